@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <stdexcept>
+#include <utility>
 
 namespace marok::appearances {
 
@@ -45,7 +46,7 @@ void convertFrameGroups(const protobuf::appearances::Appearance& message,
             info = dummySpriteInfo();
         if (!info.m_opaque)
             type.m_opaque = false;
-        type.setFrameGroup(frameGroupKindOf(group.fixed_frame_group()), info);
+        type.setFrameGroup(frameGroupKindOf(group.fixed_frame_group()), std::move(info));
     }
 }
 
@@ -164,14 +165,10 @@ void completeFrameGroups(TAppearanceType& type)
         type.setFrameGroup(FRAME_GROUP_OBJECT_INITIAL, dummySpriteInfo());
     if (type.m_category != APPEARANCE_CATEGORY_OUTFITS)
         return;
-    if (!type.m_frameGroups.count(FRAME_GROUP_OUTFIT_IDLE)) {
-        const TSpriteInfo moving = type.m_frameGroups[FRAME_GROUP_OUTFIT_MOVING];
-        type.setFrameGroup(FRAME_GROUP_OUTFIT_IDLE, moving);
-    }
-    if (!type.m_frameGroups.count(FRAME_GROUP_OUTFIT_MOVING)) {
-        const TSpriteInfo idle = type.m_frameGroups[FRAME_GROUP_OUTFIT_IDLE];
-        type.setFrameGroup(FRAME_GROUP_OUTFIT_MOVING, idle);
-    }
+    if (!type.m_frameGroups.count(FRAME_GROUP_OUTFIT_IDLE))
+        type.setFrameGroup(FRAME_GROUP_OUTFIT_IDLE, type.m_frameGroups[FRAME_GROUP_OUTFIT_MOVING]);
+    if (!type.m_frameGroups.count(FRAME_GROUP_OUTFIT_MOVING))
+        type.setFrameGroup(FRAME_GROUP_OUTFIT_MOVING, type.m_frameGroups[FRAME_GROUP_OUTFIT_IDLE]);
 }
 
 TAppearanceType convertAppearance(const protobuf::appearances::Appearance& message, int category,

@@ -62,9 +62,25 @@ struct TDerivedData
 {
     std::shared_ptr<TSpecialAppearancesForProtocolParsing> pProtocolSets;
     TAppearanceTypeIdSet useable;
+    // Ascending, as the lists that are asked for later.
+    std::vector<TAppearanceType::ID> market;
+    std::vector<TAppearanceType::ID> npcTrade;
+    std::vector<TAppearanceType::ID> cyclopedia;
 };
 
-TDerivedData deriveFromObjects(const std::map<TAppearanceType::ID, TAppearanceType>& objects)
+void linkExpiringPair(std::map<TAppearanceType::ID, TAppearanceType>& objects, TAppearanceType::ID id,
+                      TAppearanceType& type)
+{
+    const auto former = objects.find(*type.m_formerObjectTypeID);
+    if (former == objects.end())
+        throwInvalidMapKey();
+    type.m_expiryCounterpartID = former->first;
+    former->second.m_expiryCounterpartID = id;
+}
+
+// The sets and lists the object types give, and their expiring pairs linked, in one walk over
+// the object types: a walk over tens of thousands of map nodes costs more than what it does.
+TDerivedData deriveFromObjects(std::map<TAppearanceType::ID, TAppearanceType>& objects)
 {
     TDerivedData derived;
     TAppearanceTypeIdSet cumulative = reservedSet(CUMULATIVE_RESERVE);
@@ -76,7 +92,15 @@ TDerivedData deriveFromObjects(const std::map<TAppearanceType::ID, TAppearanceTy
     TAppearanceTypeIdSet expire = reservedSet(EXPIRE_RESERVE);
     TAppearanceTypeIdSet expireStop = reservedSet(EXPIRE_STOP_RESERVE);
     derived.useable = reservedSet(USEABLE_RESERVE);
-    for (const auto& [id, type] : objects) {
+    for (auto& [id, type] : objects) {
+        if (type.m_formerObjectTypeID)
+            linkExpiringPair(objects, id, type);
+        if (type.m_pMarketProperties)
+            derived.market.push_back(id);
+        if (type.m_pNpcTradeData)
+            derived.npcTrade.push_back(id);
+        if (type.m_cyclopediaType && *type.m_cyclopediaType == type.m_id)
+            derived.cyclopedia.push_back(id);
         if (type.m_cumulative)
             cumulative.insert(id);
         if (type.m_liquidPool || type.m_liquidContainer)
@@ -102,30 +126,15 @@ TDerivedData deriveFromObjects(const std::map<TAppearanceType::ID, TAppearanceTy
     return derived;
 }
 
-void linkExpiringPairs(std::map<TAppearanceType::ID, TAppearanceType>& objects)
+// Copies of the object types of the ids, which a load found among its object types.
+std::vector<TAppearanceType> objectTypesOf(const std::map<int, std::map<TAppearanceType::ID, TAppearanceType>>& types,
+                                           const std::vector<TAppearanceType::ID>& ids)
 {
-    for (auto& [id, type] : objects) {
-        if (!type.m_formerObjectTypeID)
-            continue;
-        const auto former = objects.find(*type.m_formerObjectTypeID);
-        if (former == objects.end())
-            throwInvalidMapKey();
-        type.m_expiryCounterpartID = former->first;
-        former->second.m_expiryCounterpartID = id;
-    }
-}
-
-// Copies of the object types that pass the test, ascending by id.
-std::vector<TAppearanceType> objectTypesWhere(
-    const std::map<int, std::map<TAppearanceType::ID, TAppearanceType>>& types,
-    const std::function<bool(const TAppearanceType&)>& test)
-{
+    const std::map<TAppearanceType::ID, TAppearanceType>& objects = types.at(APPEARANCE_CATEGORY_OBJECTS);
     std::vector<TAppearanceType> result;
-    for (const auto& [id, type] : types.at(APPEARANCE_CATEGORY_OBJECTS)) {
-        Q_UNUSED(id)
-        if (test(type))
-            result.push_back(type);
-    }
+    result.reserve(ids.size());
+    for (const TAppearanceType::ID id : ids)
+        result.push_back(objects.at(id));
     return result;
 }
 
@@ -166,16 +175,19 @@ void TAppearancesManager::loadAppearances(const QByteArray& assetBytes,
         for (const auto& entry : *pList) {
             TAppearanceType type = convertAppearance(entry, category, *pMetadata, specialIds);
             const TAppearanceType::ID id = type.m_id;
-            map.insert_or_assign(id, std::move(type));
+            // Assets list their types by ascending id, so each one goes to the end in constant time.
+            map.insert_or_assign(map.end(), id, std::move(type));
         }
     }
     TDerivedData derived = deriveFromObjects(types[APPEARANCE_CATEGORY_OBJECTS]);
-    linkExpiringPairs(types[APPEARANCE_CATEGORY_OBJECTS]);
 
     // Nothing below throws: the new state replaces the old one as a whole.
     m_appearanceTypes = std::move(types);
     m_pSpecialAppearancesForProtocolParsing = std::move(derived.pProtocolSets);
     m_pUseableAppearances->m_objectTypeIds = std::move(derived.useable);
+    m_marketTypeIds = std::move(derived.market);
+    m_npcTradeTypeIds = std::move(derived.npcTrade);
+    m_cyclopediaTypeIds = std::move(derived.cyclopedia);
     setSpecialMeaningAppearanceTypeIDs(specialIds);
 }
 
@@ -190,7 +202,7 @@ void TAppearancesManager::postprocessAppearances(const sprites::TSpritesheetsMet
     outfit.m_category = APPEARANCE_CATEGORY_OUTFITS;
     outfit.m_displacementX = OUTFIT_PLACEHOLDER_DISPLACEMENT;
     outfit.m_displacementY = OUTFIT_PLACEHOLDER_DISPLACEMENT;
-    outfit.setFrameGroup(FRAME_GROUP_OUTFIT_IDLE, placeholderLayout);
+    outfit.setFrameGroup(FRAME_GROUP_OUTFIT_IDLE, std::move(placeholderLayout));
     completeFrameGroups(outfit);
     m_appearanceTypes[APPEARANCE_CATEGORY_OUTFITS].insert_or_assign(TAppearanceType::ID(0), std::move(outfit));
 
@@ -243,21 +255,17 @@ std::shared_ptr<TUseableAppearances> TAppearancesManager::getUseableAppearances(
 std::vector<TAppearanceType> TAppearancesManager::getMarketAppearanceTypes() const
 {
     // Taken when asked, so it shows the expiry links and the gold category set after loading.
-    return objectTypesWhere(m_appearanceTypes,
-                            [](const TAppearanceType& type) { return type.m_pMarketProperties != nullptr; });
+    return objectTypesOf(m_appearanceTypes, m_marketTypeIds);
 }
 
 std::vector<TAppearanceType> TAppearancesManager::getAppearanceTypesWithNpcTradeData() const
 {
-    return objectTypesWhere(m_appearanceTypes,
-                            [](const TAppearanceType& type) { return type.m_pNpcTradeData != nullptr; });
+    return objectTypesOf(m_appearanceTypes, m_npcTradeTypeIds);
 }
 
 std::vector<TAppearanceType> TAppearancesManager::getCyclopediaAppearanceTypes() const
 {
-    return objectTypesWhere(m_appearanceTypes, [](const TAppearanceType& type) {
-        return type.m_cyclopediaType && *type.m_cyclopediaType == type.m_id;
-    });
+    return objectTypesOf(m_appearanceTypes, m_cyclopediaTypeIds);
 }
 
 void TAppearancesManager::forEachAppearanceType(const std::function<bool(const TAppearanceType&)>& visit) const

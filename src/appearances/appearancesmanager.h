@@ -78,6 +78,11 @@ private:
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_pSpritesheetMapping;
     std::shared_ptr<TUseableAppearances> m_pUseableAppearances;
     std::shared_ptr<TSpecialAppearancesForProtocolParsing> m_pSpecialAppearancesForProtocolParsing;
+    // The object types of the market, with NPC offers and of the cyclopedia, ascending by id:
+    // found by the load's one walk over the types, so that asking for them walks no map.
+    std::vector<TAppearanceType::ID> m_marketTypeIds;
+    std::vector<TAppearanceType::ID> m_npcTradeTypeIds;
+    std::vector<TAppearanceType::ID> m_cyclopediaTypeIds;
 };
 
 // The NPCs that buy at least ten of the given types' cumulative market objects of the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace marok::appearances {
 
@@ -31,9 +32,9 @@ TSpriteInfo TAppearanceType::getFrameGroup(int kind) const
     return found->second;
 }
 
-void TAppearanceType::setFrameGroup(int kind, const TSpriteInfo& spriteInfo)
+void TAppearanceType::setFrameGroup(int kind, TSpriteInfo spriteInfo)
 {
-    m_frameGroups[kind] = spriteInfo;
+    m_frameGroups[kind] = std::move(spriteInfo);
 }
 
 void TAppearanceType::addNpcTradeData(const TNpcTradeData& offer)

@@ -81,8 +81,8 @@ public:
     // The frame group of that kind. Kind 0 falls back to kind 1; any other miss throws
     // std::invalid_argument "invalid frame group requested".
     TSpriteInfo getFrameGroup(int kind) const;
-    // Replaces an earlier layout of the kind.
-    void setFrameGroup(int kind, const TSpriteInfo& spriteInfo);
+    // Replaces an earlier layout of the kind; a layout passed as a temporary is moved, not copied.
+    void setFrameGroup(int kind, TSpriteInfo spriteInfo);
 
     std::shared_ptr<const TAppearanceMarketProperties> getMarketProperties() const { return m_pMarketProperties; }
     bool isCumulativeMarketObject() const { return m_cumulative && m_pMarketProperties; }

@@ -27,7 +27,9 @@ void TAppearanceTypeSpritesheetMapping::addAppearanceType(const TSpritesheetsMet
                 sheets.insert(pSprite->m_spritesheetID);
         }
     }
-    m_spritesheetIds[type.m_category][type.m_id] = std::move(sheets);
+    // Types come by ascending id within their category, so each one goes to the end in constant time.
+    std::map<quint16, TSpritesheetIdSet>& category = m_spritesheetIds[type.m_category];
+    category.insert_or_assign(category.end(), type.m_id, std::move(sheets));
 }
 
 const TAppearanceTypeSpritesheetMapping::TSpritesheetIdSet& TAppearanceTypeSpritesheetMapping::getSpritesheetIds(

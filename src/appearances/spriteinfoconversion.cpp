@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 namespace marok::appearances {
 
@@ -18,34 +19,32 @@ int clampedInt(quint32 value)
     return static_cast<int>(std::min<quint32>(value, std::numeric_limits<int>::max()));
 }
 
-TSpriteFromSpritesheetInfoPointer locateSprite(quint32 spriteID, bool opaque,
-                                               sprites::TSpritesheetsMetadataManager& metadata)
+// `sheet` is the sheet the metadata gives for the sprite.
+void locateSprite(sprites::TSpriteFromSpritesheetInfo& sprite, quint32 spriteID, bool opaque,
+                  const sprites::TSpritesheetMetadata& sheet)
 {
-    const sprites::TSpritesheetMetadata sheet = metadata.getSpritesheetMetadataForSprite(spriteID);
     const QSize size = sprites::spriteSizeForType(sheet.m_spriteType);
-    auto sprite = std::make_shared<sprites::TSpriteFromSpritesheetInfo>();
-    sprite->m_spriteID = spriteID;
-    sprite->m_opaque = opaque;
+    sprite.m_spriteID = spriteID;
+    sprite.m_opaque = opaque;
     if (!size.isEmpty() && spriteID >= sheet.m_firstSpriteID) {
         const quint32 perRow = static_cast<quint32>(sprites::SPRITESHEET_SIDE_LENGTH / size.width());
         const quint32 offset = spriteID - sheet.m_firstSpriteID;
         const quint64 row = offset / perRow;
         const quint64 rows = static_cast<quint64>(sprites::SPRITESHEET_SIDE_LENGTH / size.height());
         if (row < rows) {
-            sprite->m_spritesheetID = sheet.m_spritesheetID;
-            sprite->m_rect = QRect(static_cast<int>(offset % perRow) * size.width(),
-                                   static_cast<int>(row) * size.height(), size.width(), size.height());
-            sprite->m_width = size.width();
-            sprite->m_height = size.height();
-            return sprite;
+            sprite.m_spritesheetID = sheet.m_spritesheetID;
+            sprite.m_rect = QRect(static_cast<int>(offset % perRow) * size.width(),
+                                  static_cast<int>(row) * size.height(), size.width(), size.height());
+            sprite.m_width = size.width();
+            sprite.m_height = size.height();
+            return;
         }
     }
     // Never a wrapped offset: the sprite gets a place on no sheet.
-    sprite->m_spritesheetID = sprites::INVALID_SPRITESHEET_ID;
-    sprite->m_rect = QRect(0, 0, DEFAULT_BOX_SIDE, DEFAULT_BOX_SIDE);
-    sprite->m_width = DEFAULT_BOX_SIDE;
-    sprite->m_height = DEFAULT_BOX_SIDE;
-    return sprite;
+    sprite.m_spritesheetID = sprites::INVALID_SPRITESHEET_ID;
+    sprite.m_rect = QRect(0, 0, DEFAULT_BOX_SIDE, DEFAULT_BOX_SIDE);
+    sprite.m_width = DEFAULT_BOX_SIDE;
+    sprite.m_height = DEFAULT_BOX_SIDE;
 }
 
 TSpriteAnimation makeAnimation(const protobuf::appearances::SpriteAnimation& message)
@@ -78,10 +77,25 @@ TSpriteAnimation makeAnimation(const protobuf::appearances::SpriteAnimation& mes
 std::vector<TSpriteFromSpritesheetInfoPointer> makeSpritesFromSpritesheetInfos(
     const protobuf::appearances::SpriteInfo& message, sprites::TSpritesheetsMetadataManager& metadata)
 {
+    // The sprites of a frame group live in one block that their pointers share: an asset holds
+    // tens of thousands of sprites, and one allocation each made loading mostly heap work.
+    const auto count = static_cast<std::size_t>(message.sprite_id_size());
     std::vector<TSpriteFromSpritesheetInfoPointer> result;
-    result.reserve(static_cast<std::size_t>(message.sprite_id_size()));
-    for (const quint32 spriteID : message.sprite_id())
-        result.push_back(locateSprite(spriteID, message.is_opaque(), metadata));
+    if (count == 0)
+        return result;
+    const auto pBlock = std::make_shared<std::vector<sprites::TSpriteFromSpritesheetInfo>>(count);
+    result.reserve(count);
+    // A frame group's sprites mostly lie on one sheet: the metadata is asked again only for a
+    // sprite outside the last answer's range, as its own lookup would answer it from that range.
+    sprites::TSpritesheetMetadata sheet = metadata.getSpritesheetMetadataForSprite(message.sprite_id(0));
+    for (std::size_t i = 0; i < count; ++i) {
+        const quint32 spriteID = message.sprite_id(static_cast<int>(i));
+        if (spriteID < sheet.m_firstSpriteID || spriteID > sheet.m_lastSpriteID)
+            sheet = metadata.getSpritesheetMetadataForSprite(spriteID);
+        sprites::TSpriteFromSpritesheetInfo& sprite = (*pBlock)[i];
+        locateSprite(sprite, spriteID, message.is_opaque(), sheet);
+        result.emplace_back(pBlock, &sprite);
+    }
     return result;
 }
 

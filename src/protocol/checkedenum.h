@@ -14,9 +14,16 @@ namespace marok::protocol {
 class TEnumerationGuard
 {
 public:
-    // Empty when every enumeration of the message read since the last reset was in range.
+    // Empty when every enumeration of the message read since the last reset was in range;
+    // otherwise the first value outside its enumeration.
     const QString& valueOutsideEnumeration() const { return m_problem; }
-    void resetEnumerationGuard() { m_problem.clear(); }
+    // How many more values outside their enumerations followed the first one.
+    int furtherValuesOutsideEnumeration() const { return m_furtherProblems; }
+    void resetEnumerationGuard()
+    {
+        m_problem.clear();
+        m_furtherProblems = 0;
+    }
 
 public:
     template <typename Enum>
@@ -51,10 +58,12 @@ public:
     }
 
 private:
-    // Keeps the first problem: the rest of a message read after it is not worth a second line.
+    // Keeps the first problem's text and counts the rest: a message full of bad values is
+    // still one line, and only the first one pays for formatting it.
     void noteValueOutsideEnumeration(const char* fieldName, qint64 value);
 
     QString m_problem;
+    int m_furtherProblems = 0;
 };
 
 }  // namespace marok::protocol

@@ -3,6 +3,9 @@
 // Shared by the files of TProtobufServerMessageTranslator and its generated dispatch table;
 // not part of the protocol component's interface.
 
+#include "appearances/appearancekindtable.h"
+#include "shared/io/bytecursor.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -45,6 +48,18 @@ constexpr bool isCreatureMarker(quint16 typeId)
 
 // The creature type after which a summon's master id follows.
 constexpr quint32 PLAYER_SUMMON_CREATURE_TYPE = 3;
+
+// A type id, followed by the tier for an upgradeable type, into an AppearanceTypeUpgradeable.
+// Inline, so that the readers of long lists do not pay a call per object.
+template <typename TAppearanceTypeUpgradeable>
+inline void readTypeAndTier(marok::shared::TByteCursor& cursor, const marok::appearances::TAppearanceKindTable& kinds,
+                            TAppearanceTypeUpgradeable& type)
+{
+    const quint16 typeId = cursor.readUInt16();
+    type.set_type_id(typeId);
+    if (kinds.kindOf(typeId) == marok::appearances::EAppearanceTypeKind::Upgradeable)
+        type.set_tier(cursor.readUInt8());
+}
 
 // A world coordinate as the schema stores it.
 void setCoordinate(marok::protobuf::protocol::Coordinate& coordinate,

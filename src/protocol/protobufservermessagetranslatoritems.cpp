@@ -11,18 +11,15 @@
 #include "protobuf/protocol/shared_objects.pb.h"
 #include "protobuf/protocol/world_appearances.pb.h"
 #include "protocol/checkedenum.h"
+#include "protocol/protobufservermessagetranslator_p.h"
 
 namespace marok::protocol {
 
 using namespace marok::protobuf::protocol;
-using marok::appearances::EAppearanceTypeKind;
 
 void TProtobufServerMessageTranslator::readAppearanceTypeUpgradeable(AppearanceTypeUpgradeable& type)
 {
-    const quint16 typeId = m_cursor.readUInt16();
-    type.set_type_id(typeId);
-    if (m_appearanceKinds.kindOf(typeId) == EAppearanceTypeKind::Upgradeable)
-        type.set_tier(m_cursor.readUInt8());
+    detail::readTypeAndTier(m_cursor, m_appearanceKinds, type);
 }
 
 void TProtobufServerMessageTranslator::parseStash(GameserverMessageStash& message)

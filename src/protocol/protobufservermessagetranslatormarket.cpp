@@ -7,8 +7,15 @@
 #include "protobuf/protocol/shared_market.pb.h"
 #include "protobuf/protocol/shared_objects.pb.h"
 #include "protocol/checkedenum.h"
+#include "protocol/protobufservermessagetranslator_p.h"
 
+#include <google/protobuf/arena.h>
+
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <new>
+#include <type_traits>
 
 namespace marok::protocol {
 
@@ -61,6 +68,50 @@ constexpr std::array<TAssetDetail, 22> ASSET_DETAILS = {
     &MarketAssetInfo::mutable_tier,
 };
 
+// Room for `count` messages, taken from the arena a few hundred at a time: a page of ten
+// thousand offers would otherwise make one arena allocation per offer for the offer and for
+// each of its two parts. Pieces stay well below the arena's largest block, so that they come
+// out of its ordinary, reused blocks. The messages are made without an arena and placed in the
+// arena's memory, so they live exactly as long as the arena, which frees them without running
+// their destructors. So only number fields may be set on them, and parts that are placed as
+// well: a text or a list would allocate on the heap and never be freed. Offers are placed only
+// for the browses whose offers carry no name.
+template <typename TMessage>
+class TPlacedMessageSlab
+{
+    static_assert(std::is_same_v<TMessage, MarketOffer> || std::is_same_v<TMessage, MarketOfferID>
+                      || std::is_same_v<TMessage, AppearanceTypeUpgradeable>,
+                  "only the market offer and its parts, which are given numbers alone");
+
+public:
+    TPlacedMessageSlab(google::protobuf::Arena& arena, std::size_t count)
+        : m_pArena(&arena)
+        , m_remaining(count)
+    {
+    }
+
+    // At most `count` times.
+    TMessage* next()
+    {
+        if (m_pNext == m_pEnd) {
+            const std::size_t piece = std::min(m_remaining, PIECE_MESSAGES);
+            m_pNext = google::protobuf::Arena::CreateArray<TStorage>(m_pArena, piece);
+            m_pEnd = m_pNext + piece;
+            m_remaining -= piece;
+        }
+        return new (m_pNext++) TMessage();
+    }
+
+private:
+    using TStorage = std::aligned_storage_t<sizeof(TMessage), alignof(TMessage)>;
+    static constexpr std::size_t PIECE_MESSAGES = 256;
+
+    google::protobuf::Arena* m_pArena;
+    std::size_t m_remaining;
+    TStorage* m_pNext = nullptr;
+    TStorage* m_pEnd = nullptr;
+};
+
 }  // namespace
 
 void TProtobufServerMessageTranslator::parseMarketEnter(GameserverMessageMarketEnter& message)
@@ -107,24 +158,57 @@ void TProtobufServerMessageTranslator::parseMarketBrowse(GameserverMessageMarket
     if (browseType == SINGLE_OBJECT_BROWSE)
         readAppearanceTypeUpgradeable(*message.mutable_object_type());
     const bool offersCarryType = browseType == EXPIRED_OFFERS_BROWSE || browseType == ACTIVE_OFFERS_BROWSE;
+    const bool offersHaveType = offersCarryType || message.has_object_type();
+    const bool offersCarryName = !offersCarryType;
+    google::protobuf::Arena* const pArena = message.GetArena();
+    auto readOffer = [&](MarketOffer& offer, MarketOfferID& offerId, AppearanceTypeUpgradeable* pObjectType) {
+        offerId.set_timestamp(m_cursor.readUInt32());
+        offerId.set_counter(m_cursor.readUInt16());
+        if (offersCarryType)
+            detail::readTypeAndTier(m_cursor, m_appearanceKinds, *pObjectType);
+        else if (pObjectType)
+            *pObjectType = message.object_type();
+        offer.set_amount(m_cursor.readUInt16());
+        offer.set_piece_price(m_cursor.readUInt64());
+        if (browseType == EXPIRED_OFFERS_BROWSE)
+            setCheckedEnum(offer, &MarketOffer::set_state, &MARKET_OFFER_IsValid, m_cursor.readUInt8(),
+                           "MarketOffer.state");
+        else if (offersCarryName)
+            offer.set_character_name(m_cursor.readStringAsUtf8());
+    };
     auto readOffers = [&](google::protobuf::RepeatedPtrField<MarketOffer>& offers) {
         const quint32 count = m_cursor.readUInt32();
         ensureCountFits(count, smallestOfferBytes(browseType));
         offers.Reserve(static_cast<int>(count));
+        if (!pArena) {
+            for (quint32 i = 0; i < count; ++i) {
+                MarketOffer* pOffer = offers.Add();
+                AppearanceTypeUpgradeable* pObjectType = offersHaveType ? pOffer->mutable_object_type() : nullptr;
+                readOffer(*pOffer, *pOffer->mutable_offer_id(), pObjectType);
+            }
+            return;
+        }
+        // On an arena, the parts of every offer come from slabs, and so do the offers that are
+        // given no name.
+        TPlacedMessageSlab<MarketOffer> placedOffers(*pArena, count);
+        TPlacedMessageSlab<MarketOfferID> offerIds(*pArena, count);
+        TPlacedMessageSlab<AppearanceTypeUpgradeable> objectTypes(*pArena, count);
         for (quint32 i = 0; i < count; ++i) {
-            MarketOffer* pOffer = offers.Add();
-            readMarketOfferId(*pOffer->mutable_offer_id());
-            if (offersCarryType)
-                readAppearanceTypeUpgradeable(*pOffer->mutable_object_type());
-            else if (message.has_object_type())
-                *pOffer->mutable_object_type() = message.object_type();
-            pOffer->set_amount(m_cursor.readUInt16());
-            pOffer->set_piece_price(m_cursor.readUInt64());
-            if (browseType == EXPIRED_OFFERS_BROWSE)
-                setCheckedEnum(*pOffer, &MarketOffer::set_state, &MARKET_OFFER_IsValid, m_cursor.readUInt8(),
-                               "MarketOffer.state");
-            else if (browseType != ACTIVE_OFFERS_BROWSE)
-                pOffer->set_character_name(m_cursor.readStringAsUtf8());
+            MarketOffer* pOffer = nullptr;
+            if (offersCarryName) {
+                pOffer = offers.Add();
+            } else {
+                pOffer = placedOffers.next();
+                offers.UnsafeArenaAddAllocated(pOffer);
+            }
+            MarketOfferID* pOfferId = offerIds.next();
+            pOffer->unsafe_arena_set_allocated_offer_id(pOfferId);
+            AppearanceTypeUpgradeable* pObjectType = nullptr;
+            if (offersHaveType) {
+                pObjectType = objectTypes.next();
+                pOffer->unsafe_arena_set_allocated_object_type(pObjectType);
+            }
+            readOffer(*pOffer, *pOfferId, pObjectType);
         }
     };
     readOffers(*message.mutable_buy_offers());

@@ -124,6 +124,7 @@ void TProtobufServerMessageTranslator::parseStoreOffers(GameserverMessageStoreOf
         message.add_disabled_reasons(m_cursor.readStringAsUtf8());
     const quint16 offerCount = m_cursor.readUInt16();
     ensureCountFits(offerCount, STORE_MIN_OFFER_BYTES);
+    message.mutable_offers()->Reserve(offerCount);
     for (quint16 i = 0; i < offerCount; ++i)
         readStoreOffer(*message.add_offers());
 
@@ -146,6 +147,7 @@ void TProtobufServerMessageTranslator::readStoreOffer(StoreOffer& offer)
     offer.set_name(m_cursor.readStringAsUtf8());
     const quint8 configurationCount = m_cursor.readUInt8();
     ensureCountFits(configurationCount, MIN_QUANTITY_CONFIGURATION_BYTES);
+    offer.mutable_store_offer_quantity_configurations()->Reserve(configurationCount);
     for (quint8 i = 0; i < configurationCount; ++i)
         readStoreOfferQuantityConfiguration(*offer.add_store_offer_quantity_configurations());
     readStoreVisualisation(*offer.mutable_visualisation());
@@ -156,6 +158,7 @@ void TProtobufServerMessageTranslator::readStoreOffer(StoreOffer& offer)
     offer.set_needs_user_configuration(m_cursor.readBool());
     const quint16 productCount = m_cursor.readUInt16();
     ensureCountFits(productCount, MIN_PRODUCT_BYTES);
+    offer.mutable_store_products()->Reserve(productCount);
     for (quint16 i = 0; i < productCount; ++i) {
         StoreProduct* pProduct = offer.add_store_products();
         pProduct->set_name(m_cursor.readStringAsUtf8());

@@ -282,8 +282,8 @@ void TProtobufServerMessageTranslator::readStoreOpenParameters(StoreOpenParamete
         break;
     case STORE_CATEGORY_NAME_DEEPLINK: {
         StoreCategoryAndFilter* pCategory = parameters.mutable_store_category_and_filter();
-        pCategory->set_category_name(m_cursor.readString().toStdString());
-        pCategory->set_filter_name(m_cursor.readString().toStdString());
+        pCategory->set_category_name(m_cursor.readStringAsUtf8());
+        pCategory->set_filter_name(m_cursor.readStringAsUtf8());
         break;
     }
     case STORE_OFFER_DEEPLINK:
@@ -294,7 +294,7 @@ void TProtobufServerMessageTranslator::readStoreOpenParameters(StoreOpenParamete
         parameters.set_offer_id(m_cursor.readUInt32());
         break;
     case STORE_OFFER_NAME_SEARCH_DEEPLINK:
-        parameters.set_search_text(m_cursor.readString().toStdString());
+        parameters.set_search_text(m_cursor.readStringAsUtf8());
         break;
     default:
         break;
@@ -312,7 +312,7 @@ void TProtobufServerMessageTranslator::readStoreVisualisation(StoreVisualisation
                    "StoreVisualisation.visualisation_type");
     switch (kind) {
     case STORE_VISUALISATION_GRAPHIC:
-        visualisation.set_image_identifier(m_cursor.readString().toStdString());
+        visualisation.set_image_identifier(m_cursor.readStringAsUtf8());
         break;
     case STORE_VISUALISATION_MOUNT_APPEARANCE:
         visualisation.set_mount_type_id(m_cursor.readUInt16());

@@ -33,10 +33,13 @@ marok::protobuf::TGameserverMessagePointer TProtocolServerMessageProcessor::read
     marok::protobuf::TGameserverMessagePointer pMessage = m_pTranslator->translate();
     tag(*pMessage, timestamp, sequenceNumber, connectionType);
     if (const QString& problem = m_pTranslator->valueOutsideEnumeration(); !problem.isEmpty()) {
-        qCWarning(lcServerMessages).noquote() << QStringLiteral("Dropping server message %1 of packet %2: %3")
-                                                     .arg(static_cast<int>(pMessage->type()))
-                                                     .arg(sequenceNumber)
-                                                     .arg(problem);
+        QString line = QStringLiteral("Dropping server message %1 of packet %2: %3")
+                           .arg(static_cast<int>(pMessage->type()))
+                           .arg(sequenceNumber)
+                           .arg(problem);
+        if (const int further = m_pTranslator->furtherValuesOutsideEnumeration(); further > 0)
+            line += QStringLiteral(" (and %1 more)").arg(further);
+        qCWarning(lcServerMessages).noquote() << line;
         return {};
     }
     return pMessage;

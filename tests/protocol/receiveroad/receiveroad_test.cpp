@@ -13,6 +13,7 @@
 #include "protocol/protocolmessagequeue.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crypto/xteahelper.h"
+#include "main/messagecapture.h"
 
 #include <QTcpSocket>
 #include <gtest/gtest.h>
@@ -164,6 +165,44 @@ TEST(ReceiveRoad, AMessageWithAValueOutsideItsEnumerationIsDroppedAndTheStreamGo
     EXPECT_EQ(session.received, (std::vector<quint32>{1, 2}));
     EXPECT_TRUE(session.errors.isEmpty());
     EXPECT_FALSE(session.road.isStopped());
+}
+
+// A dropped message is one warning line however many of its values lie outside their
+// enumerations: the first one's text, and a count of the rest.
+TEST(ReceiveRoad, TheDropLineOfAMessageNamesItsFirstValueOutsideAnEnumerationAndCountsTheRest)
+{
+    constexpr char MARKET_BROWSE = char(249);
+    constexpr char EXPIRED_OFFERS = 1;
+    // An expired offer: id (u32, u16), type (u16), amount (u16), price (u64), then its state.
+    const auto expiredOffer = [](char state) {
+        return QByteArray::fromHex("0100000002000b0c0300") + QByteArray(8, char(0)) + state;
+    };
+    const auto browse = [](const QByteArray& offers, char count) {
+        return QByteArray(1, MARKET_BROWSE) + EXPIRED_OFFERS + count + QByteArray(3, char(0)) + offers
+            + QByteArray(4, char(0));
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray body;
+        QString line;
+    } cases[] = {
+        {"one bad value", QByteArray(1, HIGHSCORES) + char(9),
+         "Dropping server message 177 of packet 1: value 9 of Highscores.error outside its enumeration"},
+        {"three bad states", browse(expiredOffer(9) + expiredOffer(1) + expiredOffer(7) + expiredOffer(8), 4),
+         "Dropping server message 249 of packet 1: value 9 of MarketOffer.state outside its enumeration (and 2 more)"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TAttachedRoad session;
+        marok::test::TMessageCapture capture;
+        session.road.handleNetworkPacket(TAttachedRoad::ciphered(1, testCase.body + PING));
+        const QStringList dropped = capture.warnings().filter("Dropping server message");
+        ASSERT_EQ(dropped.size(), 1) << capture.warnings().join('\n').toStdString();
+        EXPECT_EQ(dropped[0], testCase.line);
+        EXPECT_EQ(session.received, (std::vector<quint32>{1})) << "the ping behind it is read";
+        EXPECT_FALSE(session.road.isStopped());
+    }
 }
 
 // The road starts over as a new stream after a reset, even one an error ended, and nothing of the

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 using namespace marok::protobuf::protocol;
 using marok::test::TWireBytes;
@@ -192,6 +193,77 @@ TEST(ServerMarketBrowse, ACountBeyondTheBytesLeftFailsBeforeReadingAnyOffer)
     pipeline.append(TWireBytes().u8(249).u8(2).u32(0xFFFFFFFF).u32(1).u16(1).u16(PLAIN_TYPE).u16(1).u64(99));
     EXPECT_THROW(pipeline.pTranslator->translate(), std::runtime_error);
     EXPECT_EQ(pipeline.unreadBytes(), 18) << "nothing after the count is read";
+}
+
+// Pages far longer than the few hundred offers the translator sets aside at a time: every offer
+// of both lists holds its own values, in wire order, and the envelope survives a round trip
+// through its serialised form unchanged.
+TEST(ServerMarketBrowse, EveryOfferOfALongPageHoldsItsOwnValues)
+{
+    constexpr quint32 OFFERS = 700;
+    const struct
+    {
+        const char* name;
+        quint8 browseType;
+    } cases[] = {{"expired offers", 1}, {"active offers", 2}, {"one tiered object", 3}};
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TWireBytes bytes;
+        bytes.u8(249).u8(testCase.browseType);
+        if (testCase.browseType == 3)
+            bytes.u16(TIERED_TYPE).u8(9);
+        for (quint32 side = 0; side < 2; ++side) {
+            bytes.u32(OFFERS);
+            for (quint32 i = 0; i < OFFERS; ++i) {
+                bytes.u32(side * OFFERS + i).u16(i);
+                if (testCase.browseType != 3) {
+                    if (i % 2 == 0)
+                        bytes.u16(TIERED_TYPE).u8(i % 10);
+                    else
+                        bytes.u16(PLAIN_TYPE);
+                }
+                bytes.u16(i % 100).u64(1000ULL * i + side);
+                if (testCase.browseType == 1)
+                    bytes.u8(1 + i % 3);
+                else if (testCase.browseType == 3)
+                    bytes.text("C" + QByteArray::number(i));
+            }
+        }
+        marok::test::TServerPipeline pipeline(marketSets());
+        pipeline.append(bytes);
+        const auto pMessage = pipeline.pTranslator->translate();
+        ASSERT_EQ(pipeline.unreadBytes(), 0);
+        const GameserverMessageMarketBrowse& page = browse(*pMessage);
+        for (quint32 side = 0; side < 2; ++side) {
+            const auto& offers = side == 0 ? page.buy_offers() : page.sell_offers();
+            ASSERT_EQ(offers.size(), int(OFFERS));
+            for (quint32 i = 0; i < OFFERS; ++i) {
+                const MarketOffer& offer = offers[int(i)];
+                SCOPED_TRACE(i);
+                ASSERT_TRUE(offer.has_offer_id());
+                EXPECT_EQ(offer.offer_id().timestamp(), side * OFFERS + i);
+                EXPECT_EQ(offer.offer_id().counter(), i);
+                ASSERT_TRUE(offer.has_object_type());
+                const bool tiered = testCase.browseType == 3 || i % 2 == 0;
+                EXPECT_EQ(offer.object_type().type_id(), tiered ? TIERED_TYPE : PLAIN_TYPE);
+                EXPECT_EQ(offer.object_type().has_tier(), tiered);
+                if (tiered) {
+                    EXPECT_EQ(offer.object_type().tier(), testCase.browseType == 3 ? 9u : i % 10);
+                }
+                EXPECT_EQ(offer.amount(), i % 100);
+                EXPECT_EQ(offer.piece_price(), 1000ULL * i + side);
+                EXPECT_EQ(offer.has_state(), testCase.browseType == 1);
+                if (testCase.browseType == 1) {
+                    EXPECT_EQ(int(offer.state()), int(1 + i % 3));
+                }
+                EXPECT_EQ(offer.character_name(), testCase.browseType == 3 ? "C" + std::to_string(i) : "");
+            }
+        }
+        GameserverMessage copy;
+        ASSERT_TRUE(copy.ParsePartialFromString(pMessage->SerializePartialAsString()));
+        EXPECT_EQ(copy.SerializePartialAsString(), pMessage->SerializePartialAsString());
+        EXPECT_EQ(browse(copy).sell_offers(int(OFFERS) - 1).piece_price(), 1000ULL * (OFFERS - 1) + 1);
+    }
 }
 
 // A market request as the client translator writes it, and the equal envelope read back.
