@@ -347,10 +347,32 @@ void TGameApplication::onClientPluginReadyToClose()
         if (m_pMainWindow != nullptr) {
             m_pMainWindow->removeEventFilter(m_pCloseFilter);
             onDelayedCliendWindowChanged();
+            dropErrorDialogs();
             m_pMainWindow->close();
         }
     }
     QCoreApplication::quit();
+}
+
+void TGameApplication::dropErrorDialogs()
+{
+    // The error dialogs still open are the application's children, which outlive the window.
+    // Their items go by deleteLater, which no event loop runs after this one.
+    for (auto* pDialog : findChildren<gamewindow::TMessageDialogController*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QPointer<QQuickItem> pItem = pDialog->dialogItem();
+        const QPointer<QQuickItem> pShield = pDialog->mouseShieldItem();
+        delete pDialog;
+        for (const QPointer<QQuickItem>& pGoing : {pItem, pShield}) {
+            if (!pGoing.isNull())
+                QCoreApplication::sendPostedEvents(pGoing.data(), QEvent::DeferredDelete);
+        }
+    }
+    // The window frees its textures before it purges the image cache, so the images of the
+    // items just deleted would stay cached: purge while the window is open, and let one more
+    // frame free their textures.
+    m_pMainWindow->releaseResources();
+    if (m_pMainWindow->isExposed())
+        m_pMainWindow->grabWindow();
 }
 
 void TGameApplication::onRequestClose()

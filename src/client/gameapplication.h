@@ -87,6 +87,8 @@ private:
     void createGameClient(int startMode);
     void applyStoredWindowGeometry();
     void showErrorDialog(const QString& text);
+    // Before the window closes: the error dialogs with their items and images.
+    void dropErrorDialogs();
     void finishStartForScripts();
     void onFirstFrameSwapped();
     void saveScreenshotAndCloseForScripts();
