@@ -5,10 +5,12 @@
 #include "minimap/minimaprenderprovider.h"
 #include "minimap/minimaptile.h"
 #include "minimap/minimapvisiblearea.h"
+#include "shared/colors/colorpalette.h"
 
 #include <QQuickWindow>
 #include <QRunnable>
 #include <QSGImageNode>
+#include <QSGRectangleNode>
 #include <QSGTransformNode>
 
 #include <cmath>
@@ -103,6 +105,14 @@ void TMinimapQuickItem::hoverLeaveEvent(QHoverEvent* pEvent)
         pCursor->onExitRegion(gamewindow::MOUSE_CURSOR_REGION_MINIMAP);
 }
 
+void TMinimapQuickItem::geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    // The backdrop covers the item.
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
 QSGNode* TMinimapQuickItem::updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeData* pData)
 {
     Q_UNUSED(pData)
@@ -125,18 +135,28 @@ QSGNode* TMinimapQuickItem::updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeDa
         if (!entry.second.isNull())
             m_paintedKeys.push_back(entry.second.cacheKey());
     }
+    // Fields of tiles never written are unexplored too, whatever lies behind the item; the tiles
+    // draw over this backdrop under one transform.
+    auto* pBackdrop = static_cast<QSGRectangleNode*>(pOldNode);
+    if (pBackdrop == nullptr) {
+        pBackdrop = window()->createRectangleNode();
+        pBackdrop->setColor(shared::colorFromEightBitCode(TMinimapTile::UNEXPLORED_COLOR_CODE));
+        pBackdrop->appendChildNode(new QSGTransformNode());
+        m_attachedKeys.clear();
+    }
+    if (pBackdrop->rect() != boundingRect())
+        pBackdrop->setRect(boundingRect());
+    auto* pTransformNode = static_cast<QSGTransformNode*>(pBackdrop->firstChild());
+    pTransformNode->setMatrix(m_pVisibleArea->getTransform());
     // The same images as last time: panning only moves them.
     if (pOldNode != nullptr && !scaleChanged && m_paintedKeys == m_attachedKeys) {
         m_tileImages.clear();
-        static_cast<QSGTransformNode*>(pOldNode)->setMatrix(m_pVisibleArea->getTransform());
-        return pOldNode;
+        return pBackdrop;
     }
 
-    dropPaintNode(pOldNode);
+    minimapquickitem_detail::detachChildren(pTransformNode);
     if (scaleChanged)
         purgeDetachedNodes();
-    auto* pTransformNode = new QSGTransformNode();
-    pTransformNode->setMatrix(m_pVisibleArea->getTransform());
     for (const auto& [origin, image] : m_tileImages) {
         if (!image.isNull())
             pTransformNode->appendChildNode(imageNodeFor(QPoint(origin.x, origin.y), image));
@@ -147,14 +167,14 @@ QSGNode* TMinimapQuickItem::updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeDa
     // Every cached node back under the transform: none to free, no need to look.
     if (m_attachedKeys.size() != m_nodeCache.size())
         purgeDetachedNodes();
-    return pTransformNode;
+    return pBackdrop;
 }
 
 void TMinimapQuickItem::dropPaintNode(QSGNode* pNode)
 {
-    // The cached image nodes are not the old node's to delete: they leave it first.
+    // The cached image nodes are not the old node's to delete: they leave its transform first.
     if (pNode != nullptr) {
-        minimapquickitem_detail::detachChildren(pNode);
+        minimapquickitem_detail::detachChildren(pNode->firstChild());
         delete pNode;
     }
     m_attachedKeys.clear();

@@ -45,10 +45,11 @@ protected:
     void hoverMoveEvent(QHoverEvent* pEvent) override;
     void hoverLeaveEvent(QHoverEvent* pEvent) override;
     QSGNode* updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeData* pData) override;
+    void geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     QSGNode* imageNodeFor(const QPoint& origin, const QImage& image);
-    // Deletes the transform node, never the cached image nodes under it.
+    // Deletes the backdrop and its transform node, never the cached image nodes under them.
     void dropPaintNode(QSGNode* pNode);
     void purgeDetachedNodes();
 

@@ -1,7 +1,8 @@
 // The sidebar minimap on screen after the map reference's bodies went through a kit session:
 // every field of the map window in its colour, unexplored fields black, 2 x 2 pixels a field at
 // zoom 1; the new column after a step east; one texture per changed tile, none for panning; a
-// software zoom change remakes the textures; other floors never show; nothing without sources.
+// software zoom change remakes the textures; other floors never show; a view of no written tile is
+// black; nothing without sources.
 
 #include "gamewindow/minimap/minimapquickitem.h"
 #include "minimap/minimaprenderprovider.h"
@@ -211,6 +212,16 @@ TEST_F(MinimapPixels, TilesOfOtherFloorsAreNeverDrawn)
     const QImage image = m_pane.grab();
     EXPECT_EQ(m_pane.item().cachedNodeCount(), 1u);
     expectView(image, windowCodes(referenceStep(QStringLiteral("FullMap"))));
+}
+
+TEST_F(MinimapPixels, AViewWithoutAnyWrittenTileIsUnexploredBlackNotWhatLiesBehind)
+{
+    ASSERT_TRUE(m_pane.feedReferenceUpTo(QStringLiteral("FullMap")));
+    const TWorldMapCoordinate centre = reference::stepCentre(referenceStep(QStringLiteral("FullMap")));
+    m_pane.showAround(TWorldMapCoordinate(centre.x + 2000, centre.y + 2000, centre.z));
+    const QImage image = m_pane.grab();
+    EXPECT_EQ(m_pane.item().cachedNodeCount(), 0u);
+    EXPECT_EQ(expectView(image, {}), TMinimapPane::SIZE * TMinimapPane::SIZE);
 }
 
 TEST_F(MinimapPixels, WithoutAVisibleAreaOrARenderProviderNothingIsDrawn)
