@@ -182,7 +182,7 @@ void TProtobufServerMessageTranslator::readCreatureData(CreatureData& creature, 
                        "CreatureData.creature_type");
         if (creatureType == PLAYER_SUMMON_CREATURE_TYPE)
             creature.set_summoner_id(m_cursor.readUInt32());
-        creature.set_name(m_cursor.readString().toStdString());
+        creature.set_name(m_cursor.readStringAsUtf8());
     }
     creature.set_health_percent(m_cursor.readUInt8());
     setCheckedEnum(creature, &CreatureData::set_direction, &CREATURE_DIRECTION_IsValid, m_cursor.readUInt8(),
