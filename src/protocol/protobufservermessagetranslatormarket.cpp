@@ -218,7 +218,7 @@ void TProtobufServerMessageTranslator::parseMarketDetail(GameserverMessageMarket
     readAppearanceTypeUpgradeable(*message.mutable_object_type());
     MarketAssetInfo* pDetails = message.mutable_details();
     for (const TAssetDetail detail : ASSET_DETAILS)
-        *(pDetails->*detail)() = m_cursor.readStringAsUtf8();
+        m_cursor.readStringAsUtf8(*(pDetails->*detail)());
     const quint8 buyDays = m_cursor.readUInt8();
     ensureCountFits(buyDays, MIN_DAY_STATISTICS_BYTES);
     for (quint8 i = 0; i < buyDays; ++i)
@@ -266,7 +266,7 @@ void TProtobufServerMessageTranslator::parseMarketBrowse(GameserverMessageMarket
                 setCheckedEnum(*parts.pOffer, &MarketOffer::set_state, &MARKET_OFFER_IsValid, m_cursor.readUInt8(),
                                "MarketOffer.state");
             else if (offersCarryName)
-                parts.pOffer->set_character_name(m_cursor.readStringAsUtf8());
+                m_cursor.readStringAsUtf8(*parts.pOffer->mutable_character_name());
         }
     };
     readOffers(*message.mutable_buy_offers());
