@@ -6,9 +6,9 @@ namespace marok::protocol {
 
 // Block allocation for message arenas. A full map fills a few dozen blocks and frees them all
 // at once; handed straight back to the heap they would be trimmed back to the system and
-// faulted in again for the next map. Blocks of the arenas' own growth sizes (powers of two up
-// to the largest block) are kept for reuse by the thread that frees them, a bounded number per
-// size; anything else goes to the heap.
+// faulted in again for the next map. Blocks are made in power-of-two sizes, from the arenas'
+// own growth sizes up to a few times the largest block, and kept for reuse by the thread that
+// frees them, a bounded number per size; anything larger goes to the heap.
 void* allocateArenaBlock(std::size_t bytes);
 void freeArenaBlock(void* pBlock, std::size_t bytes);
 

@@ -225,12 +225,12 @@ void TProtobufServerMessageTranslator::parseFieldData(GameserverMessageFieldData
 
 void TProtobufServerMessageTranslator::parseLoginError(GameserverMessageLoginError& message)
 {
-    message.set_message(m_cursor.readString().toStdString());
+    message.set_message(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::parseLoginAdvice(GameserverMessageLoginAdvice& message)
 {
-    message.set_message(m_cursor.readString().toStdString());
+    message.set_message(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::parseMoveCreature(GameserverMessageMoveCreature& message)

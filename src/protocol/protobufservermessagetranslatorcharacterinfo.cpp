@@ -82,7 +82,7 @@ void TProtobufServerMessageTranslator::parseCyclopediaCharacterInfo(GameserverMe
         for (quint16 i = 0; i < count; ++i) {
             CharacterInfoDeath* pDeath = message.add_deaths();
             pDeath->set_time(m_cursor.readUInt32());
-            pDeath->set_description(m_cursor.readString().toStdString());
+            pDeath->set_description(m_cursor.readStringAsUtf8());
         }
         break;
     }
@@ -94,7 +94,7 @@ void TProtobufServerMessageTranslator::parseCyclopediaCharacterInfo(GameserverMe
         for (quint16 i = 0; i < count; ++i) {
             CharacterInfoKill* pKill = message.add_kills();
             pKill->set_time(m_cursor.readUInt32());
-            pKill->set_description(m_cursor.readString().toStdString());
+            pKill->set_description(m_cursor.readStringAsUtf8());
             setCheckedEnum(*pKill, &CharacterInfoKill::set_status, &UNJUSTIFIED_STATUS_IsValid, m_cursor.readUInt8(),
                            "CharacterInfoKill.status");
         }
@@ -124,7 +124,7 @@ void TProtobufServerMessageTranslator::parseCyclopediaCharacterInfo(GameserverMe
             InspectObjectInformation* pObject = message.add_inspect_object_informations();
             setCheckedEnum(*pObject, &InspectObjectInformation::set_inventory_position, &INVENTORY_POSITION_IsValid,
                            m_cursor.readUInt8(), "InspectObjectInformation.inventory_position");
-            pObject->set_name(m_cursor.readString().toStdString());
+            pObject->set_name(m_cursor.readStringAsUtf8());
             readAppearanceInstance(*pObject->mutable_object(), 0);
             const quint8 iconCount = m_cursor.readUInt8();
             ensureCountFits(iconCount, 2);
@@ -133,7 +133,7 @@ void TProtobufServerMessageTranslator::parseCyclopediaCharacterInfo(GameserverMe
             readKeyValuePairs(*pObject);
         }
         InspectObjectInformation* pCharacter = message.add_inspect_object_informations();
-        pCharacter->set_name(m_cursor.readString().toStdString());
+        pCharacter->set_name(m_cursor.readStringAsUtf8());
         readOutfit(*pCharacter->mutable_outfit(), true, true, true);
         readKeyValuePairs(*pCharacter);
         break;
@@ -146,13 +146,13 @@ void TProtobufServerMessageTranslator::parseCyclopediaCharacterInfo(GameserverMe
             break;
         pAccount->set_is_online(m_cursor.readBool());
         pAccount->set_is_premium(m_cursor.readBool());
-        pAccount->set_loyalty_title(m_cursor.readString().toStdString());
+        pAccount->set_loyalty_title(m_cursor.readStringAsUtf8());
         const quint8 count = m_cursor.readUInt8();
         ensureCountFits(count, MIN_BADGE_BYTES);
         for (quint8 i = 0; i < count; ++i) {
             FriendAccountSearchBadgeInfo* pBadge = pAccount->add_account_badges();
             pBadge->set_badge_id(m_cursor.readUInt32());
-            pBadge->set_badge_name(m_cursor.readString().toStdString());
+            pBadge->set_badge_name(m_cursor.readStringAsUtf8());
         }
         break;
     }
@@ -164,8 +164,8 @@ void TProtobufServerMessageTranslator::parseCyclopediaCharacterInfo(GameserverMe
         for (quint8 i = 0; i < count; ++i) {
             CharacterTitle* pTitle = pTitles->add_character_titles();
             pTitle->set_title_id(m_cursor.readUInt8());
-            pTitle->set_name(m_cursor.readString().toStdString());
-            pTitle->set_description(m_cursor.readString().toStdString());
+            pTitle->set_name(m_cursor.readStringAsUtf8());
+            pTitle->set_description(m_cursor.readStringAsUtf8());
             pTitle->set_is_permanent(m_cursor.readBool());
             pTitle->set_is_unlocked(m_cursor.readBool());
         }
@@ -178,13 +178,13 @@ void TProtobufServerMessageTranslator::parseCyclopediaCharacterInfo(GameserverMe
 
 void TProtobufServerMessageTranslator::readCharacterInfoBaseInformation(CharacterInfoBaseInformation& information)
 {
-    information.set_name(m_cursor.readString().toStdString());
-    information.set_vocation(m_cursor.readString().toStdString());
+    information.set_name(m_cursor.readStringAsUtf8());
+    information.set_vocation(m_cursor.readStringAsUtf8());
     information.set_level(m_cursor.readUInt16());
     readOutfit(*information.mutable_outfit(), true, true, true);
     information.set_is_tournament_character(m_cursor.readBool());
     information.set_is_own_character(m_cursor.readBool());
-    information.set_title(m_cursor.readString().toStdString());
+    information.set_title(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::readCharacterInfoGeneralStatistics(CharacterInfoGeneralStatistics& statistics)
@@ -295,8 +295,8 @@ void TProtobufServerMessageTranslator::readCharacterInfoAchievements(CharacterIn
         pAchievement->set_is_secret(secret);
         if (!secret)
             continue;
-        pAchievement->set_name(m_cursor.readString().toStdString());
-        pAchievement->set_description(m_cursor.readString().toStdString());
+        pAchievement->set_name(m_cursor.readStringAsUtf8());
+        pAchievement->set_description(m_cursor.readStringAsUtf8());
         pAchievement->set_grade(m_cursor.readUInt8());
     }
 }
@@ -325,7 +325,7 @@ void TProtobufServerMessageTranslator::readCharacterInfoOutfits(CharacterInfoOut
         for (quint16 i = 0; i < count; ++i) {
             AvailableOutfitData* pOutfit = list.Add();
             pOutfit->set_type_id(m_cursor.readUInt16());
-            pOutfit->set_name(m_cursor.readString().toStdString());
+            pOutfit->set_name(m_cursor.readStringAsUtf8());
             if (withAddons)
                 pOutfit->set_addons(m_cursor.readUInt8());
             setCheckedEnum(*pOutfit, &AvailableOutfitData::set_source, &OUTFIT_SOURCE_IsValid, m_cursor.readUInt8(),
@@ -350,7 +350,7 @@ void TProtobufServerMessageTranslator::readCharacterInfoStorePurchases(Character
     ensureCountFits(blessingCount, MIN_NAMED_COUNT_BYTES);
     for (quint8 i = 0; i < blessingCount; ++i) {
         CharacterInfoStoreBlessingDetail* pBlessing = purchases.add_character_info_store_blessing_details();
-        pBlessing->set_name(m_cursor.readString().toStdString());
+        pBlessing->set_name(m_cursor.readStringAsUtf8());
         pBlessing->set_count(m_cursor.readUInt8());
     }
     purchases.set_prey_slots(m_cursor.readUInt8());
@@ -369,7 +369,7 @@ void TProtobufServerMessageTranslator::readCharacterInfoStorePurchases(Character
     ensureCountFits(outfitCount, MIN_NAMED_COUNT_BYTES);
     for (quint8 i = 0; i < outfitCount; ++i) {
         CharacterInfoHirelingOutfitDetail* pOutfit = purchases.add_character_info_hireling_outfit_details();
-        pOutfit->set_name(m_cursor.readString().toStdString());
+        pOutfit->set_name(m_cursor.readStringAsUtf8());
         pOutfit->set_count(m_cursor.readUInt8());
     }
     const quint16 houseItemCount = m_cursor.readUInt16();
@@ -377,7 +377,7 @@ void TProtobufServerMessageTranslator::readCharacterInfoStorePurchases(Character
     for (quint16 i = 0; i < houseItemCount; ++i) {
         CharacterInfoHouseItemDetail* pItem = purchases.add_character_info_house_item_details();
         pItem->set_type_id(m_cursor.readUInt16());
-        pItem->set_name(m_cursor.readString().toStdString());
+        pItem->set_name(m_cursor.readStringAsUtf8());
         pItem->set_count(m_cursor.readUInt8());
     }
 }

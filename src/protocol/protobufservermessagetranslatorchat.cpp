@@ -17,7 +17,7 @@ using detail::setCoordinate;
 void TProtobufServerMessageTranslator::parseTalk(GameserverMessageTalk& message)
 {
     message.set_statement_id(m_cursor.readUInt32());
-    message.set_speaker_name(m_cursor.readString().toStdString());
+    message.set_speaker_name(m_cursor.readStringAsUtf8());
     if (message.statement_id() != 0)
         message.set_recently_traded(m_cursor.readBool());
     message.set_speaker_level(m_cursor.readUInt16());
@@ -44,7 +44,7 @@ void TProtobufServerMessageTranslator::parseTalk(GameserverMessageTalk& message)
     default:
         break;
     }
-    message.set_text(m_cursor.readString().toStdString());
+    message.set_text(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::parseMessage(GameserverMessageMessage& message)
@@ -80,7 +80,7 @@ void TProtobufServerMessageTranslator::parseMessage(GameserverMessageMessage& me
     default:
         break;
     }
-    message.set_text(m_cursor.readString().toStdString());
+    message.set_text(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::parseChannels(GameserverMessageChannels& message)
@@ -89,7 +89,7 @@ void TProtobufServerMessageTranslator::parseChannels(GameserverMessageChannels& 
     for (quint8 i = 0; i < count; ++i) {
         Channel* pChannel = message.add_channels();
         pChannel->set_channel_id(m_cursor.readUInt16());
-        pChannel->set_name(m_cursor.readString().toStdString());
+        pChannel->set_name(m_cursor.readStringAsUtf8());
     }
 }
 
@@ -98,7 +98,7 @@ void TProtobufServerMessageTranslator::readChannelParticipants(ChatChannelPartic
     for (auto* pNames : {participants.mutable_participants(), participants.mutable_further_names()}) {
         const quint16 count = m_cursor.readUInt16();
         for (quint16 i = 0; i < count; ++i)
-            pNames->Add(m_cursor.readString().toStdString());
+            pNames->Add(m_cursor.readStringAsUtf8());
     }
 }
 
@@ -106,7 +106,7 @@ template <typename Message>
 void TProtobufServerMessageTranslator::readOpenedChannel(Message& message)
 {
     message.set_channel_id(m_cursor.readUInt16());
-    message.set_name(m_cursor.readString().toStdString());
+    message.set_name(m_cursor.readStringAsUtf8());
     readChannelParticipants(*message.mutable_participants());
 }
 
@@ -122,12 +122,12 @@ void TProtobufServerMessageTranslator::parseOpenOwnChannel(GameserverMessageOpen
 
 void TProtobufServerMessageTranslator::parsePrivateChannel(GameserverMessagePrivateChannel& message)
 {
-    message.set_name(m_cursor.readString().toStdString());
+    message.set_name(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::parseEditGuildMessage(GameserverMessageEditGuildMessage& message)
 {
-    message.set_text(m_cursor.readString().toStdString());
+    message.set_text(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::parseCloseChannel(GameserverMessageCloseChannel& message)
@@ -140,11 +140,11 @@ void TProtobufServerMessageTranslator::parseEditText(GameserverMessageEditText& 
     message.set_edit_id(m_cursor.readUInt32());
     readAppearanceInstance(*message.mutable_object(), 0);
     message.set_max_length(m_cursor.readUInt16());
-    message.set_text(m_cursor.readString().toStdString());
-    message.set_author(m_cursor.readString().toStdString());
+    message.set_text(m_cursor.readStringAsUtf8());
+    message.set_author(m_cursor.readStringAsUtf8());
     // The flag comes before the third text on the wire.
     message.set_recently_traded(m_cursor.readBool());
-    message.set_date(m_cursor.readString().toStdString());
+    message.set_date(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::parseEditList(GameserverMessageEditList& message)
@@ -152,7 +152,7 @@ void TProtobufServerMessageTranslator::parseEditList(GameserverMessageEditList& 
     setCheckedEnum(message, &GameserverMessageEditList::set_list_type, &ListType_IsValid, m_cursor.readUInt8(),
                    "EditList.list_type");
     message.set_edit_id(m_cursor.readUInt32());
-    message.set_text(m_cursor.readString().toStdString());
+    message.set_text(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::parseShowGameNews(GameserverMessageShowGameNews& message)
@@ -168,7 +168,7 @@ void TProtobufServerMessageTranslator::parseClientTalk(GameclientMessageTalk& me
     switch (mode) {
     case CHATMESSAGE_MODE_PRIVATE_TO:
     case CHATMESSAGE_MODE_GAMEMASTER_PRIVATE_TO:
-        message.set_receiver(m_cursor.readString().toStdString());
+        message.set_receiver(m_cursor.readStringAsUtf8());
         break;
     case CHATMESSAGE_MODE_CHANNEL:
     case CHATMESSAGE_MODE_GAMEMASTER_CHANNEL:
@@ -177,7 +177,7 @@ void TProtobufServerMessageTranslator::parseClientTalk(GameclientMessageTalk& me
     default:
         break;
     }
-    message.set_text(m_cursor.readString().toStdString());
+    message.set_text(m_cursor.readStringAsUtf8());
 }
 
 }  // namespace marok::protocol

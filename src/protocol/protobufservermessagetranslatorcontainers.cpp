@@ -23,7 +23,7 @@ void TProtobufServerMessageTranslator::parseContainer(GameserverMessageContainer
 {
     message.set_container_id(m_cursor.readUInt8());
     readAppearanceInstance(*message.mutable_container_object(), 0);
-    message.set_name(m_cursor.readString().toStdString());
+    message.set_name(m_cursor.readStringAsUtf8());
     message.set_number_of_slots(m_cursor.readUInt8());
     message.set_has_parent(m_cursor.readBool());
     message.set_is_depot_search_available(m_cursor.readBool());
@@ -88,8 +88,8 @@ void TProtobufServerMessageTranslator::readKeyValuePairs(InspectObjectInformatio
     const quint8 count = m_cursor.readUInt8();
     for (quint8 i = 0; i < count; ++i) {
         KeyValuePair* pPair = entry.add_key_value_pairs();
-        pPair->set_key(m_cursor.readString().toStdString());
-        pPair->set_value(m_cursor.readString().toStdString());
+        pPair->set_key(m_cursor.readStringAsUtf8());
+        pPair->set_value(m_cursor.readStringAsUtf8());
     }
 }
 
@@ -107,7 +107,7 @@ void TProtobufServerMessageTranslator::parseInspectionList(GameserverMessageInsp
         if (kind == InspectedPlayer)
             setCheckedEnum(*pEntry, &InspectObjectInformation::set_inventory_position, &INVENTORY_POSITION_IsValid,
                            m_cursor.readUInt8(), "InspectObjectInformation.inventory_position");
-        pEntry->set_name(m_cursor.readString().toStdString());
+        pEntry->set_name(m_cursor.readStringAsUtf8());
         readAppearanceInstance(*pEntry->mutable_object(), 0);
         const quint8 iconCount = m_cursor.readUInt8();
         for (quint8 icon = 0; icon < iconCount; ++icon)
@@ -117,7 +117,7 @@ void TProtobufServerMessageTranslator::parseInspectionList(GameserverMessageInsp
     if (kind != InspectedPlayer)
         return;
     InspectObjectInformation* pPlayer = message.add_objects();
-    pPlayer->set_name(m_cursor.readString().toStdString());
+    pPlayer->set_name(m_cursor.readStringAsUtf8());
     readOutfit(*pPlayer->mutable_outfit(), true, true, true);
     readKeyValuePairs(*pPlayer);
 }

@@ -37,7 +37,7 @@ void TProtobufServerMessageTranslator::parseMonsterCyclopedia(GameserverMessageM
     ensureCountFits(count, MIN_CLASSIFICATION_BYTES);
     for (quint16 i = 0; i < count; ++i) {
         MonsterClassification* pClassification = message.add_classifications();
-        pClassification->set_name(m_cursor.readString().toStdString());
+        pClassification->set_name(m_cursor.readStringAsUtf8());
         pClassification->set_total_monsters(m_cursor.readUInt16());
         pClassification->set_known_monsters(m_cursor.readUInt16());
     }
@@ -46,7 +46,7 @@ void TProtobufServerMessageTranslator::parseMonsterCyclopedia(GameserverMessageM
 void TProtobufServerMessageTranslator::parseMonsterCyclopediaMonsters(
     GameserverMessageMonsterCyclopediaMonsters& message)
 {
-    message.set_classification_name(m_cursor.readString().toStdString());
+    message.set_classification_name(m_cursor.readStringAsUtf8());
     const quint16 count = m_cursor.readUInt16();
     ensureCountFits(count, MIN_MONSTER_IN_CLASSIFICATION_BYTES);
     for (quint16 i = 0; i < count; ++i) {
@@ -64,7 +64,7 @@ void TProtobufServerMessageTranslator::parseMonsterCyclopediaMonsters(
 void TProtobufServerMessageTranslator::parseMonsterCyclopediaRace(GameserverMessageMonsterCyclopediaRace& message)
 {
     message.set_race_id(m_cursor.readUInt16());
-    message.set_classification_name(m_cursor.readString().toStdString());
+    message.set_classification_name(m_cursor.readStringAsUtf8());
     const quint8 unlockState = m_cursor.readUInt8();
     setCheckedEnum(message, &GameserverMessageMonsterCyclopediaRace::set_unlock_state, &MONSTER_UNLOCK_IsValid,
                    unlockState, "MonsterCyclopediaRace.unlock_state");
@@ -90,7 +90,7 @@ void TProtobufServerMessageTranslator::parseMonsterCyclopediaRace(GameserverMess
         pLoot->set_special_event_only(m_cursor.readBool());
         if (typeId == 0)
             continue;
-        pLoot->set_name(m_cursor.readString().toStdString());
+        pLoot->set_name(m_cursor.readStringAsUtf8());
         setCheckedEnum(*pLoot, &MonsterLoot::set_drop_count, &LOOT_DROP_IsValid, m_cursor.readUInt8(),
                        "MonsterLoot.drop_count");
     }
@@ -120,7 +120,7 @@ void TProtobufServerMessageTranslator::parseMonsterCyclopediaRace(GameserverMess
     const quint16 locationCount = m_cursor.readUInt16();
     ensureCountFits(locationCount, MIN_STRING_BYTES);
     for (quint16 i = 0; i < locationCount; ++i)
-        message.add_locations(m_cursor.readString().toStdString());
+        message.add_locations(m_cursor.readStringAsUtf8());
     if (unlockState == LAST_SECTION_OF_STATE_3)
         return;
 
@@ -142,8 +142,8 @@ void TProtobufServerMessageTranslator::parseMonsterCyclopediaBonusEffects(
     for (quint8 i = 0; i < count; ++i) {
         MonsterBonusEffectDetails* pBonus = message.add_bonus_effects();
         pBonus->set_bonus_effect_id(m_cursor.readUInt8());
-        pBonus->set_name(m_cursor.readString().toStdString());
-        pBonus->set_description(m_cursor.readString().toStdString());
+        pBonus->set_name(m_cursor.readStringAsUtf8());
+        pBonus->set_description(m_cursor.readStringAsUtf8());
         setCheckedEnum(*pBonus, &MonsterBonusEffectDetails::set_bonus_type, &MONSTER_BONUS_TYPE_IsValid,
                        m_cursor.readUInt8(), "MonsterBonusEffectDetails.bonus_type");
         pBonus->set_unlock_price(m_cursor.readUInt16());

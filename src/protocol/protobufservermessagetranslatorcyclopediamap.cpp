@@ -67,7 +67,7 @@ void TProtobufServerMessageTranslator::parseCyclopediaMapData(GameserverMessageC
         CyclopediaMapDataStaticMarker* pMarker = message.mutable_cyclopedia_map_data_static_marker();
         setCoordinate(*pMarker->mutable_position(), readCoordinate());
         pMarker->set_icon(m_cursor.readUInt8());
-        pMarker->set_description(m_cursor.readString().toStdString());
+        pMarker->set_description(m_cursor.readStringAsUtf8());
         break;
     }
     case AREA_UNLOCK: {
@@ -219,7 +219,7 @@ void TProtobufServerMessageTranslator::readCyclopediaHouseData(HouseData& house)
     const quint8 state = m_cursor.readUInt8();
     setCheckedEnum(house, &HouseData::set_state, &HOUSE_STATE_IsValid, state, "HouseData.state");
     if (state == HOUSE_AUCTIONED) {
-        house.set_highest_bidder_name(m_cursor.readString().toStdString());
+        house.set_highest_bidder_name(m_cursor.readStringAsUtf8());
         house.set_own_limit_set(m_cursor.readBool());
         house.set_bid_disabled_reason(m_cursor.readUInt8());
         // The bid and its end come only with a bidder.
@@ -233,7 +233,7 @@ void TProtobufServerMessageTranslator::readCyclopediaHouseData(HouseData& house)
     }
     if (state != HOUSE_RENTED && state != HOUSE_TRANSFER_PENDING && state != HOUSE_MOVE_OUT_PENDING)
         return;
-    house.set_renter_name(m_cursor.readString().toStdString());
+    house.set_renter_name(m_cursor.readStringAsUtf8());
     house.set_paid_until(m_cursor.readUInt32());
     const bool ownHouse = m_cursor.readBool();
     house.set_is_own_house(ownHouse);
@@ -243,7 +243,7 @@ void TProtobufServerMessageTranslator::readCyclopediaHouseData(HouseData& house)
     }
     if (state == HOUSE_TRANSFER_PENDING) {
         house.set_transfer_time(m_cursor.readUInt32());
-        house.set_new_owner_name(m_cursor.readString().toStdString());
+        house.set_new_owner_name(m_cursor.readStringAsUtf8());
         house.set_new_owner_accepted(m_cursor.readBool());
         house.set_transfer_price(m_cursor.readUInt64());
         const bool offeredToMe = m_cursor.readBool();

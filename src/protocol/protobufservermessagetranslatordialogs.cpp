@@ -31,8 +31,8 @@ void TProtobufServerMessageTranslator::parseBuddyData(GameserverMessageBuddyData
 {
     BuddyInfo* pBuddy = message.mutable_buddy();
     pBuddy->set_character_id(m_cursor.readUInt32());
-    pBuddy->set_name(m_cursor.readString().toStdString());
-    pBuddy->set_description(m_cursor.readString().toStdString());
+    pBuddy->set_name(m_cursor.readStringAsUtf8());
+    pBuddy->set_description(m_cursor.readStringAsUtf8());
     pBuddy->set_icon(m_cursor.readUInt32());
     pBuddy->set_notify_at_login(m_cursor.readBool());
     setCheckedEnum(*pBuddy, &BuddyInfo::set_status, &BUDDY_STATUS_IsValid, m_cursor.readUInt8(), "BuddyInfo.status");
@@ -54,7 +54,7 @@ void TProtobufServerMessageTranslator::parseBuddyGroupData(GameserverMessageBudd
     for (quint8 i = 0; i < count; ++i) {
         BuddyGroupInfo* pGroup = message.add_groups();
         pGroup->set_group_id(m_cursor.readUInt8());
-        pGroup->set_name(m_cursor.readString().toStdString());
+        pGroup->set_name(m_cursor.readStringAsUtf8());
         pGroup->set_editable(m_cursor.readBool());
     }
     message.set_remaining_groups(m_cursor.readUInt8());
@@ -63,8 +63,8 @@ void TProtobufServerMessageTranslator::parseBuddyGroupData(GameserverMessageBudd
 void TProtobufServerMessageTranslator::parseTextForReport(GameserverMessageTextForReport& message)
 {
     message.set_statement_id(m_cursor.readUInt32());
-    message.set_text(m_cursor.readString().toStdString());
-    message.set_character_name(m_cursor.readString().toStdString());
+    message.set_text(m_cursor.readStringAsUtf8());
+    message.set_character_name(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::parseSoundTrigger(GameserverMessageSoundTrigger& message)
@@ -91,7 +91,7 @@ void TProtobufServerMessageTranslator::parseRestingAreaState(GameserverMessageRe
 {
     message.set_in_resting_area(m_cursor.readBool());
     message.set_has_bonus(m_cursor.readBool());
-    message.set_bonus_text(m_cursor.readString().toStdString());
+    message.set_bonus_text(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::parseHirelingNameChange(GameserverMessageHirelingNameChange& message)
@@ -104,27 +104,27 @@ void TProtobufServerMessageTranslator::parseStoreError(GameserverMessageStoreErr
 {
     setCheckedEnum(message, &GameserverMessageStoreError::set_error_type, &StoreError_IsValid, m_cursor.readUInt8(),
                    "StoreError.error_type");
-    message.set_message(m_cursor.readString().toStdString());
+    message.set_message(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::parseShowMessageDialog(GameserverMessageShowMessageDialog& message)
 {
     setCheckedEnum(message, &GameserverMessageShowMessageDialog::set_dialog_type, &MessageDialogType_IsValid,
                    m_cursor.readUInt8(), "ShowMessageDialog.dialog_type");
-    message.set_message(m_cursor.readString().toStdString());
+    message.set_message(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::parseStoreSuccess(GameserverMessageStoreSuccess& message)
 {
     setCheckedEnum(message, &GameserverMessageStoreSuccess::set_success_type, &StoreSuccessType_IsValid,
                    m_cursor.readUInt8(), "StoreSuccess.success_type");
-    message.set_message(m_cursor.readString().toStdString());
+    message.set_message(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::parseChannelEvent(GameserverMessageChannelEvent& message)
 {
     message.set_channel_id(m_cursor.readUInt16());
-    message.set_player_name(m_cursor.readString().toStdString());
+    message.set_player_name(m_cursor.readStringAsUtf8());
     setCheckedEnum(message, &GameserverMessageChannelEvent::set_event, &ChannelEventType_IsValid, m_cursor.readUInt8(),
                    "ChannelEvent.event");
 }
@@ -132,13 +132,13 @@ void TProtobufServerMessageTranslator::parseChannelEvent(GameserverMessageChanne
 void TProtobufServerMessageTranslator::parseShowModalDialog(GameserverMessageShowModalDialog& message)
 {
     message.set_dialog_id(m_cursor.readUInt32());
-    message.set_title(m_cursor.readString().toStdString());
-    message.set_text(m_cursor.readString().toStdString());
+    message.set_title(m_cursor.readStringAsUtf8());
+    message.set_text(m_cursor.readStringAsUtf8());
     for (auto* pList : {message.mutable_buttons(), message.mutable_choices()}) {
         const quint8 count = m_cursor.readUInt8();
         for (quint8 i = 0; i < count; ++i) {
             LabelValuePair* pPair = pList->Add();
-            pPair->set_label(m_cursor.readString().toStdString());
+            pPair->set_label(m_cursor.readStringAsUtf8());
             pPair->set_value(m_cursor.readUInt8());
         }
     }

@@ -65,7 +65,7 @@ void TProtobufServerMessageTranslator::parseFriendSystemData(GameserverMessageFr
         setCheckedEnum(*pError, &FriendDataError::set_error, &FRIENDSYSTEM_ERROR_IsValid, errorType,
                        "FriendDataError.error");
         if (errorType == FRIEND_SYSTEM_OTHER_ERROR)
-            pError->set_message(m_cursor.readString().toStdString());
+            pError->set_message(m_cursor.readStringAsUtf8());
         break;
     }
     case FRIEND_LIST: {
@@ -77,11 +77,11 @@ void TProtobufServerMessageTranslator::parseFriendSystemData(GameserverMessageFr
             pCharacter->set_is_main_character(true);
             pCharacter->set_account_id(m_cursor.readUInt32());
             pCharacter->set_character_id(m_cursor.readUInt32());
-            pCharacter->set_character_name(m_cursor.readString().toStdString());
+            pCharacter->set_character_name(m_cursor.readStringAsUtf8());
             pCharacter->set_is_tournament_winner(m_cursor.readBool());
-            pCharacter->set_character_title(m_cursor.readString().toStdString());
-            pCharacter->set_world_name(m_cursor.readString().toStdString());
-            pCharacter->set_vocation(m_cursor.readString().toStdString());
+            pCharacter->set_character_title(m_cursor.readStringAsUtf8());
+            pCharacter->set_world_name(m_cursor.readStringAsUtf8());
+            pCharacter->set_vocation(m_cursor.readStringAsUtf8());
             pCharacter->set_level(m_cursor.readUInt16());
             readOutfit(*pCharacter->mutable_outfit(), true, true, true);
             setCheckedEnum(*pEntry, &FriendListEntry::set_friend_group, &FRIENDSYSTEM_GROUP_IsValid,
@@ -99,10 +99,10 @@ void TProtobufServerMessageTranslator::parseFriendSystemData(GameserverMessageFr
             FriendCharacterData* pCharacter = pEntry->mutable_character();
             pCharacter->set_is_main_character(true);
             pCharacter->set_account_id(m_cursor.readUInt32());
-            pCharacter->set_character_name(m_cursor.readString().toStdString());
+            pCharacter->set_character_name(m_cursor.readStringAsUtf8());
             pCharacter->set_is_tournament_winner(m_cursor.readBool());
-            pCharacter->set_character_title(m_cursor.readString().toStdString());
-            pEntry->set_inviter_name(m_cursor.readString().toStdString());
+            pCharacter->set_character_title(m_cursor.readStringAsUtf8());
+            pEntry->set_inviter_name(m_cursor.readStringAsUtf8());
             pEntry->set_invite_date(m_cursor.readUInt32());
         }
         break;
@@ -115,7 +115,7 @@ void TProtobufServerMessageTranslator::parseFriendSystemData(GameserverMessageFr
             FriendCharacterData* pCharacter = pEntry->mutable_character();
             pCharacter->set_is_main_character(true);
             pCharacter->set_account_id(m_cursor.readUInt32());
-            pCharacter->set_character_name(m_cursor.readString().toStdString());
+            pCharacter->set_character_name(m_cursor.readStringAsUtf8());
             pEntry->set_blacklist_date(m_cursor.readUInt32());
         }
         break;
@@ -129,8 +129,8 @@ void TProtobufServerMessageTranslator::parseFriendSystemData(GameserverMessageFr
         for (quint8 i = 0; i < count; ++i) {
             FriendBadgeEntry* pBadge = message.add_badges();
             pBadge->set_badge_id(m_cursor.readUInt32());
-            pBadge->set_badge_name(m_cursor.readString().toStdString());
-            pBadge->set_badge_description(m_cursor.readString().toStdString());
+            pBadge->set_badge_name(m_cursor.readStringAsUtf8());
+            pBadge->set_badge_description(m_cursor.readStringAsUtf8());
             pBadge->set_is_visible(m_cursor.readBool());
             pBadge->set_is_unlocked(m_cursor.readBool());
         }
@@ -165,13 +165,13 @@ void TProtobufServerMessageTranslator::readFriendAccountSearchResults(FriendAcco
         results.set_is_online(m_cursor.readBool());
         results.set_last_game_login(m_cursor.readUInt32());
         results.set_is_premium(m_cursor.readBool());
-        results.set_loyalty_title(m_cursor.readString().toStdString());
+        results.set_loyalty_title(m_cursor.readStringAsUtf8());
         const quint8 badgeCount = m_cursor.readUInt8();
         ensureCountFits(badgeCount, MIN_BADGE_INFO_BYTES);
         for (quint8 i = 0; i < badgeCount; ++i) {
             FriendAccountSearchBadgeInfo* pBadge = results.add_badges();
             pBadge->set_badge_id(m_cursor.readUInt32());
-            pBadge->set_badge_name(m_cursor.readString().toStdString());
+            pBadge->set_badge_name(m_cursor.readStringAsUtf8());
         }
     }
     // One flag for every character of the account.
@@ -181,12 +181,12 @@ void TProtobufServerMessageTranslator::readFriendAccountSearchResults(FriendAcco
     for (quint8 i = 0; i < characterCount; ++i) {
         FriendCharacterData* pCharacter = results.add_friend_character_data();
         pCharacter->set_character_id(m_cursor.readUInt32());
-        pCharacter->set_character_name(m_cursor.readString().toStdString());
+        pCharacter->set_character_name(m_cursor.readStringAsUtf8());
         pCharacter->set_is_main_character(m_cursor.readBool());
         pCharacter->set_is_tournament_winner(tournamentWinner);
-        pCharacter->set_character_title(m_cursor.readString().toStdString());
-        pCharacter->set_world_name(m_cursor.readString().toStdString());
-        pCharacter->set_vocation(m_cursor.readString().toStdString());
+        pCharacter->set_character_title(m_cursor.readStringAsUtf8());
+        pCharacter->set_world_name(m_cursor.readStringAsUtf8());
+        pCharacter->set_vocation(m_cursor.readStringAsUtf8());
         pCharacter->set_level(m_cursor.readUInt16());
         pCharacter->set_is_online(m_cursor.readBool());
         readOutfit(*pCharacter->mutable_outfit(), true, true, true);
@@ -234,7 +234,7 @@ void TProtobufServerMessageTranslator::parseTeamFinderTeamLeader(GameserverMessa
     for (quint16 i = 0; i < count; ++i) {
         TeamFinderMember* pMember = message.add_members();
         pMember->set_character_id(m_cursor.readUInt32());
-        pMember->set_name(m_cursor.readString().toStdString());
+        pMember->set_name(m_cursor.readStringAsUtf8());
         pMember->set_level(m_cursor.readUInt16());
         setCheckedEnum(*pMember, &TeamFinderMember::set_vocation, &VOCATION_IsValid, m_cursor.readUInt8(),
                        "TeamFinderMember.vocation");
@@ -255,7 +255,7 @@ void TProtobufServerMessageTranslator::parseTeamFinderTeamMember(GameserverMessa
     for (quint16 i = 0; i < count; ++i) {
         TeamFinderTeam* pTeam = message.add_teams();
         pTeam->set_leader_id(m_cursor.readUInt32());
-        pTeam->set_leader_name(m_cursor.readString().toStdString());
+        pTeam->set_leader_name(m_cursor.readStringAsUtf8());
         readTeamFinderSettings(*pTeam->mutable_settings());
         setCheckedEnum(*pTeam, &TeamFinderTeam::set_status, &TEAM_FINDER_STATUS_IsValid, m_cursor.readUInt8(),
                        "TeamFinderTeam.status");
@@ -286,7 +286,7 @@ void TProtobufServerMessageTranslator::parsePartyHuntAnalyser(GameserverMessageP
     for (quint8 i = 0; i < nameCount; ++i) {
         PartyMemberName* pName = message.add_member_names();
         pName->set_character_id(m_cursor.readUInt32());
-        pName->set_name(m_cursor.readString().toStdString());
+        pName->set_name(m_cursor.readStringAsUtf8());
     }
 }
 

@@ -71,8 +71,8 @@ void TProtobufServerMessageTranslator::parseHighscores(GameserverMessageHighscor
     const quint8 worldCount = m_cursor.readUInt8();
     ensureCountFits(worldCount, HIGHSCORES_MIN_STRING_BYTES);
     for (quint8 i = 0; i < worldCount; ++i)
-        message.add_worlds(m_cursor.readString().toStdString());
-    message.set_selected_world(m_cursor.readString().toStdString());
+        message.add_worlds(m_cursor.readStringAsUtf8());
+    message.set_selected_world(m_cursor.readStringAsUtf8());
     const quint8 typeCount = m_cursor.readUInt8();
     ensureCountFits(typeCount, 1);
     for (quint8 i = 0; i < typeCount; ++i) {
@@ -88,7 +88,7 @@ void TProtobufServerMessageTranslator::parseHighscores(GameserverMessageHighscor
         HighscoreVocationFilterInfo* pVocation = message.add_vocations();
         setCheckedSignedEnum(*pVocation, &HighscoreVocationFilterInfo::set_vocation_filter, &VOCATION_FILTER_IsValid,
                              m_cursor.readInt32(), "HighscoreVocationFilterInfo.vocation_filter");
-        pVocation->set_name(m_cursor.readString().toStdString());
+        pVocation->set_name(m_cursor.readStringAsUtf8());
     }
     setCheckedSignedEnum(message, &GameserverMessageHighscores::set_selected_vocation, &VOCATION_FILTER_IsValid,
                          m_cursor.readInt32(), "Highscores.selected_vocation");
@@ -97,7 +97,7 @@ void TProtobufServerMessageTranslator::parseHighscores(GameserverMessageHighscor
     for (quint8 i = 0; i < categoryCount; ++i) {
         HighscoreCategoryInfo* pCategory = message.add_categories();
         pCategory->set_category_id(m_cursor.readUInt8());
-        pCategory->set_name(m_cursor.readString().toStdString());
+        pCategory->set_name(m_cursor.readStringAsUtf8());
     }
     message.set_selected_category(m_cursor.readUInt8());
     message.set_page(m_cursor.readUInt16());
@@ -107,11 +107,11 @@ void TProtobufServerMessageTranslator::parseHighscores(GameserverMessageHighscor
     for (quint8 i = 0; i < entryCount; ++i) {
         HighscoreEntry* pEntry = message.add_entries();
         pEntry->set_rank(m_cursor.readUInt32());
-        pEntry->set_character_name(m_cursor.readString().toStdString());
-        pEntry->set_loyalty_title(m_cursor.readString().toStdString());
+        pEntry->set_character_name(m_cursor.readStringAsUtf8());
+        pEntry->set_loyalty_title(m_cursor.readStringAsUtf8());
         setVocation(*this, *pEntry, &HighscoreEntry::set_vocation, &HighscoreEntry::set_is_promoted,
                     m_cursor.readUInt8(), "HighscoreEntry.vocation");
-        pEntry->set_world(m_cursor.readString().toStdString());
+        pEntry->set_world(m_cursor.readStringAsUtf8());
         pEntry->set_level(m_cursor.readUInt16());
         pEntry->set_is_own_character(m_cursor.readBool());
         pEntry->set_score(m_cursor.readUInt64());
@@ -190,9 +190,9 @@ void TProtobufServerMessageTranslator::parseTournamentInformation(GameserverMess
         pConfiguration->set_loot_probability(m_cursor.readUInt16());
         pConfiguration->set_rent_percentage(m_cursor.readUInt8());
         pConfiguration->set_house_auction_duration(m_cursor.readUInt8());
-        pConfiguration->set_score_rules(m_cursor.readString().toStdString());
-        pConfiguration->set_reward_sets(m_cursor.readString().toStdString());
-        pConfiguration->set_cycle_name(m_cursor.readString().toStdString());
+        pConfiguration->set_score_rules(m_cursor.readStringAsUtf8());
+        pConfiguration->set_reward_sets(m_cursor.readStringAsUtf8());
+        pConfiguration->set_cycle_name(m_cursor.readStringAsUtf8());
         break;
     }
     case TICKET_CONFIGURATION: {
@@ -200,11 +200,11 @@ void TProtobufServerMessageTranslator::parseTournamentInformation(GameserverMess
         const quint8 regularCount = m_cursor.readUInt8();
         ensureCountFits(regularCount, HIGHSCORES_MIN_STRING_BYTES);
         for (quint8 i = 0; i < regularCount; ++i)
-            pTicket->add_regular_region_names(m_cursor.readString().toStdString());
+            pTicket->add_regular_region_names(m_cursor.readStringAsUtf8());
         const quint8 restrictedCount = m_cursor.readUInt8();
         ensureCountFits(restrictedCount, HIGHSCORES_MIN_STRING_BYTES);
         for (quint8 i = 0; i < restrictedCount; ++i)
-            pTicket->add_restricted_region_names(m_cursor.readString().toStdString());
+            pTicket->add_restricted_region_names(m_cursor.readStringAsUtf8());
         const quint8 vocationCount = m_cursor.readUInt8();
         ensureCountFits(vocationCount, 1);
         for (quint8 i = 0; i < vocationCount; ++i) {
@@ -215,13 +215,13 @@ void TProtobufServerMessageTranslator::parseTournamentInformation(GameserverMess
         const quint8 locationCount = m_cursor.readUInt8();
         ensureCountFits(locationCount, HIGHSCORES_MIN_STRING_BYTES);
         for (quint8 i = 0; i < locationCount; ++i)
-            pTicket->add_starting_location_names(m_cursor.readString().toStdString());
+            pTicket->add_starting_location_names(m_cursor.readStringAsUtf8());
         if (m_cursor.readBool()) {
             TournamentInfoCurrentTicketConfiguration* pCurrent = pTicket->mutable_current_configuration();
-            pCurrent->set_region_name(m_cursor.readString().toStdString());
+            pCurrent->set_region_name(m_cursor.readStringAsUtf8());
             setCheckedEnum(*pCurrent, &TournamentInfoCurrentTicketConfiguration::set_vocation, &VOCATION_IsValid,
                            m_cursor.readUInt8(), "TournamentInfoCurrentTicketConfiguration.vocation");
-            pCurrent->set_starting_location_name(m_cursor.readString().toStdString());
+            pCurrent->set_starting_location_name(m_cursor.readStringAsUtf8());
         }
         break;
     }
@@ -244,11 +244,11 @@ void TProtobufServerMessageTranslator::parseTournamentInformation(GameserverMess
 void TProtobufServerMessageTranslator::readTournamentCharacterData(TournamentCharacterData& character)
 {
     character.set_character_id(m_cursor.readUInt32());
-    character.set_name(m_cursor.readString().toStdString());
+    character.set_name(m_cursor.readStringAsUtf8());
     character.set_completed_tournaments(m_cursor.readUInt16());
     character.set_highest_rank(m_cursor.readUInt32());
     character.set_highest_rank_date(m_cursor.readUInt32());
-    character.set_highest_rank_text(m_cursor.readString().toStdString());
+    character.set_highest_rank_text(m_cursor.readStringAsUtf8());
     character.set_total_tournament_coins(m_cursor.readUInt32());
     character.set_total_marok_coins(m_cursor.readUInt32());
     character.set_total_vouchers(m_cursor.readUInt16());
@@ -286,10 +286,10 @@ void TProtobufServerMessageTranslator::parseTournamentLeaderboard(GameserverMess
         ensureCountFits(worldCount, MIN_WORLD_INFO_BYTES);
         for (quint8 i = 0; i < worldCount; ++i) {
             TournamentLeaderboardWorldInfo* pWorld = message.add_worlds();
-            pWorld->set_world_name(m_cursor.readString().toStdString());
-            pWorld->set_world_info(m_cursor.readString().toStdString());
+            pWorld->set_world_name(m_cursor.readStringAsUtf8());
+            pWorld->set_world_info(m_cursor.readStringAsUtf8());
         }
-        message.set_selected_world(m_cursor.readString().toStdString());
+        message.set_selected_world(m_cursor.readStringAsUtf8());
         message.set_remaining_seconds(m_cursor.readUInt16());
         message.set_page(m_cursor.readUInt16());
         message.set_page_count(m_cursor.readUInt16());
@@ -300,7 +300,7 @@ void TProtobufServerMessageTranslator::parseTournamentLeaderboard(GameserverMess
         TournamentLeaderBoardEntry* pEntry = message.add_entries();
         pEntry->set_rank(m_cursor.readUInt32());
         pEntry->set_previous_rank(m_cursor.readUInt32());
-        pEntry->set_character_name(m_cursor.readString().toStdString());
+        pEntry->set_character_name(m_cursor.readStringAsUtf8());
         setVocation(*this, *pEntry, &TournamentLeaderBoardEntry::set_vocation,
                     &TournamentLeaderBoardEntry::set_is_promoted, m_cursor.readUInt8(),
                     "TournamentLeaderBoardEntry.vocation");
@@ -311,7 +311,7 @@ void TProtobufServerMessageTranslator::parseTournamentLeaderboard(GameserverMess
         pEntry->set_is_online(m_cursor.readUInt8() != 0);
     }
     message.set_selected_index(m_cursor.readUInt8());
-    message.set_rewards_json(m_cursor.readString().toStdString());
+    message.set_rewards_json(m_cursor.readStringAsUtf8());
 }
 
 }  // namespace marok::protocol

@@ -81,7 +81,7 @@ void TProtobufServerMessageTranslator::parseObjectInfo(GameserverMessageObjectIn
     for (quint8 i = 0; i < count; ++i) {
         ObjectInfo* pInfo = message.add_object_names();
         readObjectIdentifier(*pInfo->mutable_object());
-        pInfo->set_name(m_cursor.readString().toStdString());
+        pInfo->set_name(m_cursor.readStringAsUtf8());
     }
 }
 

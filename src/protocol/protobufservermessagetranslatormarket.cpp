@@ -68,48 +68,135 @@ constexpr std::array<TAssetDetail, 22> ASSET_DETAILS = {
     &MarketAssetInfo::mutable_tier,
 };
 
-// Room for `count` messages, taken from the arena a few hundred at a time: a page of ten
+// The messages of one placed offer, side by side: a page is written as one run of records
+// instead of a run per message kind, and an offer with its id and object type fills two cache
+// lines. Offers that carry a name are allocated on the arena, so their record holds only the
+// parts.
+struct TPlacedOffer
+{
+    MarketOffer offer;
+    MarketOfferID offerId;
+    AppearanceTypeUpgradeable objectType;
+};
+
+struct TPlacedOfferParts
+{
+    MarketOfferID offerId;
+    AppearanceTypeUpgradeable objectType;
+};
+
+// Room for `count` records, taken from the arena a few hundred at a time: a page of ten
 // thousand offers would otherwise make one arena allocation per offer for the offer and for
 // each of its two parts. Pieces stay well below the arena's largest block, so that they come
 // out of its ordinary, reused blocks. The messages are made without an arena and placed in the
 // arena's memory, so they live exactly as long as the arena, which frees them without running
 // their destructors. So only number fields may be set on them, and parts that are placed as
-// well: a text or a list would allocate on the heap and never be freed. Offers are placed only
-// for the browses whose offers carry no name.
-template <typename TMessage>
-class TPlacedMessageSlab
+// well: a text or a list would allocate on the heap and never be freed.
+template <typename TRecord>
+class TPlacedRecordSlab
 {
-    static_assert(std::is_same_v<TMessage, MarketOffer> || std::is_same_v<TMessage, MarketOfferID>
-                      || std::is_same_v<TMessage, AppearanceTypeUpgradeable>,
+    static_assert(std::is_same_v<TRecord, TPlacedOffer> || std::is_same_v<TRecord, TPlacedOfferParts>,
                   "only the market offer and its parts, which are given numbers alone");
 
 public:
-    TPlacedMessageSlab(google::protobuf::Arena& arena, std::size_t count)
-        : m_pArena(&arena)
+    TPlacedRecordSlab(google::protobuf::Arena* pArena, std::size_t count)
+        : m_pArena(pArena)
         , m_remaining(count)
     {
     }
 
     // At most `count` times.
-    TMessage* next()
+    TRecord* next()
     {
         if (m_pNext == m_pEnd) {
-            const std::size_t piece = std::min(m_remaining, PIECE_MESSAGES);
+            const std::size_t piece = std::min(m_remaining, PIECE_RECORDS);
             m_pNext = google::protobuf::Arena::CreateArray<TStorage>(m_pArena, piece);
             m_pEnd = m_pNext + piece;
             m_remaining -= piece;
         }
-        return new (m_pNext++) TMessage();
+        // Default-initialised: a value-initialised record would be zeroed whole before its
+        // messages' constructors write it again.
+        return new (m_pNext++) TRecord;
     }
 
 private:
-    using TStorage = std::aligned_storage_t<sizeof(TMessage), alignof(TMessage)>;
-    static constexpr std::size_t PIECE_MESSAGES = 256;
+    using TStorage = std::aligned_storage_t<sizeof(TRecord), alignof(TRecord)>;
+    static constexpr std::size_t PIECE_RECORDS = 256;
 
     google::protobuf::Arena* m_pArena;
     std::size_t m_remaining;
     TStorage* m_pNext = nullptr;
     TStorage* m_pEnd = nullptr;
+};
+
+// An offer of a browse page and the parts it is read into; the object type is null for the
+// browses whose offers have none.
+struct TOfferMessages
+{
+    MarketOffer* pOffer;
+    MarketOfferID* pOfferId;
+    AppearanceTypeUpgradeable* pObjectType;
+};
+
+// Adds the offers of one list with their parts. On an arena, the parts of every offer come
+// from slabs, and so do the offers that are given no name; off an arena, each offer and its
+// parts are allocated as usual.
+class TOfferMaker
+{
+public:
+    TOfferMaker(google::protobuf::RepeatedPtrField<MarketOffer>& offers, google::protobuf::Arena* pArena,
+                std::size_t count, bool offersCarryName, bool offersHaveType)
+        : m_offers(offers)
+        , m_mode(!pArena ? EMode::Heap : offersCarryName ? EMode::PlacedParts : EMode::PlacedOffers)
+        , m_offersHaveType(offersHaveType)
+        , m_placedOffers(pArena, m_mode == EMode::PlacedOffers ? count : 0)
+        , m_placedParts(pArena, m_mode == EMode::PlacedParts ? count : 0)
+    {
+        m_offers.Reserve(static_cast<int>(count));
+    }
+
+    TOfferMessages next()
+    {
+        switch (m_mode) {
+        case EMode::PlacedOffers: {
+            // Offers without a name always carry their type.
+            TPlacedOffer* pRecord = m_placedOffers.next();
+            m_offers.UnsafeArenaAddAllocated(&pRecord->offer);
+            pRecord->offer.unsafe_arena_set_allocated_offer_id(&pRecord->offerId);
+            pRecord->offer.unsafe_arena_set_allocated_object_type(&pRecord->objectType);
+            return {&pRecord->offer, &pRecord->offerId, &pRecord->objectType};
+        }
+        case EMode::PlacedParts: {
+            MarketOffer* pOffer = m_offers.Add();
+            TPlacedOfferParts* pParts = m_placedParts.next();
+            pOffer->unsafe_arena_set_allocated_offer_id(&pParts->offerId);
+            AppearanceTypeUpgradeable* pObjectType = nullptr;
+            if (m_offersHaveType) {
+                pObjectType = &pParts->objectType;
+                pOffer->unsafe_arena_set_allocated_object_type(pObjectType);
+            }
+            return {pOffer, &pParts->offerId, pObjectType};
+        }
+        case EMode::Heap:
+            break;
+        }
+        MarketOffer* pOffer = m_offers.Add();
+        return {pOffer, pOffer->mutable_offer_id(), m_offersHaveType ? pOffer->mutable_object_type() : nullptr};
+    }
+
+private:
+    enum class EMode
+    {
+        PlacedOffers,
+        PlacedParts,
+        Heap,
+    };
+
+    google::protobuf::RepeatedPtrField<MarketOffer>& m_offers;
+    const EMode m_mode;
+    const bool m_offersHaveType;
+    TPlacedRecordSlab<TPlacedOffer> m_placedOffers;
+    TPlacedRecordSlab<TPlacedOfferParts> m_placedParts;
 };
 
 }  // namespace
@@ -131,7 +218,7 @@ void TProtobufServerMessageTranslator::parseMarketDetail(GameserverMessageMarket
     readAppearanceTypeUpgradeable(*message.mutable_object_type());
     MarketAssetInfo* pDetails = message.mutable_details();
     for (const TAssetDetail detail : ASSET_DETAILS)
-        *(pDetails->*detail)() = m_cursor.readStringAsUtf8();
+        m_cursor.readStringAsUtf8(*(pDetails->*detail)());
     const quint8 buyDays = m_cursor.readUInt8();
     ensureCountFits(buyDays, MIN_DAY_STATISTICS_BYTES);
     for (quint8 i = 0; i < buyDays; ++i)
@@ -161,54 +248,25 @@ void TProtobufServerMessageTranslator::parseMarketBrowse(GameserverMessageMarket
     const bool offersHaveType = offersCarryType || message.has_object_type();
     const bool offersCarryName = !offersCarryType;
     google::protobuf::Arena* const pArena = message.GetArena();
-    auto readOffer = [&](MarketOffer& offer, MarketOfferID& offerId, AppearanceTypeUpgradeable* pObjectType) {
-        offerId.set_timestamp(m_cursor.readUInt32());
-        offerId.set_counter(m_cursor.readUInt16());
-        if (offersCarryType)
-            detail::readTypeAndTier(m_cursor, m_appearanceKinds, *pObjectType);
-        else if (pObjectType)
-            *pObjectType = message.object_type();
-        offer.set_amount(m_cursor.readUInt16());
-        offer.set_piece_price(m_cursor.readUInt64());
-        if (browseType == EXPIRED_OFFERS_BROWSE)
-            setCheckedEnum(offer, &MarketOffer::set_state, &MARKET_OFFER_IsValid, m_cursor.readUInt8(),
-                           "MarketOffer.state");
-        else if (offersCarryName)
-            offer.set_character_name(m_cursor.readStringAsUtf8());
-    };
     auto readOffers = [&](google::protobuf::RepeatedPtrField<MarketOffer>& offers) {
         const quint32 count = m_cursor.readUInt32();
         ensureCountFits(count, smallestOfferBytes(browseType));
-        offers.Reserve(static_cast<int>(count));
-        if (!pArena) {
-            for (quint32 i = 0; i < count; ++i) {
-                MarketOffer* pOffer = offers.Add();
-                AppearanceTypeUpgradeable* pObjectType = offersHaveType ? pOffer->mutable_object_type() : nullptr;
-                readOffer(*pOffer, *pOffer->mutable_offer_id(), pObjectType);
-            }
-            return;
-        }
-        // On an arena, the parts of every offer come from slabs, and so do the offers that are
-        // given no name.
-        TPlacedMessageSlab<MarketOffer> placedOffers(*pArena, count);
-        TPlacedMessageSlab<MarketOfferID> offerIds(*pArena, count);
-        TPlacedMessageSlab<AppearanceTypeUpgradeable> objectTypes(*pArena, count);
+        TOfferMaker maker(offers, pArena, count, offersCarryName, offersHaveType);
         for (quint32 i = 0; i < count; ++i) {
-            MarketOffer* pOffer = nullptr;
-            if (offersCarryName) {
-                pOffer = offers.Add();
-            } else {
-                pOffer = placedOffers.next();
-                offers.UnsafeArenaAddAllocated(pOffer);
-            }
-            MarketOfferID* pOfferId = offerIds.next();
-            pOffer->unsafe_arena_set_allocated_offer_id(pOfferId);
-            AppearanceTypeUpgradeable* pObjectType = nullptr;
-            if (offersHaveType) {
-                pObjectType = objectTypes.next();
-                pOffer->unsafe_arena_set_allocated_object_type(pObjectType);
-            }
-            readOffer(*pOffer, *pOfferId, pObjectType);
+            const TOfferMessages parts = maker.next();
+            parts.pOfferId->set_timestamp(m_cursor.readUInt32());
+            parts.pOfferId->set_counter(m_cursor.readUInt16());
+            if (offersCarryType)
+                detail::readTypeAndTier(m_cursor, m_appearanceKinds, *parts.pObjectType);
+            else if (parts.pObjectType)
+                *parts.pObjectType = message.object_type();
+            parts.pOffer->set_amount(m_cursor.readUInt16());
+            parts.pOffer->set_piece_price(m_cursor.readUInt64());
+            if (browseType == EXPIRED_OFFERS_BROWSE)
+                setCheckedEnum(*parts.pOffer, &MarketOffer::set_state, &MARKET_OFFER_IsValid, m_cursor.readUInt8(),
+                               "MarketOffer.state");
+            else if (offersCarryName)
+                m_cursor.readStringAsUtf8(*parts.pOffer->mutable_character_name());
         }
     };
     readOffers(*message.mutable_buy_offers());

@@ -35,7 +35,7 @@ constexpr quint64 MIN_PODIUM_SKIN_BYTES = 2 + 4 + 2 + 2;
 void TProtobufServerMessageTranslator::readAvailableOutfit(AvailableOutfitData& outfit, bool withAddons)
 {
     outfit.set_type_id(m_cursor.readUInt16());
-    outfit.set_name(m_cursor.readString().toStdString());
+    outfit.set_name(m_cursor.readStringAsUtf8());
     if (withAddons)
         outfit.set_addons(m_cursor.readUInt8());
     const quint8 outfitType = m_cursor.readUInt8();
@@ -117,7 +117,7 @@ void TProtobufServerMessageTranslator::parseConfigureBossPodium(GameserverMessag
     ensureCountFits(skinCount, MIN_PODIUM_SKIN_BYTES);
     for (quint16 i = 0; i < skinCount; ++i) {
         BossPodiumSkin* pSkin = message.add_boss_podium_skins();
-        pSkin->set_name(m_cursor.readString().toStdString());
+        pSkin->set_name(m_cursor.readStringAsUtf8());
         pSkin->set_race_id(m_cursor.readUInt32());
         readOutfit(*pSkin->mutable_outfit(), true, true, true);
     }

@@ -36,7 +36,7 @@ constexpr quint64 MIN_RACE_AND_UNLOCK_STATE_BYTES = 2 + 1;
 
 void TProtobufServerMessageTranslator::readNameAndOutfit(NameAndOutfit& nameAndOutfit)
 {
-    nameAndOutfit.set_name(m_cursor.readString().toStdString());
+    nameAndOutfit.set_name(m_cursor.readStringAsUtf8());
     readOutfit(*nameAndOutfit.mutable_outfit(), true, true, true);
 }
 

@@ -25,7 +25,7 @@ void TProtobufServerMessageTranslator::parseQuestLog(GameserverMessageQuestLog& 
     for (quint16 i = 0; i < count; ++i) {
         QuestLine* pLine = message.add_quest_lines();
         pLine->set_quest_line_id(m_cursor.readUInt16());
-        pLine->set_name(m_cursor.readString().toStdString());
+        pLine->set_name(m_cursor.readStringAsUtf8());
         pLine->set_completed(m_cursor.readBool());
     }
 }
@@ -37,8 +37,8 @@ void TProtobufServerMessageTranslator::parseQuestLine(GameserverMessageQuestLine
     for (quint8 i = 0; i < count; ++i) {
         QuestFlag* pFlag = message.add_quest_flags();
         pFlag->set_quest_flag_id(m_cursor.readUInt16());
-        pFlag->set_name(m_cursor.readString().toStdString());
-        pFlag->set_description(m_cursor.readString().toStdString());
+        pFlag->set_name(m_cursor.readStringAsUtf8());
+        pFlag->set_description(m_cursor.readStringAsUtf8());
     }
 }
 
@@ -56,9 +56,9 @@ void TProtobufServerMessageTranslator::parseTrackQuestflags(GameserverMessageTra
         QuestflagInfo* pInfo = message.add_questflags();
         pInfo->set_questflag_id(m_cursor.readUInt16());
         if (isFullList)
-            pInfo->set_quest_line_name(m_cursor.readString().toStdString());
-        pInfo->set_quest_line_part(m_cursor.readString().toStdString());
-        pInfo->set_description(m_cursor.readString().toStdString());
+            pInfo->set_quest_line_name(m_cursor.readStringAsUtf8());
+        pInfo->set_quest_line_part(m_cursor.readStringAsUtf8());
+        pInfo->set_description(m_cursor.readStringAsUtf8());
     }
 }
 
@@ -83,7 +83,7 @@ void TProtobufServerMessageTranslator::readStringList(google::protobuf::Repeated
     const quint16 count = m_cursor.readUInt16();
     ensureCountFits(count, QUESTS_MIN_STRING_BYTES);
     for (quint16 i = 0; i < count; ++i)
-        strings.Add(m_cursor.readString().toStdString());
+        strings.Add(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::parseOutfitMemorial(GameserverMessageOutfitMemorial& message)
@@ -129,7 +129,7 @@ void TProtobufServerMessageTranslator::parseCharacterTradeConfiguration(
     switch (kind) {
     case CHARACTER_TRADE_BASE_DATA: {
         CharacterTradeBaseData* pBase = message.mutable_base_data();
-        pBase->set_character_name(m_cursor.readString().toStdString());
+        pBase->set_character_name(m_cursor.readStringAsUtf8());
         pBase->set_level(m_cursor.readUInt16());
         const quint8 vocation = m_cursor.readUInt8();
         setCheckedEnum(*pBase, &CharacterTradeBaseData::set_vocation, &VOCATION_IsValid, vocation % 10,
@@ -145,7 +145,7 @@ void TProtobufServerMessageTranslator::parseCharacterTradeConfiguration(
         ensureCountFits(conditionCount, MIN_SELL_CONDITION_BYTES);
         for (quint8 i = 0; i < conditionCount; ++i) {
             CharacterTradeSellCondition* pCondition = pBase->add_sell_conditions();
-            pCondition->set_text(m_cursor.readString().toStdString());
+            pCondition->set_text(m_cursor.readStringAsUtf8());
             pCondition->set_fulfilled(m_cursor.readBool());
         }
         break;
@@ -174,13 +174,13 @@ void TProtobufServerMessageTranslator::parseCharacterTradeConfiguration(
             setCheckedEnum(*pCategory, &HighlightsCategoryTextual::set_category,
                            &CHARACTERTRADE_HIGHLIGHT_CATEGORY_IsValid, m_cursor.readUInt8(),
                            "HighlightsCategoryTextual.category");
-            pCategory->set_caption(m_cursor.readString().toStdString());
+            pCategory->set_caption(m_cursor.readStringAsUtf8());
             const quint16 count = m_cursor.readUInt16();
             ensureCountFits(count, MIN_HIGHLIGHT_BYTES);
             for (quint16 j = 0; j < count; ++j) {
                 HighLightsData* pHighlight = pCategory->add_highlights();
                 pHighlight->set_id(m_cursor.readUInt16());
-                pHighlight->set_text(m_cursor.readString().toStdString());
+                pHighlight->set_text(m_cursor.readStringAsUtf8());
             }
         }
         break;
@@ -191,7 +191,7 @@ void TProtobufServerMessageTranslator::parseCharacterTradeConfiguration(
         const quint8 count = m_cursor.readUInt8();
         ensureCountFits(count, QUESTS_MIN_STRING_BYTES);
         for (quint8 i = 0; i < count; ++i)
-            pSummary->add_notes(m_cursor.readString().toStdString());
+            pSummary->add_notes(m_cursor.readStringAsUtf8());
         break;
     }
     default:

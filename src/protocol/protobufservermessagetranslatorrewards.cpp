@@ -88,7 +88,7 @@ void TProtobufServerMessageTranslator::parseOpenRewardWall(GameserverMessageOpen
     setCheckedEnum(message, &GameserverMessageOpenRewardWall::set_collectable_state,
                    &DailyRewardCollectableState_IsValid, collectableState, "OpenRewardWall.collectable_state");
     if (collectableState != FULLY_COLLECTABLE)
-        message.set_collectable_state_text(m_cursor.readString().toStdString());
+        message.set_collectable_state_text(m_cursor.readStringAsUtf8());
     const quint8 streakState = m_cursor.readUInt8();
     setCheckedEnum(message, &GameserverMessageOpenRewardWall::set_streak_state, &DailyRewardStreak_IsValid, streakState,
                    "OpenRewardWall.streak_state");
@@ -112,7 +112,7 @@ void TProtobufServerMessageTranslator::parseDailyRewardBasic(GameserverMessageDa
     ensureCountFits(bonusCount, MIN_RESTING_AREA_BONUS_BYTES);
     for (quint8 i = 0; i < bonusCount; ++i) {
         RestingAreaBonusEntry* pBonus = message.add_resting_area_bonus_entries();
-        pBonus->set_bonus_name(m_cursor.readString().toStdString());
+        pBonus->set_bonus_name(m_cursor.readStringAsUtf8());
         pBonus->set_needed_reward_streak_length(m_cursor.readUInt8());
     }
     message.set_resting_area_bonus_day_limit(m_cursor.readUInt8());
@@ -155,14 +155,14 @@ void TProtobufServerMessageTranslator::readDailyReward(DailyReward& reward)
 void TProtobufServerMessageTranslator::readDailyRewardObject(DailyRewardObjectInfo& object)
 {
     object.mutable_object()->set_type_id(m_cursor.readUInt16());
-    object.set_name(m_cursor.readString().toStdString());
+    object.set_name(m_cursor.readStringAsUtf8());
     object.set_weight(m_cursor.readUInt32());
 }
 
 void TProtobufServerMessageTranslator::readDailyRewardFixedObject(DailyRewardObjectInfo& object)
 {
     object.mutable_object()->set_type_id(m_cursor.readUInt16());
-    object.set_name(m_cursor.readString().toStdString());
+    object.set_name(m_cursor.readStringAsUtf8());
     object.set_count(m_cursor.readUInt8());
 }
 
@@ -179,7 +179,7 @@ void TProtobufServerMessageTranslator::readDailyRewardHistoryEntry(DailyRewardHi
     entry.set_timestamp(m_cursor.readUInt32());
     setCheckedEnum(entry, &DailyRewardHistoryEntry::set_type, &DAILY_REWARD_HISTORY_IsValid, m_cursor.readUInt8(),
                    "DailyRewardHistoryEntry.type");
-    entry.set_description(m_cursor.readString().toStdString());
+    entry.set_description(m_cursor.readStringAsUtf8());
     entry.set_new_reward_streak_length(m_cursor.readUInt16());
 }
 
@@ -220,9 +220,9 @@ void TProtobufServerMessageTranslator::parseImbuingDialogRefresh(GameserverMessa
 void TProtobufServerMessageTranslator::readImbuementData(ImbuementData& imbuement)
 {
     imbuement.set_imbuement_id(m_cursor.readUInt32());
-    imbuement.set_name(m_cursor.readString().toStdString());
-    imbuement.set_description(m_cursor.readString().toStdString());
-    imbuement.set_category(m_cursor.readString().toStdString());
+    imbuement.set_name(m_cursor.readStringAsUtf8());
+    imbuement.set_description(m_cursor.readStringAsUtf8());
+    imbuement.set_category(m_cursor.readStringAsUtf8());
     imbuement.set_icon_id(m_cursor.readUInt16());
     imbuement.set_duration(m_cursor.readUInt32());
     imbuement.set_premium_only(m_cursor.readBool());
@@ -232,7 +232,7 @@ void TProtobufServerMessageTranslator::readImbuementData(ImbuementData& imbuemen
         ImbuementAstralSource* pSource = imbuement.add_imbuement_astral_sources();
         // The name sits between the type id and the count.
         pSource->mutable_object()->set_type_id(m_cursor.readUInt16());
-        pSource->set_name(m_cursor.readString().toStdString());
+        pSource->set_name(m_cursor.readStringAsUtf8());
         pSource->mutable_object()->set_count(m_cursor.readUInt16());
     }
     imbuement.set_gold_cost(m_cursor.readUInt32());
@@ -257,7 +257,7 @@ void TProtobufServerMessageTranslator::parseImbuementDurations(GameserverMessage
             pInfo->set_slot_used(used);
             if (!used)
                 continue;
-            pInfo->set_name(m_cursor.readString().toStdString());
+            pInfo->set_name(m_cursor.readStringAsUtf8());
             pInfo->set_icon_id(m_cursor.readUInt16());
             pInfo->set_remaining_seconds(m_cursor.readUInt32());
             pInfo->set_is_running(m_cursor.readBool());
@@ -334,7 +334,7 @@ void TProtobufServerMessageTranslator::readExaltationHistoryEntry(HistoryEntry& 
 {
     entry.set_timestamp(m_cursor.readUInt32());
     entry.set_action(m_cursor.readUInt8());
-    entry.set_details(m_cursor.readString().toStdString());
+    entry.set_details(m_cursor.readStringAsUtf8());
     entry.set_highlighted(m_cursor.readBool());
 }
 

@@ -18,7 +18,7 @@ using namespace marok::protobuf::protocol;
 
 void TProtobufServerMessageTranslator::parseLoginWait(GameserverMessageLoginWait& message)
 {
-    message.set_message(m_cursor.readString().toStdString());
+    message.set_message(m_cursor.readStringAsUtf8());
     message.set_seconds_until_next_try(m_cursor.readUInt8());
 }
 
@@ -38,7 +38,7 @@ void TProtobufServerMessageTranslator::parseLoginSuccess(GameserverMessageLoginS
     message.set_can_report_bugs(m_cursor.readBool());
     message.set_can_change_pvp_frame_setting(m_cursor.readBool());
     message.set_export_mode_button_enabled(m_cursor.readBool());
-    message.set_store_image_base_url(m_cursor.readString().toStdString());
+    message.set_store_image_base_url(m_cursor.readStringAsUtf8());
     message.set_credit_packet_size(m_cursor.readUInt16());
     setCheckedEnum(message, &GameserverMessageLoginSuccess::set_world_type, &PVP_TYPE_IsValid, m_cursor.readUInt8(),
                    "LoginSuccess.world_type");
@@ -65,7 +65,7 @@ void TProtobufServerMessageTranslator::parseSessionDumpStart(GameserverMessageSe
 void TProtobufServerMessageTranslator::parseReadyForSecondaryConnection(
     GameserverMessageReadyForSecondaryConnection& message)
 {
-    message.set_secondary_connection_token(m_cursor.readString().toStdString());
+    message.set_secondary_connection_token(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::parseSessionEndInformation(GameserverMessageSessionEndInformation& message)

@@ -113,7 +113,7 @@ void TProtobufServerMessageTranslator::parseBlessingsDialog(GameserverMessageBle
         pEntry->set_timestamp(m_cursor.readUInt32());
         setCheckedEnum(*pEntry, &BlessingHistoryEntry::set_usage, &BLESSING_USAGE_IsValid, m_cursor.readUInt8(),
                        "BlessingHistoryEntry.usage");
-        pEntry->set_description(m_cursor.readString().toStdString());
+        pEntry->set_description(m_cursor.readStringAsUtf8());
     }
 }
 

@@ -68,7 +68,7 @@ void TProtobufServerMessageTranslator::parseUpdatingShopBalance(GameserverMessag
 void TProtobufServerMessageTranslator::parseOfferDescription(GameserverMessageOfferDescription& message)
 {
     message.set_offer_id(m_cursor.readUInt32());
-    message.set_description(m_cursor.readStringAsUtf8());
+    m_cursor.readStringAsUtf8(*message.mutable_description());
 }
 
 void TProtobufServerMessageTranslator::parseResourceBalance(GameserverMessageResourceBalance& message)
@@ -94,20 +94,20 @@ void TProtobufServerMessageTranslator::parseStoreCategories(GameserverMessageSto
     ensureCountFits(count, STORE_MIN_CATEGORY_BYTES);
     for (quint16 i = 0; i < count; ++i) {
         StoreCategory* pCategory = message.add_categories();
-        pCategory->set_name(m_cursor.readStringAsUtf8());
+        m_cursor.readStringAsUtf8(*pCategory->mutable_name());
         setCheckedEnum(*pCategory, &StoreCategory::set_state, &STORE_OFFER_STATE_IsValid, m_cursor.readUInt8(),
                        "StoreCategory.state");
         const quint8 imageCount = m_cursor.readUInt8();
         ensureCountFits(imageCount, STORE_MIN_STRING_BYTES);
         for (quint8 image = 0; image < imageCount; ++image)
-            pCategory->add_image_identifiers(m_cursor.readStringAsUtf8());
-        pCategory->set_parent_category(m_cursor.readStringAsUtf8());
+            m_cursor.readStringAsUtf8(*pCategory->add_image_identifiers());
+        m_cursor.readStringAsUtf8(*pCategory->mutable_parent_category());
     }
 }
 
 void TProtobufServerMessageTranslator::parseStoreOffers(GameserverMessageStoreOffers& message)
 {
-    message.set_category_name(m_cursor.readStringAsUtf8());
+    m_cursor.readStringAsUtf8(*message.mutable_category_name());
     const quint32 preselectedOfferId = m_cursor.readUInt32();
     if (preselectedOfferId != 0)
         message.set_preselected_offer_id(preselectedOfferId);
@@ -116,12 +116,12 @@ void TProtobufServerMessageTranslator::parseStoreOffers(GameserverMessageStoreOf
     const quint8 filterCount = m_cursor.readUInt8();
     ensureCountFits(filterCount, STORE_MIN_STRING_BYTES);
     for (quint8 i = 0; i < filterCount; ++i)
-        message.add_filter_tags(m_cursor.readStringAsUtf8());
-    message.set_active_filter_tag(m_cursor.readStringAsUtf8());
+        m_cursor.readStringAsUtf8(*message.add_filter_tags());
+    m_cursor.readStringAsUtf8(*message.mutable_active_filter_tag());
     const quint16 reasonCount = m_cursor.readUInt16();
     ensureCountFits(reasonCount, STORE_MIN_STRING_BYTES);
     for (quint16 i = 0; i < reasonCount; ++i)
-        message.add_disabled_reasons(m_cursor.readStringAsUtf8());
+        m_cursor.readStringAsUtf8(*message.add_disabled_reasons());
     const quint16 offerCount = m_cursor.readUInt16();
     ensureCountFits(offerCount, STORE_MIN_OFFER_BYTES);
     message.mutable_offers()->Reserve(offerCount);
@@ -133,7 +133,7 @@ void TProtobufServerMessageTranslator::parseStoreOffers(GameserverMessageStoreOf
         ensureCountFits(featuredCount, MIN_FEATURED_OFFER_BYTES);
         for (quint8 i = 0; i < featuredCount; ++i) {
             StoreFeaturedOffer* pFeatured = message.add_featured_offers();
-            pFeatured->set_image_identifier(m_cursor.readStringAsUtf8());
+            m_cursor.readStringAsUtf8(*pFeatured->mutable_image_identifier());
             readStoreOpenParameters(*pFeatured->mutable_open_parameters());
         }
         message.set_display_time_per_feature(m_cursor.readUInt8());
@@ -144,7 +144,7 @@ void TProtobufServerMessageTranslator::parseStoreOffers(GameserverMessageStoreOf
 
 void TProtobufServerMessageTranslator::readStoreOffer(StoreOffer& offer)
 {
-    offer.set_name(m_cursor.readStringAsUtf8());
+    m_cursor.readStringAsUtf8(*offer.mutable_name());
     const quint8 configurationCount = m_cursor.readUInt8();
     ensureCountFits(configurationCount, MIN_QUANTITY_CONFIGURATION_BYTES);
     offer.mutable_store_offer_quantity_configurations()->Reserve(configurationCount);
@@ -152,7 +152,7 @@ void TProtobufServerMessageTranslator::readStoreOffer(StoreOffer& offer)
         readStoreOfferQuantityConfiguration(*offer.add_store_offer_quantity_configurations());
     readStoreVisualisation(*offer.mutable_visualisation());
     setCheckedEnum(offer, &StoreOffer::set_try_on, &STORE_TRY_ON_IsValid, m_cursor.readUInt8(), "StoreOffer.try_on");
-    offer.set_offer_text(m_cursor.readStringAsUtf8());
+    m_cursor.readStringAsUtf8(*offer.mutable_offer_text());
     offer.set_popularity(m_cursor.readUInt16());
     offer.set_date(m_cursor.readUInt32());
     offer.set_needs_user_configuration(m_cursor.readBool());
@@ -161,7 +161,7 @@ void TProtobufServerMessageTranslator::readStoreOffer(StoreOffer& offer)
     offer.mutable_store_products()->Reserve(productCount);
     for (quint16 i = 0; i < productCount; ++i) {
         StoreProduct* pProduct = offer.add_store_products();
-        pProduct->set_name(m_cursor.readStringAsUtf8());
+        m_cursor.readStringAsUtf8(*pProduct->mutable_name());
         readStoreVisualisation(*pProduct->mutable_visualisation());
     }
 }
@@ -206,7 +206,7 @@ void TProtobufServerMessageTranslator::parseRequestPurchaseData(GameserverMessag
         ensureCountFits(worldCount, MIN_TARGET_WORLD_BYTES);
         for (quint8 i = 0; i < worldCount; ++i) {
             WorldTransferTargetWorld* pWorld = pTransfer->add_world_transfer_target_worlds();
-            pWorld->set_world_name(m_cursor.readStringAsUtf8());
+            m_cursor.readStringAsUtf8(*pWorld->mutable_world_name());
             pWorld->set_premium_world(m_cursor.readBool());
             pWorld->set_locked_for_transfer(m_cursor.readBool());
             setCheckedEnum(*pWorld, &WorldTransferTargetWorld::set_pvp_type, &PVP_TYPE_IsValid, m_cursor.readUInt8(),
@@ -225,9 +225,9 @@ void TProtobufServerMessageTranslator::parseRequestPurchaseData(GameserverMessag
         ensureCountFits(characterCount, MIN_MAIN_CHARACTER_BYTES);
         for (quint8 i = 0; i < characterCount; ++i) {
             PossibleMainCharData* pCharacter = message.add_possible_main_char_data();
-            pCharacter->set_character_name(m_cursor.readStringAsUtf8());
-            pCharacter->set_world_name(m_cursor.readStringAsUtf8());
-            pCharacter->set_vocation(m_cursor.readStringAsUtf8());
+            m_cursor.readStringAsUtf8(*pCharacter->mutable_character_name());
+            m_cursor.readStringAsUtf8(*pCharacter->mutable_world_name());
+            m_cursor.readStringAsUtf8(*pCharacter->mutable_vocation());
             pCharacter->set_level(m_cursor.readUInt16());
         }
         break;
@@ -235,11 +235,11 @@ void TProtobufServerMessageTranslator::parseRequestPurchaseData(GameserverMessag
     case TOURNAMENT_TICKET_PURCHASE: {
         StoreServiceTypeRestrictedTournamentTicket* pTicket =
             message.mutable_store_service_type_restricted_tournament_ticket();
-        pTicket->set_character_name(m_cursor.readStringAsUtf8());
+        m_cursor.readStringAsUtf8(*pTicket->mutable_character_name());
         const quint8 regionCount = m_cursor.readUInt8();
         ensureCountFits(regionCount, STORE_MIN_STRING_BYTES);
         for (quint8 i = 0; i < regionCount; ++i)
-            pTicket->add_regions(m_cursor.readStringAsUtf8());
+            m_cursor.readStringAsUtf8(*pTicket->add_regions());
         const quint8 vocationCount = m_cursor.readUInt8();
         ensureCountFits(vocationCount, 1);
         for (quint8 i = 0; i < vocationCount; ++i) {
@@ -250,12 +250,12 @@ void TProtobufServerMessageTranslator::parseRequestPurchaseData(GameserverMessag
         const quint8 locationCount = m_cursor.readUInt8();
         ensureCountFits(locationCount, STORE_MIN_STRING_BYTES);
         for (quint8 i = 0; i < locationCount; ++i)
-            pTicket->add_starting_locations(m_cursor.readStringAsUtf8());
+            m_cursor.readStringAsUtf8(*pTicket->add_starting_locations());
         pTicket->set_late_registration(m_cursor.readBool());
         break;
     }
     case CONFIRMATION_NEEDED_PURCHASE:
-        message.set_confirmation_text(m_cursor.readStringAsUtf8());
+        m_cursor.readStringAsUtf8(*message.mutable_confirmation_text());
         break;
     default:
         break;
@@ -278,7 +278,7 @@ void TProtobufServerMessageTranslator::parseTransactionHistory(GameserverMessage
         // The currency comes before the description on the wire.
         setCheckedEnum(*pEntry, &StoreTransactionHistory::set_currency, &STORE_CURRENCY_IsValid, m_cursor.readUInt8(),
                        "StoreTransactionHistory.currency");
-        pEntry->set_description(m_cursor.readStringAsUtf8());
+        m_cursor.readStringAsUtf8(*pEntry->mutable_description());
         pEntry->set_details_available(m_cursor.readBool());
     }
 }

@@ -182,7 +182,7 @@ void TProtobufServerMessageTranslator::readCreatureData(CreatureData& creature, 
                        "CreatureData.creature_type");
         if (creatureType == PLAYER_SUMMON_CREATURE_TYPE)
             creature.set_summoner_id(m_cursor.readUInt32());
-        creature.set_name(m_cursor.readString().toStdString());
+        m_cursor.readStringAsUtf8(*creature.mutable_name());
     }
     creature.set_health_percent(m_cursor.readUInt8());
     setCheckedEnum(creature, &CreatureData::set_direction, &CREATURE_DIRECTION_IsValid, m_cursor.readUInt8(),
@@ -282,8 +282,8 @@ void TProtobufServerMessageTranslator::readStoreOpenParameters(StoreOpenParamete
         break;
     case STORE_CATEGORY_NAME_DEEPLINK: {
         StoreCategoryAndFilter* pCategory = parameters.mutable_store_category_and_filter();
-        pCategory->set_category_name(m_cursor.readStringAsUtf8());
-        pCategory->set_filter_name(m_cursor.readStringAsUtf8());
+        m_cursor.readStringAsUtf8(*pCategory->mutable_category_name());
+        m_cursor.readStringAsUtf8(*pCategory->mutable_filter_name());
         break;
     }
     case STORE_OFFER_DEEPLINK:
@@ -294,7 +294,7 @@ void TProtobufServerMessageTranslator::readStoreOpenParameters(StoreOpenParamete
         parameters.set_offer_id(m_cursor.readUInt32());
         break;
     case STORE_OFFER_NAME_SEARCH_DEEPLINK:
-        parameters.set_search_text(m_cursor.readStringAsUtf8());
+        m_cursor.readStringAsUtf8(*parameters.mutable_search_text());
         break;
     default:
         break;
@@ -312,7 +312,7 @@ void TProtobufServerMessageTranslator::readStoreVisualisation(StoreVisualisation
                    "StoreVisualisation.visualisation_type");
     switch (kind) {
     case STORE_VISUALISATION_GRAPHIC:
-        visualisation.set_image_identifier(m_cursor.readStringAsUtf8());
+        m_cursor.readStringAsUtf8(*visualisation.mutable_image_identifier());
         break;
     case STORE_VISUALISATION_MOUNT_APPEARANCE:
         visualisation.set_mount_type_id(m_cursor.readUInt16());

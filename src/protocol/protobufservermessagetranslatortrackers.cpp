@@ -56,7 +56,7 @@ void TProtobufServerMessageTranslator::parseImpactTracking(GameserverMessageImpa
         setCheckedEnum(message, &GameserverMessageImpactTracking::set_damage_type, &DAMAGE_TYPE_IsValid,
                        m_cursor.readUInt8(), "ImpactTracking.damage_type");
     if (impactType == DamageTakenImpact)
-        message.set_source_name(m_cursor.readString().toStdString());
+        message.set_source_name(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::parseItemWasted(GameserverMessageItemWasted& message)
@@ -67,7 +67,7 @@ void TProtobufServerMessageTranslator::parseItemWasted(GameserverMessageItemWast
 void TProtobufServerMessageTranslator::parseItemLooted(GameserverMessageItemLooted& message)
 {
     readAppearanceInstance(*message.mutable_object(), 0);
-    message.set_object_name(m_cursor.readString().toStdString());
+    message.set_object_name(m_cursor.readStringAsUtf8());
 }
 
 void TProtobufServerMessageTranslator::parseKillTracking(GameserverMessageKillTracking& message)

@@ -18,9 +18,9 @@ using marok::appearances::EAppearanceTypeKind;
 
 void TProtobufServerMessageTranslator::parseNPCOffer(GameserverMessageNPCOffer& message)
 {
-    message.set_npc_name(m_cursor.readString().toStdString());
+    message.set_npc_name(m_cursor.readStringAsUtf8());
     message.set_currency_object_type(m_cursor.readUInt16());
-    message.set_currency_name(m_cursor.readString().toStdString());
+    message.set_currency_name(m_cursor.readStringAsUtf8());
     const quint16 count = m_cursor.readUInt16();
     for (quint16 i = 0; i < count; ++i) {
         NPCOffer* pOffer = message.add_offers();
@@ -34,7 +34,7 @@ void TProtobufServerMessageTranslator::parseNPCOffer(GameserverMessageNPCOffer& 
             pObject->MutableExtension(CumulativeObject::cumulative_object)->set_count(data);
         else if (kind == EAppearanceTypeKind::Liquid)
             pObject->MutableExtension(LiquidObject::liquid_object)->set_liquid_type(data);
-        pOffer->set_name(m_cursor.readString().toStdString());
+        pOffer->set_name(m_cursor.readStringAsUtf8());
         pOffer->set_weight(m_cursor.readUInt32());
         pOffer->set_buy_price(m_cursor.readUInt32());
         pOffer->set_sell_price(m_cursor.readUInt32());
@@ -54,7 +54,7 @@ void TProtobufServerMessageTranslator::parsePlayerGoods(GameserverMessagePlayerG
 template <typename Message>
 void TProtobufServerMessageTranslator::readTradeOffer(Message& message)
 {
-    message.set_player_name(m_cursor.readString().toStdString());
+    message.set_player_name(m_cursor.readStringAsUtf8());
     const quint8 count = m_cursor.readUInt8();
     for (quint8 i = 0; i < count; ++i)
         readAppearanceInstance(*message.add_objects(), 0);
@@ -79,14 +79,14 @@ void TProtobufServerMessageTranslator::parseTransactionDetails(GameserverMessage
     if (type == SINGLE_TRANSACTION) {
         SingleTransactionDetails* pSingle = message.mutable_single_transaction();
         pSingle->set_date(m_cursor.readUInt32());
-        pSingle->set_description(m_cursor.readString().toStdString());
-        pSingle->set_character_name(m_cursor.readString().toStdString());
+        pSingle->set_description(m_cursor.readStringAsUtf8());
+        pSingle->set_character_name(m_cursor.readStringAsUtf8());
         pSingle->set_coin_balance_change(m_cursor.readInt32());
         pSingle->set_piece_price(m_cursor.readUInt64());
         pSingle->set_gold_balance_change(m_cursor.readInt64());
     } else if (type == MULTI_TRANSACTION) {
         MultiTransactionDetails* pMulti = message.mutable_multi_transaction();
-        pMulti->set_character_name(m_cursor.readString().toStdString());
+        pMulti->set_character_name(m_cursor.readStringAsUtf8());
         pMulti->set_total_coins(m_cursor.readUInt32());
         pMulti->set_sold_coins(m_cursor.readUInt32());
         pMulti->set_coins_remaining_in_market(m_cursor.readUInt32());
@@ -96,7 +96,7 @@ void TProtobufServerMessageTranslator::parseTransactionDetails(GameserverMessage
         for (quint16 i = 0; i < count; ++i) {
             ChildTransactionDetails* pChild = pMulti->add_child_transaction_details();
             pChild->set_date(m_cursor.readUInt32());
-            pChild->set_description(m_cursor.readString().toStdString());
+            pChild->set_description(m_cursor.readStringAsUtf8());
             setCheckedEnum(*pChild, &ChildTransactionDetails::set_currency, &TRANSACTION_CURRENCY_IsValid,
                            m_cursor.readUInt8(), "ChildTransactionDetails.currency");
             pChild->set_balance_change(m_cursor.readInt64());

@@ -3,6 +3,7 @@
 #include "shared/io/readerrules.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace marok::shared {
 
@@ -31,19 +32,43 @@ QString TByteCursor::readLatin1(int length)
     return QString::fromLatin1(pText, length);
 }
 
-std::string TByteCursor::readLatin1AsUtf8(int length)
+namespace {
+
+// Whether any of the bytes lies past 0x7F, looked at eight at a time: server texts are mostly
+// short and plain, and this test is all a plain one costs besides its copy.
+bool hasWideLatin1(const unsigned char* pText, std::size_t length)
+{
+    constexpr quint64 HIGH_BITS = 0x8080808080808080ULL;
+    quint64 seen = 0;
+    std::size_t i = 0;
+    for (; i + sizeof(quint64) <= length; i += sizeof(quint64)) {
+        quint64 word;
+        std::memcpy(&word, pText + i, sizeof(word));
+        seen |= word;
+    }
+    for (; i < length; ++i)
+        seen |= pText[i];
+    return (seen & HIGH_BITS) != 0;
+}
+
+}  // namespace
+
+void TByteCursor::readLatin1AsUtf8(int length, std::string& text)
 {
     ensureAvailable(static_cast<uint>(length));
     const auto* pText = reinterpret_cast<const unsigned char*>(m_pCurrent);
     m_pCurrent += length;
+    const auto size = static_cast<std::size_t>(length);
     // Characters past 0x7F take two bytes; text without them is copied as it is.
+    if (!hasWideLatin1(pText, size)) {
+        text.assign(reinterpret_cast<const char*>(pText), size);
+        return;
+    }
     const auto wide = static_cast<std::size_t>(
         std::count_if(pText, pText + length, [](unsigned char latin1) { return latin1 >= 0x80; }));
-    if (wide == 0)
-        return std::string(reinterpret_cast<const char*>(pText), static_cast<std::size_t>(length));
-    std::string text(static_cast<std::size_t>(length) + wide, '\0');
+    text.resize(size + wide);
     char* pOut = &text[0];
-    for (int i = 0; i < length; ++i) {
+    for (std::size_t i = 0; i < size; ++i) {
         const unsigned char latin1 = pText[i];
         if (latin1 < 0x80) {
             *pOut++ = static_cast<char>(latin1);
@@ -52,7 +77,6 @@ std::string TByteCursor::readLatin1AsUtf8(int length)
             *pOut++ = static_cast<char>(0x80 | (latin1 & 0x3F));
         }
     }
-    return text;
 }
 
 void TByteCursor::throwShortRead(uint count) const

@@ -49,7 +49,15 @@ public:
     QString readString8() { return readLatin1(readUInt8()); }
     QString readString() { return readLatin1(readUInt16()); }
     // readString's text as UTF-8 bytes, converted without a QString in between.
-    std::string readStringAsUtf8() { return readLatin1AsUtf8(readUInt16()); }
+    std::string readStringAsUtf8()
+    {
+        std::string text;
+        readStringAsUtf8(text);
+        return text;
+    }
+    // The same into `text`, replacing what it held, so that a string that already exists (a
+    // message's field) is filled in place instead of taking a temporary's contents.
+    void readStringAsUtf8(std::string& text) { readLatin1AsUtf8(readUInt16(), text); }
     // Throws std::invalid_argument for a negative count.
     QByteArray readBytes(int count);
     // Fixed point, as TIODeviceReader::readDouble.
@@ -75,7 +83,7 @@ private:
         return value;
     }
     QString readLatin1(int length);
-    std::string readLatin1AsUtf8(int length);
+    void readLatin1AsUtf8(int length, std::string& text);
     [[noreturn]] void throwShortRead(uint count) const;
 
     const char* m_pBegin = nullptr;

@@ -227,3 +227,33 @@ TEST(ByteCursorChecks, Utf8StringsMatchTheLatin1Read)
     EXPECT_THROW(cut.readStringAsUtf8(), std::runtime_error);
     EXPECT_EQ(cut.pos(), 2);
 }
+
+// Plain text is recognised eight bytes at a time with the rest byte by byte: a character past
+// 0x7F is converted wherever it falls, in a whole word, in the bytes after the last one, or in
+// a text too short for a word. The in-place read replaces what its string held, longer or
+// shorter.
+TEST(ByteCursorChecks, Utf8StringsConvertAWideCharacterAtAnyPosition)
+{
+    for (int length = 0; length <= 19; ++length) {
+        for (int widePosition = -1; widePosition < length; ++widePosition) {
+            QByteArray text(length, 'a');
+            if (widePosition >= 0)
+                text[widePosition] = char(0xE9);
+            QByteArray bytes;
+            bytes.append(char(length)).append('\0').append(text);
+            TByteCursor asQString(bytes.constData(), bytes.size());
+            const std::string expected = asQString.readString().toStdString();
+            SCOPED_TRACE(testing::Message() << "length " << length << ", wide character at " << widePosition);
+
+            TByteCursor returning(bytes.constData(), bytes.size());
+            EXPECT_EQ(returning.readStringAsUtf8(), expected);
+            for (const std::string& before : {std::string(), std::string(40, 'x')}) {
+                std::string inPlace = before;
+                TByteCursor intoString(bytes.constData(), bytes.size());
+                intoString.readStringAsUtf8(inPlace);
+                EXPECT_EQ(inPlace, expected);
+                EXPECT_EQ(intoString.pos(), bytes.size());
+            }
+        }
+    }
+}
