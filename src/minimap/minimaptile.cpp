@@ -220,8 +220,10 @@ quint8 TMinimapTile::colorCodeFromColor(const QColor& color)
 {
     if (!color.isValid())
         return UNEXPLORED_COLOR_CODE;
-    return quint8(color.blue() / COLOR_LEVEL_STEP + 6 * (color.green() / COLOR_LEVEL_STEP)
-                  + 36 * (color.red() / COLOR_LEVEL_STEP));
+    // One conversion for the three channels: the minimap asks this for every changed field.
+    const QRgb rgb = color.rgba();
+    return quint8(qBlue(rgb) / COLOR_LEVEL_STEP + 6 * (qGreen(rgb) / COLOR_LEVEL_STEP)
+                  + 36 * (qRed(rgb) / COLOR_LEVEL_STEP));
 }
 
 const QVector<QRgb>& TMinimapTile::colorCodePalette()
