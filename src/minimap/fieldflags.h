@@ -24,8 +24,8 @@ public:
     {
         if (m_recentChunk < m_chunks.size()) {
             const TChunk& recent = m_chunks[m_recentChunk];
-            if (recent.x == (field.x & ~IN_CHUNK_MASK) && recent.y == (field.y & ~IN_CHUNK_MASK)
-                && recent.z == field.z && bitOf(recent, field) == value)
+            if (recent.x == (field.x & ~IN_CHUNK_MASK) && recent.y == (field.y & ~IN_CHUNK_MASK) && recent.z == field.z
+                && bitOf(recent, field) == value)
                 return false;
         }
         return assignBySearch(field, value);

@@ -201,12 +201,10 @@ void TMinimapTile::setLoaded()
 
 void TMinimapTile::fillUnknownFrom(const TMinimapTile& other)
 {
-    m_colors.change([&other](QImage& image) {
-        fillUnknownPixels(image, other.m_colors.image(), UNEXPLORED_COLOR_CODE);
-    });
-    m_waypointCosts.change([&other](QImage& image) {
-        fillUnknownPixels(image, other.m_waypointCosts.image(), UNKNOWN_WAYPOINT_COST);
-    });
+    m_colors.change(
+        [&other](QImage& image) { fillUnknownPixels(image, other.m_colors.image(), UNEXPLORED_COLOR_CODE); });
+    m_waypointCosts.change(
+        [&other](QImage& image) { fillUnknownPixels(image, other.m_waypointCosts.image(), UNKNOWN_WAYPOINT_COST); });
     m_modified = true;
     setLoaded();
 }

@@ -198,8 +198,8 @@ private:
         const qint64 floor = qint64(coordinate.z) - m_storedVolume.first.z;
         const qint64 column = coordinate.x + floor - m_storedVolume.first.x;
         const qint64 row = coordinate.y + floor - m_storedVolume.first.y;
-        if (floor < 0 || column < 0 || row < 0 || floor >= m_storedVolume.extent.z
-            || column >= m_storedVolume.extent.x || row >= m_storedVolume.extent.y)
+        if (floor < 0 || column < 0 || row < 0 || floor >= m_storedVolume.extent.z || column >= m_storedVolume.extent.x
+            || row >= m_storedVolume.extent.y)
             return nullptr;
         return &m_fieldSlots[slotIndex(qint32(column), qint32(row), qint32(floor))];
     }
@@ -220,8 +220,7 @@ private:
         floor += m_phaseZ;
         if (floor >= floors)
             floor -= floors;
-        return (std::size_t(floor) * std::size_t(height) + std::size_t(row)) * std::size_t(width)
-            + std::size_t(column);
+        return (std::size_t(floor) * std::size_t(height) + std::size_t(row)) * std::size_t(width) + std::size_t(column);
     }
     TWorldMapCoordinate coordinateOfSlot(std::size_t index) const;
     // Drops the fields of the stored volume that the new one of the same extent does not hold;
