@@ -611,6 +611,14 @@ std::map<TWorldMapCoordinate, marok::minimap::TMinimapDataOfOneField> TWorldMapS
 
 void TWorldMapStorage::fillMinimapData(const TWorldMapField& field, marok::minimap::TMinimapDataOfOneField& data) const
 {
+    // The minimap reads this for every changed field: no calls where the caches are the answers.
+    if (field.answersFromCaches()) {
+        data.color = field.m_minimapColor;
+        data.speed = cappedSpeed(field.m_groundSpeed);
+        data.avoid = field.m_walkability != STORAGE_WALKABLE || field.m_avoidedOrOccupied;
+        data.blocking = field.m_unpassableObject;
+        return;
+    }
     data.color = field.getMinimapColor();
     data.speed = cappedSpeed(field.getGroundSpeed());
     data.avoid = field.getWalkability() != STORAGE_WALKABLE || field.isAvoidedOrOccupied();
