@@ -79,16 +79,16 @@ TMinimapTile::TMinimapTile() = default;
 
 TMinimapTile::TMinimapTile(const TWorldMapCoordinate& origin)
     : m_origin(origin)
-    , m_colorImage(makeFilledImage(colorCodePalette(), UNEXPLORED_COLOR_CODE))
-    , m_waypointCostImage(makeFilledImage(waypointCostPalette(), UNKNOWN_WAYPOINT_COST))
+    , m_colors(makeFilledImage(colorCodePalette(), UNEXPLORED_COLOR_CODE))
+    , m_waypointCosts(makeFilledImage(waypointCostPalette(), UNKNOWN_WAYPOINT_COST))
 {
     recordImageShapes();
 }
 
 TMinimapTile::TMinimapTile(const TWorldMapCoordinate& origin, const QImage& colorImage, const QImage& waypointCostImage)
     : m_origin(origin)
-    , m_colorImage(colorImage)
-    , m_waypointCostImage(waypointCostImage)
+    , m_colors(colorImage)
+    , m_waypointCosts(waypointCostImage)
     , m_loaded(true)
 {
     recordImageShapes();
@@ -107,22 +107,22 @@ TWorldMapCoordinate TMinimapTile::getCoordinate() const
 
 QColor TMinimapTile::getColor(const TWorldMapCoordinate& field) const
 {
-    return marok::shared::colorFromEightBitCode(readPixel(m_colorImage, field, UNEXPLORED_COLOR_CODE));
+    return marok::shared::colorFromEightBitCode(readPixel(m_colors, field, UNEXPLORED_COLOR_CODE));
 }
 
 void TMinimapTile::setColor(const TWorldMapCoordinate& field, const QColor& color)
 {
-    writePixel(m_colorImage, field, colorCodeFromColor(color));
+    writePixel(m_colors, field, colorCodeFromColor(color));
 }
 
 void TMinimapTile::setColorCode(const TWorldMapCoordinate& field, int code)
 {
-    writePixel(m_colorImage, field, quint8(code & 0xFF));
+    writePixel(m_colors, field, quint8(code & 0xFF));
 }
 
 QImage TMinimapTile::getColorImage() const
 {
-    return m_colorImage;
+    return m_colors.share();
 }
 
 QImage TMinimapTile::getUnexploredMask()
@@ -133,7 +133,7 @@ QImage TMinimapTile::getUnexploredMask()
             auto* pRow = reinterpret_cast<QRgb*>(mask.scanLine(y));
             for (int x = 0; x < SIZE; ++x) {
                 const TWorldMapCoordinate field(m_origin.x + x, m_origin.y + y, m_origin.z);
-                const bool unexplored = readPixel(m_colorImage, field, UNEXPLORED_COLOR_CODE) == UNEXPLORED_COLOR_CODE;
+                const bool unexplored = readPixel(m_colors, field, UNEXPLORED_COLOR_CODE) == UNEXPLORED_COLOR_CODE;
                 pRow[x] = unexplored ? qRgba(0, 0, 0, 255) : qRgba(0, 0, 0, 0);
             }
         }
@@ -144,17 +144,17 @@ QImage TMinimapTile::getUnexploredMask()
 
 quint8 TMinimapTile::getWaypointCost(const TWorldMapCoordinate& field) const
 {
-    return readPixel(m_waypointCostImage, field, UNKNOWN_WAYPOINT_COST);
+    return readPixel(m_waypointCosts, field, UNKNOWN_WAYPOINT_COST);
 }
 
 void TMinimapTile::setWaypointCost(const TWorldMapCoordinate& field, quint8 speed, bool blocked)
 {
-    writePixel(m_waypointCostImage, field, blocked ? BLOCKED_WAYPOINT_COST : std::min(speed, MAX_WAYPOINT_COST));
+    writePixel(m_waypointCosts, field, blocked ? BLOCKED_WAYPOINT_COST : std::min(speed, MAX_WAYPOINT_COST));
 }
 
 QImage TMinimapTile::getWaypointCostImage() const
 {
-    return m_waypointCostImage;
+    return m_waypointCosts.share();
 }
 
 void TMinimapTile::setColorAndWaypointCost(const TWorldMapCoordinate& field, const QColor& color, quint8 speed,
@@ -170,14 +170,10 @@ void TMinimapTile::setColorAndWaypointCost(const TWorldMapCoordinate& field, con
     }
     const quint8 colorCode = colorCodeFromColor(color);
     const quint8 cost = blocked ? BLOCKED_WAYPOINT_COST : std::min(speed, MAX_WAYPOINT_COST);
-    if (m_colorImage.constScanLine(int(y))[x] != colorCode) {
-        m_colorImage.scanLine(int(y))[x] = colorCode;
+    const bool colorChanged = m_colors.write(m_colors.offsetOf(int(x), int(y)), colorCode);
+    const bool costChanged = m_waypointCosts.write(m_waypointCosts.offsetOf(int(x), int(y)), cost);
+    if (colorChanged || costChanged)
         m_modified = true;
-    }
-    if (m_waypointCostImage.constScanLine(int(y))[x] != cost) {
-        m_waypointCostImage.scanLine(int(y))[x] = cost;
-        m_modified = true;
-    }
 }
 
 bool TMinimapTile::hasFullIndexedImages() const
@@ -185,7 +181,7 @@ bool TMinimapTile::hasFullIndexedImages() const
     const auto full = [](const QImage& image) {
         return isIndexed(image) && image.width() >= SIZE && image.height() >= SIZE;
     };
-    return full(m_colorImage) && full(m_waypointCostImage);
+    return full(m_colors.image()) && full(m_waypointCosts.image());
 }
 
 void TMinimapTile::recordImageShapes()
@@ -205,8 +201,10 @@ void TMinimapTile::setLoaded()
 
 void TMinimapTile::fillUnknownFrom(const TMinimapTile& other)
 {
-    fillUnknownPixels(m_colorImage, other.m_colorImage, UNEXPLORED_COLOR_CODE);
-    fillUnknownPixels(m_waypointCostImage, other.m_waypointCostImage, UNKNOWN_WAYPOINT_COST);
+    m_colors.change(
+        [&other](QImage& image) { fillUnknownPixels(image, other.m_colors.image(), UNEXPLORED_COLOR_CODE); });
+    m_waypointCosts.change(
+        [&other](QImage& image) { fillUnknownPixels(image, other.m_waypointCosts.image(), UNKNOWN_WAYPOINT_COST); });
     m_modified = true;
     setLoaded();
 }
@@ -220,8 +218,10 @@ quint8 TMinimapTile::colorCodeFromColor(const QColor& color)
 {
     if (!color.isValid())
         return UNEXPLORED_COLOR_CODE;
-    return quint8(color.blue() / COLOR_LEVEL_STEP + 6 * (color.green() / COLOR_LEVEL_STEP)
-                  + 36 * (color.red() / COLOR_LEVEL_STEP));
+    // One conversion for the three channels: the minimap asks this for every changed field.
+    const QRgb rgb = color.rgba();
+    return quint8(qBlue(rgb) / COLOR_LEVEL_STEP + 6 * (qGreen(rgb) / COLOR_LEVEL_STEP)
+                  + 36 * (qRed(rgb) / COLOR_LEVEL_STEP));
 }
 
 const QVector<QRgb>& TMinimapTile::colorCodePalette()
@@ -236,25 +236,68 @@ const QVector<QRgb>& TMinimapTile::waypointCostPalette()
     return PALETTE;
 }
 
-void TMinimapTile::writePixel(QImage& image, const TWorldMapCoordinate& field, quint8 value)
+void TMinimapTile::writePixel(TPixels& pixels, const TWorldMapCoordinate& field, quint8 value)
 {
     const qint64 x = qint64(field.x) - m_origin.x;
     const qint64 y = qint64(field.y) - m_origin.y;
+    const QImage& image = pixels.image();
     if (!isIndexed(image) || x < 0 || y < 0 || x >= image.width() || y >= image.height())
         return;
-    if (image.constScanLine(int(y))[x] == value)
-        return;
-    image.scanLine(int(y))[x] = value;
-    m_modified = true;
+    if (pixels.write(pixels.offsetOf(int(x), int(y)), value))
+        m_modified = true;
 }
 
-quint8 TMinimapTile::readPixel(const QImage& image, const TWorldMapCoordinate& field, quint8 outside) const
+quint8 TMinimapTile::readPixel(const TPixels& pixels, const TWorldMapCoordinate& field, quint8 outside) const
 {
     const qint64 x = qint64(field.x) - m_origin.x;
     const qint64 y = qint64(field.y) - m_origin.y;
+    const QImage& image = pixels.image();
     if (!isIndexed(image) || x < 0 || y < 0 || x >= image.width() || y >= image.height())
         return outside;
-    return image.constScanLine(int(y))[x];
+    return pixels.at(pixels.offsetOf(int(x), int(y)));
+}
+
+TMinimapTile::TPixels::TPixels(const QImage& image)
+    : m_image(image)
+{
+    takePixels();
+}
+
+TMinimapTile::TPixels::TPixels(const TPixels& other)
+    : m_image(other.share())
+{
+    takePixels();
+}
+
+TMinimapTile::TPixels& TMinimapTile::TPixels::operator=(const TPixels& other)
+{
+    if (this != &other) {
+        m_image = other.share();
+        takePixels();
+    }
+    return *this;
+}
+
+QImage TMinimapTile::TPixels::share() const
+{
+    m_pWritable.store(nullptr, std::memory_order_relaxed);
+    return m_image;
+}
+
+uchar* TMinimapTile::TPixels::makeWritable()
+{
+    // Detaches when shared and gives the pixels a new cache key, as every QImage write does.
+    uchar* pWritable = m_image.bits();
+    m_pPixels = pWritable;
+    m_pWritable.store(pWritable, std::memory_order_relaxed);
+    return pWritable;
+}
+
+void TMinimapTile::TPixels::takePixels()
+{
+    m_pPixels = m_image.constBits();
+    m_bytesPerLine = m_image.bytesPerLine();
+    m_pWritable.store(nullptr, std::memory_order_relaxed);
 }
 
 void registerMinimapTileMetaTypes()

@@ -9,6 +9,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
 
 namespace marok::minimap {
@@ -71,17 +73,68 @@ public:
     static const QVector<QRgb>& waypointCostPalette();
 
 private:
+    // One of the tile's images, read in place and written through a kept pointer, since the
+    // live minimap writes it field after field. The pointer lives only until the image is next
+    // handed out (or the tile copied): the write after that detaches as QImage::scanLine does,
+    // so a copy never sees later writes and never keeps the cache key of changed pixels.
+    class TPixels
+    {
+    public:
+        TPixels() = default;
+        explicit TPixels(const QImage& image);
+        // Both sides give up their write pointers: from here on they share the pixels.
+        TPixels(const TPixels& other);
+        TPixels& operator=(const TPixels& other);
+
+        // For reading only; a copy goes out through share().
+        const QImage& image() const { return m_image; }
+        QImage share() const;
+        // The pixel at a byte offset of a pixel inside the image.
+        quint8 at(std::ptrdiff_t offset) const { return m_pPixels[offset]; }
+        // False when the pixel already held the value: then nothing is detached.
+        bool write(std::ptrdiff_t offset, quint8 value)
+        {
+            if (m_pPixels[offset] == value)
+                return false;
+            uchar* pWritable = m_pWritable.load(std::memory_order_relaxed);
+            if (!pWritable)
+                pWritable = makeWritable();
+            pWritable[offset] = value;
+            return true;
+        }
+        std::ptrdiff_t offsetOf(int column, int row) const { return std::ptrdiff_t(row) * m_bytesPerLine + column; }
+        // Changes the image through QImage's own calls; the kept pointers follow.
+        template <typename TChange>
+        void change(TChange&& apply)
+        {
+            m_pWritable.store(nullptr, std::memory_order_relaxed);
+            apply(m_image);
+            takePixels();
+        }
+
+    private:
+        uchar* makeWritable();
+        void takePixels();
+
+        QImage m_image;
+        const uchar* m_pPixels = nullptr;
+        std::ptrdiff_t m_bytesPerLine = 0;
+        // Null while a copy may share the pixels or has seen the cache key; handing out is
+        // const and may happen on a reader's thread, hence the atomic.
+        mutable std::atomic<uchar*> m_pWritable{nullptr};
+    };
+
     // Writes the value only when the pixel holds another one, so that unchanged data neither
     // copies shared pixels nor marks the tile.
-    void writePixel(QImage& image, const marok::worldmap::TWorldMapCoordinate& field, quint8 value);
-    quint8 readPixel(const QImage& image, const marok::worldmap::TWorldMapCoordinate& field, quint8 outside) const;
+    void writePixel(TPixels& pixels, const marok::worldmap::TWorldMapCoordinate& field, quint8 value);
+    quint8 readPixel(const TPixels& pixels, const marok::worldmap::TWorldMapCoordinate& field, quint8 outside) const;
     bool hasFullIndexedImages() const;
     // The images change only by assignment of the whole tile.
     void recordImageShapes();
 
     marok::worldmap::TWorldMapCoordinate m_origin;
-    QImage m_colorImage;
-    QImage m_waypointCostImage;
+    TPixels m_colors;
+    TPixels m_waypointCosts;
     QImage m_unexploredMask;
     bool m_loaded = false;
     bool m_modified = false;

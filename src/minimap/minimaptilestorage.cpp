@@ -112,24 +112,23 @@ void TMinimapTileStorage::setFieldData(const TWorldMapCoordinate& field, const Q
 {
     if (!namesTile(field))
         return;
-    const TWorldMapCoordinate origin = tileOrigin(field);
-    tileAt(origin).setColorAndWaypointCost(field, color, speed, blocking);
-    if (avoid)
-        m_avoidedFields.insert(field);
-    else if (!m_avoidedFields.empty() && !(field < *m_avoidedFields.begin()) && !(*m_avoidedFields.rbegin() < field))
-        m_avoidedFields.erase(field);
+    tileOfField(field).setColorAndWaypointCost(field, color, speed, blocking);
+    if (m_avoidedFieldFlags.assign(field, avoid)) {
+        if (avoid)
+            m_avoidedFields.insert(field);
+        else
+            m_avoidedFields.erase(field);
+    }
     // The cost map keeps the speed as it came, beyond the tile's limit of 250.
     m_waypointCostMap.setWaypointCost(field, blocking ? TWaypointCostMap::NOT_WALKABLE : speed);
     if (!m_recentTileMarked) {
-        markChanged(origin);
+        markChanged(m_recentTileOrigin);
         m_recentTileMarked = true;
     }
 }
 
-TMinimapTile& TMinimapTileStorage::tileAt(const TWorldMapCoordinate& origin)
+TMinimapTile& TMinimapTileStorage::findTile(const TWorldMapCoordinate& origin)
 {
-    if (m_pRecentTile && m_recentTileOrigin == origin)
-        return *m_pRecentTile;
     ensureTile(origin);
     m_pRecentTile = m_tiles.at(origin).get();
     m_recentTileOrigin = origin;
@@ -158,8 +157,14 @@ void TMinimapTileStorage::removeAvoidedFieldsOutsideWorldMap()
     if (!m_pWorldMapStorage)
         return;
     const marok::worldmap::TWorldMapCuboid volume = m_pWorldMapStorage->getStoredVolume();
-    for (auto it = m_avoidedFields.begin(); it != m_avoidedFields.end();)
-        it = volume.contains(*it) ? std::next(it) : m_avoidedFields.erase(it);
+    for (auto it = m_avoidedFields.begin(); it != m_avoidedFields.end();) {
+        if (volume.contains(*it)) {
+            ++it;
+            continue;
+        }
+        m_avoidedFieldFlags.assign(*it, false);
+        it = m_avoidedFields.erase(it);
+    }
 }
 
 const TWaypointCostMap& TMinimapTileStorage::getWaypointCostMap() const

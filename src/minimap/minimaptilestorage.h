@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minimap/fieldflags.h"
 #include "minimap/minimaptile.h"
 #include "minimap/waypointcostmap.h"
 #include "shared/connections/qtconnectionmanager.h"
@@ -89,17 +90,29 @@ public Q_SLOTS:
     void onAsyncEmitTileChangedTimerTimeout();
 
 private:
+    static_assert((TMinimapTile::SIZE & (TMinimapTile::SIZE - 1)) == 0, "tiles are found by masking");
+    static constexpr qint32 IN_TILE_MASK = TMinimapTile::SIZE - 1;
+
     // Hands the tiles that `leaves` picks to disk and drops them with their cost chunks.
     template <typename TPredicate>
     void saveAndDropTiles(TPredicate leaves);
     void markChanged(const marok::worldmap::TWorldMapCoordinate& origin);
-    // The tile of the origin, made and requested when missing.
-    TMinimapTile& tileAt(const marok::worldmap::TWorldMapCoordinate& origin);
+    // The tile of the field (which names one), made and requested when missing.
+    TMinimapTile& tileOfField(const marok::worldmap::TWorldMapCoordinate& field)
+    {
+        if (m_pRecentTile && (field.x & ~IN_TILE_MASK) == m_recentTileOrigin.x
+            && (field.y & ~IN_TILE_MASK) == m_recentTileOrigin.y && field.z == m_recentTileOrigin.z)
+            return *m_pRecentTile;
+        return findTile(tileOrigin(field));
+    }
+    TMinimapTile& findTile(const marok::worldmap::TWorldMapCoordinate& origin);
     void forgetRecentTile();
 
     std::shared_ptr<IMinimapFieldSource> m_pWorldMapStorage;
     TTiles m_tiles;
     std::set<marok::worldmap::TWorldMapCoordinate> m_avoidedFields;
+    // The same fields flagged, so that a field that stays as it was needs no search in the set.
+    TFieldFlags m_avoidedFieldFlags;
     TWaypointCostMap m_waypointCostMap;
     qint32 m_currentFloor = 0;
     std::set<marok::worldmap::TWorldMapCoordinate> m_changedTiles;

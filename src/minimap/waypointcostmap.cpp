@@ -13,34 +13,12 @@ namespace {
 using marok::worldmap::TWorldMapCoordinate;
 
 constexpr std::size_t CHUNK_BYTES = std::size_t(TWaypointCostMap::CHUNK_SIZE) * TWaypointCostMap::CHUNK_SIZE;
-constexpr std::int32_t IN_CHUNK_MASK = TWaypointCostMap::CHUNK_SIZE - 1;
-
-// Masking keeps the byte index inside the chunk for negative coordinates too, where the
-// remainder operator would give a negative index.
-std::size_t byteIndex(const TWorldMapCoordinate& field)
-{
-    return std::size_t(field.x & IN_CHUNK_MASK)
-        + std::size_t(TWaypointCostMap::CHUNK_SIZE) * std::size_t(field.y & IN_CHUNK_MASK);
-}
 
 }  // namespace
 
 TWorldMapCoordinate TWaypointCostMap::chunkOrigin(const TWorldMapCoordinate& field)
 {
     return {field.x & ~IN_CHUNK_MASK, field.y & ~IN_CHUNK_MASK, field.z};
-}
-
-void TWaypointCostMap::setWaypointCost(const TWorldMapCoordinate& field, quint8 cost)
-{
-    if (m_recentChunk < m_chunks.size()) {
-        TChunk& recent = m_chunks[m_recentChunk];
-        if (recent.origin.x == (field.x & ~IN_CHUNK_MASK) && recent.origin.y == (field.y & ~IN_CHUNK_MASK)
-            && recent.origin.z == field.z) {
-            recent.costs[byteIndex(field)] = cost;
-            return;
-        }
-    }
-    findOrAddChunk(chunkOrigin(field)).costs[byteIndex(field)] = cost;
 }
 
 quint8 TWaypointCostMap::getWaypointCost(const TWorldMapCoordinate& field) const

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class QImage;
@@ -21,7 +23,19 @@ public:
     static constexpr quint8 NOT_WALKABLE = 255;
 
     // A missing chunk is first added with every cost unknown.
-    void setWaypointCost(const marok::worldmap::TWorldMapCoordinate& field, quint8 cost);
+    void setWaypointCost(const marok::worldmap::TWorldMapCoordinate& field, quint8 cost)
+    {
+        // Writes come field after field from one chunk: the last one found is asked first.
+        if (m_recentChunk < m_chunks.size()) {
+            TChunk& recent = m_chunks[m_recentChunk];
+            if (recent.origin.x == (field.x & ~IN_CHUNK_MASK) && recent.origin.y == (field.y & ~IN_CHUNK_MASK)
+                && recent.origin.z == field.z) {
+                recent.costs[byteIndex(field)] = cost;
+                return;
+            }
+        }
+        findOrAddChunk(chunkOrigin(field)).costs[byteIndex(field)] = cost;
+    }
     quint8 getWaypointCost(const marok::worldmap::TWorldMapCoordinate& field) const;
     // The smallest getWaypointCost of the width x height fields from `first` on its floor;
     // NOT_WALKABLE for no field.
@@ -36,17 +50,25 @@ public:
     static marok::worldmap::TWorldMapCoordinate chunkOrigin(const marok::worldmap::TWorldMapCoordinate& field);
 
 private:
+    static constexpr std::int32_t IN_CHUNK_MASK = CHUNK_SIZE - 1;
+
     struct TChunk
     {
         marok::worldmap::TWorldMapCoordinate origin;
         std::vector<quint8> costs;
     };
 
+    // Masking keeps the byte index inside the chunk for negative coordinates too, where the
+    // remainder operator would give a negative index.
+    static std::size_t byteIndex(const marok::worldmap::TWorldMapCoordinate& field)
+    {
+        return std::size_t(field.x & IN_CHUNK_MASK) + std::size_t(CHUNK_SIZE) * std::size_t(field.y & IN_CHUNK_MASK);
+    }
     const TChunk* findChunk(const marok::worldmap::TWorldMapCoordinate& origin) const;
     TChunk& findOrAddChunk(const marok::worldmap::TWorldMapCoordinate& origin);
 
     std::vector<TChunk> m_chunks;
-    // The chunk the last write found: writes come field after field from one chunk.
+    // The chunk the last write found.
     std::size_t m_recentChunk = 0;
 };
 

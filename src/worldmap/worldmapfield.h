@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace marok::appearances {
@@ -97,6 +98,10 @@ public:
     virtual void updateAnimations(quint64 now);
     // Invalid when no instance has a minimap colour.
     virtual QColor getMinimapColor() const;
+    // True for a field of this very class with no creature in its stack: then the getters of
+    // the walking and minimap answers only return what the last stack change cached, and a
+    // reader asking field after field may read those caches in place.
+    bool answersFromCaches() const { return !m_holdsCreature && typeid(*this) == typeid(TWorldMapField); }
     virtual void updateElevations();
     virtual void updateDrawOrder();
     virtual void updateCoverFlags();

@@ -81,39 +81,11 @@ TWorldMapStorage::TWorldMapStorage(
 
 TWorldMapStorage::~TWorldMapStorage() = default;
 
-TWorldMapStorage::TField* TWorldMapStorage::findSlot(const TWorldMapCoordinate& coordinate)
-{
-    return m_storedVolume.contains(coordinate) ? &m_fieldSlots[slotIndex(coordinate)] : nullptr;
-}
-
-const TWorldMapStorage::TField* TWorldMapStorage::findSlot(const TWorldMapCoordinate& coordinate) const
-{
-    return m_storedVolume.contains(coordinate) ? &m_fieldSlots[slotIndex(coordinate)] : nullptr;
-}
-
 std::size_t TWorldMapStorage::slotIndex(const TWorldMapCoordinate& coordinate) const
 {
     const qint32 floor = coordinate.z - m_storedVolume.first.z;
     return slotIndex(coordinate.x + floor - m_storedVolume.first.x, coordinate.y + floor - m_storedVolume.first.y,
                      floor);
-}
-
-// Column, row and floor count from the volume's first corner; the phases only turn them.
-std::size_t TWorldMapStorage::slotIndex(qint32 column, qint32 row, qint32 floor) const
-{
-    const qint32 width = m_storedVolume.extent.x;
-    const qint32 height = m_storedVolume.extent.y;
-    const qint32 floors = m_storedVolume.extent.z;
-    column += m_phaseX;
-    if (column >= width)
-        column -= width;
-    row += m_phaseY;
-    if (row >= height)
-        row -= height;
-    floor += m_phaseZ;
-    if (floor >= floors)
-        floor -= floors;
-    return (std::size_t(floor) * std::size_t(height) + std::size_t(row)) * std::size_t(width) + std::size_t(column);
 }
 
 TWorldMapCoordinate TWorldMapStorage::coordinateOfSlot(std::size_t index) const
@@ -639,6 +611,14 @@ std::map<TWorldMapCoordinate, marok::minimap::TMinimapDataOfOneField> TWorldMapS
 
 void TWorldMapStorage::fillMinimapData(const TWorldMapField& field, marok::minimap::TMinimapDataOfOneField& data) const
 {
+    // The minimap reads this for every changed field: no calls where the caches are the answers.
+    if (field.answersFromCaches()) {
+        data.color = field.m_minimapColor;
+        data.speed = cappedSpeed(field.m_groundSpeed);
+        data.avoid = field.m_walkability != STORAGE_WALKABLE || field.m_avoidedOrOccupied;
+        data.blocking = field.m_unpassableObject;
+        return;
+    }
     data.color = field.getMinimapColor();
     data.speed = cappedSpeed(field.getGroundSpeed());
     data.avoid = field.getWalkability() != STORAGE_WALKABLE || field.isAvoidedOrOccupied();

@@ -185,12 +185,43 @@ private:
     void onFieldChanged(const marok::worldmap::TWorldMapField* pField);
     void collectAnimatedInstances();
     qint32 firstCoveringFloor(qint32 x, qint32 y) const;
-    // The slot of a coordinate, null outside the stored volume.
-    TField* findSlot(const TWorldMapCoordinate& coordinate);
-    const TField* findSlot(const TWorldMapCoordinate& coordinate) const;
+    // The slot of a coordinate, null outside the stored volume. Inline, as the minimap asks it
+    // for every changed field.
+    TField* findSlot(const TWorldMapCoordinate& coordinate)
+    {
+        return const_cast<TField*>(std::as_const(*this).findSlot(coordinate));
+    }
+    const TField* findSlot(const TWorldMapCoordinate& coordinate) const
+    {
+        // Counted from the volume's first corner along the perspective, a coordinate the volume
+        // holds falls inside its extent on every axis.
+        const qint64 floor = qint64(coordinate.z) - m_storedVolume.first.z;
+        const qint64 column = coordinate.x + floor - m_storedVolume.first.x;
+        const qint64 row = coordinate.y + floor - m_storedVolume.first.y;
+        if (floor < 0 || column < 0 || row < 0 || floor >= m_storedVolume.extent.z || column >= m_storedVolume.extent.x
+            || row >= m_storedVolume.extent.y)
+            return nullptr;
+        return &m_fieldSlots[slotIndex(qint32(column), qint32(row), qint32(floor))];
+    }
     // The slot index of a coordinate the stored volume contains.
     std::size_t slotIndex(const TWorldMapCoordinate& coordinate) const;
-    std::size_t slotIndex(qint32 column, qint32 row, qint32 floor) const;
+    // Column, row and floor count from the volume's first corner; the phases only turn them.
+    std::size_t slotIndex(qint32 column, qint32 row, qint32 floor) const
+    {
+        const qint32 width = m_storedVolume.extent.x;
+        const qint32 height = m_storedVolume.extent.y;
+        const qint32 floors = m_storedVolume.extent.z;
+        column += m_phaseX;
+        if (column >= width)
+            column -= width;
+        row += m_phaseY;
+        if (row >= height)
+            row -= height;
+        floor += m_phaseZ;
+        if (floor >= floors)
+            floor -= floors;
+        return (std::size_t(floor) * std::size_t(height) + std::size_t(row)) * std::size_t(width) + std::size_t(column);
+    }
     TWorldMapCoordinate coordinateOfSlot(std::size_t index) const;
     // Drops the fields of the stored volume that the new one of the same extent does not hold;
     // the others keep their slots.

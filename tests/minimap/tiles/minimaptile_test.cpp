@@ -300,6 +300,47 @@ TEST(MinimapTile, CopiesSharePixelsUntilWritten)
     EXPECT_EQ(assigned.getCoordinate(), ORIGIN);
 }
 
+// The paint path keeps a texture per cache key: an image handed out must never be changed by
+// later writes, and the tile's image must come with a new key after a write that changed it.
+TEST(MinimapTile, AWriteAfterAHandOutLeavesTheHandedOutImageAndGivesANewKey)
+{
+    const struct
+    {
+        std::string name;
+        QImage (TMinimapTile::*get)() const;
+        bool keepHandedOut;
+    } cases[] = {
+        {"colour image still held", &TMinimapTile::getColorImage, true},
+        {"colour image let go", &TMinimapTile::getColorImage, false},
+        {"cost image still held", &TMinimapTile::getWaypointCostImage, true},
+        {"cost image let go", &TMinimapTile::getWaypointCostImage, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMinimapTile tile(ORIGIN);
+        // Written before the hand-out, so that the tile writes in place by then.
+        tile.setColorAndWaypointCost(field(0, 0), QColor(255, 0, 0), 10, false);
+        QImage handedOut = (tile.*c.get)();
+        const qint64 seenKey = handedOut.cacheKey();
+        const int seenIndex = handedOut.pixelIndex(4, 4);
+        if (!c.keepHandedOut)
+            handedOut = QImage();
+
+        tile.setColorAndWaypointCost(field(4, 4), QColor(255, 0, 0), 10, false);
+        tile.setColorAndWaypointCost(field(5, 4), QColor(0, 0, 255), 20, false);
+        const QImage afterWrites = (tile.*c.get)();
+        EXPECT_NE(afterWrites.cacheKey(), seenKey);
+        EXPECT_NE(afterWrites.pixelIndex(4, 4), seenIndex);
+        if (c.keepHandedOut) {
+            EXPECT_EQ(handedOut.pixelIndex(4, 4), seenIndex);
+        }
+
+        // Values the pixels already hold neither detach nor change the key.
+        tile.setColorAndWaypointCost(field(4, 4), QColor(255, 0, 0), 10, false);
+        EXPECT_EQ((tile.*c.get)().cacheKey(), afterWrites.cacheKey());
+    }
+}
+
 TEST(MinimapTile, PalettesAreBuiltOnceAndShared)
 {
     const TMinimapTile first(ORIGIN);

@@ -149,6 +149,25 @@ TEST_F(MinimapTileStorage, AvoidedFieldsFollowTheLatestDataAndLeaveWithTheWorldM
     EXPECT_EQ(m_pStorage->getAvoidedFields().size(), 1u) << "without a world map nothing is removed";
 }
 
+TEST_F(MinimapTileStorage, AFieldThatLeftWithTheWindowIsAvoidedAgainWhenWrittenAgain)
+{
+    m_pStorage->setFieldData({500, 500, 7}, GRASS, 100, false, true);
+    m_pStorage->setFieldData({100, 100, 7}, GRASS, 100, false, true);
+    m_pWorldMap->volume = marok::worldmap::getMapWindowCuboid({100, 100, 7});
+    m_pStorage->removeAvoidedFieldsOutsideWorldMap();
+    ASSERT_EQ(m_pStorage->getAvoidedFields(), (std::set<TWorldMapCoordinate>{{100, 100, 7}}));
+
+    m_pStorage->setFieldData({500, 500, 7}, GRASS, 100, false, true);
+    EXPECT_EQ(m_pStorage->getAvoidedFields(), (std::set<TWorldMapCoordinate>{{100, 100, 7}, {500, 500, 7}}));
+    // Written as it already is, then changed: the set follows each change once.
+    m_pStorage->setFieldData({100, 100, 7}, GRASS, 100, false, true);
+    m_pStorage->setFieldData({100, 100, 7}, GRASS, 100, false, false);
+    m_pStorage->setFieldData({100, 100, 7}, GRASS, 100, false, false);
+    EXPECT_EQ(m_pStorage->getAvoidedFields(), (std::set<TWorldMapCoordinate>{{500, 500, 7}}));
+    m_pStorage->setFieldData({100, 100, 7}, GRASS, 100, false, true);
+    EXPECT_EQ(m_pStorage->getAvoidedFields(), (std::set<TWorldMapCoordinate>{{100, 100, 7}, {500, 500, 7}}));
+}
+
 TEST_F(MinimapTileStorage, OnlyANewFloorPaintsTheWorldMapAndOnlyChangesOnTheCurrentFloorReachTheTiles)
 {
     m_pWorldMap->put({100, 100, 7}, GRASS, 110);

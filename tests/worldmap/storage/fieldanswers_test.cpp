@@ -148,7 +148,44 @@ TEST(WorldMapStorageAnswers, MinimapRecordsOfStoredFields)
         EXPECT_EQ(pData->speed, c.speed);
         EXPECT_EQ(pData->avoid, c.avoid);
         EXPECT_EQ(pData->blocking, c.blocking);
+
+        // The record filled in place for the live minimap is the same.
+        TMinimapDataOfOneField filled;
+        map.pStorage->fillMinimapDataOfField(here, filled);
+        EXPECT_EQ(filled.color, pData->color);
+        EXPECT_EQ(filled.speed, pData->speed);
+        EXPECT_EQ(filled.avoid, pData->avoid);
+        EXPECT_EQ(filled.blocking, pData->blocking);
     }
+}
+
+namespace {
+
+// A field type of its own, answering the minimap's questions unlike its (empty) stack.
+class TPaintedField : public marok::worldmap::TWorldMapField
+{
+public:
+    using TWorldMapField::TWorldMapField;
+    QColor getMinimapColor() const override { return QColor(255, 0, 0); }
+    quint16 getGroundSpeed() const override { return 77; }
+    quint8 getWalkability() const override { return 0; }
+    bool isAvoidedOrOccupied() const override { return false; }
+    bool hasUnpassableObject() const override { return true; }
+};
+
+}  // namespace
+
+TEST(WorldMapStorageAnswers, AFieldOfItsOwnTypeAnswersTheMinimapThroughItsGetters)
+{
+    TMapWithWindow map;
+    const TWorldMapCoordinate here(100, 100, 7);
+    map.pStorage->setField(here, std::make_shared<TPaintedField>(here));
+    TMinimapDataOfOneField filled;
+    map.pStorage->fillMinimapDataOfField(here, filled);
+    EXPECT_EQ(filled.color, QColor(255, 0, 0));
+    EXPECT_EQ(filled.speed, 77);
+    EXPECT_FALSE(filled.avoid);
+    EXPECT_TRUE(filled.blocking);
 }
 
 TEST(WorldMapStorageAnswers, MinimapRecordsOfAFloor)
