@@ -13,6 +13,8 @@ class TSpritesheetsMetadataManager;
 
 namespace marok::appearances {
 
+class TSpriteLocationPool;
+
 // One entry of the appearances asset as the type the client keeps: flags, frame groups laid
 // out on the catalogue's sheets (the dummy layout for groups whose sprites do not fill their
 // pattern), market and NPC trade data (the gold coin of `specialIds` means plain gold), and
@@ -21,6 +23,10 @@ namespace marok::appearances {
 TAppearanceType convertAppearance(const protobuf::appearances::Appearance& message, int category,
                                   sprites::TSpritesheetsMetadataManager& metadata,
                                   const TSpecialMeaningAppearanceTypeIDs& specialIds);
+// The same, with the sprite locations placed in the pool's blocks.
+TAppearanceType convertAppearance(const protobuf::appearances::Appearance& message, int category,
+                                  sprites::TSpritesheetsMetadataManager& metadata,
+                                  const TSpecialMeaningAppearanceTypeIDs& specialIds, TSpriteLocationPool& pool);
 
 // Completes a type's frame groups: the dummy layout as kind 0 when it has none; an outfit
 // gets its idle group from its moving group and the moving group from the idle group.
