@@ -30,6 +30,11 @@ constexpr std::size_t EXPIRE_STOP_RESERVE = 150;
 // them.
 constexpr std::size_t POSTPROCESS_ADDITIONS = 3;
 
+// A parsed asset takes megabytes of arena; the arena's own small blocks made it allocate
+// thousands of times and fall back to its slow path as often.
+constexpr std::size_t ARENA_START_BLOCK_SIZE = 64 * 1024;
+constexpr std::size_t ARENA_MAX_BLOCK_SIZE = 1024 * 1024;
+
 constexpr TAppearanceType::ID OUTFIT_PLACEHOLDER_EFFECT_ID = 13;
 constexpr int OUTFIT_PLACEHOLDER_DISPLACEMENT = 8;
 constexpr int CREATURE_PRODUCT_BUYER_MINIMUM = 10;
@@ -161,7 +166,10 @@ void TAppearancesManager::loadAppearances(const QByteArray& assetBytes,
     if (!pMetadata)
         throw std::invalid_argument("The appearances need the spritesheet metadata");
     // Parsed into an arena: the tens of thousands of parsed parts are freed at once with it.
-    google::protobuf::Arena arena;
+    google::protobuf::ArenaOptions arenaOptions;
+    arenaOptions.start_block_size = ARENA_START_BLOCK_SIZE;
+    arenaOptions.max_block_size = ARENA_MAX_BLOCK_SIZE;
+    google::protobuf::Arena arena(arenaOptions);
     auto& message = *google::protobuf::Arena::CreateMessage<protobuf::appearances::Appearances>(&arena);
     if (!message.ParseFromArray(assetBytes.constData(), assetBytes.size()))
         throw std::runtime_error("The appearances asset does not parse completely");

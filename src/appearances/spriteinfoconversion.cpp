@@ -141,10 +141,12 @@ std::vector<TSpriteFromSpritesheetInfoPointer> makeSpritesFromSpritesheetInfos(
     result.reserve(count);
     // A frame group's sprites mostly lie on one sheet: the metadata is asked again only for a
     // sprite outside the last answer's range, as its own lookup would answer it from that range.
-    TSheetLayout layout(metadata.getSpritesheetMetadataForSprite(message.sprite_id(0)));
+    // The list is read through its data: its element access is not inlined.
+    const quint32* const spriteIDs = message.sprite_id().data();
+    TSheetLayout layout(metadata.getSpritesheetMetadataForSprite(spriteIDs[0]));
     const bool opaque = message.is_opaque();
     for (std::size_t i = 0; i < count; ++i) {
-        const quint32 spriteID = message.sprite_id(static_cast<int>(i));
+        const quint32 spriteID = spriteIDs[i];
         if (!layout.holdsInItsRange(spriteID))
             layout = TSheetLayout(metadata.getSpritesheetMetadataForSprite(spriteID));
         sprites::TSpriteFromSpritesheetInfo& sprite = pPlaces[i];
