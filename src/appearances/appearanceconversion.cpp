@@ -182,14 +182,16 @@ TAppearanceType convertAppearance(const protobuf::appearances::Appearance& messa
     for (const auto& group : message.frame_group())
         sprites += static_cast<std::size_t>(group.sprite_info().sprite_id_size());
     TSpriteLocationPool pool(sprites);
-    return convertAppearance(message, category, metadata, specialIds, pool);
+    TAppearanceType type;
+    convertAppearance(message, category, metadata, specialIds, pool, type);
+    return type;
 }
 
-TAppearanceType convertAppearance(const protobuf::appearances::Appearance& message, int category,
-                                  sprites::TSpritesheetsMetadataManager& metadata,
-                                  const TSpecialMeaningAppearanceTypeIDs& specialIds, TSpriteLocationPool& pool)
+void convertAppearance(const protobuf::appearances::Appearance& message, int category,
+                       sprites::TSpritesheetsMetadataManager& metadata,
+                       const TSpecialMeaningAppearanceTypeIDs& specialIds, TSpriteLocationPool& pool,
+                       TAppearanceType& type)
 {
-    TAppearanceType type;
     type.m_id = static_cast<TAppearanceType::ID>(message.id());
     type.m_category = category;
     if (message.has_name())
@@ -210,7 +212,6 @@ TAppearanceType convertAppearance(const protobuf::appearances::Appearance& messa
         type.addNpcTradeData(makeNpcOffer(entry, specialIds));
 
     completeFrameGroups(type);
-    return type;
 }
 
 }  // namespace marok::appearances

@@ -23,10 +23,12 @@ class TSpriteLocationPool;
 TAppearanceType convertAppearance(const protobuf::appearances::Appearance& message, int category,
                                   sprites::TSpritesheetsMetadataManager& metadata,
                                   const TSpecialMeaningAppearanceTypeIDs& specialIds);
-// The same, with the sprite locations placed in the pool's blocks.
-TAppearanceType convertAppearance(const protobuf::appearances::Appearance& message, int category,
-                                  sprites::TSpritesheetsMetadataManager& metadata,
-                                  const TSpecialMeaningAppearanceTypeIDs& specialIds, TSpriteLocationPool& pool);
+// The same, converted into `type`, a default type, with the sprite locations placed in the
+// pool's blocks.
+void convertAppearance(const protobuf::appearances::Appearance& message, int category,
+                       sprites::TSpritesheetsMetadataManager& metadata,
+                       const TSpecialMeaningAppearanceTypeIDs& specialIds, TSpriteLocationPool& pool,
+                       TAppearanceType& type);
 
 // Completes a type's frame groups: the dummy layout as kind 0 when it has none; an outfit
 // gets its idle group from its moving group and the moving group from the idle group.

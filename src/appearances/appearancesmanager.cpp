@@ -186,8 +186,11 @@ void TAppearancesManager::loadAppearances(const QByteArray& assetBytes,
     for (const auto& [category, pList] : lists) {
         TAppearanceTypeTable& table = types[static_cast<std::size_t>(category)];
         table.reserve(static_cast<std::size_t>(pList->size()) + POSTPROCESS_ADDITIONS);
-        for (const auto& entry : *pList)
-            table.insertOrAssign(convertAppearance(entry, category, *pMetadata, specialIds, pool));
+        // Each type is converted where it is stored: a type is a few hundred bytes.
+        for (const auto& entry : *pList) {
+            TAppearanceType& type = table.insertDefault(static_cast<TAppearanceType::ID>(entry.id()));
+            convertAppearance(entry, category, *pMetadata, specialIds, pool, type);
+        }
     }
     TDerivedData derived = deriveFromObjects(types[APPEARANCE_CATEGORY_OBJECTS]);
 

@@ -31,22 +31,29 @@ TAppearanceType* TAppearanceTypeTable::find(TAppearanceType::ID id)
     return const_cast<TAppearanceType*>(std::as_const(*this).find(id));
 }
 
-TAppearanceType& TAppearanceTypeTable::add(std::vector<TIndexEntry>::const_iterator before, TAppearanceType::ID id,
-                                           TAppearanceType type)
+TAppearanceType& TAppearanceTypeTable::add(std::vector<TIndexEntry>::const_iterator before, TAppearanceType::ID id)
 {
     const auto position = static_cast<std::uint32_t>(m_types.size());
-    m_types.push_back(std::move(type));
+    TAppearanceType& added = m_types.emplace_back();
     m_index.insert(before, TIndexEntry(id, position));
-    return m_types.back();
+    return added;
 }
 
 TAppearanceType& TAppearanceTypeTable::insertOrAssign(TAppearanceType type)
 {
     const TAppearanceType::ID id = type.m_id;
     const auto found = lowerBound(id);
+    TAppearanceType& stored =
+        found != m_index.end() && found->first == id ? m_types[found->second] : add(found, id);
+    return stored = std::move(type);
+}
+
+TAppearanceType& TAppearanceTypeTable::insertDefault(TAppearanceType::ID id)
+{
+    const auto found = lowerBound(id);
     if (found != m_index.end() && found->first == id)
-        return m_types[found->second] = std::move(type);
-    return add(found, id, std::move(type));
+        return m_types[found->second] = TAppearanceType();
+    return add(found, id);
 }
 
 TAppearanceType& TAppearanceTypeTable::findOrAdd(TAppearanceType::ID id)
@@ -54,7 +61,7 @@ TAppearanceType& TAppearanceTypeTable::findOrAdd(TAppearanceType::ID id)
     const auto found = lowerBound(id);
     if (found != m_index.end() && found->first == id)
         return m_types[found->second];
-    return add(found, id, TAppearanceType());
+    return add(found, id);
 }
 
 }  // namespace marok::appearances

@@ -28,6 +28,8 @@ public:
 
     // Replaces the stored type of the id the type bears, else adds it.
     TAppearanceType& insertOrAssign(TAppearanceType type);
+    // A default type under the id, in place of a stored one: to be filled where it lies.
+    TAppearanceType& insertDefault(TAppearanceType::ID id);
     // The stored type of the id, else a default type (with id 0, as a default type has) added
     // under it.
     TAppearanceType& findOrAdd(TAppearanceType::ID id);
@@ -53,9 +55,9 @@ private:
     using TIndexEntry = std::pair<TAppearanceType::ID, std::uint32_t>;
 
     std::vector<TIndexEntry>::const_iterator lowerBound(TAppearanceType::ID id) const;
-    // Stores a type under an id the table does not hold yet, before `before` in the index.
-    TAppearanceType& add(std::vector<TIndexEntry>::const_iterator before, TAppearanceType::ID id,
-                         TAppearanceType type);
+    // Stores a default type under an id the table does not hold yet, before `before` in the
+    // index.
+    TAppearanceType& add(std::vector<TIndexEntry>::const_iterator before, TAppearanceType::ID id);
 
     std::vector<TAppearanceType> m_types;
     // Ascending by id: the id and the place of its type in m_types.
