@@ -10,6 +10,7 @@
 
 #include <google/protobuf/arena.h>
 
+#include <map>
 #include <stdexcept>
 
 namespace marok::appearances {
