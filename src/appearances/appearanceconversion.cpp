@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <stdexcept>
 #include <utility>
 
@@ -37,11 +38,12 @@ bool fillsItsPattern(const TSpriteInfo& info)
 }
 
 void convertFrameGroups(const protobuf::appearances::Appearance& message,
-                        sprites::TSpritesheetsMetadataManager& metadata, TAppearanceType& type)
+                        sprites::TSpritesheetsMetadataManager& metadata, TSpriteLocationPool& pool,
+                        TAppearanceType& type)
 {
     type.m_opaque = true;
     for (const auto& group : message.frame_group()) {
-        TSpriteInfo info = makeSpriteInfo(group.sprite_info(), metadata);
+        TSpriteInfo info = makeSpriteInfo(group.sprite_info(), metadata, pool);
         if (!fillsItsPattern(info))
             info = dummySpriteInfo();
         if (!info.m_opaque)
@@ -175,7 +177,21 @@ TAppearanceType convertAppearance(const protobuf::appearances::Appearance& messa
                                   sprites::TSpritesheetsMetadataManager& metadata,
                                   const TSpecialMeaningAppearanceTypeIDs& specialIds)
 {
+    // One block that holds exactly the type's own sprites.
+    std::size_t sprites = 0;
+    for (const auto& group : message.frame_group())
+        sprites += static_cast<std::size_t>(group.sprite_info().sprite_id_size());
+    TSpriteLocationPool pool(sprites);
     TAppearanceType type;
+    convertAppearance(message, category, metadata, specialIds, pool, type);
+    return type;
+}
+
+void convertAppearance(const protobuf::appearances::Appearance& message, int category,
+                       sprites::TSpritesheetsMetadataManager& metadata,
+                       const TSpecialMeaningAppearanceTypeIDs& specialIds, TSpriteLocationPool& pool,
+                       TAppearanceType& type)
+{
     type.m_id = static_cast<TAppearanceType::ID>(message.id());
     type.m_category = category;
     if (message.has_name())
@@ -184,7 +200,7 @@ TAppearanceType convertAppearance(const protobuf::appearances::Appearance& messa
         type.m_description = QString::fromStdString(message.description());
     const auto& flags = message.flags();
     convertFlags(flags, type);
-    convertFrameGroups(message, metadata, type);
+    convertFrameGroups(message, metadata, pool, type);
 
     if (flags.has_cyclopediaitem())
         type.m_objectCategory = CATEGORY_UNSORTED;
@@ -196,7 +212,6 @@ TAppearanceType convertAppearance(const protobuf::appearances::Appearance& messa
         type.addNpcTradeData(makeNpcOffer(entry, specialIds));
 
     completeFrameGroups(type);
-    return type;
 }
 
 }  // namespace marok::appearances

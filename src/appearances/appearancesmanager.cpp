@@ -3,12 +3,14 @@
 #include "appearances/appearanceconversion.h"
 #include "appearances/appearances.pb.h"
 #include "appearances/invalidmapkey.h"
+#include "appearances/spriteinfoconversion.h"
 #include "sprites/spritesheetmetadata.h"
 
 #include <QString>
 
 #include <google/protobuf/arena.h>
 
+#include <map>
 #include <stdexcept>
 
 namespace marok::appearances {
@@ -25,6 +27,14 @@ constexpr std::size_t UPGRADEABLE_RESERVE = 700;
 constexpr std::size_t WEAROUT_RESERVE = 100;
 constexpr std::size_t EXPIRE_RESERVE = 200;
 constexpr std::size_t EXPIRE_STOP_RESERVE = 150;
+// The most types postprocessing adds to one category: the three coins, when the asset lacks
+// them.
+constexpr std::size_t POSTPROCESS_ADDITIONS = 3;
+
+// A parsed asset takes megabytes of arena; the arena's own small blocks made it allocate
+// thousands of times and fall back to its slow path as often.
+constexpr std::size_t ARENA_START_BLOCK_SIZE = 64 * 1024;
+constexpr std::size_t ARENA_MAX_BLOCK_SIZE = 1024 * 1024;
 
 constexpr TAppearanceType::ID OUTFIT_PLACEHOLDER_EFFECT_ID = 13;
 constexpr int OUTFIT_PLACEHOLDER_DISPLACEMENT = 8;
@@ -68,19 +78,19 @@ struct TDerivedData
     std::vector<TAppearanceType::ID> cyclopedia;
 };
 
-void linkExpiringPair(std::map<TAppearanceType::ID, TAppearanceType>& objects, TAppearanceType::ID id,
-                      TAppearanceType& type)
+void linkExpiringPair(TAppearanceTypeTable& objects, TAppearanceType::ID id, TAppearanceType& type)
 {
-    const auto former = objects.find(*type.m_formerObjectTypeID);
-    if (former == objects.end())
+    const TAppearanceType::ID formerId = *type.m_formerObjectTypeID;
+    TAppearanceType* const pFormer = objects.find(formerId);
+    if (!pFormer)
         throwInvalidMapKey();
-    type.m_expiryCounterpartID = former->first;
-    former->second.m_expiryCounterpartID = id;
+    type.m_expiryCounterpartID = formerId;
+    pFormer->m_expiryCounterpartID = id;
 }
 
 // The sets and lists the object types give, and their expiring pairs linked, in one walk over
-// the object types: a walk over tens of thousands of map nodes costs more than what it does.
-TDerivedData deriveFromObjects(std::map<TAppearanceType::ID, TAppearanceType>& objects)
+// the object types: a walk over tens of thousands of types costs more than what it does.
+TDerivedData deriveFromObjects(TAppearanceTypeTable& objects)
 {
     TDerivedData derived;
     TAppearanceTypeIdSet cumulative = reservedSet(CUMULATIVE_RESERVE);
@@ -92,7 +102,7 @@ TDerivedData deriveFromObjects(std::map<TAppearanceType::ID, TAppearanceType>& o
     TAppearanceTypeIdSet expire = reservedSet(EXPIRE_RESERVE);
     TAppearanceTypeIdSet expireStop = reservedSet(EXPIRE_STOP_RESERVE);
     derived.useable = reservedSet(USEABLE_RESERVE);
-    for (auto& [id, type] : objects) {
+    objects.visitInOrder([&](TAppearanceType::ID id, TAppearanceType& type) {
         if (type.m_formerObjectTypeID)
             linkExpiringPair(objects, id, type);
         if (type.m_pMarketProperties)
@@ -119,7 +129,7 @@ TDerivedData deriveFromObjects(std::map<TAppearanceType::ID, TAppearanceType>& o
             expire.insert(id);
         if (type.m_expireStop)
             expireStop.insert(id);
-    }
+    });
     derived.pProtocolSets = std::make_shared<TSpecialAppearancesForProtocolParsing>(
         std::move(cumulative), std::move(liquid), std::move(container), std::move(showOffSocket),
         std::move(upgradeable), std::move(wearout), std::move(expire), std::move(expireStop));
@@ -127,14 +137,17 @@ TDerivedData deriveFromObjects(std::map<TAppearanceType::ID, TAppearanceType>& o
 }
 
 // Copies of the object types of the ids, which a load found among its object types.
-std::vector<TAppearanceType> objectTypesOf(const std::map<int, std::map<TAppearanceType::ID, TAppearanceType>>& types,
+std::vector<TAppearanceType> objectTypesOf(const TAppearanceTypeTable& objects,
                                            const std::vector<TAppearanceType::ID>& ids)
 {
-    const std::map<TAppearanceType::ID, TAppearanceType>& objects = types.at(APPEARANCE_CATEGORY_OBJECTS);
     std::vector<TAppearanceType> result;
     result.reserve(ids.size());
-    for (const TAppearanceType::ID id : ids)
-        result.push_back(objects.at(id));
+    for (const TAppearanceType::ID id : ids) {
+        const TAppearanceType* const pType = objects.find(id);
+        if (!pType)
+            throwInvalidMapKey();
+        result.push_back(*pType);
+    }
     return result;
 }
 
@@ -144,9 +157,6 @@ TAppearancesManager::TAppearancesManager()
     : m_pSpritesheetMapping(std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>())
     , m_pUseableAppearances(std::make_shared<TUseableAppearances>())
 {
-    for (const int category : {APPEARANCE_CATEGORY_OBJECTS, APPEARANCE_CATEGORY_OUTFITS, APPEARANCE_CATEGORY_EFFECTS,
-                               APPEARANCE_CATEGORY_MISSILES})
-        m_appearanceTypes[category];
 }
 
 TAppearancesManager::~TAppearancesManager() = default;
@@ -157,26 +167,30 @@ void TAppearancesManager::loadAppearances(const QByteArray& assetBytes,
     if (!pMetadata)
         throw std::invalid_argument("The appearances need the spritesheet metadata");
     // Parsed into an arena: the tens of thousands of parsed parts are freed at once with it.
-    google::protobuf::Arena arena;
+    google::protobuf::ArenaOptions arenaOptions;
+    arenaOptions.start_block_size = ARENA_START_BLOCK_SIZE;
+    arenaOptions.max_block_size = ARENA_MAX_BLOCK_SIZE;
+    google::protobuf::Arena arena(arenaOptions);
     auto& message = *google::protobuf::Arena::CreateMessage<protobuf::appearances::Appearances>(&arena);
     if (!message.ParseFromArray(assetBytes.constData(), assetBytes.size()))
         throw std::runtime_error("The appearances asset does not parse completely");
 
     const TSpecialMeaningAppearanceTypeIDs specialIds = readSpecialMeaningIds(message);
-    std::map<int, TTypeMap> types;
+    TCategoryTables types;
     const std::pair<int, const google::protobuf::RepeatedPtrField<protobuf::appearances::Appearance>*> lists[] = {
         {APPEARANCE_CATEGORY_EFFECTS, &message.effect()},
         {APPEARANCE_CATEGORY_MISSILES, &message.missile()},
         {APPEARANCE_CATEGORY_OBJECTS, &message.object()},
         {APPEARANCE_CATEGORY_OUTFITS, &message.outfit()},
     };
+    TSpriteLocationPool pool;
     for (const auto& [category, pList] : lists) {
-        TTypeMap& map = types[category];
+        TAppearanceTypeTable& table = types[static_cast<std::size_t>(category)];
+        table.reserve(static_cast<std::size_t>(pList->size()) + POSTPROCESS_ADDITIONS);
+        // Each type is converted where it is stored: a type is a few hundred bytes.
         for (const auto& entry : *pList) {
-            TAppearanceType type = convertAppearance(entry, category, *pMetadata, specialIds);
-            const TAppearanceType::ID id = type.m_id;
-            // Assets list their types by ascending id, so each one goes to the end in constant time.
-            map.insert_or_assign(map.end(), id, std::move(type));
+            TAppearanceType& type = table.insertDefault(static_cast<TAppearanceType::ID>(entry.id()));
+            convertAppearance(entry, category, *pMetadata, specialIds, pool, type);
         }
     }
     TDerivedData derived = deriveFromObjects(types[APPEARANCE_CATEGORY_OBJECTS]);
@@ -204,7 +218,7 @@ void TAppearancesManager::postprocessAppearances(const sprites::TSpritesheetsMet
     outfit.m_displacementY = OUTFIT_PLACEHOLDER_DISPLACEMENT;
     outfit.setFrameGroup(FRAME_GROUP_OUTFIT_IDLE, std::move(placeholderLayout));
     completeFrameGroups(outfit);
-    m_appearanceTypes[APPEARANCE_CATEGORY_OUTFITS].insert_or_assign(TAppearanceType::ID(0), std::move(outfit));
+    m_appearanceTypes[APPEARANCE_CATEGORY_OUTFITS].insertOrAssign(std::move(outfit));
 
     forEachAppearanceType([this, &metadata](const TAppearanceType& type) {
         m_pSpritesheetMapping->addAppearanceType(metadata, type);
@@ -212,34 +226,32 @@ void TAppearancesManager::postprocessAppearances(const sprites::TSpritesheetsMet
     });
 
     const TSpecialMeaningAppearanceTypeIDs& ids = getSpecialMeaningAppearanceTypeIDs();
-    TTypeMap& objects = m_appearanceTypes[APPEARANCE_CATEGORY_OBJECTS];
+    TAppearanceTypeTable& objects = m_appearanceTypes[APPEARANCE_CATEGORY_OBJECTS];
     for (const TAppearanceType::ID coin : {ids.m_goldCoinID, ids.m_platinumCoinID, ids.m_crystalCoinID})
-        objects[coin].m_objectCategory = CATEGORY_GOLD;
+        objects.findOrAdd(coin).m_objectCategory = CATEGORY_GOLD;
 }
 
-std::map<int, TAppearancesManager::TTypeMap>::const_iterator TAppearancesManager::findCategory(int category) const
+const TAppearanceTypeTable& TAppearancesManager::findCategory(int category) const
 {
-    const auto found = m_appearanceTypes.find(category);
-    if (found == m_appearanceTypes.end())
+    if (category < 0 || category >= static_cast<int>(m_appearanceTypes.size()))
         throwInvalidMapKey();
-    return found;
+    return m_appearanceTypes[static_cast<std::size_t>(category)];
 }
 
 const TAppearanceType& TAppearancesManager::getAppearanceType(int category, const TAppearanceType::ID& id) const
 {
-    const TTypeMap& types = findCategory(category)->second;
-    const auto found = types.find(id);
-    if (found == types.end())
+    const TAppearanceType* const pType = findCategory(category).find(id);
+    if (!pType)
         throw std::invalid_argument(QStringLiteral("The TAppearanceType::ID %1 does not exist in %2!")
                                         .arg(id)
                                         .arg(getAppearanceCategoryName(category))
                                         .toStdString());
-    return found->second;
+    return *pType;
 }
 
 bool TAppearancesManager::hasAppearanceType(int category, const TAppearanceType::ID& id) const
 {
-    return findCategory(category)->second.count(id) != 0;
+    return findCategory(category).contains(id);
 }
 
 const TSpecialAppearancesForProtocolParsing& TAppearancesManager::getSpecialAppearancesForProtocolParsing() const
@@ -255,28 +267,28 @@ std::shared_ptr<TUseableAppearances> TAppearancesManager::getUseableAppearances(
 std::vector<TAppearanceType> TAppearancesManager::getMarketAppearanceTypes() const
 {
     // Taken when asked, so it shows the expiry links and the gold category set after loading.
-    return objectTypesOf(m_appearanceTypes, m_marketTypeIds);
+    return objectTypesOf(m_appearanceTypes[APPEARANCE_CATEGORY_OBJECTS], m_marketTypeIds);
 }
 
 std::vector<TAppearanceType> TAppearancesManager::getAppearanceTypesWithNpcTradeData() const
 {
-    return objectTypesOf(m_appearanceTypes, m_npcTradeTypeIds);
+    return objectTypesOf(m_appearanceTypes[APPEARANCE_CATEGORY_OBJECTS], m_npcTradeTypeIds);
 }
 
 std::vector<TAppearanceType> TAppearancesManager::getCyclopediaAppearanceTypes() const
 {
-    return objectTypesOf(m_appearanceTypes, m_cyclopediaTypeIds);
+    return objectTypesOf(m_appearanceTypes[APPEARANCE_CATEGORY_OBJECTS], m_cyclopediaTypeIds);
 }
 
 void TAppearancesManager::forEachAppearanceType(const std::function<bool(const TAppearanceType&)>& visit) const
 {
-    for (const auto& [category, types] : m_appearanceTypes) {
-        Q_UNUSED(category)
-        for (const auto& [id, type] : types) {
-            Q_UNUSED(id)
-            if (!visit(type))
-                return;
-        }
+    // The categories' numbers are their places in the array, so it holds them in ascending order.
+    for (const TAppearanceTypeTable& types : m_appearanceTypes) {
+        const bool completed = types.visitInOrder([&visit](TAppearanceType::ID, const TAppearanceType& type) {
+            return visit(type);
+        });
+        if (!completed)
+            return;
     }
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "appearances/appearancetype.h"
+#include "appearances/appearancetypetable.h"
 #include "appearances/appearancetypespritesheetmapping.h"
 #include "appearances/specialappearances.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -70,11 +71,12 @@ public:
     std::set<QString> getDepotSearchTraderNames() const;
 
 private:
-    using TTypeMap = std::map<TAppearanceType::ID, TAppearanceType>;
+    using TCategoryTables = std::array<TAppearanceTypeTable, 4>;
 
-    std::map<int, TTypeMap>::const_iterator findCategory(int category) const;
+    const TAppearanceTypeTable& findCategory(int category) const;
 
-    std::map<int, TTypeMap> m_appearanceTypes;
+    // By category.
+    TCategoryTables m_appearanceTypes;
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_pSpritesheetMapping;
     std::shared_ptr<TUseableAppearances> m_pUseableAppearances;
     std::shared_ptr<TSpecialAppearancesForProtocolParsing> m_pSpecialAppearancesForProtocolParsing;

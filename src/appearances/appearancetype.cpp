@@ -34,7 +34,7 @@ TSpriteInfo TAppearanceType::getFrameGroup(int kind) const
 
 void TAppearanceType::setFrameGroup(int kind, TSpriteInfo spriteInfo)
 {
-    m_frameGroups[kind] = std::move(spriteInfo);
+    m_frameGroups.insert_or_assign(kind, std::move(spriteInfo));
 }
 
 void TAppearanceType::addNpcTradeData(const TNpcTradeData& offer)

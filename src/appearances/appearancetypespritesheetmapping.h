@@ -5,7 +5,10 @@
 #include <QtGlobal>
 
 #include <map>
+#include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace marok::appearances {
 class TAppearanceType;
@@ -41,7 +44,18 @@ public:
     virtual const TSpritesheetIdSet& getSpritesheetIds(const TAppearanceTypeKey& key) const;
 
 private:
-    std::map<int, std::map<quint16, TSpritesheetIdSet>> m_spritesheetIds;
+    // The sets of one category, ascending by type id. Types that draw from the same sheets
+    // one after the other share one set: most do, and a set per type made recording the
+    // sheets of an asset mostly heap work.
+    using TCategorySets = std::vector<std::pair<quint16, std::shared_ptr<const TSpritesheetIdSet>>>;
+
+    // The set of the sheets in m_typeSheets, the last one made when it holds exactly them.
+    std::shared_ptr<const TSpritesheetIdSet> shareSet();
+
+    std::map<int, TCategorySets> m_spritesheetIds;
+    std::shared_ptr<const TSpritesheetIdSet> m_pLastSet;
+    // The distinct sheets of the type being added, kept between additions for its room.
+    std::vector<const TSpritesheetID*> m_typeSheets;
 };
 
 }  // namespace marok::sprites

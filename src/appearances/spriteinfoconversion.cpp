@@ -3,9 +3,12 @@
 #include "appearances/appearances.pb.h"
 #include "sprites/spritesheetmetadata.h"
 
+#include <QSize>
+
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace marok::appearances {
 
@@ -19,24 +22,48 @@ int clampedInt(quint32 value)
     return static_cast<int>(std::min<quint32>(value, std::numeric_limits<int>::max()));
 }
 
-// `sheet` is the sheet the metadata gives for the sprite.
-void locateSprite(sprites::TSpriteFromSpritesheetInfo& sprite, quint32 spriteID, bool opaque,
-                  const sprites::TSpritesheetMetadata& sheet)
+// A sheet as the sprites on it are placed: its id, range and the size and grid of its sprites.
+struct TSheetLayout
 {
-    const QSize size = sprites::spriteSizeForType(sheet.m_spriteType);
+    explicit TSheetLayout(sprites::TSpritesheetMetadata sheet)
+        : m_sheet(std::move(sheet))
+        , m_size(sprites::spriteSizeForType(m_sheet.m_spriteType))
+    {
+        if (!m_size.isEmpty()) {
+            m_columns = static_cast<quint32>(sprites::SPRITESHEET_SIDE_LENGTH / m_size.width());
+            m_rows = static_cast<quint32>(sprites::SPRITESHEET_SIDE_LENGTH / m_size.height());
+        }
+    }
+
+    bool holdsInItsRange(quint32 spriteID) const
+    {
+        return m_sheet.m_firstSpriteID <= spriteID && spriteID <= m_sheet.m_lastSpriteID;
+    }
+
+    sprites::TSpritesheetMetadata m_sheet;
+    QSize m_size;
+    // 0 for a sprite type without a size: nothing is placed on the sheet.
+    quint32 m_columns = 0;
+    quint32 m_rows = 0;
+};
+
+// `layout` is the sheet the metadata gives for the sprite.
+void locateSprite(sprites::TSpriteFromSpritesheetInfo& sprite, quint32 spriteID, bool opaque,
+                  const TSheetLayout& layout)
+{
     sprite.m_spriteID = spriteID;
     sprite.m_opaque = opaque;
-    if (!size.isEmpty() && spriteID >= sheet.m_firstSpriteID) {
-        const quint32 perRow = static_cast<quint32>(sprites::SPRITESHEET_SIDE_LENGTH / size.width());
-        const quint32 offset = spriteID - sheet.m_firstSpriteID;
-        const quint64 row = offset / perRow;
-        const quint64 rows = static_cast<quint64>(sprites::SPRITESHEET_SIDE_LENGTH / size.height());
-        if (row < rows) {
-            sprite.m_spritesheetID = sheet.m_spritesheetID;
-            sprite.m_rect = QRect(static_cast<int>(offset % perRow) * size.width(),
-                                  static_cast<int>(row) * size.height(), size.width(), size.height());
-            sprite.m_width = size.width();
-            sprite.m_height = size.height();
+    if (layout.m_columns != 0 && spriteID >= layout.m_sheet.m_firstSpriteID) {
+        const quint32 offset = spriteID - layout.m_sheet.m_firstSpriteID;
+        const quint32 row = offset / layout.m_columns;
+        if (row < layout.m_rows) {
+            const int width = layout.m_size.width();
+            const int height = layout.m_size.height();
+            sprite.m_spritesheetID = layout.m_sheet.m_spritesheetID;
+            sprite.m_rect = QRect(static_cast<int>(offset - row * layout.m_columns) * width,
+                                  static_cast<int>(row) * height, width, height);
+            sprite.m_width = width;
+            sprite.m_height = height;
             return;
         }
     }
@@ -74,27 +101,57 @@ TSpriteAnimation makeAnimation(const protobuf::appearances::SpriteAnimation& mes
 
 }  // namespace
 
+TSpriteLocationPool::TSpriteLocationPool(std::size_t blockSprites)
+    : m_blockSprites(std::max<std::size_t>(blockSprites, 1))
+{
+}
+
+std::pair<sprites::TSpriteFromSpritesheetInfo*, const std::shared_ptr<void>&> TSpriteLocationPool::take(
+    std::size_t count)
+{
+    if (count > m_placesLeft) {
+        const std::size_t places = std::max(count, m_blockSprites);
+        auto pBlock = std::make_shared<std::vector<sprites::TSpriteFromSpritesheetInfo>>(places);
+        m_pNextPlace = pBlock->data();
+        m_placesLeft = places;
+        m_pBlock = std::move(pBlock);
+    }
+    sprites::TSpriteFromSpritesheetInfo* const pFirst = m_pNextPlace;
+    m_pNextPlace += count;
+    m_placesLeft -= count;
+    return {pFirst, m_pBlock};
+}
+
 std::vector<TSpriteFromSpritesheetInfoPointer> makeSpritesFromSpritesheetInfos(
     const protobuf::appearances::SpriteInfo& message, sprites::TSpritesheetsMetadataManager& metadata)
 {
-    // The sprites of a frame group live in one block that their pointers share: an asset holds
-    // tens of thousands of sprites, and one allocation each made loading mostly heap work.
+    TSpriteLocationPool pool(static_cast<std::size_t>(message.sprite_id_size()));
+    return makeSpritesFromSpritesheetInfos(message, metadata, pool);
+}
+
+std::vector<TSpriteFromSpritesheetInfoPointer> makeSpritesFromSpritesheetInfos(
+    const protobuf::appearances::SpriteInfo& message, sprites::TSpritesheetsMetadataManager& metadata,
+    TSpriteLocationPool& pool)
+{
     const auto count = static_cast<std::size_t>(message.sprite_id_size());
     std::vector<TSpriteFromSpritesheetInfoPointer> result;
     if (count == 0)
         return result;
-    const auto pBlock = std::make_shared<std::vector<sprites::TSpriteFromSpritesheetInfo>>(count);
+    const auto [pPlaces, pOwner] = pool.take(count);
     result.reserve(count);
     // A frame group's sprites mostly lie on one sheet: the metadata is asked again only for a
     // sprite outside the last answer's range, as its own lookup would answer it from that range.
-    sprites::TSpritesheetMetadata sheet = metadata.getSpritesheetMetadataForSprite(message.sprite_id(0));
+    // The list is read through its data: its element access is not inlined.
+    const quint32* const spriteIDs = message.sprite_id().data();
+    TSheetLayout layout(metadata.getSpritesheetMetadataForSprite(spriteIDs[0]));
+    const bool opaque = message.is_opaque();
     for (std::size_t i = 0; i < count; ++i) {
-        const quint32 spriteID = message.sprite_id(static_cast<int>(i));
-        if (spriteID < sheet.m_firstSpriteID || spriteID > sheet.m_lastSpriteID)
-            sheet = metadata.getSpritesheetMetadataForSprite(spriteID);
-        sprites::TSpriteFromSpritesheetInfo& sprite = (*pBlock)[i];
-        locateSprite(sprite, spriteID, message.is_opaque(), sheet);
-        result.emplace_back(pBlock, &sprite);
+        const quint32 spriteID = spriteIDs[i];
+        if (!layout.holdsInItsRange(spriteID))
+            layout = TSheetLayout(metadata.getSpritesheetMetadataForSprite(spriteID));
+        sprites::TSpriteFromSpritesheetInfo& sprite = pPlaces[i];
+        locateSprite(sprite, spriteID, opaque, layout);
+        result.emplace_back(pOwner, &sprite);
     }
     return result;
 }
@@ -102,8 +159,15 @@ std::vector<TSpriteFromSpritesheetInfoPointer> makeSpritesFromSpritesheetInfos(
 TSpriteInfo makeSpriteInfo(const protobuf::appearances::SpriteInfo& message,
                            sprites::TSpritesheetsMetadataManager& metadata)
 {
+    TSpriteLocationPool pool(static_cast<std::size_t>(message.sprite_id_size()));
+    return makeSpriteInfo(message, metadata, pool);
+}
+
+TSpriteInfo makeSpriteInfo(const protobuf::appearances::SpriteInfo& message,
+                           sprites::TSpritesheetsMetadataManager& metadata, TSpriteLocationPool& pool)
+{
     TSpriteInfo info;
-    info.m_sprites = makeSpritesFromSpritesheetInfos(message, metadata);
+    info.m_sprites = makeSpritesFromSpritesheetInfos(message, metadata, pool);
 
     if (message.has_animation()) {
         info.m_animation = makeAnimation(message.animation());

@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 using marok::appearances::makeSpriteInfo;
 using marok::appearances::TSpriteInfo;
+using marok::appearances::TSpriteLocationPool;
 using marok::protobuf::appearances::SpriteInfo;
 using marok::sprites::TSpritesheetMetadata;
 using marok::sprites::TSpritesheetsMetadataManager;
@@ -164,6 +167,30 @@ const std::vector<TLayoutCase> LAYOUT_CASES = {
      {{100, 100}, {80, 240}, {0, 1}}},
 };
 
+void addSheets(TSpritesheetsMetadataManager& metadata, const TLayoutCase& layoutCase)
+{
+    for (const TSpritesheetMetadata& sheetMetadata : layoutCase.sheets)
+        metadata.addSpritesheet(sheetMetadata);
+}
+
+void expectSprites(const TSpriteInfo& info, const TLayoutCase& layoutCase)
+{
+    if (layoutCase.sprites.empty())
+        return;
+    ASSERT_EQ(info.m_sprites.size(), layoutCase.sprites.size());
+    for (std::size_t i = 0; i < layoutCase.sprites.size(); ++i) {
+        const TExpectedSprite& expected = layoutCase.sprites[i];
+        const auto& sprite = info.m_sprites[i];
+        SCOPED_TRACE(expected.id);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->m_spriteID, expected.id);
+        EXPECT_EQ(sprite->m_spritesheetID, expected.sheet);
+        EXPECT_EQ(sprite->m_rect, expected.rect);
+        EXPECT_EQ(QSize(sprite->m_width, sprite->m_height), expected.rect.size());
+        EXPECT_FALSE(sprite->m_opaque);
+    }
+}
+
 }  // namespace
 
 TEST(SpriteInfoConversionTest, LayoutCases)
@@ -171,26 +198,12 @@ TEST(SpriteInfoConversionTest, LayoutCases)
     for (const TLayoutCase& layoutCase : LAYOUT_CASES) {
         SCOPED_TRACE(layoutCase.name);
         TSpritesheetsMetadataManager metadata;
-        for (const TSpritesheetMetadata& sheetMetadata : layoutCase.sheets)
-            metadata.addSpritesheet(sheetMetadata);
+        addSheets(metadata, layoutCase);
         SpriteInfo message;
         layoutCase.build(message);
         const TSpriteInfo info = makeSpriteInfo(message, metadata);
 
-        if (!layoutCase.sprites.empty()) {
-            ASSERT_EQ(info.m_sprites.size(), layoutCase.sprites.size());
-            for (std::size_t i = 0; i < layoutCase.sprites.size(); ++i) {
-                const TExpectedSprite& expected = layoutCase.sprites[i];
-                const auto& sprite = info.m_sprites[i];
-                SCOPED_TRACE(expected.id);
-                ASSERT_NE(sprite, nullptr);
-                EXPECT_EQ(sprite->m_spriteID, expected.id);
-                EXPECT_EQ(sprite->m_spritesheetID, expected.sheet);
-                EXPECT_EQ(sprite->m_rect, expected.rect);
-                EXPECT_EQ(QSize(sprite->m_width, sprite->m_height), expected.rect.size());
-                EXPECT_FALSE(sprite->m_opaque);
-            }
-        }
+        expectSprites(info, layoutCase);
         if (!layoutCase.boxes.empty()) {
             EXPECT_EQ(info.m_boundingBoxes, layoutCase.boxes);
         }
@@ -218,6 +231,27 @@ TEST(SpriteInfoConversionTest, LayoutCases)
                 }
             }
         }
+    }
+}
+
+// Lists shorter and longer than a pool block, made one after the other: no list may take
+// places another one holds, and the sprites outlive the pool.
+TEST(SpriteInfoConversionTest, FrameGroupsMadeThroughOnePoolKeepTheirOwnSprites)
+{
+    std::vector<std::pair<const TLayoutCase*, TSpriteInfo>> made;
+    {
+        TSpriteLocationPool pool(2);
+        for (const TLayoutCase& layoutCase : LAYOUT_CASES) {
+            TSpritesheetsMetadataManager metadata;
+            addSheets(metadata, layoutCase);
+            SpriteInfo message;
+            layoutCase.build(message);
+            made.emplace_back(&layoutCase, makeSpriteInfo(message, metadata, pool));
+        }
+    }
+    for (const auto& [pCase, info] : made) {
+        SCOPED_TRACE(pCase->name);
+        expectSprites(info, *pCase);
     }
 }
 
