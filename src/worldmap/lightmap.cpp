@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace marok::worldmap {
 
@@ -77,10 +78,28 @@ qint64 floorDivision(qint64 numerator, qint64 denominator)
     return quotient - (numerator % denominator < 0 ? 1 : 0);
 }
 
+// The light's colour at the factor's strength, with alpha 0 (see brighterOf).
 QRgba64 litColor(QRgba64 color, double factor)
 {
     return qRgba64(litChannel(color.red(), factor), litChannel(color.green(), factor), litChannel(color.blue(), factor),
-                   color.alpha());
+                   0);
+}
+
+// Each of the four channels the larger of the two; a lit colour's alpha 0 leaves the cell's.
+using TChannelLanes = quint16 __attribute__((vector_size(8)));
+
+inline QRgba64 brighterOf(QRgba64 cell, QRgba64 lit)
+{
+    TChannelLanes a;
+    TChannelLanes b;
+    const quint64 cellBits = cell;
+    const quint64 litBits = lit;
+    std::memcpy(&a, &cellBits, sizeof(a));
+    std::memcpy(&b, &litBits, sizeof(b));
+    const TChannelLanes larger = a > b ? a : b;
+    quint64 bits = 0;
+    std::memcpy(&bits, &larger, sizeof(bits));
+    return QRgba64::fromRgba64(bits);
 }
 
 bool withinZeroToOne(float value)
@@ -273,7 +292,8 @@ void TLightMap::setColorAt(const TWorldMapCoordinate& coordinate, const QColor& 
         *pCell = color;
 }
 
-const TLightShapes::TShape* TLightShapes::shape(qint32 brightness, qint32 pixelX, qint32 pixelY, QRgba64 color)
+const TLightShapes::TShape* TLightShapes::shape(qint32 brightness, qint32 pixelX, qint32 pixelY, QRgba64 color,
+                                                float separatorLevel)
 {
     if (brightness > MAX_SHAPED_BRIGHTNESS)
         return nullptr;
@@ -291,6 +311,8 @@ const TLightShapes::TShape* TLightShapes::shape(qint32 brightness, qint32 pixelX
         if (candidate.brightness == brightness && candidate.pixelX == pixelX && candidate.pixelY == pixelY
             && candidate.color == color) {
             candidate.lastUse = m_uses;
+            if (candidate.holeSeparator != separatorLevel)
+                fillLitOverHole(candidate, separatorLevel);
             return &candidate;
         }
         if (!pOldest || candidate.lastUse < pOldest->lastUse)
@@ -305,7 +327,7 @@ const TLightShapes::TShape* TLightShapes::shape(qint32 brightness, qint32 pixelX
     shape.span = 2 * brightness + 3;
     const auto span = std::size_t(shape.span);
     shape.factors.resize(span * span);
-    shape.lit.resize(span * span);
+    shape.lit.assign(span * span, QRgba64::fromRgba64(0));
     shape.chords.resize(span);
     const double radius = double(FIELD_SIZE) * brightness;
     const qint64 squaredRadius = qint64(FIELD_SIZE) * brightness * FIELD_SIZE * brightness;
@@ -327,7 +349,21 @@ const TLightShapes::TShape* TLightShapes::shape(qint32 brightness, qint32 pixelX
             shape.lit[index] = litColor(color, shape.factors[index]);
         }
     }
+    fillLitOverHole(shape, separatorLevel);
     return &shape;
+}
+
+void TLightShapes::fillLitOverHole(TShape& shape, float separatorLevel)
+{
+    shape.holeSeparator = separatorLevel;
+    shape.litOverHole.assign(shape.factors.size(), QRgba64::fromRgba64(0));
+    for (std::size_t row = 0; row < shape.chords.size(); ++row) {
+        const std::pair<qint32, qint32>& chord = shape.chords[row];
+        for (qint32 relative = chord.first; relative <= chord.second; ++relative) {
+            const std::size_t index = row * shape.chords.size() + std::size_t(relative + shape.brightness + 1);
+            shape.litOverHole[index] = litColor(shape.color, shape.factors[index] * double(separatorLevel));
+        }
+    }
 }
 
 TLightMap::TLightPlace TLightMap::placeOf(const TLightSource& light) const
@@ -378,10 +414,7 @@ void TLightMap::addLightSource(const TLightSource& light, const TGroundLookup& h
         if (!hasGround(field))
             factor *= double(m_separatorLevel);
         QColor& cell = m_cells[std::size_t(row) * std::size_t(m_width) + std::size_t(column)];
-        const QRgba64 current = cell.rgba64();
-        cell = QColor::fromRgba64(std::max(current.red(), litChannel(lightColor.red(), factor)),
-                                  std::max(current.green(), litChannel(lightColor.green(), factor)),
-                                  std::max(current.blue(), litChannel(lightColor.blue(), factor)), current.alpha());
+        cell = QColor(brighterOf(cell.rgba64(), litColor(lightColor, factor)));
     });
 }
 
@@ -497,26 +530,22 @@ void TLightMap::resetCanvasFields(qint32 floor, quint8 key, const TCanvasField* 
     }
 }
 
-void TLightMap::addLightSourceToCanvas(const TLightSource& light, const std::uint8_t* pGround, TLightShapes& shapes)
+void TLightMap::addLightSourceToLayer(const TLightSource& light, const std::uint8_t* pGround, TLightShapes& shapes,
+                                      QRgba64* pLayer) const
 {
     const QRgba64 lightColor = light.color.rgba64();
-    const double separator = double(m_separatorLevel);
-    // A channel rises to the light's where that is brighter.
-    const auto lightUp = [](QRgba64& cell, QRgba64 lit) {
-        cell = qRgba64(std::max(cell.red(), lit.red()), std::max(cell.green(), lit.green()),
-                       std::max(cell.blue(), lit.blue()), cell.alpha());
-    };
     const TLightPlace place = placeOf(light);
     const qint64 fieldColumn = floorDivision(place.x, FIELD_SIZE);
     const qint64 fieldRow = floorDivision(place.y, FIELD_SIZE);
     const TLightShapes::TShape* pShape =
         light.brightness == 0 ? nullptr
                               : shapes.shape(light.brightness, qint32(place.x - fieldColumn * FIELD_SIZE),
-                                             qint32(place.y - fieldRow * FIELD_SIZE), lightColor);
+                                             qint32(place.y - fieldRow * FIELD_SIZE), lightColor, m_separatorLevel);
     if (!pShape) {
+        const double separator = double(m_separatorLevel);
         forEachLitCell(light, [&](qint64 row, qint64 column, double factor) {
             const std::size_t index = std::size_t(row) * std::size_t(m_width) + std::size_t(column);
-            lightUp(m_canvas[index], litColor(lightColor, pGround[index] ? factor : factor * separator));
+            pLayer[index] = brighterOf(pLayer[index], litColor(lightColor, pGround[index] ? factor : factor * separator));
         });
         return;
     }
@@ -529,22 +558,30 @@ void TLightMap::addLightSourceToCanvas(const TLightSource& light, const std::uin
         const std::pair<qint32, qint32>& chord = pShape->chords[shapeRow];
         const qint64 first = std::max(place.firstColumn, fieldColumn + chord.first);
         const qint64 last = std::min(place.lastColumn, fieldColumn + chord.second);
-        const std::size_t shapeRowStart = shapeRow * span;
+        const std::size_t shapeRowStart = shapeRow * span + std::size_t(shapeOffset - fieldColumn);
         const std::size_t rowStart = std::size_t(row) * std::size_t(m_width);
         for (qint64 column = first; column <= last; ++column) {
-            const std::size_t at = shapeRowStart + std::size_t(column - fieldColumn + shapeOffset);
+            const std::size_t at = shapeRowStart + std::size_t(column);
             const std::size_t index = rowStart + std::size_t(column);
-            lightUp(m_canvas[index],
-                    pGround[index] ? pShape->lit[at] : litColor(lightColor, pShape->factors[at] * separator));
+            pLayer[index] = brighterOf(pLayer[index], pGround[index] ? pShape->lit[at] : pShape->litOverHole[at]);
         }
     }
+}
+
+void TLightMap::lightCanvasWithLayer(const QRgba64* pLayer)
+{
+    for (std::size_t i = 0; i < m_canvas.size(); ++i)
+        m_canvas[i] = brighterOf(m_canvas[i], pLayer[i]);
 }
 
 void TLightMap::publishCanvas()
 {
     for (std::size_t i = 0; i < m_canvas.size(); ++i) {
-        const QRgba64 cell = m_canvas[i];
-        m_cells[i] = QColor::fromRgba64(cell.red(), cell.green(), cell.blue(), cell.alpha());
+        // Neighbours often share their light: the colour made last serves again.
+        if (i > 0 && m_canvas[i] == m_canvas[i - 1])
+            m_cells[i] = QColor(m_cells[i - 1]);
+        else
+            m_cells[i] = QColor(m_canvas[i]);
     }
 }
 

@@ -35,7 +35,11 @@ public:
         qint32 span = 0;
         // Row by row, span x span; set only within the reach.
         std::vector<double> factors;
-        std::vector<QRgba64> lit;  // the light's colour at the factor
+        // The light's colour at the factor, and over a field without ground at the factor times
+        // `holeSeparator`; alpha 0, so that the brighter of a cell and these keeps the cell's.
+        std::vector<QRgba64> lit;
+        std::vector<QRgba64> litOverHole;
+        float holeSeparator = -1.0f;
         // Per row the first and last column within the reach, relative to the light's field;
         // first > last for a row without any.
         std::vector<std::pair<qint32, qint32>> chords;
@@ -43,9 +47,11 @@ public:
     };
 
     // Null for a light too bright to keep, whose cells are measured one by one.
-    const TShape* shape(qint32 brightness, qint32 pixelX, qint32 pixelY, QRgba64 color);
+    const TShape* shape(qint32 brightness, qint32 pixelX, qint32 pixelY, QRgba64 color, float separatorLevel);
 
 private:
+    static void fillLitOverHole(TShape& shape, float separatorLevel);
+
     std::vector<TShape> m_shapes;
     quint64 m_uses = 0;
 };
@@ -134,9 +140,14 @@ public:
     // one keeps, channel by channel, the light it had dimmed by the separator level where that is
     // brighter.
     void resetCanvasFields(qint32 floor, quint8 key, const TCanvasField* pFields, std::size_t count);
-    // `addLightSource` on the canvas, with the ground of the light's floor by cell (one byte per
-    // cell, row by row); the light's shape is taken from `shapes` or added to them.
-    void addLightSourceToCanvas(const TLightSource& light, const std::uint8_t* pGround, TLightShapes& shapes);
+    // The light `addLightSource` would add, into a layer of one colour per cell (row by row, alpha
+    // 0), keeping the brighter channels there; with the ground of the light's floor by cell (one
+    // byte per cell) and the light's shape from `shapes` (added there when missing). A floor's
+    // lights go into one layer, which lights the canvas as they would one by one: each channel
+    // only ever takes the larger value.
+    void addLightSourceToLayer(const TLightSource& light, const std::uint8_t* pGround, TLightShapes& shapes,
+                               QRgba64* pLayer) const;
+    void lightCanvasWithLayer(const QRgba64* pLayer);
     void publishCanvas();
 
     qint32 getWidth() const { return m_width; }

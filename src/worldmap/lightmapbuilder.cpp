@@ -159,6 +159,37 @@ void TLightMapBuilder::updatePlan(const TWorldMapCuboid& renderVolume, const TLi
     plan.translucentGeneration = translucent.getGeneration();
     plan.outdoorGeneration = pOutdoor ? pOutdoor->getGeneration() : 0;
     plan.valid = true;
+    plan.count = ++m_planCount;
+}
+
+const TLightMapBuilder::TLightLayer& TLightMapBuilder::lightLayer(const TLightMap& map, qint32 level,
+                                                                  std::vector<const TLightSource*>::const_iterator first,
+                                                                  std::vector<const TLightSource*>::const_iterator last)
+{
+    if (m_lightLayers.size() <= std::size_t(level))
+        m_lightLayers.resize(std::size_t(level) + 1);
+    TLightLayer& layer = m_lightLayers[std::size_t(level)];
+    const auto sameLight = [](const TLightSource* pLight, const TLightSource& kept) {
+        return pLight->position == kept.position && pLight->brightness == kept.brightness && pLight->color == kept.color;
+    };
+    if (layer.plan == m_plan.count && layer.origin == map.getOrigin() && layer.width == map.getWidth()
+        && layer.height == map.getHeight() && layer.separatorLevel == map.getSeparatorLevel()
+        && std::equal(first, last, layer.lights.begin(), layer.lights.end(), sameLight))
+        return layer;
+    layer.lights.clear();
+    for (auto it = first; it != last; ++it)
+        layer.lights.push_back(**it);
+    layer.origin = map.getOrigin();
+    layer.width = map.getWidth();
+    layer.height = map.getHeight();
+    layer.separatorLevel = map.getSeparatorLevel();
+    layer.plan = m_plan.count;
+    const std::size_t area = std::size_t(layer.width) * std::size_t(layer.height);
+    layer.cells.assign(area, QRgba64::fromRgba64(0));
+    for (const TLightSource& light : layer.lights)
+        map.addLightSourceToLayer(light, m_plan.ground.data() + std::size_t(level) * area, *m_pLightShapes,
+                                  layer.cells.data());
+    return layer;
 }
 
 void TLightMapBuilder::lightFloorsOnCanvas(TLightMap& map, const TWorldMapCuboid& renderVolume, qint32 playerFloor,
@@ -168,7 +199,6 @@ void TLightMapBuilder::lightFloorsOnCanvas(TLightMap& map, const TWorldMapCuboid
     const TPlan& plan = m_plan;
     const TWorldMapCoordinate& first = renderVolume.first;
     const qint32 floors = std::max(renderVolume.extent.z, 0);
-    const std::size_t area = std::size_t(map.getWidth()) * std::size_t(map.getHeight());
     const quint8 key = map.isSurface() ? TLightMap::SURFACE_KEY : TLightMap::UNDERGROUND_KEY;
     map.startCanvas();
 
@@ -184,8 +214,11 @@ void TLightMapBuilder::lightFloorsOnCanvas(TLightMap& map, const TWorldMapCuboid
             map.resetCanvasFields(floor, TLightMap::SURFACE_KEY, plan.underGlass.data(), plan.underGlass.size());
         while (nextLight != m_lightsByFloor.end() && (*nextLight)->position.z > floor)
             ++nextLight;
-        for (; nextLight != m_lightsByFloor.end() && (*nextLight)->position.z == floor; ++nextLight)
-            map.addLightSourceToCanvas(**nextLight, plan.ground.data() + std::size_t(level) * area, *m_pLightShapes);
+        const auto floorLights = nextLight;
+        while (nextLight != m_lightsByFloor.end() && (*nextLight)->position.z == floor)
+            ++nextLight;
+        if (floorLights != nextLight)
+            map.lightCanvasWithLayer(lightLayer(map, level, floorLights, nextLight).cells.data());
     }
     map.publishCanvas();
 }

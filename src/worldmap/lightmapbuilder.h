@@ -52,6 +52,8 @@ public:
                                      qint32 playerFloor, TLightMapLookups& lookups);
 
 private:
+    struct TLightLayer;
+
     void makeLookups(TLightMapLookups& lookups, bool withOutdoor) const;
     // The floors from the deepest up on the map's canvas, with the fields of the kept plan.
     void lightFloorsOnCanvas(TLightMap& map, const TWorldMapCuboid& renderVolume, qint32 playerFloor,
@@ -64,6 +66,10 @@ private:
     void lightFloorsByField(TLightMap& map, const TWorldMapCuboid& renderVolume, qint32 playerFloor,
                             TLightMapLookups& lookups);
     void sortLightsByFloor(const std::vector<TLightSource>& lights);
+    // The layer of the floor `level` for the floor's lights [first, last) of the sorted ones.
+    const TLightLayer& lightLayer(const TLightMap& map, qint32 level,
+                                  std::vector<const TLightSource*>::const_iterator first,
+                                  std::vector<const TLightSource*>::const_iterator last);
     // A kept map that no one else holds any more, or a new one, kept while there is room.
     std::shared_ptr<TLightMap> takeFreeMap();
 
@@ -85,6 +91,7 @@ private:
         std::uint64_t translucentGeneration = 0;
         std::uint64_t outdoorGeneration = 0;
         bool valid = false;
+        std::uint64_t count = 0;
         // One byte per cell of each floor's area, floor after floor from the volume's first: the
         // floor's lights read it.
         std::vector<std::uint8_t> ground;
@@ -99,6 +106,21 @@ private:
         std::vector<std::uint8_t> translucentRow;
     };
     TPlan m_plan;
+    // Counts the plans made, so that what was made from one plan knows when it is gone.
+    std::uint64_t m_planCount = 0;
+    // The light of each floor's lights together, kept while the floor has the same lights over
+    // the same map and plan: lights that stay are not spread again.
+    struct TLightLayer
+    {
+        std::vector<TLightSource> lights;
+        TWorldMapCoordinate origin;
+        qint32 width = 0;
+        qint32 height = 0;
+        float separatorLevel = 0.0f;
+        std::uint64_t plan = 0;
+        std::vector<QRgba64> cells;
+    };
+    std::vector<TLightLayer> m_lightLayers;
     // The lights of the last frames by shape: the same light in the next frame costs no measuring.
     std::unique_ptr<TLightShapes> m_pLightShapes;
     // The maps of the last frames, rebuilt in place once their users let them go: the frame's

@@ -385,20 +385,20 @@ TEST_P(LightMapBuilderSameAsByField, everyChannelOfEveryFrame)
             for (qint32 x = c.stored.first.x - level; x < c.stored.first.x - level + c.stored.extent.x; ++x)
                 placeAnything({x, y, c.stored.first.z + level});
 
+    std::vector<TLightSource> lights;
     for (int frame = 0; frame < 12; ++frame) {
         SCOPED_TRACE(frame);
-        std::vector<TLightSource> lights;
-        for (int i = 0; i < 14; ++i) {
-            const qint32 floor = c.render.first.z + pick(0, c.render.extent.z - 1);
-            lights.push_back({TWorldMapSubfieldCoordinate(32 * (c.render.first.x - 6) + pick(0, 32 * 22),
-                                                          32 * (c.render.first.y - 6) + pick(0, 32 * 20), floor),
-                              quint8(pick(0, 5) == 0 ? pick(12, 20) : pick(0, 8)),
-                              QColor(pick(0, 255), pick(0, 255), pick(0, 255))});
+        // Every other frame keeps the lights of the one before, as most lights of a game stay.
+        if (frame % 2 == 0) {
+            lights.clear();
+            for (int i = 0; i < 14; ++i) {
+                const qint32 floor = c.render.first.z + pick(0, c.render.extent.z - 1);
+                lights.push_back({TWorldMapSubfieldCoordinate(32 * (c.render.first.x - 6) + pick(0, 32 * 22),
+                                                              32 * (c.render.first.y - 6) + pick(0, 32 * 20), floor),
+                                  quint8(pick(0, 5) == 0 ? pick(12, 20) : pick(0, 8)),
+                                  QColor(pick(0, 255), pick(0, 255), pick(0, 255))});
+            }
         }
-        // Some lights stay from frame to frame, as most do in a game.
-        lights.push_back({TWorldMapSubfieldCoordinate(32 * (c.render.first.x + 3), 32 * (c.render.first.y + 2),
-                                                      c.playerFloor),
-                          6, QColor(255, 160, 60)});
         const auto pBuilt = rig.build(lights, c.render, c.playerFloor);
         const auto pExpected = lightFieldByField(rig, lights, c.render, c.playerFloor);
         ASSERT_TRUE(pBuilt);
@@ -409,13 +409,16 @@ TEST_P(LightMapBuilderSameAsByField, everyChannelOfEveryFrame)
                 EXPECT_EQ(pBuilt->colorAt(cellOf(*pBuilt, column, row)), pExpected->colorAt(cellOf(*pExpected, column, row)))
                     << column << "," << row;
 
-        // The next frame: a few fields change, the clock moves on (or not).
-        for (int change = 0; change < 3; ++change) {
+        // The next frame: a few fields change (or none), the clock moves on (or not).
+        for (int change = frame % 3 == 1 ? 0 : 3; change > 0; --change) {
             const qint32 level = pick(0, c.stored.extent.z - 1);
             placeAnything({c.stored.first.x - level + pick(0, c.stored.extent.x - 1),
                            c.stored.first.y - level + pick(0, c.stored.extent.y - 1), c.stored.first.z + level});
         }
         rig.pClock->advanceMilliseconds(frame % 3 == 0 ? 0 : pick(1, 40000));
+        // A new separator level under the same lights.
+        if (frame == 6)
+            rig.setOptions(c.ambientLevel, c.separatorLevel * 0.5f, c.cloudAttenuation);
     }
 }
 
