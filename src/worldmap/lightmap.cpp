@@ -78,7 +78,7 @@ qint64 floorDivision(qint64 numerator, qint64 denominator)
     return quotient - (numerator % denominator < 0 ? 1 : 0);
 }
 
-// The light's colour at the factor's strength, with alpha 0 (see brighterOf).
+// The light's colour at the factor's strength, with alpha 0 (see brighterChannels).
 QRgba64 litColor(QRgba64 color, double factor)
 {
     return qRgba64(litChannel(color.red(), factor), litChannel(color.green(), factor), litChannel(color.blue(), factor),
@@ -88,7 +88,7 @@ QRgba64 litColor(QRgba64 color, double factor)
 // Each of the four channels the larger of the two; a lit colour's alpha 0 leaves the cell's.
 using TChannelLanes = quint16 __attribute__((vector_size(8)));
 
-inline QRgba64 brighterOf(QRgba64 cell, QRgba64 lit)
+inline QRgba64 brighterChannels(QRgba64 cell, QRgba64 lit)
 {
     TChannelLanes a;
     TChannelLanes b;
@@ -163,8 +163,12 @@ void TLightMap::reset(const TWorldMapCoordinate& origin, qint32 width, qint32 he
         return;
     }
     // A map rebuilt within the same millisecond at the same place keeps its clouds.
-    const TCloudKey key{clockMilliseconds % CLOUD_TIME_PERIOD, m_cloudOriginX, m_cloudOriginY, m_cloudWidth,
-                        m_cloudHeight, m_cloudAttenuation};
+    const TCloudKey key{clockMilliseconds % CLOUD_TIME_PERIOD,
+                        m_cloudOriginX,
+                        m_cloudOriginY,
+                        m_cloudWidth,
+                        m_cloudHeight,
+                        m_cloudAttenuation};
     if (m_cloudGrid.empty() || !(key == m_cloudKey)) {
         fillCloudGrid(key.cloudTime);
         m_cloudKey = key;
@@ -414,7 +418,7 @@ void TLightMap::addLightSource(const TLightSource& light, const TGroundLookup& h
         if (!hasGround(field))
             factor *= double(m_separatorLevel);
         QColor& cell = m_cells[std::size_t(row) * std::size_t(m_width) + std::size_t(column)];
-        cell = QColor(brighterOf(cell.rgba64(), litColor(lightColor, factor)));
+        cell = QColor(brighterChannels(cell.rgba64(), litColor(lightColor, factor)));
     });
 }
 
@@ -537,15 +541,16 @@ void TLightMap::addLightSourceToLayer(const TLightSource& light, const std::uint
     const TLightPlace place = placeOf(light);
     const qint64 fieldColumn = floorDivision(place.x, FIELD_SIZE);
     const qint64 fieldRow = floorDivision(place.y, FIELD_SIZE);
-    const TLightShapes::TShape* pShape =
-        light.brightness == 0 ? nullptr
-                              : shapes.shape(light.brightness, qint32(place.x - fieldColumn * FIELD_SIZE),
-                                             qint32(place.y - fieldRow * FIELD_SIZE), lightColor, m_separatorLevel);
+    const TLightShapes::TShape* pShape = light.brightness == 0
+        ? nullptr
+        : shapes.shape(light.brightness, qint32(place.x - fieldColumn * FIELD_SIZE),
+                       qint32(place.y - fieldRow * FIELD_SIZE), lightColor, m_separatorLevel);
     if (!pShape) {
         const double separator = double(m_separatorLevel);
         forEachLitCell(light, [&](qint64 row, qint64 column, double factor) {
             const std::size_t index = std::size_t(row) * std::size_t(m_width) + std::size_t(column);
-            pLayer[index] = brighterOf(pLayer[index], litColor(lightColor, pGround[index] ? factor : factor * separator));
+            pLayer[index] = brighterChannels(pLayer[index],
+                                             litColor(lightColor, pGround[index] ? factor : factor * separator));
         });
         return;
     }
@@ -563,7 +568,7 @@ void TLightMap::addLightSourceToLayer(const TLightSource& light, const std::uint
         for (qint64 column = first; column <= last; ++column) {
             const std::size_t at = shapeRowStart + std::size_t(column);
             const std::size_t index = rowStart + std::size_t(column);
-            pLayer[index] = brighterOf(pLayer[index], pGround[index] ? pShape->lit[at] : pShape->litOverHole[at]);
+            pLayer[index] = brighterChannels(pLayer[index], pGround[index] ? pShape->lit[at] : pShape->litOverHole[at]);
         }
     }
 }
@@ -571,7 +576,7 @@ void TLightMap::addLightSourceToLayer(const TLightSource& light, const std::uint
 void TLightMap::lightCanvasWithLayer(const QRgba64* pLayer)
 {
     for (std::size_t i = 0; i < m_canvas.size(); ++i)
-        m_canvas[i] = brighterOf(m_canvas[i], pLayer[i]);
+        m_canvas[i] = brighterChannels(m_canvas[i], pLayer[i]);
 }
 
 void TLightMap::publishCanvas()

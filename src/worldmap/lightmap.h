@@ -121,9 +121,10 @@ public:
 
     // The builder's road through a frame: the steps of the operations above over plain 16-bit
     // channels kept with the map, by fields of a floor's area (row r, column c: the field of that
-    // floor drawn in cell (c, r)). `startCanvas` takes the cells, `publishCanvas` writes them
-    // back. Only while every factor lies within 0 to 1 (`canUseCanvas`): there the channels stay
-    // in range and integer steps give what the colours' real-number steps give.
+    // floor drawn in cell (c, r)). `startCanvas` starts from the cells as `reset` leaves them,
+    // `publishCanvas` writes the canvas into the cells. Only while every factor lies within 0 to
+    // 1 (`canUseCanvas`): there the channels stay in range and integer steps give what the
+    // colours' real-number steps give.
     bool canUseCanvas() const;
     void startCanvas();
     // `dimBySeparatorLevel` on the canvas.

@@ -162,15 +162,16 @@ void TLightMapBuilder::updatePlan(const TWorldMapCuboid& renderVolume, const TLi
     plan.count = ++m_planCount;
 }
 
-const TLightMapBuilder::TLightLayer& TLightMapBuilder::lightLayer(const TLightMap& map, qint32 level,
-                                                                  std::vector<const TLightSource*>::const_iterator first,
-                                                                  std::vector<const TLightSource*>::const_iterator last)
+const TLightMapBuilder::TLightLayer& TLightMapBuilder::lightLayer(
+    const TLightMap& map, qint32 level, std::vector<const TLightSource*>::const_iterator first,
+    std::vector<const TLightSource*>::const_iterator last)
 {
     if (m_lightLayers.size() <= std::size_t(level))
         m_lightLayers.resize(std::size_t(level) + 1);
     TLightLayer& layer = m_lightLayers[std::size_t(level)];
     const auto sameLight = [](const TLightSource* pLight, const TLightSource& kept) {
-        return pLight->position == kept.position && pLight->brightness == kept.brightness && pLight->color == kept.color;
+        return pLight->position == kept.position && pLight->brightness == kept.brightness
+            && pLight->color == kept.color;
     };
     if (layer.plan == m_plan.count && layer.origin == map.getOrigin() && layer.width == map.getWidth()
         && layer.height == map.getHeight() && layer.separatorLevel == map.getSeparatorLevel()

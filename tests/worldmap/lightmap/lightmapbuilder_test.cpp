@@ -22,8 +22,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <random>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -325,9 +325,10 @@ std::shared_ptr<TLightMap> lightFieldByField(TLightRig& rig, const std::vector<T
                 const QColor now = pMap->colorAt(field);
                 const QColor dimmed = QColor::fromRgbF(before.redF() * separator, before.greenF() * separator,
                                                        before.blueF() * separator);
-                pMap->setColorAt(field, QColor::fromRgbF(std::max(dimmed.redF(), now.redF()),
-                                                         std::max(dimmed.greenF(), now.greenF()),
-                                                         std::max(dimmed.blueF(), now.blueF())));
+                pMap->setColorAt(field,
+                                 QColor::fromRgbF(std::max(dimmed.redF(), now.redF()),
+                                                  std::max(dimmed.greenF(), now.greenF()),
+                                                  std::max(dimmed.blueF(), now.blueF())));
             }
         }
         for (qint32 row = 0; floor == 8 && row < volume.extent.y; ++row) {
@@ -406,7 +407,8 @@ TEST_P(LightMapBuilderSameAsByField, everyChannelOfEveryFrame)
         ASSERT_EQ(pBuilt->getHeight(), pExpected->getHeight());
         for (qint32 row = 0; row < pExpected->getHeight(); ++row)
             for (qint32 column = 0; column < pExpected->getWidth(); ++column)
-                EXPECT_EQ(pBuilt->colorAt(cellOf(*pBuilt, column, row)), pExpected->colorAt(cellOf(*pExpected, column, row)))
+                EXPECT_EQ(pBuilt->colorAt(cellOf(*pBuilt, column, row)),
+                          pExpected->colorAt(cellOf(*pExpected, column, row)))
                     << column << "," << row;
 
         // The next frame: a few fields change (or none), the clock moves on (or not).
@@ -432,8 +434,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TSameAsByFieldCase{"surface_separator_extremes", STORED, TWorldMapCuboid({51, 49, 5}, {10, 8, 3}),
                                          7, 0.4f, 0.0f, 0.5f},
                       TSameAsByFieldCase{"surface_full_separator", STORED, STORED, 6, 0.25f, 1.0f, 0.9f},
-                      TSameAsByFieldCase{"underground_clouds", UNDERGROUND, TWorldMapCuboid({51, 50, 6}, {10, 8, 5}),
-                                         8, 0.3f, 0.7f, 0.6f},
+                      TSameAsByFieldCase{"underground_clouds", UNDERGROUND, TWorldMapCuboid({51, 50, 6}, {10, 8, 5}), 8,
+                                         0.3f, 0.7f, 0.6f},
                       TSameAsByFieldCase{"underground_no_clouds", UNDERGROUND, UNDERGROUND, 9, 0.3f, 0.7f, 1.0f},
                       // Factors above 1, which a channel cannot hold in 16 bits.
                       TSameAsByFieldCase{"separator_above_one", STORED, STORED, 7, 0.6f, 1.5f, 0.75f},
