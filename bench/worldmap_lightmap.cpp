@@ -1,7 +1,8 @@
 // The light map of a full view in steady state: ground on every field of the player's floor,
 // a roofed house, upper-floor ground here and there and 30 light sources, built frame after
-// frame with the lookups kept between frames; beside it a bare loop that fills as many cells
-// with one colour. Both report time and heap allocations per frame.
+// frame with the lookups kept between frames; the same with every light a pixel elsewhere in
+// each frame, so that no floor keeps its lights; beside them a bare loop that fills as many
+// cells with one colour. All report time and heap allocations per frame.
 #include "appearances/appearancetype.h"
 #include "appearances/patternobjectappearanceinstance.h"
 #include "config/clientoptions.h"
@@ -78,6 +79,28 @@ void BM_BuildLightMap(benchmark::State& state)
     marok::bench::reportPerFrame(state, allocationsBefore);
 }
 
+void BM_BuildLightMapWithMovingLights(benchmark::State& state)
+{
+    TLitView view;
+    auto pOptions = std::make_shared<marok::config::TClientOptions>();
+    auto pAmbient = std::make_shared<marok::worldmap::TAmbientLightStorage>(0);
+    pAmbient->setTargetAmbientLight({200, QColor(120, 110, 180)});
+    marok::worldmap::TLightMapBuilder builder(view.pStorage, pOptions, pAmbient,
+                                              std::make_shared<::shared::TClockService>());
+    marok::worldmap::TLightMapLookups lookups;
+    builder.build(view.lights, view.renderVolume, 7, lookups);
+    qint32 step = 1;
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state) {
+        // Back and forth, as a creature's light sways while it walks.
+        for (TLightSource& light : view.lights)
+            light.position.x += step;
+        step = -step;
+        benchmark::DoNotOptimize(builder.build(view.lights, view.renderVolume, 7, lookups));
+    }
+    marok::bench::reportPerFrame(state, allocationsBefore);
+}
+
 void BM_FillCellsWithOneColour(benchmark::State& state)
 {
     TLitView view;
@@ -96,6 +119,7 @@ void BM_FillCellsWithOneColour(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_BuildLightMap);
+BENCHMARK(BM_BuildLightMapWithMovingLights);
 BENCHMARK(BM_FillCellsWithOneColour);
 
 MAROK_BENCHMARK_MAIN_WITH_QT_APPLICATION();

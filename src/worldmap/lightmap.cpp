@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace marok::worldmap {
 
@@ -21,7 +23,7 @@ constexpr double FULL_LIGHT_DEPTH = 5.0;
 // within the field. Lights brighter than the last would need too large a shape and are measured
 // cell by cell.
 constexpr std::size_t LIGHT_SHAPE_SETS = 64;
-constexpr std::size_t LIGHT_SHAPE_WAYS = 2;
+constexpr std::size_t LIGHT_SHAPE_WAYS = 4;
 constexpr qint32 MAX_SHAPED_BRIGHTNESS = 15;
 
 struct TCloudWave
@@ -86,21 +88,21 @@ QRgba64 litColor(QRgba64 color, double factor)
 }
 
 // Each of the four channels the larger of the two; a lit colour's alpha 0 leaves the cell's.
-using TChannelLanes = quint16 __attribute__((vector_size(8)));
-
+#if defined(__SSE2__)
 inline QRgba64 brighterChannels(QRgba64 cell, QRgba64 lit)
 {
-    TChannelLanes a;
-    TChannelLanes b;
-    const quint64 cellBits = cell;
-    const quint64 litBits = lit;
-    std::memcpy(&a, &cellBits, sizeof(a));
-    std::memcpy(&b, &litBits, sizeof(b));
-    const TChannelLanes larger = a > b ? a : b;
-    quint64 bits = 0;
-    std::memcpy(&bits, &larger, sizeof(bits));
-    return QRgba64::fromRgba64(bits);
+    const __m128i a = _mm_cvtsi64_si128(qint64(quint64(cell)));
+    const __m128i b = _mm_cvtsi64_si128(qint64(quint64(lit)));
+    // a less b (never below 0) plus b is the larger of the two, lane by lane.
+    return QRgba64::fromRgba64(quint64(_mm_cvtsi128_si64(_mm_adds_epu16(_mm_subs_epu16(a, b), b))));
 }
+#else
+inline QRgba64 brighterChannels(QRgba64 cell, QRgba64 lit)
+{
+    return qRgba64(std::max(cell.red(), lit.red()), std::max(cell.green(), lit.green()),
+                   std::max(cell.blue(), lit.blue()), std::max(cell.alpha(), lit.alpha()));
+}
+#endif
 
 bool withinZeroToOne(float value)
 {
