@@ -62,41 +62,49 @@ struct TLitView
     std::vector<TLightSource> lights;
 };
 
+// The view with a builder over it whose first frame is made: it makes the lookups and asks the
+// storage, and steady state starts after it.
+struct TLitBuilder
+{
+    TLitBuilder() { build(); }
+
+    std::shared_ptr<marok::worldmap::TLightMap> build()
+    {
+        return builder.build(view.lights, view.renderVolume, 7, lookups);
+    }
+
+    TLitView view;
+    std::shared_ptr<marok::config::TClientOptions> pOptions = std::make_shared<marok::config::TClientOptions>();
+    std::shared_ptr<marok::worldmap::TAmbientLightStorage> pAmbient = [] {
+        auto pStorage = std::make_shared<marok::worldmap::TAmbientLightStorage>(0);
+        pStorage->setTargetAmbientLight({200, QColor(120, 110, 180)});
+        return pStorage;
+    }();
+    marok::worldmap::TLightMapBuilder builder{view.pStorage, pOptions, pAmbient,
+                                              std::make_shared<::shared::TClockService>()};
+    marok::worldmap::TLightMapLookups lookups;
+};
+
 void BM_BuildLightMap(benchmark::State& state)
 {
-    TLitView view;
-    auto pOptions = std::make_shared<marok::config::TClientOptions>();
-    auto pAmbient = std::make_shared<marok::worldmap::TAmbientLightStorage>(0);
-    pAmbient->setTargetAmbientLight({200, QColor(120, 110, 180)});
-    marok::worldmap::TLightMapBuilder builder(view.pStorage, pOptions, pAmbient,
-                                              std::make_shared<::shared::TClockService>());
-    marok::worldmap::TLightMapLookups lookups;
-    // The first frame makes the lookups and asks the storage; steady state starts after it.
-    builder.build(view.lights, view.renderVolume, 7, lookups);
+    TLitBuilder lit;
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state)
-        benchmark::DoNotOptimize(builder.build(view.lights, view.renderVolume, 7, lookups));
+        benchmark::DoNotOptimize(lit.build());
     marok::bench::reportPerFrame(state, allocationsBefore);
 }
 
 void BM_BuildLightMapWithMovingLights(benchmark::State& state)
 {
-    TLitView view;
-    auto pOptions = std::make_shared<marok::config::TClientOptions>();
-    auto pAmbient = std::make_shared<marok::worldmap::TAmbientLightStorage>(0);
-    pAmbient->setTargetAmbientLight({200, QColor(120, 110, 180)});
-    marok::worldmap::TLightMapBuilder builder(view.pStorage, pOptions, pAmbient,
-                                              std::make_shared<::shared::TClockService>());
-    marok::worldmap::TLightMapLookups lookups;
-    builder.build(view.lights, view.renderVolume, 7, lookups);
+    TLitBuilder lit;
     qint32 step = 1;
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         // Back and forth, as a creature's light sways while it walks.
-        for (TLightSource& light : view.lights)
+        for (TLightSource& light : lit.view.lights)
             light.position.x += step;
         step = -step;
-        benchmark::DoNotOptimize(builder.build(view.lights, view.renderVolume, 7, lookups));
+        benchmark::DoNotOptimize(lit.build());
     }
     marok::bench::reportPerFrame(state, allocationsBefore);
 }
