@@ -1,7 +1,8 @@
 // The light map of a full view in steady state: ground on every field of the player's floor,
 // a roofed house, upper-floor ground here and there and 30 light sources, built frame after
-// frame with the lookups kept between frames; beside it a bare loop that fills as many cells
-// with one colour. Both report time and heap allocations per frame.
+// frame with the lookups kept between frames; the same with every light a pixel elsewhere in
+// each frame, so that no floor keeps its lights; beside them a bare loop that fills as many
+// cells with one colour. All report time and heap allocations per frame.
 #include "appearances/appearancetype.h"
 #include "appearances/patternobjectappearanceinstance.h"
 #include "config/clientoptions.h"
@@ -61,20 +62,50 @@ struct TLitView
     std::vector<TLightSource> lights;
 };
 
+// The view with a builder over it whose first frame is made: it makes the lookups and asks the
+// storage, and steady state starts after it.
+struct TLitBuilder
+{
+    TLitBuilder() { build(); }
+
+    std::shared_ptr<marok::worldmap::TLightMap> build()
+    {
+        return builder.build(view.lights, view.renderVolume, 7, lookups);
+    }
+
+    TLitView view;
+    std::shared_ptr<marok::config::TClientOptions> pOptions = std::make_shared<marok::config::TClientOptions>();
+    std::shared_ptr<marok::worldmap::TAmbientLightStorage> pAmbient = [] {
+        auto pStorage = std::make_shared<marok::worldmap::TAmbientLightStorage>(0);
+        pStorage->setTargetAmbientLight({200, QColor(120, 110, 180)});
+        return pStorage;
+    }();
+    marok::worldmap::TLightMapBuilder builder{view.pStorage, pOptions, pAmbient,
+                                              std::make_shared<::shared::TClockService>()};
+    marok::worldmap::TLightMapLookups lookups;
+};
+
 void BM_BuildLightMap(benchmark::State& state)
 {
-    TLitView view;
-    auto pOptions = std::make_shared<marok::config::TClientOptions>();
-    auto pAmbient = std::make_shared<marok::worldmap::TAmbientLightStorage>(0);
-    pAmbient->setTargetAmbientLight({200, QColor(120, 110, 180)});
-    marok::worldmap::TLightMapBuilder builder(view.pStorage, pOptions, pAmbient,
-                                              std::make_shared<::shared::TClockService>());
-    marok::worldmap::TLightMapLookups lookups;
-    // The first frame makes the lookups and asks the storage; steady state starts after it.
-    builder.build(view.lights, view.renderVolume, 7, lookups);
+    TLitBuilder lit;
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state)
-        benchmark::DoNotOptimize(builder.build(view.lights, view.renderVolume, 7, lookups));
+        benchmark::DoNotOptimize(lit.build());
+    marok::bench::reportPerFrame(state, allocationsBefore);
+}
+
+void BM_BuildLightMapWithMovingLights(benchmark::State& state)
+{
+    TLitBuilder lit;
+    qint32 step = 1;
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state) {
+        // Back and forth, as a creature's light sways while it walks.
+        for (TLightSource& light : lit.view.lights)
+            light.position.x += step;
+        step = -step;
+        benchmark::DoNotOptimize(lit.build());
+    }
     marok::bench::reportPerFrame(state, allocationsBefore);
 }
 
@@ -96,6 +127,7 @@ void BM_FillCellsWithOneColour(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_BuildLightMap);
+BENCHMARK(BM_BuildLightMapWithMovingLights);
 BENCHMARK(BM_FillCellsWithOneColour);
 
 MAROK_BENCHMARK_MAIN_WITH_QT_APPLICATION();

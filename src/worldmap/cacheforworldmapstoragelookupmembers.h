@@ -40,6 +40,15 @@ public:
 
     // False outside the volume, without asking.
     bool lookup(const TWorldMapCoordinate& coordinate);
+    // `lookup` for `count` fields eastwards from `first`, in that order, one answer byte (0 or 1)
+    // each; with `pAsk` (bytes 0 or 1, as the answers), only the fields whose byte there is 1
+    // are looked up, the others answer 0.
+    void lookupRow(const TWorldMapCoordinate& first, std::int32_t count, const std::uint8_t* pAsk,
+                   std::uint8_t* pAnswers);
+    // Changes with the answers: a new volume, a refreshed cell, an answer that came out other
+    // than the one before. Answers read at one value hold while it stays; no other cache ever
+    // has that value.
+    std::uint64_t getGeneration() const { return m_generation; }
     // Forgets every answer.
     void setVolume(const TWorldMapCuboid& volume);
     // Asks again for the coordinate at once.
@@ -47,14 +56,22 @@ public:
 
 private:
     void compute(const TWorldMapCoordinate& coordinate, std::uint32_t index);
+    void bumpGeneration();
+    // The answer of cell i of a row whose cells start at `pCells`.
+    std::uint8_t lookupInRow(const TWorldMapCoordinate& first, const std::uint8_t* pAsk, const std::uint8_t* pCells,
+                             std::int64_t i);
 
     std::shared_ptr<TWorldMapStorage> m_pStorage;
     TQuestion m_question;
     std::vector<TWorldMapExtent> m_dependentOffsets;
     std::vector<std::int64_t> m_dependentIndexDeltas;
+    // One byte per cell: whether the answer is known and the answer, read together.
+    static constexpr std::uint8_t ANSWER = 1;
+    static constexpr std::uint8_t KNOWN = 2;
+
     TWorldMapCuboid m_volume;
-    std::vector<bool> m_values;
-    std::vector<bool> m_valid;
+    std::vector<std::uint8_t> m_cells;
+    std::uint64_t m_generation = 0;
 };
 
 }  // namespace marok::worldmap

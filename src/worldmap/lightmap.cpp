@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace marok::worldmap {
 
@@ -16,6 +19,12 @@ constexpr qint32 GROUND_FLOOR = 7;
 constexpr qint32 CLOUD_MARGIN = 8;
 // A light is at full strength up to this many pixels inside its radius.
 constexpr double FULL_LIGHT_DEPTH = 5.0;
+// Light shapes kept: a frame rarely shows more lights of different brightness, colour or place
+// within the field. Lights brighter than the last would need too large a shape and are measured
+// cell by cell.
+constexpr std::size_t LIGHT_SHAPE_SETS = 64;
+constexpr std::size_t LIGHT_SHAPE_WAYS = 4;
+constexpr qint32 MAX_SHAPED_BRIGHTNESS = 15;
 
 struct TCloudWave
 {
@@ -34,6 +43,70 @@ constexpr std::array<TCloudWave, 3> CLOUD_WAVES = {{
 QColor scaled(const QColor& color, double factor)
 {
     return QColor::fromRgbF(color.redF() * factor, color.greenF() * factor, color.blueF() * factor, color.alphaF());
+}
+
+// What `scaled` makes of a channel (as a real from 0 to 1, times the factor, back to 16 bits
+// rounded) while the result stays within 0 to 1.
+inline quint16 scaledChannel(quint16 channel, double factor)
+{
+    return quint16(qRound(double(channel) / double(USHRT_MAX) * factor * double(USHRT_MAX)));
+}
+
+inline QRgba64 scaledChannels(QRgba64 color, double factor)
+{
+    return qRgba64(scaledChannel(color.red(), factor), scaledChannel(color.green(), factor),
+                   scaledChannel(color.blue(), factor), color.alpha());
+}
+
+// A light channel at the factor's strength, rounded half away from zero as std::lround does:
+// for a value from 0 to 65535 the fraction after truncation is exact, and no call is needed.
+inline quint16 litChannel(quint16 channel, double factor)
+{
+    const double value = double(channel) * factor;
+    const auto whole = qint64(value);
+    return quint16(whole + (value - double(whole) >= 0.5 ? 1 : 0));
+}
+
+// Full strength up to FULL_LIGHT_DEPTH fields inside the radius, fading to nothing at it. Distances
+// are whole pixels, so their squares are exact as integers and as reals alike.
+inline double lightFactor(double radius, qint64 squaredDistance)
+{
+    return std::clamp((radius - std::sqrt(double(squaredDistance))) / FIELD_SIZE / FULL_LIGHT_DEPTH, 0.0, 1.0);
+}
+
+qint64 floorDivision(qint64 numerator, qint64 denominator)
+{
+    const qint64 quotient = numerator / denominator;
+    return quotient - (numerator % denominator < 0 ? 1 : 0);
+}
+
+// The light's colour at the factor's strength, with alpha 0 (see brighterChannels).
+QRgba64 litColor(QRgba64 color, double factor)
+{
+    return qRgba64(litChannel(color.red(), factor), litChannel(color.green(), factor), litChannel(color.blue(), factor),
+                   0);
+}
+
+// Each of the four channels the larger of the two; a lit colour's alpha 0 leaves the cell's.
+#if defined(__SSE2__)
+inline QRgba64 brighterChannels(QRgba64 cell, QRgba64 lit)
+{
+    const __m128i a = _mm_cvtsi64_si128(qint64(quint64(cell)));
+    const __m128i b = _mm_cvtsi64_si128(qint64(quint64(lit)));
+    // a less b (never below 0) plus b is the larger of the two, lane by lane.
+    return QRgba64::fromRgba64(quint64(_mm_cvtsi128_si64(_mm_adds_epu16(_mm_subs_epu16(a, b), b))));
+}
+#else
+inline QRgba64 brighterChannels(QRgba64 cell, QRgba64 lit)
+{
+    return qRgba64(std::max(cell.red(), lit.red()), std::max(cell.green(), lit.green()),
+                   std::max(cell.blue(), lit.blue()), std::max(cell.alpha(), lit.alpha()));
+}
+#endif
+
+bool withinZeroToOne(float value)
+{
+    return value >= 0.0f && value <= 1.0f;
 }
 
 }  // namespace
@@ -86,16 +159,29 @@ void TLightMap::reset(const TWorldMapCoordinate& origin, qint32 width, qint32 he
     m_baseColors[UNDERGROUND_KEY] = ambientBaseColor(false);
     m_baseColors[SURFACE_KEY] = ambientBaseColor(true);
     m_cells.assign(std::size_t(m_width) * std::size_t(m_height), m_baseColors.at(m_surface ? 1 : 0));
-    m_cloudGrid.clear();
-    if (m_cloudAttenuation != 1.0f)
-        fillCloudGrid(clockMilliseconds);
+    if (m_cloudAttenuation == 1.0f) {
+        m_cloudGrid.clear();
+        m_cloudSurfaceColorsValid = false;
+        return;
+    }
+    // A map rebuilt within the same millisecond at the same place keeps its clouds.
+    const TCloudKey key{clockMilliseconds % CLOUD_TIME_PERIOD,
+                        m_cloudOriginX,
+                        m_cloudOriginY,
+                        m_cloudWidth,
+                        m_cloudHeight,
+                        m_cloudAttenuation};
+    if (m_cloudGrid.empty() || !(key == m_cloudKey)) {
+        fillCloudGrid(key.cloudTime);
+        m_cloudKey = key;
+        m_cloudSurfaceColorsValid = false;
+    }
 }
 
 TLightMap::~TLightMap() = default;
 
-void TLightMap::fillCloudGrid(qint64 clockMilliseconds)
+void TLightMap::fillCloudGrid(qint64 cloudTime)
 {
-    const qint64 cloudTime = clockMilliseconds % CLOUD_TIME_PERIOD;
     const double seconds = double(cloudTime) * 0.001;
     const double shiftX = seconds * 0.5;
     const double shiftY = std::sin(seconds / 60.0 * 0.5) * 120.0;
@@ -212,43 +298,130 @@ void TLightMap::setColorAt(const TWorldMapCoordinate& coordinate, const QColor& 
         *pCell = color;
 }
 
-void TLightMap::addLightSource(const TLightSource& light, const TGroundLookup& hasGround)
+const TLightShapes::TShape* TLightShapes::shape(qint32 brightness, qint32 pixelX, qint32 pixelY, QRgba64 color,
+                                                float separatorLevel)
+{
+    if (brightness > MAX_SHAPED_BRIGHTNESS)
+        return nullptr;
+    if (m_shapes.empty())
+        m_shapes.resize(LIGHT_SHAPE_SETS * LIGHT_SHAPE_WAYS);
+    ++m_uses;
+    // A few places per shape, so that two lights of a frame rarely push each other out.
+    quint64 hash = (quint64(color) ^ (quint64(brightness) << 10 | quint64(pixelX) << 5 | quint64(pixelY)))
+        * 0x9E3779B97F4A7C15u;
+    hash ^= hash >> 29;
+    const std::size_t set = std::size_t((hash * 0xBF58476D1CE4E5B9u) >> 32) % LIGHT_SHAPE_SETS;
+    TShape* pOldest = nullptr;
+    for (std::size_t way = 0; way < LIGHT_SHAPE_WAYS; ++way) {
+        TShape& candidate = m_shapes[set * LIGHT_SHAPE_WAYS + way];
+        if (candidate.brightness == brightness && candidate.pixelX == pixelX && candidate.pixelY == pixelY
+            && candidate.color == color) {
+            candidate.lastUse = m_uses;
+            if (candidate.holeSeparator != separatorLevel)
+                fillLitOverHole(candidate, separatorLevel);
+            return &candidate;
+        }
+        if (!pOldest || candidate.lastUse < pOldest->lastUse)
+            pOldest = &candidate;
+    }
+    TShape& shape = *pOldest;
+    shape.brightness = brightness;
+    shape.pixelX = pixelX;
+    shape.pixelY = pixelY;
+    shape.color = color;
+    shape.lastUse = m_uses;
+    shape.span = 2 * brightness + 3;
+    const auto span = std::size_t(shape.span);
+    shape.factors.resize(span * span);
+    shape.lit.assign(span * span, QRgba64::fromRgba64(0));
+    shape.chords.resize(span);
+    const double radius = double(FIELD_SIZE) * brightness;
+    const qint64 squaredRadius = qint64(FIELD_SIZE) * brightness * FIELD_SIZE * brightness;
+    for (qint32 row = 0; row < shape.span; ++row) {
+        const qint64 dy = qint64(FIELD_SIZE) * (row - brightness - 1) - pixelY;
+        std::pair<qint32, qint32>& chord = shape.chords[std::size_t(row)];
+        chord = {1, 0};
+        for (qint32 column = 0; column < shape.span; ++column) {
+            const qint64 dx = qint64(FIELD_SIZE) * (column - brightness - 1) - pixelX;
+            const qint64 squaredDistance = dx * dx + dy * dy;
+            if (squaredDistance >= squaredRadius)
+                continue;
+            const qint32 relative = column - brightness - 1;
+            if (chord.first > chord.second)
+                chord.first = relative;
+            chord.second = relative;
+            const std::size_t index = std::size_t(row) * span + std::size_t(column);
+            shape.factors[index] = lightFactor(radius, squaredDistance);
+            shape.lit[index] = litColor(color, shape.factors[index]);
+        }
+    }
+    fillLitOverHole(shape, separatorLevel);
+    return &shape;
+}
+
+void TLightShapes::fillLitOverHole(TShape& shape, float separatorLevel)
+{
+    shape.holeSeparator = separatorLevel;
+    shape.litOverHole.assign(shape.factors.size(), QRgba64::fromRgba64(0));
+    for (std::size_t row = 0; row < shape.chords.size(); ++row) {
+        const std::pair<qint32, qint32>& chord = shape.chords[row];
+        for (qint32 relative = chord.first; relative <= chord.second; ++relative) {
+            const std::size_t index = row * shape.chords.size() + std::size_t(relative + shape.brightness + 1);
+            shape.litOverHole[index] = litColor(shape.color, shape.factors[index] * double(separatorLevel));
+        }
+    }
+}
+
+TLightMap::TLightPlace TLightMap::placeOf(const TLightSource& light) const
 {
     const qint32 brightness = light.brightness;
-    if (brightness == 0)
-        return;
     // Whole fields per floor, as cellAt projects: a light on another floor lights the cells
     // under which its field is drawn.
     const qint32 floorShift = light.position.z - m_origin.z;
-    const qint64 lightX = qint64(light.position.x) - m_subfieldOrigin.x + qint64(floorShift) * FIELD_SIZE;
-    const qint64 lightY = qint64(light.position.y) - m_subfieldOrigin.y + qint64(floorShift) * FIELD_SIZE;
-    const qint64 centerColumn = lightX / FIELD_SIZE;
-    const qint64 centerRow = lightY / FIELD_SIZE;
-    const double radius = double(FIELD_SIZE) * brightness;
-    const QRgba64 lightColor = light.color.rgba64();
-    const qint64 lastRow = std::min<qint64>(centerRow + brightness, m_height - 1);
-    const qint64 lastColumn = std::min<qint64>(centerColumn + brightness, m_width - 1);
-    for (qint64 row = std::max<qint64>(centerRow - brightness, 0); row <= lastRow; ++row) {
-        for (qint64 column = std::max<qint64>(centerColumn - brightness, 0); column <= lastColumn; ++column) {
-            const double dx = double(FIELD_SIZE * column - lightX);
-            const double dy = double(FIELD_SIZE * row - lightY);
-            const double squaredDistance = dx * dx + dy * dy;
-            if (squaredDistance >= radius * radius)
-                continue;
-            double factor = std::clamp((radius - std::sqrt(squaredDistance)) / FIELD_SIZE / FULL_LIGHT_DEPTH, 0.0, 1.0);
-            // The field drawn under this cell on the light's floor.
-            const TWorldMapCoordinate field(qint32(m_origin.x + column - floorShift),
-                                            qint32(m_origin.y + row - floorShift), light.position.z);
-            if (!hasGround(field))
-                factor *= double(m_separatorLevel);
-            QColor& cell = m_cells[std::size_t(row) * std::size_t(m_width) + std::size_t(column)];
-            const QRgba64 current = cell.rgba64();
-            const auto lit = [factor](quint16 channel) { return quint16(std::lround(double(channel) * factor)); };
-            cell = QColor::fromRgba64(std::max(current.red(), lit(lightColor.red())),
-                                      std::max(current.green(), lit(lightColor.green())),
-                                      std::max(current.blue(), lit(lightColor.blue())), current.alpha());
+    TLightPlace place;
+    place.x = qint64(light.position.x) - m_subfieldOrigin.x + qint64(floorShift) * FIELD_SIZE;
+    place.y = qint64(light.position.y) - m_subfieldOrigin.y + qint64(floorShift) * FIELD_SIZE;
+    if (brightness == 0)
+        return place;
+    const qint64 centerColumn = place.x / FIELD_SIZE;
+    const qint64 centerRow = place.y / FIELD_SIZE;
+    place.firstRow = std::max<qint64>(centerRow - brightness, 0);
+    place.lastRow = std::min<qint64>(centerRow + brightness, m_height - 1);
+    place.firstColumn = std::max<qint64>(centerColumn - brightness, 0);
+    place.lastColumn = std::min<qint64>(centerColumn + brightness, m_width - 1);
+    return place;
+}
+
+template <typename TVisit>
+void TLightMap::forEachLitCell(const TLightSource& light, TVisit&& visit) const
+{
+    const TLightPlace place = placeOf(light);
+    const double radius = double(FIELD_SIZE) * light.brightness;
+    const auto squaredRadius = qint64(radius * radius);
+    for (qint64 row = place.firstRow; row <= place.lastRow; ++row) {
+        for (qint64 column = place.firstColumn; column <= place.lastColumn; ++column) {
+            const qint64 dx = FIELD_SIZE * column - place.x;
+            const qint64 dy = FIELD_SIZE * row - place.y;
+            const qint64 squaredDistance = dx * dx + dy * dy;
+            if (squaredDistance < squaredRadius)
+                visit(row, column, lightFactor(radius, squaredDistance));
         }
     }
+}
+
+void TLightMap::addLightSource(const TLightSource& light, const TGroundLookup& hasGround)
+{
+    const qint32 floorShift = light.position.z - m_origin.z;
+    const QRgba64 lightColor = light.color.rgba64();
+    forEachLitCell(light, [&](qint64 row, qint64 column, double factor) {
+        // The field drawn under this cell on the light's floor.
+        const TWorldMapCoordinate field(qint32(m_origin.x + column - floorShift), qint32(m_origin.y + row - floorShift),
+                                        light.position.z);
+        if (!hasGround(field))
+            factor *= double(m_separatorLevel);
+        QColor& cell = m_cells[std::size_t(row) * std::size_t(m_width) + std::size_t(column)];
+        cell = QColor(brighterChannels(cell.rgba64(), litColor(lightColor, factor)));
+    });
 }
 
 void TLightMap::dimBySeparatorLevel()
@@ -287,6 +460,136 @@ float TLightMap::cloudAttenuationAt(const TWorldMapCoordinate& coordinate, bool 
     if (!outdoor)
         return m_indoorAttenuation;
     return m_cloudAttenuation == 1.0f ? 1.0f : cloudFactorAt(coordinate);
+}
+
+bool TLightMap::canUseCanvas() const
+{
+    return withinZeroToOne(m_separatorLevel) && withinZeroToOne(m_cloudAttenuation);
+}
+
+void TLightMap::startCanvas()
+{
+    m_canvasBase = {m_baseColors.at(UNDERGROUND_KEY).rgba64(), m_baseColors.at(SURFACE_KEY).rgba64()};
+    m_canvasIndoorSurface = scaledChannels(m_canvasBase[SURFACE_KEY], double(m_indoorAttenuation));
+    if (m_indoorAttenuation != 1.0f && !m_cloudGrid.empty()
+        && (!m_cloudSurfaceColorsValid || m_cloudSurfaceColorsBase != m_canvasBase[SURFACE_KEY]))
+        fillCloudSurfaceColors();
+    m_canvas.assign(m_cells.size(), m_canvasBase[m_surface ? SURFACE_KEY : UNDERGROUND_KEY]);
+}
+
+void TLightMap::fillCloudSurfaceColors()
+{
+    m_cloudSurfaceColorsBase = m_canvasBase[SURFACE_KEY];
+    m_cloudSurfaceColors.resize(m_cloudGrid.size());
+    for (std::size_t i = 0; i < m_cloudGrid.size(); ++i)
+        m_cloudSurfaceColors[i] = scaledChannels(m_cloudSurfaceColorsBase, double(m_cloudGrid[i]));
+    m_cloudSurfaceColorsValid = true;
+}
+
+inline QRgba64 TLightMap::cloudSurfaceColor(qint32 cloudColumn, qint32 cloudRow) const
+{
+    // As cloudFactorAt: no cloud (0) outside the grid.
+    if (cloudColumn < 0 || cloudColumn >= m_cloudWidth || cloudRow < 0 || cloudRow >= m_cloudHeight)
+        return scaledChannels(m_canvasBase[SURFACE_KEY], 0.0);
+    return m_cloudSurfaceColors[std::size_t(cloudRow) * std::size_t(m_cloudWidth) + std::size_t(cloudColumn)];
+}
+
+void TLightMap::dimCanvas()
+{
+    const double separator = double(m_separatorLevel);
+    // Neighbours often share their light: the last result serves again.
+    QRgba64 lastBefore = QRgba64::fromRgba64(0);
+    QRgba64 lastAfter = scaledChannels(lastBefore, separator);
+    for (QRgba64& cell : m_canvas) {
+        if (cell != lastBefore) {
+            lastBefore = cell;
+            lastAfter = scaledChannels(cell, separator);
+        }
+        cell = lastAfter;
+    }
+}
+
+void TLightMap::resetCanvasFields(qint32 floor, quint8 key, const TCanvasField* pFields, std::size_t count)
+{
+    // The steps of resetToAmbient, decided once for the floor: the key's colour as it is, or the
+    // surface colour indoors and under the field's cloud outdoors.
+    const QRgba64 base = m_canvasBase.at(key);
+    const bool attenuated = m_indoorAttenuation != 1.0f && key != UNDERGROUND_KEY;
+    const QRgba64 indoor = attenuated ? m_canvasIndoorSurface : base;
+    const bool cloudy = attenuated && m_cloudAttenuation != 1.0f;
+    const QRgba64 open = attenuated && !cloudy ? m_canvasBase[SURFACE_KEY] : base;
+    // The field's ground-floor column in the cloud grid.
+    const qint32 cloudShift = GROUND_FLOOR - floor;
+    const double separator = double(m_separatorLevel);
+    for (const TCanvasField* pField = pFields; pField != pFields + count; ++pField) {
+        QRgba64& cell = m_canvas[std::size_t(pField->row) * std::size_t(m_width) + std::size_t(pField->column)];
+        QRgba64 now = indoor;
+        if (pField->outdoor)
+            now = cloudy ? cloudSurfaceColor(pField->column + cloudShift, pField->row + cloudShift) : open;
+        if (pField->translucent) {
+            cell = qRgba64(std::max(scaledChannel(cell.red(), separator), now.red()),
+                           std::max(scaledChannel(cell.green(), separator), now.green()),
+                           std::max(scaledChannel(cell.blue(), separator), now.blue()), USHRT_MAX);
+        } else {
+            cell = now;
+        }
+    }
+}
+
+void TLightMap::addLightSourceToLayer(const TLightSource& light, const std::uint8_t* pGround, TLightShapes& shapes,
+                                      QRgba64* pLayer) const
+{
+    const QRgba64 lightColor = light.color.rgba64();
+    const TLightPlace place = placeOf(light);
+    const qint64 fieldColumn = floorDivision(place.x, FIELD_SIZE);
+    const qint64 fieldRow = floorDivision(place.y, FIELD_SIZE);
+    const TLightShapes::TShape* pShape = light.brightness == 0
+        ? nullptr
+        : shapes.shape(light.brightness, qint32(place.x - fieldColumn * FIELD_SIZE),
+                       qint32(place.y - fieldRow * FIELD_SIZE), lightColor, m_separatorLevel);
+    if (!pShape) {
+        const double separator = double(m_separatorLevel);
+        forEachLitCell(light, [&](qint64 row, qint64 column, double factor) {
+            const std::size_t index = std::size_t(row) * std::size_t(m_width) + std::size_t(column);
+            pLayer[index] = brighterChannels(pLayer[index],
+                                             litColor(lightColor, pGround[index] ? factor : factor * separator));
+        });
+        return;
+    }
+    // The truncating division of placeOf differs from the field left of and above the map,
+    // which the shape's extra field on each side covers.
+    const auto span = std::size_t(pShape->span);
+    const qint64 shapeOffset = light.brightness + 1;
+    for (qint64 row = place.firstRow; row <= place.lastRow; ++row) {
+        const auto shapeRow = std::size_t(row - fieldRow + shapeOffset);
+        const std::pair<qint32, qint32>& chord = pShape->chords[shapeRow];
+        const qint64 first = std::max(place.firstColumn, fieldColumn + chord.first);
+        const qint64 last = std::min(place.lastColumn, fieldColumn + chord.second);
+        const std::size_t shapeRowStart = shapeRow * span + std::size_t(shapeOffset - fieldColumn);
+        const std::size_t rowStart = std::size_t(row) * std::size_t(m_width);
+        for (qint64 column = first; column <= last; ++column) {
+            const std::size_t at = shapeRowStart + std::size_t(column);
+            const std::size_t index = rowStart + std::size_t(column);
+            pLayer[index] = brighterChannels(pLayer[index], pGround[index] ? pShape->lit[at] : pShape->litOverHole[at]);
+        }
+    }
+}
+
+void TLightMap::lightCanvasWithLayer(const QRgba64* pLayer)
+{
+    for (std::size_t i = 0; i < m_canvas.size(); ++i)
+        m_canvas[i] = brighterChannels(m_canvas[i], pLayer[i]);
+}
+
+void TLightMap::publishCanvas()
+{
+    for (std::size_t i = 0; i < m_canvas.size(); ++i) {
+        // Neighbours often share their light: the colour made last serves again.
+        if (i > 0 && m_canvas[i] == m_canvas[i - 1])
+            m_cells[i] = QColor(m_cells[i - 1]);
+        else
+            m_cells[i] = QColor(m_canvas[i]);
+    }
 }
 
 QImage TLightMap::toImage() const

@@ -7,14 +7,54 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRgba64>
 #include <QtGlobal>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace marok::worldmap {
+
+// What lights of one brightness and colour give to the cells around them from one position within
+// their field. The light-map builder keeps them from frame to frame, so that a light that stays
+// where it is (most do) is measured once instead of in every frame.
+class TLightShapes
+{
+public:
+    struct TShape
+    {
+        qint32 brightness = -1;
+        qint32 pixelX = 0;  // the light within its field, 0 to 31
+        qint32 pixelY = 0;
+        QRgba64 color = QRgba64::fromRgba64(0);
+        // Rows and columns of fields from one before the light's field to one after its reach.
+        qint32 span = 0;
+        // Row by row, span x span; set only within the reach.
+        std::vector<double> factors;
+        // The light's colour at the factor, and over a field without ground at the factor times
+        // `holeSeparator`; alpha 0, so that the brighter of a cell and these keeps the cell's.
+        std::vector<QRgba64> lit;
+        std::vector<QRgba64> litOverHole;
+        float holeSeparator = -1.0f;
+        // Per row the first and last column within the reach, relative to the light's field;
+        // first > last for a row without any.
+        std::vector<std::pair<qint32, qint32>> chords;
+        quint64 lastUse = 0;
+    };
+
+    // Null for a light too bright to keep, whose cells are measured one by one.
+    const TShape* shape(qint32 brightness, qint32 pixelX, qint32 pixelY, QRgba64 color, float separatorLevel);
+
+private:
+    static void fillLitOverHole(TShape& shape, float separatorLevel);
+
+    std::vector<TShape> m_shapes;
+    quint64 m_uses = 0;
+};
 
 // The light of one frame: one colour per field of the visible area of the player's floor, which
 // the map window multiplies over the fully lit world picture. It starts from the ambient light
@@ -79,6 +119,38 @@ public:
     // ground floor) and cloud time.
     float cloudValue(double x, double y, qint64 cloudTime) const;
 
+    // The builder's road through a frame: the steps of the operations above over plain 16-bit
+    // channels kept with the map, by fields of a floor's area (row r, column c: the field of that
+    // floor drawn in cell (c, r)). `startCanvas` starts from the cells as `reset` leaves them,
+    // `publishCanvas` writes the canvas into the cells. Only while every factor lies within 0 to
+    // 1 (`canUseCanvas`): there the channels stay in range and integer steps give what the
+    // colours' real-number steps give.
+    bool canUseCanvas() const;
+    void startCanvas();
+    // `dimBySeparatorLevel` on the canvas.
+    void dimCanvas();
+    // A field of a floor's area and what the storage tells of it.
+    struct TCanvasField
+    {
+        qint32 column = 0;
+        qint32 row = 0;
+        bool outdoor = false;
+        bool translucent = false;
+    };
+    // `resetToAmbient` (key, the field's outdoor) on the fields of the floor's area; a translucent
+    // one keeps, channel by channel, the light it had dimmed by the separator level where that is
+    // brighter.
+    void resetCanvasFields(qint32 floor, quint8 key, const TCanvasField* pFields, std::size_t count);
+    // The light `addLightSource` would add, into a layer of one colour per cell (row by row, alpha
+    // 0), keeping the brighter channels there; with the ground of the light's floor by cell (one
+    // byte per cell) and the light's shape from `shapes` (added there when missing). A floor's
+    // lights go into one layer, which lights the canvas as they would one by one: each channel
+    // only ever takes the larger value.
+    void addLightSourceToLayer(const TLightSource& light, const std::uint8_t* pGround, TLightShapes& shapes,
+                               QRgba64* pLayer) const;
+    void lightCanvasWithLayer(const QRgba64* pLayer);
+    void publishCanvas();
+
     qint32 getWidth() const { return m_width; }
     qint32 getHeight() const { return m_height; }
     quint8 getAmbientIntensity() const { return m_ambientIntensity; }
@@ -96,8 +168,43 @@ private:
         double cosine;
     };
 
-    void fillCloudGrid(qint64 clockMilliseconds);
+    // What the cloud grid was computed from: the same values give the same grid.
+    struct TCloudKey
+    {
+        qint64 cloudTime = 0;
+        qint32 originX = 0;
+        qint32 originY = 0;
+        qint32 width = 0;
+        qint32 height = 0;
+        float attenuation = 1.0f;
+
+        bool operator==(const TCloudKey& other) const
+        {
+            return cloudTime == other.cloudTime && originX == other.originX && originY == other.originY
+                && width == other.width && height == other.height && attenuation == other.attenuation;
+        }
+    };
+
+    void fillCloudGrid(qint64 cloudTime);
+    void fillCloudSurfaceColors();
     float cloudOfWaveSum(double sum) const;
+    QRgba64 cloudSurfaceColor(qint32 cloudColumn, qint32 cloudRow) const;
+    // Where a light falls on the map, in pixels from the map's corner, and the cells it may reach.
+    struct TLightPlace
+    {
+        qint64 x = 0;
+        qint64 y = 0;
+        qint64 firstRow = 0;
+        qint64 lastRow = -1;
+        qint64 firstColumn = 0;
+        qint64 lastColumn = -1;
+    };
+
+    TLightPlace placeOf(const TLightSource& light) const;
+    // Calls `visit` (row, column, factor) for each cell within the light's reach, with the factor
+    // before the ground decides.
+    template <typename TVisit>
+    void forEachLitCell(const TLightSource& light, TVisit&& visit) const;
 
     TWorldMapCoordinate m_origin;
     TWorldMapSubfieldCoordinate m_subfieldOrigin;
@@ -116,8 +223,19 @@ private:
     std::map<quint8, QColor> m_baseColors;
     bool m_surface = true;
     std::vector<QColor> m_cells;
-    // Empty while clouds are off, so that a frame without them computes none.
+    // Empty while clouds are off, so that a frame without them computes none. The grid stays
+    // while a rebuilt map keeps its cloud time, place and attenuation.
     std::vector<float> m_cloudGrid;
+    TCloudKey m_cloudKey;
+    // The surface base colour under each cloud of the grid, for the canvas; made on its first
+    // use after the grid or the colour changed.
+    std::vector<QRgba64> m_cloudSurfaceColors;
+    bool m_cloudSurfaceColorsValid = false;
+    QRgba64 m_cloudSurfaceColorsBase = QRgba64::fromRgba64(0);
+    // Base colours by key as plain channels, and the indoor colour of the surface key.
+    std::array<QRgba64, 2> m_canvasBase{};
+    QRgba64 m_canvasIndoorSurface = QRgba64::fromRgba64(0);
+    std::vector<QRgba64> m_canvas;
     // Each wave's part of the cloud grid by column and by row, kept for the next frame's grid.
     std::vector<TSineCosine> m_cloudColumnWaves;
     std::vector<TSineCosine> m_cloudRowWaves;

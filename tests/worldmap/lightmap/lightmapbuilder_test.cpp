@@ -20,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -286,6 +288,158 @@ INSTANTIATE_TEST_SUITE_P(
                       // One floor deeper and one field east: the same corner less the depth.
                       TEdgeCase{"deeper_and_east", TWorldMapCuboid({51, 51, 5}, {10, 8, 4}), false, false},
                       TEdgeCase{"narrower", TWorldMapCuboid({50, 50, 5}, {8, 6, 3}), false, false}),
+    marok::test::TCaseNameMember());
+
+// The light map made field by field with the map's own colour operations, asking the storage
+// itself: what the builder must give, to the last bit of every channel.
+std::shared_ptr<TLightMap> lightFieldByField(TLightRig& rig, const std::vector<TLightSource>& lights,
+                                             const TWorldMapCuboid& volume, qint32 playerFloor)
+{
+    const float separator = rig.pOptions->getFloatOption(EClientOption::LightLevelSeparatorLevel);
+    const float clouds = rig.pOptions->getFloatOption(EClientOption::LightAttenuationCloudsIndoor);
+    const qint32 depth = playerFloor - volume.first.z;
+    auto pMap = std::make_shared<TLightMap>(
+        TWorldMapCoordinate(volume.first.x - depth, volume.first.y - depth, playerFloor), volume.extent.x,
+        volume.extent.y, rig.pOptions->getFloatOption(EClientOption::LightAmbientLevel), separator, clouds, clouds,
+        rig.pAmbient->getAmbientLightColor(), playerFloor <= 7, rig.pClock->currentTimestampMilliseconds());
+    const TWorldMapCuboid stored = rig.pStorage->getStoredVolume();
+    const marok::worldmap::TWorldMapStorage& storage = *rig.pStorage;
+    const auto ground = [&](const TWorldMapCoordinate& c) { return stored.contains(c) && storage.hasGround(c); };
+    const auto glass = [&](const TWorldMapCoordinate& c) { return stored.contains(c) && storage.isTranslucent(c); };
+    const auto open = [&](const TWorldMapCoordinate& c) {
+        return pMap->getIndoorAttenuation() != 1.0f && stored.contains(c) && storage.isUncoveredFromAbove(c);
+    };
+    for (qint32 level = volume.extent.z - 1; level >= 0; --level) {
+        const qint32 floor = volume.first.z + level;
+        if (floor == playerFloor)
+            pMap->dimBySeparatorLevel();
+        for (qint32 row = 0; row < volume.extent.y; ++row) {
+            for (qint32 column = 0; column < volume.extent.x; ++column) {
+                const TWorldMapCoordinate field(volume.first.x - level + column, volume.first.y - level + row, floor);
+                if (!ground(field))
+                    continue;
+                const QColor before = pMap->colorAt(field);
+                pMap->resetToSurfaceAmbient(field, open(field));
+                if (!glass(field))
+                    continue;
+                const QColor now = pMap->colorAt(field);
+                const QColor dimmed = QColor::fromRgbF(before.redF() * separator, before.greenF() * separator,
+                                                       before.blueF() * separator);
+                pMap->setColorAt(field,
+                                 QColor::fromRgbF(std::max(dimmed.redF(), now.redF()),
+                                                  std::max(dimmed.greenF(), now.greenF()),
+                                                  std::max(dimmed.blueF(), now.blueF())));
+            }
+        }
+        for (qint32 row = 0; floor == 8 && row < volume.extent.y; ++row) {
+            for (qint32 column = 0; column < volume.extent.x; ++column) {
+                const TWorldMapCoordinate above(volume.first.x - level + column, volume.first.y - level + row, 7);
+                if (glass(above))
+                    pMap->resetToAmbient({above.x, above.y, 8}, TLightMap::SURFACE_KEY, open(above));
+            }
+        }
+        for (const TLightSource& light : lights) {
+            if (light.position.z == floor)
+                pMap->addLightSource(light, ground);
+        }
+    }
+    if (volume.first.x - volume.extent.z != stored.first.x - stored.extent.z)
+        pMap->copySecondColumnToFirst();
+    if (volume.first.y - volume.extent.z != stored.first.y - stored.extent.z)
+        pMap->copySecondRowToFirst();
+    return pMap;
+}
+
+struct TSameAsByFieldCase
+{
+    std::string name;
+    TWorldMapCuboid stored;
+    TWorldMapCuboid render;
+    qint32 playerFloor;
+    float ambientLevel;
+    float separatorLevel;
+    float cloudAttenuation;
+};
+
+class LightMapBuilderSameAsByField : public ::testing::TestWithParam<TSameAsByFieldCase>
+{
+};
+
+// Frame after frame over a changing storage, with lights of every brightness and place (within
+// their fields, outside the map) and clocks that move the clouds, the builder's map is the map the
+// colour operations make field by field, channel for channel.
+TEST_P(LightMapBuilderSameAsByField, everyChannelOfEveryFrame)
+{
+    const TSameAsByFieldCase& c = GetParam();
+    TLightRig rig(c.stored, 98752810500);
+    rig.setOptions(c.ambientLevel, c.separatorLevel, c.cloudAttenuation);
+    rig.pAmbient->setTargetAmbientLight({255, QColor(180, 140, 90)});
+    std::mt19937 random(7);
+    const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto placeAnything = [&](const TWorldMapCoordinate& field) {
+        static const std::vector<std::vector<quint32>> stacks = {
+            {}, {FLAGSTONE}, {FLAGSTONE}, {FLAGSTONE, GLASS_PANE}, {FLAGSTONE, STONE_WALL}, {GLASS_PANE}};
+        rig.place(field, stacks[std::size_t(pick(0, int(stacks.size()) - 1))]);
+    };
+    for (qint32 level = 0; level < c.stored.extent.z; ++level)
+        for (qint32 y = c.stored.first.y - level; y < c.stored.first.y - level + c.stored.extent.y; ++y)
+            for (qint32 x = c.stored.first.x - level; x < c.stored.first.x - level + c.stored.extent.x; ++x)
+                placeAnything({x, y, c.stored.first.z + level});
+
+    std::vector<TLightSource> lights;
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(frame);
+        // Every other frame keeps the lights of the one before, as most lights of a game stay.
+        if (frame % 2 == 0) {
+            lights.clear();
+            for (int i = 0; i < 14; ++i) {
+                const qint32 floor = c.render.first.z + pick(0, c.render.extent.z - 1);
+                lights.push_back({TWorldMapSubfieldCoordinate(32 * (c.render.first.x - 6) + pick(0, 32 * 22),
+                                                              32 * (c.render.first.y - 6) + pick(0, 32 * 20), floor),
+                                  quint8(pick(0, 5) == 0 ? pick(12, 20) : pick(0, 8)),
+                                  QColor(pick(0, 255), pick(0, 255), pick(0, 255))});
+            }
+        }
+        const auto pBuilt = rig.build(lights, c.render, c.playerFloor);
+        const auto pExpected = lightFieldByField(rig, lights, c.render, c.playerFloor);
+        ASSERT_TRUE(pBuilt);
+        ASSERT_EQ(pBuilt->getWidth(), pExpected->getWidth());
+        ASSERT_EQ(pBuilt->getHeight(), pExpected->getHeight());
+        for (qint32 row = 0; row < pExpected->getHeight(); ++row)
+            for (qint32 column = 0; column < pExpected->getWidth(); ++column)
+                EXPECT_EQ(pBuilt->colorAt(cellOf(*pBuilt, column, row)),
+                          pExpected->colorAt(cellOf(*pExpected, column, row)))
+                    << column << "," << row;
+
+        // The next frame: a few fields change (or none), the clock moves on (or not).
+        for (int change = frame % 3 == 1 ? 0 : 3; change > 0; --change) {
+            const qint32 level = pick(0, c.stored.extent.z - 1);
+            placeAnything({c.stored.first.x - level + pick(0, c.stored.extent.x - 1),
+                           c.stored.first.y - level + pick(0, c.stored.extent.y - 1), c.stored.first.z + level});
+        }
+        rig.pClock->advanceMilliseconds(frame % 3 == 0 ? 0 : pick(1, 40000));
+        // A new separator level under the same lights.
+        if (frame == 6)
+            rig.setOptions(c.ambientLevel, c.separatorLevel * 0.5f, c.cloudAttenuation);
+    }
+}
+
+const TWorldMapCuboid UNDERGROUND({50, 50, 6}, {10, 8, 5});
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LightMapBuilderSameAsByField,
+    ::testing::Values(TSameAsByFieldCase{"surface_clouds", STORED, STORED, 7, 0.6f, 0.8f, 0.75f},
+                      TSameAsByFieldCase{"surface_no_clouds", STORED, STORED, 7, 0.6f, 0.8f, 1.0f},
+                      TSameAsByFieldCase{"surface_deepest_shadow", STORED, STORED, 7, 1.0f, 0.3f, 0.0f},
+                      TSameAsByFieldCase{"surface_separator_extremes", STORED, TWorldMapCuboid({51, 49, 5}, {10, 8, 3}),
+                                         7, 0.4f, 0.0f, 0.5f},
+                      TSameAsByFieldCase{"surface_full_separator", STORED, STORED, 6, 0.25f, 1.0f, 0.9f},
+                      TSameAsByFieldCase{"underground_clouds", UNDERGROUND, TWorldMapCuboid({51, 50, 6}, {10, 8, 5}), 8,
+                                         0.3f, 0.7f, 0.6f},
+                      TSameAsByFieldCase{"underground_no_clouds", UNDERGROUND, UNDERGROUND, 9, 0.3f, 0.7f, 1.0f},
+                      // Factors above 1, which a channel cannot hold in 16 bits.
+                      TSameAsByFieldCase{"separator_above_one", STORED, STORED, 7, 0.6f, 1.5f, 0.75f},
+                      TSameAsByFieldCase{"attenuation_above_one", STORED, STORED, 7, 0.6f, 0.8f, 1.25f}),
     marok::test::TCaseNameMember());
 
 // Clouds at half strength over flagstone ground on the player's floor around the stored volume.
