@@ -24,16 +24,6 @@ TCacheForWorldmapStorageLookupMembers::TCacheForWorldmapStorageLookupMembers(
 
 TCacheForWorldmapStorageLookupMembers::~TCacheForWorldmapStorageLookupMembers() = default;
 
-bool TCacheForWorldmapStorageLookupMembers::lookup(const TWorldMapCoordinate& coordinate)
-{
-    if (!m_volume.contains(coordinate))
-        return false;
-    const std::uint32_t index = m_volume.getCellIndex(coordinate);
-    if (!m_valid[index])
-        compute(coordinate, index);
-    return m_values[index];
-}
-
 void TCacheForWorldmapStorageLookupMembers::setVolume(const TWorldMapCuboid& volume)
 {
     m_volume = volume;
@@ -41,34 +31,35 @@ void TCacheForWorldmapStorageLookupMembers::setVolume(const TWorldMapCuboid& vol
     const std::int64_t height = volume.extent.y;
     const std::int64_t floors = volume.extent.z;
     const std::size_t cells = width < 1 || height < 1 || floors < 1 ? 0 : std::size_t(width * height * floors);
-    if (cells != m_values.size()) {
-        m_values.resize(cells);
-        m_valid.resize(cells);
-    }
+    if (cells != m_answers.size())
+        m_answers.resize(cells);
     // The deltas follow the width and height, which can change while the cell count stays.
     m_dependentIndexDeltas.clear();
     for (const TWorldMapExtent& offset : m_dependentOffsets)
         m_dependentIndexDeltas.push_back((std::int64_t(offset.dz()) * height + offset.dy() + offset.dz()) * width
                                          + offset.dx() + offset.dz());
-    std::fill(m_valid.begin(), m_valid.end(), false);
+    std::fill(m_answers.begin(), m_answers.end(), NOT_ASKED);
 }
 
 void TCacheForWorldmapStorageLookupMembers::refresh(const TWorldMapCoordinate& coordinate)
 {
-    if (m_volume.contains(coordinate))
-        compute(coordinate, m_volume.getCellIndex(coordinate));
+    if (!m_volume.contains(coordinate))
+        return;
+    // Only a change makes the dependent cells stale: a first answer changes no other one, and
+    // making them stale then would have every frame ask again the cells it asked before.
+    const std::uint32_t index = m_volume.getCellIndex(coordinate);
+    const auto cells = std::int64_t(m_answers.size());
+    for (const std::int64_t delta : m_dependentIndexDeltas) {
+        const std::int64_t dependent = std::int64_t(index) + delta;
+        if (dependent >= 0 && dependent < cells)
+            m_answers[std::size_t(dependent)] = NOT_ASKED;
+    }
+    compute(coordinate, index);
 }
 
 void TCacheForWorldmapStorageLookupMembers::compute(const TWorldMapCoordinate& coordinate, std::uint32_t index)
 {
-    const auto cells = std::int64_t(m_valid.size());
-    for (const std::int64_t delta : m_dependentIndexDeltas) {
-        const std::int64_t dependent = std::int64_t(index) + delta;
-        if (dependent >= 0 && dependent < cells)
-            m_valid[std::size_t(dependent)] = false;
-    }
-    m_values[index] = m_question(coordinate);
-    m_valid[index] = true;
+    m_answers[index] = m_question(coordinate) ? YES : NO;
 }
 
 }  // namespace marok::worldmap

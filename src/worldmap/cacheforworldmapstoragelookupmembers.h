@@ -39,7 +39,20 @@ public:
     ~TCacheForWorldmapStorageLookupMembers() override;
 
     // False outside the volume, without asking.
-    bool lookup(const TWorldMapCoordinate& coordinate);
+    bool lookup(const TWorldMapCoordinate& coordinate)
+    {
+        // The cell index of the volume (x fastest, then y, then floor), leaning with the floors.
+        const std::int64_t floor = std::int64_t(coordinate.z) - m_volume.first.z;
+        const std::int64_t column = coordinate.x + floor - m_volume.first.x;
+        const std::int64_t row = coordinate.y + floor - m_volume.first.y;
+        if (floor < 0 || floor >= m_volume.extent.z || column < 0 || column >= m_volume.extent.x || row < 0
+            || row >= m_volume.extent.y)
+            return false;
+        const auto index = std::uint32_t((row + floor * m_volume.extent.y) * m_volume.extent.x + column);
+        if (m_answers[index] == NOT_ASKED)
+            compute(coordinate, index);
+        return m_answers[index] == YES;
+    }
     // Forgets every answer.
     void setVolume(const TWorldMapCuboid& volume);
     // Asks again for the coordinate at once.
@@ -52,9 +65,13 @@ private:
     TQuestion m_question;
     std::vector<TWorldMapExtent> m_dependentOffsets;
     std::vector<std::int64_t> m_dependentIndexDeltas;
+    static constexpr std::uint8_t NOT_ASKED = 0;
+    static constexpr std::uint8_t NO = 1;
+    static constexpr std::uint8_t YES = 2;
+
     TWorldMapCuboid m_volume;
-    std::vector<bool> m_values;
-    std::vector<bool> m_valid;
+    // One answer per cell of the volume.
+    std::vector<std::uint8_t> m_answers;
 };
 
 }  // namespace marok::worldmap

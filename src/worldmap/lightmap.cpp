@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace marok::worldmap {
 
@@ -33,10 +34,23 @@ constexpr std::array<TCloudWave, 3> CLOUD_WAVES = {{
 
 QColor scaled(const QColor& color, double factor)
 {
-    return QColor::fromRgbF(color.redF() * factor, color.greenF() * factor, color.blueF() * factor, color.alphaF());
+    const TColorChannels channels(color);
+    return QColor::fromRgbF(channels.red * factor, channels.green * factor, channels.blue * factor, channels.alpha);
 }
 
 }  // namespace
+
+TColorChannels::TColorChannels(const QColor& color)
+{
+    // An RGB colour's floating-point channel is its 16-bit channel over 65535; other specs are
+    // converted first, as the single-channel getters do.
+    constexpr double CHANNEL_MAX = 65535.0;
+    const QRgba64 channels = color.rgba64();
+    red = channels.red() / CHANNEL_MAX;
+    green = channels.green() / CHANNEL_MAX;
+    blue = channels.blue() / CHANNEL_MAX;
+    alpha = channels.alpha() / CHANNEL_MAX;
+}
 
 const std::array<TWorldMapExtent, 15> TLightMap::OUTDOOR_OFFSETS = {{
     {0, 0, 1},
@@ -85,7 +99,7 @@ void TLightMap::reset(const TWorldMapCoordinate& origin, qint32 width, qint32 he
     m_surface = surface;
     m_baseColors[UNDERGROUND_KEY] = ambientBaseColor(false);
     m_baseColors[SURFACE_KEY] = ambientBaseColor(true);
-    m_cells.assign(std::size_t(m_width) * std::size_t(m_height), m_baseColors.at(m_surface ? 1 : 0));
+    m_cells.assign(std::size_t(m_width) * std::size_t(m_height), m_baseColors[m_surface ? SURFACE_KEY : UNDERGROUND_KEY]);
     m_cloudGrid.clear();
     if (m_cloudAttenuation != 1.0f)
         fillCloudGrid(clockMilliseconds);
@@ -271,7 +285,9 @@ QColor TLightMap::ambientBaseColor(bool withAmbientColor) const
 
 void TLightMap::resetToAmbient(const TWorldMapCoordinate& coordinate, quint8 key, bool outdoor)
 {
-    QColor color = m_baseColors.at(key);
+    if (key >= m_baseColors.size())
+        throw std::out_of_range("no base colour for the light map key");
+    QColor color = m_baseColors[key];
     if (m_indoorAttenuation != 1.0f && key != UNDERGROUND_KEY)
         color = scaled(color, double(cloudAttenuationAt(coordinate, outdoor)));
     setColorAt(coordinate, color);

@@ -16,6 +16,18 @@
 
 namespace marok::worldmap {
 
+// The floating-point channels of a colour read at once: the same values as redF(), greenF(),
+// blueF() and alphaF(), which the light map reads for thousands of cells a frame.
+struct TColorChannels
+{
+    explicit TColorChannels(const QColor& color);
+
+    double red;
+    double green;
+    double blue;
+    double alpha;
+};
+
 // The light of one frame: one colour per field of the visible area of the player's floor, which
 // the map window multiplies over the fully lit world picture. It starts from the ambient light
 // (with drifting cloud shadows outdoors) and gathers the light sources; fields of other floors
@@ -113,7 +125,8 @@ private:
     float m_cloudAttenuation = 1.0f;
     float m_indoorAttenuation = 1.0f;
     QColor m_ambientColor;
-    std::map<quint8, QColor> m_baseColors;
+    // By key.
+    std::array<QColor, 2> m_baseColors;
     bool m_surface = true;
     std::vector<QColor> m_cells;
     // Empty while clouds are off, so that a frame without them computes none.

@@ -21,10 +21,19 @@ using marok::config::EClientOption;
 constexpr qint32 BUILDER_GROUND_FLOOR = 7;
 constexpr qint32 FIRST_UNDERGROUND_FLOOR = 8;
 
-QColor brighterOf(const QColor& dimmedBefore, const QColor& now)
+// The light of the floor below, dimmed by the separator level, where it is brighter than the
+// field's own.
+QColor brighterOfDimmed(const QColor& before, float separator, const QColor& now)
 {
-    return QColor::fromRgbF(std::max(dimmedBefore.redF(), now.redF()), std::max(dimmedBefore.greenF(), now.greenF()),
-                            std::max(dimmedBefore.blueF(), now.blueF()));
+    const TColorChannels dimmed(before);
+    const TColorChannels own(now);
+    const double factor = separator;
+    // Dimmed in three steps as fromRgbF would store them, so that the maximum compares the
+    // stored channels.
+    const QColor dimmedBefore = QColor::fromRgbF(dimmed.red * factor, dimmed.green * factor, dimmed.blue * factor);
+    const TColorChannels stored(dimmedBefore);
+    return QColor::fromRgbF(std::max(stored.red, own.red), std::max(stored.green, own.green),
+                            std::max(stored.blue, own.blue));
 }
 
 }  // namespace
@@ -102,8 +111,10 @@ std::shared_ptr<TLightMap> TLightMapBuilder::build(const std::vector<TLightSourc
               playerFloor <= BUILDER_GROUND_FLOOR, now);
 
     makeLookups(lookups, map.getIndoorAttenuation() != 1.0f);
-    const TLightMap::TGroundLookup& hasGround = *lookups.pGround;
-    const TLightMap::TGroundLookup& isTranslucent = *lookups.pTranslucent;
+    // Asked directly rather than through their function wrappers: thousands of cells a frame.
+    TCacheForWorldmapStorageLookupMembers& groundLookup = *lookups.pGround;
+    TCacheForWorldmapStorageLookupMembers& translucentLookup = *lookups.pTranslucent;
+    const TLightMap::TGroundLookup& hasGround = groundLookup;
     TCacheForWorldmapStorageLookupMembers* pOutdoor = lookups.pOutdoor.get();
     const auto isOutdoor = [pOutdoor](const TWorldMapCoordinate& c) { return pOutdoor && pOutdoor->lookup(c); };
 
@@ -128,16 +139,12 @@ std::shared_ptr<TLightMap> TLightMapBuilder::build(const std::vector<TLightSourc
         for (qint32 y = areaY; y < areaY + height; ++y) {
             for (qint32 x = areaX; x < areaX + width; ++x) {
                 const TWorldMapCoordinate field(x, y, floor);
-                if (!hasGround(field))
+                if (!groundLookup.lookup(field))
                     continue;
                 const QColor before = map.colorAt(field);
                 map.resetToSurfaceAmbient(field, isOutdoor(field));
-                if (isTranslucent(field)) {
-                    const float separator = map.getSeparatorLevel();
-                    const QColor dimmedBefore = QColor::fromRgbF(before.redF() * separator, before.greenF() * separator,
-                                                                 before.blueF() * separator);
-                    map.setColorAt(field, brighterOf(dimmedBefore, map.colorAt(field)));
-                }
+                if (translucentLookup.lookup(field))
+                    map.setColorAt(field, brighterOfDimmed(before, map.getSeparatorLevel(), map.colorAt(field)));
             }
         }
         if (floor == FIRST_UNDERGROUND_FLOOR) {
@@ -145,7 +152,7 @@ std::shared_ptr<TLightMap> TLightMapBuilder::build(const std::vector<TLightSourc
             for (qint32 y = areaY; y < areaY + height; ++y) {
                 for (qint32 x = areaX; x < areaX + width; ++x) {
                     const TWorldMapCoordinate above(x, y, BUILDER_GROUND_FLOOR);
-                    if (isTranslucent(above))
+                    if (translucentLookup.lookup(above))
                         map.resetToAmbient(TWorldMapCoordinate(x, y, floor), TLightMap::SURFACE_KEY, isOutdoor(above));
                 }
             }
