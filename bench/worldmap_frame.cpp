@@ -95,9 +95,8 @@ struct TFrameBench
     std::shared_ptr<marok::worldmap::TWorldMapPicker> pPicker;
 };
 
-void BM_PrepareFrame(benchmark::State& state)
+void runFrames(benchmark::State& state, TFrameBench& bench)
 {
-    TFrameBench bench(state.range(0) != 0);
     // A few frames first, so that every reused container has its size.
     for (int frame = 0; frame < 10; ++frame)
         bench.pProvider->prepareFrame();
@@ -108,6 +107,12 @@ void BM_PrepareFrame(benchmark::State& state)
     }
     marok::bench::reportPerFrame(state, allocationsBefore);
     state.counters["records"] = double(bench.pProvider->getSortedSpriteRecords()->size());
+}
+
+void BM_PrepareFrame(benchmark::State& state)
+{
+    TFrameBench bench(state.range(0) != 0);
+    runFrames(state, bench);
     state.counters["lights"] = double(bench.pProvider->getFrameLights().size());
 }
 BENCHMARK(BM_PrepareFrame)->ArgName("tracker")->Arg(0)->Arg(1);
@@ -117,15 +122,7 @@ BENCHMARK(BM_PrepareFrame)->ArgName("tracker")->Arg(0)->Arg(1);
 void BM_PrepareFrameWithoutLightMap(benchmark::State& state)
 {
     TFrameBench bench(false, false);
-    for (int frame = 0; frame < 10; ++frame)
-        bench.pProvider->prepareFrame();
-    const std::int64_t allocationsBefore = marok::bench::allocationCount();
-    for (auto _ : state) {
-        bench.pProvider->prepareFrame();
-        benchmark::DoNotOptimize(bench.pProvider->getSortedSpriteRecords()->data());
-    }
-    marok::bench::reportPerFrame(state, allocationsBefore);
-    state.counters["records"] = double(bench.pProvider->getSortedSpriteRecords()->size());
+    runFrames(state, bench);
 }
 BENCHMARK(BM_PrepareFrameWithoutLightMap);
 

@@ -51,54 +51,49 @@ inline EDrawKind getDrawKind(const appearances::TAppearanceType& appearanceType,
     return DRAW_KIND_OTHER_OBJECT;
 }
 
-// 1 ground and clip, 2 objects and creatures, 3 effects, 4 top effects, 5 missiles.
-inline qint32 getLayerClass(EDrawKind drawKind)
+// Where a kind is painted: its layer class (1 ground and clip, 2 objects and creatures, 3
+// effects, 4 top effects, 5 missiles) and its order within the class.
+struct TDrawKindOrder
+{
+    qint32 layerClass;
+    quint8 orderByte;
+};
+
+inline TDrawKindOrder getDrawKindOrder(EDrawKind drawKind)
 {
     switch (drawKind) {
     case DRAW_KIND_MISSILE:
-        return 5;
+        return {5, 8};
     case DRAW_KIND_TOP_EFFECT:
-        return 4;
+        return {4, 0};
     case DRAW_KIND_EFFECT:
-        return 3;
-    case DRAW_KIND_CLIP_OBJECT:
-    case DRAW_KIND_GROUND:
-        return 1;
+        return {3, 7};
     case DRAW_KIND_TOP_OBJECT:
+        return {2, 6};
     case DRAW_KIND_CREATURE:
+        return {2, 5};
+    case DRAW_KIND_BOTTOM_OBJECT:
+        return {2, 2};
+    case DRAW_KIND_CLIP_OBJECT:
+        return {1, 1};
+    case DRAW_KIND_GROUND:
+        return {1, 0};
     case DRAW_KIND_LYING_OBJECT:
     case DRAW_KIND_OTHER_OBJECT:
-    case DRAW_KIND_BOTTOM_OBJECT:
         break;
     }
-    return 2;
+    return {2, 3};
+}
+
+inline qint32 getLayerClass(EDrawKind drawKind)
+{
+    return getDrawKindOrder(drawKind).layerClass;
 }
 
 // The order of the kinds within a layer class.
 inline quint8 getOrderByte(EDrawKind drawKind)
 {
-    switch (drawKind) {
-    case DRAW_KIND_MISSILE:
-        return 8;
-    case DRAW_KIND_TOP_EFFECT:
-        return 0;
-    case DRAW_KIND_EFFECT:
-        return 7;
-    case DRAW_KIND_TOP_OBJECT:
-        return 6;
-    case DRAW_KIND_CREATURE:
-        return 5;
-    case DRAW_KIND_BOTTOM_OBJECT:
-        return 2;
-    case DRAW_KIND_CLIP_OBJECT:
-        return 1;
-    case DRAW_KIND_GROUND:
-        return 0;
-    case DRAW_KIND_LYING_OBJECT:
-    case DRAW_KIND_OTHER_OBJECT:
-        break;
-    }
-    return 3;
+    return getDrawKindOrder(drawKind).orderByte;
 }
 
 using TAppearanceInstanceSpriteInfoPointer = std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo>;
