@@ -53,8 +53,9 @@ const TAppearanceType& effectType()
 // The full window around the centre, its effects, and the frame's pipeline over them.
 struct TFrameBench
 {
-    explicit TFrameBench(bool withTracker)
+    explicit TFrameBench(bool withTracker, bool withLightEffects = true)
     {
+        pOptions->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, withLightEffects);
         rig.handler.handleFullMapMessage(fullMapMessage());
         for (int effect = 0; effect < EFFECT_COUNT; ++effect) {
             const TWorldMapCoordinate at(CENTRE.x - 7 + effect % 15, CENTRE.y - 5 + effect / 15 * 3, CENTRE.z);
@@ -65,7 +66,7 @@ struct TFrameBench
         pVolume->updateRenderVolume();
         pProvider = std::make_shared<marok::worldmap::TWorldMapRenderProvider>(
             pVolume, rig.pStorage, rig.pCreatures, rig.handler.getAmbientLightStorage(), rig.handler.getEffectStorage(),
-            std::make_shared<marok::config::TClientOptions>(),
+            pOptions,
             withTracker ? std::make_shared<marok::appearances::TAppearanceInstanceTracker>() : nullptr);
         pPicker = std::make_shared<marok::worldmap::TWorldMapPicker>(pVolume, pProvider, rig.pStorage);
     }
@@ -84,6 +85,7 @@ struct TFrameBench
         return points;
     }
 
+    std::shared_ptr<marok::config::TClientOptions> pOptions = std::make_shared<marok::config::TClientOptions>();
     TMapRig rig{true};
     std::shared_ptr<marok::worldmap::TWorldMapViewport> pViewport =
         std::make_shared<marok::worldmap::TWorldMapViewport>();
@@ -93,9 +95,8 @@ struct TFrameBench
     std::shared_ptr<marok::worldmap::TWorldMapPicker> pPicker;
 };
 
-void BM_PrepareFrame(benchmark::State& state)
+void runFrames(benchmark::State& state, TFrameBench& bench)
 {
-    TFrameBench bench(state.range(0) != 0);
     // A few frames first, so that every reused container has its size.
     for (int frame = 0; frame < 10; ++frame)
         bench.pProvider->prepareFrame();
@@ -106,9 +107,24 @@ void BM_PrepareFrame(benchmark::State& state)
     }
     marok::bench::reportPerFrame(state, allocationsBefore);
     state.counters["records"] = double(bench.pProvider->getSortedSpriteRecords()->size());
+}
+
+void BM_PrepareFrame(benchmark::State& state)
+{
+    TFrameBench bench(state.range(0) != 0);
+    runFrames(state, bench);
     state.counters["lights"] = double(bench.pProvider->getFrameLights().size());
 }
 BENCHMARK(BM_PrepareFrame)->ArgName("tracker")->Arg(0)->Arg(1);
+
+// The same with light effects off, so that no light map is built: what the light map costs
+// of a frame, which the bare loop below does not build.
+void BM_PrepareFrameWithoutLightMap(benchmark::State& state)
+{
+    TFrameBench bench(false, false);
+    runFrames(state, bench);
+}
+BENCHMARK(BM_PrepareFrameWithoutLightMap);
 
 // The least a frame does: walk the same fields and instances, make one key each into a
 // preallocated vector and sort it.

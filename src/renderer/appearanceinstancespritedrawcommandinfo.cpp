@@ -21,38 +21,6 @@ constexpr qint32 LAYER_CLASS_GROUND = 1;
 constexpr qint32 LAYER_CLASS_OBJECT = 2;
 constexpr qint32 LAYER_CLASS_TOP_EFFECT = 4;
 
-struct TDrawKindOrder
-{
-    qint32 layerClass;
-    quint8 orderByte;
-};
-
-TDrawKindOrder getDrawKindOrder(EDrawKind drawKind)
-{
-    switch (drawKind) {
-    case DRAW_KIND_MISSILE:
-        return {5, 8};
-    case DRAW_KIND_TOP_EFFECT:
-        return {LAYER_CLASS_TOP_EFFECT, 0};
-    case DRAW_KIND_EFFECT:
-        return {3, 7};
-    case DRAW_KIND_TOP_OBJECT:
-        return {LAYER_CLASS_OBJECT, 6};
-    case DRAW_KIND_CREATURE:
-        return {LAYER_CLASS_OBJECT, 5};
-    case DRAW_KIND_BOTTOM_OBJECT:
-        return {LAYER_CLASS_OBJECT, 2};
-    case DRAW_KIND_CLIP_OBJECT:
-        return {LAYER_CLASS_GROUND, 1};
-    case DRAW_KIND_GROUND:
-        return {LAYER_CLASS_GROUND, 0};
-    case DRAW_KIND_LYING_OBJECT:
-    case DRAW_KIND_OTHER_OBJECT:
-        break;
-    }
-    return {LAYER_CLASS_OBJECT, 3};
-}
-
 // A ground sprite that reaches further than one field right of or below its bounding
 // rectangle's corner overlaps the objects of the fields there, so it is painted with them.
 bool reachesPastItsField(const appearances::IAppearanceInstanceSpriteInfo& spriteInfo)
@@ -63,37 +31,6 @@ bool reachesPastItsField(const appearances::IAppearanceInstanceSpriteInfo& sprit
 }
 
 }  // namespace
-
-EDrawKind getDrawKind(const appearances::TAppearanceType& appearanceType, bool isCreature)
-{
-    if (appearanceType.m_category == appearances::APPEARANCE_CATEGORY_MISSILES)
-        return DRAW_KIND_MISSILE;
-    if (appearanceType.m_category == appearances::APPEARANCE_CATEGORY_EFFECTS)
-        return appearanceType.m_topEffect ? DRAW_KIND_TOP_EFFECT : DRAW_KIND_EFFECT;
-    if (appearanceType.m_top)
-        return DRAW_KIND_TOP_OBJECT;
-    if (isCreature)
-        return DRAW_KIND_CREATURE;
-    if (appearanceType.m_bottom)
-        return DRAW_KIND_BOTTOM_OBJECT;
-    if (appearanceType.m_clip)
-        return DRAW_KIND_CLIP_OBJECT;
-    if (appearanceType.m_bank)
-        return DRAW_KIND_GROUND;
-    if (appearanceType.m_lyingObject)
-        return DRAW_KIND_LYING_OBJECT;
-    return DRAW_KIND_OTHER_OBJECT;
-}
-
-qint32 getLayerClass(EDrawKind drawKind)
-{
-    return getDrawKindOrder(drawKind).layerClass;
-}
-
-quint8 getOrderByte(EDrawKind drawKind)
-{
-    return getDrawKindOrder(drawKind).orderByte;
-}
 
 TAppearanceInstanceSpriteDrawCommandInfo::TAppearanceInstanceSpriteDrawCommandInfo(
     TAppearanceInstanceSpriteInfoPointer pSpriteInfo, const worldmap::TWorldMapCoordinate& coordinate,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appearances/appearancetype.h"
 #include "shared/geometry/worldmapcoordinate.h"
 #include "sprites/appearanceinstancespriteinfo.h"
 
@@ -9,10 +10,6 @@
 
 #include <memory>
 #include <vector>
-
-namespace marok::appearances {
-class TAppearanceType;
-}
 
 namespace marok::renderer {
 
@@ -32,12 +29,72 @@ enum EDrawKind : int {
 
 // The draw kind of a type, the first that applies of: missile, top effect, effect, top object,
 // creature, bottom object, clip object, ground, lying object, other object. So a ground type
-// with the clip flag draws as a clip object.
-EDrawKind getDrawKind(const appearances::TAppearanceType& appearanceType, bool isCreature);
-// 1 ground and clip, 2 objects and creatures, 3 effects, 4 top effects, 5 missiles.
-qint32 getLayerClass(EDrawKind drawKind);
+// with the clip flag draws as a clip object. Inline, as the frame asks it of every sprite.
+inline EDrawKind getDrawKind(const appearances::TAppearanceType& appearanceType, bool isCreature)
+{
+    if (appearanceType.m_category == appearances::APPEARANCE_CATEGORY_MISSILES)
+        return DRAW_KIND_MISSILE;
+    if (appearanceType.m_category == appearances::APPEARANCE_CATEGORY_EFFECTS)
+        return appearanceType.m_topEffect ? DRAW_KIND_TOP_EFFECT : DRAW_KIND_EFFECT;
+    if (appearanceType.m_top)
+        return DRAW_KIND_TOP_OBJECT;
+    if (isCreature)
+        return DRAW_KIND_CREATURE;
+    if (appearanceType.m_bottom)
+        return DRAW_KIND_BOTTOM_OBJECT;
+    if (appearanceType.m_clip)
+        return DRAW_KIND_CLIP_OBJECT;
+    if (appearanceType.m_bank)
+        return DRAW_KIND_GROUND;
+    if (appearanceType.m_lyingObject)
+        return DRAW_KIND_LYING_OBJECT;
+    return DRAW_KIND_OTHER_OBJECT;
+}
+
+// Where a kind is painted: its layer class (1 ground and clip, 2 objects and creatures, 3
+// effects, 4 top effects, 5 missiles) and its order within the class.
+struct TDrawKindOrder
+{
+    qint32 layerClass;
+    quint8 orderByte;
+};
+
+inline TDrawKindOrder getDrawKindOrder(EDrawKind drawKind)
+{
+    switch (drawKind) {
+    case DRAW_KIND_MISSILE:
+        return {5, 8};
+    case DRAW_KIND_TOP_EFFECT:
+        return {4, 0};
+    case DRAW_KIND_EFFECT:
+        return {3, 7};
+    case DRAW_KIND_TOP_OBJECT:
+        return {2, 6};
+    case DRAW_KIND_CREATURE:
+        return {2, 5};
+    case DRAW_KIND_BOTTOM_OBJECT:
+        return {2, 2};
+    case DRAW_KIND_CLIP_OBJECT:
+        return {1, 1};
+    case DRAW_KIND_GROUND:
+        return {1, 0};
+    case DRAW_KIND_LYING_OBJECT:
+    case DRAW_KIND_OTHER_OBJECT:
+        break;
+    }
+    return {2, 3};
+}
+
+inline qint32 getLayerClass(EDrawKind drawKind)
+{
+    return getDrawKindOrder(drawKind).layerClass;
+}
+
 // The order of the kinds within a layer class.
-quint8 getOrderByte(EDrawKind drawKind);
+inline quint8 getOrderByte(EDrawKind drawKind)
+{
+    return getDrawKindOrder(drawKind).orderByte;
+}
 
 using TAppearanceInstanceSpriteInfoPointer = std::shared_ptr<appearances::IAppearanceInstanceSpriteInfo>;
 

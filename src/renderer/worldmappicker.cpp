@@ -7,11 +7,27 @@
 #include "worldmap/worldmapfield.h"
 #include "worldmap/worldmapviewport.h"
 
+#include <algorithm>
+
 namespace marok::worldmap {
 
 namespace {
 
 constexpr qint32 FIELD_PIXELS = 32;
+// How far a creature's 32 x 32 picture lies from its own field: a step in progress draws it up
+// to one and a half fields towards or away from its neighbour, and the elevation under it (at
+// most 24 pixels) and its look's displacement shift it further up and left. The point is found
+// from the fields within this reach of it, so a picture that reaches further is not.
+constexpr qint32 CREATURE_REACH_LEFT_UP = 4 * FIELD_PIXELS;
+constexpr qint32 CREATURE_REACH_RIGHT_DOWN = 2 * FIELD_PIXELS + FIELD_PIXELS - 1;
+
+// The field column or row of a pixel, rounding towards minus infinity so that pixels left of or
+// above column 0 find their field too.
+qint32 fieldOfPixel(qint32 pixel)
+{
+    const qint32 quotient = pixel / FIELD_PIXELS;
+    return (pixel % FIELD_PIXELS != 0 && pixel < 0) ? quotient - 1 : quotient;
+}
 
 }  // namespace
 
@@ -28,7 +44,18 @@ TWorldMapPicker::~TWorldMapPicker() = default;
 
 std::optional<TWorldMapPicker::TPickedField> TWorldMapPicker::pickField(qint32 x, qint32 y) const
 {
-    return findFirstLookableField(getCandidateCoordinates(x, y));
+    // The candidates of getCandidateCoordinates, tried as they are made: a pick at every pointer
+    // move makes no list.
+    if (!m_pRenderVolumeProvider || !m_pWorldMapStorage)
+        return std::nullopt;
+    const TWorldMapCuboid volume = m_pRenderVolumeProvider->getRenderVolume();
+    for (qint32 floor = volume.first.z; floor < volume.end.z; ++floor) {
+        const TWorldMapCoordinate candidate = coordinateAtFloor(x, y, floor);
+        TWorldMapStorage::TField pField = m_pWorldMapStorage->getField(candidate);
+        if (pField && pField->hasLookableGroundOrBottom())
+            return TPickedField(candidate, std::move(pField));
+    }
+    return std::nullopt;
 }
 
 std::optional<TWorldMapPicker::TPickedField> TWorldMapPicker::findFirstLookableField(
@@ -99,11 +126,15 @@ std::shared_ptr<marok::appearances::TAppearanceInstance> TWorldMapPicker::pickCr
     const TWorldMapCuboid window = pViewport->getVisibleWindow();
     const qint32 floor = window.first.z;
     const QPoint onFloor = point - QPoint(FIELD_PIXELS * floor, FIELD_PIXELS * floor);
-    // The window's fields in map order (x, then y), read in place: most hold no creature, and
-    // those cost a slot and a cached index each.
+    // Only the fields from which a creature's picture can reach the point, in map order (x,
+    // then y) and inside the window, read in place: most hold no creature.
+    const qint32 firstX = std::max(window.first.x, fieldOfPixel(onFloor.x() - CREATURE_REACH_RIGHT_DOWN));
+    const qint32 endX = std::min(window.end.x, fieldOfPixel(onFloor.x() + CREATURE_REACH_LEFT_UP) + 1);
+    const qint32 firstY = std::max(window.first.y, fieldOfPixel(onFloor.y() - CREATURE_REACH_RIGHT_DOWN));
+    const qint32 endY = std::min(window.end.y, fieldOfPixel(onFloor.y() + CREATURE_REACH_LEFT_UP) + 1);
     std::shared_ptr<marok::appearances::TAppearanceInstance> pFound;
     m_pWorldMapStorage->findFieldOfFloor(
-        floor, window.first.x, window.end.x, window.first.y, window.end.y,
+        floor, firstX, endX, firstY, endY,
         [&](const TWorldMapCoordinate&, const TWorldMapField& field) {
             const TWorldMapField::TInstance& pInstance = field.topCreaturePlaceholder();
             if (!pInstance)

@@ -95,6 +95,7 @@ TWorldMapRenderProvider::TWorldMapRenderProvider(
     , m_pAppearanceInstanceTracker(std::move(pAppearanceInstanceTracker))
     , m_proximityTable(PROXIMITY_ROWS, TProximityRow{})
     , m_seenTypeMarks(std::size_t(SEEN_TYPE_CATEGORIES) * PROXIMITY_ROWS / 64, 0)
+    , m_rowCounted(PROXIMITY_ROWS, 0)
 {
     m_countedRows.reserve(PROXIMITY_ROWS);
 }
@@ -495,8 +496,10 @@ void TWorldMapRenderProvider::setFloorWeight(quint32 floorWeight)
 
 void TWorldMapRenderProvider::resetProximityTable()
 {
-    for (const quint16 row : m_countedRows)
+    for (const quint16 row : m_countedRows) {
         m_proximityTable[row].fill(0);
+        m_rowCounted[row] = 0;
+    }
     m_countedRows.clear();
 }
 
@@ -511,8 +514,10 @@ void TWorldMapRenderProvider::countProximity(const TWorldMapCoordinate& coordina
     if (distance >= PROXIMITY_DISTANCES)
         return;
     TProximityRow& row = m_proximityTable[typeId];
-    if (std::all_of(row.begin(), row.end(), [](qint32 count) { return count == 0; }))
+    if (!m_rowCounted[typeId]) {
+        m_rowCounted[typeId] = 1;
         m_countedRows.push_back(typeId);
+    }
     ++row[std::size_t(distance)];
 }
 

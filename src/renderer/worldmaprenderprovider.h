@@ -204,6 +204,8 @@ private:
     // The rows counted since the table was last cleared; clearing only them is the same as
     // clearing the whole table.
     std::vector<quint16> m_countedRows;
+    // Per row, whether it is in m_countedRows.
+    std::vector<quint8> m_rowCounted;
     TWorldMapCoordinate m_frameOrigin;
     // One sprite per baseplate phase, made on first use.
     mutable std::array<marok::appearances::TAppearanceInstanceSpriteInfoPointer, 8> m_baseplateSprites;

@@ -84,6 +84,7 @@ TSoundController::~TSoundController()
 void TSoundController::update(const ::shared::TMilliseconds& TimestampMilliseconds)
 {
     m_lastUpdateTimestamp = TimestampMilliseconds;
+    applyPendingPlayerPosition();
     TSoundControllerBase::update(TimestampMilliseconds);
     m_pMusic->update(TimestampMilliseconds);
     m_pAmbienceStream->update(TimestampMilliseconds);
@@ -96,6 +97,8 @@ void TSoundController::disconnectGameSession()
     for (const QMetaObject::Connection& connection : m_sessionConnections)
         QObject::disconnect(connection);
     m_sessionConnections.clear();
+    const std::lock_guard<std::mutex> lock(m_pendingPositionMutex);
+    m_playerPositionPending = false;
 }
 
 void TSoundController::setGameSession(std::shared_ptr<ISoundGameSessionSource> pGameSession)
@@ -108,9 +111,11 @@ void TSoundController::setGameSession(std::shared_ptr<ISoundGameSessionSource> p
         m_sessionConnections.push_back(connect(pProvider.get(), &TGameSessionSoundProvider::soundsToPlayChanged, this,
                                                &TSoundController::onEffectSoundsChanged));
     if (const auto pEvents = pGameSession->getSoundSessionEvents()) {
-        // Queued: a move is applied once the code that moved the creature has returned.
+        // Direct, but only noted: the move is applied at the next frame or before the next sounds,
+        // once the code that moved the creature has returned. A queued call would allocate an
+        // event for every step of the player.
         m_sessionConnections.push_back(connect(pEvents.get(), &TSoundSessionEvents::playerPositionChanged, this,
-                                               &TSoundController::onPlayerPositionChanged, Qt::QueuedConnection));
+                                               &TSoundController::onPlayerPositionChanged, Qt::DirectConnection));
         m_sessionConnections.push_back(connect(pEvents.get(), &TSoundSessionEvents::playerDataChanged, this,
                                                &TSoundController::onPlayerDataChanged));
     }
@@ -123,8 +128,23 @@ void TSoundController::setGameSession(std::shared_ptr<ISoundGameSessionSource> p
 
 void TSoundController::onPlayerPositionChanged(marok::worldmap::TWorldMapCoordinate Position)
 {
+    const std::lock_guard<std::mutex> lock(m_pendingPositionMutex);
+    m_pendingPlayerPosition = Position;
+    m_playerPositionPending = true;
+}
+
+void TSoundController::applyPendingPlayerPosition()
+{
+    marok::worldmap::TWorldMapCoordinate position;
+    {
+        const std::lock_guard<std::mutex> lock(m_pendingPositionMutex);
+        if (!m_playerPositionPending)
+            return;
+        m_playerPositionPending = false;
+        position = m_pendingPlayerPosition;
+    }
     if (getGameSession())
-        m_pCombat->setPlayerPosition(Position);
+        m_pCombat->setPlayerPosition(position);
 }
 
 void TSoundController::onPlayerDataChanged()
@@ -147,6 +167,7 @@ void TSoundController::onEffectSoundsChanged()
 
 void TSoundController::deferredPlayChangedEffectSounds()
 {
+    applyPendingPlayerPosition();
     const auto pGameSession = getGameSession();
     const auto pProvider = pGameSession ? pGameSession->getGameSessionSoundProvider() : nullptr;
     const auto pStorage = pProvider ? pProvider->soundStorage() : nullptr;

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -75,6 +76,8 @@ public Q_SLOTS:
     void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void onEffectSoundsChanged();
     void deferredPlayChangedEffectSounds();
+    // Noted here, taken over by the combat sounds at the next frame or before the next effect
+    // sounds play; safe from any thread.
     void onPlayerPositionChanged(marok::worldmap::TWorldMapCoordinate Position);
     void onPlayerDataChanged();
     void onAmbienceObjectStreamCountChanged(marok::sound::TSoundEffectID SoundEffectID, std::size_t Count,
@@ -86,6 +89,7 @@ private:
     void queueNumericSound(const TNumericSound& Sound);
     void playNow(const TSoundPlayRequest& Request);
     void disconnectGameSession();
+    void applyPendingPlayerPosition();
 
     std::shared_ptr<TSoundPlayerManager> m_pOwnedPlayerManager;
     std::shared_ptr<TSoundControllerMusic> m_pMusic;
@@ -98,6 +102,10 @@ private:
     std::unordered_map<TSoundEffectID, TSoundPlayRequest> m_queuedSounds;
     QTimer m_queuedSoundsTimer;
     ::shared::TMilliseconds m_lastUpdateTimestamp = -1;
+    // The player's latest position until the combat sounds take it.
+    std::mutex m_pendingPositionMutex;
+    marok::worldmap::TWorldMapCoordinate m_pendingPlayerPosition;
+    bool m_playerPositionPending = false;
 };
 
 }  // namespace marok::sound

@@ -128,18 +128,22 @@ void TCacheForWorldmapStorageLookupMembers::setVolume(const TWorldMapCuboid& vol
 void TCacheForWorldmapStorageLookupMembers::refresh(const TWorldMapCoordinate& coordinate)
 {
     bumpGeneration();
-    if (m_volume.contains(coordinate))
-        compute(coordinate, m_volume.getCellIndex(coordinate));
-}
-
-void TCacheForWorldmapStorageLookupMembers::compute(const TWorldMapCoordinate& coordinate, std::uint32_t index)
-{
+    if (!m_volume.contains(coordinate))
+        return;
+    // Only a change makes the dependent cells stale: a first answer changes no other one, and
+    // making them stale then would have every frame ask again the cells it asked before.
+    const std::uint32_t index = m_volume.getCellIndex(coordinate);
     const auto cells = std::int64_t(m_cells.size());
     for (const std::int64_t delta : m_dependentIndexDeltas) {
         const std::int64_t dependent = std::int64_t(index) + delta;
         if (dependent >= 0 && dependent < cells)
             m_cells[std::size_t(dependent)] &= std::uint8_t(~KNOWN);
     }
+    compute(coordinate, index);
+}
+
+void TCacheForWorldmapStorageLookupMembers::compute(const TWorldMapCoordinate& coordinate, std::uint32_t index)
+{
     const std::uint8_t answer = m_question(coordinate) ? ANSWER : 0;
     if (answer != (m_cells[index] & ANSWER))
         bumpGeneration();

@@ -62,14 +62,6 @@ TWorldMapCuboid TWorldMapCuboid::projectedToFloor(std::int32_t floor) const
     return {{first.x + shift, first.y + shift, floor}, {extent.x, extent.y, 1}};
 }
 
-bool TWorldMapCuboid::contains(const TWorldMapCoordinate& coordinate) const
-{
-    const std::int64_t shift = std::int64_t(coordinate.z) - first.z;
-    const std::int64_t x = coordinate.x + shift;
-    const std::int64_t y = coordinate.y + shift;
-    return first.x <= x && x < end.x && first.y <= y && y < end.y && first.z <= coordinate.z && coordinate.z < end.z;
-}
-
 TWorldMapCuboid TWorldMapCuboid::intersected(const TWorldMapCuboid& other) const
 {
     const TWorldMapCoordinate ownEnd = farCorner(first, extent);

@@ -23,7 +23,15 @@ public:
     bool isValid() const;
     TWorldMapCoordinate center() const;
     TWorldMapCuboid projectedToFloor(std::int32_t floor) const;
-    bool contains(const TWorldMapCoordinate& coordinate) const;
+    // Inline: the frame asks it for every stored field of the render volume.
+    bool contains(const TWorldMapCoordinate& coordinate) const
+    {
+        const std::int64_t shift = std::int64_t(coordinate.z) - first.z;
+        const std::int64_t x = coordinate.x + shift;
+        const std::int64_t y = coordinate.y + shift;
+        return first.x <= x && x < end.x && first.y <= y && y < end.y && first.z <= coordinate.z
+            && coordinate.z < end.z;
+    }
     // Not projected; boxes that only touch give a zero extent component, disjoint ones the
     // default cuboid.
     TWorldMapCuboid intersected(const TWorldMapCuboid& other) const;

@@ -198,7 +198,8 @@ TEST_F(SessionSounds, ThePlayerIsFollowedFromWhenItsCreatureArrivesAndTheBattleS
     Q_EMIT pSession->playerCreatureAddedToCreatureStorage(pPlayer);
     Q_EMIT pPlayer->positionWasUpdated(first);
     ASSERT_EQ(moves.count(), 1);
-    QCoreApplication::processEvents();
+    // The controller takes the move at its next frame.
+    pController->update(1);
     EXPECT_EQ(pController->combat().playerPosition(), first);
 
     const auto pSecond = std::make_shared<marok::creatures::TCreature>();

@@ -164,6 +164,35 @@ TEST_F(WorldMapPicker, AWalkingCreatureIsFoundWhereItIsDrawn)
     }
 }
 
+TEST_F(WorldMapPicker, ACreatureShiftedFarFromItsFieldIsFoundAtEveryCornerOfItsPicture)
+{
+    struct TCase
+    {
+        const char* name;
+        int shiftX, shiftY;
+    };
+    for (const TCase& c : {TCase{"not shifted", 0, 0}, TCase{"two fields and a quarter up and left", 72, 72},
+                           TCase{"three fields up", 0, 96}, TCase{"one field down and right", -32, -32}}) {
+        SCOPED_TRACE(c.name);
+        TFrameRig rig;
+        rig.pViewport->setCenterField(PLAYER);
+        const TAppearanceType& shifted = rig.makeType([&](TAppearanceType& type) {
+            type.m_displacementX = c.shiftX;
+            type.m_displacementY = c.shiftY;
+        });
+        const auto pCreature = rig.creature(0x40000001, PLAYER, shifted);
+        const auto drawn = pCreature->getDrawAnchor();
+        ASSERT_EQ(drawn.x, 32 * PLAYER.x - c.shiftX);
+        for (const QPoint& corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}) {
+            const QPoint point = QPoint(drawn.x, drawn.y) + corner + QPoint(32 * 7, 32 * 7);
+            EXPECT_EQ(rig.pPicker->pickCreature(point), pCreature->getPlaceholderInstance())
+                << corner.x() << "," << corner.y();
+        }
+        EXPECT_EQ(rig.pPicker->pickCreature(QPoint(drawn.x - 1, drawn.y) + QPoint(32 * 7, 32 * 7)), nullptr);
+        EXPECT_EQ(rig.pPicker->pickCreature(QPoint(drawn.x, drawn.y + 32) + QPoint(32 * 7, 32 * 7)), nullptr);
+    }
+}
+
 TEST_F(WorldMapPicker, OfTwoOverlappingCreaturesTheFirstInMapOrderIsFound)
 {
     struct TCase

@@ -267,9 +267,10 @@ TEST_F(SoundController, ASessionsEffectSoundsPlayAsOneBatchAroundThePlayer)
     m_controller->setGameSession(pSession);
     Q_EMIT pSession->events->playerPositionChanged(TWorldMapCoordinate(::shared::TCoordinate(100, 100, 7)));
     EXPECT_NE(m_controller->combat().playerPosition(), TWorldMapCoordinate(::shared::TCoordinate(100, 100, 7)))
-        << "the position arrives queued";
-    runPendingTimers();
-    EXPECT_EQ(m_controller->combat().playerPosition(), TWorldMapCoordinate(::shared::TCoordinate(100, 100, 7)));
+        << "the position is taken once the move has returned";
+    m_controller->update(1);
+    EXPECT_EQ(m_controller->combat().playerPosition(), TWorldMapCoordinate(::shared::TCoordinate(100, 100, 7)))
+        << "the next frame takes it";
 
     const auto entry = [](int X, int Y, int Z) {
         TSoundStorageEntry sound;
@@ -282,6 +283,20 @@ TEST_F(SoundController, ASessionsEffectSoundsPlayAsOneBatchAroundThePlayer)
     runPendingTimers();
     EXPECT_EQ(combatDistances(), (std::map<int, int>{{SPELL_SOUND, 70}})) << "one batch, the loudest kept";
     EXPECT_TRUE(pSession->storage->getSoundsToPlay().empty());
+}
+
+TEST_F(SoundController, APlayersMoveCountsForTheNextSoundsBeforeAnyFrame)
+{
+    auto pSession = std::make_shared<TSessionWithSoundParts>();
+    m_controller->setGameSession(pSession);
+    Q_EMIT pSession->events->playerPositionChanged(TWorldMapCoordinate(::shared::TCoordinate(100, 100, 7)));
+    TSoundStorageEntry sound;
+    sound.coordinate = TWorldMapCoordinate(::shared::TCoordinate(103, 98, 7));
+    sound.numericSoundEffectId = test::KIT_SPELL_ATTACK;
+    pSession->storage->setSoundsToPlay({sound}, 0);
+    runPendingTimers();
+    EXPECT_EQ(combatDistances(), (std::map<int, int>{{SPELL_SOUND, 70}}));
+    EXPECT_EQ(m_controller->combat().playerPosition(), TWorldMapCoordinate(::shared::TCoordinate(100, 100, 7)));
 }
 
 TEST_F(SoundController, ANewSessionReplacesTheOldOnesConnections)

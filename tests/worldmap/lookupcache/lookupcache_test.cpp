@@ -138,6 +138,18 @@ TEST(StorageLookupCache, AChangeMakesTheDependentCellsStale)
     EXPECT_EQ(cached.asked(east), 2);
 }
 
+TEST(StorageLookupCache, AFirstAnswerLeavesTheDependentCellsAlone)
+{
+    // Against the index order each cell's dependent was asked before it, as a frame asks the
+    // deepest floor first.
+    TCachedStorage cached({{1, 0, 0}, {-1, -1, 0}});
+    for (int round = 0; round < 3; ++round) {
+        cached.lookUpAll(true);
+        cached.lookUpAll();
+    }
+    EXPECT_EQ(cached.askedInTotal(), 24) << "nothing changed, so every cell was asked once";
+}
+
 TEST(StorageLookupCache, DeltasOutsideTheBitsInvalidateNothing)
 {
     const struct
