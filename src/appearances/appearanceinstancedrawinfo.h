@@ -25,8 +25,14 @@ struct TAppearanceInstanceDrawInfo
     bool m_isCreature = false;
 
     // The field and the sprite's shift from it: up and left by the displacement and by the
-    // elevation (the displacement's z), plus the offset of moving things.
-    std::pair<worldmap::TWorldMapCoordinate, worldmap::TWorldMapSubfieldExtent> getDrawPosition() const;
+    // elevation (the displacement's z), plus the offset of moving things. Inline, as the frame
+    // asks it of every sprite.
+    std::pair<worldmap::TWorldMapCoordinate, worldmap::TWorldMapSubfieldExtent> getDrawPosition() const
+    {
+        return {m_coordinate,
+                worldmap::TWorldMapSubfieldExtent(m_offset.x - m_displacement.x - m_displacement.z,
+                                                  m_offset.y - m_displacement.y - m_displacement.z, m_offset.z)};
+    }
 };
 
 }  // namespace marok::appearances

@@ -55,7 +55,7 @@ void TShowOffSocketAppearanceInstance::appendDrawInfos(const worldmap::TWorldMap
 {
     int lift = 0;
     if (m_showsOwnSprite) {
-        drawInfos.push_back(ownDrawInfo(coordinate));
+        fillOwnDrawInfo(coordinate, drawInfos.emplace_back());
         lift = getAppearanceType().m_elevation;
     }
     const auto contents = getContentsDisplacement();

@@ -21,7 +21,9 @@ public:
                                  std::vector<TAppearanceInstanceDrawInfo>& drawInfos) const;
 
 protected:
-    TAppearanceInstanceDrawInfo ownDrawInfo(const worldmap::TWorldMapCoordinate& coordinate) const;
+    // The record of the current sprite at the field, written into `drawInfo`, which may hold an
+    // earlier record.
+    void fillOwnDrawInfo(const worldmap::TWorldMapCoordinate& coordinate, TAppearanceInstanceDrawInfo& drawInfo) const;
 };
 
 }  // namespace marok::appearances

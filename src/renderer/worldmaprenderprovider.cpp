@@ -70,6 +70,15 @@ bool isMarkSprite(const appearances::IAppearanceInstanceSpriteInfo& spriteInfo)
         || kind == appearances::APPEARANCE_INSTANCE_SPRITE_INFO_KIND_HIGHLIGHT_BASEPLATE;
 }
 
+// Only hangable types hang; the cast is left out for the others.
+bool hangsOnHook(const appearances::TAppearanceInstance& instance)
+{
+    if (!instance.getAppearanceType().m_hang)
+        return false;
+    const auto* pHangable = dynamic_cast<const appearances::THangableObjectAppearanceInstance*>(&instance);
+    return pHangable && pHangable->getHookDirection() != 0;
+}
+
 bool lessByCoordinate(const std::pair<TWorldMapCoordinate, TLyingAnchor>& entry, const TWorldMapCoordinate& coordinate)
 {
     return entry.first < coordinate;
@@ -216,11 +225,6 @@ void TWorldMapRenderProvider::collectSpriteRecords(
     const std::shared_ptr<marok::creatures::TCreature> pCreature = pPlaceholder
         ? marok::creatures::TCreature::ofPlaceholder(*pPlaceholder)
         : nullptr;
-    // Only hangable types hang; the cast is left out for the others.
-    const auto* pHangable = pInstance->getAppearanceType().m_hang
-        ? dynamic_cast<const appearances::THangableObjectAppearanceInstance*>(pInstance.get())
-        : nullptr;
-
     m_drawInfos.clear();
     pDrawable->appendDrawInfos(coordinate, m_drawInfos);
     for (appearances::TAppearanceInstanceDrawInfo& drawInfo : m_drawInfos) {
@@ -249,7 +253,9 @@ void TWorldMapRenderProvider::collectSpriteRecords(
         }
         if (pType && pType->m_coversField && offset.x == 0 && offset.y == 0 && offset.z == 0)
             coverCells(info, field.z, coverGrid);
-        TAppearanceInstanceSpriteDrawCommandInfoCompact record(std::move(info), m_frameOrigin);
+        // Made in the list: a local record moved in would be read back wider than its fields were
+        // written, a stall on every sprite.
+        TAppearanceInstanceSpriteDrawCommandInfoCompact& record = records.emplace_back(std::move(info), m_frameOrigin);
         const bool isHighlighted = pInstance.get() == m_pHoveredInstance
             || (m_pFrameHighlightedInstance && pInstance.get() == m_pFrameHighlightedInstance);
         if (isHighlighted && !isMark) {
@@ -260,17 +266,14 @@ void TWorldMapRenderProvider::collectSpriteRecords(
             else if (pCreature->getId() == m_frameFollowTargetId)
                 record.m_highlightMode = HIGHLIGHT_FOLLOW_TARGET;
         }
-        records.push_back(std::move(record));
 
         const TWorldMapSubfieldCoordinate lightPosition(RENDER_FIELD_PIXELS * field.x + offset.x - offset.z,
                                                         RENDER_FIELD_PIXELS * field.y + offset.y - offset.z, field.z);
-        if (pType) {
-            const bool hangs = pHangable && pHangable->getHookDirection() != 0;
-            if ((pType->m_lightBrightness > 0 && !pType->m_hang) || hangs || pType->m_unmove) {
-                if (pType->m_lightBrightness > 0)
-                    lights.push_back({lightPosition, pType->m_lightBrightness, pType->m_lightColor});
-            }
-        }
+        // A hanging light shines only while it hangs; the instance's type and cast are asked of
+        // those lights alone, not of every sprite.
+        if (pType && pType->m_lightBrightness > 0
+            && (!pType->m_hang || pType->m_unmove || hangsOnHook(*pInstance)))
+            lights.push_back({lightPosition, pType->m_lightBrightness, pType->m_lightColor});
 
         if (pPlaceholder) {
             if (!pCreature) {
