@@ -17,8 +17,7 @@ void TWorldMapAppearanceInstance::fillOwnDrawInfo(const worldmap::TWorldMapCoord
 void TWorldMapAppearanceInstance::appendDrawInfos(const worldmap::TWorldMapCoordinate& coordinate,
                                                   std::vector<TAppearanceInstanceDrawInfo>& drawInfos) const
 {
-    // Filled where it stays: a returned record copied into the list costs the frame a stall
-    // on every sprite, as its small fields are read back wider than they were written.
+    // Filled where it stays rather than copied in: the frame asks it of every sprite.
     fillOwnDrawInfo(coordinate, drawInfos.emplace_back());
 }
 

@@ -234,7 +234,6 @@ void TWorldMapRenderProvider::collectSpriteRecords(
         const auto [field, offset] = drawInfo.getDrawPosition();
         if (pType)
             countProximity(coordinate, pType->m_id);
-        const bool isMark = isMarkSprite(*drawInfo.m_pSpriteInfo);
         const marok::renderer::EDrawKind drawKind = pType ? marok::renderer::getDrawKind(*pType, drawInfo.m_isCreature)
                                                           : marok::renderer::DRAW_KIND_GROUND;
 
@@ -253,12 +252,12 @@ void TWorldMapRenderProvider::collectSpriteRecords(
         }
         if (pType && pType->m_coversField && offset.x == 0 && offset.y == 0 && offset.z == 0)
             coverCells(info, field.z, coverGrid);
-        // Made in the list: a local record moved in would be read back wider than its fields were
-        // written, a stall on every sprite.
+        // Made in the list rather than moved in: one copy of the record less per sprite.
         TAppearanceInstanceSpriteDrawCommandInfoCompact& record = records.emplace_back(std::move(info), m_frameOrigin);
         const bool isHighlighted = pInstance.get() == m_pHoveredInstance
             || (m_pFrameHighlightedInstance && pInstance.get() == m_pFrameHighlightedInstance);
-        if (isHighlighted && !isMark) {
+        // The sprite's kind is asked only of the highlighted instance's sprites.
+        if (isHighlighted && !isMarkSprite(*record.m_pSpriteInfo)) {
             record.m_highlightMode = HIGHLIGHT_HOVERED;
         } else if (m_frameShowsTargetHighlight && pCreature) {
             if (pCreature->getId() == m_frameAttackTargetId)
