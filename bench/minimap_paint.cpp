@@ -88,8 +88,12 @@ struct TMinimapPaintRig
     {
         if (pNode == nullptr)
             return;
-        while (QSGNode* pChild = pNode->firstChild())
-            pNode->removeChildNode(pChild);
+        // The item paints a backdrop holding its transform; the tile nodes under the transform
+        // stay the item's and leave it before the backdrop goes.
+        if (QSGNode* pTransform = pNode->firstChild()) {
+            while (QSGNode* pChild = pTransform->firstChild())
+                pTransform->removeChildNode(pChild);
+        }
         delete pNode;
         pNode = nullptr;
     }
