@@ -294,7 +294,8 @@ const std::shared_ptr<marok::appearances::TAppearanceInstance>* TWorldmapProtoco
     // Exactly the class the factory makes of a plain object of that type.
     const std::type_info& made = pType->m_hang ? typeid(marok::appearances::THangableObjectAppearanceInstance)
                                                : typeid(marok::appearances::TPatternObjectAppearanceInstance);
-    return typeid(*pCurrent) == made ? &pCurrent : nullptr;
+    const marok::appearances::TAppearanceInstance& instance = *pCurrent;
+    return typeid(instance) == made ? &pCurrent : nullptr;
 }
 
 std::shared_ptr<marok::appearances::TAppearanceInstance> TWorldmapProtocolMessageHandler::makeInstance(
