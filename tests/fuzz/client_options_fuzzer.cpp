@@ -4,13 +4,13 @@
 // Options that were read must also survive a save and a load unchanged.
 #include "config/clientoptions.h"
 #include "config/defaulthotkeysets.h"
+#include "fuzzcoreapplication.h"
 #include "fuzzmemoryfiles.h"
 #include "shared/product/marokfilesystemhelper.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -66,8 +66,7 @@ struct TFuzzedOptions
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
-    static QCoreApplication application(*argc, *argv);
+    marok::fuzz::startQuietCoreApplication(argc, argv);
     return 0;
 }
 

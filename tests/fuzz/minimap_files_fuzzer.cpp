@@ -6,15 +6,14 @@
 //
 // Input: one byte that picks the file, then the file. For a tile, two more bytes (big-endian)
 // give the length of the colour image; the cost image is the rest.
+#include "fuzzcoreapplication.h"
 #include "fuzzmemoryfiles.h"
 #include "minimap/minimapdiskio.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "shared/product/marokfilesystemhelper.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -110,8 +109,7 @@ void readMarkers(TFuzzedMinimapFolder& folder, const QByteArray& file)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
-    static QCoreApplication application(*argc, *argv);
+    marok::fuzz::startQuietCoreApplication(argc, argv);
     return 0;
 }
 
