@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
 
@@ -88,7 +88,7 @@ QRgba64 litColor(QRgba64 color, double factor)
 }
 
 // Each of the four channels the larger of the two; a lit colour's alpha 0 leaves the cell's.
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 inline QRgba64 brighterChannels(QRgba64 cell, QRgba64 lit)
 {
     const __m128i a = _mm_cvtsi64_si128(qint64(quint64(cell)));
@@ -464,7 +464,9 @@ float TLightMap::cloudAttenuationAt(const TWorldMapCoordinate& coordinate, bool 
 
 bool TLightMap::canUseCanvas() const
 {
-    return withinZeroToOne(m_separatorLevel) && withinZeroToOne(m_cloudAttenuation);
+    // The canvas keeps channels in 16 bits: every factor it scales by stays within 0 to 1.
+    return withinZeroToOne(m_separatorLevel) && withinZeroToOne(m_cloudAttenuation)
+        && withinZeroToOne(m_indoorAttenuation);
 }
 
 void TLightMap::startCanvas()

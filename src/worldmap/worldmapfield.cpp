@@ -399,7 +399,8 @@ bool TWorldMapField::isTranslucent() const
 
 bool TWorldMapField::isAvoidedOrOccupied() const
 {
-    return m_holdsCreature ? computeAvoidedOrOccupied() : m_avoidedOrOccupied;
+    // A creature in the stack already makes the kept answer true.
+    return m_avoidedOrOccupied;
 }
 
 bool TWorldMapField::computeAvoidedOrOccupied() const
