@@ -4,6 +4,7 @@
 
 #include <google/protobuf/arena.h>
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 
@@ -27,6 +28,8 @@ public:
     TArenaMessageHolder& operator=(const TArenaMessageHolder&) = delete;
 
     TMessage* message() const { return m_pMessage; }
+    // The bytes of the blocks the arena holds, the first one included.
+    std::size_t bytesHeld() const { return static_cast<std::size_t>(m_arena.SpaceAllocated()); }
 
 private:
     // Small messages fit the first block: a ping or an unknown opcode with its metadata takes
@@ -52,6 +55,64 @@ private:
     TMessage* m_pMessage;
 };
 
+// A message kept for reuse, with the shape its objects were made for.
+template <class TMessage>
+struct TKeptArenaMessage
+{
+    TArenaMessageHolder<TMessage> holder;
+    unsigned shape = 0;
+};
+
+// Where a dropped message waits for the next one of its kind. Shared by the recycler and the
+// deleters of the messages it handed out, which may run on any thread and after the recycler
+// is gone; the last of them frees what is still kept.
+template <class TMessage>
+class TArenaMessageSlot
+{
+public:
+    explicit TArenaMessageSlot(std::size_t keptBytesLimit)
+        : m_keptBytesLimit(keptBytesLimit)
+    {
+    }
+    TArenaMessageSlot(const TArenaMessageSlot&) = delete;
+    TArenaMessageSlot& operator=(const TArenaMessageSlot&) = delete;
+    ~TArenaMessageSlot() { delete m_pKept.load(std::memory_order_acquire); }
+
+    TKeptArenaMessage<TMessage>* take() { return m_pKept.exchange(nullptr, std::memory_order_acq_rel); }
+
+    // A message that has grown past the limit is freed: one huge page must not stay resident
+    // for as long as the reader lives. Of two messages dropped in turn the later one is kept.
+    void keep(TKeptArenaMessage<TMessage>* pMessage)
+    {
+        if (pMessage->holder.bytesHeld() > m_keptBytesLimit) {
+            delete pMessage;
+            return;
+        }
+        delete m_pKept.exchange(pMessage, std::memory_order_acq_rel);
+    }
+
+private:
+    const std::size_t m_keptBytesLimit;
+    std::atomic<TKeptArenaMessage<TMessage>*> m_pKept{nullptr};
+};
+
+template <class TMessage>
+class TReturnToSlot
+{
+public:
+    TReturnToSlot(std::shared_ptr<TArenaMessageSlot<TMessage>> pSlot, TKeptArenaMessage<TMessage>* pMessage)
+        : m_pSlot(std::move(pSlot))
+        , m_pMessage(pMessage)
+    {
+    }
+
+    void operator()(TMessage*) const { m_pSlot->keep(m_pMessage); }
+
+private:
+    std::shared_ptr<TArenaMessageSlot<TMessage>> m_pSlot;
+    TKeptArenaMessage<TMessage>* m_pMessage;
+};
+
 }  // namespace detail
 
 // A new, empty message on its own arena behind an ordinary shared pointer: the pointer keeps
@@ -63,5 +124,47 @@ std::shared_ptr<TMessage> makeArenaMessage()
     TMessage* pMessage = pHolder->message();
     return std::shared_ptr<TMessage>(std::move(pHolder), pMessage);
 }
+
+// Messages of one large kind, such as a page of thousands of offers, each on its own arena.
+// The last message handed out is taken back once its last user has dropped it, and the next
+// one is read into it after Clear(), which keeps the elements of its lists, its sub-messages
+// and the capacity of its texts: a page is not built again from nothing. While the last one is
+// still held, a new one is made as makeArenaMessage does, so a message in use is never written.
+//
+// `shape` names what the objects of a message were made for, when objects made for one
+// reading must not be handed to another (number-only parts placed outside the arena's
+// ownership, say); a kept message of another shape is freed instead of reused.
+template <class TMessage>
+class TArenaMessageRecycler
+{
+public:
+    // A dropped message whose arena holds more than `keptBytesLimit` bytes is freed.
+    explicit TArenaMessageRecycler(std::size_t keptBytesLimit)
+        : m_pSlot(std::make_shared<detail::TArenaMessageSlot<TMessage>>(keptBytesLimit))
+    {
+    }
+
+    // Makes a kept message ready for reading; Clear() unless the reader of the kind overwrites
+    // some parts in place itself.
+    using TPrepare = void (*)(TMessage&);
+
+    std::shared_ptr<TMessage> make(unsigned shape = 0, TPrepare prepare = &clear)
+    {
+        std::unique_ptr<detail::TKeptArenaMessage<TMessage>> pKept(m_pSlot->take());
+        if (pKept && pKept->shape == shape)
+            prepare(*pKept->holder.message());
+        else
+            pKept = std::make_unique<detail::TKeptArenaMessage<TMessage>>();
+        pKept->shape = shape;
+        TMessage* pMessage = pKept->holder.message();
+        // The deleter owns the message from here on, also when making the pointer throws.
+        return std::shared_ptr<TMessage>(pMessage, detail::TReturnToSlot<TMessage>(m_pSlot, pKept.release()));
+    }
+
+private:
+    static void clear(TMessage& message) { message.Clear(); }
+
+    std::shared_ptr<detail::TArenaMessageSlot<TMessage>> m_pSlot;
+};
 
 }  // namespace marok::protocol

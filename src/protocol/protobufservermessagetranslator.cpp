@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 
 namespace marok::protocol {
 
@@ -53,6 +54,41 @@ void setCoordinate(Coordinate& coordinate, const marok::worldmap::TWorldMapCoord
 }  // namespace detail
 
 using detail::setCoordinate;
+
+// Pages of hundreds or thousands of elements are read into the envelope of the page before
+// once it has been dropped; every other message gets a new one. A kept page holds its arena's
+// blocks while the translator lives: a full market page of 10,000 offers takes about 2 MiB,
+// and anything past the limit is freed when it is dropped.
+class TProtobufServerMessageTranslator::TPageEnvelopes
+{
+public:
+    std::shared_ptr<GameserverMessage> make(quint8 opcode, const TProtobufServerMessageTranslator& translator)
+    {
+        switch (opcode) {
+        case GameserverMessageMarketEnter::kExtensionFieldNumber:
+            return m_marketEnter.make();
+        case GameserverMessageMarketBrowse::kExtensionFieldNumber: {
+            const marok::shared::TByteCursor& body = translator.m_cursor;
+            // An empty body yields a broken message; its shape does not matter.
+            const unsigned shape = body.hasBytesAvailable(1) ? detail::marketBrowseShape(body.peekUInt8()) : 0;
+            if (translator.readsWithOwnReaders())
+                return m_marketBrowse.make(shape, &detail::prepareMarketBrowseForOverwrite);
+            return m_marketBrowse.make(shape);
+        }
+        case GameserverMessageStoreOffers::kExtensionFieldNumber:
+            return m_storeOffers.make();
+        default:
+            return makeArenaMessage<GameserverMessage>();
+        }
+    }
+
+private:
+    static constexpr std::size_t KEPT_PAGE_BYTES_LIMIT = 4 * 1024 * 1024;
+
+    TArenaMessageRecycler<GameserverMessage> m_marketEnter{KEPT_PAGE_BYTES_LIMIT};
+    TArenaMessageRecycler<GameserverMessage> m_marketBrowse{KEPT_PAGE_BYTES_LIMIT};
+    TArenaMessageRecycler<GameserverMessage> m_storeOffers{KEPT_PAGE_BYTES_LIMIT};
+};
 
 TProtobufServerMessageTranslator::TReadScope::TReadScope(TProtobufServerMessageTranslator& translator)
     : m_pTranslator(translator.m_scopeOpen ? nullptr : &translator)
@@ -77,6 +113,7 @@ TProtobufServerMessageTranslator::TProtobufServerMessageTranslator(
     const marok::appearances::TAppearanceTypeSets& appearanceTypeSets, QBuffer& messageBuffer)
     : m_pMessageBuffer(&messageBuffer)
     , m_appearanceKinds(appearanceTypeSets)
+    , m_pPageEnvelopes(std::make_unique<TPageEnvelopes>())
 {
 }
 
@@ -92,7 +129,7 @@ marok::protobuf::TGameserverMessagePointer TProtobufServerMessageTranslator::tra
     const TReadScope scope(*this);
     resetEnumerationGuard();
     const quint8 opcode = m_cursor.readUInt8();
-    auto pEnvelope = makeArenaMessage<GameserverMessage>();
+    auto pEnvelope = m_pPageEnvelopes->make(opcode, *this);
     const detail::TServerMessageReader reader = detail::serverMessageReaders()[opcode];
     if (reader) {
         pEnvelope->set_type(static_cast<GAMESERVER_MESSAGE_TYPE>(opcode));
@@ -155,6 +192,11 @@ marok::protobuf::TGameclientMessagePointer TProtobufServerMessageTranslator::par
     auto pEnvelope = makeArenaMessage<GameclientMessage>();
     pEnvelope->ParsePartialFromArray(bytes.constData(), bytes.size());
     return pEnvelope;
+}
+
+bool TProtobufServerMessageTranslator::readsWithOwnReaders() const
+{
+    return typeid(*this) == typeid(TProtobufServerMessageTranslator);
 }
 
 marok::worldmap::TWorldMapCoordinate TProtobufServerMessageTranslator::readCoordinate(quint16 knownX)

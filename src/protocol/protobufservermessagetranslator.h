@@ -192,6 +192,9 @@ public:
     virtual void readTournamentCharacterData(marok::protobuf::protocol::TournamentCharacterData& character);
 
 private:
+    // True for a translator of this class itself, whose readers of shared structures are its
+    // own: long lists may then read those inline.
+    bool readsWithOwnReaders() const;
     marok::worldmap::TWorldMapCoordinate readCoordinate(quint16 knownX = TProtocolReader::UnknownX);
     // Throws the cursor's short-body error unless `count` elements of at least
     // `smallestElementBytes` each fit in the bytes left: a count from the wire is checked
@@ -237,6 +240,9 @@ private:
     static marok::worldmap::TWorldMapCoordinate initialPosition() { return {10, 8, 7}; }
     marok::worldmap::TWorldMapCoordinate m_currentPosition = initialPosition();
     marok::appearances::TAppearanceKindTable m_appearanceKinds;
+    // The envelopes of the large pages, taken back for the next page once dropped.
+    class TPageEnvelopes;
+    std::unique_ptr<TPageEnvelopes> m_pPageEnvelopes;
 };
 
 }  // namespace marok::protocol

@@ -61,6 +61,16 @@ inline void readTypeAndTier(marok::shared::TByteCursor& cursor, const marok::app
         type.set_tier(cursor.readUInt8());
 }
 
+// What the objects of a market browse page are made for, by its browse type: a page whose
+// offers carry a character name cannot reuse the offers of one whose offers are placed
+// outside the arena's ownership, which may be given numbers alone.
+unsigned marketBrowseShape(quint8 browseType);
+// Clears a kept market browse envelope except for its offers, which stay in their lists as
+// they were, for parseMarketBrowse to overwrite in place: clearing ten thousand offers first
+// and filling them after costs a second pass over all of them. Only for the translator's own
+// parseMarketBrowse, which expects offers it finds in the lists to be such.
+void prepareMarketBrowseForOverwrite(marok::protobuf::protocol::GameserverMessage& envelope);
+
 // A world coordinate as the schema stores it.
 void setCoordinate(marok::protobuf::protocol::Coordinate& coordinate,
                    const marok::worldmap::TWorldMapCoordinate& value);

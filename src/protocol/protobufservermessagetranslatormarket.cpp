@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <new>
 #include <type_traits>
+#include <typeinfo>
 
 namespace marok::protocol {
 
@@ -138,9 +139,11 @@ struct TOfferMessages
     AppearanceTypeUpgradeable* pObjectType;
 };
 
-// Adds the offers of one list with their parts. On an arena, the parts of every offer come
+// Adds `count` offers to one list with their parts. The cleared offers of a page read before come
+// first, with the parts they kept. Beyond them, on an arena, the parts of every offer come
 // from slabs, and so do the offers that are given no name; off an arena, each offer and its
-// parts are allocated as usual.
+// parts are allocated as usual. The offers of a page read before were made for the same
+// shape of page (marketBrowseShape), so an offer placed without an arena is never given a name.
 class TOfferMaker
 {
 public:
@@ -149,14 +152,22 @@ public:
         : m_offers(offers)
         , m_mode(!pArena ? EMode::Heap : offersCarryName ? EMode::PlacedParts : EMode::PlacedOffers)
         , m_offersHaveType(offersHaveType)
-        , m_placedOffers(pArena, m_mode == EMode::PlacedOffers ? count : 0)
-        , m_placedParts(pArena, m_mode == EMode::PlacedParts ? count : 0)
+        , m_reused(std::min(count, static_cast<std::size_t>(offers.ClearedCount())))
+        , m_placedOffers(pArena, m_mode == EMode::PlacedOffers ? count - m_reused : 0)
+        , m_placedParts(pArena, m_mode == EMode::PlacedParts ? count - m_reused : 0)
     {
-        m_offers.Reserve(static_cast<int>(count));
+        m_offers.Reserve(m_offers.size() + static_cast<int>(count));
     }
 
     TOfferMessages next()
     {
+        if (m_reused > 0) {
+            --m_reused;
+            // Add hands back a cleared offer; its parts are still there, cleared as well, and
+            // the mutable accessors return them.
+            MarketOffer* pOffer = m_offers.Add();
+            return {pOffer, pOffer->mutable_offer_id(), m_offersHaveType ? pOffer->mutable_object_type() : nullptr};
+        }
         switch (m_mode) {
         case EMode::PlacedOffers: {
             // Offers without a name always carry their type.
@@ -195,11 +206,18 @@ private:
     google::protobuf::RepeatedPtrField<MarketOffer>& m_offers;
     const EMode m_mode;
     const bool m_offersHaveType;
+    std::size_t m_reused;
     TPlacedRecordSlab<TPlacedOffer> m_placedOffers;
     TPlacedRecordSlab<TPlacedOfferParts> m_placedParts;
 };
 
 }  // namespace
+
+unsigned detail::marketBrowseShape(quint8 browseType)
+{
+    // Whether the offers carry their type, and so no name: those are placed.
+    return browseType == EXPIRED_OFFERS_BROWSE || browseType == ACTIVE_OFFERS_BROWSE ? 1 : 0;
+}
 
 void TProtobufServerMessageTranslator::parseMarketEnter(GameserverMessageMarketEnter& message)
 {
@@ -237,6 +255,19 @@ void TProtobufServerMessageTranslator::readMarketDetailStatistics(MarketTransact
     day.set_lowest_price(m_cursor.readUInt64());
 }
 
+void detail::prepareMarketBrowseForOverwrite(GameserverMessage& envelope)
+{
+    GameserverMessageMarketBrowse& browse = *envelope.MutableExtension(GameserverMessageMarketBrowse::extension);
+    // Lists on the envelope's arena swap by their pointers alone.
+    google::protobuf::RepeatedPtrField<MarketOffer> buyOffers(envelope.GetArena());
+    google::protobuf::RepeatedPtrField<MarketOffer> sellOffers(envelope.GetArena());
+    buyOffers.Swap(browse.mutable_buy_offers());
+    sellOffers.Swap(browse.mutable_sell_offers());
+    envelope.Clear();
+    buyOffers.Swap(browse.mutable_buy_offers());
+    sellOffers.Swap(browse.mutable_sell_offers());
+}
+
 void TProtobufServerMessageTranslator::parseMarketBrowse(GameserverMessageMarketBrowse& message)
 {
     const quint8 browseType = m_cursor.readUInt8();
@@ -248,18 +279,52 @@ void TProtobufServerMessageTranslator::parseMarketBrowse(GameserverMessageMarket
     const bool offersHaveType = offersCarryType || message.has_object_type();
     const bool offersCarryName = !offersCarryType;
     google::protobuf::Arena* const pArena = message.GetArena();
+    // The offer id and the object type are read inline unless a derived reader may have
+    // replaced their readers.
+    const bool ownReaders = readsWithOwnReaders();
     auto readOffers = [&](google::protobuf::RepeatedPtrField<MarketOffer>& offers) {
         const quint32 count = m_cursor.readUInt32();
         ensureCountFits(count, smallestOfferBytes(browseType));
-        TOfferMaker maker(offers, pArena, count, offersCarryName, offersHaveType);
+        // Offers of the page before, left in place by prepareMarketBrowseForOverwrite for a
+        // page of the same shape, are overwritten: every field this reader sets on an offer is
+        // set or cleared on them, so they read as offers made new.
+        const int keptOffers = offers.size();
+        const quint32 overwritten = std::min(count, static_cast<quint32>(keptOffers));
+        TOfferMaker maker(offers, pArena, count - overwritten, offersCarryName, offersHaveType);
         for (quint32 i = 0; i < count; ++i) {
-            const TOfferMessages parts = maker.next();
-            parts.pOfferId->set_timestamp(m_cursor.readUInt32());
-            parts.pOfferId->set_counter(m_cursor.readUInt16());
-            if (offersCarryType)
-                detail::readTypeAndTier(m_cursor, m_appearanceKinds, *parts.pObjectType);
-            else if (parts.pObjectType)
+            TOfferMessages parts;
+            if (i < overwritten) {
+                MarketOffer* pOffer = offers.Mutable(static_cast<int>(i));
+                // Checked first: clearing an unset text still calls into the library.
+                if (pOffer->has_state())
+                    pOffer->clear_state();
+                if (pOffer->has_character_name())
+                    pOffer->clear_character_name();
+                parts = {pOffer, pOffer->mutable_offer_id(), nullptr};
+                if (offersHaveType) {
+                    parts.pObjectType = pOffer->mutable_object_type();
+                    if (parts.pObjectType->has_tier())
+                        parts.pObjectType->clear_tier();
+                } else if (pOffer->has_object_type()) {
+                    pOffer->clear_object_type();
+                }
+            } else {
+                parts = maker.next();
+            }
+            if (ownReaders) {
+                parts.pOfferId->set_timestamp(m_cursor.readUInt32());
+                parts.pOfferId->set_counter(m_cursor.readUInt16());
+            } else {
+                readMarketOfferId(*parts.pOfferId);
+            }
+            if (offersCarryType) {
+                if (ownReaders)
+                    detail::readTypeAndTier(m_cursor, m_appearanceKinds, *parts.pObjectType);
+                else
+                    readAppearanceTypeUpgradeable(*parts.pObjectType);
+            } else if (parts.pObjectType) {
                 *parts.pObjectType = message.object_type();
+            }
             parts.pOffer->set_amount(m_cursor.readUInt16());
             parts.pOffer->set_piece_price(m_cursor.readUInt64());
             if (browseType == EXPIRED_OFFERS_BROWSE)
@@ -268,6 +333,9 @@ void TProtobufServerMessageTranslator::parseMarketBrowse(GameserverMessageMarket
             else if (offersCarryName)
                 m_cursor.readStringAsUtf8(*parts.pOffer->mutable_character_name());
         }
+        // Kept offers beyond this page's are cleared and stay for a later page.
+        for (int i = static_cast<int>(overwritten); i < keptOffers; ++i)
+            offers.RemoveLast();
     };
     readOffers(*message.mutable_buy_offers());
     readOffers(*message.mutable_sell_offers());
