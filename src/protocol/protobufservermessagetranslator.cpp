@@ -57,8 +57,8 @@ using detail::setCoordinate;
 
 // Pages of hundreds or thousands of elements are read into the envelope of the page before
 // once it has been dropped; every other message gets a new one. A kept page holds its arena's
-// blocks while the translator lives: a full market page of 10,000 offers takes about 2 MiB,
-// and anything past the limit is freed when it is dropped.
+// blocks while the translator lives (a market page of 10,000 offers about 1.4 MiB, a store
+// page of 500 offers about 320 KiB); one past the limit is freed when it is dropped.
 class TProtobufServerMessageTranslator::TPageEnvelopes
 {
 public:

@@ -6,6 +6,7 @@
 #include "protobuf/protocol/shared_forge.pb.h"
 #include "protobuf/protocol/shared_market.pb.h"
 #include "protobuf/protocol/shared_objects.pb.h"
+#include "protocol/arenablockpool.h"
 #include "protocol/checkedenum.h"
 #include "protocol/protobufservermessagetranslator_p.h"
 
@@ -122,7 +123,12 @@ public:
 
 private:
     using TStorage = std::aligned_storage_t<sizeof(TRecord), alignof(TRecord)>;
-    static constexpr std::size_t PIECE_RECORDS = 256;
+    // Two pieces to the arena's largest block, its own header aside: a piece of half the block
+    // or more leaves the rest of each block to small allocations, and a full market page
+    // would hold nearly twice the blocks it fills.
+    static constexpr std::size_t ARENA_BLOCK_HEADER_BYTES = 256;
+    static constexpr std::size_t PIECE_RECORDS =
+        (MAX_ARENA_BLOCK_BYTES / 2 - ARENA_BLOCK_HEADER_BYTES) / sizeof(TRecord);
 
     google::protobuf::Arena* m_pArena;
     std::size_t m_remaining;
