@@ -1,5 +1,6 @@
 // Market messages: the object list on entering, an object's details, the browse pages by type,
 // and the market requests of a recording read back.
+#include "markettypes.h"
 #include "servercodecfixture.h"
 #include "serverpipeline.h"
 #include "wirebytes.h"
@@ -23,15 +24,9 @@ namespace market_test {
 
 using TMarketCase = marok::test::TServerMessageCase;
 
-constexpr unsigned TIERED_TYPE = 3100;
-constexpr unsigned PLAIN_TYPE = 3079;
-
-marok::appearances::TAppearanceTypeSets marketSets()
-{
-    marok::appearances::TAppearanceTypeSets sets;
-    sets.upgradeable = {TIERED_TYPE};
-    return sets;
-}
+constexpr unsigned TIERED_TYPE = marok::test::MARKET_TIERED_TYPE;
+constexpr unsigned PLAIN_TYPE = marok::test::MARKET_PLAIN_TYPE;
+using marok::test::marketSets;
 
 class ServerMarketMessages : public marok::test::TServerMessageTest
 {

@@ -1,6 +1,7 @@
 // Large pages (market enter, market browse, store offers) are read into the envelope of the page
 // before once it has been dropped: a page read so equals one a new translator reads, a page
 // still held is never written, and kept pages are bounded and freed without the translator.
+#include "markettypes.h"
 #include "serverpipeline.h"
 #include "wirebytes.h"
 
@@ -24,15 +25,9 @@ using marok::test::TWireBytes;
 
 namespace {
 
-constexpr unsigned TIERED_TYPE = 3100;
-constexpr unsigned PLAIN_TYPE = 3079;
-
-marok::appearances::TAppearanceTypeSets sets()
-{
-    marok::appearances::TAppearanceTypeSets sets;
-    sets.upgradeable = {TIERED_TYPE};
-    return sets;
-}
+constexpr unsigned TIERED_TYPE = marok::test::MARKET_TIERED_TYPE;
+constexpr unsigned PLAIN_TYPE = marok::test::MARKET_PLAIN_TYPE;
+using marok::test::marketSets;
 
 enum class EOfferTail
 {
@@ -62,22 +57,25 @@ void browseOffers(TWireBytes& bytes, unsigned count, unsigned seed, bool carryTy
     }
 }
 
+// Offers that carry their type: expired ones with their state, active ones without.
+QByteArray typedBrowse(unsigned browseType, unsigned buy, unsigned sell, unsigned seed)
+{
+    const EOfferTail tail = browseType == 1 ? EOfferTail::State : EOfferTail::None;
+    TWireBytes bytes;
+    bytes.u8(249).u8(browseType);
+    browseOffers(bytes, buy, seed, true, tail);
+    browseOffers(bytes, sell, seed + 1, true, tail);
+    return bytes.bytes();
+}
+
 QByteArray expiredBrowse(unsigned buy, unsigned sell, unsigned seed)
 {
-    TWireBytes bytes;
-    bytes.u8(249).u8(1);
-    browseOffers(bytes, buy, seed, true, EOfferTail::State);
-    browseOffers(bytes, sell, seed + 1, true, EOfferTail::State);
-    return bytes.bytes();
+    return typedBrowse(1, buy, sell, seed);
 }
 
 QByteArray activeBrowse(unsigned buy, unsigned sell, unsigned seed)
 {
-    TWireBytes bytes;
-    bytes.u8(249).u8(2);
-    browseOffers(bytes, buy, seed, true, EOfferTail::None);
-    browseOffers(bytes, sell, seed + 1, true, EOfferTail::None);
-    return bytes.bytes();
+    return typedBrowse(2, buy, sell, seed);
 }
 
 // Offers of one object, with the offering character's name; a tier only for the tiered type.
@@ -157,7 +155,7 @@ TGameserverMessagePointer translate(marok::test::TServerPipeline& pipeline, cons
 // The page as a translator that has read nothing before reads it.
 std::string freshlyRead(const QByteArray& message)
 {
-    marok::test::TServerPipeline pipeline(sets());
+    marok::test::TServerPipeline pipeline(marketSets());
     return translate(pipeline, message)->SerializeAsString();
 }
 
@@ -197,7 +195,7 @@ TEST(PageRecycling, APageReadIntoAKeptEnvelopeEqualsAFreshlyReadOne)
         {"rich store page, longer", storePage(60, true, 13), true},
         {"plain store page, longer still", storePage(70, false, 14), true},
     };
-    marok::test::TServerPipeline pipeline(sets());
+    marok::test::TServerPipeline pipeline(marketSets());
     const GameserverMessage* pEnvelopeBefore = nullptr;
     for (const TPageStep& step : steps) {
         SCOPED_TRACE(step.name);
@@ -215,7 +213,7 @@ TEST(PageRecycling, APageStillHeldIsNeverWritten)
 {
     const QByteArray first = activeBrowse(50, 50, 1);
     const QByteArray second = activeBrowse(60, 10, 2);
-    marok::test::TServerPipeline pipeline(sets());
+    marok::test::TServerPipeline pipeline(marketSets());
     // Dropped once, so that a kept envelope exists and the held page is the one handed out.
     translate(pipeline, first).reset();
     const TGameserverMessagePointer pHeld = translate(pipeline, first);
@@ -231,7 +229,7 @@ TEST(PageRecycling, APageStillHeldIsNeverWritten)
 TEST(PageRecycling, APageDroppedOnAnotherThreadIsReadIntoAgain)
 {
     const QByteArray page = storePage(20, true, 1);
-    marok::test::TServerPipeline pipeline(sets());
+    marok::test::TServerPipeline pipeline(marketSets());
     TGameserverMessagePointer pPage = translate(pipeline, page);
     const GameserverMessage* const pEnvelope = pPage.get();
     std::thread([pDropped = std::move(pPage)]() mutable { pDropped.reset(); }).join();
@@ -247,7 +245,7 @@ TEST(PageRecycling, APageOutlivingItsTranslatorIsFreedWhenDropped)
     TGameserverMessagePointer pKeptBefore;
     TGameserverMessagePointer pLast;
     {
-        marok::test::TServerPipeline pipeline(sets());
+        marok::test::TServerPipeline pipeline(marketSets());
         translate(pipeline, page).reset();
         pKeptBefore = translate(pipeline, page);
         pLast = translate(pipeline, expiredBrowse(5, 5, 2));
@@ -270,7 +268,7 @@ TEST(PageRecycling, OnlyPagesWithinTheLimitAreKept)
     };
     for (const TCase& limitCase : {TCase{"an ordinary page", 2000, true}, TCase{"a huge page", 100000, false}}) {
         SCOPED_TRACE(limitCase.name);
-        marok::test::TServerPipeline pipeline(sets());
+        marok::test::TServerPipeline pipeline(marketSets());
         translate(pipeline, activeBrowse(limitCase.offers, 0, 1)).reset();
         const TGameserverMessagePointer pNext = translate(pipeline, activeBrowse(1, 0, 2));
         const auto& offers = pNext->GetExtension(GameserverMessageMarketBrowse::extension).buy_offers();
@@ -306,7 +304,7 @@ TEST(PageRecycling, ADerivedReaderReadsBrowseOffersThroughItsOverrides)
 {
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    TShiftedReaders translator(sets(), buffer);
+    TShiftedReaders translator(marketSets(), buffer);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         const qint64 start = buffer.pos();
