@@ -232,11 +232,14 @@ struct TTranslatorOnly
         return sets;
     }
 
-    void translate(const QByteArray& message)
+    void translate(const QByteArray& message) { benchmark::DoNotOptimize(translateAndKeep(message)); }
+
+    marok::protobuf::TGameserverMessagePointer translateAndKeep(const QByteArray& message)
     {
         road.messageStream().appendData(message);
-        benchmark::DoNotOptimize(road.translator().translate());
+        marok::protobuf::TGameserverMessagePointer pMessage = road.translator().translate();
         road.messageStream().discardConsumedData();
+        return pMessage;
     }
 
     std::unique_ptr<marok::protocol::TProtocolMessageQueue> pQueue =
@@ -262,6 +265,19 @@ void BM_MarketBrowse10000Offers(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * MARKET_OFFERS);
 }
 BENCHMARK(BM_MarketBrowse10000Offers)->Unit(benchmark::kMillisecond);
+
+// As a market window does: the page shown is held until the next one has been read, so each
+// page is read into the envelope of the page two before it.
+void BM_MarketBrowse10000OffersPageShownMeanwhile(benchmark::State& state)
+{
+    TTranslatorOnly translator;
+    const QByteArray message = marketBrowse();
+    marok::protobuf::TGameserverMessagePointer pShown;
+    for (auto _ : state)
+        pShown = translator.translateAndKeep(message);
+    state.SetItemsProcessed(state.iterations() * MARKET_OFFERS);
+}
+BENCHMARK(BM_MarketBrowse10000OffersPageShownMeanwhile)->Unit(benchmark::kMillisecond);
 
 void BM_MarketBrowse10000OffersBareBaseline(benchmark::State& state)
 {
