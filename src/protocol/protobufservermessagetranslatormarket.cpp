@@ -17,7 +17,6 @@
 #include <cstddef>
 #include <new>
 #include <type_traits>
-#include <typeinfo>
 
 namespace marok::protocol {
 
