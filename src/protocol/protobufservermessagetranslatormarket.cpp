@@ -126,8 +126,8 @@ private:
     // or more leaves the rest of each block to small allocations, and a full market page
     // would hold nearly twice the blocks it fills.
     static constexpr std::size_t ARENA_BLOCK_HEADER_BYTES = 256;
-    static constexpr std::size_t PIECE_RECORDS =
-        (MAX_ARENA_BLOCK_BYTES / 2 - ARENA_BLOCK_HEADER_BYTES) / sizeof(TRecord);
+    static constexpr std::size_t PIECE_RECORDS = (MAX_ARENA_BLOCK_BYTES / 2 - ARENA_BLOCK_HEADER_BYTES)
+        / sizeof(TRecord);
 
     google::protobuf::Arena* m_pArena;
     std::size_t m_remaining;
