@@ -16,7 +16,12 @@ int TMinimapPathFinderData::waypointCost(const marok::worldmap::TWorldMapCoordin
 
 const std::set<marok::worldmap::TWorldMapCoordinate>& TMinimapPathFinderData::blockedFields() const
 {
-    return m_pTileStorage->getAvoidedFields();
+    // The storage keeps its avoided fields as flags, which a field change updates without a
+    // search; a search for a path, which is rare, gathers them.
+    m_blockedFields.clear();
+    m_pTileStorage->forEachAvoidedField(
+        [this](const marok::worldmap::TWorldMapCoordinate& field) { m_blockedFields.insert(field); });
+    return m_blockedFields;
 }
 
 int TMinimapPathFinderData::cheapestWaypointCost(const marok::worldmap::TWorldMapCoordinate& first, int width,
