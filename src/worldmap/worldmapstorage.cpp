@@ -8,7 +8,6 @@
 #include "creatures/creaturestep.h"
 #include "gameactions/gameactioncontext.h"
 #include "minimap/minimapdataofonefield.h"
-#include "minimap/waypointcostmap.h"
 #include "shared/clock/clockservice.h"
 #include "shared/geometry/worldmapdirection.h"
 #include "worldmap/worldmapfield.h"
@@ -542,27 +541,6 @@ void TWorldMapStorage::collectAnimatedInstances()
     m_animatedInstancesStale = false;
 }
 
-std::shared_ptr<marok::minimap::TWaypointCostMap> TWorldMapStorage::getWaypointCostMap(
-    const TWorldMapCoordinate& from, const TWorldMapCoordinate& to) const
-{
-    auto pCosts = std::make_shared<marok::minimap::TWaypointCostMap>();
-    // The slots of one floor lie together.
-    const auto [firstSlot, endSlot] = slotRangeOfFloor(from.z);
-    for (std::size_t index = firstSlot; index < endSlot; ++index) {
-        const TField& pField = m_fieldSlots[index];
-        if (!pField)
-            continue;
-        const TWorldMapCoordinate coordinate = coordinateOfSlot(index);
-        const quint16 groundSpeed = pField->getGroundSpeed();
-        if (groundSpeed == 0 || pField->isBlocking())
-            continue;
-        if (pField->isAvoidedOrOccupied() && coordinate != from && coordinate != to)
-            continue;
-        pCosts->setWaypointCost(coordinate, cappedSpeed(groundSpeed));
-    }
-    return pCosts;
-}
-
 void TWorldMapStorage::setHorizontalMargins(qint32 left, qint32 right)
 {
     m_marginLeft = left;
@@ -611,18 +589,20 @@ std::map<TWorldMapCoordinate, marok::minimap::TMinimapDataOfOneField> TWorldMapS
 
 void TWorldMapStorage::fillMinimapData(const TWorldMapField& field, marok::minimap::TMinimapDataOfOneField& data) const
 {
+    const auto fill = [&data](const QColor& color, quint16 groundSpeed, quint8 walkability, bool avoidedOrOccupied,
+                              bool unpassableObject) {
+        data.color = color;
+        data.speed = cappedSpeed(groundSpeed);
+        data.avoid = walkability != STORAGE_WALKABLE || avoidedOrOccupied;
+        data.blocking = unpassableObject;
+    };
     // The minimap reads this for every changed field: no calls where the caches are the answers.
-    if (field.answersFromCaches()) {
-        data.color = field.m_minimapColor;
-        data.speed = cappedSpeed(field.m_groundSpeed);
-        data.avoid = field.m_walkability != STORAGE_WALKABLE || field.m_avoidedOrOccupied;
-        data.blocking = field.m_unpassableObject;
-        return;
-    }
-    data.color = field.getMinimapColor();
-    data.speed = cappedSpeed(field.getGroundSpeed());
-    data.avoid = field.getWalkability() != STORAGE_WALKABLE || field.isAvoidedOrOccupied();
-    data.blocking = field.hasUnpassableObject();
+    if (field.answersFromCaches())
+        fill(field.m_minimapColor, field.m_groundSpeed, field.m_walkability, field.m_avoidedOrOccupied,
+             field.m_unpassableObject);
+    else
+        fill(field.getMinimapColor(), field.getGroundSpeed(), field.getWalkability(), field.isAvoidedOrOccupied(),
+             field.hasUnpassableObject());
 }
 
 void TWorldMapStorage::connectField(const TField& pField)
