@@ -16,11 +16,7 @@ int TMinimapPathFinderData::waypointCost(const marok::worldmap::TWorldMapCoordin
 
 const std::set<marok::worldmap::TWorldMapCoordinate>& TMinimapPathFinderData::blockedFields() const
 {
-    // The storage keeps its avoided fields as flags, which a field change updates without a
-    // search; a search for a path, which is rare, gathers them.
-    m_blockedFields.clear();
-    m_pTileStorage->forEachAvoidedField(
-        [this](const marok::worldmap::TWorldMapCoordinate& field) { m_blockedFields.insert(field); });
+    m_blockedFields = m_pTileStorage->getAvoidedFields();
     return m_blockedFields;
 }
 

@@ -142,6 +142,13 @@ const TMinimapTileStorage::TTiles& TMinimapTileStorage::getTiles() const
     return m_tiles;
 }
 
+std::set<marok::worldmap::TWorldMapCoordinate> TMinimapTileStorage::getAvoidedFields() const
+{
+    std::set<marok::worldmap::TWorldMapCoordinate> fields;
+    forEachAvoidedField([&fields](const marok::worldmap::TWorldMapCoordinate& field) { fields.insert(field); });
+    return fields;
+}
+
 void TMinimapTileStorage::removeAvoidedFieldsOutsideWorldMap()
 {
     if (!m_pWorldMapStorage)

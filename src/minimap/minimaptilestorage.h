@@ -59,6 +59,8 @@ public:
     {
         m_avoidedFields.forEach(std::forward<TVisit>(visit));
     }
+    // The avoided fields gathered from their flags: for a path search, which is rare.
+    virtual std::set<marok::worldmap::TWorldMapCoordinate> getAvoidedFields() const;
     virtual void removeAvoidedFieldsOutsideWorldMap();
     virtual const TWaypointCostMap& getWaypointCostMap() const;
     // Loaded tiles outside the area (and off both its floor and the current floor) go to disk.

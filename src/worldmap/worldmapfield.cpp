@@ -502,6 +502,12 @@ quint8 TWorldMapField::computeWalkability() const
     return groundSeen ? WALKABLE : NOT_FOR_AUTOWALK;
 }
 
+void TWorldMapField::updateAnimations(quint64 now)
+{
+    for (const TInstance& pInstance : m_appearanceInstances)
+        pInstance->updateAnimation(now);
+}
+
 QColor TWorldMapField::getMinimapColor() const
 {
     return m_minimapColor;

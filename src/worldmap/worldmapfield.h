@@ -95,6 +95,7 @@ public:
     virtual quint16 getGroundSpeed() const;
     // 0 walkable, 1 blocked, 2 not to be entered by automatic walking.
     virtual quint8 getWalkability() const;
+    virtual void updateAnimations(quint64 now);
     // Invalid when no instance has a minimap colour.
     virtual QColor getMinimapColor() const;
     // True for a field of this very class with no creature in its stack: then the getters of

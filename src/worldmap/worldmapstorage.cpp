@@ -8,6 +8,7 @@
 #include "creatures/creaturestep.h"
 #include "gameactions/gameactioncontext.h"
 #include "minimap/minimapdataofonefield.h"
+#include "minimap/waypointcostmap.h"
 #include "shared/clock/clockservice.h"
 #include "shared/geometry/worldmapdirection.h"
 #include "worldmap/worldmapfield.h"
@@ -539,6 +540,27 @@ void TWorldMapStorage::collectAnimatedInstances()
                 m_animatedInstances.push_back(pInstance.get());
     }
     m_animatedInstancesStale = false;
+}
+
+std::shared_ptr<marok::minimap::TWaypointCostMap> TWorldMapStorage::getWaypointCostMap(
+    const TWorldMapCoordinate& from, const TWorldMapCoordinate& to) const
+{
+    auto pCosts = std::make_shared<marok::minimap::TWaypointCostMap>();
+    // The slots of one floor lie together.
+    const auto [firstSlot, endSlot] = slotRangeOfFloor(from.z);
+    for (std::size_t index = firstSlot; index < endSlot; ++index) {
+        const TField& pField = m_fieldSlots[index];
+        if (!pField)
+            continue;
+        const TWorldMapCoordinate coordinate = coordinateOfSlot(index);
+        const quint16 groundSpeed = pField->getGroundSpeed();
+        if (groundSpeed == 0 || pField->isBlocking())
+            continue;
+        if (pField->isAvoidedOrOccupied() && coordinate != from && coordinate != to)
+            continue;
+        pCosts->setWaypointCost(coordinate, cappedSpeed(groundSpeed));
+    }
+    return pCosts;
 }
 
 void TWorldMapStorage::setHorizontalMargins(qint32 left, qint32 right)

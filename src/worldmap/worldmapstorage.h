@@ -34,6 +34,7 @@ namespace marok::input {
 }
 namespace marok::minimap {
 struct TMinimapDataOfOneField;
+class TWaypointCostMap;
 }  // namespace marok::minimap
 namespace shared {
 class IClockService;
@@ -159,6 +160,10 @@ public:
     void startCreatureMovement(marok::creatures::TCreature& creature, const TWorldMapCoordinate& from,
                                const TWorldMapCoordinate& to, quint32 fromElevation, quint32 toElevation) override;
     virtual void updateAnimations(qint64 now);
+    // The walking costs of the floor of `from` for one path search. Fields that block or have
+    // no speed are left out, and so are avoided or occupied ones except the start and the goal.
+    virtual std::shared_ptr<marok::minimap::TWaypointCostMap> getWaypointCostMap(const TWorldMapCoordinate& from,
+                                                                                 const TWorldMapCoordinate& to) const;
     // Take effect at the next setStoredVolume.
     virtual void setHorizontalMargins(qint32 left, qint32 right);
     virtual void setVerticalMargins(qint32 top, qint32 bottom);

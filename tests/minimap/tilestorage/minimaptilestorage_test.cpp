@@ -61,6 +61,7 @@ std::set<TWorldMapCoordinate> avoidedFields(const TMinimapTileStorage& storage)
     storage.forEachAvoidedField([&fields](const TWorldMapCoordinate& field) {
         EXPECT_TRUE(fields.insert(field).second) << field << " visited twice";
     });
+    EXPECT_EQ(storage.getAvoidedFields(), fields);
     return fields;
 }
 

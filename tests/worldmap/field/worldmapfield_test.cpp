@@ -570,4 +570,24 @@ TEST_F(WorldMapField, CreaturesAreMarkedOnAndOffTheMap)
     EXPECT_FALSE(first.pCreature->isOnMap());
 }
 
+TEST_F(WorldMapField, AnimationsAreUpdatedForEveryInstance)
+{
+    struct TCountingInstance : TAppearanceInstance
+    {
+        using TAppearanceInstance::TAppearanceInstance;
+        bool updateAnimation(quint64 now) override
+        {
+            times.push_back(now);
+            return true;
+        }
+        std::vector<quint64> times;
+    };
+    const auto pGround = std::make_shared<TCountingInstance>(type(GROUND), marok::appearances::TAnimationInfo{});
+    const auto pPebble = std::make_shared<TCountingInstance>(type(PEBBLE), marok::appearances::TAnimationInfo{});
+    m_field.setAppearanceInstances({pGround, pPebble});
+    m_field.updateAnimations(1234);
+    EXPECT_EQ(pGround->times, std::vector<quint64>{1234});
+    EXPECT_EQ(pPebble->times, std::vector<quint64>{1234});
+}
+
 }  // namespace

@@ -24,6 +24,7 @@ using marok::test::worldmap::GROUND_COLOUR;
 using marok::test::worldmap::GROUND_SPEED;
 using marok::test::worldmap::object;
 using marok::test::worldmap::PEBBLE;
+using marok::test::worldmap::STILL_WATER;
 using marok::test::worldmap::TABLE;
 using marok::test::worldmap::TMapWithWindow;
 using marok::test::worldmap::TStandingCreature;
@@ -251,6 +252,43 @@ TEST(WorldMapStorageAnswers, UncoveredFromAboveBeforeTheFirstVolume)
     EXPECT_TRUE(storage.isUncoveredFromAbove({100, 100, 7}));
     EXPECT_TRUE(storage.isUncoveredFromAbove({0, 0, 0}));
     EXPECT_FALSE(storage.isUncoveredFromAbove({100, 100, 8}));
+}
+
+TEST(WorldMapStorageAnswers, WaypointCostsOfTheStartFloor)
+{
+    TMapWithWindow map;
+    const TWorldMapCoordinate from(100, 100, 7);
+    const TWorldMapCoordinate to(104, 100, 7);
+    TStandingCreature atStart;
+    TStandingCreature elsewhere;
+    map.place(from, {object(GROUND), atStart.pPlaceholder});
+    map.place(to, objects({GROUND, CAMPFIRE}));
+    const struct
+    {
+        std::string name;
+        TWorldMapCoordinate coordinate;
+        TInstances stack;
+        quint8 cost;
+    } cases[] = {
+        {"ground", {101, 100, 7}, objects({GROUND}), GROUND_SPEED},
+        {"fast ground is capped", {102, 100, 7}, objects({FAST_GROUND}), 250},
+        {"blocking", {103, 100, 7}, objects({GROUND, BOULDER}), 254},
+        {"ground speed 0", {105, 100, 7}, objects({STILL_WATER}), 254},
+        {"avoided", {106, 100, 7}, objects({GROUND, CAMPFIRE}), 254},
+        {"occupied", {107, 100, 7}, {object(GROUND), elsewhere.pPlaceholder}, 254},
+        {"another floor", {101, 100, 6}, objects({GROUND}), 254},
+        {"unknown", {108, 100, 7}, {}, 254},
+    };
+    for (const auto& c : cases)
+        if (!c.stack.empty())
+            map.place(c.coordinate, c.stack);
+
+    const auto pCosts = map.pStorage->getWaypointCostMap(from, to);
+    ASSERT_NE(pCosts, nullptr);
+    EXPECT_EQ(pCosts->getWaypointCost(from), GROUND_SPEED) << "the occupied start";
+    EXPECT_EQ(pCosts->getWaypointCost(to), GROUND_SPEED) << "the avoided goal";
+    for (const auto& c : cases)
+        EXPECT_EQ(pCosts->getWaypointCost(c.coordinate), c.cost) << c.name;
 }
 
 TEST(WorldMapStorageAnswers, AnimationsReachEveryInstanceOfEveryField)
