@@ -1,8 +1,10 @@
 // The light map of a full view in steady state: ground on every field of the player's floor,
 // a roofed house, upper-floor ground here and there and 30 light sources, built frame after
 // frame with the lookups kept between frames; the same with every light a pixel elsewhere in
-// each frame, so that no floor keeps its lights; beside them a bare loop that fills as many
-// cells with one colour. All report time and heap allocations per frame.
+// each frame, so that no floor keeps its lights; the same with an object going back and forth
+// between two fields beside the player in each frame, as a creature walks, which changes no
+// answer the light map asks; beside them a bare loop that fills as many cells with one colour.
+// All report time and heap allocations per frame.
 #include "appearances/appearancetype.h"
 #include "appearances/patternobjectappearanceinstance.h"
 #include "config/clientoptions.h"
@@ -19,6 +21,7 @@
 
 #include <QColor>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -109,6 +112,48 @@ void BM_BuildLightMapWithMovingLights(benchmark::State& state)
     marok::bench::reportPerFrame(state, allocationsBefore);
 }
 
+// A thing on the ground that neither covers, blocks the view nor lets light through.
+const marok::appearances::TAppearanceType& walkerType()
+{
+    static const marok::appearances::TAppearanceType type = [] {
+        marok::appearances::TAppearanceType walker;
+        walker.m_id = 2;
+        walker.setFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL, {});
+        return walker;
+    }();
+    return type;
+}
+
+void BM_BuildLightMapWithWalkingCreature(benchmark::State& state)
+{
+    TLitBuilder lit;
+    const TWorldMapCoordinate west(999, 1000, 7);
+    const TWorldMapCoordinate east(1000, 1000, 7);
+    const auto stackOf = [](const TWorldMapCoordinate& field, bool withWalker) {
+        marok::worldmap::TWorldMapField::TInstances instances{
+            std::make_shared<marok::appearances::TPatternObjectAppearanceInstance>(
+                groundType(), field, marok::appearances::TAnimationInfo{})};
+        if (withWalker)
+            instances.push_back(std::make_shared<marok::appearances::TPatternObjectAppearanceInstance>(
+                walkerType(), field, marok::appearances::TAnimationInfo{}));
+        return instances;
+    };
+    // Both stacks of each field made once, so that the frames measure the map and not the stacks.
+    const std::array<marok::worldmap::TWorldMapField::TInstances, 4> stacks{
+        stackOf(west, false), stackOf(west, true), stackOf(east, false), stackOf(east, true)};
+    const auto pWest = lit.view.pStorage->getOrCreateField(west);
+    const auto pEast = lit.view.pStorage->getOrCreateField(east);
+    bool onWest = true;
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state) {
+        onWest = !onWest;
+        pWest->setAppearanceInstances(stacks[onWest ? 1 : 0]);
+        pEast->setAppearanceInstances(stacks[onWest ? 2 : 3]);
+        benchmark::DoNotOptimize(lit.build());
+    }
+    marok::bench::reportPerFrame(state, allocationsBefore);
+}
+
 void BM_FillCellsWithOneColour(benchmark::State& state)
 {
     TLitView view;
@@ -128,6 +173,7 @@ void BM_FillCellsWithOneColour(benchmark::State& state)
 
 BENCHMARK(BM_BuildLightMap);
 BENCHMARK(BM_BuildLightMapWithMovingLights);
+BENCHMARK(BM_BuildLightMapWithWalkingCreature);
 BENCHMARK(BM_FillCellsWithOneColour);
 
 MAROK_BENCHMARK_MAIN_WITH_QT_APPLICATION();

@@ -58,14 +58,18 @@ bool TFieldFlags::assignBySearch(const TWorldMapCoordinate& field, bool value)
         return false;
     word ^= mask;
     chunk.setCount += value ? 1 : -1;
-    if (chunk.setCount == 0) {
-        // The order of the chunks does not matter: the last one takes the freed place.
-        if (index + 1 != m_chunks.size())
-            m_chunks[index] = std::move(m_chunks.back());
-        m_chunks.pop_back();
-        m_recentChunk = 0;
-    }
+    if (chunk.setCount == 0)
+        dropChunk(index);
     return true;
+}
+
+void TFieldFlags::dropChunk(std::size_t index)
+{
+    // The order of the chunks does not matter: the last one takes the freed place.
+    if (index + 1 != m_chunks.size())
+        m_chunks[index] = std::move(m_chunks.back());
+    m_chunks.pop_back();
+    m_recentChunk = 0;
 }
 
 }  // namespace marok::minimap

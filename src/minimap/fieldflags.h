@@ -32,6 +32,31 @@ public:
     }
     bool empty() const { return m_chunks.empty(); }
     void clear();
+    // Calls `visit` with each field whose flag is set: chunk after chunk in no set order, and
+    // within a chunk row after row from the north-west. `visit` must not change the flags.
+    template <typename TVisit>
+    void forEach(TVisit&& visit) const
+    {
+        for (const TChunk& chunk : m_chunks)
+            forEachSetBit(chunk, [&](std::size_t, std::size_t index) { visit(fieldOf(chunk, index)); });
+    }
+    // Clears the flags of the fields for which `clears` is true.
+    template <typename TPredicate>
+    void clearIf(TPredicate&& clears)
+    {
+        // Backwards, so that the chunk an emptied one takes from the back was seen already.
+        for (std::size_t c = m_chunks.size(); c-- > 0;) {
+            TChunk& chunk = m_chunks[c];
+            forEachSetBit(chunk, [&](std::size_t word, std::size_t index) {
+                if (!clears(fieldOf(chunk, index)))
+                    return;
+                chunk.words[word] &= ~(std::uint64_t(1) << (index % WORD_BITS));
+                --chunk.setCount;
+            });
+            if (chunk.setCount == 0)
+                dropChunk(c);
+        }
+    }
 
 private:
     static constexpr std::int32_t IN_CHUNK_MASK = CHUNK_SIZE - 1;
@@ -55,6 +80,21 @@ private:
         const std::size_t index = bitIndex(field);
         return (chunk.words[index / WORD_BITS] >> (index % WORD_BITS) & 1U) != 0;
     }
+    static marok::worldmap::TWorldMapCoordinate fieldOf(const TChunk& chunk, std::size_t index)
+    {
+        return {chunk.x + std::int32_t(index % CHUNK_SIZE), chunk.y + std::int32_t(index / CHUNK_SIZE), chunk.z};
+    }
+    // Calls `visit` (word, bit index) for each set bit, from the words as they were at the start
+    // of each word.
+    template <typename TVisit>
+    static void forEachSetBit(const TChunk& chunk, TVisit&& visit)
+    {
+        for (std::size_t word = 0; word < chunk.words.size(); ++word) {
+            for (std::uint64_t bits = chunk.words[word]; bits != 0; bits &= bits - 1)
+                visit(word, word * WORD_BITS + std::size_t(__builtin_ctzll(bits)));
+        }
+    }
+    void dropChunk(std::size_t index);
     // The index of the field's chunk; m_chunks.size() when there is none.
     std::size_t findChunk(const marok::worldmap::TWorldMapCoordinate& field) const;
     bool assignBySearch(const marok::worldmap::TWorldMapCoordinate& field, bool value);

@@ -16,7 +16,8 @@ int TMinimapPathFinderData::waypointCost(const marok::worldmap::TWorldMapCoordin
 
 const std::set<marok::worldmap::TWorldMapCoordinate>& TMinimapPathFinderData::blockedFields() const
 {
-    return m_pTileStorage->getAvoidedFields();
+    m_blockedFields = m_pTileStorage->getAvoidedFields();
+    return m_blockedFields;
 }
 
 int TMinimapPathFinderData::cheapestWaypointCost(const marok::worldmap::TWorldMapCoordinate& first, int width,

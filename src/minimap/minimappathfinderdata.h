@@ -3,6 +3,7 @@
 #include "input/pathfinderdata.h"
 
 #include <memory>
+#include <set>
 
 namespace marok::minimap {
 
@@ -15,11 +16,13 @@ public:
     explicit TMinimapPathFinderData(std::shared_ptr<const TMinimapTileStorage> pTileStorage);
 
     int waypointCost(const marok::worldmap::TWorldMapCoordinate& field) const override;
+    // Valid until the next call.
     const std::set<marok::worldmap::TWorldMapCoordinate>& blockedFields() const override;
     int cheapestWaypointCost(const marok::worldmap::TWorldMapCoordinate& first, int width, int height) const override;
 
 private:
     std::shared_ptr<const TMinimapTileStorage> m_pTileStorage;
+    mutable std::set<marok::worldmap::TWorldMapCoordinate> m_blockedFields;
 };
 
 }  // namespace marok::minimap

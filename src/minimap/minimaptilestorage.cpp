@@ -113,12 +113,7 @@ void TMinimapTileStorage::setFieldData(const TWorldMapCoordinate& field, const Q
     if (!namesTile(field))
         return;
     tileOfField(field).setColorAndWaypointCost(field, color, speed, blocking);
-    if (m_avoidedFieldFlags.assign(field, avoid)) {
-        if (avoid)
-            m_avoidedFields.insert(field);
-        else
-            m_avoidedFields.erase(field);
-    }
+    m_avoidedFields.assign(field, avoid);
     // The cost map keeps the speed as it came, beyond the tile's limit of 250.
     m_waypointCostMap.setWaypointCost(field, blocking ? TWaypointCostMap::NOT_WALKABLE : speed);
     if (!m_recentTileMarked) {
@@ -147,9 +142,11 @@ const TMinimapTileStorage::TTiles& TMinimapTileStorage::getTiles() const
     return m_tiles;
 }
 
-const std::set<TWorldMapCoordinate>& TMinimapTileStorage::getAvoidedFields() const
+std::set<marok::worldmap::TWorldMapCoordinate> TMinimapTileStorage::getAvoidedFields() const
 {
-    return m_avoidedFields;
+    std::set<marok::worldmap::TWorldMapCoordinate> fields;
+    forEachAvoidedField([&fields](const marok::worldmap::TWorldMapCoordinate& field) { fields.insert(field); });
+    return fields;
 }
 
 void TMinimapTileStorage::removeAvoidedFieldsOutsideWorldMap()
@@ -157,14 +154,7 @@ void TMinimapTileStorage::removeAvoidedFieldsOutsideWorldMap()
     if (!m_pWorldMapStorage)
         return;
     const marok::worldmap::TWorldMapCuboid volume = m_pWorldMapStorage->getStoredVolume();
-    for (auto it = m_avoidedFields.begin(); it != m_avoidedFields.end();) {
-        if (volume.contains(*it)) {
-            ++it;
-            continue;
-        }
-        m_avoidedFieldFlags.assign(*it, false);
-        it = m_avoidedFields.erase(it);
-    }
+    m_avoidedFields.clearIf([&volume](const TWorldMapCoordinate& field) { return !volume.contains(field); });
 }
 
 const TWaypointCostMap& TMinimapTileStorage::getWaypointCostMap() const

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace marok::minimap {
@@ -52,7 +53,14 @@ public:
     virtual void setFieldData(const marok::worldmap::TWorldMapCoordinate& field, const QColor& color, quint8 speed,
                               bool blocking, bool avoid);
     virtual const TTiles& getTiles() const;
-    virtual const std::set<marok::worldmap::TWorldMapCoordinate>& getAvoidedFields() const;
+    // Calls `visit` with each avoided field, in no set order.
+    template <typename TVisit>
+    void forEachAvoidedField(TVisit&& visit) const
+    {
+        m_avoidedFields.forEach(std::forward<TVisit>(visit));
+    }
+    // The avoided fields gathered from their flags: for a path search, which is rare.
+    virtual std::set<marok::worldmap::TWorldMapCoordinate> getAvoidedFields() const;
     virtual void removeAvoidedFieldsOutsideWorldMap();
     virtual const TWaypointCostMap& getWaypointCostMap() const;
     // Loaded tiles outside the area (and off both its floor and the current floor) go to disk.
@@ -110,9 +118,7 @@ private:
 
     std::shared_ptr<IMinimapFieldSource> m_pWorldMapStorage;
     TTiles m_tiles;
-    std::set<marok::worldmap::TWorldMapCoordinate> m_avoidedFields;
-    // The same fields flagged, so that a field that stays as it was needs no search in the set.
-    TFieldFlags m_avoidedFieldFlags;
+    TFieldFlags m_avoidedFields;
     TWaypointCostMap m_waypointCostMap;
     qint32 m_currentFloor = 0;
     std::set<marok::worldmap::TWorldMapCoordinate> m_changedTiles;

@@ -117,37 +117,40 @@ void TCacheForWorldmapStorageLookupMembers::setVolume(const TWorldMapCuboid& vol
     const std::size_t cells = width < 1 || height < 1 || floors < 1 ? 0 : std::size_t(width * height * floors);
     if (cells != m_cells.size())
         m_cells.resize(cells);
-    // The deltas follow the width and height, which can change while the cell count stays.
-    m_dependentIndexDeltas.clear();
-    for (const TWorldMapExtent& offset : m_dependentOffsets)
-        m_dependentIndexDeltas.push_back((std::int64_t(offset.dz()) * height + offset.dy() + offset.dz()) * width
-                                         + offset.dx() + offset.dz());
     std::fill(m_cells.begin(), m_cells.end(), std::uint8_t(0));
 }
 
 void TCacheForWorldmapStorageLookupMembers::refresh(const TWorldMapCoordinate& coordinate)
 {
-    bumpGeneration();
+    // Busy scenes change fields in every frame, mostly in ways no question here cares about
+    // (a creature steps on, an object animates): the count moves only when an answer someone may
+    // have read moved, so that what was made from the answers is kept. An unknown answer was
+    // read by no one and is asked on its first lookup.
+    bool changed = recomputeKnown(coordinate);
+    for (const TWorldMapExtent& offset : m_dependentOffsets)
+        changed |= recomputeKnown(
+            TWorldMapCoordinate(coordinate.x + offset.dx(), coordinate.y + offset.dy(), coordinate.z + offset.dz()));
+    if (changed)
+        bumpGeneration();
+}
+
+bool TCacheForWorldmapStorageLookupMembers::recomputeKnown(const TWorldMapCoordinate& coordinate)
+{
     if (!m_volume.contains(coordinate))
-        return;
-    // Only a change makes the dependent cells stale: a first answer changes no other one, and
-    // making them stale then would have every frame ask again the cells it asked before.
-    const std::uint32_t index = m_volume.getCellIndex(coordinate);
-    const auto cells = std::int64_t(m_cells.size());
-    for (const std::int64_t delta : m_dependentIndexDeltas) {
-        const std::int64_t dependent = std::int64_t(index) + delta;
-        if (dependent >= 0 && dependent < cells)
-            m_cells[std::size_t(dependent)] &= std::uint8_t(~KNOWN);
-    }
-    compute(coordinate, index);
+        return false;
+    std::uint8_t& cell = m_cells[m_volume.getCellIndex(coordinate)];
+    if (!(cell & KNOWN))
+        return false;
+    const std::uint8_t before = cell;
+    cell = std::uint8_t(KNOWN | (m_question(coordinate) ? ANSWER : 0));
+    return cell != before;
 }
 
 void TCacheForWorldmapStorageLookupMembers::compute(const TWorldMapCoordinate& coordinate, std::uint32_t index)
 {
-    const std::uint8_t answer = m_question(coordinate) ? ANSWER : 0;
-    if (answer != (m_cells[index] & ANSWER))
-        bumpGeneration();
-    m_cells[index] = std::uint8_t(KNOWN | answer);
+    // A first answer leaves the count: no one read the cell before, so nothing made from the
+    // answers is out of date.
+    m_cells[index] = std::uint8_t(KNOWN | (m_question(coordinate) ? ANSWER : 0));
 }
 
 }  // namespace marok::worldmap

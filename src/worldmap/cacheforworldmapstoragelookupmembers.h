@@ -17,9 +17,10 @@ class TWorldMapStorage;
 
 // Remembers the answers of one yes/no question about the cells of the storage's stored volume
 // (such as "has ground"), which the renderer asks for thousands of cells every frame. A cell is
-// asked on its first lookup and again after the storage announced a change there; a change also
-// makes the cells at the dependent offsets from it be asked again, for questions whose answer
-// depends on neighbours. The object is itself the question: call it like the wrapped function.
+// asked on its first lookup; once known, it is asked again at once when the storage announces a
+// change there or at a cell from which it lies at one of the dependent offsets, for questions
+// whose answer depends on neighbours. The object is itself the question: call it like the
+// wrapped function.
 //
 //   auto pHasGround = std::make_shared<TCacheForWorldmapStorageLookupMembers>(
 //       pStorage, [pStorage](const TWorldMapCoordinate& c) { return pStorage->hasGround(c); },
@@ -45,17 +46,20 @@ public:
     // are looked up, the others answer 0.
     void lookupRow(const TWorldMapCoordinate& first, std::int32_t count, const std::uint8_t* pAsk,
                    std::uint8_t* pAnswers);
-    // Changes with the answers: a new volume, a refreshed cell, an answer that came out other
-    // than the one before. Answers read at one value hold while it stays; no other cache ever
-    // has that value.
+    // Changes with a new volume and when a known answer comes out other than before; a change
+    // that leaves every known answer as it was leaves it too. Answers read at one value hold
+    // while it stays; no other cache ever has that value.
     std::uint64_t getGeneration() const { return m_generation; }
     // Forgets every answer.
     void setVolume(const TWorldMapCuboid& volume);
-    // Asks again for the coordinate at once.
+    // Asks again at once for the known answers a change at the coordinate may change: its own and
+    // those at the dependent offsets from it.
     void refresh(const TWorldMapCoordinate& coordinate);
 
 private:
     void compute(const TWorldMapCoordinate& coordinate, std::uint32_t index);
+    // Asks again for a known cell; true when its answer changed.
+    bool recomputeKnown(const TWorldMapCoordinate& coordinate);
     void bumpGeneration();
     // The answer of cell i of a row whose cells start at `pCells`.
     std::uint8_t lookupInRow(const TWorldMapCoordinate& first, const std::uint8_t* pAsk, const std::uint8_t* pCells,
@@ -64,7 +68,6 @@ private:
     std::shared_ptr<TWorldMapStorage> m_pStorage;
     TQuestion m_question;
     std::vector<TWorldMapExtent> m_dependentOffsets;
-    std::vector<std::int64_t> m_dependentIndexDeltas;
     // One byte per cell: whether the answer is known and the answer, read together.
     static constexpr std::uint8_t ANSWER = 1;
     static constexpr std::uint8_t KNOWN = 2;

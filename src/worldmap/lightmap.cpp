@@ -159,67 +159,60 @@ void TLightMap::reset(const TWorldMapCoordinate& origin, qint32 width, qint32 he
     m_baseColors[UNDERGROUND_KEY] = ambientBaseColor(false);
     m_baseColors[SURFACE_KEY] = ambientBaseColor(true);
     m_cells.assign(std::size_t(m_width) * std::size_t(m_height), m_baseColors.at(m_surface ? 1 : 0));
-    if (m_cloudAttenuation == 1.0f) {
-        m_cloudGrid.clear();
-        m_cloudSurfaceColorsValid = false;
-        return;
-    }
-    // A map rebuilt within the same millisecond at the same place keeps its clouds.
-    const TCloudKey key{clockMilliseconds % CLOUD_TIME_PERIOD,
-                        m_cloudOriginX,
-                        m_cloudOriginY,
-                        m_cloudWidth,
-                        m_cloudHeight,
-                        m_cloudAttenuation};
-    if (m_cloudGrid.empty() || !(key == m_cloudKey)) {
-        fillCloudGrid(key.cloudTime);
-        m_cloudKey = key;
-        m_cloudSurfaceColorsValid = false;
-    }
+    m_clouds = m_cloudAttenuation != 1.0f;
+    if (m_clouds)
+        fillCloudWaves(clockMilliseconds % CLOUD_TIME_PERIOD);
 }
 
 TLightMap::~TLightMap() = default;
 
-void TLightMap::fillCloudGrid(qint64 cloudTime)
+void TLightMap::fillCloudWaves(qint64 cloudTime)
 {
     const double seconds = double(cloudTime) * 0.001;
     const double shiftX = seconds * 0.5;
     const double shiftY = std::sin(seconds / 60.0 * 0.5) * 120.0;
     // Each wave is sin(a + b) with a from the column and b from the row alone, which is
-    // sin a cos b + cos a sin b: a sine per column and per row instead of one per cell.
+    // sin a cos b + cos a sin b: a sine per column and per row instead of one per cell. The
+    // columns' angles (and the rows') step evenly, so each next sine and cosine is the last pair
+    // turned by the step: the clock moves the clouds in every frame, and a frame's clouds then
+    // cost two sines per wave and line.
     const auto columns = std::size_t(m_cloudWidth);
     const auto rows = std::size_t(m_cloudHeight);
     m_cloudColumnWaves.resize(columns * CLOUD_WAVES.size());
     m_cloudRowWaves.resize(rows * CLOUD_WAVES.size());
+    const auto turn = [](double start, double step, double amplitude, std::size_t count, TSineCosine* pFirst) {
+        const double stepSine = std::sin(step);
+        const double stepCosine = std::cos(step);
+        double sine = std::sin(start);
+        double cosine = std::cos(start);
+        for (std::size_t i = 0; i < count; ++i) {
+            pFirst[i * CLOUD_WAVES.size()] = {sine * amplitude, cosine * amplitude};
+            const double nextSine = sine * stepCosine + cosine * stepSine;
+            cosine = cosine * stepCosine - sine * stepSine;
+            sine = nextSine;
+        }
+    };
     for (std::size_t wave = 0; wave < CLOUD_WAVES.size(); ++wave) {
         const TCloudWave& shape = CLOUD_WAVES[wave];
         const double phase = double(cloudTime % shape.period) / double(shape.period) * 3.14 * 2.0;
-        for (std::size_t column = 0; column < columns; ++column) {
-            const double driftedX = double(qint64(column) + m_cloudOriginX) + shiftX - double(cloudTime) / 950.0;
-            const double a = driftedX * shape.xFactor;
-            m_cloudColumnWaves[column * CLOUD_WAVES.size() + wave] = {std::sin(a), std::cos(a)};
-        }
-        for (std::size_t row = 0; row < rows; ++row) {
-            const double driftedY = double(qint64(row) + m_cloudOriginY) + shiftY - double(cloudTime) / 10000.0;
-            const double b = phase + driftedY * shape.yFactor;
-            m_cloudRowWaves[row * CLOUD_WAVES.size() + wave] = {std::sin(b) * shape.amplitude,
-                                                                std::cos(b) * shape.amplitude};
-        }
-    }
-    m_cloudGrid.resize(columns * rows);
-    for (std::size_t row = 0; row < rows; ++row) {
-        const TSineCosine* pRow = &m_cloudRowWaves[row * CLOUD_WAVES.size()];
-        for (std::size_t column = 0; column < columns; ++column) {
-            const TSineCosine* pColumn = &m_cloudColumnWaves[column * CLOUD_WAVES.size()];
-            double sum = 0.0;
-            for (std::size_t wave = 0; wave < CLOUD_WAVES.size(); ++wave)
-                sum += pColumn[wave].sine * pRow[wave].cosine + pColumn[wave].cosine * pRow[wave].sine;
-            m_cloudGrid[row * columns + column] = cloudOfWaveSum(sum);
-        }
+        const double driftedX = double(m_cloudOriginX) + shiftX - double(cloudTime) / 950.0;
+        turn(driftedX * shape.xFactor, shape.xFactor, 1.0, columns, &m_cloudColumnWaves[wave]);
+        const double driftedY = double(m_cloudOriginY) + shiftY - double(cloudTime) / 10000.0;
+        turn(phase + driftedY * shape.yFactor, shape.yFactor, shape.amplitude, rows, &m_cloudRowWaves[wave]);
     }
 }
 
-float TLightMap::cloudOfWaveSum(double sum) const
+inline float TLightMap::cloudAt(qint32 cloudColumn, qint32 cloudRow) const
+{
+    const TSineCosine* pColumn = &m_cloudColumnWaves[std::size_t(cloudColumn) * CLOUD_WAVES.size()];
+    const TSineCosine* pRow = &m_cloudRowWaves[std::size_t(cloudRow) * CLOUD_WAVES.size()];
+    double sum = 0.0;
+    for (std::size_t wave = 0; wave < CLOUD_WAVES.size(); ++wave)
+        sum += pColumn[wave].sine * pRow[wave].cosine + pColumn[wave].cosine * pRow[wave].sine;
+    return cloudOfWaveSum(sum);
+}
+
+inline float TLightMap::cloudOfWaveSum(double sum) const
 {
     const double shadow = std::clamp(sum * 1.5, -1.0, 0.0);
     return float((shadow + 1.0) * (1.0 - double(m_cloudAttenuation)) + double(m_cloudAttenuation));
@@ -259,13 +252,13 @@ QColor* TLightMap::cellAt(const TWorldMapCoordinate& coordinate)
 
 float TLightMap::cloudFactorAt(const TWorldMapCoordinate& groundCoordinate) const
 {
-    if (m_cloudGrid.empty())
+    if (!m_clouds)
         return 1.0f;
     const qint32 column = groundCoordinate.x - m_cloudOriginX;
     const qint32 row = groundCoordinate.y - m_cloudOriginY;
     if (column < 0 || column >= m_cloudWidth || row < 0 || row >= m_cloudHeight)
         return 0.0f;
-    return m_cloudGrid[std::size_t(row) * std::size_t(m_cloudWidth) + std::size_t(column)];
+    return cloudAt(column, row);
 }
 
 quint8 TLightMap::lightnessAt(const TWorldMapCoordinate& coordinate) const
@@ -473,19 +466,7 @@ void TLightMap::startCanvas()
 {
     m_canvasBase = {m_baseColors.at(UNDERGROUND_KEY).rgba64(), m_baseColors.at(SURFACE_KEY).rgba64()};
     m_canvasIndoorSurface = scaledChannels(m_canvasBase[SURFACE_KEY], double(m_indoorAttenuation));
-    if (m_indoorAttenuation != 1.0f && !m_cloudGrid.empty()
-        && (!m_cloudSurfaceColorsValid || m_cloudSurfaceColorsBase != m_canvasBase[SURFACE_KEY]))
-        fillCloudSurfaceColors();
     m_canvas.assign(m_cells.size(), m_canvasBase[m_surface ? SURFACE_KEY : UNDERGROUND_KEY]);
-}
-
-void TLightMap::fillCloudSurfaceColors()
-{
-    m_cloudSurfaceColorsBase = m_canvasBase[SURFACE_KEY];
-    m_cloudSurfaceColors.resize(m_cloudGrid.size());
-    for (std::size_t i = 0; i < m_cloudGrid.size(); ++i)
-        m_cloudSurfaceColors[i] = scaledChannels(m_cloudSurfaceColorsBase, double(m_cloudGrid[i]));
-    m_cloudSurfaceColorsValid = true;
 }
 
 inline QRgba64 TLightMap::cloudSurfaceColor(qint32 cloudColumn, qint32 cloudRow) const
@@ -493,7 +474,7 @@ inline QRgba64 TLightMap::cloudSurfaceColor(qint32 cloudColumn, qint32 cloudRow)
     // As cloudFactorAt: no cloud (0) outside the grid.
     if (cloudColumn < 0 || cloudColumn >= m_cloudWidth || cloudRow < 0 || cloudRow >= m_cloudHeight)
         return scaledChannels(m_canvasBase[SURFACE_KEY], 0.0);
-    return m_cloudSurfaceColors[std::size_t(cloudRow) * std::size_t(m_cloudWidth) + std::size_t(cloudColumn)];
+    return scaledChannels(m_canvasBase[SURFACE_KEY], double(cloudAt(cloudColumn, cloudRow)));
 }
 
 void TLightMap::dimCanvas()

@@ -159,7 +159,8 @@ public:
     float getCloudAttenuation() const { return m_cloudAttenuation; }
     float getIndoorAttenuation() const { return m_indoorAttenuation; }
     bool isSurface() const { return m_surface; }
-    bool hasCloudGrid() const { return !m_cloudGrid.empty(); }
+    // Whether the map has clouds: not while their attenuation is 1.
+    bool hasCloudGrid() const { return m_clouds; }
 
 private:
     struct TSineCosine
@@ -168,25 +169,9 @@ private:
         double cosine;
     };
 
-    // What the cloud grid was computed from: the same values give the same grid.
-    struct TCloudKey
-    {
-        qint64 cloudTime = 0;
-        qint32 originX = 0;
-        qint32 originY = 0;
-        qint32 width = 0;
-        qint32 height = 0;
-        float attenuation = 1.0f;
-
-        bool operator==(const TCloudKey& other) const
-        {
-            return cloudTime == other.cloudTime && originX == other.originX && originY == other.originY
-                && width == other.width && height == other.height && attenuation == other.attenuation;
-        }
-    };
-
-    void fillCloudGrid(qint64 cloudTime);
-    void fillCloudSurfaceColors();
+    void fillCloudWaves(qint64 cloudTime);
+    // The cloud of a cell of the cloud grid, which reaches CLOUD_MARGIN cells beyond the map.
+    float cloudAt(qint32 cloudColumn, qint32 cloudRow) const;
     float cloudOfWaveSum(double sum) const;
     QRgba64 cloudSurfaceColor(qint32 cloudColumn, qint32 cloudRow) const;
     // Where a light falls on the map, in pixels from the map's corner, and the cells it may reach.
@@ -223,20 +208,13 @@ private:
     std::map<quint8, QColor> m_baseColors;
     bool m_surface = true;
     std::vector<QColor> m_cells;
-    // Empty while clouds are off, so that a frame without them computes none. The grid stays
-    // while a rebuilt map keeps its cloud time, place and attenuation.
-    std::vector<float> m_cloudGrid;
-    TCloudKey m_cloudKey;
-    // The surface base colour under each cloud of the grid, for the canvas; made on its first
-    // use after the grid or the colour changed.
-    std::vector<QRgba64> m_cloudSurfaceColors;
-    bool m_cloudSurfaceColorsValid = false;
-    QRgba64 m_cloudSurfaceColorsBase = QRgba64::fromRgba64(0);
+    // False while clouds are off, so that a frame without them computes none.
+    bool m_clouds = false;
     // Base colours by key as plain channels, and the indoor colour of the surface key.
     std::array<QRgba64, 2> m_canvasBase{};
     QRgba64 m_canvasIndoorSurface = QRgba64::fromRgba64(0);
     std::vector<QRgba64> m_canvas;
-    // Each wave's part of the cloud grid by column and by row, kept for the next frame's grid.
+    // Each wave's part of the clouds by column and by row, in memory kept for the next frame's.
     std::vector<TSineCosine> m_cloudColumnWaves;
     std::vector<TSineCosine> m_cloudRowWaves;
 };

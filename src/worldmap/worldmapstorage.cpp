@@ -611,18 +611,20 @@ std::map<TWorldMapCoordinate, marok::minimap::TMinimapDataOfOneField> TWorldMapS
 
 void TWorldMapStorage::fillMinimapData(const TWorldMapField& field, marok::minimap::TMinimapDataOfOneField& data) const
 {
+    const auto fill = [&data](const QColor& color, quint16 groundSpeed, quint8 walkability, bool avoidedOrOccupied,
+                              bool unpassableObject) {
+        data.color = color;
+        data.speed = cappedSpeed(groundSpeed);
+        data.avoid = walkability != STORAGE_WALKABLE || avoidedOrOccupied;
+        data.blocking = unpassableObject;
+    };
     // The minimap reads this for every changed field: no calls where the caches are the answers.
-    if (field.answersFromCaches()) {
-        data.color = field.m_minimapColor;
-        data.speed = cappedSpeed(field.m_groundSpeed);
-        data.avoid = field.m_walkability != STORAGE_WALKABLE || field.m_avoidedOrOccupied;
-        data.blocking = field.m_unpassableObject;
-        return;
-    }
-    data.color = field.getMinimapColor();
-    data.speed = cappedSpeed(field.getGroundSpeed());
-    data.avoid = field.getWalkability() != STORAGE_WALKABLE || field.isAvoidedOrOccupied();
-    data.blocking = field.hasUnpassableObject();
+    if (field.answersFromCaches())
+        fill(field.m_minimapColor, field.m_groundSpeed, field.m_walkability, field.m_avoidedOrOccupied,
+             field.m_unpassableObject);
+    else
+        fill(field.getMinimapColor(), field.getGroundSpeed(), field.getWalkability(), field.isAvoidedOrOccupied(),
+             field.hasUnpassableObject());
 }
 
 void TWorldMapStorage::connectField(const TField& pField)

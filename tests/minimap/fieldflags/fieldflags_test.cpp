@@ -1,16 +1,31 @@
-// Per-field flags in chunks: the answers and the reported changes against a plain set of
-// coordinates, over chunk borders, floors and negative coordinates.
+// Per-field flags in chunks: the answers, the reported changes and the set fields visited or
+// cleared against a plain set of coordinates, over chunk borders, floors and negative
+// coordinates.
 #include "minimap/fieldflags.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 using marok::minimap::TFieldFlags;
 using marok::worldmap::TWorldMapCoordinate;
+
+namespace {
+
+std::set<TWorldMapCoordinate> setFields(const TFieldFlags& flags)
+{
+    std::set<TWorldMapCoordinate> fields;
+    flags.forEach([&fields](const TWorldMapCoordinate& field) {
+        EXPECT_TRUE(fields.insert(field).second) << field << " visited twice";
+    });
+    return fields;
+}
+
+}  // namespace
 
 TEST(FieldFlags, AssignReportsOnlyChanges)
 {
@@ -69,7 +84,25 @@ TEST(FieldFlags, FollowsASetThroughChunksComingAndGoing)
         for (const TWorldMapCoordinate& probe : {field, TWorldMapCoordinate(corner.x, corner.y, corner.z)})
             ASSERT_EQ(flags.test(probe), expected.count(probe) > 0) << "step " << step;
         ASSERT_EQ(flags.empty(), expected.empty()) << "step " << step;
+        if (step % 1000 == 0) {
+            ASSERT_EQ(setFields(flags), expected) << "step " << step;
+        }
     }
+
+    // Cleared by a rule that empties some chunks and thins out others.
+    const auto leaves = [](const TWorldMapCoordinate& field) { return field.z == 8 || field.x < 0 || field.y == 127; };
+    flags.clearIf(leaves);
+    for (auto it = expected.begin(); it != expected.end();)
+        it = leaves(*it) ? expected.erase(it) : std::next(it);
+    EXPECT_EQ(setFields(flags), expected);
+    for (const TWorldMapCoordinate& field : expected) {
+        EXPECT_FALSE(flags.assign(field, true)) << field << " stays set";
+    }
+    flags.clearIf([](const TWorldMapCoordinate&) { return true; });
+    EXPECT_TRUE(flags.empty()) << "emptied chunks are dropped";
+    EXPECT_TRUE(setFields(flags).empty());
+
+    flags.assign(corners[0], true);
     flags.clear();
     EXPECT_TRUE(flags.empty());
     EXPECT_FALSE(flags.test(corners[0]));

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -53,6 +54,16 @@ public:
     TWorldMapCuboid volume;
     std::map<TWorldMapCoordinate, TMinimapDataOfOneField> fields;
 };
+
+std::set<TWorldMapCoordinate> avoidedFields(const TMinimapTileStorage& storage)
+{
+    std::set<TWorldMapCoordinate> fields;
+    storage.forEachAvoidedField([&fields](const TWorldMapCoordinate& field) {
+        EXPECT_TRUE(fields.insert(field).second) << field << " visited twice";
+    });
+    EXPECT_EQ(storage.getAvoidedFields(), fields);
+    return fields;
+}
 
 class MinimapTileStorage : public ::testing::Test
 {
@@ -137,16 +148,16 @@ TEST_F(MinimapTileStorage, AvoidedFieldsFollowTheLatestDataAndLeaveWithTheWorldM
     m_pStorage->setFieldData({101, 100, 7}, GRASS, 100, false, true);
     m_pStorage->setFieldData({500, 500, 7}, GRASS, 100, false, true);
     m_pStorage->setFieldData({101, 100, 7}, GRASS, 100, false, false);
-    EXPECT_EQ(m_pStorage->getAvoidedFields(), (std::set<TWorldMapCoordinate>{{100, 100, 7}, {500, 500, 7}}));
+    EXPECT_EQ(avoidedFields(*m_pStorage), (std::set<TWorldMapCoordinate>{{100, 100, 7}, {500, 500, 7}}));
 
     m_pWorldMap->volume = marok::worldmap::getMapWindowCuboid({100, 100, 7});
     m_pStorage->removeAvoidedFieldsOutsideWorldMap();
-    EXPECT_EQ(m_pStorage->getAvoidedFields(), (std::set<TWorldMapCoordinate>{{100, 100, 7}}));
+    EXPECT_EQ(avoidedFields(*m_pStorage), (std::set<TWorldMapCoordinate>{{100, 100, 7}}));
 
     m_pStorage->setWorldMapStorage(nullptr);
     m_pWorldMap->volume = marok::worldmap::getMapWindowCuboid({900, 900, 7});
     m_pStorage->removeAvoidedFieldsOutsideWorldMap();
-    EXPECT_EQ(m_pStorage->getAvoidedFields().size(), 1u) << "without a world map nothing is removed";
+    EXPECT_EQ(avoidedFields(*m_pStorage).size(), 1u) << "without a world map nothing is removed";
 }
 
 TEST_F(MinimapTileStorage, AFieldThatLeftWithTheWindowIsAvoidedAgainWhenWrittenAgain)
@@ -155,17 +166,17 @@ TEST_F(MinimapTileStorage, AFieldThatLeftWithTheWindowIsAvoidedAgainWhenWrittenA
     m_pStorage->setFieldData({100, 100, 7}, GRASS, 100, false, true);
     m_pWorldMap->volume = marok::worldmap::getMapWindowCuboid({100, 100, 7});
     m_pStorage->removeAvoidedFieldsOutsideWorldMap();
-    ASSERT_EQ(m_pStorage->getAvoidedFields(), (std::set<TWorldMapCoordinate>{{100, 100, 7}}));
+    ASSERT_EQ(avoidedFields(*m_pStorage), (std::set<TWorldMapCoordinate>{{100, 100, 7}}));
 
     m_pStorage->setFieldData({500, 500, 7}, GRASS, 100, false, true);
-    EXPECT_EQ(m_pStorage->getAvoidedFields(), (std::set<TWorldMapCoordinate>{{100, 100, 7}, {500, 500, 7}}));
+    EXPECT_EQ(avoidedFields(*m_pStorage), (std::set<TWorldMapCoordinate>{{100, 100, 7}, {500, 500, 7}}));
     // Written as it already is, then changed: the set follows each change once.
     m_pStorage->setFieldData({100, 100, 7}, GRASS, 100, false, true);
     m_pStorage->setFieldData({100, 100, 7}, GRASS, 100, false, false);
     m_pStorage->setFieldData({100, 100, 7}, GRASS, 100, false, false);
-    EXPECT_EQ(m_pStorage->getAvoidedFields(), (std::set<TWorldMapCoordinate>{{500, 500, 7}}));
+    EXPECT_EQ(avoidedFields(*m_pStorage), (std::set<TWorldMapCoordinate>{{500, 500, 7}}));
     m_pStorage->setFieldData({100, 100, 7}, GRASS, 100, false, true);
-    EXPECT_EQ(m_pStorage->getAvoidedFields(), (std::set<TWorldMapCoordinate>{{100, 100, 7}, {500, 500, 7}}));
+    EXPECT_EQ(avoidedFields(*m_pStorage), (std::set<TWorldMapCoordinate>{{100, 100, 7}, {500, 500, 7}}));
 }
 
 TEST_F(MinimapTileStorage, OnlyANewFloorPaintsTheWorldMapAndOnlyChangesOnTheCurrentFloorReachTheTiles)
@@ -219,7 +230,7 @@ TEST_F(MinimapTileStorage, FieldsOffTheWorldReachNoTileNoCostAndNoAvoidedSet)
         EXPECT_GE(entry.first.y, 0);
         EXPECT_EQ(entry.first.z, 7);
     }
-    EXPECT_TRUE(m_pStorage->getAvoidedFields().empty());
+    EXPECT_TRUE(avoidedFields(*m_pStorage).empty());
     for (const auto& origin : m_pStorage->getWaypointCostMap().getChunkOrigins())
         EXPECT_EQ(origin, TWorldMapCoordinate(0, 0, 7));
 }

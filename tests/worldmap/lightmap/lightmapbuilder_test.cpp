@@ -40,6 +40,7 @@ using marok::worldmap::TWorldMapSubfieldCoordinate;
 namespace {
 
 // Types of the synthetic asset kit.
+constexpr quint32 PEBBLE = 100;      // an ordinary object
 constexpr quint32 FLAGSTONE = 101;   // ground; covers the floors below
 constexpr quint32 STONE_WALL = 119;  // blocks the view
 constexpr quint32 GLASS_PANE = 159;  // translucent
@@ -201,6 +202,35 @@ TEST(LightMapBuilder, makesTheLookupsOnceAndTheOutdoorOneOnlyWhileIndoorsIsDarke
     rig.setOptions(0.5f, 0.8f, 0.5f);
     rig.build({}, STORED, 7);
     EXPECT_TRUE(rig.lookups.pOutdoor);
+}
+
+// What the plan of a frame is kept by: the lookups' generations stay through changes that
+// change no answer, such as a thing that walks over the ground, and move with one that does.
+TEST(LightMapBuilder, keepsTheLookupGenerationsThroughChangesThatChangeNoAnswer)
+{
+    TLightRig rig(STORED);
+    rig.setOptions(1.0f, 0.8f, 0.5f);
+    for (qint32 x = 48; x < 58; ++x)
+        rig.place({x, 52, 7}, {FLAGSTONE});
+    const auto generations = [&rig] {
+        return std::vector<std::uint64_t>{rig.lookups.pGround->getGeneration(),
+                                          rig.lookups.pTranslucent->getGeneration(),
+                                          rig.lookups.pOutdoor->getGeneration()};
+    };
+    const QImage before = rig.build({}, STORED, 7)->toImage();
+    const std::vector<std::uint64_t> kept = generations();
+
+    for (qint32 x = 52; x < 56; ++x) {
+        rig.place({x, 52, 7}, {FLAGSTONE, PEBBLE});
+        rig.place({x - 1, 52, 7}, {FLAGSTONE});
+        EXPECT_EQ(rig.build({}, STORED, 7)->toImage(), before);
+        EXPECT_EQ(generations(), kept) << x;
+    }
+
+    rig.place({53, 52, 6}, {FLAGSTONE});
+    const QImage roofed = rig.build({}, STORED, 7)->toImage();
+    EXPECT_NE(generations(), kept);
+    EXPECT_NE(roofed, before);
 }
 
 struct TRoofCase

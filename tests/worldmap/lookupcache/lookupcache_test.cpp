@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -231,6 +233,139 @@ TEST(StorageLookupCache, OutsideTheVolumeAnswersFalseWithoutAsking)
     TCachedStorage beforeAnyVolume({}, TWorldMapCuboid());
     EXPECT_FALSE(beforeAnyVolume.pCache->lookup({0, 0, 0}));
     EXPECT_EQ(beforeAnyVolume.askedInTotal(), 0);
+}
+
+namespace {
+
+// A question over fields whose state the test sets: a cell answers whether its own field and the
+// field west of it differ, so that a change at a field may change the answer of the cell east of
+// it, the dependent offset (1, 0, 0).
+struct TEdgeQuestion
+{
+    bool operator()(const TWorldMapCoordinate& coordinate) const
+    {
+        ++*pAsked;
+        return answerFor(coordinate);
+    }
+
+    bool answerFor(const TWorldMapCoordinate& coordinate) const
+    {
+        const TWorldMapCoordinate west(coordinate.x - 1, coordinate.y, coordinate.z);
+        return (pSet->count(coordinate) != 0) != (pSet->count(west) != 0);
+    }
+
+    std::shared_ptr<std::set<TWorldMapCoordinate>> pSet = std::make_shared<std::set<TWorldMapCoordinate>>();
+    std::shared_ptr<int> pAsked = std::make_shared<int>(0);
+};
+
+struct TEdgeCache
+{
+    TEdgeCache()
+    {
+        pStorage->setStoredVolume(TWorldMapCuboid({10, 20, 5}, {4, 3, 2}));
+        pCache = std::make_shared<TCacheForWorldmapStorageLookupMembers>(pStorage, question,
+                                                                         std::vector<TWorldMapExtent>{{1, 0, 0}});
+    }
+
+    // Sets or clears the field's state and announces the change.
+    void setState(const TWorldMapCoordinate& coordinate, bool on)
+    {
+        if (on)
+            question.pSet->insert(coordinate);
+        else
+            question.pSet->erase(coordinate);
+        pStorage->setField(coordinate, nullptr);
+    }
+
+    TEdgeQuestion question;
+    std::shared_ptr<TWorldMapStorage> pStorage = std::make_shared<TWorldMapStorage>(nullptr, nullptr);
+    std::shared_ptr<TCacheForWorldmapStorageLookupMembers> pCache;
+};
+
+}  // namespace
+
+TEST(StorageLookupCache, TheGenerationMovesOnlyWhenAKnownAnswerChanges)
+{
+    const TWorldMapCoordinate here(11, 21, 5);
+    const TWorldMapCoordinate east(12, 21, 5);
+    const struct
+    {
+        std::string name;
+        std::vector<TWorldMapCoordinate> known;  // looked up before the change
+        bool on;                                 // the field's state after the change
+        bool moves;
+        int askedAgain;
+    } cases[] = {
+        {"the same state again", {here, east}, false, false, 2},
+        {"the answer of the field itself flips", {here}, true, true, 1},
+        {"only the dependent cell was known and flips", {east}, true, true, 1},
+        {"both flip", {here, east}, true, true, 2},
+        {"no known answer", {}, true, false, 0},
+        {"only unrelated cells known", {{10, 20, 5}, {11, 21, 6}}, true, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TEdgeCache cached;
+        for (const TWorldMapCoordinate& coordinate : c.known)
+            EXPECT_FALSE(cached.pCache->lookup(coordinate));
+        const std::uint64_t before = cached.pCache->getGeneration();
+        const int askedBefore = *cached.question.pAsked;
+
+        cached.setState(here, c.on);
+        EXPECT_EQ(cached.pCache->getGeneration() != before, c.moves);
+        EXPECT_EQ(*cached.question.pAsked - askedBefore, c.askedAgain) << "known cells at once, unknown ones not";
+        EXPECT_EQ(cached.pCache->lookup(here), c.on);
+        EXPECT_EQ(cached.pCache->lookup(east), c.on);
+    }
+}
+
+TEST(StorageLookupCache, RandomChangesAndLookupsAnswerAsAskingAfresh)
+{
+    TEdgeCache cached;
+    const TWorldMapCuboid volume = cached.pStorage->getStoredVolume();
+    const int cells = volume.extent.x * volume.extent.y * volume.extent.z;
+    std::mt19937 random(20261216);
+    // The answers read since the generation last moved: they must hold while it stays.
+    std::map<TWorldMapCoordinate, bool> readAtGeneration;
+    std::uint64_t generation = cached.pCache->getGeneration();
+    for (int step = 0; step < 400; ++step) {
+        SCOPED_TRACE(step);
+        const TWorldMapCoordinate cell = volume.coordinateAt(std::uint32_t(random() % std::uint32_t(cells)));
+        switch (random() % 3) {
+        case 0:
+            cached.setState(cell, random() % 2 == 0);
+            break;
+        case 1: {
+            const bool answer = cached.pCache->lookup(cell);
+            ASSERT_EQ(answer, cached.question.answerFor(cell)) << cell;
+            readAtGeneration[cell] = answer;
+            break;
+        }
+        default: {
+            // The row from the cell's floor's west edge, with every other field asked.
+            const TWorldMapCoordinate first(cell.x - 2, cell.y, cell.z);
+            const std::uint8_t ask[7] = {1, 0, 1, 1, 0, 1, 1};
+            std::uint8_t answers[7] = {};
+            cached.pCache->lookupRow(first, 7, ask, answers);
+            for (int i = 0; i < 7; ++i) {
+                const TWorldMapCoordinate asked(first.x + i, first.y, first.z);
+                const bool expected = ask[i] && volume.contains(asked) && cached.question.answerFor(asked);
+                ASSERT_EQ(answers[i] != 0, expected) << asked;
+            }
+            break;
+        }
+        }
+        if (cached.pCache->getGeneration() != generation) {
+            generation = cached.pCache->getGeneration();
+            readAtGeneration.clear();
+        }
+        for (const auto& read : readAtGeneration)
+            ASSERT_EQ(read.second, cached.question.answerFor(read.first)) << read.first << " changed unannounced";
+    }
+    for (int index = 0; index < cells; ++index) {
+        const TWorldMapCoordinate cell = volume.coordinateAt(std::uint32_t(index));
+        EXPECT_EQ(cached.pCache->lookup(cell), cached.question.answerFor(cell)) << cell;
+    }
 }
 
 TEST(StorageLookupCache, AMissingQuestionFailsOnFirstUse)

@@ -291,18 +291,20 @@ TEST(WorldMapStorageAnswers, WaypointCostsOfTheStartFloor)
         EXPECT_EQ(pCosts->getWaypointCost(c.coordinate), c.cost) << c.name;
 }
 
-TEST(WorldMapStorageAnswers, AnimationsReachEveryField)
+TEST(WorldMapStorageAnswers, AnimationsReachEveryInstanceOfEveryField)
 {
     TMapWithWindow map;
     const auto& type = object(GROUND)->getAppearanceType();
     const auto pNear = std::make_shared<TTimedInstance>(type, marok::appearances::TAnimationInfo{});
+    const auto pNearOnTop = std::make_shared<TTimedInstance>(type, marok::appearances::TAnimationInfo{});
     const auto pFar = std::make_shared<TTimedInstance>(type, marok::appearances::TAnimationInfo{});
-    map.place({100, 100, 7}, {pNear});
+    map.place({100, 100, 7}, {pNear, pNearOnTop});
     map.place({100, 100, 2}, {pFar});
 
     map.pStorage->updateAnimations(123456);
 
     EXPECT_EQ(pNear->m_now, 123456u);
+    EXPECT_EQ(pNearOnTop->m_now, 123456u);
     EXPECT_EQ(pFar->m_now, 123456u);
 }
 
