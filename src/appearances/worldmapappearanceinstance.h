@@ -19,11 +19,20 @@ public:
     // One record of the current sprite at the field.
     virtual void appendDrawInfos(const worldmap::TWorldMapCoordinate& coordinate,
                                  std::vector<TAppearanceInstanceDrawInfo>& drawInfos) const;
+    // True while appendDrawInfos is this class's own: then the frame reads the current sprite,
+    // type, displacement and offset of the instance itself rather than through a list of records.
+    bool drawsOwnSpriteOnly() const { return m_drawsOwnSpriteOnly; }
 
 protected:
+    // Called by the constructor of every kind that overrides appendDrawInfos.
+    void setDrawsOtherSprites() { m_drawsOwnSpriteOnly = false; }
+
     // The record of the current sprite at the field, written into `drawInfo`, which may hold an
     // earlier record.
     void fillOwnDrawInfo(const worldmap::TWorldMapCoordinate& coordinate, TAppearanceInstanceDrawInfo& drawInfo) const;
+
+private:
+    bool m_drawsOwnSpriteOnly = true;
 };
 
 }  // namespace marok::appearances
