@@ -242,12 +242,11 @@ void TWorldMapRenderProvider::collectSpriteRecords(
         const appearances::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo = pDrawable->getCurrentSpriteInfo();
         if (!pSpriteInfo)
             return;
-        const worldmap::TWorldMapSubfieldExtent displacement = pDrawable->getDisplacement();
-        const worldmap::TWorldMapSubfieldExtent offset = pDrawable->getSubfieldOffset();
-        collectSprite(context, &pDrawable->getAppearanceType(), pSpriteInfo, coordinate,
-                      worldmap::TWorldMapSubfieldExtent(offset.x - displacement.x - displacement.z,
-                                                        offset.y - displacement.y - displacement.z, offset.z),
-                      0, pDrawable->isCreature(), records, lights, coverGrid, seenTypes);
+        const worldmap::TWorldMapSubfieldExtent displacement = pDrawable->getOwnDisplacement();
+        collectSprite(context, &pDrawable->getOwnAppearanceType(), pSpriteInfo, coordinate,
+                      worldmap::TWorldMapSubfieldExtent(-displacement.x - displacement.z,
+                                                        -displacement.y - displacement.z, 0),
+                      0, false, records, lights, coverGrid, seenTypes);
         return;
     }
     context.pPlaceholder = pInstance->isCreature()
@@ -363,18 +362,24 @@ TAppearanceInstanceSpriteDrawCommandInfoCompact&
 TWorldMapRenderProvider::placeRecord(TSpriteRecords& records, TRecordInputs& inputs,
                                      const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo)
 {
-    const bool ownList = &records == &m_records;
-    const std::size_t slot = ownList ? m_recordsUsed : records.size();
-    if (ownList) {
-        ++m_recordsUsed;
-        if (slot < records.size() && m_recordInputs[slot].sameAs(inputs)) {
-            TAppearanceInstanceSpriteDrawCommandInfoCompact& kept = records[slot];
-            kept.m_hidden = 0;
-            kept.m_highlightMode = 0;
-            inputs.size = m_recordInputs[slot].size;
-            return kept;
-        }
+    if (&records != &m_records)
+        return makeRecord(records, records.size(), inputs, pSpriteInfo);
+    const std::size_t slot = m_recordsUsed++;
+    if (slot < records.size() && m_recordInputs[slot].sameAs(inputs)) {
+        TAppearanceInstanceSpriteDrawCommandInfoCompact& kept = records[slot];
+        kept.m_hidden = 0;
+        kept.m_highlightMode = 0;
+        inputs.size = m_recordInputs[slot].size;
+        return kept;
     }
+    return makeRecord(records, slot, inputs, pSpriteInfo);
+}
+
+TAppearanceInstanceSpriteDrawCommandInfoCompact&
+TWorldMapRenderProvider::makeRecord(TSpriteRecords& records, std::size_t slot, TRecordInputs& inputs,
+                                    const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo)
+{
+    const bool ownList = &records == &m_records;
     TAppearanceInstanceSpriteDrawCommandInfo info(pSpriteInfo, inputs.field, QPoint(inputs.offsetX, inputs.offsetY),
                                                   inputs.stackIndex, marok::renderer::EDrawKind(inputs.drawKind),
                                                   inputs.subOrder);
@@ -511,10 +516,13 @@ void TWorldMapRenderProvider::markHiddenRecords(const TCoverGrid& coverGrid, TSp
     if (m_coverGridWidth <= 0 || m_coverGridHeight <= 0
         || coverGrid.size() < std::size_t(m_coverGridWidth) * std::size_t(m_coverGridHeight))
         return;
-    for (TAppearanceInstanceSpriteDrawCommandInfoCompact& record : records) {
+    // The frame's own records know their sprite's size from when they were made.
+    const std::size_t knownSizes = &records == &m_records ? std::min(m_recordsUsed, m_recordInputs.size()) : 0;
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        TAppearanceInstanceSpriteDrawCommandInfoCompact& record = records[index];
         if (!record.m_pSpriteInfo)
             continue;
-        const QSize size = record.m_pSpriteInfo->getSize();
+        const QSize size = index < knownSizes ? m_recordInputs[index].size : record.m_pSpriteInfo->getSize();
         if (record.m_pixelX % RENDER_FIELD_PIXELS != 0 || record.m_pixelY % RENDER_FIELD_PIXELS != 0
             || size.width() < RENDER_FIELD_PIXELS || size.height() < RENDER_FIELD_PIXELS)
             continue;

@@ -197,16 +197,22 @@ private:
                        TSeenTypes& seenTypes);
     // The record for `inputs` at the end of `records`: in the frame's own list the slot of the
     // previous frame's record there, recomputed only where its inputs differ.
-    marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact&
+    // Inline, like the other helpers of one sprite below: they are used in this class's own
+    // source alone and asked of every sprite.
+    inline marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact&
     placeRecord(TSpriteRecords& records, TRecordInputs& inputs,
                 const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo);
+    // The record for inputs that differ from the slot's, or that have no slot.
+    marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact&
+    makeRecord(TSpriteRecords& records, std::size_t slot, TRecordInputs& inputs,
+               const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo);
     // Sorts the frame's records into the shown list, starting from the previous frame's order.
     void sortFrameRecords();
     void resetProximityTable();
-    void countProximity(const TWorldMapCoordinate& coordinate, quint16 typeId);
-    void addSeenType(const marok::appearances::TAppearanceType& type, TSeenTypes& seenTypes);
+    inline void countProximity(const TWorldMapCoordinate& coordinate, quint16 typeId);
+    inline void addSeenType(const marok::appearances::TAppearanceType& type, TSeenTypes& seenTypes);
     void clearSeenTypeMarks(const TSeenTypes& seenTypes);
-    const TLyingAnchor* findAnchor(const TLyingAnchors& anchors, const TWorldMapCoordinate& coordinate) const;
+    inline const TLyingAnchor* findAnchor(const TLyingAnchors& anchors, const TWorldMapCoordinate& coordinate) const;
     void coverCells(qint32 pixelX, qint32 pixelY, const QSize& size, qint32 floor, TCoverGrid& coverGrid) const;
     void updateLightMap();
 
