@@ -53,6 +53,8 @@ constexpr int SORT_INDEX_BITS = 14;
 constexpr quint64 SORT_INDEX_MASK = (quint64(1) << SORT_INDEX_BITS) - 1;
 constexpr quint64 SORT_KEY_LIMIT = quint64(1) << (64 - SORT_INDEX_BITS);
 constexpr std::size_t SORT_MOVES_PER_RECORD = 4;
+// Above every packed key: a hidden record, or one already placed.
+constexpr quint64 SORT_LEFT_OUT = ~quint64(0);
 
 // Division and remainder that round towards minus infinity, so that cells left of or above the
 // grid's origin wrap like the others.
@@ -602,9 +604,15 @@ void TWorldMapRenderProvider::sortFrameRecords()
 {
     TSpriteRecords& output = *m_pSortedSpriteRecords;
     const std::size_t count = m_records.size();
+    // One sequential pass packs each shown record's key with its index into a dense list, so
+    // that the passes in the previous order below read 8 bytes a record rather than the record.
     bool packable = count <= (std::size_t(1) << SORT_INDEX_BITS);
-    for (std::size_t index = 0; packable && index < count; ++index)
-        packable = m_records[index].m_sortKey < SORT_KEY_LIMIT;
+    m_sortKeys.resize(count);
+    for (std::size_t index = 0; packable && index < count; ++index) {
+        const TAppearanceInstanceSpriteDrawCommandInfoCompact& record = m_records[index];
+        packable = record.m_sortKey < SORT_KEY_LIMIT;
+        m_sortKeys[index] = record.m_hidden != 0 ? SORT_LEFT_OUT : record.m_sortKey << SORT_INDEX_BITS | index;
+    }
     if (!packable) {
         marok::renderer::sortSpriteDrawCommandInfos(m_records, output);
         m_previousOrder.clear();
@@ -612,18 +620,17 @@ void TWorldMapRenderProvider::sortFrameRecords()
     }
     // The shown records in the previous frame's order first, the others after: from one frame
     // to the next few records change place, so an insertion sort has little to move.
-    m_sortPlaced.assign(count, 0);
     m_sortScratch.clear();
     for (const quint64 value : m_previousOrder) {
         const auto index = std::size_t(value & SORT_INDEX_MASK);
-        if (index < count && m_sortPlaced[index] == 0 && m_records[index].m_hidden == 0) {
-            m_sortPlaced[index] = 1;
-            m_sortScratch.push_back(m_records[index].m_sortKey << SORT_INDEX_BITS | index);
+        if (index < count && m_sortKeys[index] != SORT_LEFT_OUT) {
+            m_sortScratch.push_back(m_sortKeys[index]);
+            m_sortKeys[index] = SORT_LEFT_OUT;
         }
     }
-    for (std::size_t index = 0; index < count; ++index) {
-        if (m_sortPlaced[index] == 0 && m_records[index].m_hidden == 0)
-            m_sortScratch.push_back(m_records[index].m_sortKey << SORT_INDEX_BITS | index);
+    for (const quint64 value : m_sortKeys) {
+        if (value != SORT_LEFT_OUT)
+            m_sortScratch.push_back(value);
     }
     // Past a few moves per record the order is new (a moved view, a changed floor) and a full
     // sort is cheaper.

@@ -254,7 +254,8 @@ private:
     std::vector<quint64> m_sortScratch;
     // The previous frame's order of m_records, packed like m_sortScratch.
     std::vector<quint64> m_previousOrder;
-    std::vector<quint8> m_sortPlaced;
+    // Per record of m_records its packed key while it waits for its place in the order.
+    std::vector<quint64> m_sortKeys;
     // Beside m_records, slot by slot; m_recordsUsed of them belong to the frame being collected.
     std::vector<TRecordInputs> m_recordInputs;
     std::size_t m_recordsUsed = 0;
