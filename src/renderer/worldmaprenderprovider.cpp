@@ -458,8 +458,14 @@ const TWorldMapRenderProvider::TLyingObjects& TWorldMapRenderProvider::findLying
 
 const TWorldMapRenderProvider::TLyingAnchors& TWorldMapRenderProvider::buildLyingAnchors(const TFieldsInVolume& fields)
 {
+    // The anchors follow from the lying objects alone: the same objects as last time keep them.
+    const TLyingObjects& lyingObjects = findLyingObjects(fields);
+    if (m_lyingAnchorsKept && lyingObjects == m_previousLyingObjects)
+        return m_lyingAnchors;
+    m_previousLyingObjects = lyingObjects;
+    m_lyingAnchorsKept = true;
     m_lyingAnchors.clear();
-    for (const auto& [at, index] : findLyingObjects(fields)) {
+    for (const auto& [at, index] : lyingObjects) {
         const TLyingAnchor anchor{at, index};
         m_lyingAnchors.emplace_back(TWorldMapCoordinate(at.x, at.y - 1, at.z), anchor);
         m_lyingAnchors.emplace_back(TWorldMapCoordinate(at.x - 1, at.y, at.z), anchor);

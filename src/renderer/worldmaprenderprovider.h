@@ -250,6 +250,9 @@ private:
     qint32 m_coverGridHeight = 0;
     TLyingObjects m_lyingObjects;
     TLyingAnchors m_lyingAnchors;
+    // The lying objects m_lyingAnchors was built of, once it was.
+    TLyingObjects m_previousLyingObjects;
+    bool m_lyingAnchorsKept = false;
     std::vector<std::shared_ptr<marok::appearances::TEffectInstance>> m_effects;
     std::vector<quint64> m_sortScratch;
     // The previous frame's order of m_records, packed like m_sortScratch.
