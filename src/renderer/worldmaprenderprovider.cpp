@@ -393,11 +393,9 @@ TWorldMapRenderProvider::makeRecord(TSpriteRecords& records, std::size_t slot, T
         if (ownList)
             m_recordInputs.resize(records.size());
     } else {
-        // The slot keeps its sprite where it is the same, which saves the count's two changes.
         TAppearanceInstanceSpriteDrawCommandInfoCompact& reused = records[slot];
         reused.m_sortKey = info.getSortKey(m_frameOrigin);
-        if (reused.m_pSpriteInfo != info.m_pSpriteInfo)
-            reused.m_pSpriteInfo = std::move(info.m_pSpriteInfo);
+        reused.m_pSpriteInfo = std::move(info.m_pSpriteInfo);
         reused.m_pixelX = info.m_pixelX;
         reused.m_pixelY = info.m_pixelY;
         reused.m_floor = info.m_coordinate.z;
@@ -651,22 +649,11 @@ void TWorldMapRenderProvider::sortFrameRecords()
     if (movesLeft == 0)
         std::sort(m_sortScratch.begin(), m_sortScratch.end());
 
-    // Copied into the shown list slot by slot; a slot that holds the same sprite keeps it
-    // without touching its count.
+    // Copied into the shown list slot by slot: a shared pointer assigned the one it holds
+    // leaves the count alone, so a slot that shows the same sprite as last frame costs no atomics.
     output.resize(m_sortScratch.size());
-    for (std::size_t at = 0; at < m_sortScratch.size(); ++at) {
-        const TAppearanceInstanceSpriteDrawCommandInfoCompact& record =
-            m_records[std::size_t(m_sortScratch[at] & SORT_INDEX_MASK)];
-        TAppearanceInstanceSpriteDrawCommandInfoCompact& shown = output[at];
-        if (shown.m_pSpriteInfo != record.m_pSpriteInfo)
-            shown.m_pSpriteInfo = record.m_pSpriteInfo;
-        shown.m_sortKey = record.m_sortKey;
-        shown.m_pixelX = record.m_pixelX;
-        shown.m_pixelY = record.m_pixelY;
-        shown.m_floor = record.m_floor;
-        shown.m_hidden = record.m_hidden;
-        shown.m_highlightMode = record.m_highlightMode;
-    }
+    for (std::size_t at = 0; at < m_sortScratch.size(); ++at)
+        output[at] = m_records[std::size_t(m_sortScratch[at] & SORT_INDEX_MASK)];
     m_previousOrder.swap(m_sortScratch);
 }
 
