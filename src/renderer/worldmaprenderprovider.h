@@ -58,6 +58,8 @@ struct TLyingAnchor
 // Turns the render volume of the world-map model into the frame's sorted sprite records, the
 // frame's light sources and the counts of objects near the player. Every container it fills is
 // a member that keeps its capacity, so a frame in steady state allocates nothing of its own.
+// Each record of its own list stays in its slot with what it was made of and is made anew only
+// where that differs in the next frame; the list is sorted starting from the last frame's order.
 class TWorldMapRenderProvider : public marok::renderer::ISortedSpriteRecordsSource
 {
 public:
