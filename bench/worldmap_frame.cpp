@@ -12,9 +12,11 @@
 #include "appearances/appearanceinstancetracker.h"
 #include "appearances/fieldeffectinstance.h"
 #include "config/clientoptions.h"
+#include "creatures/creature.h"
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/worldmappicker.h"
 #include "renderer/worldmaprenderprovider.h"
+#include "shared/geometry/worldmapdirection.h"
 #include "worldmap/worldmapfield.h"
 
 #include <QCoreApplication>
@@ -116,6 +118,63 @@ void BM_PrepareFrame(benchmark::State& state)
     state.counters["lights"] = double(bench.pProvider->getFrameLights().size());
 }
 BENCHMARK(BM_PrepareFrame)->ArgName("tracker")->Arg(0)->Arg(1);
+
+// A frame of a map where things change: the 30 creatures step to a neighbouring field every
+// 400 ms (25 frames of 16 ms) around a square and walk there through the map's animation pass,
+// and each frame four objects in view are replaced by another type, as items that change. Beside
+// the same bare baseline as the steady frame.
+void BM_PrepareChangingFrame(benchmark::State& state)
+{
+    TFrameBench bench(false);
+    constexpr int FRAMES_PER_STEP = 25;
+    constexpr int CHANGED_OBJECTS = 4;
+    const quint32 ring[] = {marok::worldmap::DIRECTION_EAST, marok::worldmap::DIRECTION_SOUTH,
+                            marok::worldmap::DIRECTION_WEST, marok::worldmap::DIRECTION_NORTH};
+    const marok::worldmap::TWorldMapCuboid window = bench.pViewport->getVisibleWindow();
+    int frame = 0;
+    int stepIndex = 0;
+    const auto changeTheMap = [&] {
+        const qint64 now = bench.rig.pClock->currentTimestampMilliseconds();
+        if (frame % FRAMES_PER_STEP == 0) {
+            const auto extent = marok::worldmap::fromDirection(int(ring[stepIndex++ % 4]));
+            for (const auto& [id, pCreature] : bench.rig.pCreatures->getCreatures()) {
+                const TWorldMapCoordinate from = pCreature->getPosition();
+                const TWorldMapCoordinate to(from.x + extent.x, from.y + extent.y, from.z);
+                // At the edge of the stored window a creature waits for the next step.
+                if (!bench.rig.pStorage->getField(to))
+                    continue;
+                bench.rig.pStorage->moveCreaturePlaceholder(pCreature->getPlaceholderInstance(), to);
+                bench.rig.pStorage->startCreatureMovement(*pCreature, from, to, 0, 0);
+            }
+        }
+        for (int object = 0; object < CHANGED_OBJECTS; ++object) {
+            const TWorldMapCoordinate at(window.first.x + 3 + object * 3, window.first.y + 4 + (frame % 3),
+                                         window.first.z);
+            if (const auto pField = bench.rig.pStorage->getField(at)) {
+                const auto typeId = quint16(FIRST_OBJECT_ID + quint32((frame + object) % OBJECT_KINDS));
+                pField->replaceAppearanceInstance(
+                    bench.rig.pFactory->createObject(typeId, at, marok::appearances::TAnimationInfo{}), 2);
+            }
+        }
+        bench.rig.pStorage->updateAnimations(now);
+        ++frame;
+    };
+    for (int warmUp = 0; warmUp < 10; ++warmUp) {
+        changeTheMap();
+        bench.pProvider->prepareFrame();
+    }
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state) {
+        state.PauseTiming();
+        changeTheMap();
+        state.ResumeTiming();
+        bench.pProvider->prepareFrame();
+        benchmark::DoNotOptimize(bench.pProvider->getSortedSpriteRecords()->data());
+    }
+    marok::bench::reportPerFrame(state, allocationsBefore);
+    state.counters["records"] = double(bench.pProvider->getSortedSpriteRecords()->size());
+}
+BENCHMARK(BM_PrepareChangingFrame);
 
 // The same with light effects off, so that no light map is built: what the light map costs
 // of a frame, which the bare loop below does not build.

@@ -37,6 +37,7 @@ TCreaturePlaceholderAppearanceInstance::TCreaturePlaceholderAppearanceInstance(
     : TWorldMapAppearanceInstance(placeholderType(), TAnimationInfo{})
     , m_pCreature(std::move(pCreature))
 {
+    setDrawsOtherSprites();
 }
 
 TCreaturePlaceholderAppearanceInstance::~TCreaturePlaceholderAppearanceInstance() = default;

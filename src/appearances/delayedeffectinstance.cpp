@@ -28,6 +28,7 @@ TDelayedEffectInstance::TDelayedEffectInstance(std::shared_ptr<TEffectInstance> 
     , m_currentTime(startTime)
     , m_pDummySpriteInfo(std::make_shared<TDummyAppearanceInstanceSpriteInfo>())
 {
+    setDrawsOtherSprites();
 }
 
 TDelayedEffectInstance::~TDelayedEffectInstance() = default;

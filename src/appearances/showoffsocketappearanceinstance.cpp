@@ -28,6 +28,7 @@ TShowOffSocketAppearanceInstance::TShowOffSocketAppearanceInstance(const TAppear
     , m_pFirstContent(std::move(pFirstContent))
     , m_pSecondContent(std::move(pSecondContent))
 {
+    setDrawsOtherSprites();
 }
 
 TShowOffSocketAppearanceInstance::~TShowOffSocketAppearanceInstance() = default;

@@ -48,6 +48,13 @@ constexpr int HIGHLIGHT_FOLLOW_TARGET = 3;
 constexpr quint8 FULL_LIGHTNESS = 255;
 // Objects, outfits, effects and missiles.
 constexpr int SEEN_TYPE_CATEGORIES = 4;
+// A frame's keys have 50 bits, so the index of its record fits below them in one 64-bit value.
+constexpr int SORT_INDEX_BITS = 14;
+constexpr quint64 SORT_INDEX_MASK = (quint64(1) << SORT_INDEX_BITS) - 1;
+constexpr quint64 SORT_KEY_LIMIT = quint64(1) << (64 - SORT_INDEX_BITS);
+constexpr std::size_t SORT_MOVES_PER_RECORD = 4;
+// Above every packed key: a hidden record, or one already placed.
+constexpr quint64 SORT_LEFT_OUT = ~quint64(0);
 
 // Division and remainder that round towards minus infinity, so that cells left of or above the
 // grid's origin wrap like the others.
@@ -149,8 +156,13 @@ void TWorldMapRenderProvider::prepareFrame()
     m_frameFollowTargetId = m_pCreatureStorage ? m_pCreatureStorage->getFollowTargetId() : 0;
     m_framePlayerId = m_pCreatureStorage ? m_pCreatureStorage->getPlayerId() : 0;
     m_pWorldMapStorage->getFieldsInVolume(volume, m_fields);
-    m_records.clear();
-    m_records.reserve(m_pSortedSpriteRecords->size());
+    // The records of the frame before stay in their slots, to be reused where nothing changed;
+    // their keys count from the origin, so a moved view recomputes them all.
+    if (m_frameOrigin != m_keptOrigin) {
+        std::fill(m_recordInputs.begin(), m_recordInputs.end(), TRecordInputs());
+        m_keptOrigin = m_frameOrigin;
+    }
+    m_recordsUsed = 0;
     m_lights.clear();
     m_seenTypes.clear();
     m_coverGridWidth = volume.extent.x + 2;
@@ -159,7 +171,11 @@ void TWorldMapRenderProvider::prepareFrame()
 
     collectFieldRecords(m_fields, m_records, m_lights, m_coverGrid, m_seenTypes);
     collectEffectRecords(volume, m_records, m_lights, m_seenTypes);
+    m_records.resize(m_recordsUsed);
     appendHighlightBaseplate(m_records);
+    // Slots not placed by their inputs match nothing next frame.
+    m_recordInputs.resize(m_records.size());
+    std::fill(m_recordInputs.begin() + std::ptrdiff_t(m_recordsUsed), m_recordInputs.end(), TRecordInputs());
     markHiddenRecords(m_coverGrid, m_records);
 
     clearSeenTypeMarks(m_seenTypes);
@@ -168,8 +184,7 @@ void TWorldMapRenderProvider::prepareFrame()
     if (m_pAppearanceInstanceTracker)
         m_pAppearanceInstanceTracker->requestSpritesheetsOfSortedTypes(m_seenTypes);
 
-    // The records move into the sorted list, so that each sprite is held once.
-    marok::renderer::sortSpriteDrawCommandInfosFrom(m_records, *m_pSortedSpriteRecords, m_sortScratch);
+    sortFrameRecords();
     updateLightMap();
 }
 
@@ -219,98 +234,177 @@ void TWorldMapRenderProvider::collectSpriteRecords(
     const appearances::TWorldMapAppearanceInstance* pDrawable = pInstance->asWorldMapInstance();
     if (!pDrawable)
         return;
-    const auto* pPlaceholder = pInstance->isCreature()
+    TInstanceContext context;
+    context.pCoordinate = &coordinate;
+    context.drawOrderIndex = drawOrderIndex;
+    context.pInstance = pInstance.get();
+    context.pAnchors = &anchors;
+    if (pDrawable->drawsOwnSpriteOnly()) {
+        // The instance's sprite is read where it is kept: no record list and no copy of it.
+        const appearances::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo = pDrawable->getCurrentSpriteInfo();
+        if (!pSpriteInfo)
+            return;
+        const worldmap::TWorldMapSubfieldExtent displacement = pDrawable->getOwnDisplacement();
+        collectSprite(context, &pDrawable->getOwnAppearanceType(), pSpriteInfo, coordinate,
+                      worldmap::TWorldMapSubfieldExtent(-displacement.x - displacement.z,
+                                                        -displacement.y - displacement.z, 0),
+                      0, false, records, lights, coverGrid, seenTypes);
+        return;
+    }
+    context.pPlaceholder = pInstance->isCreature()
         ? dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(pInstance.get())
         : nullptr;
-    const std::shared_ptr<marok::creatures::TCreature> pCreature = pPlaceholder
-        ? marok::creatures::TCreature::ofPlaceholder(*pPlaceholder)
+    const std::shared_ptr<marok::creatures::TCreature> pCreature = context.pPlaceholder
+        ? marok::creatures::TCreature::ofPlaceholder(*context.pPlaceholder)
         : nullptr;
+    context.pCreature = pCreature.get();
     m_drawInfos.clear();
     pDrawable->appendDrawInfos(coordinate, m_drawInfos);
-    for (appearances::TAppearanceInstanceDrawInfo& drawInfo : m_drawInfos) {
+    for (const appearances::TAppearanceInstanceDrawInfo& drawInfo : m_drawInfos) {
         if (!drawInfo.m_pSpriteInfo)
             continue;
-        const appearances::TAppearanceType* pType = drawInfo.m_pAppearanceType;
         const auto [field, offset] = drawInfo.getDrawPosition();
-        if (pType)
-            countProximity(coordinate, pType->m_id);
-        const marok::renderer::EDrawKind drawKind = pType ? marok::renderer::getDrawKind(*pType, drawInfo.m_isCreature)
-                                                          : marok::renderer::DRAW_KIND_GROUND;
+        collectSprite(context, drawInfo.m_pAppearanceType, drawInfo.m_pSpriteInfo, field, offset,
+                      drawInfo.m_drawLayer, drawInfo.m_isCreature, records, lights, coverGrid, seenTypes);
+    }
+}
 
-        // The draw infos are scratch: their sprite moves on into the record.
-        TAppearanceInstanceSpriteDrawCommandInfo info(std::move(drawInfo.m_pSpriteInfo), field,
-                                                      QPoint(offset.x, offset.y), drawOrderIndex, drawKind,
-                                                      drawInfo.m_drawLayer);
-        if (drawKind == marok::renderer::DRAW_KIND_TOP_OBJECT || drawKind == marok::renderer::DRAW_KIND_CREATURE) {
-            // Drawn right after a lying object south, east or south-east of it, so that the
-            // object is not painted over it.
-            if (const TLyingAnchor* pAnchor = findAnchor(anchors, coordinate)) {
-                info.m_ownStackIndex = info.m_stackIndex;
-                info.m_stackIndex = pAnchor->drawOrderIndex;
-                info.m_coordinate = pAnchor->coordinate;
-            }
-        }
-        if (pType && pType->m_coversField && offset.x == 0 && offset.y == 0 && offset.z == 0)
-            coverCells(info, field.z, coverGrid);
-        // Made in the list rather than moved in: one copy of the record less per sprite.
-        TAppearanceInstanceSpriteDrawCommandInfoCompact& record = records.emplace_back(std::move(info), m_frameOrigin);
-        const bool isHighlighted = pInstance.get() == m_pHoveredInstance
-            || (m_pFrameHighlightedInstance && pInstance.get() == m_pFrameHighlightedInstance);
-        // The sprite's kind is asked only of the highlighted instance's sprites.
-        if (isHighlighted && !isMarkSprite(*record.m_pSpriteInfo)) {
-            record.m_highlightMode = HIGHLIGHT_HOVERED;
-        } else if (m_frameShowsTargetHighlight && pCreature) {
-            if (pCreature->getId() == m_frameAttackTargetId)
-                record.m_highlightMode = HIGHLIGHT_ATTACK_TARGET;
-            else if (pCreature->getId() == m_frameFollowTargetId)
-                record.m_highlightMode = HIGHLIGHT_FOLLOW_TARGET;
-        }
-
-        const TWorldMapSubfieldCoordinate lightPosition(RENDER_FIELD_PIXELS * field.x + offset.x - offset.z,
-                                                        RENDER_FIELD_PIXELS * field.y + offset.y - offset.z, field.z);
-        // A hanging light shines only while it hangs; the instance's type and cast are asked of
-        // those lights alone, not of every sprite.
-        if (pType && pType->m_lightBrightness > 0
-            && (!pType->m_hang || pType->m_unmove || hangsOnHook(*pInstance)))
-            lights.push_back({lightPosition, pType->m_lightBrightness, pType->m_lightColor});
-
-        if (pPlaceholder) {
-            if (!pCreature) {
-                if (pType)
-                    addSeenType(*pType, seenTypes);
-                continue;
-            }
-            quint8 brightness = pCreature->getLight().intensity;
-            QColor colour = pCreature->getLight().color;
-            const bool isOwnPlayer = m_pCreatureStorage && pCreature->getId() == m_framePlayerId;
-            bool isFiendish = false;
-            for (const marok::creatures::TCreatureOtherIcon& icon : pCreature->getIcons())
-                isFiendish = isFiendish || icon.isFiendishMonsterIcon();
-            if ((isOwnPlayer || isFiendish) && brightness < PLAYER_MINIMUM_BRIGHTNESS) {
-                brightness = PLAYER_MINIMUM_BRIGHTNESS;
-                colour = QColor(Qt::white);
-            }
-            if (brightness != 0)
-                lights.push_back({lightPosition, brightness, colour});
-            bool hasLook = false;
-            const auto addLook = [&](const std::shared_ptr<appearances::TOutfitAppearanceInstance>& pLook) {
-                if (!pLook)
-                    return;
-                hasLook = true;
-                const appearances::TAppearanceType& lookType = pLook->getAppearanceType();
-                addSeenType(lookType, seenTypes);
-                if (lookType.m_lightBrightness > 0)
-                    lights.push_back({lightPosition, lookType.m_lightBrightness, lookType.m_lightColor});
-            };
-            addLook(pCreature->getOutfitInstance());
-            if (pCreature->isMounted())
-                addLook(pCreature->getMountInstance());
-            if (!hasLook && pType)
-                addSeenType(*pType, seenTypes);
-        } else if (pType) {
-            addSeenType(*pType, seenTypes);
+void TWorldMapRenderProvider::collectSprite(const TInstanceContext& instance, const appearances::TAppearanceType* pType,
+                                            const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo,
+                                            const TWorldMapCoordinate& field, const TWorldMapSubfieldExtent& offset,
+                                            quint8 drawLayer, bool isCreature, TSpriteRecords& records,
+                                            TLightSources& lights, TCoverGrid& coverGrid, TSeenTypes& seenTypes)
+{
+    const TWorldMapCoordinate& coordinate = *instance.pCoordinate;
+    if (pType)
+        countProximity(coordinate, pType->m_id);
+    const marok::renderer::EDrawKind drawKind = pType ? marok::renderer::getDrawKind(*pType, isCreature)
+                                                      : marok::renderer::DRAW_KIND_GROUND;
+    TRecordInputs inputs;
+    inputs.pSpriteInfo = pSpriteInfo.get();
+    inputs.field = field;
+    inputs.orderedWith = field;
+    inputs.offsetX = offset.x;
+    inputs.offsetY = offset.y;
+    inputs.stackIndex = instance.drawOrderIndex;
+    inputs.drawKind = drawKind;
+    inputs.subOrder = drawLayer;
+    if (drawKind == marok::renderer::DRAW_KIND_TOP_OBJECT || drawKind == marok::renderer::DRAW_KIND_CREATURE) {
+        // Drawn right after a lying object south, east or south-east of it, so that the
+        // object is not painted over it.
+        if (const TLyingAnchor* pAnchor = findAnchor(*instance.pAnchors, coordinate)) {
+            inputs.ownStackIndex = inputs.stackIndex;
+            inputs.stackIndex = pAnchor->drawOrderIndex;
+            inputs.orderedWith = pAnchor->coordinate;
         }
     }
+    TAppearanceInstanceSpriteDrawCommandInfoCompact& record = placeRecord(records, inputs, pSpriteInfo);
+    if (pType && pType->m_coversField && offset.x == 0 && offset.y == 0 && offset.z == 0)
+        coverCells(record.m_pixelX, record.m_pixelY, inputs.size, field.z, coverGrid);
+    const bool isHighlighted = instance.pInstance == m_pHoveredInstance
+        || (m_pFrameHighlightedInstance && instance.pInstance == m_pFrameHighlightedInstance);
+    const marok::creatures::TCreature* pCreature = instance.pCreature;
+    // The sprite's kind is asked only of the highlighted instance's sprites.
+    if (isHighlighted && !isMarkSprite(*record.m_pSpriteInfo)) {
+        record.m_highlightMode = HIGHLIGHT_HOVERED;
+    } else if (m_frameShowsTargetHighlight && pCreature) {
+        if (pCreature->getId() == m_frameAttackTargetId)
+            record.m_highlightMode = HIGHLIGHT_ATTACK_TARGET;
+        else if (pCreature->getId() == m_frameFollowTargetId)
+            record.m_highlightMode = HIGHLIGHT_FOLLOW_TARGET;
+    }
+
+    const TWorldMapSubfieldCoordinate lightPosition(RENDER_FIELD_PIXELS * field.x + offset.x - offset.z,
+                                                    RENDER_FIELD_PIXELS * field.y + offset.y - offset.z, field.z);
+    // A hanging light shines only while it hangs; the instance's type and cast are asked of
+    // those lights alone, not of every sprite.
+    if (pType && pType->m_lightBrightness > 0
+        && (!pType->m_hang || pType->m_unmove || hangsOnHook(*instance.pInstance)))
+        lights.push_back({lightPosition, pType->m_lightBrightness, pType->m_lightColor});
+
+    if (instance.pPlaceholder) {
+        if (!pCreature) {
+            if (pType)
+                addSeenType(*pType, seenTypes);
+            return;
+        }
+        quint8 brightness = pCreature->getLight().intensity;
+        QColor colour = pCreature->getLight().color;
+        const bool isOwnPlayer = m_pCreatureStorage && pCreature->getId() == m_framePlayerId;
+        bool isFiendish = false;
+        for (const marok::creatures::TCreatureOtherIcon& icon : pCreature->getIcons())
+            isFiendish = isFiendish || icon.isFiendishMonsterIcon();
+        if ((isOwnPlayer || isFiendish) && brightness < PLAYER_MINIMUM_BRIGHTNESS) {
+            brightness = PLAYER_MINIMUM_BRIGHTNESS;
+            colour = QColor(Qt::white);
+        }
+        if (brightness != 0)
+            lights.push_back({lightPosition, brightness, colour});
+        bool hasLook = false;
+        const auto addLook = [&](const std::shared_ptr<appearances::TOutfitAppearanceInstance>& pLook) {
+            if (!pLook)
+                return;
+            hasLook = true;
+            const appearances::TAppearanceType& lookType = pLook->getAppearanceType();
+            addSeenType(lookType, seenTypes);
+            if (lookType.m_lightBrightness > 0)
+                lights.push_back({lightPosition, lookType.m_lightBrightness, lookType.m_lightColor});
+        };
+        addLook(pCreature->getOutfitInstance());
+        if (pCreature->isMounted())
+            addLook(pCreature->getMountInstance());
+        if (!hasLook && pType)
+            addSeenType(*pType, seenTypes);
+    } else if (pType) {
+        addSeenType(*pType, seenTypes);
+    }
+}
+
+TAppearanceInstanceSpriteDrawCommandInfoCompact&
+TWorldMapRenderProvider::placeRecord(TSpriteRecords& records, TRecordInputs& inputs,
+                                     const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo)
+{
+    if (&records != &m_records)
+        return makeRecord(records, records.size(), inputs, pSpriteInfo);
+    const std::size_t slot = m_recordsUsed++;
+    if (slot < records.size() && m_recordInputs[slot].sameAs(inputs)) {
+        TAppearanceInstanceSpriteDrawCommandInfoCompact& kept = records[slot];
+        kept.m_hidden = 0;
+        kept.m_highlightMode = 0;
+        inputs.size = m_recordInputs[slot].size;
+        return kept;
+    }
+    return makeRecord(records, slot, inputs, pSpriteInfo);
+}
+
+TAppearanceInstanceSpriteDrawCommandInfoCompact&
+TWorldMapRenderProvider::makeRecord(TSpriteRecords& records, std::size_t slot, TRecordInputs& inputs,
+                                    const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo)
+{
+    const bool ownList = &records == &m_records;
+    TAppearanceInstanceSpriteDrawCommandInfo info(pSpriteInfo, inputs.field, QPoint(inputs.offsetX, inputs.offsetY),
+                                                  inputs.stackIndex, marok::renderer::EDrawKind(inputs.drawKind),
+                                                  inputs.subOrder);
+    info.m_ownStackIndex = inputs.ownStackIndex;
+    info.m_coordinate = inputs.orderedWith;
+    inputs.size = pSpriteInfo->getSize();
+    if (!ownList || slot >= records.size()) {
+        records.emplace_back(std::move(info), m_frameOrigin);
+        if (ownList)
+            m_recordInputs.resize(records.size());
+    } else {
+        TAppearanceInstanceSpriteDrawCommandInfoCompact& reused = records[slot];
+        reused.m_sortKey = info.getSortKey(m_frameOrigin);
+        reused.m_pSpriteInfo = std::move(info.m_pSpriteInfo);
+        reused.m_pixelX = info.m_pixelX;
+        reused.m_pixelY = info.m_pixelY;
+        reused.m_floor = info.m_coordinate.z;
+        reused.m_hidden = 0;
+        reused.m_highlightMode = 0;
+    }
+    if (ownList)
+        m_recordInputs[slot] = inputs;
+    return records[slot];
 }
 
 void TWorldMapRenderProvider::collectEffectRecords(const TWorldMapCuboid& volume, TSpriteRecords& records,
@@ -328,9 +422,15 @@ void TWorldMapRenderProvider::collectEffectRecords(const TWorldMapCuboid& volume
         const TWorldMapCoordinate field(position.x / RENDER_FIELD_PIXELS, position.y / RENDER_FIELD_PIXELS, position.z);
         const QPoint offset(position.x % RENDER_FIELD_PIXELS, position.y % RENDER_FIELD_PIXELS);
         const appearances::TAppearanceType& type = effect.getAppearanceType();
-        const TAppearanceInstanceSpriteDrawCommandInfo info(pSpriteInfo, field, offset, qint32(index),
-                                                            marok::renderer::getDrawKind(type, false), 0);
-        records.emplace_back(info, m_frameOrigin);
+        TRecordInputs inputs;
+        inputs.pSpriteInfo = pSpriteInfo.get();
+        inputs.field = field;
+        inputs.orderedWith = field;
+        inputs.offsetX = offset.x();
+        inputs.offsetY = offset.y();
+        inputs.stackIndex = qint32(index);
+        inputs.drawKind = marok::renderer::getDrawKind(type, false);
+        placeRecord(records, inputs, pSpriteInfo);
         addSeenType(type, seenTypes);
         if (type.m_lightBrightness > 0)
             lights.push_back({position, type.m_lightBrightness, type.m_lightColor});
@@ -356,8 +456,14 @@ const TWorldMapRenderProvider::TLyingObjects& TWorldMapRenderProvider::findLying
 
 const TWorldMapRenderProvider::TLyingAnchors& TWorldMapRenderProvider::buildLyingAnchors(const TFieldsInVolume& fields)
 {
+    // The anchors follow from the lying objects alone: the same objects as last time keep them.
+    const TLyingObjects& lyingObjects = findLyingObjects(fields);
+    if (m_lyingAnchorsKept && lyingObjects == m_previousLyingObjects)
+        return m_lyingAnchors;
+    m_previousLyingObjects = lyingObjects;
+    m_lyingAnchorsKept = true;
     m_lyingAnchors.clear();
-    for (const auto& [at, index] : findLyingObjects(fields)) {
+    for (const auto& [at, index] : lyingObjects) {
         const TLyingAnchor anchor{at, index};
         m_lyingAnchors.emplace_back(TWorldMapCoordinate(at.x, at.y - 1, at.z), anchor);
         m_lyingAnchors.emplace_back(TWorldMapCoordinate(at.x - 1, at.y, at.z), anchor);
@@ -395,14 +501,13 @@ quint8 TWorldMapRenderProvider::lightnessAtSubfield(const TWorldMapSubfieldCoord
     return quint8(std::clamp<long>(std::lround(m_pLightMap->interpolatedLightnessAt(coordinate)), 0, FULL_LIGHTNESS));
 }
 
-void TWorldMapRenderProvider::coverCells(const TAppearanceInstanceSpriteDrawCommandInfo& info, qint32 floor,
+void TWorldMapRenderProvider::coverCells(qint32 pixelX, qint32 pixelY, const QSize& size, qint32 floor,
                                          TCoverGrid& coverGrid) const
 {
     if (m_coverGridWidth <= 0 || m_coverGridHeight <= 0)
         return;
-    const QSize size = info.m_pSpriteInfo->getSize();
-    const qint32 left = floorDivide(info.m_pixelX, RENDER_FIELD_PIXELS);
-    const qint32 top = floorDivide(info.m_pixelY, RENDER_FIELD_PIXELS);
+    const qint32 left = floorDivide(pixelX, RENDER_FIELD_PIXELS);
+    const qint32 top = floorDivide(pixelY, RENDER_FIELD_PIXELS);
     for (qint32 cy = top; cy < top + size.height() / RENDER_FIELD_PIXELS; ++cy) {
         for (qint32 cx = left; cx < left + size.width() / RENDER_FIELD_PIXELS; ++cx) {
             qint32& cell = coverGrid[std::size_t(positiveModulo(cy, m_coverGridHeight) * m_coverGridWidth
@@ -417,10 +522,13 @@ void TWorldMapRenderProvider::markHiddenRecords(const TCoverGrid& coverGrid, TSp
     if (m_coverGridWidth <= 0 || m_coverGridHeight <= 0
         || coverGrid.size() < std::size_t(m_coverGridWidth) * std::size_t(m_coverGridHeight))
         return;
-    for (TAppearanceInstanceSpriteDrawCommandInfoCompact& record : records) {
+    // The frame's own records know their sprite's size from when they were made.
+    const std::size_t knownSizes = &records == &m_records ? std::min(m_recordsUsed, m_recordInputs.size()) : 0;
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        TAppearanceInstanceSpriteDrawCommandInfoCompact& record = records[index];
         if (!record.m_pSpriteInfo)
             continue;
-        const QSize size = record.m_pSpriteInfo->getSize();
+        const QSize size = index < knownSizes ? m_recordInputs[index].size : record.m_pSpriteInfo->getSize();
         if (record.m_pixelX % RENDER_FIELD_PIXELS != 0 || record.m_pixelY % RENDER_FIELD_PIXELS != 0
             || size.width() < RENDER_FIELD_PIXELS || size.height() < RENDER_FIELD_PIXELS)
             continue;
@@ -494,6 +602,59 @@ void TWorldMapRenderProvider::setContextMenuVisible(bool visible)
 void TWorldMapRenderProvider::setFloorWeight(quint32 floorWeight)
 {
     m_floorWeight = floorWeight;
+}
+
+void TWorldMapRenderProvider::sortFrameRecords()
+{
+    TSpriteRecords& output = *m_pSortedSpriteRecords;
+    const std::size_t count = m_records.size();
+    // One sequential pass packs each shown record's key with its index into a dense list, so
+    // that the passes in the previous order below read 8 bytes a record rather than the record.
+    bool packable = count <= (std::size_t(1) << SORT_INDEX_BITS);
+    m_sortKeys.resize(count);
+    for (std::size_t index = 0; packable && index < count; ++index) {
+        const TAppearanceInstanceSpriteDrawCommandInfoCompact& record = m_records[index];
+        packable = record.m_sortKey < SORT_KEY_LIMIT;
+        m_sortKeys[index] = record.m_hidden != 0 ? SORT_LEFT_OUT : record.m_sortKey << SORT_INDEX_BITS | index;
+    }
+    if (!packable) {
+        marok::renderer::sortSpriteDrawCommandInfos(m_records, output);
+        m_previousOrder.clear();
+        return;
+    }
+    // The shown records in the previous frame's order first, the others after: from one frame
+    // to the next few records change place, so an insertion sort has little to move.
+    m_sortScratch.clear();
+    for (const quint64 value : m_previousOrder) {
+        const auto index = std::size_t(value & SORT_INDEX_MASK);
+        if (index < count && m_sortKeys[index] != SORT_LEFT_OUT) {
+            m_sortScratch.push_back(m_sortKeys[index]);
+            m_sortKeys[index] = SORT_LEFT_OUT;
+        }
+    }
+    for (const quint64 value : m_sortKeys) {
+        if (value != SORT_LEFT_OUT)
+            m_sortScratch.push_back(value);
+    }
+    // Past a few moves per record the order is new (a moved view, a changed floor) and a full
+    // sort is cheaper.
+    std::size_t movesLeft = SORT_MOVES_PER_RECORD * m_sortScratch.size();
+    for (std::size_t next = 1; next < m_sortScratch.size() && movesLeft > 0; ++next) {
+        const quint64 value = m_sortScratch[next];
+        std::size_t at = next;
+        for (; at > 0 && m_sortScratch[at - 1] > value && movesLeft > 0; --at, --movesLeft)
+            m_sortScratch[at] = m_sortScratch[at - 1];
+        m_sortScratch[at] = value;
+    }
+    if (movesLeft == 0)
+        std::sort(m_sortScratch.begin(), m_sortScratch.end());
+
+    // Copied into the shown list slot by slot: a shared pointer assigned the one it holds
+    // leaves the count alone, so a slot that shows the same sprite as last frame costs no atomics.
+    output.resize(m_sortScratch.size());
+    for (std::size_t at = 0; at < m_sortScratch.size(); ++at)
+        output[at] = m_records[std::size_t(m_sortScratch[at] & SORT_INDEX_MASK)];
+    m_previousOrder.swap(m_sortScratch);
 }
 
 void TWorldMapRenderProvider::resetProximityTable()

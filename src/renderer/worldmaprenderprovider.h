@@ -10,6 +10,7 @@
 #include "worldmap/lightsource.h"
 #include "worldmap/worldmapstorage.h"
 
+#include <QSize>
 #include <QtGlobal>
 
 #include <array>
@@ -20,6 +21,7 @@
 namespace marok::appearances {
 class TAppearanceInstance;
 class TAppearanceInstanceTracker;
+class TCreaturePlaceholderAppearanceInstance;
 class TAppearanceType;
 class TEffectInstance;
 }  // namespace marok::appearances
@@ -27,6 +29,7 @@ namespace marok::config {
 class TClientOptions;
 }
 namespace marok::creatures {
+class TCreature;
 class TCreatureStorage;
 }
 namespace marok::effects {
@@ -55,6 +58,8 @@ struct TLyingAnchor
 // Turns the render volume of the world-map model into the frame's sorted sprite records, the
 // frame's light sources and the counts of objects near the player. Every container it fills is
 // a member that keeps its capacity, so a frame in steady state allocates nothing of its own.
+// Each record of its own list stays in its slot with what it was made of and is made anew only
+// where that differs in the next frame; the list is sorted starting from the last frame's order.
 class TWorldMapRenderProvider : public marok::renderer::ISortedSpriteRecordsSource
 {
 public:
@@ -153,13 +158,64 @@ public:
     int getFrameCount() const { return m_frameCount; }
 
 private:
+    // What a frame record is made of, kept beside the record of the frame's own list: a record
+    // whose inputs equal the previous frame's in the same place keeps its key and position.
+    struct TRecordInputs
+    {
+        const appearances::IAppearanceInstanceSpriteInfo* pSpriteInfo = nullptr;
+        TWorldMapCoordinate field;
+        TWorldMapCoordinate orderedWith;
+        qint32 offsetX = 0;
+        qint32 offsetY = 0;
+        qint32 stackIndex = 0;
+        qint32 ownStackIndex = 0;
+        qint32 drawKind = 0;
+        quint8 subOrder = 0;
+        // The sprite's frame size, kept so that covering asks the sprite once.
+        QSize size;
+
+        bool sameAs(const TRecordInputs& other) const
+        {
+            return pSpriteInfo == other.pSpriteInfo && field == other.field && orderedWith == other.orderedWith
+                && offsetX == other.offsetX && offsetY == other.offsetY && stackIndex == other.stackIndex
+                && ownStackIndex == other.ownStackIndex && drawKind == other.drawKind && subOrder == other.subOrder;
+        }
+    };
+    // The instance a field's sprite belongs to, read once per instance.
+    struct TInstanceContext
+    {
+        const TWorldMapCoordinate* pCoordinate = nullptr;
+        quint8 drawOrderIndex = 0;
+        const appearances::TAppearanceInstance* pInstance = nullptr;
+        const appearances::TCreaturePlaceholderAppearanceInstance* pPlaceholder = nullptr;
+        const marok::creatures::TCreature* pCreature = nullptr;
+        const TLyingAnchors* pAnchors = nullptr;
+    };
+
+    void collectSprite(const TInstanceContext& instance, const appearances::TAppearanceType* pType,
+                       const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo,
+                       const TWorldMapCoordinate& field, const TWorldMapSubfieldExtent& offset, quint8 drawLayer,
+                       bool isCreature, TSpriteRecords& records, TLightSources& lights, TCoverGrid& coverGrid,
+                       TSeenTypes& seenTypes);
+    // The record for `inputs` at the end of `records`: in the frame's own list the slot of the
+    // previous frame's record there, recomputed only where its inputs differ.
+    // Inline, like the other helpers of one sprite below: they are used in this class's own
+    // source alone and asked of every sprite.
+    inline marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact&
+    placeRecord(TSpriteRecords& records, TRecordInputs& inputs,
+                const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo);
+    // The record for inputs that differ from the slot's, or that have no slot.
+    marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact&
+    makeRecord(TSpriteRecords& records, std::size_t slot, TRecordInputs& inputs,
+               const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo);
+    // Sorts the frame's records into the shown list, starting from the previous frame's order.
+    void sortFrameRecords();
     void resetProximityTable();
-    void countProximity(const TWorldMapCoordinate& coordinate, quint16 typeId);
-    void addSeenType(const marok::appearances::TAppearanceType& type, TSeenTypes& seenTypes);
+    inline void countProximity(const TWorldMapCoordinate& coordinate, quint16 typeId);
+    inline void addSeenType(const marok::appearances::TAppearanceType& type, TSeenTypes& seenTypes);
     void clearSeenTypeMarks(const TSeenTypes& seenTypes);
-    const TLyingAnchor* findAnchor(const TLyingAnchors& anchors, const TWorldMapCoordinate& coordinate) const;
-    void coverCells(const marok::renderer::TAppearanceInstanceSpriteDrawCommandInfo& info, qint32 floor,
-                    TCoverGrid& coverGrid) const;
+    inline const TLyingAnchor* findAnchor(const TLyingAnchors& anchors, const TWorldMapCoordinate& coordinate) const;
+    void coverCells(qint32 pixelX, qint32 pixelY, const QSize& size, qint32 floor, TCoverGrid& coverGrid) const;
     void updateLightMap();
 
     std::shared_ptr<marok::renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
@@ -196,8 +252,20 @@ private:
     qint32 m_coverGridHeight = 0;
     TLyingObjects m_lyingObjects;
     TLyingAnchors m_lyingAnchors;
+    // The lying objects m_lyingAnchors was built of, once it was.
+    TLyingObjects m_previousLyingObjects;
+    bool m_lyingAnchorsKept = false;
     std::vector<std::shared_ptr<marok::appearances::TEffectInstance>> m_effects;
     std::vector<quint64> m_sortScratch;
+    // The previous frame's order of m_records, packed like m_sortScratch.
+    std::vector<quint64> m_previousOrder;
+    // Per record of m_records its packed key while it waits for its place in the order.
+    std::vector<quint64> m_sortKeys;
+    // Beside m_records, slot by slot; m_recordsUsed of them belong to the frame being collected.
+    std::vector<TRecordInputs> m_recordInputs;
+    std::size_t m_recordsUsed = 0;
+    // The origin the kept keys count from.
+    TWorldMapCoordinate m_keptOrigin;
     // One bit per type of the four categories, set while the type is in the frame's seen
     // types, so that each type is listed once however many instances show it.
     std::vector<quint64> m_seenTypeMarks;

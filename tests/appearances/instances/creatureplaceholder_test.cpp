@@ -243,6 +243,7 @@ TEST(CreaturePlaceholder, WithoutOutfitOrCreatureNothingIsDrawn)
     std::vector<TAppearanceInstanceDrawInfo> records;
     pPlaceholder->appendDrawInfos(FIELD, records);
     EXPECT_TRUE(records.empty());
+    EXPECT_FALSE(pPlaceholder->drawsOwnSpriteOnly()) << "the frame must ask the placeholder for its records";
     EXPECT_EQ(pPlaceholder->getSubfieldOffset(), TWorldMapSubfieldExtent());
     EXPECT_EQ(pPlaceholder->getCreatureDisplacement(), TWorldMapSubfieldExtent());
     EXPECT_TRUE(pPlaceholder->updateAnimation(10)) << "a creature's field is redrawn every frame";

@@ -154,6 +154,7 @@ TEST(DelayedEffectTest, ShowsNothingUntilTheDelayHasPassedThenPlaysFromItsStart)
     std::vector<TAppearanceInstanceDrawInfo> records;
     delayed.appendDrawInfos({50, 60, 7}, records);
     EXPECT_EQ(records.size(), 1u);
+    EXPECT_FALSE(delayed.drawsOwnSpriteOnly()) << "the frame must ask the delayed effect for its records";
     EXPECT_TRUE(delayed.updateAnimation(start + 600));
     EXPECT_EQ(spriteIdOf(delayed.getCurrentSpriteInfo()), phaseSprite(1));
     delayed.updateAnimation(start + 500 + 400);

@@ -284,6 +284,10 @@ TEST(ObjectInstanceTest, DrawRecordsCarryTheDisplacementAndTheElevation)
     const auto [field, shift] = record.getDrawPosition();
     EXPECT_EQ(field, TWorldMapCoordinate(100, 200, 7));
     EXPECT_EQ(shift, TWorldMapSubfieldExtent(-24, -24, 0));
+    // The frame reads such a kind directly; what it reads must be the record's.
+    ASSERT_TRUE(oak.drawsOwnSpriteOnly());
+    EXPECT_EQ(&oak.getOwnAppearanceType(), record.m_pAppearanceType);
+    EXPECT_EQ(oak.getOwnDisplacement(), record.m_displacement);
 }
 
 const TAppearanceType& liftingStand()
@@ -310,6 +314,7 @@ TEST(ShowOffSocketTest, DrawsItselfThenTheMountOnLayerOneAndTheRiderOnLayerTwo)
     std::vector<TAppearanceInstanceDrawInfo> records;
     socket.appendDrawInfos(TWorldMapCoordinate(7, 8, 7), records);
     ASSERT_EQ(records.size(), 3u);
+    EXPECT_FALSE(socket.drawsOwnSpriteOnly()) << "the frame must ask the socket for its records";
 
     EXPECT_EQ(records[0].m_drawLayer, 0);
     EXPECT_EQ(records[0].m_pSpriteInfo, socket.getCurrentSpriteInfo());

@@ -399,6 +399,75 @@ TEST(WorldMapRenderProvider, AnInvalidRenderVolumeKeepsThePreviousFrame)
     EXPECT_EQ(rig.pProvider->getFrameCount(), 2);
 }
 
+// A record as comparable values: sprite, key, pixel position, floor, hidden, highlight mode.
+using TRecordValues = std::tuple<const void*, quint64, qint32, qint32, qint32, qint32, qint32>;
+
+std::vector<TRecordValues> valuesOf(const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& records)
+{
+    std::vector<TRecordValues> values;
+    for (const TAppearanceInstanceSpriteDrawCommandInfoCompact& record : records)
+        values.emplace_back(record.m_pSpriteInfo.get(), record.m_sortKey, record.m_pixelX, record.m_pixelY,
+                            record.m_floor, record.m_hidden, record.m_highlightMode);
+    return values;
+}
+
+// The provider keeps each record with what it was made of from frame to frame; after every
+// change of the map, the view or the hovered instance its list is the one a new provider makes.
+TEST(WorldMapRenderProvider, AFrameAfterAChangeIsTheFrameOfANewProvider)
+{
+    TFrameRig rig;
+    const TAppearanceType& lyingType = rig.makeType([](TAppearanceType& type) { type.m_lyingObject = true; });
+    const TAppearanceType& topType = rig.makeType([](TAppearanceType& type) { type.m_top = true; });
+    const TAppearanceType& coverType = rig.makeType([](TAppearanceType& type) { type.m_coversField = true; });
+    const TAppearanceType& outfitType = rig.makeType();
+    const TAppearanceType& plainType = rig.makeType();
+    for (int x = 95; x < 105; ++x)
+        rig.place({x, 100, 7}, {rig.object(rig.groundType()), rig.object(plainType)});
+    const auto pCreature = rig.creature(0x40000001, {99, 99, 7}, outfitType);
+    const auto pTop = rig.object(topType);
+    rig.place({101, 99, 7}, {rig.object(rig.groundType()), pTop});
+
+    struct TCase
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const TCase cases[] = {
+        {"nothing changed", [] {}},
+        {"an object replaced by another",
+         [&] { rig.place({97, 100, 7}, {rig.object(rig.groundType()), rig.object(plainType, QSize(64, 64))}); }},
+        {"an object added below the others, moving the records after it",
+         [&] { rig.place({95, 100, 7}, {rig.object(rig.groundType()), rig.object(plainType), rig.object(plainType)}); }},
+        {"a lying object south-east of the creature and the top object",
+         [&] { rig.place({102, 100, 7}, {rig.object(rig.groundType()), rig.object(lyingType)}); }},
+        {"the creature steps east",
+         [&] {
+             rig.place({100, 99, 7}, {rig.object(rig.groundType())});
+             rig.pStorage->moveCreaturePlaceholder(pCreature->getPlaceholderInstance(), {100, 99, 7});
+         }},
+        {"the top object is hovered", [&] { rig.pProvider->setHoveredAppearanceInstance(pTop.get()); }},
+        {"a floor above covers a field",
+         [&] {
+             rig.setVolume(TWorldMapCuboid({93, 95, 6}, {15, 11, 2}));
+             rig.place({99, 99, 6}, {rig.object(coverType)});
+         }},
+        {"the view moves one field", [&] { rig.setVolume(TWorldMapCuboid({94, 95, 6}, {15, 11, 2})); }},
+        {"an object removed", [&] { rig.place({103, 100, 7}, {rig.object(rig.groundType())}); }},
+    };
+    rig.frame();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        const std::vector<TRecordValues> kept = valuesOf(rig.frame());
+        TWorldMapRenderProvider fresh(rig.pVolume, rig.pStorage, rig.pCreatures, nullptr, rig.pEffects, rig.pOptions,
+                                      nullptr);
+        fresh.setHoveredAppearanceInstance(rig.pProvider->getHoveredAppearanceInstance());
+        fresh.prepareFrame();
+        EXPECT_EQ(kept, valuesOf(*fresh.getSortedSpriteRecords()));
+        EXPECT_FALSE(kept.empty());
+    }
+}
+
 TEST(WorldMapRenderProvider, TheHighlightBaseplateRunsThroughEightPhasesSixteenPerSecond)
 {
     struct TCase
