@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace marok::appearances {
 
@@ -66,6 +67,58 @@ std::set<EObjectCategory> categoriesOf(quint32 mask)
 }
 
 }  // namespace
+
+EObjectInstanceClass objectInstanceClass(const protocol::AppearanceInstance& protocolInstance,
+                                         const TAppearanceType& type)
+{
+    // The first extension present decides.
+    if (protocolInstance.HasExtension(protocol::LiquidObject::liquid_object))
+        return EObjectInstanceClass::Liquid;
+    if (protocolInstance.HasExtension(protocol::CumulativeObject::cumulative_object))
+        return EObjectInstanceClass::Cumulative;
+    if (protocolInstance.HasExtension(protocol::ContainerObject::container_object))
+        return EObjectInstanceClass::Container;
+    if (protocolInstance.HasExtension(protocol::ShowOffSocketObject::show_off_socket_object))
+        return EObjectInstanceClass::ShowOffSocket;
+    if (protocolInstance.HasExtension(protocol::UpgradeableObject::upgradeable_object))
+        return EObjectInstanceClass::Upgradeable;
+    if (protocolInstance.HasExtension(protocol::WearoutObject::wearout_object))
+        return EObjectInstanceClass::Wearout;
+    if (protocolInstance.HasExtension(protocol::ExpireObject::expire_object))
+        return EObjectInstanceClass::Expire;
+    return plainObjectInstanceClass(type);
+}
+
+EObjectInstanceClass plainObjectInstanceClass(const TAppearanceType& type)
+{
+    return type.m_hang ? EObjectInstanceClass::Hangable : EObjectInstanceClass::Pattern;
+}
+
+bool isOfObjectInstanceClass(const TAppearanceInstance& instance, EObjectInstanceClass objectClass)
+{
+    const std::type_info& actual = typeid(instance);
+    switch (objectClass) {
+    case EObjectInstanceClass::Pattern:
+        return actual == typeid(TPatternObjectAppearanceInstance);
+    case EObjectInstanceClass::Hangable:
+        return actual == typeid(THangableObjectAppearanceInstance);
+    case EObjectInstanceClass::Liquid:
+        return actual == typeid(TLiquidObjectAppearanceInstance);
+    case EObjectInstanceClass::Cumulative:
+        return actual == typeid(TCumulativeObjectAppearanceInstance);
+    case EObjectInstanceClass::Container:
+        return actual == typeid(TContainerObjectAppearanceInstance);
+    case EObjectInstanceClass::ShowOffSocket:
+        return actual == typeid(TShowOffSocketAppearanceInstance);
+    case EObjectInstanceClass::Upgradeable:
+        return actual == typeid(TUpgradeableObjectAppearanceInstance);
+    case EObjectInstanceClass::Wearout:
+        return actual == typeid(TWearoutObjectAppearanceInstance);
+    case EObjectInstanceClass::Expire:
+        return actual == typeid(TExpireObjectAppearanceInstance);
+    }
+    return false;
+}
 
 TAppearanceInstanceFactory::TAppearanceInstanceFactory(std::shared_ptr<TAppearancesManager> pAppearancesManager,
                                                        QObject* pParent)
@@ -112,7 +165,7 @@ std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObj
     TAppearanceType::ID id, const worldmap::TWorldMapCoordinate& coordinate, const TAnimationInfo& animationInfo) const
 {
     const TAppearanceType& type = getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, id);
-    if (type.m_hang)
+    if (plainObjectInstanceClass(type) == EObjectInstanceClass::Hangable)
         return m_pAppearanceInstanceTracker->make_shared<THangableObjectAppearanceInstance>(type, animationInfo);
     return m_pAppearanceInstanceTracker->make_shared<TPatternObjectAppearanceInstance>(type, coordinate, animationInfo);
 }
@@ -269,15 +322,16 @@ std::shared_ptr<TAppearanceInstance> TAppearanceInstanceFactory::createFromProto
         return m_pAppearanceInstanceTracker->make_shared<TPatternObjectAppearanceInstance>(
             m_fallbackTypes.at(APPEARANCE_CATEGORY_OBJECTS), coordinate, animationInfo);
     const auto id = TAppearanceType::ID(protocolInstance.type_id());
-    if (protocolInstance.HasExtension(protocol::LiquidObject::liquid_object)) {
+    switch (objectInstanceClass(protocolInstance, getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, id))) {
+    case EObjectInstanceClass::Liquid: {
         const auto& liquid = protocolInstance.GetExtension(protocol::LiquidObject::liquid_object);
         return createLiquidObject(id, ELiquidType(std::min<quint32>(liquid.liquid_type(), 0xFF)), animationInfo);
     }
-    if (protocolInstance.HasExtension(protocol::CumulativeObject::cumulative_object)) {
+    case EObjectInstanceClass::Cumulative: {
         const auto& cumulative = protocolInstance.GetExtension(protocol::CumulativeObject::cumulative_object);
         return createCumulativeObject(id, quint8(std::min<quint32>(cumulative.count(), 0xFF)), animationInfo);
     }
-    if (protocolInstance.HasExtension(protocol::ContainerObject::container_object)) {
+    case EObjectInstanceClass::Container: {
         const auto& container = protocolInstance.GetExtension(protocol::ContainerObject::container_object);
         const bool hasCategories = container.is_quick_loot_container();
         const bool hasCount = container.has_object_count_flag();
@@ -286,7 +340,7 @@ std::shared_ptr<TAppearanceInstance> TAppearanceInstanceFactory::createFromProto
                                                    : std::set<EObjectCategory>(),
                                      hasCount, hasCount ? container.object_count() : 0, animationInfo);
     }
-    if (protocolInstance.HasExtension(protocol::ShowOffSocketObject::show_off_socket_object)) {
+    case EObjectInstanceClass::ShowOffSocket: {
         const auto& socket = protocolInstance.GetExtension(protocol::ShowOffSocketObject::show_off_socket_object);
         const auto direction = quint8(socket.direction());
         const auto pFirst = createFromOutfitMessage(socket.outfit(), direction);
@@ -297,18 +351,22 @@ std::shared_ptr<TAppearanceInstance> TAppearanceInstanceFactory::createFromProto
         return std::make_shared<TShowOffSocketAppearanceInstance>(getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, id),
                                                                   socket.platform_visible(), pFirst, pSecond);
     }
-    if (protocolInstance.HasExtension(protocol::UpgradeableObject::upgradeable_object)) {
+    case EObjectInstanceClass::Upgradeable: {
         const auto& upgradeable = protocolInstance.GetExtension(protocol::UpgradeableObject::upgradeable_object);
         return createUpgradeableObject(id, quint8(std::min<quint32>(upgradeable.tier(), 0xFF)), animationInfo);
     }
-    if (protocolInstance.HasExtension(protocol::WearoutObject::wearout_object)) {
+    case EObjectInstanceClass::Wearout: {
         const auto& wearout = protocolInstance.GetExtension(protocol::WearoutObject::wearout_object);
         return createWearoutObject(id, wearout.wearout_count(), wearout.count_hidden(), animationInfo);
     }
-    if (protocolInstance.HasExtension(protocol::ExpireObject::expire_object)) {
+    case EObjectInstanceClass::Expire: {
         const auto& expire = protocolInstance.GetExtension(protocol::ExpireObject::expire_object);
         return createExpireObject(id, qint64(expire.remaining_seconds()) * 1000, expire.time_hidden(),
                                   expire.expire_stop(), animationInfo);
+    }
+    case EObjectInstanceClass::Pattern:
+    case EObjectInstanceClass::Hangable:
+        break;
     }
     return createObject(id, coordinate, animationInfo);
 }
