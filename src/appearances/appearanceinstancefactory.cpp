@@ -96,28 +96,16 @@ EObjectInstanceClass plainObjectInstanceClass(const TAppearanceType& type)
 
 bool isOfObjectInstanceClass(const TAppearanceInstance& instance, EObjectInstanceClass objectClass)
 {
-    const std::type_info& actual = typeid(instance);
-    switch (objectClass) {
-    case EObjectInstanceClass::Pattern:
-        return actual == typeid(TPatternObjectAppearanceInstance);
-    case EObjectInstanceClass::Hangable:
-        return actual == typeid(THangableObjectAppearanceInstance);
-    case EObjectInstanceClass::Liquid:
-        return actual == typeid(TLiquidObjectAppearanceInstance);
-    case EObjectInstanceClass::Cumulative:
-        return actual == typeid(TCumulativeObjectAppearanceInstance);
-    case EObjectInstanceClass::Container:
-        return actual == typeid(TContainerObjectAppearanceInstance);
-    case EObjectInstanceClass::ShowOffSocket:
-        return actual == typeid(TShowOffSocketAppearanceInstance);
-    case EObjectInstanceClass::Upgradeable:
-        return actual == typeid(TUpgradeableObjectAppearanceInstance);
-    case EObjectInstanceClass::Wearout:
-        return actual == typeid(TWearoutObjectAppearanceInstance);
-    case EObjectInstanceClass::Expire:
-        return actual == typeid(TExpireObjectAppearanceInstance);
-    }
-    return false;
+    // In the order of the classes.
+    static const std::type_info* const CLASS_TYPES[] = {
+        &typeid(TPatternObjectAppearanceInstance),     &typeid(THangableObjectAppearanceInstance),
+        &typeid(TLiquidObjectAppearanceInstance),      &typeid(TCumulativeObjectAppearanceInstance),
+        &typeid(TContainerObjectAppearanceInstance),   &typeid(TShowOffSocketAppearanceInstance),
+        &typeid(TUpgradeableObjectAppearanceInstance), &typeid(TWearoutObjectAppearanceInstance),
+        &typeid(TExpireObjectAppearanceInstance),
+    };
+    const auto index = static_cast<std::size_t>(objectClass);
+    return index < std::size(CLASS_TYPES) && typeid(instance) == *CLASS_TYPES[index];
 }
 
 TAppearanceInstanceFactory::TAppearanceInstanceFactory(std::shared_ptr<TAppearancesManager> pAppearancesManager,

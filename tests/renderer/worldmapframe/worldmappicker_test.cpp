@@ -19,6 +19,18 @@ QPoint pointOver(const TWorldMapCoordinate& field)
     return QPoint(32 * (field.x + field.z) + 5, 32 * (field.y + field.z) + 9);
 }
 
+// Found at every corner of its drawn picture and just outside each edge not.
+void expectFoundOnItsPictureOnly(const TFrameRig& rig, marok::creatures::TCreature& creature)
+{
+    const auto drawn = creature.getDrawAnchor();
+    const QPoint origin = QPoint(drawn.x, drawn.y) + QPoint(32 * 7, 32 * 7);
+    for (const QPoint& corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+        EXPECT_EQ(rig.pPicker->pickCreature(origin + corner), creature.getPlaceholderInstance())
+            << corner.x() << "," << corner.y();
+    for (const QPoint& outside : {QPoint(-1, 0), QPoint(32, 31), QPoint(0, 32), QPoint(31, -1)})
+        EXPECT_EQ(rig.pPicker->pickCreature(origin + outside), nullptr) << outside.x() << "," << outside.y();
+}
+
 class WorldMapPicker : public ::testing::Test
 {
 protected:
@@ -184,13 +196,7 @@ TEST_F(WorldMapPicker, ACreatureShiftedFarFromItsFieldIsFoundAtEveryCornerOfItsP
         const auto pCreature = rig.creature(0x40000001, PLAYER, shifted);
         const auto drawn = pCreature->getDrawAnchor();
         ASSERT_EQ(drawn.x, 32 * PLAYER.x - c.shiftX);
-        for (const QPoint& corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}) {
-            const QPoint point = QPoint(drawn.x, drawn.y) + corner + QPoint(32 * 7, 32 * 7);
-            EXPECT_EQ(rig.pPicker->pickCreature(point), pCreature->getPlaceholderInstance())
-                << corner.x() << "," << corner.y();
-        }
-        EXPECT_EQ(rig.pPicker->pickCreature(QPoint(drawn.x - 1, drawn.y) + QPoint(32 * 7, 32 * 7)), nullptr);
-        EXPECT_EQ(rig.pPicker->pickCreature(QPoint(drawn.x, drawn.y + 32) + QPoint(32 * 7, 32 * 7)), nullptr);
+        expectFoundOnItsPictureOnly(rig, *pCreature);
     }
 }
 
@@ -234,13 +240,7 @@ TEST_F(WorldMapPicker, ThePicturesOfLooksTheAppearancesShiftFarAreFoundWhereThey
         const auto pCreature = rig.creature(0x40000001, PLAYER, shifted);
         const auto drawn = pCreature->getDrawAnchor();
         ASSERT_EQ(drawn.x, 32 * PLAYER.x - c.shiftX);
-        for (const QPoint& corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}) {
-            const QPoint point = QPoint(drawn.x, drawn.y) + corner + QPoint(32 * 7, 32 * 7);
-            EXPECT_EQ(rig.pPicker->pickCreature(point), pCreature->getPlaceholderInstance())
-                << corner.x() << "," << corner.y();
-        }
-        EXPECT_EQ(rig.pPicker->pickCreature(QPoint(drawn.x - 1, drawn.y) + QPoint(32 * 7, 32 * 7)), nullptr);
-        EXPECT_EQ(rig.pPicker->pickCreature(QPoint(drawn.x + 32, drawn.y + 31) + QPoint(32 * 7, 32 * 7)), nullptr);
+        expectFoundOnItsPictureOnly(rig, *pCreature);
     }
 }
 
