@@ -6,6 +6,7 @@
 #include "creatures/creaturemovementtween.h"
 #include "shared/displayvalues.h"
 #include "shared/geometry/worldmapdirection.h"
+#include "sprites/appearanceinstancespriteinfos.h"
 
 #include <QStringList>
 
@@ -480,6 +481,27 @@ std::vector<QColor> TCreature::getMapFrameColors() const
     return collectCreatureFrameColors(
         {m_targetFrameColor, m_pvpFrameColor, m_temporaryMarkColor, m_temporaryMarkActive},
         !marok::shared::displayValues.noMouseHighlight);
+}
+
+bool TCreature::TMapFrameKey::operator==(const TMapFrameKey& other) const
+{
+    return target == other.target && pvp == other.pvp && mark == other.mark && markActive == other.markActive
+        && showTarget == other.showTarget && showPvp == other.showPvp && showMarks == other.showMarks
+        && filterWhite == other.filterWhite;
+}
+
+std::shared_ptr<marok::appearances::IAppearanceInstanceSpriteInfo> TCreature::getMapFrameSpriteInfo() const
+{
+    const auto& values = marok::shared::displayValues;
+    const TMapFrameKey key{m_targetFrameColor,    m_pvpFrameColor,        m_temporaryMarkColor,
+                           m_temporaryMarkActive, values.showTargetFrame, values.showPvpFrames,
+                           values.showCreatureFrames, !values.noMouseHighlight};
+    if (!m_pMapFrameSpriteInfo || !(key == m_mapFrameKey)) {
+        m_pMapFrameSpriteInfo = std::make_shared<marok::appearances::TCreatureMarkAppearanceInstanceSpriteInfo>(
+            getMapFrameColors());
+        m_mapFrameKey = key;
+    }
+    return m_pMapFrameSpriteInfo;
 }
 
 bool TCreature::isDead() const
