@@ -25,6 +25,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 namespace marok::appearances {
 
@@ -72,20 +73,20 @@ EObjectInstanceClass objectInstanceClass(const protocol::AppearanceInstance& pro
                                          const TAppearanceType& type)
 {
     // The first extension present decides.
-    if (protocolInstance.HasExtension(protocol::LiquidObject::liquid_object))
-        return EObjectInstanceClass::Liquid;
-    if (protocolInstance.HasExtension(protocol::CumulativeObject::cumulative_object))
-        return EObjectInstanceClass::Cumulative;
-    if (protocolInstance.HasExtension(protocol::ContainerObject::container_object))
-        return EObjectInstanceClass::Container;
-    if (protocolInstance.HasExtension(protocol::ShowOffSocketObject::show_off_socket_object))
-        return EObjectInstanceClass::ShowOffSocket;
-    if (protocolInstance.HasExtension(protocol::UpgradeableObject::upgradeable_object))
-        return EObjectInstanceClass::Upgradeable;
-    if (protocolInstance.HasExtension(protocol::WearoutObject::wearout_object))
-        return EObjectInstanceClass::Wearout;
-    if (protocolInstance.HasExtension(protocol::ExpireObject::expire_object))
-        return EObjectInstanceClass::Expire;
+    const std::pair<bool, EObjectInstanceClass> extensions[] = {
+        {protocolInstance.HasExtension(protocol::LiquidObject::liquid_object), EObjectInstanceClass::Liquid},
+        {protocolInstance.HasExtension(protocol::CumulativeObject::cumulative_object), EObjectInstanceClass::Cumulative},
+        {protocolInstance.HasExtension(protocol::ContainerObject::container_object), EObjectInstanceClass::Container},
+        {protocolInstance.HasExtension(protocol::ShowOffSocketObject::show_off_socket_object),
+         EObjectInstanceClass::ShowOffSocket},
+        {protocolInstance.HasExtension(protocol::UpgradeableObject::upgradeable_object),
+         EObjectInstanceClass::Upgradeable},
+        {protocolInstance.HasExtension(protocol::WearoutObject::wearout_object), EObjectInstanceClass::Wearout},
+        {protocolInstance.HasExtension(protocol::ExpireObject::expire_object), EObjectInstanceClass::Expire},
+    };
+    for (const auto& [present, objectClass] : extensions)
+        if (present)
+            return objectClass;
     return plainObjectInstanceClass(type);
 }
 

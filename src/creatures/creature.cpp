@@ -485,17 +485,16 @@ std::vector<QColor> TCreature::getMapFrameColors() const
 
 bool TCreature::TMapFrameKey::operator==(const TMapFrameKey& other) const
 {
-    return target == other.target && pvp == other.pvp && mark == other.mark && markActive == other.markActive
-        && showTarget == other.showTarget && showPvp == other.showPvp && showMarks == other.showMarks
-        && filterWhite == other.filterWhite;
+    return target == other.target && pvp == other.pvp && mark == other.mark && switches == other.switches;
 }
 
 std::shared_ptr<marok::appearances::IAppearanceInstanceSpriteInfo> TCreature::getMapFrameSpriteInfo() const
 {
     const auto& values = marok::shared::displayValues;
-    const TMapFrameKey key{m_targetFrameColor,    m_pvpFrameColor,        m_temporaryMarkColor,
-                           m_temporaryMarkActive, values.showTargetFrame, values.showPvpFrames,
-                           values.showCreatureFrames, !values.noMouseHighlight};
+    const auto switches = quint8(quint8(m_temporaryMarkActive) | quint8(values.showTargetFrame) << 1
+                                 | quint8(values.showPvpFrames) << 2 | quint8(values.showCreatureFrames) << 3
+                                 | quint8(values.noMouseHighlight) << 4);
+    const TMapFrameKey key{m_targetFrameColor, m_pvpFrameColor, m_temporaryMarkColor, switches};
     if (!m_pMapFrameSpriteInfo || !(key == m_mapFrameKey)) {
         m_pMapFrameSpriteInfo = std::make_shared<marok::appearances::TCreatureMarkAppearanceInstanceSpriteInfo>(
             getMapFrameColors());

@@ -225,18 +225,15 @@ private:
     bool m_onMap = false;
     std::vector<TCreatureOtherIcon> m_icons;
 
-    // What the map frames' sprite was made from: the frame colours and the options that choose
-    // among them. The sprite is made again only when one of them changes.
+    // What the map frames' sprite was made from: the frame colours, and as bits whether the mark
+    // shows and the options that choose among the frames. The sprite is made again only when one
+    // of them changes.
     struct TMapFrameKey
     {
         QColor target;
         QColor pvp;
         QColor mark;
-        bool markActive = false;
-        bool showTarget = false;
-        bool showPvp = false;
-        bool showMarks = false;
-        bool filterWhite = false;
+        quint8 switches = 0;
 
         bool operator==(const TMapFrameKey& other) const;
     };

@@ -31,6 +31,19 @@ void expectFoundOnItsPictureOnly(const TFrameRig& rig, marok::creatures::TCreatu
         EXPECT_EQ(rig.pPicker->pickCreature(origin + outside), nullptr) << outside.x() << "," << outside.y();
 }
 
+// A creature on the player's field whose look shifts its picture by that much.
+std::shared_ptr<marok::creatures::TCreature> shiftedCreatureOfThePlayer(TFrameRig& rig, int shiftX, int shiftY)
+{
+    const TAppearanceType& shifted = rig.makeType([&](TAppearanceType& type) {
+        type.m_displacementX = shiftX;
+        type.m_displacementY = shiftY;
+    });
+    const auto pCreature = rig.creature(0x40000001, PLAYER, shifted);
+    EXPECT_EQ(pCreature->getDrawAnchor().x, 32 * PLAYER.x - shiftX);
+    EXPECT_EQ(pCreature->getDrawAnchor().y, 32 * PLAYER.y - shiftY);
+    return pCreature;
+}
+
 class WorldMapPicker : public ::testing::Test
 {
 protected:
@@ -189,14 +202,7 @@ TEST_F(WorldMapPicker, ACreatureShiftedFarFromItsFieldIsFoundAtEveryCornerOfItsP
         SCOPED_TRACE(c.name);
         TFrameRig rig;
         rig.pViewport->setCenterField(PLAYER);
-        const TAppearanceType& shifted = rig.makeType([&](TAppearanceType& type) {
-            type.m_displacementX = c.shiftX;
-            type.m_displacementY = c.shiftY;
-        });
-        const auto pCreature = rig.creature(0x40000001, PLAYER, shifted);
-        const auto drawn = pCreature->getDrawAnchor();
-        ASSERT_EQ(drawn.x, 32 * PLAYER.x - c.shiftX);
-        expectFoundOnItsPictureOnly(rig, *pCreature);
+        expectFoundOnItsPictureOnly(rig, *shiftedCreatureOfThePlayer(rig, c.shiftX, c.shiftY));
     }
 }
 
@@ -233,14 +239,7 @@ TEST_F(WorldMapPicker, ThePicturesOfLooksTheAppearancesShiftFarAreFoundWhereThey
         rig.pViewport->setCenterField(PLAYER);
         rig.pPicker = std::make_shared<marok::worldmap::TWorldMapPicker>(
             rig.pVolume, rig.pProvider, rig.pStorage, std::make_shared<TReachingAppearances>(c.loaded));
-        const TAppearanceType& shifted = rig.makeType([&](TAppearanceType& type) {
-            type.m_displacementX = c.shiftX;
-            type.m_displacementY = c.shiftY;
-        });
-        const auto pCreature = rig.creature(0x40000001, PLAYER, shifted);
-        const auto drawn = pCreature->getDrawAnchor();
-        ASSERT_EQ(drawn.x, 32 * PLAYER.x - c.shiftX);
-        expectFoundOnItsPictureOnly(rig, *pCreature);
+        expectFoundOnItsPictureOnly(rig, *shiftedCreatureOfThePlayer(rig, c.shiftX, c.shiftY));
     }
 }
 
