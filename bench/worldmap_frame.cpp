@@ -169,9 +169,8 @@ void BM_Pick(benchmark::State& state)
 }
 BENCHMARK(BM_Pick);
 
-void BM_PickCreature(benchmark::State& state)
+void pickCreatures(benchmark::State& state, const TFrameBench& bench)
 {
-    TFrameBench bench(false);
     const std::vector<QPoint> points = bench.viewPoints();
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
@@ -180,6 +179,12 @@ void BM_PickCreature(benchmark::State& state)
     }
     marok::bench::reportPerFrame(state, allocationsBefore);
     state.counters["points"] = PICK_POINTS;
+}
+
+void BM_PickCreature(benchmark::State& state)
+{
+    const TFrameBench bench(false);
+    pickCreatures(state, bench);
 }
 BENCHMARK(BM_PickCreature);
 
@@ -195,14 +200,7 @@ void BM_PickCreatureOfFarShiftedLooks(benchmark::State& state)
     TFrameBench bench(false);
     bench.pPicker = std::make_shared<marok::worldmap::TWorldMapPicker>(
         bench.pVolume, bench.pProvider, bench.rig.pStorage, std::make_shared<TFarShiftingAppearances>());
-    const std::vector<QPoint> points = bench.viewPoints();
-    const std::int64_t allocationsBefore = marok::bench::allocationCount();
-    for (auto _ : state) {
-        for (const QPoint& point : points)
-            benchmark::DoNotOptimize(bench.pPicker->pickCreature(point));
-    }
-    marok::bench::reportPerFrame(state, allocationsBefore);
-    state.counters["points"] = PICK_POINTS;
+    pickCreatures(state, bench);
 }
 BENCHMARK(BM_PickCreatureOfFarShiftedLooks);
 
