@@ -1,6 +1,9 @@
 // What 200 walking creatures cost per frame: updateAnimations and the placeholder's draw
 // records of kit creatures walking in a ring of steps, against the bare arithmetic of the same
-// steps (a duration tween's progress and the truncated pixel offsets).
+// steps (a duration tween's progress and the truncated pixel offsets). The walkers walk plain
+// and with a frame around each (a PvP frame drawn on the map); heap allocations are counted by a
+// replaced global operator new.
+#include "countingallocator.h"
 #include "kitappearances.h"
 
 #include "animation/durationtween.h"
@@ -10,9 +13,12 @@
 #include "creatures/creaturemovementtween.h"
 #include "shared/geometry/worldmapdirection.h"
 
+#include <QColor>
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -53,7 +59,7 @@ quint32 directionAt(int stepIndex)
 
 struct TWalkers
 {
-    TWalkers()
+    explicit TWalkers(bool framed = false)
     {
         const TAppearanceType& outfit = walkingOutfit();
         for (int index = 0; index < CREATURE_COUNT; ++index) {
@@ -61,6 +67,8 @@ struct TWalkers
             pCreature->setPosition(TWorldMapCoordinate(100 + index % 15, 100 + index / 15, 7));
             pCreature->setOutfitInstance(std::make_shared<marok::appearances::TOutfitAppearanceInstance>(
                 outfit, 2, marok::appearances::TAnimationInfo{}));
+            if (framed)
+                pCreature->setPvpFrameColor(QColor(255, 128, 0));
             creatures.push_back(pCreature);
         }
     }
@@ -88,11 +96,12 @@ struct TWalkers
 
 void BM_WalkingCreaturesFrame(benchmark::State& state)
 {
-    TWalkers walkers;
+    TWalkers walkers(state.range(0) != 0);
     std::vector<marok::appearances::TAppearanceInstanceDrawInfo> records;
     records.reserve(CREATURE_COUNT * 3);
     qint64 now = 0;
     walkers.startSteps(now);
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         now += FRAME;
         if (now % STEP < FRAME)
@@ -106,8 +115,9 @@ void BM_WalkingCreaturesFrame(benchmark::State& state)
         benchmark::DoNotOptimize(records.data());
     }
     state.SetItemsProcessed(state.iterations() * CREATURE_COUNT);
+    marok::bench::reportPerFrame(state, allocationsBefore);
 }
-BENCHMARK(BM_WalkingCreaturesFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkingCreaturesFrame)->ArgName("framed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The floor of the same work: one duration tween per creature and the offset products.
 void BM_BareStepArithmetic(benchmark::State& state)
@@ -116,6 +126,7 @@ void BM_BareStepArithmetic(benchmark::State& state)
     std::vector<qint32> offsets(CREATURE_COUNT);
     qint64 now = 0;
     int stepIndex = 0;
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         now += FRAME;
         if (now % STEP < FRAME) {
@@ -133,6 +144,7 @@ void BM_BareStepArithmetic(benchmark::State& state)
         benchmark::DoNotOptimize(offsets.data());
     }
     state.SetItemsProcessed(state.iterations() * CREATURE_COUNT);
+    marok::bench::reportPerFrame(state, allocationsBefore);
 }
 BENCHMARK(BM_BareStepArithmetic)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,8 @@
 // What the factory costs: createFromProtocol and release of a full map view of instances
 // (about 4,000 kit objects: 18 x 14 fields on 8 floors, two objects each on half of them)
-// against constructing the same classes directly, without type lookup or tracker.
+// against constructing the same classes directly, without type lookup or tracker. Heap
+// allocations are counted by a replaced global operator new.
+#include "countingallocator.h"
 #include "kitappearances.h"
 
 #include "appearances/appearanceinstancefactory.h"
@@ -70,19 +72,29 @@ std::vector<TViewObject> mapView()
     return objects;
 }
 
+void reportPerObject(benchmark::State& state, std::int64_t allocationsBefore, std::size_t objectsPerIteration)
+{
+    const auto objects = state.iterations() * std::int64_t(objectsPerIteration);
+    state.SetItemsProcessed(objects);
+    state.counters["allocations_per_object"] = objects > 0
+        ? double(marok::bench::allocationCount() - allocationsBefore) / double(objects)
+        : 0.0;
+}
+
 void BM_CreateFromProtocolAndRelease(benchmark::State& state)
 {
     const marok::appearances::TAppearanceInstanceFactory factory(kitManager());
     const auto objects = mapView();
     std::vector<std::shared_ptr<marok::appearances::TAppearanceInstance>> instances;
     instances.reserve(objects.size());
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         for (const TViewObject& object : objects)
             instances.push_back(factory.createFromProtocol(object.message, object.coordinate, 0));
         benchmark::DoNotOptimize(instances.data());
         instances.clear();
     }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(objects.size()));
+    reportPerObject(state, allocationsBefore, objects.size());
 }
 
 void BM_ConstructDirectlyAndRelease(benchmark::State& state)
@@ -94,6 +106,7 @@ void BM_ConstructDirectlyAndRelease(benchmark::State& state)
     const auto objects = mapView();
     std::vector<std::shared_ptr<marok::appearances::TAppearanceInstance>> instances;
     instances.reserve(objects.size());
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         for (const TViewObject& object : objects) {
             const quint32 id = object.message.type_id();
@@ -108,7 +121,7 @@ void BM_ConstructDirectlyAndRelease(benchmark::State& state)
         benchmark::DoNotOptimize(instances.data());
         instances.clear();
     }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(objects.size()));
+    reportPerObject(state, allocationsBefore, objects.size());
 }
 
 BENCHMARK(BM_CreateFromProtocolAndRelease)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,9 @@
 // What the frame's sprite list costs over a full stored window (2016 fields, three objects a
 // field, 30 creatures, 20 effects): the render provider's prepareFrame in steady state beside a
 // bare loop that fills a preallocated vector with one 64-bit key per record and sorts it, and the
-// picker's pick and pickCreature at 1,000 points of the view beside the bare getField lookups of
-// the same candidate coordinates. Heap allocations are counted by a replaced global operator
+// picker's pick and pickCreature at 1,000 points of the view (pickCreature also with looks that
+// shift pictures five fields up and three down, which widen the fields searched) beside the bare
+// getField lookups of the same candidate coordinates. Heap allocations are counted by a replaced global operator
 // new. The provider's own containers are reused; what a frame still allocates is the light map,
 // built anew each frame while light effects are on (the default), and what the
 // appearance-instance tracker allocates while it maps the seen types to spritesheets, counted
@@ -10,6 +11,7 @@
 #include "worldmaprig.h"
 
 #include "appearances/appearanceinstancetracker.h"
+#include "appearances/appearancesmanager.h"
 #include "appearances/fieldeffectinstance.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
@@ -226,9 +228,8 @@ void BM_Pick(benchmark::State& state)
 }
 BENCHMARK(BM_Pick);
 
-void BM_PickCreature(benchmark::State& state)
+void pickCreatures(benchmark::State& state, const TFrameBench& bench)
 {
-    TFrameBench bench(false);
     const std::vector<QPoint> points = bench.viewPoints();
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
@@ -238,7 +239,29 @@ void BM_PickCreature(benchmark::State& state)
     marok::bench::reportPerFrame(state, allocationsBefore);
     state.counters["points"] = PICK_POINTS;
 }
+
+void BM_PickCreature(benchmark::State& state)
+{
+    const TFrameBench bench(false);
+    pickCreatures(state, bench);
+}
 BENCHMARK(BM_PickCreature);
+
+// Appearances whose looks shift a creature's picture far from its field.
+class TFarShiftingAppearances : public marok::appearances::TAppearancesManager
+{
+public:
+    marok::appearances::TDisplacementReach getLargestDisplacement() const override { return {160, 96}; }
+};
+
+void BM_PickCreatureOfFarShiftedLooks(benchmark::State& state)
+{
+    TFrameBench bench(false);
+    bench.pPicker = std::make_shared<marok::worldmap::TWorldMapPicker>(
+        bench.pVolume, bench.pProvider, bench.rig.pStorage, std::make_shared<TFarShiftingAppearances>());
+    pickCreatures(state, bench);
+}
+BENCHMARK(BM_PickCreatureOfFarShiftedLooks);
 
 // The storage lookups a pick cannot avoid: getField of every candidate coordinate of the points.
 void BM_BareGetFieldOfTheCandidates(benchmark::State& state)

@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <typeinfo>
+#include <utility>
 
 namespace marok::appearances {
 
@@ -66,6 +68,46 @@ std::set<EObjectCategory> categoriesOf(quint32 mask)
 }
 
 }  // namespace
+
+EObjectInstanceClass objectInstanceClass(const protocol::AppearanceInstance& protocolInstance,
+                                         const TAppearanceType& type)
+{
+    // The first extension present decides.
+    const std::pair<bool, EObjectInstanceClass> extensions[] = {
+        {protocolInstance.HasExtension(protocol::LiquidObject::liquid_object), EObjectInstanceClass::Liquid},
+        {protocolInstance.HasExtension(protocol::CumulativeObject::cumulative_object), EObjectInstanceClass::Cumulative},
+        {protocolInstance.HasExtension(protocol::ContainerObject::container_object), EObjectInstanceClass::Container},
+        {protocolInstance.HasExtension(protocol::ShowOffSocketObject::show_off_socket_object),
+         EObjectInstanceClass::ShowOffSocket},
+        {protocolInstance.HasExtension(protocol::UpgradeableObject::upgradeable_object),
+         EObjectInstanceClass::Upgradeable},
+        {protocolInstance.HasExtension(protocol::WearoutObject::wearout_object), EObjectInstanceClass::Wearout},
+        {protocolInstance.HasExtension(protocol::ExpireObject::expire_object), EObjectInstanceClass::Expire},
+    };
+    for (const auto& [present, objectClass] : extensions)
+        if (present)
+            return objectClass;
+    return plainObjectInstanceClass(type);
+}
+
+EObjectInstanceClass plainObjectInstanceClass(const TAppearanceType& type)
+{
+    return type.m_hang ? EObjectInstanceClass::Hangable : EObjectInstanceClass::Pattern;
+}
+
+bool isOfObjectInstanceClass(const TAppearanceInstance& instance, EObjectInstanceClass objectClass)
+{
+    // In the order of the classes.
+    static const std::type_info* const CLASS_TYPES[] = {
+        &typeid(TPatternObjectAppearanceInstance),     &typeid(THangableObjectAppearanceInstance),
+        &typeid(TLiquidObjectAppearanceInstance),      &typeid(TCumulativeObjectAppearanceInstance),
+        &typeid(TContainerObjectAppearanceInstance),   &typeid(TShowOffSocketAppearanceInstance),
+        &typeid(TUpgradeableObjectAppearanceInstance), &typeid(TWearoutObjectAppearanceInstance),
+        &typeid(TExpireObjectAppearanceInstance),
+    };
+    const auto index = static_cast<std::size_t>(objectClass);
+    return index < std::size(CLASS_TYPES) && typeid(instance) == *CLASS_TYPES[index];
+}
 
 TAppearanceInstanceFactory::TAppearanceInstanceFactory(std::shared_ptr<TAppearancesManager> pAppearancesManager,
                                                        QObject* pParent)
@@ -112,7 +154,7 @@ std::shared_ptr<TObjectAppearanceInstance> TAppearanceInstanceFactory::createObj
     TAppearanceType::ID id, const worldmap::TWorldMapCoordinate& coordinate, const TAnimationInfo& animationInfo) const
 {
     const TAppearanceType& type = getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, id);
-    if (type.m_hang)
+    if (plainObjectInstanceClass(type) == EObjectInstanceClass::Hangable)
         return m_pAppearanceInstanceTracker->make_shared<THangableObjectAppearanceInstance>(type, animationInfo);
     return m_pAppearanceInstanceTracker->make_shared<TPatternObjectAppearanceInstance>(type, coordinate, animationInfo);
 }
@@ -269,15 +311,16 @@ std::shared_ptr<TAppearanceInstance> TAppearanceInstanceFactory::createFromProto
         return m_pAppearanceInstanceTracker->make_shared<TPatternObjectAppearanceInstance>(
             m_fallbackTypes.at(APPEARANCE_CATEGORY_OBJECTS), coordinate, animationInfo);
     const auto id = TAppearanceType::ID(protocolInstance.type_id());
-    if (protocolInstance.HasExtension(protocol::LiquidObject::liquid_object)) {
+    switch (objectInstanceClass(protocolInstance, getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, id))) {
+    case EObjectInstanceClass::Liquid: {
         const auto& liquid = protocolInstance.GetExtension(protocol::LiquidObject::liquid_object);
         return createLiquidObject(id, ELiquidType(std::min<quint32>(liquid.liquid_type(), 0xFF)), animationInfo);
     }
-    if (protocolInstance.HasExtension(protocol::CumulativeObject::cumulative_object)) {
+    case EObjectInstanceClass::Cumulative: {
         const auto& cumulative = protocolInstance.GetExtension(protocol::CumulativeObject::cumulative_object);
         return createCumulativeObject(id, quint8(std::min<quint32>(cumulative.count(), 0xFF)), animationInfo);
     }
-    if (protocolInstance.HasExtension(protocol::ContainerObject::container_object)) {
+    case EObjectInstanceClass::Container: {
         const auto& container = protocolInstance.GetExtension(protocol::ContainerObject::container_object);
         const bool hasCategories = container.is_quick_loot_container();
         const bool hasCount = container.has_object_count_flag();
@@ -286,7 +329,7 @@ std::shared_ptr<TAppearanceInstance> TAppearanceInstanceFactory::createFromProto
                                                    : std::set<EObjectCategory>(),
                                      hasCount, hasCount ? container.object_count() : 0, animationInfo);
     }
-    if (protocolInstance.HasExtension(protocol::ShowOffSocketObject::show_off_socket_object)) {
+    case EObjectInstanceClass::ShowOffSocket: {
         const auto& socket = protocolInstance.GetExtension(protocol::ShowOffSocketObject::show_off_socket_object);
         const auto direction = quint8(socket.direction());
         const auto pFirst = createFromOutfitMessage(socket.outfit(), direction);
@@ -297,18 +340,22 @@ std::shared_ptr<TAppearanceInstance> TAppearanceInstanceFactory::createFromProto
         return std::make_shared<TShowOffSocketAppearanceInstance>(getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, id),
                                                                   socket.platform_visible(), pFirst, pSecond);
     }
-    if (protocolInstance.HasExtension(protocol::UpgradeableObject::upgradeable_object)) {
+    case EObjectInstanceClass::Upgradeable: {
         const auto& upgradeable = protocolInstance.GetExtension(protocol::UpgradeableObject::upgradeable_object);
         return createUpgradeableObject(id, quint8(std::min<quint32>(upgradeable.tier(), 0xFF)), animationInfo);
     }
-    if (protocolInstance.HasExtension(protocol::WearoutObject::wearout_object)) {
+    case EObjectInstanceClass::Wearout: {
         const auto& wearout = protocolInstance.GetExtension(protocol::WearoutObject::wearout_object);
         return createWearoutObject(id, wearout.wearout_count(), wearout.count_hidden(), animationInfo);
     }
-    if (protocolInstance.HasExtension(protocol::ExpireObject::expire_object)) {
+    case EObjectInstanceClass::Expire: {
         const auto& expire = protocolInstance.GetExtension(protocol::ExpireObject::expire_object);
         return createExpireObject(id, qint64(expire.remaining_seconds()) * 1000, expire.time_hidden(),
                                   expire.expire_stop(), animationInfo);
+    }
+    case EObjectInstanceClass::Pattern:
+    case EObjectInstanceClass::Hangable:
+        break;
     }
     return createObject(id, coordinate, animationInfo);
 }

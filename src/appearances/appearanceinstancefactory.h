@@ -37,6 +37,29 @@ class TTutorialFieldEffectInstance;
 class TUpgradeableObjectAppearanceInstance;
 class TWearoutObjectAppearanceInstance;
 
+// The class of instance the factory makes of an object on the map.
+enum class EObjectInstanceClass
+{
+    Pattern,
+    Hangable,
+    Liquid,
+    Cumulative,
+    Container,
+    ShowOffSocket,
+    Upgradeable,
+    Wearout,
+    Expire,
+};
+
+// The class of the object the server describes, of the given type (its id's type). A creature is
+// not the factory's to make and is not told apart.
+EObjectInstanceClass objectInstanceClass(const marok::protobuf::protocol::AppearanceInstance& protocolInstance,
+                                         const TAppearanceType& type);
+// The class of an object of the type that carries no state of its own.
+EObjectInstanceClass plainObjectInstanceClass(const TAppearanceType& type);
+// Whether the instance is of exactly that class, not of one derived from it.
+bool isOfObjectInstanceClass(const TAppearanceInstance& instance, EObjectInstanceClass objectClass);
+
 // Makes every appearance instance of the client from the types of the appearances manager,
 // counted by its tracker. An unknown object, effect or missile id gives an instance of an
 // empty type that draws nothing; an unknown outfit id cannot become an outfit and throws

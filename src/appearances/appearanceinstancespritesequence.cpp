@@ -5,6 +5,7 @@
 #include "sprites/appearanceinstancespriteinfos.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace marok::appearances {
 
@@ -25,9 +26,10 @@ quint32 reverseAddonFlags(const TAppearanceType& appearanceType)
 }
 
 TAppearanceInstanceSpriteSequence::TAppearanceInstanceSpriteSequence(std::shared_ptr<const TSpriteInfo> pLayout,
-                                                                     bool movingAnimator)
+                                                                     bool movingAnimator, bool keepsPatterns)
     : m_pLayout(std::move(pLayout))
     , m_movingAnimator(movingAnimator)
+    , m_keepsPatterns(keepsPatterns)
 {
 }
 
@@ -58,7 +60,6 @@ void TAppearanceInstanceSpriteSequence::setPattern(const TAppearancePattern& pat
                                                    bool honourReverseAddons)
 {
     if (!takeKeptSpriteInfos(pattern, reverseAddonFlags, honourReverseAddons)) {
-        m_spriteInfos.clear();
         const QRect boundingBox = m_pLayout->getBoundingBox(pattern);
         for (auto& pSprite : m_pLayout->getPhaseSprites(pattern))
             m_spriteInfos.push_back(
@@ -71,22 +72,38 @@ void TAppearanceInstanceSpriteSequence::setPattern(const TAppearancePattern& pat
 bool TAppearanceInstanceSpriteSequence::takeKeptSpriteInfos(const TAppearancePattern& pattern,
                                                             quint32 reverseAddonFlags, bool honourReverseAddons)
 {
-    for (const TKeptSpriteInfos& kept : m_keptSpriteInfos) {
-        if (kept.pattern.x == pattern.x && kept.pattern.y == pattern.y && kept.pattern.z == pattern.z
-            && kept.reverseAddonFlags == reverseAddonFlags && kept.honourReverseAddons == honourReverseAddons) {
-            m_spriteInfos = kept.spriteInfos;
+    if (m_hasCurrentKey && m_currentKey.matches(pattern, reverseAddonFlags, honourReverseAddons))
+        return true;
+    for (TKeptSpriteInfos& kept : m_keptSpriteInfos) {
+        if (kept.key.matches(pattern, reverseAddonFlags, honourReverseAddons)) {
+            // The pattern left takes the place of the one taken back: nothing is copied.
+            std::swap(kept.spriteInfos, m_spriteInfos);
+            std::swap(kept.key, m_currentKey);
+            if (!m_hasCurrentKey)
+                m_keptSpriteInfos.erase(m_keptSpriteInfos.begin() + (&kept - m_keptSpriteInfos.data()));
+            m_hasCurrentKey = true;
             return true;
         }
     }
+    // Patterns beyond the usual facings are rare; they are made again when asked for.
+    if (m_keepsPatterns && m_hasCurrentKey && m_keptSpriteInfos.size() + 1 < KEPT_PATTERNS)
+        m_keptSpriteInfos.push_back({m_currentKey, std::move(m_spriteInfos)});
+    m_spriteInfos.clear();
+    m_hasCurrentKey = false;
     return false;
 }
 
 void TAppearanceInstanceSpriteSequence::keepSpriteInfos(const TAppearancePattern& pattern, quint32 reverseAddonFlags,
                                                         bool honourReverseAddons)
 {
-    // Patterns beyond the usual facings are rare; they are made again when asked for.
-    if (m_keptSpriteInfos.size() < KEPT_PATTERNS)
-        m_keptSpriteInfos.push_back({pattern, reverseAddonFlags, honourReverseAddons, m_spriteInfos});
+    m_currentKey = {pattern, reverseAddonFlags, honourReverseAddons};
+    m_hasCurrentKey = true;
+}
+
+void TAppearanceInstanceSpriteSequence::forgetKeptSpriteInfos()
+{
+    m_keptSpriteInfos.clear();
+    m_hasCurrentKey = false;
 }
 
 TAppearanceInstanceSpriteSequence::TSpriteInfos TAppearanceInstanceSpriteSequence::getSpriteInfos() const

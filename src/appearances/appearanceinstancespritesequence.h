@@ -25,14 +25,16 @@ quint32 reverseAddonFlags(const TAppearanceType& appearanceType);
 
 // The sprite state of one instance: the sprite info of every animation phase of its current
 // pattern, and the animator that picks the phase. A copy shares the layout and the animator
-// and copies the sprite infos.
+// and copies the sprite infos. A sequence made to keep patterns (an outfit's, whose facing
+// turns often) keeps the sprite infos of the patterns it leaves, from its first change on.
 class TAppearanceInstanceSpriteSequence
 {
 public:
     using TSpriteInfos = std::vector<TAppearanceInstanceSpriteInfoPointer>;
 
     // The moving switch makes the animator follow the steps of a walking outfit.
-    TAppearanceInstanceSpriteSequence(std::shared_ptr<const TSpriteInfo> pLayout, bool movingAnimator);
+    TAppearanceInstanceSpriteSequence(std::shared_ptr<const TSpriteInfo> pLayout, bool movingAnimator,
+                                      bool keepsPatterns = false);
     TAppearanceInstanceSpriteSequence(const TAppearanceInstanceSpriteSequence& other);
 
     virtual void startAnimation(quint64 now);
@@ -54,13 +56,15 @@ public:
     const TSpriteInfo& getLayout() const { return *m_pLayout; }
 
 protected:
-    // Makes the current sprite infos those kept for the same arguments of setPattern; false
-    // when none are kept.
+    // Makes the current sprite infos those made before for the same arguments of setPattern;
+    // false when there are none, and then the current ones are set aside (when kept) and emptied,
+    // for the caller to make them and name them with keepSpriteInfos.
     bool takeKeptSpriteInfos(const TAppearancePattern& pattern, quint32 reverseAddonFlags, bool honourReverseAddons);
-    // Keeps the current sprite infos for these arguments, so that a walker turning back to a
-    // facing it had shows the same sprites without making them again.
+    // Names the current sprite infos with these arguments, so that setting the same pattern
+    // again, or a walker turning back to a facing it had, shows the same sprites without making
+    // them again.
     void keepSpriteInfos(const TAppearancePattern& pattern, quint32 reverseAddonFlags, bool honourReverseAddons);
-    void forgetKeptSpriteInfos() { m_keptSpriteInfos.clear(); }
+    void forgetKeptSpriteInfos();
 
     std::shared_ptr<const TSpriteInfo> m_pLayout;
     std::shared_ptr<animation::TAnimator> m_pAnimator;
@@ -68,15 +72,31 @@ protected:
     bool m_movingAnimator;
 
 private:
-    struct TKeptSpriteInfos
+    struct TPatternKey
     {
         TAppearancePattern pattern;
         quint32 reverseAddonFlags = 0;
         bool honourReverseAddons = false;
+
+        bool matches(const TAppearancePattern& otherPattern, quint32 otherFlags, bool otherHonour) const
+        {
+            return pattern.x == otherPattern.x && pattern.y == otherPattern.y && pattern.z == otherPattern.z
+                && reverseAddonFlags == otherFlags && honourReverseAddons == otherHonour;
+        }
+    };
+    struct TKeptSpriteInfos
+    {
+        TPatternKey key;
         TSpriteInfos spriteInfos;
     };
-    // Four facings, mounted or not.
+    // Four facings, mounted or not, the current one included.
     static constexpr std::size_t KEPT_PATTERNS = 8;
+    // The arguments the current sprite infos were made for, when hasCurrentKey.
+    TPatternKey m_currentKey;
+    bool m_hasCurrentKey = false;
+    bool m_keepsPatterns;
+    // The patterns left before, only in a sequence that keeps patterns; empty until it first
+    // changes pattern, so that a sequence set up once allocates nothing for it.
     std::vector<TKeptSpriteInfos> m_keptSpriteInfos;
 };
 

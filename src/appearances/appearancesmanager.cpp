@@ -10,6 +10,7 @@
 
 #include <google/protobuf/arena.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -136,6 +137,12 @@ TDerivedData deriveFromObjects(TAppearanceTypeTable& objects)
     return derived;
 }
 
+void noteDisplacement(const TAppearanceType& type, TDisplacementReach& largest)
+{
+    largest.leftUp = std::max({largest.leftUp, type.m_displacementX, type.m_displacementY});
+    largest.rightDown = std::max({largest.rightDown, -type.m_displacementX, -type.m_displacementY});
+}
+
 // Copies of the object types of the ids, which a load found among its object types.
 std::vector<TAppearanceType> objectTypesOf(const TAppearanceTypeTable& objects,
                                            const std::vector<TAppearanceType::ID>& ids)
@@ -184,6 +191,7 @@ void TAppearancesManager::loadAppearances(const QByteArray& assetBytes,
         {APPEARANCE_CATEGORY_OUTFITS, &message.outfit()},
     };
     TSpriteLocationPool pool;
+    TDisplacementReach largestDisplacement;
     for (const auto& [category, pList] : lists) {
         TAppearanceTypeTable& table = types[static_cast<std::size_t>(category)];
         table.reserve(static_cast<std::size_t>(pList->size()) + POSTPROCESS_ADDITIONS);
@@ -191,6 +199,9 @@ void TAppearancesManager::loadAppearances(const QByteArray& assetBytes,
         for (const auto& entry : *pList) {
             TAppearanceType& type = table.insertDefault(static_cast<TAppearanceType::ID>(entry.id()));
             convertAppearance(entry, category, *pMetadata, specialIds, pool, type);
+            // A creature shows an outfit, or an object in its place.
+            if (category == APPEARANCE_CATEGORY_OUTFITS || category == APPEARANCE_CATEGORY_OBJECTS)
+                noteDisplacement(type, largestDisplacement);
         }
     }
     TDerivedData derived = deriveFromObjects(types[APPEARANCE_CATEGORY_OBJECTS]);
@@ -202,6 +213,7 @@ void TAppearancesManager::loadAppearances(const QByteArray& assetBytes,
     m_marketTypeIds = std::move(derived.market);
     m_npcTradeTypeIds = std::move(derived.npcTrade);
     m_cyclopediaTypeIds = std::move(derived.cyclopedia);
+    m_largestDisplacement = largestDisplacement;
     setSpecialMeaningAppearanceTypeIDs(specialIds);
 }
 
@@ -218,6 +230,7 @@ void TAppearancesManager::postprocessAppearances(const sprites::TSpritesheetsMet
     outfit.m_displacementY = OUTFIT_PLACEHOLDER_DISPLACEMENT;
     outfit.setFrameGroup(FRAME_GROUP_OUTFIT_IDLE, std::move(placeholderLayout));
     completeFrameGroups(outfit);
+    noteDisplacement(outfit, m_largestDisplacement);
     m_appearanceTypes[APPEARANCE_CATEGORY_OUTFITS].insertOrAssign(std::move(outfit));
 
     forEachAppearanceType([this, &metadata](const TAppearanceType& type) {
@@ -278,6 +291,11 @@ std::vector<TAppearanceType> TAppearancesManager::getAppearanceTypesWithNpcTrade
 std::vector<TAppearanceType> TAppearancesManager::getCyclopediaAppearanceTypes() const
 {
     return objectTypesOf(m_appearanceTypes[APPEARANCE_CATEGORY_OBJECTS], m_cyclopediaTypeIds);
+}
+
+TDisplacementReach TAppearancesManager::getLargestDisplacement() const
+{
+    return m_largestDisplacement;
 }
 
 void TAppearancesManager::forEachAppearanceType(const std::function<bool(const TAppearanceType&)>& visit) const

@@ -27,6 +27,15 @@ namespace marok::appearances {
 //
 // A load builds everything aside and replaces the manager's state only when the whole asset
 // was converted and checked, so a failed load leaves the previous types, sets and lists whole.
+// How far the displacement of the loaded outfits and objects shifts a picture from its field,
+// in pixels: the most towards the left or up, and the most towards the right or down. Both are
+// 0 when no type shifts that way.
+struct TDisplacementReach
+{
+    qint32 leftUp = 0;
+    qint32 rightDown = 0;
+};
+
 class TAppearancesManager
 {
 public:
@@ -61,6 +70,8 @@ public:
     // false.
     virtual void forEachAppearanceType(const std::function<bool(const TAppearanceType&)>& visit) const;
     virtual std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> getAppearanceTypeSpritesheetMapping() const;
+    // Of the outfits and objects of the last load; nothing before the first.
+    virtual TDisplacementReach getLargestDisplacement() const;
 
     // The NPCs that buy at least ten creature products. Computed once per program run, by the
     // first call that finds at least one; later loads do not change it.
@@ -85,6 +96,7 @@ private:
     std::vector<TAppearanceType::ID> m_marketTypeIds;
     std::vector<TAppearanceType::ID> m_npcTradeTypeIds;
     std::vector<TAppearanceType::ID> m_cyclopediaTypeIds;
+    TDisplacementReach m_largestDisplacement;
 };
 
 // The NPCs that buy at least ten of the given types' cumulative market objects of the

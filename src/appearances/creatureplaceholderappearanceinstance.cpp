@@ -129,8 +129,7 @@ void TCreaturePlaceholderAppearanceInstance::appendDrawInfos(const worldmap::TWo
     const TAppearanceType* pType = &getAppearanceType();
     if (pCreature->hasVisibleFrames())
         drawInfos.push_back(
-            {pType, std::make_shared<TCreatureMarkAppearanceInstanceSpriteInfo>(pCreature->getMapFrameColors()), field,
-             displacement, offset, LAYER_FRAMES, true});
+            {pType, pCreature->getMapFrameSpriteInfo(), field, displacement, offset, LAYER_FRAMES, true});
     const bool walking = isDrawnWalking(*pCreature);
     if (pCreature->isMounted()) {
         if (const auto pMount = pCreature->getMountInstance())

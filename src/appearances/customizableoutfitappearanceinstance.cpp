@@ -18,9 +18,9 @@ TCustomizableOutfitAppearanceInstance::TCustomizableOutfitAppearanceInstance(con
     , m_configuration(configuration)
 {
     m_pIdleSequence = std::make_shared<TCustomizableOutfitAppearanceInstanceSpriteSequence>(
-        sharedFrameGroup(FRAME_GROUP_OUTFIT_IDLE), false);
+        sharedFrameGroup(FRAME_GROUP_OUTFIT_IDLE), false, true);
     m_pMovingSequence = std::make_shared<TCustomizableOutfitAppearanceInstanceSpriteSequence>(
-        sharedFrameGroup(FRAME_GROUP_OUTFIT_MOVING), !isMovingFrameGroupSynchronized());
+        sharedFrameGroup(FRAME_GROUP_OUTFIT_MOVING), !isMovingFrameGroupSynchronized(), true);
     m_pSpriteSequence = m_pIdleSequence;
     TCustomizableOutfitAppearanceInstance::setOrientation(direction, direction, 0, true);
 }

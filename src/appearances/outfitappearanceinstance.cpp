@@ -18,10 +18,11 @@ TOutfitAppearanceInstance::TOutfitAppearanceInstance(const TAppearanceType& appe
                                                      const TAnimationInfo& animationInfo)
     : TAppearanceInstance(appearanceType, animationInfo)
 {
+    // A walker turns often: its sequences keep the facings they leave.
     m_pIdleSequence = std::make_shared<TAppearanceInstanceSpriteSequence>(sharedFrameGroup(FRAME_GROUP_OUTFIT_IDLE),
-                                                                          false);
-    m_pMovingSequence = std::make_shared<TAppearanceInstanceSpriteSequence>(sharedFrameGroup(FRAME_GROUP_OUTFIT_MOVING),
-                                                                            !isMovingFrameGroupSynchronized());
+                                                                          false, true);
+    m_pMovingSequence = std::make_shared<TAppearanceInstanceSpriteSequence>(
+        sharedFrameGroup(FRAME_GROUP_OUTFIT_MOVING), !isMovingFrameGroupSynchronized(), true);
     m_pSpriteSequence = m_pIdleSequence;
     TOutfitAppearanceInstance::updatePreviewSpriteInfo();
     TOutfitAppearanceInstance::setOrientation(direction, direction, 0, true);

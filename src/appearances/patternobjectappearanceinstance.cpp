@@ -20,11 +20,28 @@ TPatternObjectAppearanceInstance::TPatternObjectAppearanceInstance(const TAppear
                                                                    const TAnimationInfo& animationInfo)
     : TObjectAppearanceInstance(appearanceType, animationInfo)
 {
+    if (const auto pattern = patternAt(getSpriteSequence().getLayout(), coordinate))
+        setPattern(*pattern);
+}
+
+std::optional<TAppearancePattern> TPatternObjectAppearanceInstance::patternAt(
+    const TSpriteInfo& layout, const worldmap::TWorldMapCoordinate& coordinate)
+{
+    if (layout.m_patternWidth <= 1 && layout.m_patternHeight <= 1 && layout.m_patternDepth <= 1)
+        return std::nullopt;
+    return TAppearancePattern{positiveModulo(coordinate.x, layout.m_patternWidth),
+                              positiveModulo(coordinate.y, layout.m_patternHeight),
+                              positiveModulo(coordinate.z, layout.m_patternDepth)};
+}
+
+void TPatternObjectAppearanceInstance::moveBetween(const worldmap::TWorldMapCoordinate& from,
+                                                   const worldmap::TWorldMapCoordinate& to)
+{
     const TSpriteInfo& layout = getSpriteSequence().getLayout();
-    if (layout.m_patternWidth > 1 || layout.m_patternHeight > 1 || layout.m_patternDepth > 1)
-        setPattern({positiveModulo(coordinate.x, layout.m_patternWidth),
-                    positiveModulo(coordinate.y, layout.m_patternHeight),
-                    positiveModulo(coordinate.z, layout.m_patternDepth)});
+    const auto before = patternAt(layout, from);
+    const auto after = patternAt(layout, to);
+    if (after && (before->x != after->x || before->y != after->y || before->z != after->z))
+        setPattern(*after);
 }
 
 }  // namespace marok::appearances

@@ -10,6 +10,7 @@
 
 namespace marok::appearances {
 
+class IAppearanceInstanceSpriteInfo;
 class TOutfitAppearanceInstance;
 
 // What a creature placeholder reads of its creature. The creature model sits above the
@@ -32,6 +33,9 @@ public:
     virtual quint32 getMovementElevation() const = 0;
     virtual bool hasVisibleFrames() const = 0;
     virtual std::vector<QColor> getMapFrameColors() const = 0;
+    // The sprite of the map frame colours: the same one while they stay, since it is asked for
+    // every frame.
+    virtual std::shared_ptr<IAppearanceInstanceSpriteInfo> getMapFrameSpriteInfo() const = 0;
 };
 
 }  // namespace marok::appearances

@@ -6,6 +6,7 @@
 #include "creatures/creaturemovementtween.h"
 #include "shared/displayvalues.h"
 #include "shared/geometry/worldmapdirection.h"
+#include "sprites/appearanceinstancespriteinfos.h"
 
 #include <QStringList>
 
@@ -480,6 +481,26 @@ std::vector<QColor> TCreature::getMapFrameColors() const
     return collectCreatureFrameColors(
         {m_targetFrameColor, m_pvpFrameColor, m_temporaryMarkColor, m_temporaryMarkActive},
         !marok::shared::displayValues.noMouseHighlight);
+}
+
+bool TCreature::TMapFrameKey::operator==(const TMapFrameKey& other) const
+{
+    return target == other.target && pvp == other.pvp && mark == other.mark && switches == other.switches;
+}
+
+std::shared_ptr<marok::appearances::IAppearanceInstanceSpriteInfo> TCreature::getMapFrameSpriteInfo() const
+{
+    const auto& values = marok::shared::displayValues;
+    const auto switches = quint8(quint8(m_temporaryMarkActive) | quint8(values.showTargetFrame) << 1
+                                 | quint8(values.showPvpFrames) << 2 | quint8(values.showCreatureFrames) << 3
+                                 | quint8(values.noMouseHighlight) << 4);
+    const TMapFrameKey key{m_targetFrameColor, m_pvpFrameColor, m_temporaryMarkColor, switches};
+    if (!m_pMapFrameSpriteInfo || !(key == m_mapFrameKey)) {
+        m_pMapFrameSpriteInfo = std::make_shared<marok::appearances::TCreatureMarkAppearanceInstanceSpriteInfo>(
+            getMapFrameColors());
+        m_mapFrameKey = key;
+    }
+    return m_pMapFrameSpriteInfo;
 }
 
 bool TCreature::isDead() const

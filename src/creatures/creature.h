@@ -143,6 +143,7 @@ public:
     virtual std::vector<QColor> getFrameColors() const;
     // As getFrameColors, without the hover-only frame while the mouse highlights creatures.
     std::vector<QColor> getMapFrameColors() const override;
+    std::shared_ptr<marok::appearances::IAppearanceInstanceSpriteInfo> getMapFrameSpriteInfo() const override;
     QColor getTargetFrameColor() const { return m_targetFrameColor; }
     QColor getPvpFrameColor() const { return m_pvpFrameColor; }
     bool isTemporaryMarkActive() const { return m_temporaryMarkActive; }
@@ -223,6 +224,21 @@ private:
     bool m_temporaryMarkActive = false;
     bool m_onMap = false;
     std::vector<TCreatureOtherIcon> m_icons;
+
+    // What the map frames' sprite was made from: the frame colours, and as bits whether the mark
+    // shows and the options that choose among the frames. The sprite is made again only when one
+    // of them changes.
+    struct TMapFrameKey
+    {
+        QColor target;
+        QColor pvp;
+        QColor mark;
+        quint8 switches = 0;
+
+        bool operator==(const TMapFrameKey& other) const;
+    };
+    mutable TMapFrameKey m_mapFrameKey;
+    mutable std::shared_ptr<marok::appearances::IAppearanceInstanceSpriteInfo> m_pMapFrameSpriteInfo;
 };
 
 }  // namespace marok::creatures

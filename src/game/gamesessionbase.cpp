@@ -671,7 +671,7 @@ void TGameSessionBase::createRenderProviders()
         m_pClientOptions,
         m_pAppearanceInstanceFactory ? m_pAppearanceInstanceFactory->getAppearanceInstanceTracker() : nullptr);
     m_pWorldMapPicker = std::make_shared<marok::worldmap::TWorldMapPicker>(
-        m_pRenderVolumeProvider, m_pWorldMapRenderProvider, m_pWorldMapStorage);
+        m_pRenderVolumeProvider, m_pWorldMapRenderProvider, m_pWorldMapStorage, m_pAppearancesManager);
     m_pNumericalEffectRenderProvider = std::make_shared<marok::effects::TNumericalEffectRenderProvider>(
         pEffectStorage, m_pWorldMapStorage);
     m_pCreatureHUDRenderProvider = std::make_shared<marok::worldmap::TCreatureHUDRenderProvider>(

@@ -1,5 +1,6 @@
 #include "renderer/worldmappicker.h"
 
+#include "appearances/appearancesmanager.h"
 #include "appearances/creatureplaceholderappearanceinstance.h"
 #include "creatures/creature.h"
 #include "renderer/rendervolumeprovider.h"
@@ -15,11 +16,29 @@ namespace {
 
 constexpr qint32 FIELD_PIXELS = 32;
 // How far a creature's 32 x 32 picture lies from its own field: a step in progress draws it up
-// to one and a half fields towards or away from its neighbour, and the elevation under it (at
-// most 24 pixels) and its look's displacement shift it further up and left. The point is found
-// from the fields within this reach of it, so a picture that reaches further is not.
-constexpr qint32 CREATURE_REACH_LEFT_UP = 4 * FIELD_PIXELS;
-constexpr qint32 CREATURE_REACH_RIGHT_DOWN = 2 * FIELD_PIXELS + FIELD_PIXELS - 1;
+// to one and a half fields towards or away from its neighbour, the elevation under it (at most
+// 24 pixels) shifts it up and left, and its look's displacement either way. The point is found
+// from the fields within this reach of it. The usual reach holds the looks of ordinary data;
+// the loaded looks widen it when one shifts further.
+constexpr qint32 STEP_PIXELS = FIELD_PIXELS + FIELD_PIXELS / 2;
+constexpr qint32 ELEVATION_PIXELS = 24;
+constexpr qint32 USUAL_REACH_LEFT_UP = 4 * FIELD_PIXELS;
+constexpr qint32 USUAL_REACH_RIGHT_DOWN = 2 * FIELD_PIXELS + FIELD_PIXELS - 1;
+
+struct TCreatureReach
+{
+    qint32 leftUp = USUAL_REACH_LEFT_UP;
+    qint32 rightDown = USUAL_REACH_RIGHT_DOWN;
+};
+
+TCreatureReach creatureReach(const marok::appearances::TAppearancesManager* pAppearancesManager)
+{
+    if (!pAppearancesManager)
+        return {};
+    const marok::appearances::TDisplacementReach largest = pAppearancesManager->getLargestDisplacement();
+    return {std::max(USUAL_REACH_LEFT_UP, STEP_PIXELS + ELEVATION_PIXELS + largest.leftUp),
+            std::max(USUAL_REACH_RIGHT_DOWN, STEP_PIXELS + FIELD_PIXELS - 1 + largest.rightDown)};
+}
 
 // The field column or row of a pixel, rounding towards minus infinity so that pixels left of or
 // above column 0 find their field too.
@@ -33,10 +52,12 @@ qint32 fieldOfPixel(qint32 pixel)
 
 TWorldMapPicker::TWorldMapPicker(std::shared_ptr<marok::renderer::TRenderVolumeProvider> pRenderVolumeProvider,
                                  std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> pWorldMapRenderProvider,
-                                 std::shared_ptr<marok::worldmap::TWorldMapStorage> pWorldMapStorage)
+                                 std::shared_ptr<marok::worldmap::TWorldMapStorage> pWorldMapStorage,
+                                 std::shared_ptr<const marok::appearances::TAppearancesManager> pAppearancesManager)
     : m_pRenderVolumeProvider(std::move(pRenderVolumeProvider))
     , m_pWorldMapRenderProvider(std::move(pWorldMapRenderProvider))
     , m_pWorldMapStorage(std::move(pWorldMapStorage))
+    , m_pAppearancesManager(std::move(pAppearancesManager))
 {
 }
 
@@ -128,10 +149,11 @@ std::shared_ptr<marok::appearances::TAppearanceInstance> TWorldMapPicker::pickCr
     const QPoint onFloor = point - QPoint(FIELD_PIXELS * floor, FIELD_PIXELS * floor);
     // Only the fields from which a creature's picture can reach the point, in map order (x,
     // then y) and inside the window, read in place: most hold no creature.
-    const qint32 firstX = std::max(window.first.x, fieldOfPixel(onFloor.x() - CREATURE_REACH_RIGHT_DOWN));
-    const qint32 endX = std::min(window.end.x, fieldOfPixel(onFloor.x() + CREATURE_REACH_LEFT_UP) + 1);
-    const qint32 firstY = std::max(window.first.y, fieldOfPixel(onFloor.y() - CREATURE_REACH_RIGHT_DOWN));
-    const qint32 endY = std::min(window.end.y, fieldOfPixel(onFloor.y() + CREATURE_REACH_LEFT_UP) + 1);
+    const TCreatureReach reach = creatureReach(m_pAppearancesManager.get());
+    const qint32 firstX = std::max(window.first.x, fieldOfPixel(onFloor.x() - reach.rightDown));
+    const qint32 endX = std::min(window.end.x, fieldOfPixel(onFloor.x() + reach.leftUp) + 1);
+    const qint32 firstY = std::max(window.first.y, fieldOfPixel(onFloor.y() - reach.rightDown));
+    const qint32 endY = std::min(window.end.y, fieldOfPixel(onFloor.y() + reach.leftUp) + 1);
     std::shared_ptr<marok::appearances::TAppearanceInstance> pFound;
     m_pWorldMapStorage->findFieldOfFloor(
         floor, firstX, endX, firstY, endY,

@@ -14,7 +14,8 @@
 
 namespace marok::appearances {
 class TAppearanceInstance;
-}
+class TAppearancesManager;
+}  // namespace marok::appearances
 namespace marok::renderer {
 class TRenderVolumeProvider;
 }
@@ -45,9 +46,12 @@ class TWorldMapPicker
 public:
     using TPickedField = std::pair<TWorldMapCoordinate, TWorldMapStorage::TField>;
 
+    // The appearances tell how far the loaded looks shift a creature's picture; without them
+    // the usual reach is searched.
     TWorldMapPicker(std::shared_ptr<marok::renderer::TRenderVolumeProvider> pRenderVolumeProvider,
                     std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> pWorldMapRenderProvider,
-                    std::shared_ptr<marok::worldmap::TWorldMapStorage> pWorldMapStorage);
+                    std::shared_ptr<marok::worldmap::TWorldMapStorage> pWorldMapStorage,
+                    std::shared_ptr<const marok::appearances::TAppearancesManager> pAppearancesManager = nullptr);
     virtual ~TWorldMapPicker();
 
     // The topmost drawn floor whose field under the point shows a lookable ground or bottom.
@@ -76,6 +80,7 @@ private:
     std::shared_ptr<marok::renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<marok::worldmap::TWorldMapRenderProvider> m_pWorldMapRenderProvider;
     std::shared_ptr<marok::worldmap::TWorldMapStorage> m_pWorldMapStorage;
+    std::shared_ptr<const marok::appearances::TAppearancesManager> m_pAppearancesManager;
 };
 
 }  // namespace marok::worldmap

@@ -78,13 +78,6 @@ void markOffMap(const TInstance& pInstance)
         pCreature->clearOnMap();
 }
 
-// The pattern step of a position, as a patterned object made there takes it.
-quint32 patternIndex(qint64 value, int dimension)
-{
-    const qint64 size = std::max(dimension, 1);
-    return quint32(((value % size) + size) % size);
-}
-
 }  // namespace
 
 TWorldMapField::TWorldMapField(const TWorldMapCoordinate& coordinate, QObject* pParent)
@@ -162,23 +155,9 @@ void TWorldMapField::replaceAppearanceInstances(const TInstances& instances)
 void TWorldMapField::moveTo(const TWorldMapCoordinate& coordinate)
 {
     // A patterned object shows the sprite of its position, as a new one made there would.
-    for (const TInstance& pInstance : m_appearanceInstances) {
-        const auto* pPatterned = dynamic_cast<marok::appearances::TPatternObjectAppearanceInstance*>(pInstance.get());
-        if (!pPatterned)
-            continue;
-        const marok::appearances::TSpriteInfo& layout = pInstance->getSpriteSequence().getLayout();
-        if (layout.m_patternWidth <= 1 && layout.m_patternHeight <= 1 && layout.m_patternDepth <= 1)
-            continue;
-        const auto pattern = [&layout](const TWorldMapCoordinate& at) {
-            return marok::appearances::TAppearancePattern{patternIndex(at.x, layout.m_patternWidth),
-                                                          patternIndex(at.y, layout.m_patternHeight),
-                                                          patternIndex(at.z, layout.m_patternDepth)};
-        };
-        const auto before = pattern(m_coordinate);
-        const auto after = pattern(coordinate);
-        if (before.x != after.x || before.y != after.y || before.z != after.z)
-            pInstance->setPattern(after);
-    }
+    for (const TInstance& pInstance : m_appearanceInstances)
+        if (auto* pPatterned = dynamic_cast<marok::appearances::TPatternObjectAppearanceInstance*>(pInstance.get()))
+            pPatterned->moveBetween(m_coordinate, coordinate);
     m_coordinate = coordinate;
 }
 

@@ -3,8 +3,6 @@
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/creatureplaceholderappearanceinstance.h"
-#include "appearances/hangableobjectappearanceinstance.h"
-#include "appearances/patternobjectappearanceinstance.h"
 #include "creatures/creature.h"
 #include "creatures/creatureprotocolmessagehandler.h"
 #include "creatures/creaturestorage.h"
@@ -28,7 +26,6 @@
 
 #include <optional>
 #include <stdexcept>
-#include <typeinfo>
 #include <vector>
 
 namespace marok::worldmap {
@@ -80,20 +77,6 @@ const google::protobuf::RepeatedPtrField<protocol::MapField>* mapFieldsOf(const 
     if (area.has_field_data() && area.field_data().data_case() == protocol::MapFieldData::kFields)
         return &area.field_data().fields().fields();
     return nullptr;
-}
-
-// Whether the factory makes a plain object of the instance: no creature and none of the kinds
-// that carry their own state.
-bool isPlainObject(const protocol::AppearanceInstance& instance)
-{
-    return instance.type_id() <= 0xFFFF && !instance.HasExtension(protocol::CreatureData::creature_data)
-        && !instance.HasExtension(protocol::LiquidObject::liquid_object)
-        && !instance.HasExtension(protocol::CumulativeObject::cumulative_object)
-        && !instance.HasExtension(protocol::ContainerObject::container_object)
-        && !instance.HasExtension(protocol::ShowOffSocketObject::show_off_socket_object)
-        && !instance.HasExtension(protocol::UpgradeableObject::upgradeable_object)
-        && !instance.HasExtension(protocol::WearoutObject::wearout_object)
-        && !instance.HasExtension(protocol::ExpireObject::expire_object);
 }
 
 }  // namespace
@@ -285,17 +268,19 @@ const std::shared_ptr<marok::appearances::TAppearanceInstance>* TWorldmapProtoco
     const protocol::AppearanceInstance& protocolInstance, const TWorldMapField& field, std::size_t stackPosition)
 {
     const TWorldMapField::TInstances& current = field.getAppearanceInstances();
-    if (stackPosition >= current.size() || !isPlainObject(protocolInstance))
+    if (stackPosition >= current.size() || protocolInstance.HasExtension(protocol::CreatureData::creature_data))
         return nullptr;
     const TWorldMapField::TInstance& pCurrent = current[stackPosition];
     const marok::appearances::TAppearanceType* pType = lookUpObjectType(protocolInstance.type_id()).pType;
     if (!pType || &pCurrent->getAppearanceType() != pType)
         return nullptr;
-    // Exactly the class the factory makes of a plain object of that type.
-    const std::type_info& made = pType->m_hang ? typeid(marok::appearances::THangableObjectAppearanceInstance)
-                                               : typeid(marok::appearances::TPatternObjectAppearanceInstance);
-    const marok::appearances::TAppearanceInstance& instance = *pCurrent;
-    return typeid(instance) == made ? &pCurrent : nullptr;
+    // Only an object without state of its own is the same object again; it must be of exactly
+    // the class the factory would make of it.
+    using marok::appearances::EObjectInstanceClass;
+    const EObjectInstanceClass made = marok::appearances::objectInstanceClass(protocolInstance, *pType);
+    if (made != EObjectInstanceClass::Pattern && made != EObjectInstanceClass::Hangable)
+        return nullptr;
+    return marok::appearances::isOfObjectInstanceClass(*pCurrent, made) ? &pCurrent : nullptr;
 }
 
 std::shared_ptr<marok::appearances::TAppearanceInstance> TWorldmapProtocolMessageHandler::makeInstance(

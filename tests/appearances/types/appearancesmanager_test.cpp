@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 using namespace marok::appearances;
 using namespace marok::test::appearances;
@@ -223,6 +224,52 @@ TEST(AppearancesManagerLoad, AReloadReplacesTypesAndSetsAndRefillsTheSharedUseab
     EXPECT_TRUE(manager.getSpecialAppearancesForProtocolParsing().isContainer(121));
 }
 
+TEST(AppearancesManagerLoad, TheLargestDisplacementComesFromTheOutfitsAndObjectsOfTheLastLoad)
+{
+    struct TShift
+    {
+        int category;
+        int x, y;
+    };
+    struct TCase
+    {
+        const char* name;
+        std::vector<TShift> shifts;
+        qint32 leftUp, rightDown;
+    };
+    const TCase cases[] = {
+        {"nothing shifted", {}, 0, 0},
+        {"an outfit up and left, an object right", {{APPEARANCE_CATEGORY_OUTFITS, 40, 12}, {APPEARANCE_CATEGORY_OBJECTS, -20, 0}}, 40, 20},
+        {"the larger of x and y", {{APPEARANCE_CATEGORY_OBJECTS, 8, 96}, {APPEARANCE_CATEGORY_OUTFITS, -4, -70}}, 96, 70},
+        {"effects and missiles shift no creature", {{APPEARANCE_CATEGORY_EFFECTS, 200, 200}, {APPEARANCE_CATEGORY_MISSILES, -200, -200}}, 0, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAppearancesManager manager;
+        Appearances message = minimalAsset();
+        int id = 200;
+        for (const TShift& shift : c.shifts) {
+            auto* pList = shift.category == APPEARANCE_CATEGORY_OUTFITS ? message.mutable_outfit()
+                : shift.category == APPEARANCE_CATEGORY_OBJECTS         ? message.mutable_object()
+                : shift.category == APPEARANCE_CATEGORY_EFFECTS         ? message.mutable_effect()
+                                                                        : message.mutable_missile();
+            const auto group = shift.category == APPEARANCE_CATEGORY_OUTFITS ? pb::FIXED_FRAME_GROUP_OUTFIT_IDLE
+                                                                             : OBJECT_GROUP;
+            auto& flags = *addDrawable(*pList, ++id, group, 1).mutable_flags();
+            // The wire's unsigned shift reads as a signed one.
+            flags.mutable_shift()->set_x(static_cast<quint32>(shift.x));
+            flags.mutable_shift()->set_y(static_cast<quint32>(shift.y));
+        }
+        load(manager, message);
+        EXPECT_EQ(manager.getLargestDisplacement().leftUp, c.leftUp);
+        EXPECT_EQ(manager.getLargestDisplacement().rightDown, c.rightDown);
+        // A reload without the shifted types forgets them.
+        load(manager, minimalAsset());
+        EXPECT_EQ(manager.getLargestDisplacement().leftUp, 0);
+        EXPECT_EQ(manager.getLargestDisplacement().rightDown, 0);
+    }
+}
+
 TEST(AppearancesManagerPostprocess, RecordsSpritesheetsAndMakesCoinsGold)
 {
     TAppearancesManager manager;
@@ -254,6 +301,8 @@ TEST(AppearancesManagerPostprocess, RecordsSpritesheetsAndMakesCoinsGold)
     EXPECT_EQ(manager.getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, 150).m_objectCategory, CATEGORY_GOLD);
     EXPECT_EQ(manager.getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, 151).m_objectCategory, CATEGORY_GOLD);
     EXPECT_EQ(manager.getAppearanceType(APPEARANCE_CATEGORY_OBJECTS, 102).m_objectCategory, CATEGORY_NONE);
+    // The stand-in outfit made from the effect shifts its picture too.
+    EXPECT_EQ(manager.getLargestDisplacement().leftUp, 8);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "appearances/creatureplaceholderappearanceinstance.h"
 #include "creatures/creature.h"
 #include "shared/displayvalues.h"
+#include "sprites/appearanceinstancespriteinfos.h"
 
 #include <QSignalSpy>
 
@@ -178,6 +179,41 @@ TEST(Creature, FramesHiddenByTheirOption)
         EXPECT_EQ(creature.getFrameColors(), c.shown);
         EXPECT_EQ(creature.getMapFrameColors(), c.shown);
         EXPECT_EQ(creature.hasVisibleFrames(), !c.shown.empty());
+    }
+}
+
+// The map frames' sprite shows the map frame colours, and is made again only when a colour or
+// an option that chooses among them changes.
+TEST(Creature, TheMapFrameSpriteFollowsTheColoursAndOptions)
+{
+    using marok::appearances::TCreatureMarkAppearanceInstanceSpriteInfo;
+    const struct
+    {
+        std::string name;
+        std::function<void(TCreature&)> change;
+    } cases[] = {
+        {"the target frame's colour", [](TCreature& creature) { creature.setTargetFrameColor(Qt::red); }},
+        {"the target frame cleared", [](TCreature& creature) { creature.clearTargetFrame(); }},
+        {"the PvP frame's colour", [](TCreature& creature) { creature.setPvpFrameColor(QColor(0, 255, 0)); }},
+        {"the mark's end", [](TCreature& creature) { creature.updateAnimations(6000); }},
+        {"the PvP frames' option", [](TCreature&) { marok::shared::displayValues.showPvpFrames = false; }},
+        {"the mouse highlight's option", [](TCreature&) { marok::shared::displayValues.noMouseHighlight = true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TFrameFlags flags(true, true, true, true);
+        TCreature creature;
+        creature.setTargetFrameColor(QColor(0, 0, 255));
+        creature.setPvpFrameColor(QColor(255, 0, 255));
+        creature.showTemporaryMark(QColor(255, 255, 0), 5000);
+        const auto pFirst = creature.getMapFrameSpriteInfo();
+        EXPECT_EQ(creature.getMapFrameSpriteInfo(), pFirst) << "kept while nothing changes";
+        c.change(creature);
+        const auto pChanged = creature.getMapFrameSpriteInfo();
+        EXPECT_NE(pChanged, pFirst);
+        const auto* pMark = dynamic_cast<const TCreatureMarkAppearanceInstanceSpriteInfo*>(pChanged.get());
+        ASSERT_NE(pMark, nullptr);
+        EXPECT_EQ(pMark->getColours(), creature.getMapFrameColors());
     }
 }
 

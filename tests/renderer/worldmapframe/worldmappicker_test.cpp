@@ -1,6 +1,7 @@
 // What the picker finds under a point of the world map, on a real storage.
 #include "framerig.h"
 
+#include "appearances/appearancesmanager.h"
 #include "appearances/creatureplaceholderappearanceinstance.h"
 
 #include <QPoint>
@@ -16,6 +17,31 @@ const TWorldMapCoordinate PLAYER(100, 100, 7);
 QPoint pointOver(const TWorldMapCoordinate& field)
 {
     return QPoint(32 * (field.x + field.z) + 5, 32 * (field.y + field.z) + 9);
+}
+
+// Found at every corner of its drawn picture and just outside each edge not.
+void expectFoundOnItsPictureOnly(const TFrameRig& rig, marok::creatures::TCreature& creature)
+{
+    const auto drawn = creature.getDrawAnchor();
+    const QPoint origin = QPoint(drawn.x, drawn.y) + QPoint(32 * 7, 32 * 7);
+    for (const QPoint& corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+        EXPECT_EQ(rig.pPicker->pickCreature(origin + corner), creature.getPlaceholderInstance())
+            << corner.x() << "," << corner.y();
+    for (const QPoint& outside : {QPoint(-1, 0), QPoint(32, 31), QPoint(0, 32), QPoint(31, -1)})
+        EXPECT_EQ(rig.pPicker->pickCreature(origin + outside), nullptr) << outside.x() << "," << outside.y();
+}
+
+// A creature on the player's field whose look shifts its picture by that much.
+std::shared_ptr<marok::creatures::TCreature> shiftedCreatureOfThePlayer(TFrameRig& rig, int shiftX, int shiftY)
+{
+    const TAppearanceType& shifted = rig.makeType([&](TAppearanceType& type) {
+        type.m_displacementX = shiftX;
+        type.m_displacementY = shiftY;
+    });
+    const auto pCreature = rig.creature(0x40000001, PLAYER, shifted);
+    EXPECT_EQ(pCreature->getDrawAnchor().x, 32 * PLAYER.x - shiftX);
+    EXPECT_EQ(pCreature->getDrawAnchor().y, 32 * PLAYER.y - shiftY);
+    return pCreature;
 }
 
 class WorldMapPicker : public ::testing::Test
@@ -176,20 +202,44 @@ TEST_F(WorldMapPicker, ACreatureShiftedFarFromItsFieldIsFoundAtEveryCornerOfItsP
         SCOPED_TRACE(c.name);
         TFrameRig rig;
         rig.pViewport->setCenterField(PLAYER);
-        const TAppearanceType& shifted = rig.makeType([&](TAppearanceType& type) {
-            type.m_displacementX = c.shiftX;
-            type.m_displacementY = c.shiftY;
-        });
-        const auto pCreature = rig.creature(0x40000001, PLAYER, shifted);
-        const auto drawn = pCreature->getDrawAnchor();
-        ASSERT_EQ(drawn.x, 32 * PLAYER.x - c.shiftX);
-        for (const QPoint& corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)}) {
-            const QPoint point = QPoint(drawn.x, drawn.y) + corner + QPoint(32 * 7, 32 * 7);
-            EXPECT_EQ(rig.pPicker->pickCreature(point), pCreature->getPlaceholderInstance())
-                << corner.x() << "," << corner.y();
-        }
-        EXPECT_EQ(rig.pPicker->pickCreature(QPoint(drawn.x - 1, drawn.y) + QPoint(32 * 7, 32 * 7)), nullptr);
-        EXPECT_EQ(rig.pPicker->pickCreature(QPoint(drawn.x, drawn.y + 32) + QPoint(32 * 7, 32 * 7)), nullptr);
+        expectFoundOnItsPictureOnly(rig, *shiftedCreatureOfThePlayer(rig, c.shiftX, c.shiftY));
+    }
+}
+
+// Appearances whose looks shift pictures as far as the case says.
+class TReachingAppearances : public marok::appearances::TAppearancesManager
+{
+public:
+    explicit TReachingAppearances(marok::appearances::TDisplacementReach reach)
+        : m_reach(reach)
+    {
+    }
+    marok::appearances::TDisplacementReach getLargestDisplacement() const override { return m_reach; }
+
+private:
+    marok::appearances::TDisplacementReach m_reach;
+};
+
+TEST_F(WorldMapPicker, ThePicturesOfLooksTheAppearancesShiftFarAreFoundWhereTheyAreDrawn)
+{
+    struct TCase
+    {
+        const char* name;
+        int shiftX, shiftY;
+        marok::appearances::TDisplacementReach loaded;
+    };
+    for (const TCase& c : {TCase{"five fields up and left", 160, 160, {160, 0}},
+                           TCase{"seven fields and a half up", 0, 240, {240, 0}},
+                           TCase{"three fields down and right", -96, -96, {0, 96}},
+                           TCase{"four fields right, beside looks shifted up", -128, 0, {64, 128}},
+                           TCase{"the usual shift, looks shifting less", 72, 72, {8, 0}},
+                           TCase{"not shifted, no look shifting", 0, 0, {0, 0}}}) {
+        SCOPED_TRACE(c.name);
+        TFrameRig rig;
+        rig.pViewport->setCenterField(PLAYER);
+        rig.pPicker = std::make_shared<marok::worldmap::TWorldMapPicker>(
+            rig.pVolume, rig.pProvider, rig.pStorage, std::make_shared<TReachingAppearances>(c.loaded));
+        expectFoundOnItsPictureOnly(rig, *shiftedCreatureOfThePlayer(rig, c.shiftX, c.shiftY));
     }
 }
 
