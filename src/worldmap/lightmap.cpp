@@ -49,13 +49,12 @@ QColor scaled(const QColor& color, double factor)
 // rounded) while the result stays within 0 to 1.
 inline quint16 scaledChannel(quint16 channel, double factor)
 {
-    return quint16(qRound(double(channel) / double(USHRT_MAX) * factor * double(USHRT_MAX)));
+    return detail::TChannelUnits::scaledUnit(double(channel) / double(USHRT_MAX), factor);
 }
 
 inline QRgba64 scaledChannels(QRgba64 color, double factor)
 {
-    return qRgba64(scaledChannel(color.red(), factor), scaledChannel(color.green(), factor),
-                   scaledChannel(color.blue(), factor), color.alpha());
+    return detail::TChannelUnits(color).scaled(factor);
 }
 
 // A light channel at the factor's strength, rounded half away from zero as std::lround does:
@@ -466,6 +465,7 @@ void TLightMap::startCanvas()
 {
     m_canvasBase = {m_baseColors.at(UNDERGROUND_KEY).rgba64(), m_baseColors.at(SURFACE_KEY).rgba64()};
     m_canvasIndoorSurface = scaledChannels(m_canvasBase[SURFACE_KEY], double(m_indoorAttenuation));
+    m_canvasSurfaceUnits = detail::TChannelUnits(m_canvasBase[SURFACE_KEY]);
     m_canvas.assign(m_cells.size(), m_canvasBase[m_surface ? SURFACE_KEY : UNDERGROUND_KEY]);
 }
 
@@ -473,8 +473,8 @@ inline QRgba64 TLightMap::cloudSurfaceColor(qint32 cloudColumn, qint32 cloudRow)
 {
     // As cloudFactorAt: no cloud (0) outside the grid.
     if (cloudColumn < 0 || cloudColumn >= m_cloudWidth || cloudRow < 0 || cloudRow >= m_cloudHeight)
-        return scaledChannels(m_canvasBase[SURFACE_KEY], 0.0);
-    return scaledChannels(m_canvasBase[SURFACE_KEY], double(cloudAt(cloudColumn, cloudRow)));
+        return m_canvasSurfaceUnits.scaled(0.0);
+    return m_canvasSurfaceUnits.scaled(double(cloudAt(cloudColumn, cloudRow)));
 }
 
 void TLightMap::dimCanvas()

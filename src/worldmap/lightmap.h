@@ -56,6 +56,39 @@ private:
     quint64 m_uses = 0;
 };
 
+namespace detail {
+
+// A colour's channels as reals from 0 to 1, for scaling it by many factors: the division is the
+// costly step, and it is the same for every factor.
+struct TChannelUnits
+{
+    TChannelUnits() = default;
+    explicit TChannelUnits(QRgba64 color)
+        : red(double(color.red()) / double(USHRT_MAX))
+        , green(double(color.green()) / double(USHRT_MAX))
+        , blue(double(color.blue()) / double(USHRT_MAX))
+        , alpha(color.alpha())
+    {
+    }
+
+    // The colour's channels times the factor, rounded back to 16 bits, while they stay within 0 to 1.
+    QRgba64 scaled(double factor) const
+    {
+        return qRgba64(scaledUnit(red, factor), scaledUnit(green, factor), scaledUnit(blue, factor), alpha);
+    }
+    static quint16 scaledUnit(double unit, double factor)
+    {
+        return quint16(qRound(unit * factor * double(USHRT_MAX)));
+    }
+
+    double red = 0.0;
+    double green = 0.0;
+    double blue = 0.0;
+    quint16 alpha = 0;
+};
+
+}  // namespace detail
+
 // The light of one frame: one colour per field of the visible area of the player's floor, which
 // the map window multiplies over the fully lit world picture. It starts from the ambient light
 // (with drifting cloud shadows outdoors) and gathers the light sources; fields of other floors
@@ -210,7 +243,9 @@ private:
     std::vector<QColor> m_cells;
     // False while clouds are off, so that a frame without them computes none.
     bool m_clouds = false;
-    // Base colours by key as plain channels, and the indoor colour of the surface key.
+    // Base colours by key as plain channels, the indoor colour of the surface key, and
+    // the surface colour's channels as reals for the clouds' scaling.
+    detail::TChannelUnits m_canvasSurfaceUnits;
     std::array<QRgba64, 2> m_canvasBase{};
     QRgba64 m_canvasIndoorSurface = QRgba64::fromRgba64(0);
     std::vector<QRgba64> m_canvas;
