@@ -158,8 +158,7 @@ void TLightMap::reset(const TWorldMapCoordinate& origin, qint32 width, qint32 he
     m_baseColors[UNDERGROUND_KEY] = ambientBaseColor(false);
     m_baseColors[SURFACE_KEY] = ambientBaseColor(true);
     m_cells.assign(std::size_t(m_width) * std::size_t(m_height), m_baseColors.at(m_surface ? 1 : 0));
-    m_clouds = m_cloudAttenuation != 1.0f;
-    if (m_clouds)
+    if (hasClouds())
         fillCloudWaves(clockMilliseconds % CLOUD_TIME_PERIOD);
 }
 
@@ -251,7 +250,7 @@ QColor* TLightMap::cellAt(const TWorldMapCoordinate& coordinate)
 
 float TLightMap::cloudFactorAt(const TWorldMapCoordinate& groundCoordinate) const
 {
-    if (!m_clouds)
+    if (!hasClouds())
         return 1.0f;
     const qint32 column = groundCoordinate.x - m_cloudOriginX;
     const qint32 row = groundCoordinate.y - m_cloudOriginY;
@@ -451,7 +450,7 @@ float TLightMap::cloudAttenuationAt(const TWorldMapCoordinate& coordinate, bool 
 {
     if (!outdoor)
         return m_indoorAttenuation;
-    return m_cloudAttenuation == 1.0f ? 1.0f : cloudFactorAt(coordinate);
+    return cloudFactorAt(coordinate);
 }
 
 bool TLightMap::canUseCanvas() const
@@ -499,7 +498,7 @@ void TLightMap::resetCanvasFields(qint32 floor, quint8 key, const TCanvasField* 
     const QRgba64 base = m_canvasBase.at(key);
     const bool attenuated = m_indoorAttenuation != 1.0f && key != UNDERGROUND_KEY;
     const QRgba64 indoor = attenuated ? m_canvasIndoorSurface : base;
-    const bool cloudy = attenuated && m_cloudAttenuation != 1.0f;
+    const bool cloudy = attenuated && hasClouds();
     const QRgba64 open = attenuated && !cloudy ? m_canvasBase[SURFACE_KEY] : base;
     // The field's ground-floor column in the cloud grid.
     const qint32 cloudShift = GROUND_FLOOR - floor;

@@ -193,7 +193,7 @@ public:
     float getIndoorAttenuation() const { return m_indoorAttenuation; }
     bool isSurface() const { return m_surface; }
     // Whether the map has clouds: not while their attenuation is 1.
-    bool hasCloudGrid() const { return m_clouds; }
+    bool hasClouds() const { return m_cloudAttenuation != 1.0f; }
 
 private:
     struct TSineCosine
@@ -241,8 +241,6 @@ private:
     std::map<quint8, QColor> m_baseColors;
     bool m_surface = true;
     std::vector<QColor> m_cells;
-    // False while clouds are off, so that a frame without them computes none.
-    bool m_clouds = false;
     // Base colours by key as plain channels, the indoor colour of the surface key, and
     // the surface colour's channels as reals for the clouds' scaling.
     detail::TChannelUnits m_canvasSurfaceUnits;

@@ -264,7 +264,7 @@ TEST(LightMap, dimBySeparatorLevelScalesEveryChannelOfEveryCell)
 TEST(LightMapClouds, attenuationOneComputesNoGridAndAttenuatesNothing)
 {
     TLightMap map = makeMap(10, 8, 1.0f, 0.6f, 1.0f, true, ORIGIN, 5000000);
-    EXPECT_FALSE(map.hasCloudGrid());
+    EXPECT_FALSE(map.hasClouds());
     EXPECT_EQ(map.getIndoorAttenuation(), 1.0f);
     const TWorldMapCoordinate field = cell(3, 3);
     EXPECT_EQ(map.cloudAttenuationAt(field, true), 1.0f);
@@ -278,7 +278,7 @@ TEST(LightMapClouds, attenuationOneComputesNoGridAndAttenuatesNothing)
 TEST(LightMapClouds, indoorFieldsGetTheSquareOfTheAttenuationOnTheSurfaceKeyOnly)
 {
     TLightMap map = makeMap(10, 8, 1.0f, 0.6f, 0.5f, true, ORIGIN, 5000000);
-    EXPECT_TRUE(map.hasCloudGrid());
+    EXPECT_TRUE(map.hasClouds());
     EXPECT_FLOAT_EQ(map.getIndoorAttenuation(), 0.25f);
     const TWorldMapCoordinate field = cell(3, 3);
     EXPECT_FLOAT_EQ(map.cloudAttenuationAt(field, false), 0.25f);
@@ -376,14 +376,14 @@ TEST(LightMap, resetMakesTheMapTheConstructorMakes)
     const TLightMap darkFresh = makeMap(6, 5, 0.0f, 0.3f, 1.0f, false, elsewhere);
     EXPECT_EQ(map.getOrigin(), darkFresh.getOrigin());
     EXPECT_EQ(map.toImage(), darkFresh.toImage());
-    EXPECT_FALSE(map.hasCloudGrid());
+    EXPECT_FALSE(map.hasClouds());
     EXPECT_EQ(map.getTint(), darkFresh.getTint());
     EXPECT_EQ(map.getSeparatorLevel(), 0.3f);
 
     map.reset(ORIGIN, 12, 9, 1.0f, 0.6f, 0.5f, 0.5f, AMBIENT, true, 7000000);
     const TLightMap cloudyFresh = makeMap(12, 9, 1.0f, 0.6f, 0.5f, true, ORIGIN, 7000000);
     EXPECT_EQ(map.toImage(), cloudyFresh.toImage());
-    ASSERT_TRUE(map.hasCloudGrid());
+    ASSERT_TRUE(map.hasClouds());
     for (qint32 row = -1; row <= 9 + 8; ++row)
         for (qint32 column = -1; column <= 12 + 8; ++column)
             EXPECT_EQ(map.cloudFactorAt(cell(column, row)), cloudyFresh.cloudFactorAt(cell(column, row)))
