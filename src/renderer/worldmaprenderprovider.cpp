@@ -48,13 +48,6 @@ constexpr int HIGHLIGHT_FOLLOW_TARGET = 3;
 constexpr quint8 FULL_LIGHTNESS = 255;
 // Objects, outfits, effects and missiles.
 constexpr int SEEN_TYPE_CATEGORIES = 4;
-// A frame's keys have 50 bits, so the index of its record fits below them in one 64-bit value.
-constexpr int SORT_INDEX_BITS = 14;
-constexpr quint64 SORT_INDEX_MASK = (quint64(1) << SORT_INDEX_BITS) - 1;
-constexpr quint64 SORT_KEY_LIMIT = quint64(1) << (64 - SORT_INDEX_BITS);
-constexpr std::size_t SORT_MOVES_PER_RECORD = 4;
-// Above every packed key: a hidden record, or one already placed.
-constexpr quint64 SORT_LEFT_OUT = ~quint64(0);
 
 // Division and remainder that round towards minus infinity, so that cells left of or above the
 // grid's origin wrap like the others.
@@ -163,6 +156,7 @@ void TWorldMapRenderProvider::prepareFrame()
         m_keptOrigin = m_frameOrigin;
     }
     m_recordsUsed = 0;
+    m_changedSlots.clear();
     m_lights.clear();
     m_seenTypes.clear();
     m_coverGridWidth = volume.extent.x + 2;
@@ -176,7 +170,9 @@ void TWorldMapRenderProvider::prepareFrame()
     // Slots not placed by their inputs match nothing next frame.
     m_recordInputs.resize(m_records.size());
     std::fill(m_recordInputs.begin() + std::ptrdiff_t(m_recordsUsed), m_recordInputs.end(), TRecordInputs());
-    markHiddenRecords(m_coverGrid, m_records);
+    for (std::size_t slot = m_recordsUsed; slot < m_records.size(); ++slot)
+        m_changedSlots.push_back(quint32(slot));
+    hideCoveredFrameRecords();
 
     clearSeenTypeMarks(m_seenTypes);
     std::sort(m_seenTypes.begin(), m_seenTypes.end());
@@ -184,7 +180,7 @@ void TWorldMapRenderProvider::prepareFrame()
     if (m_pAppearanceInstanceTracker)
         m_pAppearanceInstanceTracker->requestSpritesheetsOfSortedTypes(m_seenTypes);
 
-    sortFrameRecords();
+    m_recordOrder.order(m_records, m_changedSlots, *m_pSortedSpriteRecords);
     updateLightMap();
 }
 
@@ -368,8 +364,8 @@ TWorldMapRenderProvider::placeRecord(TSpriteRecords& records, TRecordInputs& inp
         return makeRecord(records, records.size(), inputs, pSpriteInfo);
     const std::size_t slot = m_recordsUsed++;
     if (slot < records.size() && m_recordInputs[slot].sameAs(inputs)) {
+        // Its hidden flag stays: it changes with the cover alone, which is looked at later.
         TAppearanceInstanceSpriteDrawCommandInfoCompact& kept = records[slot];
-        kept.m_hidden = 0;
         kept.m_highlightMode = 0;
         inputs.size = m_recordInputs[slot].size;
         return kept;
@@ -402,8 +398,10 @@ TWorldMapRenderProvider::makeRecord(TSpriteRecords& records, std::size_t slot, T
         reused.m_hidden = 0;
         reused.m_highlightMode = 0;
     }
-    if (ownList)
+    if (ownList) {
         m_recordInputs[slot] = inputs;
+        m_changedSlots.push_back(quint32(slot));
+    }
     return records[slot];
 }
 
@@ -529,22 +527,50 @@ void TWorldMapRenderProvider::markHiddenRecords(const TCoverGrid& coverGrid, TSp
         if (!record.m_pSpriteInfo)
             continue;
         const QSize size = index < knownSizes ? m_recordInputs[index].size : record.m_pSpriteInfo->getSize();
-        if (record.m_pixelX % RENDER_FIELD_PIXELS != 0 || record.m_pixelY % RENDER_FIELD_PIXELS != 0
-            || size.width() < RENDER_FIELD_PIXELS || size.height() < RENDER_FIELD_PIXELS)
-            continue;
-        const qint32 left = record.m_pixelX / RENDER_FIELD_PIXELS;
-        const qint32 top = record.m_pixelY / RENDER_FIELD_PIXELS;
-        bool covered = true;
-        for (qint32 cy = top; covered && cy < top + size.height() / RENDER_FIELD_PIXELS; ++cy) {
-            for (qint32 cx = left; covered && cx < left + size.width() / RENDER_FIELD_PIXELS; ++cx) {
-                const qint32 cell = coverGrid[std::size_t(positiveModulo(cy, m_coverGridHeight) * m_coverGridWidth
-                                                          + positiveModulo(cx, m_coverGridWidth))];
-                covered = cell < record.m_floor;
-            }
-        }
-        if (covered)
+        if (isCovered(record, size, coverGrid))
             record.m_hidden = 1;
     }
+}
+
+void TWorldMapRenderProvider::hideCoveredFrameRecords()
+{
+    if (m_coverGridWidth == m_hiddenByCoverWidth && m_coverGrid == m_hiddenByCover) {
+        for (const quint32 slot : m_changedSlots) {
+            TAppearanceInstanceSpriteDrawCommandInfoCompact& record = m_records[slot];
+            if (!record.m_pSpriteInfo)
+                continue;
+            const QSize size = slot < m_recordsUsed ? m_recordInputs[slot].size : record.m_pSpriteInfo->getSize();
+            record.m_hidden = isCovered(record, size, m_coverGrid) ? 1 : 0;
+        }
+        return;
+    }
+    for (TAppearanceInstanceSpriteDrawCommandInfoCompact& record : m_records)
+        record.m_hidden = 0;
+    markHiddenRecords(m_coverGrid, m_records);
+    m_hiddenByCover = m_coverGrid;
+    m_hiddenByCoverWidth = m_coverGridWidth;
+}
+
+bool TWorldMapRenderProvider::isCovered(const TAppearanceInstanceSpriteDrawCommandInfoCompact& record,
+                                        const QSize& size, const TCoverGrid& coverGrid) const
+{
+    if (m_coverGridWidth <= 0 || m_coverGridHeight <= 0
+        || coverGrid.size() < std::size_t(m_coverGridWidth) * std::size_t(m_coverGridHeight))
+        return false;
+    if (record.m_pixelX % RENDER_FIELD_PIXELS != 0 || record.m_pixelY % RENDER_FIELD_PIXELS != 0
+        || size.width() < RENDER_FIELD_PIXELS || size.height() < RENDER_FIELD_PIXELS)
+        return false;
+    const qint32 left = record.m_pixelX / RENDER_FIELD_PIXELS;
+    const qint32 top = record.m_pixelY / RENDER_FIELD_PIXELS;
+    for (qint32 cy = top; cy < top + size.height() / RENDER_FIELD_PIXELS; ++cy) {
+        for (qint32 cx = left; cx < left + size.width() / RENDER_FIELD_PIXELS; ++cx) {
+            const qint32 cell = coverGrid[std::size_t(positiveModulo(cy, m_coverGridHeight) * m_coverGridWidth
+                                                      + positiveModulo(cx, m_coverGridWidth))];
+            if (cell >= record.m_floor)
+                return false;
+        }
+    }
+    return true;
 }
 
 void TWorldMapRenderProvider::setHoveredAppearanceInstance(const marok::appearances::TAppearanceInstance* pInstance)
@@ -602,59 +628,6 @@ void TWorldMapRenderProvider::setContextMenuVisible(bool visible)
 void TWorldMapRenderProvider::setFloorWeight(quint32 floorWeight)
 {
     m_floorWeight = floorWeight;
-}
-
-void TWorldMapRenderProvider::sortFrameRecords()
-{
-    TSpriteRecords& output = *m_pSortedSpriteRecords;
-    const std::size_t count = m_records.size();
-    // One sequential pass packs each shown record's key with its index into a dense list, so
-    // that the passes in the previous order below read 8 bytes a record rather than the record.
-    bool packable = count <= (std::size_t(1) << SORT_INDEX_BITS);
-    m_sortKeys.resize(count);
-    for (std::size_t index = 0; packable && index < count; ++index) {
-        const TAppearanceInstanceSpriteDrawCommandInfoCompact& record = m_records[index];
-        packable = record.m_sortKey < SORT_KEY_LIMIT;
-        m_sortKeys[index] = record.m_hidden != 0 ? SORT_LEFT_OUT : record.m_sortKey << SORT_INDEX_BITS | index;
-    }
-    if (!packable) {
-        marok::renderer::sortSpriteDrawCommandInfos(m_records, output);
-        m_previousOrder.clear();
-        return;
-    }
-    // The shown records in the previous frame's order first, the others after: from one frame
-    // to the next few records change place, so an insertion sort has little to move.
-    m_sortScratch.clear();
-    for (const quint64 value : m_previousOrder) {
-        const auto index = std::size_t(value & SORT_INDEX_MASK);
-        if (index < count && m_sortKeys[index] != SORT_LEFT_OUT) {
-            m_sortScratch.push_back(m_sortKeys[index]);
-            m_sortKeys[index] = SORT_LEFT_OUT;
-        }
-    }
-    for (const quint64 value : m_sortKeys) {
-        if (value != SORT_LEFT_OUT)
-            m_sortScratch.push_back(value);
-    }
-    // Past a few moves per record the order is new (a moved view, a changed floor) and a full
-    // sort is cheaper.
-    std::size_t movesLeft = SORT_MOVES_PER_RECORD * m_sortScratch.size();
-    for (std::size_t next = 1; next < m_sortScratch.size() && movesLeft > 0; ++next) {
-        const quint64 value = m_sortScratch[next];
-        std::size_t at = next;
-        for (; at > 0 && m_sortScratch[at - 1] > value && movesLeft > 0; --at, --movesLeft)
-            m_sortScratch[at] = m_sortScratch[at - 1];
-        m_sortScratch[at] = value;
-    }
-    if (movesLeft == 0)
-        std::sort(m_sortScratch.begin(), m_sortScratch.end());
-
-    // Copied into the shown list slot by slot: a shared pointer assigned the one it holds
-    // leaves the count alone, so a slot that shows the same sprite as last frame costs no atomics.
-    output.resize(m_sortScratch.size());
-    for (std::size_t at = 0; at < m_sortScratch.size(); ++at)
-        output[at] = m_records[std::size_t(m_sortScratch[at] & SORT_INDEX_MASK)];
-    m_previousOrder.swap(m_sortScratch);
 }
 
 void TWorldMapRenderProvider::resetProximityTable()

@@ -2,6 +2,7 @@
 
 #include "appearances/appearanceinstancedrawinfo.h"
 #include "renderer/appearanceinstancespritedrawcommandinfo.h"
+#include "renderer/framerecordorder.h"
 #include "renderer/sortedspriterecordssource.h"
 #include "shared/geometry/worldmapcoordinate.h"
 #include "shared/geometry/worldmapcuboid.h"
@@ -59,7 +60,8 @@ struct TLyingAnchor
 // frame's light sources and the counts of objects near the player. Every container it fills is
 // a member that keeps its capacity, so a frame in steady state allocates nothing of its own.
 // Each record of its own list stays in its slot with what it was made of and is made anew only
-// where that differs in the next frame; the list is sorted starting from the last frame's order.
+// where that differs in the next frame; what follows from the records (which are hidden, their
+// order) is redone for the records made anew alone while the rest of the frame stays.
 class TWorldMapRenderProvider : public marok::renderer::ISortedSpriteRecordsSource
 {
 public:
@@ -208,8 +210,11 @@ private:
     marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact&
     makeRecord(TSpriteRecords& records, std::size_t slot, TRecordInputs& inputs,
                const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo);
-    // Sorts the frame's records into the shown list, starting from the previous frame's order.
-    void sortFrameRecords();
+    // Hides the frame's records that higher floors cover; while the cover is the last frame's,
+    // only the records made anew are looked at.
+    void hideCoveredFrameRecords();
+    bool isCovered(const marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact& record, const QSize& size,
+                   const TCoverGrid& coverGrid) const;
     void resetProximityTable();
     inline void countProximity(const TWorldMapCoordinate& coordinate, quint16 typeId);
     inline void addSeenType(const marok::appearances::TAppearanceType& type, TSeenTypes& seenTypes);
@@ -256,14 +261,15 @@ private:
     TLyingObjects m_previousLyingObjects;
     bool m_lyingAnchorsKept = false;
     std::vector<std::shared_ptr<marok::appearances::TEffectInstance>> m_effects;
-    std::vector<quint64> m_sortScratch;
-    // The previous frame's order of m_records, packed like m_sortScratch.
-    std::vector<quint64> m_previousOrder;
-    // Per record of m_records its packed key while it waits for its place in the order.
-    std::vector<quint64> m_sortKeys;
+    marok::renderer::TFrameRecordOrder m_recordOrder;
     // Beside m_records, slot by slot; m_recordsUsed of them belong to the frame being collected.
     std::vector<TRecordInputs> m_recordInputs;
     std::size_t m_recordsUsed = 0;
+    // The slots of m_records made anew in the frame being collected.
+    std::vector<quint32> m_changedSlots;
+    // The cover every record's hidden flag was last worked out from.
+    TCoverGrid m_hiddenByCover;
+    qint32 m_hiddenByCoverWidth = 0;
     // The origin the kept keys count from.
     TWorldMapCoordinate m_keptOrigin;
     // One bit per type of the four categories, set while the type is in the frame's seen

@@ -399,15 +399,20 @@ TEST(WorldMapRenderProvider, AnInvalidRenderVolumeKeepsThePreviousFrame)
     EXPECT_EQ(rig.pProvider->getFrameCount(), 2);
 }
 
-// A record as comparable values: sprite, key, pixel position, floor, hidden, highlight mode.
-using TRecordValues = std::tuple<const void*, quint64, qint32, qint32, qint32, qint32, qint32>;
+// A record as comparable values: sprite (a baseplate's by its phase, since each provider makes
+// its own), key, pixel position, floor, hidden, highlight mode.
+using TRecordValues = std::tuple<const void*, int, quint64, qint32, qint32, qint32, qint32, qint32>;
 
 std::vector<TRecordValues> valuesOf(const std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& records)
 {
     std::vector<TRecordValues> values;
-    for (const TAppearanceInstanceSpriteDrawCommandInfoCompact& record : records)
-        values.emplace_back(record.m_pSpriteInfo.get(), record.m_sortKey, record.m_pixelX, record.m_pixelY,
-                            record.m_floor, record.m_hidden, record.m_highlightMode);
+    for (const TAppearanceInstanceSpriteDrawCommandInfoCompact& record : records) {
+        const auto* pBaseplate =
+            dynamic_cast<const appearances::TWorldmapHighlightBaseplateSpriteInfo*>(record.m_pSpriteInfo.get());
+        values.emplace_back(pBaseplate ? nullptr : record.m_pSpriteInfo.get(),
+                            pBaseplate ? pBaseplate->getTileIndex() : -1, record.m_sortKey, record.m_pixelX,
+                            record.m_pixelY, record.m_floor, record.m_hidden, record.m_highlightMode);
+    }
     return values;
 }
 
@@ -451,6 +456,22 @@ TEST(WorldMapRenderProvider, AFrameAfterAChangeIsTheFrameOfANewProvider)
              rig.setVolume(TWorldMapCuboid({93, 95, 6}, {15, 11, 2}));
              rig.place({99, 99, 6}, {rig.object(coverType)});
          }},
+        {"an object's picture changes in place, keeping its place in the order",
+         [&] { rig.place({98, 100, 7}, {rig.object(rig.groundType()), rig.object(plainType)}); }},
+        {"the hover moves to the creature", [&] {
+             rig.pProvider->setHoveredAppearanceInstance(pCreature->getPlaceholderInstance().get());
+         }},
+        {"the hover ends", [&] { rig.pProvider->setHoveredAppearanceInstance(nullptr); }},
+        {"the cover is taken away", [&] { rig.place({99, 99, 6}, {}); }},
+        {"the cover is back", [&] { rig.place({99, 99, 6}, {rig.object(coverType)}); }},
+        {"a field is highlighted", [&] { rig.pProvider->setHighlightedCoordinate({100, 100, 7}); }},
+        {"the highlight's baseplate turns a phase", [&] { rig.pClock->advanceMilliseconds(70); }},
+        {"the objects under the cover are replaced",
+         [&] {
+             for (const TWorldMapCoordinate at : {TWorldMapCoordinate(98, 98, 7), TWorldMapCoordinate(99, 99, 7),
+                                                  TWorldMapCoordinate(100, 100, 7)})
+                 rig.place(at, {rig.object(rig.groundType()), rig.object(plainType)});
+         }},
         {"the view moves one field", [&] { rig.setVolume(TWorldMapCuboid({94, 95, 6}, {15, 11, 2})); }},
         {"an object removed", [&] { rig.place({103, 100, 7}, {rig.object(rig.groundType())}); }},
     };
@@ -462,6 +483,7 @@ TEST(WorldMapRenderProvider, AFrameAfterAChangeIsTheFrameOfANewProvider)
         TWorldMapRenderProvider fresh(rig.pVolume, rig.pStorage, rig.pCreatures, nullptr, rig.pEffects, rig.pOptions,
                                       nullptr);
         fresh.setHoveredAppearanceInstance(rig.pProvider->getHoveredAppearanceInstance());
+        fresh.setHighlightedCoordinate(rig.pProvider->getHighlightedCoordinate());
         fresh.prepareFrame();
         EXPECT_EQ(kept, valuesOf(*fresh.getSortedSpriteRecords()));
         EXPECT_FALSE(kept.empty());
