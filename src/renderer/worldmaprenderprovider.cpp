@@ -282,18 +282,18 @@ void TWorldMapRenderProvider::collectSprite(const TInstanceContext& instance, co
     inputs.orderedWith = field;
     inputs.offsetX = offset.x;
     inputs.offsetY = offset.y;
-    inputs.stackIndex = instance.drawOrderIndex;
-    inputs.drawKind = drawKind;
-    inputs.subOrder = drawLayer;
+    qint32 stackIndex = instance.drawOrderIndex;
+    quint8 ownStackIndex = 0;
     if (drawKind == marok::renderer::DRAW_KIND_TOP_OBJECT || drawKind == marok::renderer::DRAW_KIND_CREATURE) {
         // Drawn right after a lying object south, east or south-east of it, so that the
         // object is not painted over it.
         if (const TLyingAnchor* pAnchor = findAnchor(*instance.pAnchors, coordinate)) {
-            inputs.ownStackIndex = inputs.stackIndex;
-            inputs.stackIndex = pAnchor->drawOrderIndex;
+            ownStackIndex = instance.drawOrderIndex;
+            stackIndex = pAnchor->drawOrderIndex;
             inputs.orderedWith = pAnchor->coordinate;
         }
     }
+    inputs.placing = TRecordInputs::packPlacing(stackIndex, ownStackIndex, drawKind, drawLayer);
     TAppearanceInstanceSpriteDrawCommandInfoCompact& record = placeRecord(records, inputs, pSpriteInfo);
     if (pType && pType->m_coversField && offset.x == 0 && offset.y == 0 && offset.z == 0)
         coverCells(record.m_pixelX, record.m_pixelY, inputs.size, field.z, coverGrid);
@@ -379,9 +379,9 @@ TWorldMapRenderProvider::makeRecord(TSpriteRecords& records, std::size_t slot, T
 {
     const bool ownList = &records == &m_records;
     TAppearanceInstanceSpriteDrawCommandInfo info(pSpriteInfo, inputs.field, QPoint(inputs.offsetX, inputs.offsetY),
-                                                  inputs.stackIndex, marok::renderer::EDrawKind(inputs.drawKind),
-                                                  inputs.subOrder);
-    info.m_ownStackIndex = inputs.ownStackIndex;
+                                                  inputs.stackIndex(), marok::renderer::EDrawKind(inputs.drawKind()),
+                                                  inputs.subOrder());
+    info.m_ownStackIndex = inputs.ownStackIndex();
     info.m_coordinate = inputs.orderedWith;
     inputs.size = pSpriteInfo->getSize();
     if (!ownList || slot >= records.size()) {
@@ -426,8 +426,7 @@ void TWorldMapRenderProvider::collectEffectRecords(const TWorldMapCuboid& volume
         inputs.orderedWith = field;
         inputs.offsetX = offset.x();
         inputs.offsetY = offset.y();
-        inputs.stackIndex = qint32(index);
-        inputs.drawKind = marok::renderer::getDrawKind(type, false);
+        inputs.placing = TRecordInputs::packPlacing(qint32(index), 0, marok::renderer::getDrawKind(type, false), 0);
         placeRecord(records, inputs, pSpriteInfo);
         addSeenType(type, seenTypes);
         if (type.m_lightBrightness > 0)
@@ -441,7 +440,8 @@ const TWorldMapRenderProvider::TLyingObjects& TWorldMapRenderProvider::findLying
 {
     m_lyingObjects.clear();
     for (const auto& field : fields) {
-        if (!field.second)
+        // Most fields say so without their instances being read.
+        if (!field.second || !field.second->mayHoldLyingObject())
             continue;
         const TWorldMapField::TInstances& instances = field.second->getDrawOrderInstances();
         for (std::size_t index = 0; index < instances.size() && index < DRAW_ORDER_LIMIT; ++index) {

@@ -169,18 +169,26 @@ private:
         TWorldMapCoordinate orderedWith;
         qint32 offsetX = 0;
         qint32 offsetY = 0;
-        qint32 stackIndex = 0;
-        qint32 ownStackIndex = 0;
-        qint32 drawKind = 0;
-        quint8 subOrder = 0;
+        // The stack index, the own stack index, the draw kind and the sub-order in one value,
+        // written and compared whole: kept as four and read back as one by the comparison, they
+        // stalled it on every sprite.
+        quint64 placing = 0;
         // The sprite's frame size, kept so that covering asks the sprite once.
         QSize size;
 
+        static quint64 packPlacing(qint32 stackIndex, quint8 ownStackIndex, qint32 drawKind, quint8 subOrder)
+        {
+            return quint64(quint32(stackIndex)) | quint64(ownStackIndex) << 32 | quint64(quint8(drawKind)) << 40
+                | quint64(subOrder) << 48;
+        }
+        qint32 stackIndex() const { return qint32(quint32(placing)); }
+        qint32 ownStackIndex() const { return qint32((placing >> 32) & 0xFF); }
+        qint32 drawKind() const { return qint32((placing >> 40) & 0xFF); }
+        quint8 subOrder() const { return quint8(placing >> 48); }
         bool sameAs(const TRecordInputs& other) const
         {
             return pSpriteInfo == other.pSpriteInfo && field == other.field && orderedWith == other.orderedWith
-                && offsetX == other.offsetX && offsetY == other.offsetY && stackIndex == other.stackIndex
-                && ownStackIndex == other.ownStackIndex && drawKind == other.drawKind && subOrder == other.subOrder;
+                && offsetX == other.offsetX && offsetY == other.offsetY && placing == other.placing;
         }
     };
     // The instance a field's sprite belongs to, read once per instance.

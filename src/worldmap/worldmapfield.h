@@ -102,6 +102,9 @@ public:
     // the walking and minimap answers only return what the last stack change cached, and a
     // reader asking field after field may read those caches in place.
     bool answersFromCaches() const { return !m_holdsCreature && typeid(*this) == typeid(TWorldMapField); }
+    // False when no instance of the stack is a lying object and each draws its own sprite alone,
+    // which keeps its type: a frame looking for lying objects may then pass the field by.
+    bool mayHoldLyingObject() const { return m_mayHoldLyingObject; }
     virtual void updateElevations();
     virtual void updateDrawOrder();
     virtual void updateCoverFlags();
@@ -140,6 +143,7 @@ private:
     bool m_avoidedOrOccupied = false;
     bool m_unpassableObject = false;
     bool m_holdsCreature = false;
+    bool m_mayHoldLyingObject = false;
 };
 
 }  // namespace marok::worldmap

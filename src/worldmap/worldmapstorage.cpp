@@ -301,10 +301,19 @@ TWorldMapStorage::TFieldsInVolume TWorldMapStorage::getFieldsInVolume(const TWor
 
 void TWorldMapStorage::getFieldsInVolume(const TWorldMapCuboid& volume, TFieldsInVolume& fields) const
 {
-    fields.clear();
+    // Written over the list's own entries: a shared pointer assigned the one it holds leaves its
+    // count alone, so a caller asking every frame for the same fields costs no atomics.
+    std::size_t count = 0;
     forEachStoredField(volume, [&](const TWorldMapCoordinate& coordinate, std::size_t index) {
-        fields.emplace_back(coordinate, m_fieldSlots[index]);
+        if (count < fields.size()) {
+            fields[count].first = coordinate;
+            fields[count].second = m_fieldSlots[index];
+        } else {
+            fields.emplace_back(coordinate, m_fieldSlots[index]);
+        }
+        ++count;
     });
+    fields.resize(count);
 }
 
 std::vector<std::shared_ptr<marok::creatures::TCreature>> TWorldMapStorage::getCreaturesInVolume(

@@ -82,6 +82,43 @@ TEST(WorldMapRenderProvider, ACreatureNorthOrWestOfALyingObjectIsPaintedRightAft
     }
 }
 
+// Fields tell whether they may hold a lying object, so that the frame reads the instances of
+// those alone; every way a lying object enters or leaves a stack keeps the answer true.
+TEST(WorldMapRenderProvider, LyingObjectsAreFoundHoweverTheyEnterOrLeaveAStack)
+{
+    TFrameRig rig;
+    const TAppearanceType& corpseType = rig.makeType([](TAppearanceType& type) { type.m_lyingObject = true; });
+    const TAppearanceType& outfitType = rig.makeType();
+    const TWorldMapCoordinate at(100, 100, 7);
+    const auto pField = rig.place(at, {rig.object(rig.groundType())});
+    rig.creature(0x40000001, {101, 100, 7}, outfitType);
+    const auto lyingObjects = [&] {
+        marok::worldmap::TWorldMapStorage::TFieldsInVolume fields;
+        rig.pStorage->getFieldsInVolume(rig.pVolume->getRenderVolume(), fields);
+        return rig.pProvider->findLyingObjects(fields);
+    };
+    using TLying = TWorldMapRenderProvider::TLyingObjects;
+    ASSERT_NE(pField, nullptr);
+
+    EXPECT_EQ(lyingObjects(), TLying{});
+    pField->addAppearanceInstance(rig.object(corpseType));
+    EXPECT_EQ(lyingObjects(), (TLying{{at, quint8(1)}}));
+    // Objects above the ground are drawn newest first: the corpse stays second in draw order.
+    pField->insertAppearanceInstance(rig.object(rig.makeType()), 1);
+    EXPECT_EQ(lyingObjects(), (TLying{{at, quint8(1)}}));
+    pField->removeAppearanceInstance(2);
+    EXPECT_EQ(lyingObjects(), TLying{});
+    pField->addAppearanceInstance(rig.object(corpseType));
+    EXPECT_EQ(lyingObjects(), (TLying{{at, quint8(2)}}));
+    pField->replaceAppearanceInstance(rig.object(rig.makeType()), 1);
+    pField->replaceAppearanceInstance(rig.object(rig.makeType()), 2);
+    EXPECT_EQ(lyingObjects(), TLying{});
+    pField->replaceAppearanceInstances({rig.object(rig.groundType()), rig.object(corpseType)});
+    EXPECT_EQ(lyingObjects(), (TLying{{at, quint8(1)}}));
+    pField->setAppearanceInstances({});
+    EXPECT_EQ(lyingObjects(), TLying{});
+}
+
 TEST(WorldMapRenderProvider, AnObjectSouthOrEastOfALyingObjectKeepsItsOwnPlace)
 {
     TFrameRig rig;
@@ -468,7 +505,7 @@ TEST(WorldMapRenderProvider, AFrameAfterAChangeIsTheFrameOfANewProvider)
         {"the highlight's baseplate turns a phase", [&] { rig.pClock->advanceMilliseconds(70); }},
         {"the objects under the cover are replaced",
          [&] {
-             for (const TWorldMapCoordinate at : {TWorldMapCoordinate(98, 98, 7), TWorldMapCoordinate(99, 99, 7),
+             for (const TWorldMapCoordinate& at : {TWorldMapCoordinate(98, 98, 7), TWorldMapCoordinate(99, 99, 7),
                                                   TWorldMapCoordinate(100, 100, 7)})
                  rig.place(at, {rig.object(rig.groundType()), rig.object(plainType)});
          }},
