@@ -55,11 +55,6 @@ bool TAppearanceInstance::isAnimated() const
     return true;
 }
 
-quint8 TAppearanceInstance::getElevation() const
-{
-    return m_elevation;
-}
-
 void TAppearanceInstance::setElevation(quint8 elevation)
 {
     m_elevation = elevation;

@@ -34,7 +34,7 @@ public:
     // instance out of its per-frame pass. A kind that overrides updateAnimation answers true.
     virtual bool isAnimated() const;
     // Sub-field units; the owner of the field stack sets it.
-    virtual quint8 getElevation() const;
+    virtual quint8 getElevation() const { return m_elevation; }
     virtual void setElevation(quint8 elevation);
     // The type's displacement and the elevation.
     virtual worldmap::TWorldMapSubfieldExtent getDisplacement() const;

@@ -2,6 +2,7 @@
 
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearanceinstancedrawinfo.h"
+#include "appearances/appearancetype.h"
 #include "shared/geometry/worldmapcoordinate.h"
 
 #include <vector>
@@ -19,13 +20,18 @@ public:
     // One record of the current sprite at the field.
     virtual void appendDrawInfos(const worldmap::TWorldMapCoordinate& coordinate,
                                  std::vector<TAppearanceInstanceDrawInfo>& drawInfos) const;
-    // True while appendDrawInfos, getAppearanceType, getDisplacement, getSubfieldOffset and
-    // isCreature are this class's own: one record of the current sprite, no offset, no creature.
-    // Then the frame reads the instance through the two calls below rather than a list of records.
+    // True while appendDrawInfos, getAppearanceType, getDisplacement, getElevation,
+    // getSubfieldOffset and isCreature are this class's own: one record of the current sprite, no
+    // offset, no creature. Then the frame reads the instance through the two calls below and its
+    // current sprite rather than a list of records.
     bool drawsOwnSpriteOnly() const { return m_drawsOwnSpriteOnly; }
     // Meant where drawsOwnSpriteOnly() holds; they leave out the virtual calls.
     const TAppearanceType& getOwnAppearanceType() const { return *m_pAppearanceType; }
-    worldmap::TWorldMapSubfieldExtent getOwnDisplacement() const { return TAppearanceInstance::getDisplacement(); }
+    worldmap::TWorldMapSubfieldExtent getOwnDisplacement() const
+    {
+        return {m_pAppearanceType->m_displacementX, m_pAppearanceType->m_displacementY,
+                TAppearanceInstance::getElevation()};
+    }
 
 protected:
     // Called by the constructor of every kind that overrides one of the functions named above.
