@@ -20,7 +20,7 @@ void TFrameRecordOrder::order(const TRecords& records, const std::vector<quint32
 {
     const std::size_t count = records.size();
     bool packable = count <= (std::size_t(1) << INDEX_BITS);
-    bool sameKeys = packable && count == m_lastKeys.size();
+    bool sameKeys = packable && m_remembersLastOrder && count == m_lastKeys.size();
     // One sequential pass packs each shown record's key with its index into a dense list, so
     // that the passes in the previous order below read 8 bytes a record rather than the record.
     m_keys.resize(count);
@@ -51,6 +51,7 @@ void TFrameRecordOrder::order(const TRecords& records, const std::vector<quint32
 
 void TFrameRecordOrder::forget()
 {
+    m_remembersLastOrder = false;
     m_lastKeys.clear();
     m_lastOrder.clear();
 }
@@ -110,6 +111,7 @@ void TFrameRecordOrder::orderAnew(const TRecords& records, TRecords& shown)
         m_lastHighlights[slot] = records[slot].m_highlightMode;
     }
     m_lastOrder.swap(m_scratch);
+    m_remembersLastOrder = true;
 }
 
 }  // namespace marok::renderer

@@ -41,6 +41,9 @@ private:
     // The last call's order of the shown records, as packed keys.
     std::vector<quint64> m_lastOrder;
     std::vector<quint64> m_scratch;
+    // False until the first order and after an order of records too many to pack, whose shown
+    // list the kept keys do not describe.
+    bool m_remembersLastOrder = false;
 };
 
 }  // namespace marok::renderer
