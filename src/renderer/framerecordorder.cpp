@@ -20,7 +20,9 @@ void TFrameRecordOrder::order(const TRecords& records, const std::vector<quint32
 {
     const std::size_t count = records.size();
     bool packable = count <= (std::size_t(1) << INDEX_BITS);
-    bool sameKeys = packable && m_remembersLastOrder && count == m_lastKeys.size();
+    // A shown list of another length than the last one made is not that list.
+    bool sameKeys =
+        packable && m_remembersLastOrder && count == m_lastKeys.size() && shown.size() == m_lastOrder.size();
     // One sequential pass packs each shown record's key with its index into a dense list, so
     // that the passes in the previous order below read 8 bytes a record rather than the record.
     m_keys.resize(count);

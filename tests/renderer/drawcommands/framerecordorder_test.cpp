@@ -89,6 +89,13 @@ TEST(TFrameRecordOrder, EachFrameShowsWhatAFullSortOfItsRecordsShows)
         sortSpriteDrawCommandInfos(records, sorted);
         EXPECT_EQ(valuesOf(shown), valuesOf(sorted));
     }
+
+    // A shown list cut short by someone else is made anew, not written into.
+    shown.resize(2);
+    order.order(records, {}, shown);
+    TRecords sorted;
+    sortSpriteDrawCommandInfos(records, sorted);
+    EXPECT_EQ(valuesOf(shown), valuesOf(sorted));
 }
 
 }  // namespace
