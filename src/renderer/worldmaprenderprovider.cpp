@@ -276,12 +276,7 @@ void TWorldMapRenderProvider::collectSprite(const TInstanceContext& instance, co
         countProximity(coordinate, pType->m_id);
     const marok::renderer::EDrawKind drawKind = pType ? marok::renderer::getDrawKind(*pType, isCreature)
                                                       : marok::renderer::DRAW_KIND_GROUND;
-    TRecordInputs inputs;
-    inputs.pSpriteInfo = pSpriteInfo.get();
-    inputs.field = field;
-    inputs.orderedWith = field;
-    inputs.offsetX = offset.x;
-    inputs.offsetY = offset.y;
+    TRecordInputs inputs(pSpriteInfo.get(), field, offset.x, offset.y);
     qint32 stackIndex = instance.drawOrderIndex;
     quint8 ownStackIndex = 0;
     if (drawKind == marok::renderer::DRAW_KIND_TOP_OBJECT || drawKind == marok::renderer::DRAW_KIND_CREATURE) {
@@ -389,14 +384,7 @@ TWorldMapRenderProvider::makeRecord(TSpriteRecords& records, std::size_t slot, T
         if (ownList)
             m_recordInputs.resize(records.size());
     } else {
-        TAppearanceInstanceSpriteDrawCommandInfoCompact& reused = records[slot];
-        reused.m_sortKey = info.getSortKey(m_frameOrigin);
-        reused.m_pSpriteInfo = std::move(info.m_pSpriteInfo);
-        reused.m_pixelX = info.m_pixelX;
-        reused.m_pixelY = info.m_pixelY;
-        reused.m_floor = info.m_coordinate.z;
-        reused.m_hidden = 0;
-        reused.m_highlightMode = 0;
+        records[slot] = TAppearanceInstanceSpriteDrawCommandInfoCompact(std::move(info), m_frameOrigin);
     }
     if (ownList) {
         m_recordInputs[slot] = inputs;
@@ -420,12 +408,7 @@ void TWorldMapRenderProvider::collectEffectRecords(const TWorldMapCuboid& volume
         const TWorldMapCoordinate field(position.x / RENDER_FIELD_PIXELS, position.y / RENDER_FIELD_PIXELS, position.z);
         const QPoint offset(position.x % RENDER_FIELD_PIXELS, position.y % RENDER_FIELD_PIXELS);
         const appearances::TAppearanceType& type = effect.getAppearanceType();
-        TRecordInputs inputs;
-        inputs.pSpriteInfo = pSpriteInfo.get();
-        inputs.field = field;
-        inputs.orderedWith = field;
-        inputs.offsetX = offset.x();
-        inputs.offsetY = offset.y();
+        TRecordInputs inputs(pSpriteInfo.get(), field, offset.x(), offset.y());
         inputs.placing = TRecordInputs::packPlacing(qint32(index), 0, marok::renderer::getDrawKind(type, false), 0);
         placeRecord(records, inputs, pSpriteInfo);
         addSeenType(type, seenTypes);
@@ -454,12 +437,12 @@ const TWorldMapRenderProvider::TLyingObjects& TWorldMapRenderProvider::findLying
 
 const TWorldMapRenderProvider::TLyingAnchors& TWorldMapRenderProvider::buildLyingAnchors(const TFieldsInVolume& fields)
 {
-    // The anchors follow from the lying objects alone: the same objects as last time keep them.
+    // The anchors follow from the lying objects alone: the same objects as last time keep them
+    // (at first none, whose anchors are none).
     const TLyingObjects& lyingObjects = findLyingObjects(fields);
-    if (m_lyingAnchorsKept && lyingObjects == m_previousLyingObjects)
+    if (lyingObjects == m_previousLyingObjects)
         return m_lyingAnchors;
     m_previousLyingObjects = lyingObjects;
-    m_lyingAnchorsKept = true;
     m_lyingAnchors.clear();
     for (const auto& [at, index] : lyingObjects) {
         const TLyingAnchor anchor{at, index};
@@ -520,13 +503,12 @@ void TWorldMapRenderProvider::markHiddenRecords(const TCoverGrid& coverGrid, TSp
     if (m_coverGridWidth <= 0 || m_coverGridHeight <= 0
         || coverGrid.size() < std::size_t(m_coverGridWidth) * std::size_t(m_coverGridHeight))
         return;
-    // The frame's own records know their sprite's size from when they were made.
-    const std::size_t knownSizes = &records == &m_records ? std::min(m_recordsUsed, m_recordInputs.size()) : 0;
+    const bool ownList = &records == &m_records;
     for (std::size_t index = 0; index < records.size(); ++index) {
         TAppearanceInstanceSpriteDrawCommandInfoCompact& record = records[index];
         if (!record.m_pSpriteInfo)
             continue;
-        const QSize size = index < knownSizes ? m_recordInputs[index].size : record.m_pSpriteInfo->getSize();
+        const QSize size = ownList ? frameRecordSize(index) : record.m_pSpriteInfo->getSize();
         if (isCovered(record, size, coverGrid))
             record.m_hidden = 1;
     }
@@ -539,8 +521,7 @@ void TWorldMapRenderProvider::hideCoveredFrameRecords()
             TAppearanceInstanceSpriteDrawCommandInfoCompact& record = m_records[slot];
             if (!record.m_pSpriteInfo)
                 continue;
-            const QSize size = slot < m_recordsUsed ? m_recordInputs[slot].size : record.m_pSpriteInfo->getSize();
-            record.m_hidden = isCovered(record, size, m_coverGrid) ? 1 : 0;
+            record.m_hidden = isCovered(record, frameRecordSize(slot), m_coverGrid) ? 1 : 0;
         }
         return;
     }
@@ -549,6 +530,13 @@ void TWorldMapRenderProvider::hideCoveredFrameRecords()
     markHiddenRecords(m_coverGrid, m_records);
     m_hiddenByCover = m_coverGrid;
     m_hiddenByCoverWidth = m_coverGridWidth;
+}
+
+QSize TWorldMapRenderProvider::frameRecordSize(std::size_t slot) const
+{
+    // The records placed by their inputs know their sprite's size from when they were made.
+    return slot < m_recordsUsed && slot < m_recordInputs.size() ? m_recordInputs[slot].size
+                                                                 : m_records[slot].m_pSpriteInfo->getSize();
 }
 
 bool TWorldMapRenderProvider::isCovered(const TAppearanceInstanceSpriteDrawCommandInfoCompact& record,

@@ -164,6 +164,18 @@ private:
     // whose inputs equal the previous frame's in the same place keeps its key and position.
     struct TRecordInputs
     {
+        TRecordInputs() = default;
+        // Ordered with its own field until an anchor says otherwise.
+        TRecordInputs(const appearances::IAppearanceInstanceSpriteInfo* pSprite, const TWorldMapCoordinate& at,
+                      qint32 x, qint32 y)
+            : pSpriteInfo(pSprite)
+            , field(at)
+            , orderedWith(at)
+            , offsetX(x)
+            , offsetY(y)
+        {
+        }
+
         const appearances::IAppearanceInstanceSpriteInfo* pSpriteInfo = nullptr;
         TWorldMapCoordinate field;
         TWorldMapCoordinate orderedWith;
@@ -221,6 +233,8 @@ private:
     // Hides the frame's records that higher floors cover; while the cover is the last frame's,
     // only the records made anew are looked at.
     void hideCoveredFrameRecords();
+    // The size of the sprite of a record of the frame's own list.
+    QSize frameRecordSize(std::size_t slot) const;
     bool isCovered(const marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact& record, const QSize& size,
                    const TCoverGrid& coverGrid) const;
     void resetProximityTable();
@@ -265,9 +279,8 @@ private:
     qint32 m_coverGridHeight = 0;
     TLyingObjects m_lyingObjects;
     TLyingAnchors m_lyingAnchors;
-    // The lying objects m_lyingAnchors was built of, once it was.
+    // The lying objects m_lyingAnchors was built of.
     TLyingObjects m_previousLyingObjects;
-    bool m_lyingAnchorsKept = false;
     std::vector<std::shared_ptr<marok::appearances::TEffectInstance>> m_effects;
     marok::renderer::TFrameRecordOrder m_recordOrder;
     // Beside m_records, slot by slot; m_recordsUsed of them belong to the frame being collected.
