@@ -11,6 +11,258 @@
         <source>info</source>
         <translation>Information</translation>
     </message>
+    <message id="actionbar_button_identifier">
+        <source>actionbar_button_identifier</source>
+        <translation>Action Bar %1, Button %2</translation>
+    </message>
+    <message id="actionbar_tooltip_label_action">
+        <source>actionbar_tooltip_label_action</source>
+        <translation>Action</translation>
+    </message>
+    <message id="actionbar_tooltip_label_formula">
+        <source>actionbar_tooltip_label_formula</source>
+        <translation>Formula</translation>
+    </message>
+    <message id="actionbar_tooltip_label_amount">
+        <source>actionbar_tooltip_label_amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="actionbar_tooltip_label_sendautomatically">
+        <source>actionbar_tooltip_label_sendautomatically</source>
+        <translation>Send automatically</translation>
+    </message>
+    <message id="actionbar_tooltip_label_passiveability">
+        <source>actionbar_tooltip_label_passiveability</source>
+        <translation>Passive ability</translation>
+    </message>
+    <message id="actionbar_tooltip_label_hotkeys">
+        <source>actionbar_tooltip_label_hotkeys</source>
+        <translation>Hotkeys</translation>
+    </message>
+    <message id="actionbar_tooltip_spell_action">
+        <source>actionbar_tooltip_spell_action</source>
+        <translation>Cast %1</translation>
+    </message>
+    <message id="actionbar_tooltip_mana_variable">
+        <source>actionbar_tooltip_mana_variable</source>
+        <translation>variable</translation>
+    </message>
+    <message id="actionbar_tooltip_text_action">
+        <source>actionbar_tooltip_text_action</source>
+        <translation>Say "%1"</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object">
+        <source>actionbar_tooltip_use_object</source>
+        <translation>Use %1</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object_on_yourself">
+        <source>actionbar_tooltip_use_object_on_yourself</source>
+        <translation>Use %1 on yourself</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object_on_target">
+        <source>actionbar_tooltip_use_object_on_target</source>
+        <translation>Use %1 on target</translation>
+    </message>
+    <message id="actionbar_tooltip_use_object_with_crosshair">
+        <source>actionbar_tooltip_use_object_with_crosshair</source>
+        <translation>Use %1 with crosshair</translation>
+    </message>
+    <message id="actionbar_tooltip_equip_object">
+        <source>actionbar_tooltip_equip_object</source>
+        <translation>Equip %1</translation>
+    </message>
+    <message id="actionbar_tooltip_unequip_object">
+        <source>actionbar_tooltip_unequip_object</source>
+        <translation>Unequip %1</translation>
+    </message>
+    <message id="actionbar_tooltip_object_name_with_tier">
+        <source>actionbar_tooltip_object_name_with_tier</source>
+        <translation>%1 (Tier %2)</translation>
+    </message>
+    <message id="actionbar_tooltip_object_name_dummy">
+        <source>actionbar_tooltip_object_name_dummy</source>
+        <translation>object</translation>
+    </message>
+    <message id="cooldown">
+        <source>cooldown</source>
+        <translation>Cooldown</translation>
+    </message>
+    <message id="clear">
+        <source>clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="invalid_object">
+        <source>invalid_object</source>
+        <translation>You cannot put this object on an action button.</translation>
+    </message>
+    <message id="edit_hotkey_caption">
+        <source>edit_hotkey_caption</source>
+        <translation>Edit Hotkey: %1</translation>
+    </message>
+    <message id="edit_hotkey_chatmode">
+        <source>edit_hotkey_chatmode</source>
+        <translation>Chat mode: %1</translation>
+    </message>
+    <message id="edit_hotkey_text">
+        <source>edit_hotkey_text</source>
+        <translation>Press the key combination you want to use for this action.</translation>
+    </message>
+    <message id="only_single_keys_allowed">
+        <source>only_single_keys_allowed</source>
+        <translation>Only single keys without modifiers are allowed for this action.</translation>
+    </message>
+    <message id="hotkey_already_in_use">
+        <source>hotkey_already_in_use</source>
+        <translation>This hotkey is already in use. It will be removed from the other action.</translation>
+    </message>
+    <message id="hotkey_already_in_use_hardcoded">
+        <source>hotkey_already_in_use_hardcoded</source>
+        <translation>This key is reserved by the client and cannot be used.</translation>
+    </message>
+    <message id="hotkeys_use_object">
+        <source>hotkeys_use_object</source>
+        <translation>Use object</translation>
+    </message>
+    <message id="hotkeys_use_on_yourself">
+        <source>hotkeys_use_on_yourself</source>
+        <translation>Use on yourself</translation>
+    </message>
+    <message id="hotkeys_use_on_target">
+        <source>hotkeys_use_on_target</source>
+        <translation>Use on target</translation>
+    </message>
+    <message id="hotkeys_with_crosshair">
+        <source>hotkeys_with_crosshair</source>
+        <translation>Use with crosshair</translation>
+    </message>
+    <message id="hotkeys_equip_object">
+        <source>hotkeys_equip_object</source>
+        <translation>Equip/unequip object</translation>
+    </message>
+    <message id="hotkeys_equip_smart_mode">
+        <source>hotkeys_equip_smart_mode</source>
+        <translation>Smart mode</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_caption">
+        <source>actionbar_assign_spell_dialog_caption</source>
+        <translation>Assign Spell to %1</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_caption_short">
+        <source>actionbar_assign_spell_dialog_caption_short</source>
+        <translation>Assign Spell</translation>
+    </message>
+    <message id="actionbar_assign_object_dialog_caption">
+        <source>actionbar_assign_object_dialog_caption</source>
+        <translation>Assign Object to %1</translation>
+    </message>
+    <message id="actionbar_assign_object_dialog_caption_short">
+        <source>actionbar_assign_object_dialog_caption_short</source>
+        <translation>Assign Object</translation>
+    </message>
+    <message id="actionbar_assign_text_dialog_caption">
+        <source>actionbar_assign_text_dialog_caption</source>
+        <translation>Assign Text to %1</translation>
+    </message>
+    <message id="actionbar_assign_text_dialog_caption_short">
+        <source>actionbar_assign_text_dialog_caption_short</source>
+        <translation>Assign Text</translation>
+    </message>
+    <message id="actionbar_assign_passiveability_dialog_caption">
+        <source>actionbar_assign_passiveability_dialog_caption</source>
+        <translation>Assign Passive Ability to %1</translation>
+    </message>
+    <message id="actionbar_assign_passiveability_dialog_caption_short">
+        <source>actionbar_assign_passiveability_dialog_caption_short</source>
+        <translation>Assign Passive Ability</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_show_only_known">
+        <source>actionbar_assign_spell_dialog_show_only_known</source>
+        <translation>Show only known spells</translation>
+    </message>
+    <message id="actionbar_assign_spell_dialog_parameters">
+        <source>actionbar_assign_spell_dialog_parameters</source>
+        <translation>Parameters: %1</translation>
+    </message>
+    <message id="actionbar_assign_text_dialog_text">
+        <source>actionbar_assign_text_dialog_text</source>
+        <translation>Text to say:</translation>
+    </message>
+    <message id="actionbar_assign_text_dialog_send_automatically">
+        <source>actionbar_assign_text_dialog_send_automatically</source>
+        <translation>Send automatically</translation>
+    </message>
+    <message id="actionbar_assign_object_dialog_select_object">
+        <source>actionbar_assign_object_dialog_select_object</source>
+        <translation>Select object</translation>
+    </message>
+    <message id="actionbar_contextmenu_assign">
+        <source>actionbar_contextmenu_assign</source>
+        <translation>Assign %1</translation>
+    </message>
+    <message id="actionbar_contextmenu_edit">
+        <source>actionbar_contextmenu_edit</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message id="actionbar_contextmenu_spell">
+        <source>actionbar_contextmenu_spell</source>
+        <translation>Spell</translation>
+    </message>
+    <message id="actionbar_contextmenu_object">
+        <source>actionbar_contextmenu_object</source>
+        <translation>Object</translation>
+    </message>
+    <message id="actionbar_contextmenu_text">
+        <source>actionbar_contextmenu_text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="actionbar_contextmenu_passiveability">
+        <source>actionbar_contextmenu_passiveability</source>
+        <translation>Passive Ability</translation>
+    </message>
+    <message id="actionbar_contextmenu_hotkey">
+        <source>actionbar_contextmenu_hotkey</source>
+        <translation>Hotkey</translation>
+    </message>
+    <message id="actionbar_contextmenu_clear_action">
+        <source>actionbar_contextmenu_clear_action</source>
+        <translation>Clear Action</translation>
+    </message>
+    <message id="actionbar_button_left_tooltip">
+        <source>actionbar_button_left_tooltip</source>
+        <translation>Scroll left</translation>
+    </message>
+    <message id="actionbar_button_right_tooltip">
+        <source>actionbar_button_right_tooltip</source>
+        <translation>Scroll right</translation>
+    </message>
+    <message id="actionbar_button_begin_tooltip">
+        <source>actionbar_button_begin_tooltip</source>
+        <translation>Scroll to the first button</translation>
+    </message>
+    <message id="actionbar_button_end_tooltip">
+        <source>actionbar_button_end_tooltip</source>
+        <translation>Scroll to the last button</translation>
+    </message>
+    <message id="actionbar_button_no_scroll">
+        <source>actionbar_button_no_scroll</source>
+        <translation>All buttons are shown</translation>
+    </message>
+    <message id="actionbar_button_locked_tooltip">
+        <source>actionbar_button_locked_tooltip</source>
+        <translation>The action bars are locked. Click to unlock them.</translation>
+    </message>
+    <message id="actionbar_button_unlocked_tooltip">
+        <source>actionbar_button_unlocked_tooltip</source>
+        <translation>The action bars are unlocked. Click to lock them.</translation>
+    </message>
+    <message id="actionbar_lenshelp_caption">
+        <source>actionbar_lenshelp_caption</source>
+        <translation>Action Bars</translation>
+    </message>
+    <message id="actionbar_lenshelp">
+        <source>actionbar_lenshelp</source>
+        <translation>Put spells, objects and texts on the buttons of the action bars and use them by click or hotkey. Right-click a button to assign an action.</translation>
+    </message>
     <message id="screenshot_saved">
         <source>screenshot_saved</source>
         <translation>Screenshot "%1" saved in %2.</translation>

@@ -12,6 +12,7 @@ static void initGameWindowQmlResource()
     Q_INIT_RESOURCE(panelsqml);
     Q_INIT_RESOURCE(statusbarqml);
     Q_INIT_RESOURCE(overlaysqml);
+    Q_INIT_RESOURCE(actionbarsqml);
 }
 
 namespace marok::gamewindow {
