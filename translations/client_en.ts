@@ -4733,5 +4733,449 @@ Do you want to copy it to the clipboard?</translation>
         <source>request_two_factor_email_code_new_request_reply_fail</source>
         <translation>No new code could be sent. Please try again later.</translation>
     </message>
+    <message id="back">
+        <source>back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="buy">
+        <source>buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="configure">
+        <source>configure</source>
+        <translation>Configure</translation>
+    </message>
+    <message id="details">
+        <source>details</source>
+        <translation>Details</translation>
+    </message>
+    <message id="history">
+        <source>history</source>
+        <translation>History</translation>
+    </message>
+    <message id="next_page">
+        <source>next_page</source>
+        <translation>Next</translation>
+    </message>
+    <message id="previous_page">
+        <source>previous_page</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="page_current_and_max">
+        <source>page_current_and_max</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="characterworldtransfer_caption">
+        <source>characterworldtransfer_caption</source>
+        <translation>World Transfer (%1/%2)</translation>
+    </message>
+    <message id="characterworldtransfer_express_caption">
+        <source>characterworldtransfer_express_caption</source>
+        <translation>Express World Transfer (%1/%2)</translation>
+    </message>
+    <message id="characterworldtransfer_charactername">
+        <source>characterworldtransfer_charactername</source>
+        <translation>Character: %1</translation>
+    </message>
+    <message id="characterworldtransfer_restriction_explanation">
+        <source>characterworldtransfer_restriction_explanation</source>
+        <translation>A character can only move to another world if it meets all of the following conditions:</translation>
+    </message>
+    <message id="characterworldtransfer_redskull">
+        <source>characterworldtransfer_redskull</source>
+        <translation>The character has a red skull.</translation>
+    </message>
+    <message id="characterworldtransfer_no_redskull">
+        <source>characterworldtransfer_no_redskull</source>
+        <translation>The character has no red skull.</translation>
+    </message>
+    <message id="characterworldtransfer_blackskull">
+        <source>characterworldtransfer_blackskull</source>
+        <translation>The character has a black skull.</translation>
+    </message>
+    <message id="characterworldtransfer_no_blackskull">
+        <source>characterworldtransfer_no_blackskull</source>
+        <translation>The character has no black skull.</translation>
+    </message>
+    <message id="characterworldtransfer_guild_leader">
+        <source>characterworldtransfer_guild_leader</source>
+        <translation>The character leads a guild.</translation>
+    </message>
+    <message id="characterworldtransfer_not_guild_leader">
+        <source>characterworldtransfer_not_guild_leader</source>
+        <translation>The character does not lead a guild.</translation>
+    </message>
+    <message id="characterworldtransfer_house_owner">
+        <source>characterworldtransfer_house_owner</source>
+        <translation>The character owns a house.</translation>
+    </message>
+    <message id="characterworldtransfer_not_house_owner">
+        <source>characterworldtransfer_not_house_owner</source>
+        <translation>The character owns no house.</translation>
+    </message>
+    <message id="characterworldtransfer_coin_offers">
+        <source>characterworldtransfer_coin_offers</source>
+        <translation>The character has coin offers in the market.</translation>
+    </message>
+    <message id="characterworldtransfer_no_coin_offers">
+        <source>characterworldtransfer_no_coin_offers</source>
+        <translation>The character has no coin offers in the market.</translation>
+    </message>
+    <message id="characterworldtransfer_transfer_possible">
+        <source>characterworldtransfer_transfer_possible</source>
+        <translation>The character can be transferred.</translation>
+    </message>
+    <message id="characterworldtransfer_transfer_not_possible">
+        <source>characterworldtransfer_transfer_not_possible</source>
+        <translation>The character cannot be transferred right now.</translation>
+    </message>
+    <message id="characterworldtransfer_select_world">
+        <source>characterworldtransfer_select_world</source>
+        <translation>Select the target world:</translation>
+    </message>
+    <message id="characterworldtransfer_missing_world_explanation">
+        <source>characterworldtransfer_missing_world_explanation</source>
+        <translation>Worlds that cannot take this character are not listed.</translation>
+    </message>
+    <message id="characterworldtransfer_locked_explanation">
+        <source>characterworldtransfer_locked_explanation</source>
+        <translation>This world accepts no transfers at the moment.</translation>
+    </message>
+    <message id="characterworldtransfer_world_name">
+        <source>characterworldtransfer_world_name</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="characterworldtransfer_world_name_detail">
+        <source>characterworldtransfer_world_name_detail</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message id="characterworldtransfer_world_locked">
+        <source>characterworldtransfer_world_locked</source>
+        <translation>locked</translation>
+    </message>
+    <message id="characterworldtransfer_world_premium">
+        <source>characterworldtransfer_world_premium</source>
+        <translation>premium only</translation>
+    </message>
+    <message id="characterworldtransfer_world_premium_and_locked">
+        <source>characterworldtransfer_world_premium_and_locked</source>
+        <translation>premium only, locked</translation>
+    </message>
+    <message id="characterworldtransfer_confirmation">
+        <source>characterworldtransfer_confirmation</source>
+        <translation>Please confirm the transfer. Keep in mind what it brings with it:</translation>
+    </message>
+    <message id="characterworldtransfer_targetworld">
+        <source>characterworldtransfer_targetworld</source>
+        <translation>Target world: %1</translation>
+    </message>
+    <message id="characterworldtransfer_guild_kick">
+        <source>characterworldtransfer_guild_kick</source>
+        <translation>The character leaves its guild.</translation>
+    </message>
+    <message id="characterworldtransfer_divorce">
+        <source>characterworldtransfer_divorce</source>
+        <translation>A marriage of the character ends.</translation>
+    </message>
+    <message id="characterworldtransfer_housebid_cancel">
+        <source>characterworldtransfer_housebid_cancel</source>
+        <translation>House bids of the character are cancelled.</translation>
+    </message>
+    <message id="characterworldtransfer_market_cancel">
+        <source>characterworldtransfer_market_cancel</source>
+        <translation>Market offers of the character are cancelled.</translation>
+    </message>
+    <message id="characterworldtransfer_latency_warning">
+        <source>characterworldtransfer_latency_warning</source>
+        <translation>The new world may be farther away and answer more slowly.</translation>
+    </message>
+    <message id="characterworldtransfer_departure_platform">
+        <source>characterworldtransfer_departure_platform</source>
+        <translation>The character arrives at the departure platform of the new world.</translation>
+    </message>
+    <message id="characterworldtransfer_confirm_checkbox">
+        <source>characterworldtransfer_confirm_checkbox</source>
+        <translation>I have read and accept the consequences.</translation>
+    </message>
+    <message id="confirmation_do_not_show_again">
+        <source>confirmation_do_not_show_again</source>
+        <translation>Do not ask again</translation>
+    </message>
+    <message id="currency_view_gold_tooltip">
+        <source>currency_view_gold_tooltip</source>
+        <translation>Gold in the bank and in the inventory</translation>
+    </message>
+    <message id="currency_view_bank_gold_tooltip">
+        <source>currency_view_bank_gold_tooltip</source>
+        <translation>Gold in the bank</translation>
+    </message>
+    <message id="currency_view_inventory_gold_tooltip">
+        <source>currency_view_inventory_gold_tooltip</source>
+        <translation>Gold in the inventory</translation>
+    </message>
+    <message id="currency_view_marokcoins_tooltip">
+        <source>currency_view_marokcoins_tooltip</source>
+        <translation>Store coins</translation>
+    </message>
+    <message id="currency_view_marokcoins_transferable_tooltip">
+        <source>currency_view_marokcoins_transferable_tooltip</source>
+        <translation>Transferable store coins</translation>
+    </message>
+    <message id="currency_view_tournamentcoins_tooltip">
+        <source>currency_view_tournamentcoins_tooltip</source>
+        <translation>Tournament coins</translation>
+    </message>
+    <message id="currency_view_vouchers_tooltip">
+        <source>currency_view_vouchers_tooltip</source>
+        <translation>Tournament ticket vouchers</translation>
+    </message>
+    <message id="currency_view_wildcards_tooltip">
+        <source>currency_view_wildcards_tooltip</source>
+        <translation>Prey wildcards</translation>
+    </message>
+    <message id="currency_view_tokens_tooltip">
+        <source>currency_view_tokens_tooltip</source>
+        <translation>Hunting task points</translation>
+    </message>
+    <message id="currency_view_dust_tooltip">
+        <source>currency_view_dust_tooltip</source>
+        <translation>Exalted dust and its current limit</translation>
+    </message>
+    <message id="currency_view_slivers_tooltip">
+        <source>currency_view_slivers_tooltip</source>
+        <translation>Exalted slivers</translation>
+    </message>
+    <message id="currency_view_cores_tooltip">
+        <source>currency_view_cores_tooltip</source>
+        <translation>Exalted cores</translation>
+    </message>
+    <message id="enter_text_new_character_caption">
+        <source>enter_text_new_character_caption</source>
+        <translation>New Character Name</translation>
+    </message>
+    <message id="enter_text_new_character_description">
+        <source>enter_text_new_character_description</source>
+        <translation>Enter the new name of your character:</translation>
+    </message>
+    <message id="store_buy_quantity">
+        <source>store_buy_quantity</source>
+        <translation>Buy %1</translation>
+    </message>
+    <message id="store_caption">
+        <source>store_caption</source>
+        <translation>Store</translation>
+    </message>
+    <message id="store_configuring_order_caption">
+        <source>store_configuring_order_caption</source>
+        <translation>Configuring Order</translation>
+    </message>
+    <message id="store_configuring_order">
+        <source>store_configuring_order</source>
+        <translation>Your order is being configured. Please wait.</translation>
+    </message>
+    <message id="store_processing_order_caption">
+        <source>store_processing_order_caption</source>
+        <translation>Processing Order</translation>
+    </message>
+    <message id="store_processing_order">
+        <source>store_processing_order</source>
+        <translation>Your order is being processed. Please wait.</translation>
+    </message>
+    <message id="store_extra_confirmation_caption">
+        <source>store_extra_confirmation_caption</source>
+        <translation>Confirm Purchase</translation>
+    </message>
+    <message id="store_male">
+        <source>store_male</source>
+        <translation>Male</translation>
+    </message>
+    <message id="store_female">
+        <source>store_female</source>
+        <translation>Female</translation>
+    </message>
+    <message id="store_filter_tag">
+        <source>store_filter_tag</source>
+        <translation>Show %1</translation>
+    </message>
+    <message id="store_filter_tag_all">
+        <source>store_filter_tag_all</source>
+        <translation>Show all</translation>
+    </message>
+    <message id="store_get_coins">
+        <source>store_get_coins</source>
+        <translation>Get Coins</translation>
+    </message>
+    <message id="store_gift_amount">
+        <source>store_gift_amount</source>
+        <translation>Amount:</translation>
+    </message>
+    <message id="store_gift_button">
+        <source>store_gift_button</source>
+        <translation>Gift</translation>
+    </message>
+    <message id="store_gift_coins_caption">
+        <source>store_gift_coins_caption</source>
+        <translation>Gift Coins</translation>
+    </message>
+    <message id="store_gift_coins_description">
+        <source>store_gift_coins_description</source>
+        <translation>Give transferable coins to another character.</translation>
+    </message>
+    <message id="store_gift_coins_recipient">
+        <source>store_gift_coins_recipient</source>
+        <translation>Recipient:</translation>
+    </message>
+    <message id="store_gift_marok_coins_transferable_amount">
+        <source>store_gift_marok_coins_transferable_amount</source>
+        <translation>Transferable coins: %1</translation>
+    </message>
+    <message id="store_history_caption_balance">
+        <source>store_history_caption_balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message id="store_history_caption_description">
+        <source>store_history_caption_description</source>
+        <translation>Description</translation>
+    </message>
+    <message id="store_history_error">
+        <source>store_history_error</source>
+        <translation>History Error</translation>
+    </message>
+    <message id="store_home_catergory_name">
+        <source>store_home_catergory_name</source>
+        <translation>Home</translation>
+    </message>
+    <message id="store_information">
+        <source>store_information</source>
+        <translation>Information</translation>
+    </message>
+    <message id="store_not_enough_coins_for_transfer_caption">
+        <source>store_not_enough_coins_for_transfer_caption</source>
+        <translation>Not Enough Coins</translation>
+    </message>
+    <message id="store_not_enough_coins_for_transfer">
+        <source>store_not_enough_coins_for_transfer</source>
+        <translation>You do not have enough transferable coins to give any away.</translation>
+    </message>
+    <message id="store_offer_bundle_contents">
+        <source>store_offer_bundle_contents</source>
+        <translation>This package contains: %1</translation>
+    </message>
+    <message id="store_offer_disabled_description">
+        <source>store_offer_disabled_description</source>
+        <translation>This offer cannot be bought at the moment.</translation>
+    </message>
+    <message id="store_offer_disabled_with_configure_description">
+        <source>store_offer_disabled_with_configure_description</source>
+        <translation>This offer cannot be configured or bought at the moment.</translation>
+    </message>
+    <message id="store_offer_parts_disabled_description">
+        <source>store_offer_parts_disabled_description</source>
+        <translation>Some quantities of this offer cannot be bought at the moment.</translation>
+    </message>
+    <message id="store_offer_parts_disabled_with_configure_description">
+        <source>store_offer_parts_disabled_with_configure_description</source>
+        <translation>Some quantities of this offer cannot be configured or bought at the moment.</translation>
+    </message>
+    <message id="store_offer_disabled_reason">
+        <source>store_offer_disabled_reason</source>
+        <translation>Not available: %1</translation>
+    </message>
+    <message id="store_offer_quantity_disabled">
+        <source>store_offer_quantity_disabled</source>
+        <translation>This quantity cannot be bought.</translation>
+    </message>
+    <message id="store_offer_disabled_reason_not_enough_coins">
+        <source>store_offer_disabled_reason_not_enough_coins</source>
+        <translation>You do not have enough coins.</translation>
+    </message>
+    <message id="store_offer_disabled_reason_not_enough_transferable_coins">
+        <source>store_offer_disabled_reason_not_enough_transferable_coins</source>
+        <translation>You do not have enough transferable coins.</translation>
+    </message>
+    <message id="store_offer_disabled_reason_not_enough_tournament_coins">
+        <source>store_offer_disabled_reason_not_enough_tournament_coins</source>
+        <translation>You do not have enough tournament coins.</translation>
+    </message>
+    <message id="store_offer_name_with_quantity">
+        <source>store_offer_name_with_quantity</source>
+        <translation>%1x %2</translation>
+    </message>
+    <message id="store_offer_price">
+        <source>store_offer_price</source>
+        <translation>Price: %1</translation>
+    </message>
+    <message id="store_purchase_confirmation">
+        <source>store_purchase_confirmation</source>
+        <translation>Do you want to buy %1?</translation>
+    </message>
+    <message id="store_purchase_confirmation_caption">
+        <source>store_purchase_confirmation_caption</source>
+        <translation>Confirm Purchase</translation>
+    </message>
+    <message id="store_purchase_failed">
+        <source>store_purchase_failed</source>
+        <translation>Purchase Failed</translation>
+    </message>
+    <message id="store_purchase_success">
+        <source>store_purchase_success</source>
+        <translation>Purchase Complete</translation>
+    </message>
+    <message id="store_recently_added">
+        <source>store_recently_added</source>
+        <translation>Recently Added</translation>
+    </message>
+    <message id="store_search_result_catergory_name">
+        <source>store_search_result_catergory_name</source>
+        <translation>Search Results</translation>
+    </message>
+    <message id="store_search_result_empty">
+        <source>store_search_result_empty</source>
+        <translation>No offer matches "%1".</translation>
+    </message>
+    <message id="store_search_result_more_results_available">
+        <source>store_search_result_more_results_available</source>
+        <translation>More offers match "%1" than are shown. Please search for a longer text.</translation>
+    </message>
+    <message id="store_sort_popularity">
+        <source>store_sort_popularity</source>
+        <translation>Most popular</translation>
+    </message>
+    <message id="store_sort_name">
+        <source>store_sort_name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="store_sort_newest">
+        <source>store_sort_newest</source>
+        <translation>Newest</translation>
+    </message>
+    <message id="store_success_caption">
+        <source>store_success_caption</source>
+        <translation>Success</translation>
+    </message>
+    <message id="store_trade_character">
+        <source>store_trade_character</source>
+        <translation>Trade Character</translation>
+    </message>
+    <message id="store_trade_character_tooltip">
+        <source>store_trade_character_tooltip</source>
+        <translation>Sell this character in the character auction</translation>
+    </message>
+    <message id="store_transfer_coins_tooltip">
+        <source>store_transfer_coins_tooltip</source>
+        <translation>Give transferable coins to another character</translation>
+    </message>
+    <message id="store_transfer_failed">
+        <source>store_transfer_failed</source>
+        <translation>Transfer Failed</translation>
+    </message>
+    <message id="store_try_outfit">
+        <source>store_try_outfit</source>
+        <translation>Try On</translation>
+    </message>
+    <message id="type_to_search_placeholder">
+        <source>type_to_search_placeholder</source>
+        <translation>Type to search</translation>
+    </message>
 </context>
 </TS>

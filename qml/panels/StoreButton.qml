@@ -48,6 +48,22 @@ Rectangle {
         visible: storeButton.controller !== null && storeButton.controller.saleFlag
         source: "/images/button-store-sale.png"
     }
+    // While highlighted, our own placeholder strip plays in a loop over the button.
+    Image {
+        id: highlightAnimation
+        objectName: "highlightAnimation"
+        property int frame: 0
+        anchors.fill: parent
+        visible: storeButton.controller !== null && storeButton.controller.highlighted
+        opacity: 0.6
+        source: visible ? "image://store-button-animation/" + frame : ""
+        Timer {
+            running: highlightAnimation.visible
+            interval: 100
+            repeat: true
+            onTriggered: highlightAnimation.frame = (highlightAnimation.frame + 1) % 10
+        }
+    }
     MarokRectangleHighlight {
         anchors.fill: parent
         visible: storeButton.controller !== null && storeButton.controller.highlighted

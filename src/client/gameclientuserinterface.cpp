@@ -33,6 +33,7 @@
 #include "gamewindow/panels/premiumpanelcontroller.h"
 #include "gamewindow/panels/sidebarpanelsmanager.h"
 #include "gamewindow/panels/sidebarpanelspart.h"
+#include "gamewindow/store/storedialogcontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindow/widgets/sidebarwidgetsmanager.h"
@@ -116,6 +117,10 @@ void TGameClient::createControllersInOrder()
         [this] { addFeaturePart(gamewindow::createWhiteBlacklistPart(featurePartContext(), getWhiteBlacklist())); },
         [this] { addFeaturePart(gamewindow::createExivaOptionsPart(featurePartContext())); },
         [this] { addFeaturePart(market::createMarketPart(featurePartContext(), getClientOptions())); },
+        [this] {
+            addFeaturePart(gamewindow::createStorePart(featurePartContext(), getDynamicallyLoadedImageManager(),
+                                                       getClientOptions()));
+        },
         [this] { addFeaturePart(gamewindow::createEditMinimapMarkerPart(featurePartContext(), getMinimapMarkerStorage())); },
         [this] { createDisconnectReaction(); },
         [this] {

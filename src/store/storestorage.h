@@ -33,6 +33,10 @@ public:
     virtual void setBalanceUpdating(bool updating);
     virtual TStoreBalance getBalance() const { return m_balance; }
     virtual void setBalance(const TStoreBalance& balance);
+    // Set while a purchase request waits for the server's success or error; a new session's
+    // storage starts without it.
+    virtual bool isPurchasePending() const { return m_purchasePending; }
+    virtual void setPurchasePending(bool pending) { m_purchasePending = pending; }
 
     virtual const std::vector<TStoreCategory>& getCategories() const { return m_categories; }
     // Replaces a category of the same name anywhere in the tree, else files it under its
@@ -92,6 +96,7 @@ private:
 
     bool m_categoriesReceived = false;
     bool m_balanceUpdating = false;
+    bool m_purchasePending = false;
     TStoreBalance m_balance;
     std::vector<TStoreCategory> m_categories;
     std::vector<TStoreOfferData> m_offers;

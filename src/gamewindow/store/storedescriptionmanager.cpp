@@ -15,8 +15,7 @@ TStoreDescriptionManager::~TStoreDescriptionManager() = default;
 void TStoreDescriptionManager::connectToGameSession(std::shared_ptr<marok::game::IGameSession> pGameSession)
 {
     disconnect(m_descriptionConnection);
-    m_requestedOfferIds.clear();
-    m_descriptions.clear();
+    clear();
     m_pGameSession = std::move(pGameSession);
     if (!m_pGameSession)
         return;
@@ -42,6 +41,12 @@ void TStoreDescriptionManager::requestDescription(TOfferID offerId)
         return;
     m_requestedOfferIds.insert(offerId);
     pHandler->requestOfferDescription(offerId);
+}
+
+void TStoreDescriptionManager::clear()
+{
+    m_requestedOfferIds.clear();
+    m_descriptions.clear();
 }
 
 void TStoreDescriptionManager::onOfferDescriptionReceived(TOfferID OfferID, TStoreOfferDescription Description)

@@ -33,6 +33,8 @@ public:
     // Asks the session's store handler unless this id was asked for already. Without a session
     // nobody can be asked and nothing happens.
     void requestDescription(TOfferID offerId);
+    // Forgets every text and every request, so that the next read asks the server again.
+    void clear();
 
 Q_SIGNALS:
     void offerDescriptionLoaded(marok::store::TOfferID OfferID);

@@ -1,0 +1,147 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.brantel.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
+
+// The store's home page: the featured offers one after another while the mouse is outside, and
+// the recently added offers below.
+Item {
+    id: mainPage
+
+    property QtObject controller: null
+    readonly property var featured: controller ? controller.featuredOffers : []
+    readonly property int featuredIndex: controller ? controller.featuredOfferIndex : -1
+    readonly property string featuredAddress: featuredIndex >= 0 && featuredIndex < featured.length
+                                              ? featured[featuredIndex] : ""
+
+    Column {
+        anchors.fill: parent
+        spacing: 6
+
+        // A banner of our own: the featured offer's picture is not fetched, its name stands in.
+        Rectangle {
+            id: banner
+            objectName: "featuredBanner"
+            width: parent.width
+            height: 170
+            visible: mainPage.featured.length > 0
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#3a3226" }
+                GradientStop { position: 1.0; color: "#1c1c1c" }
+            }
+            border.color: MarokStyle.dialogBorder
+
+            readonly property string imageName: {
+                var slash = mainPage.featuredAddress.lastIndexOf("/")
+                return slash >= 0 ? mainPage.featuredAddress.substring(slash + 1) : mainPage.featuredAddress
+            }
+
+            Text {
+                objectName: "featuredName"
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                color: MarokStyle.gold1
+                font.pixelSize: MarokStyle.fontSizeLarge
+                font.bold: true
+                text: banner.imageName
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 6
+                spacing: 4
+                Repeater {
+                    model: mainPage.featured.length
+                    Rectangle {
+                        width: 8
+                        height: 8
+                        radius: 4
+                        color: index === mainPage.featuredIndex ? MarokStyle.gold2 : MarokStyle.grey2
+                    }
+                }
+            }
+            MouseArea {
+                id: bannerMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: if (mainPage.controller) mainPage.controller.onFeaturedOfferClicked()
+            }
+            MarokDialogButton {
+                objectName: "previousFeatured"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: 4
+                implicitWidth: 28
+                text: "<"
+                onClicked: if (mainPage.controller) mainPage.controller.getPreviousFeaturedOffer()
+            }
+            MarokDialogButton {
+                objectName: "nextFeatured"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.rightMargin: 4
+                implicitWidth: 28
+                text: ">"
+                onClicked: if (mainPage.controller) mainPage.controller.getNextFeaturedOffer()
+            }
+            Timer {
+                running: mainPage.controller !== null && mainPage.featured.length > 1 && !bannerMouse.containsMouse
+                         && mainPage.controller.displayTimePerFeature > 0
+                interval: mainPage.controller ? Math.max(1000, mainPage.controller.displayTimePerFeature) : 1000
+                repeat: true
+                onTriggered: mainPage.controller.getNextFeaturedOffer()
+            }
+        }
+
+        Text {
+            textFormat: Text.PlainText
+            color: MarokStyle.gold1
+            font.pixelSize: MarokStyle.fontSizeCaption
+            font.bold: true
+            text: qsTrId("store_recently_added")
+        }
+
+        GridView {
+            objectName: "recentlyAddedGrid"
+            width: parent.width
+            height: parent.height - (banner.visible ? banner.height : 0) - 40
+            clip: true
+            cellWidth: 150
+            cellHeight: 110
+            model: mainPage.controller ? mainPage.controller.availableOffers : []
+            delegate: Rectangle {
+                objectName: "recentOffer" + index
+                width: 144
+                height: 104
+                color: recentMouse.containsMouse ? MarokStyle.buttonBackgroundHovered : MarokStyle.tableRowEven
+                border.color: MarokStyle.dialogBorder
+
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 4
+                    StoreOfferVisualisation {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visualisation: modelData.visualisation
+                        imageManager: mainPage.controller ? mainPage.controller.dynamicallyLoadedImageManager : null
+                    }
+                    Text {
+                        width: 136
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        color: MarokStyle.textDefault
+                        font.pixelSize: MarokStyle.fontSizeSmall
+                        text: modelData.name
+                    }
+                }
+                MouseArea {
+                    id: recentMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: if (mainPage.controller && modelData.quantities.length > 0)
+                                   mainPage.controller.requestJumpToOfferWithID(modelData.quantities[0].offerID)
+                }
+            }
+        }
+    }
+}
