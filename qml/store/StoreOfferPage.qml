@@ -48,7 +48,7 @@ Item {
         }
         ComboBox {
             objectName: "sortBox"
-            width: 160
+            width: 190
             focusPolicy: Qt.NoFocus
             model: offerPage.controller ? offerPage.controller.sortOrderModel : []
             currentIndex: offerPage.controller ? offerPage.controller.selectedSortOrderIndex : 0
