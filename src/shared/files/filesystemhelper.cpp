@@ -10,7 +10,6 @@
 #include <QJsonParseError>
 #include <QSaveFile>
 #include <QSettings>
-#include <QTextStream>
 
 namespace shared {
 
@@ -60,16 +59,18 @@ QByteArray readToEndAndClose(QFile& file)
     return bytes;
 }
 
-// Best effort: a text file that cannot be opened is left alone without a word.
-void writeTextWithMode(const QString& path, const QString& text, QIODevice::OpenMode mode)
+// Writes the text as UTF-8 whatever the locale, so that a log or an export reads the same on
+// every machine. The step that fails (open, write, flush, close) throws its I/O error.
+void writeUtf8Text(const QString& path, const QString& text, QIODevice::OpenMode mode)
 {
     QFile file(path);
     if (!file.open(mode | QIODevice::WriteOnly | QIODevice::Text))
-        return;
-    QTextStream stream(&file);
-    stream << text;
-    stream.flush();
+        throwIOError(file, file.errorString());
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        throwIOError(file, file.errorString());
     file.close();
+    throwOnDeviceError(file);
 }
 
 }  // namespace
@@ -172,12 +173,17 @@ void TFileSystemHelper::writeFile(const QString& path, const QByteArray& data) c
 
 void TFileSystemHelper::writeTextFile(const QString& path, const QString& text) const
 {
-    writeTextWithMode(path, text, QIODevice::Truncate);
+    try {
+        writeUtf8Text(path, text, QIODevice::Truncate);
+    } catch (const TIOError& error) {
+        // Its callers (the system survey, plain text saves) go on without the file.
+        qWarning().noquote() << error.what();
+    }
 }
 
 void TFileSystemHelper::appendTextFile(const QString& path, const QString& text) const
 {
-    writeTextWithMode(path, text, QIODevice::Append);
+    writeUtf8Text(path, text, QIODevice::Append);
 }
 
 bool TFileSystemHelper::removeFile(const QString& path) const

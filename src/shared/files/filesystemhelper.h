@@ -71,7 +71,8 @@ public:
     virtual QByteArray readFileIfExists(const QString& path) const;
     // 4. Writes atomically (QSaveFile): a failed write leaves the old file in place.
     virtual void writeFile(const QString& path, const QByteArray& data) const;
-    // 5, 6. Text writes; no error is reported.
+    // 5, 6. Text writes in UTF-8. writeTextFile reports no error (it logs a warning);
+    // appendTextFile throws the I/O error when the file cannot be opened or written.
     virtual void writeTextFile(const QString& path, const QString& text) const;
     virtual void appendTextFile(const QString& path, const QString& text) const;
     // 7. Always true; throws "Failed to delete file <path>" when removal fails.

@@ -378,11 +378,17 @@ void TMarokFileSystemHelper::writeMinimapMarkers(const QByteArray& bytes) const
     fileSystemHelper->writeFile(getMinimapMarkersPath(), bytes);
 }
 
-QString TMarokFileSystemHelper::appendToLogTextFile(const QString& name, const QString& text) const
+TLogTextFileAppendResult TMarokFileSystemHelper::appendToLogTextFile(const QString& name, const QString& text) const
 {
-    const QString path = getLogTextFilePath(name);
-    fileSystemHelper->appendTextFile(path, text);
-    return path;
+    TLogTextFileAppendResult result;
+    try {
+        // Making the path creates the log folder, which can fail as well.
+        result.path = getLogTextFilePath(name);
+        fileSystemHelper->appendTextFile(result.path, text);
+    } catch (const std::runtime_error& error) {
+        result.error = QString::fromStdString(error.what());
+    }
+    return result;
 }
 
 QJsonDocument TMarokFileSystemHelper::readCompendium() const

@@ -71,6 +71,14 @@ enum EDirectoryType : unsigned {
     SOUNDS = 15,
 };
 
+// What appendToLogTextFile did: the text went to `path`, or `error` says why it did not.
+struct TLogTextFileAppendResult
+{
+    QString path;   // the log text file of the name; empty when even that could not be made
+    QString error;  // empty when every byte was written; otherwise a sentence to show the user
+    bool succeeded() const { return error.isEmpty(); }
+};
+
 // Knows where every file of the client lives. Names that can come from outside
 // (character, channel, screenshot and log names) are confined to their directory with the
 // containment rule of ::shared::TFileSystemHelper::absoluteFilePath.
@@ -121,7 +129,8 @@ public:
     virtual void saveMinimapWaypointCostTile(const ::shared::TCoordinate& coordinate, const QImage& image) const;
     virtual QByteArray readMinimapMarkers() const;
     virtual void writeMinimapMarkers(const QByteArray& bytes) const;
-    virtual QString appendToLogTextFile(const QString& name, const QString& text) const;
+    // Appends the text in UTF-8 to the log text file of the name (chat saves, exports).
+    virtual TLogTextFileAppendResult appendToLogTextFile(const QString& name, const QString& text) const;
     virtual QJsonDocument readCompendium() const;
     virtual void writeCompendium(const QJsonDocument& document) const;
     virtual QJsonDocument readEventSchedule() const;

@@ -413,9 +413,9 @@ TEST_F(FileSystemHelperTest, TextFilesAreWrittenAndAppended)
     EXPECT_EQ(readBytes(path("t.txt")), QByteArray("one\ntwo\n"));
     helper.writeTextFile(path("t.txt"), QStringLiteral("three"));
     EXPECT_EQ(readBytes(path("t.txt")), QByteArray("three"));
-    // No error is reported for an impossible path.
+    // Writing reports no error for an impossible path; appending throws it.
     EXPECT_NO_THROW(helper.writeTextFile(path("no/dir/t.txt"), QStringLiteral("x")));
-    EXPECT_NO_THROW(helper.appendTextFile(path("no/dir/t.txt"), QStringLiteral("x")));
+    EXPECT_THROW(helper.appendTextFile(path("no/dir/t.txt"), QStringLiteral("x")), TIOError);
 }
 
 TEST_F(FileSystemHelperTest, ListFilesGivesVisibleRegularFilesWithAbsolutePaths)

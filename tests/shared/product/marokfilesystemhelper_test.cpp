@@ -9,11 +9,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonObject>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextCodec>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -445,11 +449,84 @@ TEST_F(ProductPathsTest, OutsideNamesAreConfinedToTheirDirectory)
     EXPECT_EQ(helper->getLogFilePath(QStringLiteral("client.log")), native(base + "/log/client.log"));
     EXPECT_EQ(helper->getLogFilePath(QStringLiteral("../client.log")), native(base + "/log/client.log"));
 
-    const QString written = helper->appendToLogTextFile(QStringLiteral("../Local Chat"), QStringLiteral("hello\n"));
-    EXPECT_EQ(written, native(base + "/log/Local Chat.txt"));
-    helper->appendToLogTextFile(QStringLiteral("Local Chat"), QStringLiteral("again\n"));
+    const TLogTextFileAppendResult written =
+        helper->appendToLogTextFile(QStringLiteral("../Local Chat"), QStringLiteral("hello\n"));
+    EXPECT_TRUE(written.succeeded()) << written.error.toStdString();
+    EXPECT_EQ(written.path, native(base + "/log/Local Chat.txt"));
+    EXPECT_TRUE(helper->appendToLogTextFile(QStringLiteral("Local Chat"), QStringLiteral("again\n")).succeeded());
     EXPECT_EQ(readBytes(base + "/log/Local Chat.txt"), QByteArray("hello\nagain\n"));
 }
+
+// ---------------------------------------------------------------------------------------------
+// Log text files (chat saves, exports)
+
+namespace {
+
+// Makes the locale's text codec Latin-1 for one test, so that a write in the locale's encoding
+// shows itself on a machine whose locale is UTF-8.
+class LatinLocaleCodec
+{
+public:
+    LatinLocaleCodec() { QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-1")); }
+    ~LatinLocaleCodec() { QTextCodec::setCodecForLocale(m_pPrevious); }
+
+private:
+    QTextCodec* m_pPrevious = QTextCodec::codecForLocale();
+};
+
+struct UnwritableLogCase
+{
+    const char* name;
+    // Spoils the base directory so that "Local Chat" cannot be written; false skips the case.
+    std::function<bool(const QString& base)> spoil;
+};
+
+void PrintTo(const UnwritableLogCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UnwritableLogTable
+    : public ProductPathsTest
+    , public ::testing::WithParamInterface<UnwritableLogCase>
+{
+};
+
+}  // namespace
+
+TEST_F(ProductPathsTest, LogTextFileIsAppendedInUtf8WhateverTheLocale)
+{
+    const LatinLocaleCodec latin;
+    const QString line = QStringLiteral("Grüße aus Köln \u2713 \u65e5\u672c\n");
+    ASSERT_TRUE(helper->appendToLogTextFile(QStringLiteral("Local Chat"), line).succeeded());
+    ASSERT_TRUE(helper->appendToLogTextFile(QStringLiteral("Local Chat"), line).succeeded());
+    EXPECT_EQ(readBytes(base + "/log/Local Chat.txt"), (line + line).toUtf8());
+}
+
+// Running as root opens any file whatever its mode bits, so the folder is spoilt in ways that
+// hold for root too.
+TEST_P(UnwritableLogTable, AppendingToAnUnwritableLogTextFileReportsTheError)
+{
+    if (!GetParam().spoil(base))
+        GTEST_SKIP() << "this machine cannot build the case";
+    const TLogTextFileAppendResult result =
+        helper->appendToLogTextFile(QStringLiteral("Local Chat"), QStringLiteral("hello\n"));
+    EXPECT_FALSE(result.succeeded());
+    EXPECT_FALSE(result.error.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spoilt, UnwritableLogTable,
+    ::testing::Values(
+        UnwritableLogCase{"LogFolderIsAFile", [](const QString& base) { return QFile(base + "/log").open(QIODevice::WriteOnly); }},
+        UnwritableLogCase{"LogFileIsAFolder",
+                          [](const QString& base) { return QDir().mkpath(base + "/log/Local Chat.txt"); }},
+        UnwritableLogCase{"DiskIsFull",
+                          [](const QString& base) {
+                              return QFileInfo::exists(QStringLiteral("/dev/full")) && QDir().mkpath(base + "/log")
+                                  && QFile::link(QStringLiteral("/dev/full"), base + "/log/Local Chat.txt");
+                          }}),
+    [](const ::testing::TestParamInfo<UnwritableLogCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ProductPathsTest, ScreenshotsAndSystemSurveyAreWritten)
 {
