@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <utility>
 
 namespace marok::gamewindow {
 
@@ -348,31 +350,46 @@ void TCharacterSelectionController::checkServerSave()
 
 void TCharacterSelectionController::rebuildCharacterList()
 {
-    // A timer slot and option signals lead here: nothing may escape into the event loop.
+    // A timer slot and option signals lead here: nothing the building throws may escape into
+    // the event loop. The signal goes out after the boundary, so that a receiver's fault stays
+    // its own instead of being logged as this list's.
+    QList<QObject*> rows;
     try {
-        std::vector<TCharacterInformationModelData*> rows;
-        const bool listHidden = !m_pClientOptions || showHiddenCharacters();
-        const auto unknownWorld = unknownWorldEntry();
-        for (const auto& entry : m_characterEntries) {
-            if (entry.isHidden && !listHidden)
-                continue;
-            const auto* pWorld = findWorld(entry.worldId);
-            rows.push_back(new TCharacterInformationModelData(
-                characterRowValues(entry, pWorld ? *pWorld : unknownWorld, m_tournamentStanding, isPinned(entry.name)),
-                this));
-        }
-        const TCharacterRowOrder order(m_collator, int(sortColumn()), sortOrder());
-        std::stable_sort(rows.begin(), rows.end(),
-                         [&order](const auto* pLeft, const auto* pRight) { return order(*pLeft, *pRight); });
-        const QList<QObject*> previous = m_characterList;
-        m_characterList = QList<QObject*>(rows.cbegin(), rows.cend());
-        Q_EMIT characterListChanged();
-        // The view lets go of the old rows only after the signal.
-        for (QObject* pRow : previous)
-            pRow->deleteLater();
+        rows = buildCharacterRows();
     } catch (const std::exception& error) {
         qCritical() << "Rebuilding the character list failed:" << error.what();
+        return;
     }
+    const QList<QObject*> previous = std::exchange(m_characterList, rows);
+    Q_EMIT characterListChanged();
+    // The view lets go of the old rows only after the signal.
+    for (QObject* pRow : previous)
+        pRow->deleteLater();
+}
+
+QList<QObject*> TCharacterSelectionController::buildCharacterRows()
+{
+    // Owned here until every row is made, so that a throw leaves no half-built list behind.
+    std::vector<std::unique_ptr<TCharacterInformationModelData>> rows;
+    const bool listHidden = !m_pClientOptions || showHiddenCharacters();
+    const auto unknownWorld = unknownWorldEntry();
+    for (const auto& entry : m_characterEntries) {
+        if (entry.isHidden && !listHidden)
+            continue;
+        const auto* pWorld = findWorld(entry.worldId);
+        rows.push_back(std::make_unique<TCharacterInformationModelData>(
+            characterRowValues(entry, pWorld ? *pWorld : unknownWorld, m_tournamentStanding, isPinned(entry.name))));
+    }
+    const TCharacterRowOrder order(m_collator, int(sortColumn()), sortOrder());
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&order](const auto& pLeft, const auto& pRight) { return order(*pLeft, *pRight); });
+    QList<QObject*> list;
+    list.reserve(int(rows.size()));
+    for (auto& pRow : rows) {
+        pRow->setParent(this);
+        list.append(pRow.release());
+    }
+    return list;
 }
 
 void TCharacterSelectionController::rebuildPremiumFeatures()

@@ -138,6 +138,8 @@ private Q_SLOTS:
 
 private:
     void rebuildCharacterList();
+    // The rows of the shown characters in the chosen order, children of this controller.
+    QList<QObject*> buildCharacterRows();
     void rebuildPremiumFeatures();
     // Logs in the first of the entries that has a world; a warning for each that has none.
     void confirmEntries(const std::vector<const authentication::TCharacterListEntry*>& entries);

@@ -6,6 +6,7 @@
 #include "gameactions/gameaction.h"
 #include "gameactions/websiteactions.h"
 #include "main/casenames.h"
+#include "main/messagecapture.h"
 
 #include <QDateTime>
 #include <QSignalSpy>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace marok::gamewindow::test {
@@ -202,6 +204,23 @@ TEST_F(CharacterSelectionTest, AnUnchangedAnswerRebuildsNothingAndAChangedPhaseR
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(row("Cedric 10")->level(), QStringLiteral("30"));
     EXPECT_EQ(row("Cedric 10")->tournamentParticipantState(), TRow::NoTournament);
+}
+
+TEST_F(CharacterSelectionTest, AReceiversFaultReachesItsCallerAndIsNotLoggedAsTheLists)
+{
+    auto account = characterSelectionAccount();
+    account.session.tournamentCyclePhase = 1;
+    const QMetaObject::Connection throwing =
+        QObject::connect(&controller(), &TCharacterSelectionController::characterListChanged,
+                         [] { throw std::runtime_error("the receiver's own fault"); });
+    marok::test::TMessageCapture log;
+    EXPECT_THROW(controller().setCharacterList(account.characters, account.worlds, account.session),
+                 std::runtime_error);
+    QObject::disconnect(throwing);
+    EXPECT_TRUE(log.messages(QtCriticalMsg).filter(QStringLiteral("Rebuilding the character list failed")).isEmpty())
+        << log.messages(QtCriticalMsg).join(QLatin1Char('\n')).toStdString();
+    // The new list was in place before the signal went out.
+    EXPECT_EQ(rowNames().size(), 4);
 }
 
 TEST_F(CharacterSelectionTest, ASingleHiddenTutorialCharacterLogsInByNameWithoutTheDialog)
