@@ -298,9 +298,10 @@ void writeCharacterTradeConfigurationAction(TClientBodyWriter& body, const googl
     if (configuration.action() != CHECK_CONFIGURATION && configuration.action() != CONFIRM_CONFIGURATION)
         return;
     const CharacterTradeConfigurationRequest& request = configuration.request();
-    // Field order on the wire: field 1 before field 2.
-    body.u32(request.minimum_bid());
+    // The server reads the auction's end before its minimum bid, the reverse of the fields'
+    // numbering.
     body.u32(request.auction_end());
+    body.u32(request.minimum_bid());
     highlightsItems(body, request.selected_items());
     highlightsItems(body, request.selected_store_items());
     body.count8(request.selected_highlight_ids_size());

@@ -409,8 +409,8 @@ TEST(ClientBodiesCharacterTrade, GiveATierOnlyToUpgradeableTypes)
     EXPECT_EQ(payload->toHex().toStdString(),
               "76"
               "02"
-              "04030201"
               "0d0c0b0a"
+              "04030201"
               "02"
               "d70b02"
               "0201"

@@ -102,8 +102,8 @@ TEST_F(CharacterTradeSession, RequestsEmptyTheListsBeforeTheyLeave)
 
     updated.clear();
     marok::trade::TCharacterTradeAuctionConfiguration configuration;
-    configuration.minimumBid = 1700000000;
-    configuration.auctionEndTimestamp = 5000;
+    configuration.minimumBid = 5000;
+    configuration.auctionEndTimestamp = 1700000000;
     configuration.items = {{TIERED_BLADE, 2}, {CUMULATIVE, 0}};
     configuration.highlightIds = {1, 4, 7};
     EXPECT_EQ(hexWithTiersSentDuring([&] { handler()->checkConfiguration(configuration); }),

@@ -88,10 +88,16 @@ TEST(TradeLive, TheServersOffersFillTheTradesAndThePlayersRequestsReachTheServer
     pPlayerTrade->lookAtTradeObject(2, 1);
     pPlayerTrade->acceptTrade();
     pAuction->requestBaseData();
+    // The auction's end goes before its minimum bid.
+    marok::trade::TCharacterTradeAuctionConfiguration auctionConfiguration;
+    auctionConfiguration.minimumBid = 5000;
+    auctionConfiguration.auctionEndTimestamp = 1700000000;
+    pAuction->checkConfiguration(auctionConfiguration);
     pNpcTrade->closeNPCTrade();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return marok::test::serverSawBodies(server, {"7a82000005000001", "7e0102", "7f", "7600", "7c"});
+            return marok::test::serverSawBodies(
+                server, {"7a82000005000001", "7e0102", "7f", "7600", "760200f1536588130000000000", "7c"});
         },
         waitLimitMilliseconds()))
         << QJsonDocument(server.events("frame")).toJson().constData();
