@@ -7,6 +7,7 @@ import "qrc:/qmlcomponents"
 // the transaction history on the right, the coins and the store's buttons below.
 MarokDialog {
     id: storeDialog
+    objectName: "storeDialog"
 
     property QtObject controller: null
     readonly property string selectedCategoryName: controller ? controller.selectedCategoryName : "Home"

@@ -19,6 +19,7 @@
 #include "creatures/creaturestorage.h"
 #include "fakeloginserver.h"
 #include "fakeloginservice.h"
+#include "storeserverbodies.h"
 #include "game/gameactionrouter.h"
 #include "game/gameservergamesession.h"
 #include "game/gamesessionmetainfo.h"
@@ -71,6 +72,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QQmlContext>
@@ -271,6 +273,7 @@ protected:
                 {"outcome", outcome},
                 {"text", m_loginErrorText},
                 {"world_entry", worldEntry},
+                {"answers", m_serverAnswers},
                 {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", expectedCharacter}}}}))
             return false;
         m_pService = std::make_unique<marok::test::TFakeLoginService>(QJsonObject{
@@ -396,6 +399,8 @@ protected:
     QString m_extraUrlLines;
     // Before startRoad: the server's text of a login error, a wait or an advice.
     QString m_loginErrorText = QStringLiteral("Your character is not allowed here.");
+    // Before startRoad: the server's answers to client bodies ({"on", "bodies"} each).
+    QJsonArray m_serverAnswers;
     // Before startRoad: the game port the login service names instead of the fake server's.
     quint16 m_gamePortOverride = 0;
     // The client's clock when set before startRoad; a real one otherwise.
@@ -1360,6 +1365,70 @@ QQuickItem* GameSessionRoadTest::waitForShownMapWindow()
         },
         waitLimitMilliseconds());
     return shown ? pGameWindow->mapWindowPaneItem()->findChild<QQuickItem*>(QStringLiteral("mapWindow")) : nullptr;
+}
+
+// The button bar's store button in the running client: the server sees the store asked for, and
+// its answer opens the store dialog over the game window.
+TEST_F(GameSessionRoadTest, OnScreenTheStoreButtonAsksTheServerAndItsAnswerOpensTheStore)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    marok::test::TStoreBodyPage home;
+    home.category = "Home";
+    marok::test::TStoreBodyOffer offer;
+    offer.name = "Mana";
+    marok::test::TStoreBodyQuantity quantity;
+    quantity.offerId = 77;
+    quantity.price = 250;
+    offer.quantities.push_back(quantity);
+    home.offers = {offer};
+    const auto hex = [](const QByteArray& body) { return QString::fromLatin1(body.toHex()); };
+    m_serverAnswers = QJsonArray{
+        QJsonObject{{"on", "fa"}, {"bodies", QJsonArray{hex(marok::test::storeCategoriesBody({{"Potions", "", 0}}))}}},
+        QJsonObject{{"on", "fb000000"},
+                    {"bodies", QJsonArray{hex(marok::test::storeOffersBody(home)),
+                                          hex(marok::test::creditBalanceBody(1500, 250, 0, 0))}}}};
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(enterKitWorldOnScreen());
+    // The button bar shows with the game face.
+    ASSERT_NE(waitForShownMapWindow(), nullptr);
+    // The item named so below `pRoot`, in item order.
+    std::function<QQuickItem*(QQuickItem*, const QString&)> findNamed = [&](QQuickItem* pRoot, const QString& name) {
+        if (pRoot == nullptr || pRoot->objectName() == name)
+            return pRoot;
+        for (QQuickItem* pChild : pRoot->childItems())
+            if (QQuickItem* pFound = findNamed(pChild, name))
+                return pFound;
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    QQuickItem* pButton = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pButton = findNamed(m_window.contentItem(), QStringLiteral("storeButton"));
+            return pButton != nullptr && pButton->isVisible() && pButton->width() > 0;
+        },
+        waitLimitMilliseconds()));
+    const QPoint centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint();
+    QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier, centre);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains("fb000000"); }, waitLimitMilliseconds()))
+        << frameBodies().join(' ').toStdString();
+    EXPECT_EQ(frameBodies().filter(QRegularExpression("^f[ab]")), (QStringList{"fa", "fb000000"}));
+    QQuickItem* pStore = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pStore = findNamed(m_window.contentItem(), QStringLiteral("storeDialog"));
+            return pStore != nullptr && pStore->isVisible();
+        },
+        waitLimitMilliseconds()));
+    EXPECT_NE(findNamed(pStore, QStringLiteral("category_Potions")), nullptr);
+    QQuickItem* pCoins = findNamed(pStore, QStringLiteral("coinBalance"));
+    ASSERT_NE(pCoins, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pCoins->property("amountText").toString() == "1,500"; },
+                                waitLimitMilliseconds()));
+    QTest::qWait(100);
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-store-gl.png"));
 }
 
 TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
