@@ -20,6 +20,21 @@ struct TInspectObjectData
     // The inventory position when the server names none.
     static constexpr int NO_INVENTORY_POSITION = 99;
 
+    TInspectObjectData() = default;
+    // Copies of every field, in field order; the appearance gains a second owner.
+    TInspectObjectData(const QString& name, const int& inventoryPosition,
+                       const std::vector<std::pair<QString, QString>>& details,
+                       const std::shared_ptr<marok::appearances::TAppearanceInstance>& appearanceInstance,
+                       const QString& countText, const std::vector<quint32>& values)
+        : name(name)
+        , inventoryPosition(inventoryPosition)
+        , details(details)
+        , appearanceInstance(appearanceInstance)
+        , countText(countText)
+        , values(values)
+    {
+    }
+
     QString name;
     // The protocol's 1 (head) .. 13 (blessings), unchanged.
     int inventoryPosition = NO_INVENTORY_POSITION;
@@ -28,6 +43,7 @@ struct TInspectObjectData
     std::shared_ptr<marok::appearances::TAppearanceInstance> appearanceInstance;
     // The decimal count of a stack of more than one, else empty.
     QString countText;
+    // The icon ids of the object's imbuements, in message order.
     std::vector<quint32> values;
 };
 

@@ -17,5 +17,10 @@ QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(quin
 QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint64 number,
                                                                            bool withPlusForPositiveValues = false);
 QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(double number);
+// The double's form under the name the analysers know it by.
+inline QString formatFractionalNumberAsMultiString(double number)
+{
+    return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(number);
+}
 
 }  // namespace marok::shared

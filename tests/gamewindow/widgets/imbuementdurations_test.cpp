@@ -1,0 +1,48 @@
+// The imbuement tracker's remaining-time text and wear category.
+#include "gamewindow/widgets/imbuementdurations.h"
+#include "main/quickviewfixture.h"
+#include "shared/text/durationtext.h"
+
+#include <gtest/gtest.h>
+
+namespace imbuementdurations_test {
+
+using marok::gamewindow::formatDurationAsMultiString;
+using marok::gamewindow::imbuementDurationCategory;
+
+TEST(ImbuementDurations, TheTextHoldsTheShortThenTheCompactDurationOfTheWholeSeconds)
+{
+    const marok::test::TScopedClientTranslation texts;
+    ASSERT_TRUE(texts.isLoaded());
+    struct TCase
+    {
+        qint64 milliseconds;
+        qint64 seconds;
+        const char* compact;
+    };
+    const TCase cases[] = {
+        {5430000, 5430, "1h30"},   {45000, 45, "45s"},      {999, 0, "0s"},
+        {-5000, -5, "-5s"},        {86400000, 86400, "1d00"}, {90061000, 90061, "1d01"},
+        {950400000, 950400, "11d"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.milliseconds);
+        const QStringList variants = formatDurationAsMultiString(c.milliseconds).split(QChar(0x9C));
+        ASSERT_EQ(variants.size(), 2);
+        EXPECT_EQ(variants[0], marok::uihelpers::durationShortText(c.seconds));
+        EXPECT_EQ(variants[1], QString::fromLatin1(c.compact));
+    }
+    EXPECT_EQ(formatDurationAsMultiString(45000).split(QChar(0x9C)).front(),
+              qtTrId("time_second_short").arg(45));
+}
+
+TEST(ImbuementDurations, TheWearFollowsTheWholeHoursLeft)
+{
+    const std::pair<qint64, int> cases[] = {
+        {3599999, 2}, {3600000, 1}, {10799999, 1}, {10800000, 0}, {-1, 2}, {0, 2}, {360000000, 0},
+    };
+    for (const auto& [milliseconds, category] : cases)
+        EXPECT_EQ(imbuementDurationCategory(milliseconds), category) << milliseconds;
+}
+
+}  // namespace imbuementdurations_test
