@@ -4733,6 +4733,50 @@ Do you want to copy it to the clipboard?</translation>
         <source>request_two_factor_email_code_new_request_reply_fail</source>
         <translation>No new code could be sent. Please try again later.</translation>
     </message>
+    <message id="cyclopedia_dialog_caption">
+        <source>cyclopedia_dialog_caption</source>
+        <translation>Cyclopedia</translation>
+    </message>
+    <message id="cyclopedia_items_function">
+        <source>cyclopedia_items_function</source>
+        <translation>Items</translation>
+    </message>
+    <message id="cyclopedia_monsters_function">
+        <source>cyclopedia_monsters_function</source>
+        <translation>Bestiary</translation>
+    </message>
+    <message id="cyclopedia_bonuseffects_function">
+        <source>cyclopedia_bonuseffects_function</source>
+        <translation>Charms</translation>
+    </message>
+    <message id="cyclopedia_map_function">
+        <source>cyclopedia_map_function</source>
+        <translation>Map</translation>
+    </message>
+    <message id="cyclopedia_characterinfo_function">
+        <source>cyclopedia_characterinfo_function</source>
+        <translation>Character</translation>
+    </message>
+    <message id="cyclopedia_houses_function">
+        <source>cyclopedia_houses_function</source>
+        <translation>Houses</translation>
+    </message>
+    <message id="cyclopedia_bosstiary_function">
+        <source>cyclopedia_bosstiary_function</source>
+        <translation>Bosstiary</translation>
+    </message>
+    <message id="cyclopedia_bossslots_function">
+        <source>cyclopedia_bossslots_function</source>
+        <translation>Boss Slots</translation>
+    </message>
+    <message id="monsters_open_tracker">
+        <source>monsters_open_tracker</source>
+        <translation>Open Tracker</translation>
+    </message>
+    <message id="refresh">
+        <source>refresh</source>
+        <translation>Refresh</translation>
+    </message>
     <message id="back">
         <source>back</source>
         <translation>Back</translation>

@@ -90,6 +90,8 @@ class TSidebarsPart;
 class TSidebarPanelsPart;
 class TSidebarWidgetsPart;
 class TServerDialogsPart;
+class TCyclopediaDialogController;
+class TCyclopediaPart;
 class TGameWindowOverlaysPart;
 class TMessageDialogsPart;
 class TPremiumPanelController;
@@ -246,6 +248,8 @@ public:
     gamewindow::TPremiumPanelController* getPremiumPanelController() const;
     gamewindow::TMessageDialogController* getConnectingDialog() const;
     gamewindow::TMessageDialogController* getQuitDialog() const;
+    // The cyclopedia once the user interface exists, else null.
+    gamewindow::TCyclopediaDialogController* getCyclopediaDialog() const;
     gamewindow::TMessageDialogController* getLoginAdviceDialog() const;
     gamewindow::TMessageDialogController* getConfigurationInvalidDialog() const;
     // The previous run's crash report, while one is offered; none otherwise.
@@ -364,6 +368,7 @@ private:
     void createMapWindow();
     void createScreenshots();
     void createSidebars();
+    void createCyclopedia();
     void connectSidebarWidgetsToModeSwitch();
     // The event schedule's uploader and storage, feeding the game window's preview.
     void createEvents();
@@ -510,6 +515,7 @@ private:
     gamewindow::TSidebarsPart* m_pSidebars = nullptr;
     gamewindow::TSidebarWidgetsPart* m_pSidebarWidgets = nullptr;
     gamewindow::TServerDialogsPart* m_pServerDialogs = nullptr;
+    gamewindow::TCyclopediaPart* m_pCyclopedia = nullptr;
     gamewindow::TGameWindowOverlaysPart* m_pOverlays = nullptr;
     gamewindow::TSidebarPanelsPart* m_pSidebarPanels = nullptr;
     gamewindow::TDisconnectReactionPart* m_pDisconnectReaction = nullptr;

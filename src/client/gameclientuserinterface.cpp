@@ -15,6 +15,7 @@
 #include "gamewindow/blessings/blessingspart.h"
 #include "gamewindow/contextmenu/contextmenupart.h"
 #include "gamewindow/crashreport/crashreportpart.h"
+#include "gamewindow/cyclopedia/cyclopediapart.h"
 #include "gamewindow/dialogs/calendardialogcontroller.h"
 #include "gamewindow/dialogs/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/dialogs/linkcopywarningdialogcontroller.h"
@@ -108,6 +109,7 @@ void TGameClient::createControllersInOrder()
         [this] { createScreenshots(); },
         [this] { createSidebars(); },
         [this] { addFeaturePart(gamewindow::createBlessingsPart(featurePartContext(), m_pPremiumTimeStorage)); },
+        [this] { createCyclopedia(); },
         [this] { createEvents(); },
         [this] { addFeaturePart(gamewindow::createCalendarPart(featurePartContext(), m_pClock, m_pEventsStorage)); },
         [this] { m_pServerDialogs = addFeaturePart(std::make_unique<gamewindow::TServerDialogsPart>(featurePartContext())); },
@@ -166,6 +168,20 @@ gamewindow::TFeaturePartContext TGameClient::featurePartContext() const
     context.pWindowContentItem = pContentItem;
     context.pGameActionRouter = getGameActionRouter().get();
     return context;
+}
+
+void TGameClient::createCyclopedia()
+{
+    m_pCyclopedia = addFeaturePart(gamewindow::createCyclopediaPart(
+        featurePartContext(), {getAppearancesManager(), getClientOptions(), getMouseInputMapper(), m_pPremiumTimeStorage,
+                               getMinimapMarkerStorage(), getCyclopediaMapStaticDataStorage()}));
+    // A session that began before the user interface reaches the dialog now.
+    m_pCyclopedia->connectToGameSession(m_pPrimaryGameSession);
+}
+
+gamewindow::TCyclopediaDialogController* TGameClient::getCyclopediaDialog() const
+{
+    return m_pCyclopedia != nullptr ? &m_pCyclopedia->controller() : nullptr;
 }
 
 void TGameClient::recordLoginHostForCrashReports()

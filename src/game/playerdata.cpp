@@ -3,6 +3,7 @@
 #include "gameactions/interfaceactions.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace marok::game {
@@ -293,7 +294,9 @@ void TPlayerData::setInventoryGoldBalance(quint64 value)
 
 quint64 TPlayerData::getTotalGoldBalance() const
 {
-    return m_bankGoldBalance + m_inventoryGoldBalance;
+    // The server's balances are not ours to wrap: a sum beyond 64 bits stays at the largest.
+    const quint64 total = m_bankGoldBalance + m_inventoryGoldBalance;
+    return total < m_bankGoldBalance ? std::numeric_limits<quint64>::max() : total;
 }
 
 void TPlayerData::setGuildBankGoldBalance(quint64 value)

@@ -21,6 +21,8 @@ public:
     // Ends a plain highlight; a protected one only with `force`.
     void stop(bool force);
     bool isHighlighted() const { return m_timer.isActive(); }
+    // How long the highlight still lasts; -1 when it is off.
+    int remainingMilliseconds() const { return m_timer.remainingTime(); }
 
 Q_SIGNALS:
     void changed();

@@ -36,6 +36,8 @@
 #include "gameactions/sessionactions.h"
 #include "gameactions/tutorialactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
+#include "gamewindow/cyclopedia/monsterdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
@@ -347,6 +349,17 @@ protected:
         return warned ? pSession : nullptr;
     }
 
+    // After startRoad: logs the character in and waits until its session's login ramp-up ended.
+    bool enterWorld()
+    {
+        if (!loginAndChoose(CHARACTER_NAME)
+            || !QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; },
+                                waitLimitMilliseconds()))
+            return false;
+        QSignalSpy rampUpFinished(m_pClient->getPrimaryGameSession().get(), &IGameSession::loginRampUpFinished);
+        return rampUpFinished.wait(waitLimitMilliseconds());
+    }
+
     // The sessions the client's currentGamesessionDisconnected carried, in order.
     const std::vector<std::shared_ptr<IGameSession>>& recordEndedSessions()
     {
@@ -470,11 +483,7 @@ TEST_F(GameSessionRoadTest, FromTheWebLoginThroughTheWorldAndBackToTheCharacterL
 TEST_F(GameSessionRoadTest, TheClientsEndInTheWorldEndsItsSessionAndEverySound)
 {
     ASSERT_TRUE(startRoad(QJsonObject{}));
-    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
-    ASSERT_TRUE(
-        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
-    QSignalSpy rampUpFinished(m_pClient->getPrimaryGameSession().get(), &IGameSession::loginRampUpFinished);
-    ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
+    ASSERT_TRUE(enterWorld());
     const std::weak_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
     const std::weak_ptr<marok::sound::TSoundController> pSoundController = m_pClient->getSoundController();
     const std::weak_ptr<marok::sound::TSoundPlayerManager> pPlayers =
@@ -1850,4 +1859,130 @@ TEST_F(GameSessionRoadTest, TenLoginsAndLogoutsLeaveNoEarlierSessionAlive)
     for (int round = 0; round < ROUNDS; ++round)
         EXPECT_TRUE(rounds[size_t(round)].expired())
             << "the session of round " << round << " is still held " << rounds[size_t(round)].use_count() << " times";
+}
+
+namespace {
+
+// The first item below `pRoot`, depth first, with that object name.
+QQuickItem* findRoadItem(QQuickItem* pRoot, const QString& objectName)
+{
+    if (pRoot == nullptr || pRoot->objectName() == objectName)
+        return pRoot;
+    for (QQuickItem* pChild : pRoot->childItems())
+        if (QQuickItem* pFound = findRoadItem(pChild, objectName))
+            return pFound;
+    return nullptr;
+}
+
+QJsonObject serverAnswer(const char* on, const char* body)
+{
+    return QJsonObject{{"on", on}, {"bodies", QJsonArray{body}}};
+}
+
+}  // namespace
+
+// On a virtual display with OpenGL, so that the button bar lays out its grid: the cyclopedia of
+// the running client. The button bar's button opens it and asks for the
+// balances, which the server's answers fill; its tab bar and back walk its history; new bestiary
+// details light the button, whose click opens that race; the server's close keeps the history
+// until the close button of the next opening.
+TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsCyclopediaShowsTheServersBalancesAndFollowsTheServer)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(registerGraphicsResources());
+    m_serverAnswers = QJsonArray{serverAnswer("ed1e", "ee1edc050000"), serverAnswer("ed00", "ee0087d6120000000000"),
+                           serverAnswer("ed01", "ee01fa00000000000000"),
+                           // Mounting and dismounting are this test's cues for the server.
+                           serverAnswer("d401", "d90100"), serverAnswer("d400", "280100")};
+    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
+    ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
+    ASSERT_TRUE(enterWorld());
+    using TCyclopedia = marok::gamewindow::TCyclopediaDialogController;
+    TCyclopedia* pCyclopedia = m_pClient->getCyclopediaDialog();
+    ASSERT_NE(pCyclopedia, nullptr);
+    // The button bar joins its sidebar with the game face; its grid shows the control buttons
+    // once the player unfolds it.
+    QQuickItem* pButtonBar = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (pButtonBar = findRoadItem(m_window.contentItem(), QStringLiteral("buttonBarPanel"))) != nullptr; },
+        waitLimitMilliseconds()));
+    auto* pButtonBarController = pButtonBar->property("panelController").value<QObject*>();
+    ASSERT_NE(pButtonBarController, nullptr);
+    ASSERT_TRUE(pButtonBarController->setProperty("controlButtonsVisible", true));
+    QQuickItem* pButton = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (pButton = findRoadItem(m_window.contentItem(), QStringLiteral("cyclopediaButton"))) != nullptr; },
+        waitLimitMilliseconds()));
+    const auto balanceRequestsSince = [this](int sent) {
+        QStringList requests;
+        const QStringList bodies = frameBodies();
+        for (int index = sent; index < bodies.size(); ++index)
+            if (bodies[index].startsWith(QStringLiteral("ed")))
+                requests << bodies[index];
+        return requests;
+    };
+    const QStringList balanceRequests{"ed1e", "ed00", "ed01"};
+
+    // 1. The click shows the item information and asks for the three balances in order.
+    int sent = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
+    EXPECT_EQ(pCyclopedia->dialogTab(), TCyclopedia::ItemInfo);
+    ASSERT_NE(pCyclopedia->dialogItem(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return balanceRequestsSince(sent) == balanceRequests; }, waitLimitMilliseconds()))
+        << balanceRequestsSince(sent).join(' ').toStdString();
+
+    // 2. The answers fill the balances.
+    const QString separator(QChar(0x9C));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return pCyclopedia->monsterBonusPointsString() == QStringList({"1,500", "1 k", "1k"}).join(separator)
+                && pCyclopedia->inventoryGoldBalanceString() == QStringLiteral("250");
+        },
+        waitLimitMilliseconds()))
+        << pCyclopedia->monsterBonusPointsString().toStdString();
+    EXPECT_EQ(pCyclopedia->bankGoldBalanceString(), QStringLiteral("1,234,567"));
+    EXPECT_EQ(pCyclopedia->totalGoldBalance(), 1234817);
+    EXPECT_EQ(pCyclopedia->totalGoldBalanceString(),
+              QStringList({"1,234,817", "1,234 k", "1,234k", "1 kk", "1kk"}).join(separator));
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-cyclopedia.png"));
+
+    // 3. The tab bar's bestiary asks for nothing; back returns to the item information.
+    sent = frameBodies().size();
+    QQuickItem* pTabBar = findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("cyclopediaTabBar"));
+    ASSERT_NE(pTabBar, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pTabBar, "tabRequested", Q_ARG(int, TCyclopedia::Monsters)));
+    EXPECT_EQ(pCyclopedia->dialogTab(), TCyclopedia::Monsters);
+    pCyclopedia->requestBack();
+    EXPECT_EQ(pCyclopedia->dialogTab(), TCyclopedia::ItemInfo);
+    EXPECT_FALSE(pCyclopedia->backPossible());
+    QTest::qWait(100);
+    EXPECT_TRUE(balanceRequestsSince(sent).isEmpty());
+
+    // 4. New details of race 1 light the button; its click opens the race and ends the light.
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionMountPlayer>());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pButton->property("highlighted").toBool(); }, waitLimitMilliseconds()));
+    sent = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
+    EXPECT_EQ(pCyclopedia->dialogTab(), TCyclopedia::Monsters);
+    EXPECT_EQ(pCyclopedia->monstersTab().context().selectedRaceId, 1);
+    EXPECT_FALSE(pButton->property("highlighted").toBool());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return balanceRequestsSince(sent) == balanceRequests; }, waitLimitMilliseconds()))
+        << balanceRequestsSince(sent).join(' ').toStdString();
+    ASSERT_TRUE(pCyclopedia->backPossible());
+
+    // 5. The server's close keeps the history; the next opening's close button empties it.
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionUnmountPlayer>());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pCyclopedia->dialogItem() == nullptr; }, waitLimitMilliseconds()));
+    EXPECT_TRUE(pCyclopedia->backPossible());
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
+    EXPECT_TRUE(pCyclopedia->backPossible());
+    QQuickItem* pClose = findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("closeButton"));
+    ASSERT_NE(pClose, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pClose, "clicked"));
+    EXPECT_EQ(pCyclopedia->dialogItem(), nullptr);
+    EXPECT_FALSE(pCyclopedia->backPossible());
 }

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "bossbestiary/bosstiaryfilter.h"
+#include "shared/geometry/worldmapsubfieldcoordinate.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QtGlobal>
+
+#include <boost/variant.hpp>
+
+// What each cyclopedia tab keeps of its page when the player leaves it, so that the dialog's
+// back button can bring the page back. The frame only stores, copies and compares them; each
+// tab fills and reads its own.
+
+namespace marok::gamewindow {
+
+struct TItemInfoCyclopediaContext
+{
+    // -1 for no category.
+    int categoryId = -1;
+    QString nameFilter;
+    bool filterByLevel = false;
+    bool filterByVocation = false;
+    bool onlyOneHandedWeapons = false;
+    bool onlyTwoHandedWeapons = false;
+    // 0 for none.
+    quint16 selectedAppearanceTypeId = 0;
+};
+
+struct TMonsterInfoCyclopediaContext
+{
+    int dialogState = 0;
+    int classificationCurrentPage = 0;
+    QString classificationId;
+    QString searchString;
+    int raceListCurrentPage = 0;
+    quint16 selectedRaceId = 0;
+};
+
+struct TMonsterBonusEffectCyclopediaContext
+{
+    quint8 selectedBonusEffectId = 0;
+    int temporarilySelectedMonsterIndex = 0;
+};
+
+struct TMapInfoCyclopediaContext
+{
+    // The camera's top-left point and zoom.
+    marok::worldmap::TWorldMapSubfieldCoordinate topLeft;
+    float scaleFactor = 1.0f;
+};
+
+struct THousesInfoCyclopediaContext
+{
+    QString townFilter;
+    int stateFilter = 0;
+    int houseTypeFilter = 0;
+    int sortOrder = 0;
+    quint32 selectedHouseId = 0;
+    marok::worldmap::TWorldMapSubfieldCoordinate cameraCentre;
+    float scaleFactor = 1.0f;
+};
+
+struct TCharacterInfoCyclopediaContext
+{
+    int characterId = 0;
+    int category = 0;
+};
+
+struct TBosstiaryCyclopediaContext
+{
+    marok::bossbestiary::TBosstiaryFilter filter;
+    quint16 currentPage = 0;
+    quint8 entriesPerPage = 0;
+};
+
+struct TBossSlotsCyclopediaContext
+{
+};
+
+// Equal when every field is; floats compare as floats, so a context with a NaN zoom equals
+// nothing, not even itself.
+bool operator==(const TItemInfoCyclopediaContext& left, const TItemInfoCyclopediaContext& right);
+bool operator==(const TMonsterInfoCyclopediaContext& left, const TMonsterInfoCyclopediaContext& right);
+bool operator==(const TMonsterBonusEffectCyclopediaContext& left, const TMonsterBonusEffectCyclopediaContext& right);
+bool operator==(const TMapInfoCyclopediaContext& left, const TMapInfoCyclopediaContext& right);
+bool operator==(const THousesInfoCyclopediaContext& left, const THousesInfoCyclopediaContext& right);
+bool operator==(const TCharacterInfoCyclopediaContext& left, const TCharacterInfoCyclopediaContext& right);
+bool operator==(const TBosstiaryCyclopediaContext& left, const TBosstiaryCyclopediaContext& right);
+bool operator==(const TBossSlotsCyclopediaContext& left, const TBossSlotsCyclopediaContext& right);
+
+// One tab's page, in the order of the alternatives above. Two contexts are equal when they hold
+// the same alternative with equal fields (boost's variant compares so).
+using TCyclopediaDialogContext =
+    boost::variant<TItemInfoCyclopediaContext, TMonsterInfoCyclopediaContext, TMonsterBonusEffectCyclopediaContext,
+                   TMapInfoCyclopediaContext, THousesInfoCyclopediaContext, TCharacterInfoCyclopediaContext,
+                   TBosstiaryCyclopediaContext, TBossSlotsCyclopediaContext>;
+
+}  // namespace marok::gamewindow
+
+Q_DECLARE_METATYPE(marok::gamewindow::TCyclopediaDialogContext)

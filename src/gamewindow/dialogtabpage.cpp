@@ -1,0 +1,12 @@
+#include "gamewindow/dialogtabpage.h"
+
+namespace marok::gamewindow {
+
+IDialogTabPage::IDialogTabPage(QObject* pParent)
+    : QObject(pParent)
+{
+}
+
+IDialogTabPage::~IDialogTabPage() = default;
+
+}  // namespace marok::gamewindow
