@@ -1,28 +1,21 @@
 import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
-// A balance of the cyclopedia's bottom bar: the amount as the frame writes it (a multi-length
-// text shows its longest form that fits) beside a round mark of gold or of charm points.
-Rectangle {
+// A balance of the cyclopedia's bottom bar that the balance views of every currency do not hold:
+// the charm points as the frame writes them (a multi-length text shows its longest form that
+// fits) or the guild's bank gold, beside a round mark.
+Row {
     id: balanceView
 
     property string balance: ""
     property bool gold: false
 
-    implicitWidth: 132
-    implicitHeight: MarokStyle.buttonHeight + 4
-    radius: 2
-    color: MarokStyle.inputBackground
-    border.color: MarokStyle.dialogBorder
-    border.width: MarokStyle.borderWidth
+    spacing: 4
 
     Text {
         objectName: "balanceText"
-        anchors.left: parent.left
-        anchors.right: mark.left
-        anchors.margins: 4
         anchors.verticalCenter: parent.verticalCenter
-        horizontalAlignment: Text.AlignRight
+        width: Math.min(implicitWidth, 120)
         elide: Text.ElideRight
         textFormat: Text.PlainText
         color: MarokStyle.white2
@@ -31,9 +24,6 @@ Rectangle {
     }
 
     Rectangle {
-        id: mark
-        anchors.right: parent.right
-        anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         width: 12
         height: 12

@@ -11,6 +11,9 @@ MarokDialog {
 
     property QtObject controller: null
     readonly property int currentTab: controller ? controller.dialogTab : Cyclopedia.NoTabInitialState
+    // The client's balances of every currency, as the balance views read them.
+    readonly property QtObject balanceHelper: typeof storeAndResourceBalanceHelper !== "undefined"
+                                              ? storeAndResourceBalanceHelper : null
 
     caption: qsTrId("cyclopedia_dialog_caption")
     width: 780
@@ -101,12 +104,11 @@ MarokDialog {
         width: parent.width
         spacing: MarokStyle.spacing
 
-        CyclopediaBalanceView {
+        MarokCurrentBalanceView {
             objectName: "goldBalance"
             visible: cyclopediaDialog.isTab(Cyclopedia.Monsters, Cyclopedia.BonusEffects, Cyclopedia.Map,
                                             Cyclopedia.CharacterInfo, Cyclopedia.BossSlots)
-            gold: true
-            balance: cyclopediaDialog.controller ? cyclopediaDialog.controller.totalGoldBalanceString : "-"
+            kind: "gold"
         }
         CyclopediaBalanceView {
             objectName: "charmPointsBalance"
@@ -120,11 +122,19 @@ MarokDialog {
             text: qsTrId("managelootcontainer_caption")
             onClicked: cyclopediaDialog.controller.requestOpenManageQuickLootDialog()
         }
-        CyclopediaBalanceView {
+        MarokCurrentBalanceView {
             objectName: "bankGoldBalance"
             visible: cyclopediaDialog.isTab(Cyclopedia.Houses)
+            kind: "bankGold"
+        }
+        CyclopediaBalanceView {
+            objectName: "guildBankGoldBalance"
+            visible: cyclopediaDialog.isTab(Cyclopedia.Houses) && cyclopediaDialog.balanceHelper !== null
+                     && cyclopediaDialog.balanceHelper.hasGuildBankGoldBalance
             gold: true
-            balance: cyclopediaDialog.controller ? cyclopediaDialog.controller.bankGoldBalanceString : "-"
+            balance: cyclopediaDialog.balanceHelper
+                     ? Number(cyclopediaDialog.balanceHelper.guildBankGoldBalance).toLocaleString(Qt.locale("en_US"), "f", 0)
+                     : ""
         }
         MarokDialogButton {
             objectName: "openTrackerButton"

@@ -3,6 +3,8 @@
 #include "game/gamesessionmetainfo.h"
 #include "gameactions/marketactions.h"
 
+#include <QQmlContext>
+
 #include <gtest/gtest.h>
 
 namespace marok::gamewindow::test {
@@ -13,6 +15,7 @@ void CyclopediaDialogTest::SetUp()
     ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
     provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
     m_pDialogPlaceholder->setSize(QSizeF(900, 700));
+    engine().rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_balanceHelper);
     m_pPremiumTimeStorage = std::make_shared<marok::game::TPremiumTimeStorage>(m_services.pClock);
     m_pPart = createCyclopediaPart({&engine(), m_pDialogPlaceholder, contentItem(), nullptr},
                                    {m_services.pAppearancesManager, m_services.pClientOptions, nullptr,
@@ -24,6 +27,7 @@ void CyclopediaDialogTest::SetUp()
     m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
     m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
     m_pPart->connectToGameSession(m_pSession);
+    m_balanceHelper.connectToGameSession(m_pSession);
     showWindow(QSize(900, 700));
 }
 

@@ -6,6 +6,7 @@
 #include "gamesessiondouble.h"
 #include "gameactions/cyclopediaactions.h"
 #include "gamewindow/cyclopedia/cyclopediapart.h"
+#include "gamewindow/storeandresourcebalancehelpercontroller.h"
 
 #include <QString>
 
@@ -38,6 +39,8 @@ protected:
     std::vector<quint32> balanceRequests() const;
 
     marok::test::TGameSessionServices m_services;
+    // The client's balances of every currency, which the bottom bar's gold views show.
+    TStoreAndResourceBalanceHelperController m_balanceHelper;
     std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::unique_ptr<TCyclopediaPart> m_pPart;
     std::shared_ptr<marok::test::TGameSessionDouble> m_pSession;

@@ -2,9 +2,12 @@
 // shows, and that the tab bar, the bottom bar's buttons, back, close and Escape reach the frame.
 #include "cyclopediadialogfixture.h"
 
+#include "cyclopedia/monsterbonuseffectstorage.h"
+#include "game/playerdata.h"
 #include "gameactions/interfaceactions.h"
 #include "gamewindow/cyclopedia/housesinfodialogcontroller.h"
 #include "gamewindow/cyclopedia/iteminfodialogcontroller.h"
+#include "main/testwaits.h"
 
 #include <QTest>
 
@@ -88,20 +91,31 @@ TEST_F(CyclopediaViewTest, EveryTabShowsItsPageWithItsControllerAndItsBottomBar)
     EXPECT_EQ(dialog().navigationBacklog().size(), 7U);
 }
 
-TEST_F(CyclopediaViewTest, TheBalancesShowTheFramesTexts)
+TEST_F(CyclopediaViewTest, TheBalancesShowTheClientsGoldAndTheFramesCharmPoints)
 {
-    m_pSession->getPlayerData()->setBankGoldBalance(1234567);
-    m_pSession->getPlayerData()->setInventoryGoldBalance(250);
+    const auto pPlayer = m_pSession->getPlayerData();
+    pPlayer->setBankGoldBalance(1234567);
+    pPlayer->setInventoryGoldBalance(250);
     m_pSession->getMonsterBonusEffectStorage()->setBonusPoints(1500);
     open(1);
-    QTest::qWait(50);
-    EXPECT_EQ(findItem(item(QStringLiteral("goldBalance")), QStringLiteral("balanceText"))->property("text"),
-              dialog().totalGoldBalanceString());
-    EXPECT_EQ(findItem(item(QStringLiteral("charmPointsBalance")), QStringLiteral("balanceText"))->property("text"),
-              dialog().monsterBonusPointsString());
+    const auto shownText = [this](const char* view, const char* text) {
+        QQuickItem* pText = findItem(item(QString::fromLatin1(view)), QString::fromLatin1(text));
+        return pText != nullptr ? pText->property("text").toString() : QStringLiteral("<missing %1>").arg(view);
+    };
+    // The client's balances follow the player data once per event-loop pass.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownText("goldBalance", "balanceAmount") == QStringLiteral("1,234,817"); },
+                                marok::test::waitLimitMilliseconds()))
+        << shownText("goldBalance", "balanceAmount").toStdString();
+    EXPECT_EQ(shownText("charmPointsBalance", "balanceText"), dialog().monsterBonusPointsString());
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("monsters-balance"));
+
     clickItem(tabItem(DialogTab::Houses));
-    EXPECT_EQ(findItem(item(QStringLiteral("bankGoldBalance")), QStringLiteral("balanceText"))->property("text"),
-              QStringLiteral("1,234,567"));
+    EXPECT_EQ(shownText("bankGoldBalance", "balanceAmount"), QStringLiteral("1,234,567"));
+    EXPECT_FALSE(item(QStringLiteral("guildBankGoldBalance"))->isVisible());
+    pPlayer->setGuildBankGoldBalance(5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("guildBankGoldBalance"))->isVisible(); },
+                                marok::test::waitLimitMilliseconds()));
+    EXPECT_EQ(shownText("guildBankGoldBalance", "balanceText"), QStringLiteral("5,000"));
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("houses-balance"));
 }
 
