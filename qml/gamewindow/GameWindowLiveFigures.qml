@@ -3,11 +3,18 @@ import QtQuick.Layouts 1.15
 import "qrc:/qmlcomponents"
 
 // The live figures of the game world: players online, and streams and viewers on the live-stream
-// and the video platform, shown under plain badges of our own that open their pages.
+// and the video platform, shown under plain badges of our own that open their pages. Until the
+// service has answered (and after a failed refresh) each figure is a dash and the light is off.
 GameWindowPanel {
     id: liveFigures
 
     property QtObject controller: null
+    readonly property bool known: controller !== null && controller.liveInformationKnown
+    readonly property string unknownFigure: "\u2013"
+
+    function figure(value) {
+        return known ? value.toLocaleString(Qt.locale(), "f", 0) : unknownFigure
+    }
 
     implicitHeight: column.implicitHeight + 2 * padding
 
@@ -45,7 +52,8 @@ GameWindowPanel {
         }
         Text {
             Layout.fillWidth: true
-            text: row.streams + " " + qsTrId("live_info_streams") + ", " + row.viewers + " " + qsTrId("live_info_viewers")
+            text: liveFigures.figure(row.streams) + " " + qsTrId("live_info_streams") + ", "
+                  + liveFigures.figure(row.viewers) + " " + qsTrId("live_info_viewers")
             color: MarokStyle.white3
             font.pixelSize: MarokStyle.fontSizeNormal
         }
@@ -60,14 +68,17 @@ GameWindowPanel {
         RowLayout {
             spacing: 10
             Rectangle {
+                objectName: "liveLight"
                 implicitWidth: 10
                 implicitHeight: 10
                 radius: 5
-                color: MarokStyle.green1
+                color: liveFigures.known ? MarokStyle.green1 : "transparent"
+                border.width: liveFigures.known ? 0 : 1
+                border.color: MarokStyle.grey2
             }
             Text {
                 objectName: "playersOnline"
-                text: (liveFigures.controller ? liveFigures.controller.onlinePlayerCount : 0).toLocaleString(Qt.locale(), "f", 0)
+                text: liveFigures.figure(liveFigures.controller ? liveFigures.controller.onlinePlayerCount : 0)
                 color: MarokStyle.gold1
                 font.bold: true
                 font.pixelSize: MarokStyle.fontSizeLarge + 4

@@ -19,14 +19,18 @@ bool isWholeNumber(const QJsonValue& value)
 }
 
 template <typename Record, std::size_t N>
-void readFields(const QJsonDocument& document, Record& record,
-                const std::pair<const char*, qint32 Record::*> (&fields)[N])
+int readFields(const QJsonDocument& document, Record& record,
+               const std::pair<const char*, qint32 Record::*> (&fields)[N])
 {
     const QJsonObject object = document.object();
-    for (const auto& [key, pField] : fields)
-        if (isWholeNumber(object.value(QLatin1String(key))))
-            record
-                .*pField = ::shared::readJsonInt(object, QLatin1String(key), 0, std::numeric_limits<qint32>::max(), 0);
+    int read = 0;
+    for (const auto& [key, pField] : fields) {
+        if (!isWholeNumber(object.value(QLatin1String(key))))
+            continue;
+        record.*pField = ::shared::readJsonInt(object, QLatin1String(key), 0, std::numeric_limits<qint32>::max(), 0);
+        ++read;
+    }
+    return read;
 }
 
 template <typename Record, std::size_t N>
@@ -53,14 +57,14 @@ const std::pair<const char*, qint32 TLiveInformation::*> LIVE_INFORMATION_FIELDS
 
 }  // namespace
 
-void readBoostedCreatureInformation(const QJsonDocument& document, TBoostedCreatureInformation& information)
+int readBoostedCreatureInformation(const QJsonDocument& document, TBoostedCreatureInformation& information)
 {
-    readFields(document, information, BOOSTED_CREATURE_FIELDS);
+    return readFields(document, information, BOOSTED_CREATURE_FIELDS);
 }
 
-void readLiveInformation(const QJsonDocument& document, TLiveInformation& information)
+int readLiveInformation(const QJsonDocument& document, TLiveInformation& information)
 {
-    readFields(document, information, LIVE_INFORMATION_FIELDS);
+    return readFields(document, information, LIVE_INFORMATION_FIELDS);
 }
 
 QJsonDocument toJsonDocument(const TBoostedCreatureInformation& information)

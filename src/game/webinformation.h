@@ -31,9 +31,9 @@ using ::shared::needsUpdateAfterDailyReset;
 using ::shared::setLastUpdateTimestamp;
 
 // Fill the fields whose keys the document holds as whole numbers, clamped to 0 .. 2^31 - 1;
-// the other fields keep their values.
-void readBoostedCreatureInformation(const QJsonDocument& document, TBoostedCreatureInformation& information);
-void readLiveInformation(const QJsonDocument& document, TLiveInformation& information);
+// the other fields keep their values. Return how many fields the document gave.
+int readBoostedCreatureInformation(const QJsonDocument& document, TBoostedCreatureInformation& information);
+int readLiveInformation(const QJsonDocument& document, TLiveInformation& information);
 
 // Documents holding exactly the record's keys, as replies and cache files use them.
 QJsonDocument toJsonDocument(const TBoostedCreatureInformation& information);

@@ -40,18 +40,21 @@ void TWebInformationRequestUploaderBase::requestUpdate()
         qCWarning(LOG_WEB_INFORMATION) << "Ignoring the cache for" << requestType() << ":" << error.what();
     }
     const QDateTime now = m_pClock->currentDateTime();
-    if (!isCacheFresh(cache, now)) {
+    if (!isCacheFresh(cache, now) || !readRecord(cache)) {
         upload(m_requestUrl, QJsonDocument(QJsonObject{{QStringLiteral("type"), requestType()}}));
         return;
     }
-    readRecord(cache);
     emitReceived();
 }
 
 void TWebInformationRequestUploaderBase::onFinished(bool UploadSuccessful, QJsonDocument ReplyFromServerJD)
 {
-    if (UploadSuccessful) {
-        readRecord(ReplyFromServerJD);
+    if (!UploadSuccessful) {
+        qCWarning(LOG_WEB_INFORMATION) << "The" << requestType() << "request failed:" << getLastErrorText();
+        recordOutdated();
+    } else if (!readRecord(ReplyFromServerJD)) {
+        qCWarning(LOG_WEB_INFORMATION) << "The" << requestType() << "reply held nothing to show";
+    } else {
         QJsonDocument cache = recordDocument();
         setLastUpdateTimestamp(cache, m_pClock->currentDateTime());
         try {
@@ -60,8 +63,6 @@ void TWebInformationRequestUploaderBase::onFinished(bool UploadSuccessful, QJson
             // Without a cache the next request asks the server again.
             qCWarning(LOG_WEB_INFORMATION) << "Could not write the cache for" << requestType() << ":" << error.what();
         }
-    } else {
-        qCWarning(LOG_WEB_INFORMATION) << "The" << requestType() << "request failed:" << getLastErrorText();
     }
     emitReceived();
 }
@@ -86,9 +87,11 @@ void TBoostedCreatureRequestUploader::writeCache(const QJsonDocument& document) 
     fileSystemHelper().writeBoostedCreature(document);
 }
 
-void TBoostedCreatureRequestUploader::readRecord(const QJsonDocument& document)
+bool TBoostedCreatureRequestUploader::readRecord(const QJsonDocument& document)
 {
+    // A reply that lacks a race keeps the one shown before.
     readBoostedCreatureInformation(document, m_information);
+    return true;
 }
 
 QJsonDocument TBoostedCreatureRequestUploader::recordDocument() const
@@ -131,9 +134,16 @@ void TLiveInformationRequestUploader::writeCache(const QJsonDocument& document) 
     fileSystemHelper().writeOnlineNumbers(document);
 }
 
-void TLiveInformationRequestUploader::readRecord(const QJsonDocument& document)
+bool TLiveInformationRequestUploader::readRecord(const QJsonDocument& document)
 {
-    readLiveInformation(document, m_information);
+    // An answer without a single figure says no more than a failed one.
+    m_informationKnown = readLiveInformation(document, m_information) > 0;
+    return m_informationKnown;
+}
+
+void TLiveInformationRequestUploader::recordOutdated()
+{
+    m_informationKnown = false;
 }
 
 QJsonDocument TLiveInformationRequestUploader::recordDocument() const

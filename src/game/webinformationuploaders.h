@@ -42,7 +42,11 @@ private:
     virtual bool isCacheFresh(const QJsonDocument& cache, const QDateTime& now) const = 0;
     virtual QJsonDocument readCache() const = 0;
     virtual void writeCache(const QJsonDocument& document) const = 0;
-    virtual void readRecord(const QJsonDocument& document) = 0;
+    // Reads the record from a reply or the cache; false when the document leaves nothing true to
+    // show, so that it is neither cached nor answered from.
+    virtual bool readRecord(const QJsonDocument& document) = 0;
+    // A request failed: what the record holds may no longer be true.
+    virtual void recordOutdated() {}
     virtual QJsonDocument recordDocument() const = 0;
     virtual void emitReceived() = 0;
 
@@ -69,14 +73,16 @@ private:
     bool isCacheFresh(const QJsonDocument& cache, const QDateTime& now) const override;
     QJsonDocument readCache() const override;
     void writeCache(const QJsonDocument& document) const override;
-    void readRecord(const QJsonDocument& document) override;
+    bool readRecord(const QJsonDocument& document) override;
     QJsonDocument recordDocument() const override;
     void emitReceived() override;
 
     TBoostedCreatureInformation m_information;
 };
 
-// The live numbers; a cache at most 600 seconds old is used.
+// The live numbers; a cache at most 600 seconds old is used. The figures are known once a
+// reply or the cache gave them, and unknown again after a failed refresh: until then the
+// record's zeros are nobody's statement.
 class TLiveInformationRequestUploader : public TWebInformationRequestUploaderBase
 {
     Q_OBJECT
@@ -90,6 +96,7 @@ public:
                                     std::shared_ptr<::shared::IClockService> pClock);
 
     const TLiveInformation& getInformation() const { return m_information; }
+    bool isInformationKnown() const { return m_informationKnown; }
     // The owner sets its interval and starts it.
     QTimer& getTimer() { return m_timer; }
 
@@ -101,11 +108,13 @@ private:
     bool isCacheFresh(const QJsonDocument& cache, const QDateTime& now) const override;
     QJsonDocument readCache() const override;
     void writeCache(const QJsonDocument& document) const override;
-    void readRecord(const QJsonDocument& document) override;
+    bool readRecord(const QJsonDocument& document) override;
+    void recordOutdated() override;
     QJsonDocument recordDocument() const override;
     void emitReceived() override;
 
     TLiveInformation m_information;
+    bool m_informationKnown = false;
     QTimer m_timer;
 };
 

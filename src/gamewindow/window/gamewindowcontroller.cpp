@@ -349,6 +349,11 @@ void TGameWindowController::setRememberEmail(bool remember)
     Q_EMIT rememberEmailChanged();
 }
 
+bool TGameWindowController::liveInformationKnown() const
+{
+    return m_pLiveInformationRequestUploader->isInformationKnown();
+}
+
 int TGameWindowController::onlinePlayerCount() const
 {
     return m_pLiveInformationRequestUploader->getInformation().PlayersOnline;

@@ -69,6 +69,9 @@ class TGameWindowController : public QObject
         bool showEmailAsPlainText READ showEmailAsPlainText WRITE setShowEmailAsPlainText NOTIFY showEmailChanged)
     Q_PROPERTY(bool rememberEmail READ rememberEmail WRITE setRememberEmail NOTIFY rememberEmailChanged)
     Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY authenticatedStateChanged)
+    // False until the live-figure service answered, and after a failed refresh: the figures are
+    // then nobody's statement and the view shows them as unknown.
+    Q_PROPERTY(bool liveInformationKnown READ liveInformationKnown NOTIFY liveInformationChanged)
     Q_PROPERTY(int onlinePlayerCount READ onlinePlayerCount NOTIFY liveInformationChanged)
     Q_PROPERTY(int liveStreamCount READ liveStreamCount NOTIFY liveInformationChanged)
     Q_PROPERTY(int liveStreamViewerCount READ liveStreamViewerCount NOTIFY liveInformationChanged)
@@ -151,6 +154,7 @@ public:
     bool rememberEmail() const;
     void setRememberEmail(bool remember);
     bool isAuthenticated() const { return m_isAuthenticated; }
+    bool liveInformationKnown() const;
     int onlinePlayerCount() const;
     int liveStreamCount() const;
     int liveStreamViewerCount() const;

@@ -175,6 +175,44 @@ TEST_F(WebInformationUploaders, LiveInformationCachesAreUsedFor600Seconds)
               QStringLiteral("cacheinfo"));
 }
 
+// Figures nobody gave are not shown as facts: unknown before the first answer, after a failed
+// refresh and after an answer without a figure, which is not cached either.
+TEST_F(WebInformationUploaders, LiveFiguresAreKnownOnlyWhileTheLastAnswerGaveThem)
+{
+    const auto pUploader = makeUploader<TLiveInformationRequestUploader>();
+    QSignalSpy received(pUploader.get(), &TLiveInformationRequestUploader::newLiveInformationReceived);
+    const auto answer = [&](int status, const QByteArray& body) {
+        marok::test::TFakeHttpResponse response = jsonReply(body);
+        response.status = status;
+        m_server.setDefaultResponse(response);
+        received.clear();
+        pUploader->requestUpdate();
+        return received.wait(marok::test::waitLimitMilliseconds());
+    };
+    EXPECT_FALSE(pUploader->isInformationKnown());
+
+    ASSERT_TRUE(answer(503, "unavailable"));
+    EXPECT_FALSE(pUploader->isInformationKnown());
+    EXPECT_TRUE(m_pFileSystemHelper->readOnlineNumbers().object().isEmpty());
+
+    ASSERT_TRUE(answer(200, R"({"playersonline": 321, "livestreams": 4})"));
+    EXPECT_TRUE(pUploader->isInformationKnown());
+    EXPECT_EQ(pUploader->getInformation().PlayersOnline, 321);
+    const QJsonObject cached = m_pFileSystemHelper->readOnlineNumbers().object();
+    EXPECT_EQ(cached.value("playersonline").toInt(), 321);
+
+    m_pClock->advanceMilliseconds(601 * 1000);
+    ASSERT_TRUE(answer(200, R"({"errorCode": 0})"));
+    EXPECT_FALSE(pUploader->isInformationKnown());
+    EXPECT_EQ(m_pFileSystemHelper->readOnlineNumbers().object(), cached) << "an empty answer is not cached";
+
+    ASSERT_TRUE(answer(200, R"({"playersonline": 5})"));
+    EXPECT_TRUE(pUploader->isInformationKnown());
+    m_pClock->advanceMilliseconds(601 * 1000);
+    ASSERT_TRUE(answer(500, "broken"));
+    EXPECT_FALSE(pUploader->isInformationKnown());
+}
+
 TEST_F(WebInformationUploaders, AFailedRequestStillSignalsWithTheRecordUnchanged)
 {
     // A cache without a stamp always asks; the server's error leaves record and cache alone.

@@ -8,6 +8,8 @@
 #include "gameactions/websiteactions.h"
 #include "main/testwaits.h"
 
+#include <QColor>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -131,6 +133,81 @@ TEST_F(StartFaceView, TheLinksPublishTheirActions)
     EXPECT_EQ(pUrl->getUrl(), QStringLiteral("https://example.org/guide"));
     EXPECT_EQ(launcher.count(), 1);
     EXPECT_EQ(quit.count(), 1);
+}
+
+// The live figures before the service answered, after its answer and after a failed refresh.
+class LiveFiguresView : public GameWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        GameWindowTest::SetUp();
+        // The service does not answer at first: the request stays open.
+        marok::test::TFakeHttpResponse silent;
+        silent.hold = true;
+        m_server.setDefaultResponse(silent);
+    }
+
+    QString figuresText(const char* objectName) const
+    {
+        QQuickItem* pRow = item(objectName);
+        if (pRow == nullptr)
+            return {};
+        for (QQuickItem* pChild : pRow->childItems()) {
+            if (pChild->metaObject()->indexOfProperty("textFormat") >= 0)
+                return pChild->property("text").toString();
+        }
+        return {};
+    }
+
+    QString streamsText(const QString& streams, const QString& viewers) const
+    {
+        return streams + " " + englishText("live_info_streams") + ", " + viewers + " " + englishText("live_info_viewers");
+    }
+
+    bool lightIsOn() const { return item("liveLight")->property("color").value<QColor>().alpha() > 0; }
+
+    // Asks again once the cached figures are too old, and waits for the outcome.
+    void refreshWith(int status, const QByteArray& body)
+    {
+        marok::test::TFakeHttpResponse response;
+        response.status = status;
+        response.body = body;
+        m_server.setDefaultResponse(response);
+        m_pClock->setMilliseconds(m_pClock->currentTimestampMilliseconds() + 601 * 1000);
+        QSignalSpy changed(m_pController.get(), &TGameWindowController::liveInformationChanged);
+        m_pController->getLiveInformationRequestUploader().requestUpdate();
+        ASSERT_TRUE(changed.wait(marok::test::waitLimitMilliseconds()));
+    }
+};
+
+TEST_F(LiveFiguresView, FiguresAreUnknownUntilTheServiceAnswersAndAgainAfterAFailedRefresh)
+{
+    createController();
+    showWindow(QSize(1280, 800));
+    const QString dash = QStringLiteral("\u2013");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_server.heldRequestCount() > 0; }, marok::test::waitLimitMilliseconds()));
+    EXPECT_FALSE(m_pController->liveInformationKnown());
+    EXPECT_EQ(item("playersOnline")->property("text").toString(), dash);
+    EXPECT_EQ(figuresText("liveStreamFigures"), streamsText(dash, dash));
+    EXPECT_EQ(figuresText("videoStreamFigures"), streamsText(dash, dash));
+    EXPECT_FALSE(lightIsOn());
+    saveScreenshot(QStringLiteral("gamewindow"), QStringLiteral("livefigures-unknown"));
+
+    refreshWith(200, R"({"playersonline": 12345, "livestreams": 3, "livestreamviewer": 40,
+                         "videostreams": 2, "videostreamviewer": 17})");
+    EXPECT_TRUE(m_pController->liveInformationKnown());
+    EXPECT_EQ(item("playersOnline")->property("text").toString(), QLocale().toString(12345.0, 'f', 0));
+    EXPECT_EQ(figuresText("liveStreamFigures"), streamsText("3", "40"));
+    EXPECT_EQ(figuresText("videoStreamFigures"), streamsText("2", "17"));
+    EXPECT_TRUE(lightIsOn());
+    saveScreenshot(QStringLiteral("gamewindow"), QStringLiteral("livefigures-known"));
+
+    refreshWith(503, "unavailable");
+    EXPECT_FALSE(m_pController->liveInformationKnown());
+    EXPECT_EQ(item("playersOnline")->property("text").toString(), dash);
+    EXPECT_EQ(figuresText("liveStreamFigures"), streamsText(dash, dash));
+    EXPECT_FALSE(lightIsOn());
 }
 
 }  // namespace
