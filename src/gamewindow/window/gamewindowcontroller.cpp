@@ -191,6 +191,12 @@ void TGameWindowController::createTargetSelectionController()
 
 void TGameWindowController::showStartScreen()
 {
+    // The end of a session reaches here from more than one side (the client and the disconnect
+    // reaction); only the switch onto the start screen runs its round of web requests and says
+    // that it is shown.
+    if (m_startScreenShown)
+        return;
+    m_startScreenShown = true;
     updateHint();
     m_pLiveInformationRequestUploader->requestUpdate();
     m_pLiveInformationRequestUploader->getTimer().start(LIVE_INFORMATION_INTERVAL_MSEC);
@@ -220,6 +226,7 @@ void TGameWindowController::connectToGameSession(const std::shared_ptr<game::IGa
 
 void TGameWindowController::showGameScreen()
 {
+    m_startScreenShown = false;
     m_pLiveInformationRequestUploader->getTimer().stop();
     if (m_gameWindowState != IN_GAME_STATE) {
         setBackgroundImageVisible(false);

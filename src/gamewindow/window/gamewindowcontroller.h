@@ -298,6 +298,8 @@ private:
     bool m_isCapsLockActive = false;
     TCapsLockReader m_capsLockReader;
     bool m_filteringApplicationEvents = false;
+    // Between a switch onto the start screen and the next switch onto the game screen.
+    bool m_startScreenShown = false;
     news::TEventList m_lastEventList;
     QList<QObject*> m_currentEvents;
     QList<QObject*> m_upcomingEvents;

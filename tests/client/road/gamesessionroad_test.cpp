@@ -879,6 +879,45 @@ TEST_F(GameSessionRoadTest, ARecordedWorldEntryPlaysIntoThePrimarySessionsWorldM
     EXPECT_EQ(m_server.events("name").size(), 0) << "nothing connects for a playback";
 }
 
+// A played recording that ends, as the tutorial's ends, by announcing its disconnection: the
+// client and its disconnect reaction both ask for the start screen, which switches once and
+// asks the client web service once.
+TEST_F(GameSessionRoadTest, AnEndedPlaybackReturnsToTheStartScreenOnceWithOneRoundOfWebRequests)
+{
+    // The service fails every request, so that nothing is cached and every round asks again.
+    marok::test::TFakeHttpServer webService;
+    ASSERT_TRUE(webService.listen());
+    webService.setDefaultResponse(marok::test::TFakeHttpResponse{503, "unavailable", {}, 0, false});
+    m_extraUrlLines = QStringLiteral("%1=%2\n").arg(marok::config::CLIENT_WEB_SERVICE_KEY,
+                                                    webService.url(QStringLiteral("/clientservices")).toString());
+    const auto liveFigureRequests = [&webService] {
+        int count = 0;
+        for (const auto& request : webService.requests())
+            count += QJsonDocument::fromJson(request.body).object().value("type").toString() == "cacheinfo";
+        return count;
+    };
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveFigureRequests() == 1; }, waitLimitMilliseconds()))
+        << "the first showing of the start screen";
+    const auto pGameWindow = m_pClient->getGameWindowController();
+    QSignalSpy gameScreen(pGameWindow.get(), &marok::gamewindow::TGameWindowController::gameScreenNowDisplayed);
+    QSignalSpy startScreen(pGameWindow.get(), &marok::gamewindow::TGameWindowController::startScreenNowDisplayed);
+    const auto& ended = recordEndedSessions();
+    const auto pSession = playKitDump(QStringLiteral("world_entry"));
+    ASSERT_NE(pSession, nullptr);
+    // The game screen, as the client shows it once the recording's player is there.
+    pGameWindow->showGameScreen();
+    ASSERT_EQ(gameScreen.count(), 1);
+
+    Q_EMIT pSession->disconnected();
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveFigureRequests() >= 2; }, waitLimitMilliseconds()));
+    QTest::qWait(200);
+    EXPECT_TRUE(pGameWindow->gameWindowState().isEmpty());
+    EXPECT_EQ(startScreen.count(), 1);
+    EXPECT_EQ(liveFigureRequests(), 2);
+}
+
 // The type ids of every action a router published, in order.
 class TPublishedActionTypes : public QObject
 {
@@ -1674,7 +1713,9 @@ TEST_F(GameSessionRoadTest, TenRefusedConnectionsCountDownNineTimesThenShowConne
         QTest::qWaitFor([&] { return pReaction->connectionErrorDialog().isDialogOpen(); }, waitLimitMilliseconds()));
     EXPECT_FALSE(countdown.isDialogOpen());
     EXPECT_EQ(pReaction->reconnectionAttempts, 0);
-    EXPECT_GE(startScreen.count(), 1);
+    // The login never left the start screen: it stays, without a second round of its requests.
+    EXPECT_TRUE(m_pClient->getGameWindowController()->gameWindowState().isEmpty());
+    EXPECT_EQ(startScreen.count(), 0);
     const QObject* pCaption = pReaction->connectionErrorDialog().dialogItem()->findChild<QObject*>(
         QStringLiteral("captionText"));
     ASSERT_NE(pCaption, nullptr);
@@ -1734,7 +1775,9 @@ TEST_P(OutdatedClientRoadTest, TheServersOutdatedVersionTextOffersTheUpdate)
     } else {
         dialog.onDialogEscapeKeyPressed();
         EXPECT_TRUE(launches.empty());
-        EXPECT_GE(startScreen.count(), 1);
+        // The login never left the start screen: it stays, without a second round of its requests.
+        EXPECT_TRUE(m_pClient->getGameWindowController()->gameWindowState().isEmpty());
+        EXPECT_EQ(startScreen.count(), 0);
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return m_pCharacterSelection->shown > shownBefore; }, waitLimitMilliseconds()));
     }

@@ -97,6 +97,7 @@ TEST_F(StartScreenWebInformation, ShowingTheStartScreenAsksForTheLiveNumbersThen
     EXPECT_EQ(timer.interval(), TGameWindowController::LIVE_INFORMATION_INTERVAL_MSEC);
 
     // A second showing within the same day and ten minutes is answered from the caches.
+    controller.showGameScreen();
     controller.showStartScreen();
     EXPECT_EQ(boosted.count(), 2);
     EXPECT_EQ(live.count(), 2);

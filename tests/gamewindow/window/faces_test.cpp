@@ -1,5 +1,5 @@
-// Switching between the start and the game face: what changes once per switch and what every
-// call repeats, and what the game face hands to the map window and the dialogs.
+// Switching between the start and the game face: what changes once per switch, and what the
+// game face hands to the map window and the dialogs.
 #include "gamewindowfixture.h"
 
 #include "game/webinformationuploaders.h"
@@ -8,6 +8,7 @@
 #include "gameactions/objectactions.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
+#include "main/testwaits.h"
 #include "sound/gameactionsoundtrigger.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace marok::gamewindow::test {
 
@@ -39,12 +41,25 @@ protected:
     }
 };
 
-TEST_F(GameWindowFaces, TheStartScreenTwiceRepeatsItsSignalsButChangesTheWindowOnce)
+// The end of a session asks for the start screen from two sides: one switch, one round of web
+// requests, one signal.
+TEST_F(GameWindowFaces, TheStartScreenTwiceSwitchesSignalsAndAsksTheWebServiceOnce)
 {
     m_pController->showGameScreen();
     QSignalSpy state(m_pController.get(), &TGameWindowController::gameWindowStateChanged);
     QSignalSpy shown(m_pController.get(), &TGameWindowController::startScreenNowDisplayed);
     QSignalSpy background(m_pPlaceholder, SIGNAL(backgroundImageVisibleChanged()));
+    QSignalSpy live(m_pController.get(), &TGameWindowController::liveInformationChanged);
+    // A day later the cached answers are stale, and without a new answer nothing is cached again:
+    // every round would ask.
+    setBerlinTime(QDate(2026, 3, 11), QTime(12, 0));
+    marok::test::TFakeHttpResponse silent;
+    silent.hold = true;
+    m_server.setDefaultResponse(silent);
+    const auto webRequests = [this] { return m_server.requestedPaths().count(QByteArrayLiteral("/clientservices")); };
+    // The first showing's round, from the controller's construction, has reached the server.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return webRequests() >= 2; }, marok::test::waitLimitMilliseconds()));
+    const int requestsBefore = webRequests();
     window().setColor(Qt::red);
 
     m_pController->showStartScreen();
@@ -52,14 +67,17 @@ TEST_F(GameWindowFaces, TheStartScreenTwiceRepeatsItsSignalsButChangesTheWindowO
     m_pController->showStartScreen();
 
     EXPECT_EQ(state.count(), 1);
-    EXPECT_EQ(shown.count(), 2);
+    EXPECT_EQ(shown.count(), 1);
     EXPECT_EQ(background.count(), 1);
     EXPECT_TRUE(m_pPlaceholder->property("backgroundImageVisible").toBool());
     // The colour was set by the first call only.
     EXPECT_EQ(window().color(), QColor(Qt::red));
-    EXPECT_EQ(publishedTypes(), (std::vector<int>{302, 302, 302}));
+    EXPECT_EQ(publishedTypes(), (std::vector<int>{302, 302}));
     EXPECT_EQ(soundOf(m_published.at(1)), 1U);
-    EXPECT_EQ(soundOf(m_published.at(2)), 1U);
+    // The live figures and the boosted creature, once each.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_server.heldRequestCount() >= 2; }, marok::test::waitLimitMilliseconds()));
+    QTest::qWait(100);
+    EXPECT_EQ(webRequests() - requestsBefore, 2);
     EXPECT_TRUE(m_pController->gameWindowState().isEmpty());
     EXPECT_FALSE(m_pEventFilterManager->shortcutsEnabled());
     EXPECT_FALSE(m_pEventFilterManager->movementKeysEnabled());
