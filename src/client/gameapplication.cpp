@@ -457,7 +457,7 @@ void TGameApplication::finishStartForScripts()
     }
     // Without a frame the close is still the orderly one, so the options are saved all the same.
     if (exitAfterStart)
-        QTimer::singleShot(LATEST_EXIT_AFTER_START_MSEC, this, &TGameApplication::onRequestClose);
+        QTimer::singleShot(LATEST_EXIT_AFTER_START_MSEC, this, &TGameApplication::closeForScripts);
 }
 
 void TGameApplication::onFirstFrameSwapped()
@@ -483,9 +483,16 @@ void TGameApplication::saveScreenshotAndCloseForScripts()
         else
             qWarning().noquote() << "Could not save a screenshot of the main window to" << screenshotPath;
     }
-    // The same orderly close as the window's close button, which also stores the geometry.
     if (qEnvironmentVariableIsSet("MAROK_EXIT_AFTER_START"))
-        onRequestClose();
+        closeForScripts();
+}
+
+void TGameApplication::closeForScripts()
+{
+    // The same orderly close as the quit dialog's exit, which also stores the geometry; a script
+    // has nobody to answer the dialog that a running playback or game would ask first.
+    if (m_pGameClient != nullptr)
+        m_pGameClient->onExitClientWithoutAskingRequested();
 }
 
 }  // namespace marok::client

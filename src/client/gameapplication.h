@@ -75,6 +75,8 @@ public Q_SLOTS:
     void onKeptNewerClientOptions(int Version, QString KeptPath);
 
 private:
+    // MAROK_EXIT_AFTER_START's close: without the quit dialog.
+    void closeForScripts();
     void setUpServices();
     // Whether the directory exists or was made; the reason it was not is logged.
     bool tryToMakeDirectory(shared::EDirectoryType type) const;

@@ -286,6 +286,8 @@ public Q_SLOTS:
     void onControlOrLootSchemeOptionsChanged();
     // With a live session the quit dialog asks; without one the client closes at once.
     void onExitClientRequested();
+    // The quit dialog's exit without the dialog, for scripts that end the client themselves.
+    void onExitClientWithoutAskingRequested();
     void onConfirmOrCancelExitGame(marok::gamewindow::EMessageDialogButtonIdentifier Identifier);
     // The crash-report dialog's answer: posts the previous run's report to "crashReportUrl".
     void onSendCrashReportRequested(bool SendFullReport);

@@ -226,6 +226,11 @@ void TGameClient::onConfirmOrCancelExitGame(marok::gamewindow::EMessageDialogBut
     }
 }
 
+void TGameClient::onExitClientWithoutAskingRequested()
+{
+    closeClient();
+}
+
 void TGameClient::closeClient()
 {
     flushBeforeClose();
