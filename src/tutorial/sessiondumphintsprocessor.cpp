@@ -5,6 +5,9 @@
 #include "tutorial/sessiondumphint.h"
 #include "tutorial/sessiondumphints.h"
 
+#include <QString>
+#include <QtDebug>
+
 #include <algorithm>
 #include <utility>
 
@@ -66,6 +69,7 @@ void TSessiondumpHintsProcessor::processHintStep(marok::sessiondump::TSessiondum
 void TSessiondumpHintsProcessor::publishDueHints(qint64 now)
 {
     while (m_pCurrentHint && m_pCurrentHint->getTimestamp() <= now) {
+        qInfo().noquote() << QStringLiteral("Tutorial hint at %1 ms is current").arg(m_pCurrentHint->getTimestamp());
         // The actions go through the router at once; a skip among them moves the hints.
         for (const auto& pGameAction : m_pCurrentHint->takeGameActionsToPublish())
             Q_EMIT publishGameAction(pGameAction);

@@ -72,6 +72,7 @@ void TTutorialHintsFetcher::onDownloadSuccess(const QUrl& url, const QByteArray&
     if (m_done)
         return;
     m_done = true;
+    qInfo().noquote() << QStringLiteral("Tutorial hints '%1' loaded").arg(m_url.toDisplayString());
     Q_EMIT hintsAvailable(std::move(pHints));
 }
 
