@@ -38,6 +38,7 @@
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "gamewindow/cyclopedia/monsterdialogcontroller.h"
+#include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
@@ -47,6 +48,7 @@
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/waitdialog/waitdialogcontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
+#include "input/hotkeyactiontable.h"
 #include "input/mouseinputmapper.h"
 #include "input/playermovementintent.h"
 #include "loadedassetsgameclient.h"
@@ -2028,4 +2030,52 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsCyclopediaShowsTheServersBalanc
     ASSERT_TRUE(QMetaObject::invokeMethod(pClose, "clicked"));
     EXPECT_EQ(pCyclopedia->dialogItem(), nullptr);
     EXPECT_FALSE(pCyclopedia->backPossible());
+}
+
+// The cyclopedia of the running client opens from its hotkeys, the button bar's bosstiary and
+// boss-slots buttons and the minimap's map button, each at its own tab.
+TEST_F(GameSessionRoadTest, TheCyclopediaOpensFromTheHotkeysTheBossButtonsAndTheMinimap)
+{
+    ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
+    ASSERT_TRUE(enterWorld());
+    using TCyclopedia = marok::gamewindow::TCyclopediaDialogController;
+    TCyclopedia* pCyclopedia = m_pClient->getCyclopediaDialog();
+    ASSERT_NE(pCyclopedia, nullptr);
+    const std::pair<const char*, TCyclopedia::DialogTab> hotkeys[] = {
+        {"ShowItemInformation", TCyclopedia::ItemInfo}, {"ShowBestiary", TCyclopedia::Monsters},
+        {"ShowCharacterInfo", TCyclopedia::CharacterInfo}, {"ShowCharms", TCyclopedia::BonusEffects},
+        {"ShowCyclopediaMap", TCyclopedia::Map}};
+    for (const auto& [hotkey, tab] : hotkeys) {
+        m_pClient->getGameActionRouter()->handleGameAction(
+            marok::input::hotkeyActionTable().at(QString::fromLatin1(hotkey)));
+        EXPECT_EQ(pCyclopedia->dialogTab(), tab) << hotkey;
+        EXPECT_NE(pCyclopedia->dialogItem(), nullptr) << hotkey;
+    }
+
+    const auto panelController = [this](const char* panel) {
+        QQuickItem* pPanel = nullptr;
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return (pPanel = findRoadItem(m_window.contentItem(), QString::fromLatin1(panel))) != nullptr; },
+            waitLimitMilliseconds()));
+        return pPanel != nullptr ? pPanel->property("panelController").value<QObject*>() : nullptr;
+    };
+    QObject* pButtonBar = panelController("buttonBarPanel");
+    ASSERT_NE(pButtonBar, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onBossSlotsDialogButtonClicked"));
+    EXPECT_EQ(pCyclopedia->dialogTab(), TCyclopedia::BossSlots);
+    auto* pBosstiaryButton = pButtonBar->property("bosstiaryButtonController").value<QObject*>();
+    ASSERT_NE(pBosstiaryButton, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pBosstiaryButton, "onOpenBosstiaryButtonClicked"));
+    EXPECT_EQ(pCyclopedia->dialogTab(), TCyclopedia::Bosstiary);
+
+    QObject* pMinimap = panelController("minimapPanel");
+    ASSERT_NE(pMinimap, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pMinimap, "onCyclopediaMapButtonClicked"));
+    EXPECT_EQ(pCyclopedia->dialogTab(), TCyclopedia::Map);
+    const auto pPlayer = m_pClient->getPrimaryGameSession()->getCreatureStorage()->getPlayer();
+    ASSERT_NE(pPlayer, nullptr);
+    EXPECT_EQ(pCyclopedia->mapTab().centre(), pPlayer->getPosition());
+    EXPECT_EQ(pCyclopedia->mapTab().context().scaleFactor, 0.0625f);
+    // Every page left on the way is kept for the back button.
+    EXPECT_EQ(pCyclopedia->navigationBacklog().size(), 7U);
 }
