@@ -21,3 +21,10 @@ marok_path_definitions(bench_gamewindow_panelsframe
   MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
   MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
 add_dependencies(bench_gamewindow_panelsframe marok_assetkit)
+# The balance helper's gold slot on player data changes without gold beside a bare slot, and a
+# 300-offer store page through the store dialog beside its QML offers alone; on the tests'
+# session double.
+if(MAROK_BUILD_TESTS)
+  marok_benchmark(gamewindow_store DEPENDS marok_gamewindow marok_store marok_exaltation marok_game_testsupport
+                  Qt5::Quick)
+endif()
