@@ -15,6 +15,22 @@ Rectangle {
     border.color: MarokStyle.gold2
     border.width: MarokStyle.borderWidth
 
+    // While highlighted, our own placeholder strip plays in a loop behind the label.
+    Image {
+        id: highlightAnimation
+        objectName: "highlightAnimation"
+        property int frame: 0
+        anchors.fill: parent
+        visible: storeButton.controller !== null && storeButton.controller.highlighted
+        opacity: 0.4
+        source: visible ? "image://store-button-animation/" + frame : ""
+        Timer {
+            running: highlightAnimation.visible
+            interval: 100
+            repeat: true
+            onTriggered: highlightAnimation.frame = (highlightAnimation.frame + 1) % 10
+        }
+    }
     Row {
         anchors.centerIn: parent
         spacing: MarokStyle.spacing
@@ -47,22 +63,6 @@ Rectangle {
         anchors.margins: 2
         visible: storeButton.controller !== null && storeButton.controller.saleFlag
         source: "/images/button-store-sale.png"
-    }
-    // While highlighted, our own placeholder strip plays in a loop over the button.
-    Image {
-        id: highlightAnimation
-        objectName: "highlightAnimation"
-        property int frame: 0
-        anchors.fill: parent
-        visible: storeButton.controller !== null && storeButton.controller.highlighted
-        opacity: 0.6
-        source: visible ? "image://store-button-animation/" + frame : ""
-        Timer {
-            running: highlightAnimation.visible
-            interval: 100
-            repeat: true
-            onTriggered: highlightAnimation.frame = (highlightAnimation.frame + 1) % 10
-        }
     }
     MarokRectangleHighlight {
         anchors.fill: parent

@@ -50,6 +50,8 @@ struct TStoreBodyPage
     std::vector<TStoreBodyOffer> offers;
     // "Home" only: the featured offers' image names, each opening the main page.
     QStringList featuredImages;
+    // "Search" only: the server has more offers than it sent.
+    bool moreSearchResults = false;
 };
 
 inline QByteArray storeCategoriesBody(const std::vector<TStoreBodyCategory>& categories)
@@ -102,7 +104,7 @@ inline QByteArray storeOffersBody(const TStoreBodyPage& page)
             writer.text(image).u8(0).u8(0).u8(2);
         writer.u8(10);
     } else if (page.category == QStringLiteral("Search")) {
-        writer.u8(0);
+        writer.u8(page.moreSearchResults ? 1 : 0);
     }
     return writer.bytes();
 }
@@ -115,6 +117,31 @@ inline QByteArray creditBalanceBody(quint32 total, quint32 transferable, quint32
 inline QByteArray storeErrorBody(quint8 kind, const QString& text)
 {
     return TWireWriter(224).u8(kind).text(text).bytes();
+}
+
+// A purchase (0) or a transfer (1) went through.
+inline QByteArray storeSuccessBody(quint8 kind, const QString& text)
+{
+    return TWireWriter(254).u8(kind).text(text).bytes();
+}
+
+// The server asks for what a purchase of `offerId` needs: 1 a name, 3 a hireling, or (with
+// their own data) 2 a world, 4 a main character, 6 a confirmation.
+inline QByteArray requestPurchaseDataBody(quint32 offerId, quint8 kind)
+{
+    return TWireWriter(225).u32(offerId).u8(kind).bytes();
+}
+
+// `count` rows of one history page; every row of an odd id has details.
+inline QByteArray transactionHistoryBody(quint32 page, quint32 pages, quint8 count, quint32 firstId)
+{
+    TWireWriter writer(253);
+    writer.u32(page).u32(pages).u8(count);
+    for (quint8 row = 0; row < count; ++row) {
+        writer.u32(firstId + row).u32(1700000000 + row).u8(0).u32(quint32(-100)).u8(0);
+        writer.text(QStringLiteral("Purchase %1").arg(row)).u8((firstId + row) % 2);
+    }
+    return writer.bytes();
 }
 
 inline QByteArray offerDescriptionBody(quint32 offerId, const QString& text)

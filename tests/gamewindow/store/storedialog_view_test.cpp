@@ -138,6 +138,9 @@ TEST_F(StoreDialogView, APurchaseAsksFirstThenGoesOutOnceAndWaitsForTheServer)
     EXPECT_EQ(textOf(findItem(m_pStore->purchaseSuccessDialog().dialogItem(), "messageText")),
               QStringLiteral("Thanks"));
     saveScreenshot(QStringLiteral("store"), QStringLiteral("success"));
+    // The confirm button plays its press, then closes.
+    clickItem(findItem(m_pStore->purchaseSuccessDialog().dialogItem(), "confirmButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pStore->purchaseSuccessDialog().dialogItem() == nullptr; }, 5000));
     showPotions({storeOffer("Health", {78}), storeOffer("Mana", {77})});
     EXPECT_EQ(m_pStore->selectedOfferIndex(), 1);
 
@@ -158,12 +161,16 @@ TEST_F(StoreDialogView, ClosingReportsTheWholeSecondsTheStoreWasOpen)
     EXPECT_EQ(sentDuring([&] { m_pStore->closeDialog(); }), QStringList());
 
     openStoreAtHome();
+    // Descriptions are asked anew after a close.
+    Q_EMIT m_pHandler->storeOfferDescriptionReceived(5, QStringLiteral("Old text"));
+    ASSERT_TRUE(m_pStore->descriptionManager().getDescription(5).has_value());
     m_nowNanoseconds += 125900000000LL;
     // A repeated answer while open keeps the open time.
     Q_EMIT m_pHandler->requestOpenStoreDialog();
     EXPECT_EQ(sentDuring([&] { clickItem(storeItem("closeButton")); }), QStringList{"e9037d000000"});
     EXPECT_EQ(m_pStore->dialogItem(), nullptr);
     EXPECT_FALSE(m_pStorage->hasCategories());
+    EXPECT_FALSE(m_pStore->descriptionManager().getDescription(5).has_value());
     EXPECT_TRUE(m_pStore->categoryList().isEmpty());
     // A purchase answer after the close asks for nothing again.
     EXPECT_EQ(sentDuring([&] { Q_EMIT m_pHandler->requestPurchaseSuccessNotification("x"); }), QStringList());

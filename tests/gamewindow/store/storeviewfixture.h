@@ -7,6 +7,8 @@
 #include "dialogviewfixture.h"
 #include "gamesessiondouble.h"
 
+#include "game/igamesession.h"
+
 #include "exaltation/exaltationstorage.h"
 #include "game/gamesessionmetainfo.h"
 #include "gameactions/gameaction.h"
@@ -76,12 +78,10 @@ protected:
         m_pDialogPlaceholder->setSize(QSizeF(960, 680));
         engine().rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_balanceHelper);
         ::shared::TRandomNumberGenerator::replaceInstance(std::make_shared<TFixedRandomNumbers>(0));
-        m_pSession = std::make_shared<TGameSessionDouble>(m_services);
-        m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
-        m_pSession->setExaltationStorage(std::make_shared<marok::exaltation::TExaltationStorage>());
+        m_pSession = createSession();
+        ASSERT_TRUE(m_pSession);
         m_pHandler = m_pSession->getStoreProtocolMessageHandler();
         m_pStorage = m_pSession->getStoreStorage();
-        connectSenders();
         m_pImageManager = std::make_shared<marok::store::TDynamicallyLoadedImageManager>();
         m_pImageManager->setBaseUrl(QUrl(QStringLiteral("https://static.invalid/store/")));
         m_pStore = std::make_unique<marok::gamewindow::TStoreDialogController>(
@@ -104,13 +104,22 @@ protected:
         DialogViewTest::TearDown();
     }
 
-    // The handler's requests reach the session's queue, as a live session wires them.
-    void connectSenders()
+    // A session double whose store requests reach its queue, as a live session wires them.
+    virtual std::shared_ptr<marok::game::IGameSession> createSession()
+    {
+        auto pSession = std::make_shared<TGameSessionDouble>(m_services);
+        pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
+        pSession->setExaltationStorage(std::make_shared<marok::exaltation::TExaltationStorage>());
+        connectSenders(*pSession);
+        return pSession;
+    }
+
+    static void connectSenders(marok::game::IGameSession& session)
     {
         using H = marok::store::TStoreProtocolMessageHandler;
         using Q = marok::protocol::TProtocolMessageQueue;
-        H* pHandler = m_pHandler.get();
-        Q* pQueue = m_pSession->getProtocolMessageQueue().get();
+        H* pHandler = session.getStoreProtocolMessageHandler().get();
+        Q* pQueue = session.getProtocolMessageQueue().get();
         QObject::connect(pHandler, &H::sendRequestStoreCategories, pQueue, &Q::sendRequestStoreCategories);
         QObject::connect(pHandler, &H::sendRequestStoreOffers, pQueue, &Q::sendRequestStoreOffers);
         QObject::connect(pHandler, &H::sendBuyStoreOffer, pQueue, &Q::sendBuyStoreOffer);
@@ -160,7 +169,7 @@ protected:
     static QString textOf(QQuickItem* pItem) { return pItem ? pItem->property("text").toString() : QString("<none>"); }
 
     TGameSessionServices m_services;
-    std::shared_ptr<TGameSessionDouble> m_pSession;
+    std::shared_ptr<marok::game::IGameSession> m_pSession;
     std::shared_ptr<marok::store::TStoreProtocolMessageHandler> m_pHandler;
     std::shared_ptr<marok::store::TStoreStorage> m_pStorage;
     std::shared_ptr<marok::store::TDynamicallyLoadedImageManager> m_pImageManager;
