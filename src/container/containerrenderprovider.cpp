@@ -9,11 +9,9 @@
 #include "container/containerslotqmlinformation.h"
 #include "container/containerstorage.h"
 #include "container/inventorycontainer.h"
-#include "shared/text/marketcategoryname.h"
 #include "shared/text/numbertext.h"
 
 #include <algorithm>
-#include <set>
 
 namespace marok::container {
 
@@ -41,17 +39,6 @@ QString objectText(const TObjectAppearanceInstance& object, const marok::config:
             text = marok::uihelpers::shortObjectCountText(pContainer->getCount());
     }
     return text;
-}
-
-QString lootCategoriesTooltip(const TObjectAppearanceInstance& object)
-{
-    const auto* pContainer = dynamic_cast<const appearances::TContainerObjectAppearanceInstance*>(&object);
-    if (!pContainer || !pContainer->hasCategories())
-        return QString();
-    std::set<quint32> categories;
-    for (const appearances::EObjectCategory category : pContainer->getCategories())
-        categories.insert(static_cast<quint32>(category));
-    return makeQuickLootCategoriesTooltip(categories, &marok::gamewindow::marketCategoryName);
 }
 
 quint32 nonNegative(qint32 value)
@@ -90,7 +77,7 @@ TInventorySlotRenderInfo TContainerRenderProvider::createInventorySlotRenderInfo
     renderInfo.hasObject = renderInfo.object != nullptr;
     if (renderInfo.object) {
         renderInfo.text = objectText(*renderInfo.object, m_pClientOptions.get());
-        renderInfo.tooltip = lootCategoriesTooltip(*renderInfo.object);
+        renderInfo.tooltip = lootContainerCategoriesTooltip(*renderInfo.object);
     }
     renderInfo.tutorialMarker = pInventory->getTutorialMarker(position);
     return renderInfo;

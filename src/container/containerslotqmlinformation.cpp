@@ -1,9 +1,11 @@
 #include "container/containerslotqmlinformation.h"
 
+#include "appearances/containerobjectappearanceinstance.h"
 #include "appearances/cumulativeobjectappearanceinstance.h"
 #include "appearances/liquidobjectappearanceinstance.h"
 #include "appearances/objectappearanceinstance.h"
 #include "appearances/upgradeableobjectappearanceinstance.h"
+#include "shared/text/marketcategoryname.h"
 
 #include <QStringList>
 
@@ -115,6 +117,17 @@ QString makeQuickLootCategoriesTooltip(const std::set<quint32>& categories,
         names.append(categoryName(category));
     std::sort(names.begin(), names.end());
     return qtTrId("quickloot_categories_tooltip_caption") + names.join("<br>");
+}
+
+QString lootContainerCategoriesTooltip(const marok::appearances::TObjectAppearanceInstance& object)
+{
+    const auto* pContainer = dynamic_cast<const appearances::TContainerObjectAppearanceInstance*>(&object);
+    if (!pContainer || !pContainer->hasCategories())
+        return QString();
+    std::set<quint32> categories;
+    for (const appearances::EObjectCategory category : pContainer->getCategories())
+        categories.insert(static_cast<quint32>(category));
+    return makeQuickLootCategoriesTooltip(categories, &marok::gamewindow::marketCategoryName);
 }
 
 }  // namespace marok::container

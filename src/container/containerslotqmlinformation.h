@@ -9,6 +9,10 @@
 #include <functional>
 #include <set>
 
+namespace marok::appearances {
+class TObjectAppearanceInstance;
+}
+
 namespace marok::container {
 
 // One inventory slot as QML shows it. The inventory widget's controller creates it and hands
@@ -92,5 +96,9 @@ private:
 // ids, never server text, so they go into the markup unescaped.
 QString makeQuickLootCategoriesTooltip(const std::set<quint32>& categories,
                                        const std::function<QString(quint32)>& categoryName);
+
+// The tooltip of an object that is a loot container, with the market categories' names; empty
+// for every other object.
+QString lootContainerCategoriesTooltip(const marok::appearances::TObjectAppearanceInstance& object);
 
 }  // namespace marok::container

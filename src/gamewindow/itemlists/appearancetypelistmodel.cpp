@@ -1,7 +1,11 @@
 #include "gamewindow/itemlists/appearancetypelistmodel.h"
 
 #include "appearances/appearancetype.h"
+#include "config/clientoptions.h"
 #include "container/objectcountstorage.h"
+#include "cyclopedia/itempricestorage.h"
+#include "cyclopedia/itemtrackingstorage.h"
+#include "gamewindow/itemlists/objectappearanceinstanceroledata.h"
 #include "shared/text/numbertext.h"
 
 #include <QLocale>
@@ -26,6 +30,10 @@ TAppearanceTypeListModel::TAppearanceTypeListModel(bool useShortCountTexts, bool
     , m_useMarketDisplayIds(useMarketDisplayIds)
     , m_pClientOptions(std::move(pClientOptions))
 {
+    if (m_pClientOptions)
+        m_optionsConnections.addConnection(connect(m_pClientOptions.get(),
+                                                   &config::TClientOptions::appearanceTypeListModelOptionsChanged, this,
+                                                   &TAppearanceTypeListModel::onItemPriceVisualizationChanged));
 }
 
 TAppearanceTypeListModel::~TAppearanceTypeListModel() = default;
@@ -50,11 +58,21 @@ QHash<int, QByteArray> TAppearanceTypeListModel::roleNames() const
 }
 
 void TAppearanceTypeListModel::setStorages(std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
+                                           std::shared_ptr<cyclopedia::TItemTrackingStorage> pItemTrackingStorage,
                                            std::shared_ptr<container::TObjectCountStorage> pObjectCountStorage)
 {
     m_storageConnections.disconnectAll();
     m_pItemPriceStorage = std::move(pItemPriceStorage);
+    m_pItemTrackingStorage = std::move(pItemTrackingStorage);
     m_pObjectCountStorage = std::move(pObjectCountStorage);
+    if (m_pItemPriceStorage)
+        m_storageConnections.addConnection(connect(m_pItemPriceStorage.get(),
+                                                   &cyclopedia::TItemPriceStorage::configurationChangedFromUserInput,
+                                                   this, &TAppearanceTypeListModel::onItemPriceVisualizationChanged));
+    if (m_pItemTrackingStorage)
+        m_storageConnections.addConnection(connect(m_pItemTrackingStorage.get(),
+                                                   &cyclopedia::TItemTrackingStorage::configurationChangedFromUserInput,
+                                                   this, &TAppearanceTypeListModel::onItemTrackingChanged));
     if (m_pObjectCountStorage)
         m_storageConnections.addConnection(connect(m_pObjectCountStorage.get(),
                                                    &container::TObjectCountStorage::objectCountsChanged, this,
@@ -66,6 +84,7 @@ void TAppearanceTypeListModel::clearStorages()
 {
     m_storageConnections.disconnectAll();
     m_pItemPriceStorage.reset();
+    m_pItemTrackingStorage.reset();
     m_pObjectCountStorage.reset();
     onObjectCountsChanged();
 }
@@ -89,6 +108,16 @@ quint32 TAppearanceTypeListModel::ownedCount(const appearances::TUpgradeableAppe
     const appearances::TAppearanceType& type = entry.m_appearanceType;
     const quint16 lookupId = m_useMarketDisplayIds ? type.m_id : displayTypeId(type);
     return m_pObjectCountStorage->getObjectCount(lookupId, entry.m_upgradeTier.value_or(0));
+}
+
+void TAppearanceTypeListModel::onItemPriceVisualizationChanged()
+{
+    emitAllRowsChanged({LootValueImageSourceUnderItemRole, LootValueImageSourceOverItemRole});
+}
+
+void TAppearanceTypeListModel::onItemTrackingChanged()
+{
+    emitAllRowsChanged({HighlightTextRole});
 }
 
 void TAppearanceTypeListModel::onObjectCountsChanged()
@@ -132,11 +161,11 @@ QVariant TAppearanceTypeListModel::entryData(const appearances::TUpgradeableAppe
         return type.m_name.isEmpty() ? qtTrId("dummy_unknown") : type.m_name;
     case LootValueImageSourceUnderItemRole:
     case LootValueImageSourceOverItemRole:
-        // Price marks are drawn by the lists that show loot; the market shows none.
-        return QString();
+        return lootValueImageSource(m_pClientOptions.get(), m_pItemPriceStorage.get(), displayTypeId(type),
+                                    role == LootValueImageSourceUnderItemRole);
     case HighlightTextRole:
-        // Tracked items are highlighted only where a tracking storage is handed over; none is here.
-        return false;
+        return m_highlightTrackedItems && m_pItemTrackingStorage &&
+               m_pItemTrackingStorage->isItemTracked(displayTypeId(type));
     case ClassificationRole:
         return int(type.m_upgradeClassification.value_or(0));
     case UpgradeTierRole:

@@ -19,6 +19,7 @@ class TObjectCountStorage;
 }
 namespace marok::cyclopedia {
 class TItemPriceStorage;
+class TItemTrackingStorage;
 }
 
 namespace marok::gamewindow {
@@ -63,8 +64,10 @@ public:
 
     QHash<int, QByteArray> roleNames() const override;
 
-    // The price storage is kept for the rows' price marks; the counts follow the count storage.
+    // The rows' loot value marks follow the price storage, their highlight the tracking storage
+    // and their counts the count storage; each may be missing.
     void setStorages(std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
+                     std::shared_ptr<cyclopedia::TItemTrackingStorage> pItemTrackingStorage,
                      std::shared_ptr<container::TObjectCountStorage> pObjectCountStorage);
     void clearStorages();
 
@@ -74,6 +77,8 @@ public:
     quint32 ownedCount(const appearances::TUpgradeableAppearanceType& entry) const;
 
 public Q_SLOTS:
+    void onItemPriceVisualizationChanged();
+    void onItemTrackingChanged();
     void onObjectCountsChanged();
 
 protected:
@@ -87,7 +92,9 @@ private:
     const bool m_useMarketDisplayIds;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<cyclopedia::TItemPriceStorage> m_pItemPriceStorage;
+    std::shared_ptr<cyclopedia::TItemTrackingStorage> m_pItemTrackingStorage;
     std::shared_ptr<container::TObjectCountStorage> m_pObjectCountStorage;
+    ::shared::TQtConnectionManager m_optionsConnections;
     ::shared::TQtConnectionManager m_storageConnections;
 };
 

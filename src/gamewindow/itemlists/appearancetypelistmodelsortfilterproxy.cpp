@@ -39,10 +39,12 @@ TAppearanceTypeListModelSortFilterProxy::~TAppearanceTypeListModelSortFilterProx
 
 void TAppearanceTypeListModelSortFilterProxy::setStorages(
     std::shared_ptr<game::TPlayerData> pPlayerData, std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
+    std::shared_ptr<cyclopedia::TItemTrackingStorage> pItemTrackingStorage,
     std::shared_ptr<container::TObjectCountStorage> pObjectCountStorage)
 {
     m_pPlayerData = std::move(pPlayerData);
-    m_sourceModel.setStorages(std::move(pItemPriceStorage), std::move(pObjectCountStorage));
+    m_sourceModel.setStorages(std::move(pItemPriceStorage), std::move(pItemTrackingStorage),
+                              std::move(pObjectCountStorage));
 }
 
 void TAppearanceTypeListModelSortFilterProxy::clearStorages()

@@ -42,6 +42,7 @@ public:
     // The player filters by level and vocation; no row passes without one.
     void setStorages(std::shared_ptr<game::TPlayerData> pPlayerData,
                      std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,
+                     std::shared_ptr<cyclopedia::TItemTrackingStorage> pItemTrackingStorage,
                      std::shared_ptr<container::TObjectCountStorage> pObjectCountStorage);
     void clearStorages();
 

@@ -205,7 +205,7 @@ void TMarketController::connectToGameSession(const std::shared_ptr<game::IGameSe
                                         this, &TMarketController::showMarketMessage));
     m_pPlayerData = m_pGameSession->getPlayerData();
     fillItemList();
-    m_itemList.setStorages(m_pPlayerData, m_pGameSession->getItemPriceStorage(), pStorage);
+    m_itemList.setStorages(m_pPlayerData, m_pGameSession->getItemPriceStorage(), nullptr, pStorage);
     m_enableTierAndClassificationSelection = false;
     Q_EMIT enableTierAndClassificationSelectionChanged();
     Q_EMIT availableClassificationsChanged();

@@ -125,7 +125,7 @@ protected:
     void SetUp() override
     {
         m_pCounts->setObjectCounts({{marok::container::TObjectCountKey{12, 0}, 3}});
-        m_proxy.setStorages(std::make_shared<marok::game::TPlayerData>(), nullptr, m_pCounts);
+        m_proxy.setStorages(std::make_shared<marok::game::TPlayerData>(), nullptr, nullptr, m_pCounts);
         m_proxy.setAppearanceTypes({itemListType(10, "Axe 10", 17), itemListType(11, "Axe 2", 17),
                                     itemListType(12, "Sword", 20), itemListType(13, "Any weapon", 29),
                                     itemListType(14, "Pelt", 24), itemListWeapon(15, 6, 2)});
