@@ -28,3 +28,11 @@ if(MAROK_BUILD_TESTS)
   marok_benchmark(gamewindow_store DEPENDS marok_gamewindow marok_store marok_exaltation marok_game_testsupport
                   Qt5::Quick)
 endif()
+# The container windows' frame, 20 windows of 36 animated slots, beside a bare loop that
+# advances the same animations.
+marok_benchmark(gamewindow_containersframe DEPENDS marok_gamewindow marok_qmlcomponents marok_appearances marok_assets
+                marok_minimap marok_shared Qt5::Quick)
+marok_path_definitions(bench_gamewindow_containersframe
+  MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
+  MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
+add_dependencies(bench_gamewindow_containersframe marok_assetkit)

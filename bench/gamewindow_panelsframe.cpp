@@ -32,18 +32,7 @@ constexpr qint64 PANELS_BENCH_FRAME = 16;
 // One animated kit object per inventory slot, the kit's animated types taken in turn.
 std::vector<std::shared_ptr<marok::appearances::TAppearanceInstance>> animatedSlotObjects()
 {
-    using marok::appearances::TAppearanceType;
-    std::vector<const TAppearanceType*> animatedTypes;
-    marok::bench::kitAppearancesManager()->forEachAppearanceType([&](const TAppearanceType& type) {
-        if (type.m_category == marok::appearances::APPEARANCE_CATEGORY_OBJECTS
-            && type.getFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL).m_hasAnimation)
-            animatedTypes.push_back(&type);
-        return true;
-    });
-    if (animatedTypes.empty()) {
-        std::fprintf(stderr, "the kit has no animated objects\n");
-        std::abort();
-    }
+    const auto animatedTypes = marok::bench::animatedKitObjectTypes();
     std::vector<std::shared_ptr<marok::appearances::TAppearanceInstance>> objects;
     for (std::size_t slot = 0; slot < std::size_t(marok::gamewindow::TPlayerInventoryAndStatusController::INVENTORY_SLOT_COUNT);
          ++slot)

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <vector>
 
 namespace marok::bench {
 
@@ -52,6 +53,25 @@ inline std::shared_ptr<marok::appearances::TAppearancesManager> kitAppearancesMa
         return pLoaded;
     }();
     return pManager;
+}
+
+// The kit's object types whose initial frame group is animated; a kit without one cannot feed
+// an animation benchmark, so it stops.
+inline std::vector<const marok::appearances::TAppearanceType*> animatedKitObjectTypes()
+{
+    using marok::appearances::TAppearanceType;
+    std::vector<const TAppearanceType*> animatedTypes;
+    kitAppearancesManager()->forEachAppearanceType([&](const TAppearanceType& type) {
+        if (type.m_category == marok::appearances::APPEARANCE_CATEGORY_OBJECTS
+            && type.getFrameGroup(marok::appearances::FRAME_GROUP_OBJECT_INITIAL).m_hasAnimation)
+            animatedTypes.push_back(&type);
+        return true;
+    });
+    if (animatedTypes.empty()) {
+        std::fprintf(stderr, "the kit has no animated objects\n");
+        std::abort();
+    }
+    return animatedTypes;
 }
 
 }  // namespace marok::bench

@@ -5221,5 +5221,53 @@ Do you want to copy it to the clipboard?</translation>
         <source>type_to_search_placeholder</source>
         <translation>Type to search</translation>
     </message>
+    <message id="selectamount_move_caption">
+        <source>selectamount_move_caption</source>
+        <translation>Move Objects</translation>
+    </message>
+    <message id="selectamount_stow_caption">
+        <source>selectamount_stow_caption</source>
+        <translation>Stow Objects</translation>
+    </message>
+    <message id="selectamount_retrieve_caption">
+        <source>selectamount_retrieve_caption</source>
+        <translation>Retrieve Objects</translation>
+    </message>
+    <message id="selectamount_set_desired_number">
+        <source>selectamount_set_desired_number</source>
+        <translation>Set the number of objects you want to %1:</translation>
+    </message>
+    <message id="selectamount_move">
+        <source>selectamount_move</source>
+        <translation>move</translation>
+    </message>
+    <message id="selectamount_stow">
+        <source>selectamount_stow</source>
+        <translation>stow</translation>
+    </message>
+    <message id="selectamount_retrieve">
+        <source>selectamount_retrieve</source>
+        <translation>retrieve</translation>
+    </message>
+    <message id="container_depot_search_tooltip">
+        <source>container_depot_search_tooltip</source>
+        <translation>Search the depot</translation>
+    </message>
+    <message id="container_level_up_tooltip">
+        <source>container_level_up_tooltip</source>
+        <translation>Show the parent container</translation>
+    </message>
+    <message id="container_next_page_tooltip">
+        <source>container_next_page_tooltip</source>
+        <translation>Next page</translation>
+    </message>
+    <message id="container_previous_page_tooltip">
+        <source>container_previous_page_tooltip</source>
+        <translation>Previous page</translation>
+    </message>
+    <message id="container_page_text">
+        <source>container_page_text</source>
+        <translation>Page %1 of %2</translation>
+    </message>
 </context>
 </TS>

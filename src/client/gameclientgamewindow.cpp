@@ -91,7 +91,8 @@ void TGameClient::createSidebars()
     Q_EMIT numberOfSidebarsChanged(pManager->sidebars().size());
     m_pSidebarWidgets = addFeaturePart(std::make_unique<gamewindow::TSidebarWidgetsPart>(
         featurePartContext(), m_pSidebars->sharedManager(), m_pEventFilterManager,
-        m_pGameWindow->controller().gameWindowItem(), m_pPremiumTimeStorage));
+        m_pGameWindow->controller().gameWindowItem(), m_pPremiumTimeStorage, getMouseInputMapper(),
+        getClientOptions()));
     m_pSidebarPanels = addFeaturePart(std::make_unique<gamewindow::TSidebarPanelsPart>(
         featurePartContext(), m_pSidebars->sharedManager(), getClientOptions(), m_pPremiumTimeStorage,
         m_pSidebarWidgets->manager(), getMouseInputMapper()));

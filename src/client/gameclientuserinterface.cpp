@@ -13,6 +13,7 @@
 #include "game/premiumtimestorage.h"
 #include "gameactions/interfaceactions.h"
 #include "gamewindow/blessings/blessingspart.h"
+#include "gamewindow/container/selectobjectamountdialogcontroller.h"
 #include "gamewindow/contextmenu/contextmenupart.h"
 #include "gamewindow/crashreport/crashreportpart.h"
 #include "gamewindow/cyclopedia/cyclopediapart.h"
@@ -123,6 +124,7 @@ void TGameClient::createControllersInOrder()
             addFeaturePart(gamewindow::createStorePart(featurePartContext(), getDynamicallyLoadedImageManager(),
                                                        getClientOptions()));
         },
+        [this] { addFeaturePart(gamewindow::createSelectObjectAmountDialogPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createEditMinimapMarkerPart(featurePartContext(), getMinimapMarkerStorage())); },
         [this] { createDisconnectReaction(); },
         [this] {

@@ -287,6 +287,8 @@ public:
     std::shared_ptr<IGameActionContext> getSource() const { return m_pSource; }
     std::shared_ptr<IGameActionContext> getTarget() const { return m_pTarget; }
     int getCount() const { return m_count; }
+    // The amount the player chose for the move.
+    void setCount(int count) { m_count = count; }
     std::shared_ptr<IGameActionContext> getExtra() const { return m_pExtra; }
     void setExtra(std::shared_ptr<IGameActionContext> pDestination) { m_pExtra = std::move(pDestination); }
     int getExtraValue() const { return m_extraValue; }

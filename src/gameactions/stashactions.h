@@ -112,6 +112,7 @@ public:
     std::shared_ptr<IGameActionContext> getLocation() const { return m_pLocation; }
     std::shared_ptr<IGameActionContext> getObject() const { return m_pObject; }
     quint8 getCount() const { return m_count; }
+    void setCount(quint8 count) { m_count = count; }
 
 private:
     std::shared_ptr<IGameActionContext> m_pLocation;
@@ -156,6 +157,7 @@ public:
     }
     quint32 getObjectTypeId() const { return m_objectTypeId; }
     quint32 getCount() const { return m_count; }
+    void setCount(quint32 count) { m_count = count; }
     quint32 getSource() const { return m_source; }
 
 private:

@@ -1,42 +1,83 @@
 #pragma once
 
+#include "container/containerid.h"
 #include "gamewindow/widgets/instancedwidgetstorage.h"
 
-#include <set>
+#include <QTimer>
+
+#include <deque>
+#include <memory>
+
+namespace marok::config {
+class TClientOptions;
+}
+namespace marok::container {
+class TContainerStorage;
+}
+namespace marok::input {
+class TMouseInputToGameActionMapper;
+}
 
 namespace marok::gamewindow {
 
-// The windows of the open containers, by container id. A game action opens the window of a
-// container the server opened in a given sidebar; a container the server closes loses its
-// window. While container updates are switched off, a queued update waits; switching them on
-// places every waiting container where there is room.
+class TContainerController;
+
+// The windows of the open containers, by container id. It follows the session's container
+// storage: a container the server opens gets a window, a changed one is refreshed, a closed one
+// loses its window. After the login's ramp-up, a new window is placed in the sidebars on a
+// later turn of the event loop, one window a turn, in the order the server opened them. The
+// game action 73 puts a container's window into a chosen sidebar; 281 drops the windows of
+// containers that are no longer open.
 class TContainerStorageController : public TInstancedWidgetStorage
 {
     Q_OBJECT
 
 public:
-    TContainerStorageController(std::shared_ptr<TSidebarManager> pSidebarManager, QQuickItem* pGameWindowQuickItem);
+    TContainerStorageController(std::shared_ptr<TSidebarManager> pSidebarManager,
+                                std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseInputMapper,
+                                std::shared_ptr<config::TClientOptions> pClientOptions,
+                                QQuickItem* pGameWindowQuickItem);
     ~TContainerStorageController() override;
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
-    void setContainerUpdatesEnabled(bool enabled);
-    bool containerUpdatesEnabled() const { return m_ContainerUpdatesEnabled; }
-    // Places the container's window, now or once updates are switched on.
-    void queueContainerUpdate(quint8 containerId);
+    // The hovered slots' cursors, every frame.
+    void updateWithTimestamp();
+    // The item models' per-frame update, in container id order.
+    void updateItemModels(quint64 timestamp);
+    // Null when the container has no window.
+    TContainerController* containerController(container::TContainerID containerId) const;
+    // Places the container's window on a later turn of the event loop.
+    void queueContainerUpdate(container::TContainerID containerId);
+    bool isLoginRampUpFinished() const { return m_loginRampUpFinished; }
 
 Q_SIGNALS:
     void containerRemovedFromStorage();
 
 public Q_SLOTS:
     void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    void onLoginRampUpFinished();
+
+private Q_SLOTS:
+    void onContainerUpdated(marok::container::TContainerID ContainerID, bool IsNewContainer);
+    void onContainerRemoved(marok::container::TContainerID ContainerID);
+    void onOptionsChanged();
+    void onDisplayContainerAsynchronousTriggerd();
 
 private:
-    void openContainerWindow(quint8 containerId, TSidebarID sidebarId);
-    void placeQueuedContainers();
+    TContainerController* createContainerController(container::TContainerID containerId, bool isNew);
+    void refreshContainerController(container::TContainerID containerId, bool isNew);
+    void openContainerInSidebar(TSidebarID sidebarId, container::TContainerID containerId);
+    void pruneClosedContainers();
+    bool isPlaced(const TSidebarWidgetControllerBase& window) const;
 
-    ::shared::TQtConnectionManager m_SessionConnections;
-    bool m_ContainerUpdatesEnabled = true;
-    std::set<quint8> m_QueuedContainerIds;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseInputMapper;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
+    std::shared_ptr<container::TContainerStorage> m_pContainerStorage;
+    ::shared::TQtConnectionManager m_optionsConnections;
+    ::shared::TQtConnectionManager m_sessionConnections;
+    bool m_loginRampUpFinished = false;
+    QTimer m_displayTimer;
+    std::deque<container::TContainerID> m_pendingContainerDisplays;
 };
 
 }  // namespace marok::gamewindow

@@ -21,15 +21,23 @@ void TInstancedWidgetStorage::connectToGameSession(const std::shared_ptr<game::I
         pWidget->connectToGameSession(m_pGameSession);
 }
 
+std::vector<TInstancedWidgetStorage::TInstance> TInstancedWidgetStorage::openInstanceIds() const
+{
+    std::vector<TInstance> instances;
+    instances.reserve(m_Widgets.size());
+    for (const auto& [instance, pWidget] : m_Widgets)
+        instances.push_back(instance);
+    return instances;
+}
+
 TSidebarWidgetControllerBase* TInstancedWidgetStorage::openWidget(TInstance instance) const
 {
     const auto it = m_Widgets.find(instance);
     return it != m_Widgets.end() ? it->second.get() : nullptr;
 }
 
-TSidebarWidgetControllerBase* TInstancedWidgetStorage::openInstance(
-    TInstance instance, TSidebarID sidebarId,
-    const std::function<std::unique_ptr<TSidebarWidgetControllerBase>()>& create)
+TSidebarWidgetControllerBase* TInstancedWidgetStorage::createInstance(
+    TInstance instance, const std::function<std::unique_ptr<TSidebarWidgetControllerBase>()>& create)
 {
     if (m_Widgets.count(instance) != 0)
         return nullptr;
@@ -45,7 +53,15 @@ TSidebarWidgetControllerBase* TInstancedWidgetStorage::openInstance(
     if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
         pRawWidget->maximize();
     m_Widgets[instance] = std::move(pWidget);
-    if (m_pSidebarManager)
+    return pRawWidget;
+}
+
+TSidebarWidgetControllerBase* TInstancedWidgetStorage::openInstance(
+    TInstance instance, TSidebarID sidebarId,
+    const std::function<std::unique_ptr<TSidebarWidgetControllerBase>()>& create)
+{
+    TSidebarWidgetControllerBase* pRawWidget = createInstance(instance, create);
+    if (pRawWidget != nullptr && m_pSidebarManager)
         m_pSidebarManager->addWidget(sidebarId, pRawWidget);
     return pRawWidget;
 }

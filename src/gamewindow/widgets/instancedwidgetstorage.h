@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QQuickItem;
 
@@ -35,6 +36,8 @@ public:
 
     virtual void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
     const TWidgets& openWidgets() const { return m_Widgets; }
+    // The open instances, ascending; a copy that stays valid while instances close.
+    std::vector<TInstance> openInstanceIds() const;
     // Null when the instance is not open.
     TSidebarWidgetControllerBase* openWidget(TInstance instance) const;
 
@@ -43,6 +46,10 @@ Q_SIGNALS:
     void instanceRemoved(quint8 Instance);
 
 protected:
+    // Creates the instance, hooked to this storage and the session, without a sidebar, unless
+    // it is open; null when it was open already.
+    TSidebarWidgetControllerBase* createInstance(
+        TInstance instance, const std::function<std::unique_ptr<TSidebarWidgetControllerBase>()>& create);
     // Creates and places the instance unless it is open; null when it was open already.
     TSidebarWidgetControllerBase* openInstance(
         TInstance instance, TSidebarID sidebarId,

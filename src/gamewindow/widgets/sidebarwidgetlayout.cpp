@@ -65,9 +65,13 @@ config::TSidebarWidgetLayout TSidebarWidgetsManager::captureCurrentWidgetLayout(
     std::map<TSidebarID, std::vector<TCapturedWidget>> groups;
     for (const auto& [sidebarId, pSidebar] : m_pSidebarManager->sidebars())
         groups[sidebarId];
+    // A container window that waits for its place is in no sidebar yet.
     const auto addInstances = [&groups](qint32 type, const TInstancedWidgetStorage::TWidgets& widgets) {
-        for (const auto& [instance, pWidget] : widgets)
-            groups[pWidget->getParentSidebarId()].push_back({type, instance, pWidget->getIdentifier()});
+        for (const auto& [instance, pWidget] : widgets) {
+            const auto group = groups.find(pWidget->getParentSidebarId());
+            if (group != groups.end())
+                group->second.push_back({type, instance, pWidget->getIdentifier()});
+        }
     };
     addInstances(WIDGET_BATTLE_LIST, m_pBattleListStorage->openWidgets());
     for (const auto& [type, kind] : m_Widgets) {
@@ -112,13 +116,10 @@ void TSidebarWidgetsManager::detachPlacedContainers()
 
 void TSidebarWidgetsManager::placeContainersWithoutSidebar()
 {
-    std::vector<quint8> unplaced;
     for (const auto& [containerId, pWindow] : m_pContainerStorageController->openWidgets()) {
-        if (pWindow->getParentSidebarId() == NO_SIDEBAR_ID)
-            unplaced.push_back(containerId);
+        if (!m_pSidebarManager->isSidebarOpen(pWindow->getParentSidebarId()))
+            m_pSidebarManager->addWidget(NO_SIDEBAR_ID, pWindow.get());
     }
-    for (const quint8 containerId : unplaced)
-        m_pContainerStorageController->queueContainerUpdate(containerId);
 }
 
 void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
@@ -134,15 +135,11 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
     closeEveryWidgetUnsaved();
     // The containers stay open: they leave their sidebars, and the restore or the queued
     // updates put them back.
-    if (m_pContainerStorageController) {
-        m_pContainerStorageController->setContainerUpdatesEnabled(false);
+    if (m_pContainerStorageController)
         detachPlacedContainers();
-    }
     publishRestoreActions(saved);
-    if (m_pContainerStorageController) {
-        m_pContainerStorageController->setContainerUpdatesEnabled(true);
+    if (m_pContainerStorageController)
         placeContainersWithoutSidebar();
-    }
     m_Restoring = false;
 }
 

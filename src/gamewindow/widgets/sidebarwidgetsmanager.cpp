@@ -19,6 +19,8 @@
 #include <QColor>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace marok::gamewindow {
 
 namespace {
@@ -377,6 +379,8 @@ void TSidebarWidgetsManager::onWidgetHidden(EWidgetType Type)
 void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds CurrentTimestamp)
 {
     m_pBattleListStorage->triggerUpdate();
+    if (m_pContainerStorageController)
+        m_pContainerStorageController->updateItemModels(static_cast<quint64>(std::max<qint64>(CurrentTimestamp, 0)));
     auto* pBossTracker = static_cast<TBossTrackerWidgetController*>(openWidget(WIDGET_BOSS_TRACKER));
     if (pBossTracker != nullptr && m_pGameSession)
         pBossTracker->updateWithTimestamp(m_pGameSession->getCurrentTimestamp());

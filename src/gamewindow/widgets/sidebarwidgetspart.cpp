@@ -14,13 +14,16 @@ TSidebarWidgetsPart::TSidebarWidgetsPart(const TFeaturePartContext& context,
                                          std::shared_ptr<TSidebarManager> pSidebarManager,
                                          std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
                                          QQuickItem* pGameWindowItem,
-                                         std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
+                                         std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
+                                         std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseInputMapper,
+                                         std::shared_ptr<config::TClientOptions> pClientOptions)
 {
     if (!pSidebarManager) {
         qWarning() << "The sidebar widgets are not available: there are no sidebars";
         return;
     }
-    m_pContainerStorageController = std::make_shared<TContainerStorageController>(pSidebarManager, pGameWindowItem);
+    m_pContainerStorageController = std::make_shared<TContainerStorageController>(
+        pSidebarManager, std::move(pMouseInputMapper), std::move(pClientOptions), pGameWindowItem);
     m_pManager = std::make_unique<TSidebarWidgetsManager>(std::move(pSidebarManager), m_pContainerStorageController,
                                                           std::move(pEventFilterManager), pGameWindowItem);
     if (context.pGameActionRouter != nullptr) {
@@ -43,6 +46,8 @@ void TSidebarWidgetsPart::updateWithTimestamp(::shared::TMilliseconds timestamp)
 {
     if (m_pManager)
         m_pManager->updateWithTimestamp(timestamp);
+    if (m_pContainerStorageController)
+        m_pContainerStorageController->updateWithTimestamp();
 }
 
 void TSidebarWidgetsPart::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)

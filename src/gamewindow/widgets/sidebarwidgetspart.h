@@ -8,8 +8,12 @@
 namespace marok::game {
 class TPremiumTimeStorage;
 }
+namespace marok::config {
+class TClientOptions;
+}
 namespace marok::input {
 class TEventFilterManager;
+class TMouseInputToGameActionMapper;
 }
 
 namespace marok::gamewindow {
@@ -27,7 +31,9 @@ public:
     // Without a sidebar manager the part holds no widgets manager.
     TSidebarWidgetsPart(const TFeaturePartContext& context, std::shared_ptr<TSidebarManager> pSidebarManager,
                         std::shared_ptr<input::TEventFilterManager> pEventFilterManager, QQuickItem* pGameWindowItem,
-                        std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+                        std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
+                        std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseInputMapper,
+                        std::shared_ptr<config::TClientOptions> pClientOptions);
     ~TSidebarWidgetsPart() override;
 
     // Null without a sidebar manager.

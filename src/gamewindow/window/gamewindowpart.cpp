@@ -13,6 +13,7 @@ static void initGameWindowQmlResource()
     Q_INIT_RESOURCE(statusbarqml);
     Q_INIT_RESOURCE(overlaysqml);
     Q_INIT_RESOURCE(actionbarsqml);
+    Q_INIT_RESOURCE(containerqml);
 }
 
 namespace marok::gamewindow {

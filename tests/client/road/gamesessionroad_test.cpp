@@ -12,9 +12,12 @@
 #include "authentication/authenticationprocesscontroller.h"
 #include "chat/chatgameactions.h"
 #include "clientqmlsetup.h"
+#include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
+#include "container/containerstorage.h"
+#include "container/inventorycontainer.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "fakeloginserver.h"
@@ -1906,17 +1909,37 @@ TEST_F(GameSessionRoadTest, TenLoginsAndLogoutsLeaveNoEarlierSessionAlive)
             << "the session of round " << round << " is still held " << rounds[size_t(round)].use_count() << " times";
 }
 
+namespace containerroad {
+
+// The first item of that name below `pItem`, in the item tree, that `accept` takes.
+QQuickItem* findItemNamed(QQuickItem* pItem, const QString& name,
+                          const std::function<bool(QQuickItem*)>& accept = [](QQuickItem*) { return true; })
+{
+    if (pItem->objectName() == name && accept(pItem))
+        return pItem;
+    for (QQuickItem* pChild : pItem->childItems())
+        if (QQuickItem* pFound = findItemNamed(pChild, name, accept))
+            return pFound;
+    return nullptr;
+}
+
+// A sidebar widget's item whose controller put it into a sidebar. The sidebars show with the
+// game face, which comes with the player's creature; this road brings none.
+bool isPlacedWindow(QQuickItem* pItem)
+{
+    QObject* pController = pItem->property("widgetController").value<QObject*>();
+    return pController != nullptr && pController->property("parentSidebarId").toUInt() != 255u
+        && pItem->parentItem() != nullptr;
+}
+
+}  // namespace containerroad
+
 namespace {
 
 // The first item below `pRoot`, depth first, with that object name.
 QQuickItem* findRoadItem(QQuickItem* pRoot, const QString& objectName)
 {
-    if (pRoot == nullptr || pRoot->objectName() == objectName)
-        return pRoot;
-    for (QQuickItem* pChild : pRoot->childItems())
-        if (QQuickItem* pFound = findRoadItem(pChild, objectName))
-            return pFound;
-    return nullptr;
+    return pRoot != nullptr ? containerroad::findItemNamed(pRoot, objectName) : nullptr;
 }
 
 QJsonObject serverAnswer(const char* on, const char* body)
@@ -2078,4 +2101,160 @@ TEST_F(GameSessionRoadTest, TheCyclopediaOpensFromTheHotkeysTheBossButtonsAndThe
     EXPECT_EQ(pCyclopedia->mapTab().context().scaleFactor, 0.0625f);
     // Every page left on the way is kept for the back button.
     EXPECT_EQ(pCyclopedia->navigationBacklog().size(), 7U);
+}
+
+// The live container road against the fake server: the satchel the server put into the
+// inventory opens from the slot's menu and its window shows in a sidebar with its objects; a
+// stack dragged with and without the amount dialog, the slot's menu, the stash's stow with its
+// dialog that the stash's end closes, a paged child container's buttons, and the close.
+TEST_F(GameSessionRoadTest, TheSatchelOpensFromTheInventoryAndItsDragsMenuStashAndPagesReachTheServer)
+{
+    const QString satchel =
+        QStringLiteral("6e00700000000f004c656174686572205361746368656c140000010003000000038c0007640097005802000000");
+    // Container 1: a child of 20 slots on the first of two pages, with 36 pebbles in all.
+    QString pagedChild = QStringLiteral("6e01700000000f004c656174686572205361746368656c14010001012400000014");
+    for (int pebble = 0; pebble < 20; ++pebble)
+        pagedChild += QStringLiteral("6400");
+    m_serverAnswers.append(QJsonObject{{"on", "1e"}, {"bodies", QJsonArray{"780370000000"}}, {"once", true}});
+    m_serverAnswers.append(QJsonObject{{"on", "82ffff0300"}, {"bodies", QJsonArray{satchel}}, {"once", true}});
+    // The look opens the child and makes the stash available; going up ends the stash.
+    m_serverAnswers.append(
+        QJsonObject{{"on", "8cffff4000"}, {"bodies", QJsonArray{pagedChild, "2a0100"}}, {"once", true}});
+    m_serverAnswers.append(QJsonObject{{"on", "8801"}, {"bodies", QJsonArray{"2a0000"}}, {"once", true}});
+    m_pOptions->setBoolOption(marok::config::EClientOption::ShowExpireInContainers, true);
+    m_pOptions->setBoolOption(marok::config::EClientOption::DragAndDropDefaultActionIsMoveAll, false);
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&pSession] {
+            return pSession->isLoginRampUpFinished() && pSession->getContainerStorage()->getInventory()->getObject(3);
+        },
+        waitLimitMilliseconds()));
+    const auto& pMenu = marok::gamewindow::contextMenuControllerInstance;
+    ASSERT_NE(pMenu, nullptr);
+    const auto menuEntry = [&pMenu](const char* textId) -> QObject* {
+        for (QObject* pEntry : pMenu->entries())
+            if (pEntry->property("text").toString() == qtTrId(textId))
+                return pEntry;
+        return nullptr;
+    };
+    const auto sentAfter = [this](const QString& body, int after) {
+        return QTest::qWaitFor([&] { return frameBodies().mid(after).contains(body); }, waitLimitMilliseconds());
+    };
+    const auto findItem = &containerroad::findItemNamed;
+    const auto containerView = [&](int containerId) {
+        return findItem(m_window.contentItem(), QStringLiteral("container"), [containerId](QQuickItem* pItem) {
+            QObject* pController = pItem->property("widgetController").value<QObject*>();
+            return containerroad::isPlacedWindow(pItem) && pController->property("containerId").toInt() == containerId;
+        });
+    };
+    const auto anyItem = [](QQuickItem*) { return true; };
+    const auto amountDialog = [&]() -> QObject* {
+        // The dialog's item lives while it is open.
+        QQuickItem* pDialog = findItem(m_window.contentItem(), QStringLiteral("selectObjectAmountDialog"), anyItem);
+        return pDialog != nullptr ? pDialog->property("controller").value<QObject*>() : nullptr;
+    };
+
+    m_pClient->getMouseInputMapper()->setControlScheme(marok::input::CONTROL_SCHEME_LEFT_SMART_CLICK);
+    QQuickItem* pInventory = findItem(m_window.contentItem(), QStringLiteral("inventoryPanel"), anyItem);
+    ASSERT_NE(pInventory, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pInventory, "slotClicked", Q_ARG(int, 3), Q_ARG(int, int(Qt::RightButton)),
+                                          Q_ARG(int, int(Qt::NoModifier))));
+    QObject* pOpen = menuEntry("context_open") != nullptr ? menuEntry("context_open") : menuEntry("context_open_new_window");
+    ASSERT_NE(pOpen, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pOpen, "triggered"));
+    ASSERT_TRUE(sentAfter(QStringLiteral("82ffff03000070000300"), 0)) << frameBodies().join(' ').toStdString();
+
+    // 1. One window with 20 cells, three of them filled, 7 pelts and the torch's time.
+    QQuickItem* pSatchel = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pSatchel = containerView(0)) != nullptr; }, waitLimitMilliseconds()));
+    QTest::qWait(0);
+    EXPECT_EQ(pSatchel->property("caption").toString(), QStringLiteral("Leather Satchel"));
+    QObject* pSatchelController = pSatchel->property("widgetController").value<QObject*>();
+    EXPECT_EQ(pSatchelController->property("numberOfContainerSlots").toUInt(), 20u);
+    EXPECT_EQ(pSatchelController->property("numberOfFilledContainerSlots").toUInt(), 3u);
+    QQuickItem* pPeltText = findItem(pSatchel, QStringLiteral("containerSlot0"), anyItem);
+    ASSERT_NE(pPeltText, nullptr);
+    pPeltText = findItem(pPeltText, QStringLiteral("slotText"), anyItem);
+    ASSERT_NE(pPeltText, nullptr);
+    EXPECT_EQ(pPeltText->property("text").toString().split(QChar(0x9c)).first(), QStringLiteral("7"));
+    QQuickItem* pTorch = findItem(pSatchel, QStringLiteral("containerSlot2"), anyItem);
+    ASSERT_NE(pTorch, nullptr);
+    EXPECT_FALSE(findItem(pTorch, QStringLiteral("slotText"), anyItem)->property("text").toString().isEmpty());
+
+    // 2. Dragging the pelts onto slot 5 asks how many; 3 and OK move 3.
+    QQuickItem* pPelt = findItem(pSatchel, QStringLiteral("containerSlot0"), anyItem);
+    const auto dragPelt = [&](int toSlot) {
+        return QMetaObject::invokeMethod(pSatchel, "slotStartDrag", Q_ARG(int, 0), Q_ARG(QObject*, pPelt))
+            && QMetaObject::invokeMethod(pSatchel, "slotDragDropped", Q_ARG(int, toSlot));
+    };
+    int sent = frameBodies().size();
+    ASSERT_TRUE(dragPelt(5));
+    QObject* pAmount = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pAmount = amountDialog()) != nullptr; }, waitLimitMilliseconds()));
+    EXPECT_EQ(pAmount->property("maxAmount").toUInt(), 7u);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pAmount, "setCurrentAmount", Q_ARG(uint, 3u)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(pAmount, "okButtonClicked"));
+    EXPECT_TRUE(sentAfter(QStringLiteral("78ffff4000008c0000ffff40000503"), sent)) << frameBodies().join(' ').toStdString();
+    // With moving everything the default, a plain drop moves all 7, beside the slots as well.
+    m_pOptions->setBoolOption(marok::config::EClientOption::DragAndDropDefaultActionIsMoveAll, true);
+    sent = frameBodies().size();
+    ASSERT_TRUE(dragPelt(5));
+    EXPECT_TRUE(sentAfter(QStringLiteral("78ffff4000008c0000ffff40000507"), sent));
+    sent = frameBodies().size();
+    ASSERT_TRUE(dragPelt(-1));
+    EXPECT_TRUE(sentAfter(QStringLiteral("78ffff4000008c0000ffff4000ff07"), sent));
+
+    // 3. The slot's menu; its look reaches the server, whose answer opens the child and the stash.
+    ASSERT_TRUE(QMetaObject::invokeMethod(pSatchel, "slotClicked", Q_ARG(int, 0), Q_ARG(int, int(Qt::RightButton)),
+                                          Q_ARG(int, int(Qt::NoModifier))));
+    QObject* pLook = menuEntry("context_look");
+    ASSERT_NE(pLook, nullptr);
+    sent = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pLook, "triggered"));
+    EXPECT_TRUE(sentAfter(QStringLiteral("8cffff4000008c0000"), sent));
+    QQuickItem* pChild = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pChild = containerView(1)) != nullptr; }, waitLimitMilliseconds()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pSession->getContainerStorage()->isStashAvailable() != 0; },
+                                waitLimitMilliseconds()));
+
+    // 6. The stow of the pelts asks how many; 4 and OK stow 4.
+    const auto openStowDialog = [&] {
+        if (!QMetaObject::invokeMethod(pSatchel, "slotClicked", Q_ARG(int, 0), Q_ARG(int, int(Qt::RightButton)),
+                                       Q_ARG(int, int(Qt::NoModifier))))
+            return false;
+        QObject* pStow = menuEntry("context_stash_open_stow_stack_dialog");
+        return pStow != nullptr && QMetaObject::invokeMethod(pStow, "triggered")
+            && QTest::qWaitFor([&] { return (pAmount = amountDialog()) != nullptr; }, waitLimitMilliseconds());
+    };
+    ASSERT_TRUE(openStowDialog());
+    EXPECT_EQ(pAmount->property("maxAmount").toUInt(), 7u);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pAmount, "setCurrentAmount", Q_ARG(uint, 4u)));
+    sent = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pAmount, "okButtonClicked"));
+    EXPECT_TRUE(sentAfter(QStringLiteral("2800ffff4000008c000004"), sent)) << frameBodies().join(' ').toStdString();
+
+    // 4. The child's up button; the server's end of the stash closes a stow dialog.
+    ASSERT_TRUE(openStowDialog());
+    sent = frameBodies().size();
+    QQuickItem* pUp = findItem(pChild, QStringLiteral("containerUpButton"), anyItem);
+    ASSERT_NE(pUp, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pUp, "clicked"));
+    EXPECT_TRUE(sentAfter(QStringLiteral("8801"), sent));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return amountDialog() == nullptr; }, waitLimitMilliseconds()));
+    sent = frameBodies().size();
+    QQuickItem* pNext = findItem(pChild, QStringLiteral("containerNextPageButton"), anyItem);
+    ASSERT_NE(pNext, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pNext, "clicked"));
+    EXPECT_TRUE(sentAfter(QStringLiteral("cc011400"), sent));
+    sent = frameBodies().size();
+    QQuickItem* pClose = findItem(pSatchel, QStringLiteral("sidebarWidgetCloseButton"), anyItem);
+    ASSERT_NE(pClose, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pClose, "clicked"));
+    EXPECT_TRUE(sentAfter(QStringLiteral("8700"), sent));
 }

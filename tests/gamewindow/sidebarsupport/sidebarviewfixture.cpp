@@ -72,6 +72,8 @@ void SidebarViewTest::SetUp()
     QuickViewTest::SetUp();
     static const bool initialized = [] {
         qmlcomponents::initQmlComponentsResources();
+        // Widget views show objects through the component library's types.
+        qmlcomponents::registerQmlTypes();
         initGameWindowQmlResources();
         initSidebarTestWidgetResource();
         return true;

@@ -9,6 +9,7 @@
 #include "game/premiumtimestorage.h"
 #include "gamewindow/battlelist/battlelistcontrollerstorage.h"
 #include "input/eventfiltermanager.h"
+#include "input/mouseinputmapper.h"
 #include "main/fakeclock.h"
 
 #include <algorithm>
@@ -35,6 +36,7 @@ void WidgetsManagerTest::SetUp()
 {
     SidebarViewTest::SetUp();
     m_pEventFilterManager = std::make_shared<input::TEventFilterManager>(nullptr, nullptr, nullptr);
+    m_pMouseMapper = std::make_shared<input::TMouseInputToGameActionMapper>();
     m_pRouter = std::make_unique<game::TGameActionRouter>();
     m_pSession = makeSession();
 }
@@ -60,7 +62,8 @@ TSidebarWidgetsManager& WidgetsManagerTest::createWidgetsManager(int gameWindowW
     m_gameWindowItem.setWidth(gameWindowWidth);
     // The fixture owns the sidebar manager and outlives the widgets manager.
     std::shared_ptr<TSidebarManager> pSidebars(std::shared_ptr<TSidebarManager>(), &sidebars);
-    m_pContainers = std::make_shared<TContainerStorageController>(pSidebars, &m_gameWindowItem);
+    m_pContainers = std::make_shared<TContainerStorageController>(pSidebars, m_pMouseMapper, m_services.pClientOptions,
+                                                                 &m_gameWindowItem);
     m_pWidgets =
         std::make_unique<TSidebarWidgetsManager>(pSidebars, m_pContainers, m_pEventFilterManager, &m_gameWindowItem);
     m_pRouter->connectGameActionPublisher(m_pContainers.get());

@@ -23,6 +23,7 @@ class TPremiumTimeStorage;
 }
 namespace marok::input {
 class TEventFilterManager;
+class TMouseInputToGameActionMapper;
 }
 
 namespace marok::gamewindow::test {
@@ -52,6 +53,8 @@ protected:
     marok::test::TGameSessionServices m_services;
     std::shared_ptr<marok::test::TGameSessionDouble> m_pSession;
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
+    // Without a scheme: a test that clicks inserts the built-in ones.
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
     std::unique_ptr<game::TGameActionRouter> m_pRouter;
     QQuickItem m_gameWindowItem;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremium;

@@ -102,6 +102,8 @@ TEST_F(ServerOpenedWidgetView, TradesDepotSearchBattleListAndContainerShowTheirC
     Q_EMIT m_pSession->getContainerProtocolMessageHandler()->requestOpenDepotSearchWidget();
     m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionOpenSecondaryBattleListInSpecificSidebar>(1, 254));
     m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionOpenContainerInSpecificSidebar>(1, 2));
+    // The container window announces its caption once the event loop turns.
+    QTest::qWait(0);
 
     ASSERT_NE(widgets.npcTradeWidget(), nullptr);
     ASSERT_NE(widgets.playerTradeWidget(), nullptr);
@@ -112,7 +114,8 @@ TEST_F(ServerOpenedWidgetView, TradesDepotSearchBattleListAndContainerShowTheirC
     EXPECT_EQ(captionOf(*widgets.playerTradeWidget()), englishText("player_trade_widget_caption"));
     EXPECT_EQ(captionOf(*widgets.depotSearchWidget()), englishText("depot_search_widget_caption"));
     EXPECT_EQ(captionOf(*widgets.battleListStorage().openWidget(254)), englishText("battlelist_caption"));
-    EXPECT_EQ(captionOf(*m_pContainers->openWidget(2)), QStringLiteral("brown bag"));
+    // The window shows the container's caption: its name with capital initials.
+    EXPECT_EQ(captionOf(*m_pContainers->openWidget(2)), QStringLiteral("Brown Bag"));
     EXPECT_EQ(m_pContainers->openWidget(2)->getParentSidebarId(), 1);
     saveScreenshot(QStringLiteral("widgets"), QStringLiteral("server_opened_widgets"));
 
