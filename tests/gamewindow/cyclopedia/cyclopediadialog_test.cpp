@@ -2,8 +2,10 @@
 // balances it asks for, the back history, the balances it shows, and what it does with bad input.
 #include "cyclopediadialogfixture.h"
 
+#include "appearances/appearancetype.h"
 #include "assets/staticdata.h"
 #include "bossbestiary/bosstiarystorage.h"
+#include "creatures/genericobjectgameactionprovider.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "game/playerdata.h"
@@ -125,6 +127,21 @@ TEST_F(CyclopediaFrameTest, EachOpenTypeShowsItsTabAsksForTheBalancesAndTellsThe
         EXPECT_EQ(dialog().bosstiaryTab().lastGameAction(), pAction);
     }
     marok::assets::storeStaticContentInformation({});
+}
+
+// The object menus' entry, as the kit's rusty helm (133) offers it: its cyclopedia type.
+TEST_F(CyclopediaFrameTest, AnObjectMenusCyclopediaEntryShowsTheObjectsCyclopediaType)
+{
+    marok::appearances::TAppearanceType helm;
+    helm.m_id = 133;
+    helm.m_take = true;
+    helm.m_cyclopediaType = 130;
+    marok::gameactions::TGameActions actions;
+    marok::input::TGenericObjectGameActionProvider::appendCyclopediaItemInformation(actions, helm);
+    ASSERT_EQ(actions.size(), 1U);
+    dialog().handleGameAction(actions.front());
+    EXPECT_EQ(dialog().dialogTab(), DialogTab::ItemInfo);
+    EXPECT_EQ(selectedObject(), 130);
 }
 
 TEST_F(CyclopediaFrameTest, OnlyTheCurrentTabIsShownToItsController)
