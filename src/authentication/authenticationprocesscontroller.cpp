@@ -241,6 +241,7 @@ void TAuthenticationProcessController::loginWithCredentials(const QString& email
     m_credentialsFingerprint = fingerprint;
     m_accountLoginData.email = email;
     m_accountLoginData.password = password;
+    m_accountLoginData.credentialGuard = TCredentialGuard::fromSecret(password);
     m_accountLoginData.stayLoggedIn = m_pClientOptions->getBoolOption(EClientOption::SessionRemainLoggedIn);
     m_accountLoginData.twoFactorToken.clear();
     m_accountLoginData.emailCode.clear();
@@ -275,6 +276,7 @@ void TAuthenticationProcessController::resetAuthentication()
     m_accountLoginData.email.clear();
     m_accountLoginData.password.clear();
     m_accountLoginData.sessionKey.clear();
+    m_accountLoginData.credentialGuard = TCredentialGuard();
     m_credentialsFingerprint.clear();
     m_pCharacterSelection->setCharacters(TCharacterList(), TWorldList(), TPlaySessionData());
     m_pCharacterSelection->setLastSelectedCharacterName(QString());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "authentication/credentialguard.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -19,6 +21,8 @@ struct TAccountLoginData
     QString emailCode;
     bool stayLoggedIn = false;
     QString sessionKey;
+    // Recognises the password in chat texts after the password itself is forgotten.
+    TCredentialGuard credentialGuard;
 };
 
 // One character the player chose to log in, joined with the endpoints of its world.

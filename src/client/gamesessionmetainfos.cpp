@@ -34,6 +34,7 @@ std::shared_ptr<marok::game::TGameserverGameSessionMetaInfo> makeGameserverGameS
     request.accountLoginData.email = login.email;
     request.accountLoginData.stayLoggedIn = login.stayLoggedIn;
     request.accountLoginData.sessionKey = login.sessionKey;
+    request.accountLoginData.credentialGuard = login.credentialGuard;
     request.characterLoginData = character;
     request.assetsVersion = contentCatalogVersion;
     return pMetaInfo;

@@ -84,6 +84,11 @@ public:
     virtual std::shared_ptr<marok::authentication::TLoginProtocolMessageHandler> getLoginProtocolMessageHandler() const;
     // Opens the link with the login data of the meta information.
     virtual void connectToGameserver();
+    // Recognises the account password in texts the player would send.
+    const marok::authentication::TCredentialGuard& getAccountCredentialGuard() const
+    {
+        return m_LoginData.accountLoginData.credentialGuard;
+    }
 
 public Q_SLOTS:
     void onGameReadyForSecondaryConnection();

@@ -169,7 +169,7 @@ TEST_F(AuthenticationProcessControllerTest, NewCodeAnswersTellThePlayerWhatHappe
         // The resend request is made for the account typed in; the fake service answers by name.
         m_pUploader->upload(m_pUploader->getUrl(),
                             m_pUploader->getJsonHelper()->createEMailCodeRequest(
-                                TAccountLoginData{testCase.user + "@players.example", "x", {}, {}, false, {}}));
+                                TAccountLoginData{testCase.user + "@players.example", "x", {}, {}, false, {}, {}}));
         ASSERT_TRUE(waitFor([this] { return !m_pDialogs->additionalInfo.isEmpty(); }));
         EXPECT_EQ(m_pDialogs->additionalInfo, testCase.expectedInfo);
         EXPECT_EQ(m_pDialogs->resendButtonVisible, testCase.resendStillVisible);

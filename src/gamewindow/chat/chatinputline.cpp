@@ -1,0 +1,182 @@
+// The chat controller's input line: the history the view browses and what a typed line sends.
+#include "gamewindow/chat/chatcontroller.h"
+
+#include "authentication/credentialguard.h"
+#include "chat/chatchannel.h"
+#include "chat/chatchannelidentifier.h"
+#include "chat/chatchannelstorage.h"
+#include "chat/chatgameactions.h"
+#include "chat/chatmodemanager.h"
+#include "creatures/creature.h"
+#include "game/gameservergamesession.h"
+#include "game/playerdata.h"
+#include "gameactions/chatactions.h"
+#include "gameactions/messageactions.h"
+#include "shared/product/marokurltools.h"
+
+#include <QColor>
+
+namespace marok::gamewindow {
+
+namespace {
+
+// The actions' speech volumes.
+constexpr quint32 WHISPER = 0;
+constexpr quint32 SAY = 1;
+constexpr quint32 YELL = 2;
+const QColor INVALID_CHANNEL_STATUS_COLOR(240, 240, 240);
+
+quint32 actionSpeechVolume(int viewVolume)
+{
+    return viewVolume == -1 ? WHISPER : viewVolume == 1 ? YELL : SAY;
+}
+
+}  // namespace
+
+QString TChatController::sendChatMessage(QString ChatMessage, int ChatVolume)
+{
+    if (m_pChatModeManager)
+        m_pChatModeManager->endTemporaryChatMode();
+    return sendChatText(ChatMessage, ChatVolume, false);
+}
+
+void TChatController::sendKeyword(QString Keyword)
+{
+    Q_EMIT publishGameAction(
+        std::make_shared<gameactions::TGameActionSetCurrentChatChannelInputText>(Keyword, true, false));
+}
+
+QString TChatController::getOlderChatInputHistoryEntry()
+{
+    const auto& entries = m_ChatInputHistory.getTexts();
+    quint32 index = m_ChatInputHistory.getCursor();
+    if (index < entries.size())
+        m_ChatInputHistory.setCursor(++index);
+    return index == 0 ? QString() : entries[index - 1];
+}
+
+QString TChatController::getNewerChatInputHistoryEntry()
+{
+    quint32 index = m_ChatInputHistory.getCursor();
+    if (index == 0)
+        return QString();
+    m_ChatInputHistory.setCursor(--index);
+    return index == 0 ? QString() : m_ChatInputHistory.getTexts()[index - 1];
+}
+
+void TChatController::addEntryToChatInputHistory(QString ChatInputText)
+{
+    m_ChatInputHistory.addToInputHistory(ChatInputText);
+}
+
+bool TChatController::textHoldsAccountCredential(const QString& text) const
+{
+    // Recordings and the tutorial have no account to guard.
+    const auto* pLiveSession = dynamic_cast<const game::TGameserverGameSession*>(m_pGameSession.get());
+    return pLiveSession != nullptr && pLiveSession->getAccountCredentialGuard().isContainedIn(text);
+}
+
+QString TChatController::sendChatText(const QString& Text, int SpeechVolume, bool LocalChat)
+{
+    // The guard comes before the history, so that Up never brings the password back.
+    if (!Text.isEmpty() && textHoldsAccountCredential(Text)) {
+        showMessage(qtTrId("chat_account_warning_caption"), qtTrId("chat_account_warning_description"));
+        return QString();
+    }
+    m_ChatInputHistory.addToInputHistory(Text);
+    if (Text.isEmpty() || !m_pGameSession || !currentTabIdentifier() || !m_pChatProtocolMessageHandler)
+        return QString();
+    TParsedChatInput input = parseChatInput(Text);
+    if (m_pUrlTools)
+        input.text = m_pUrlTools->sanitizeLinks(input.text);
+    return sendParsedChatText(input, actionSpeechVolume(SpeechVolume), LocalChat);
+}
+
+QString TChatController::sendParsedChatText(const TParsedChatInput& input, quint32 speechVolume, bool localChat)
+{
+    using namespace marok::gameactions;
+    QString result;
+    switch (input.kind) {
+    case EChatInputKind::Whisper:
+        speechVolume = WHISPER;
+        break;
+    case EChatInputKind::Say:
+        speechVolume = SAY;
+        break;
+    case EChatInputKind::Yell:
+        speechVolume = YELL;
+        break;
+    case EChatInputKind::StarName:
+        result = QStringLiteral("%2%1%2 ").arg(input.name, QStringLiteral("*"));
+        break;
+    case EChatInputKind::AtSignName:
+        result = QStringLiteral("%2%1%2 ").arg(input.name, QStringLiteral("@"));
+        break;
+    case EChatInputKind::Invite:
+    case EChatInputKind::Exclude: {
+        const auto pOwnChannel = m_pChatChannelStorage ? m_pChatChannelStorage->getOwnPrivateChatChannel() : nullptr;
+        publishModeration(input.kind, input.text,
+                          pOwnChannel ? chat::channelIdOf(*pOwnChannel->getIdentifier()) : std::nullopt);
+        return QString();
+    }
+    case EChatInputKind::UnclosedName:
+        return QString();
+    default:
+        break;
+    }
+
+    const auto pCurrent = currentTabIdentifier();
+    const int currentKind = pCurrent->getType();
+    const auto channelId = chat::channelIdOf(*pCurrent);
+    const auto pPlayer = m_pGameSession->getPlayerCreature().lock();
+    const auto pPlayerData = m_pGameSession->getPlayerData();
+    const TOwnChatAuthor author{pPlayer ? pPlayer->getName() : QString(), pPlayerData ? pPlayerData->getLevel() : quint16(0)};
+    if (input.text.isEmpty())
+        return result;
+
+    const bool toLocalChat = m_MainChatChannelController.writesToLocalChat() || localChat;
+    const auto publish = [this](std::shared_ptr<IGameAction> pAction) { Q_EMIT publishGameAction(std::move(pAction)); };
+    switch (input.kind) {
+    case EChatInputKind::PlainText:
+        if (toLocalChat)
+            publish(std::make_shared<TGameActionSendChatMessageWithSpeechVolume>(input.text, speechVolume));
+        else if (currentKind == chat::TChatChannelIdentifierBase::Npc)
+            publish(std::make_shared<TGameActionSendChatMessageToNpc>(input.text, author));
+        else if (currentKind == chat::TChatChannelIdentifierBase::ChannelId && channelId)
+            publish(std::make_shared<TGameActionSendChatMessageWithChannelID>(input.text, *channelId, 0, false));
+        else if (currentKind == chat::TChatChannelIdentifierBase::MessageTo)
+            publish(std::make_shared<TGameActionSendChatMessageWithRecipient>(input.text, pCurrent->getName(), author,
+                                                                              0));
+        break;
+    case EChatInputKind::Whisper:
+    case EChatInputKind::Say:
+    case EChatInputKind::Yell:
+        publish(std::make_shared<TGameActionSendChatMessageWithSpeechVolume>(input.text, speechVolume));
+        break;
+    case EChatInputKind::Broadcast:
+        publish(std::make_shared<TGameActionSendChatMessage>(200, input.text));
+        break;
+    case EChatInputKind::Channel:
+        if (currentKind == chat::TChatChannelIdentifierBase::ChannelId && channelId
+            && !m_MainChatChannelController.writesToLocalChat())
+            publish(std::make_shared<TGameActionSendChatMessageWithChannelID>(input.text, *channelId, 0, true));
+        else
+            publish(std::make_shared<TGameActionSetStatusLine>(qtTrId("chat_invalid_channel"),
+                                                               INVALID_CHANNEL_STATUS_COLOR));
+        break;
+    case EChatInputKind::StarName:
+        publish(std::make_shared<TGameActionSendChatMessageWithRecipient>(input.text, input.name, author, 0));
+        if (currentKind == chat::TChatChannelIdentifierBase::MessageTo && pCurrent->getName() == input.name)
+            result.clear();
+        break;
+    case EChatInputKind::AtSignName:
+        publish(std::make_shared<TGameActionSendChatMessageWithRecipient>(
+            input.text, input.name, author, TGameActionSendChatMessageWithRecipient::GAMEMASTER_KIND));
+        break;
+    default:
+        break;
+    }
+    return result;
+}
+
+}  // namespace marok::gamewindow

@@ -1,0 +1,63 @@
+#include "gamewindow/chat/chatinputparser.h"
+
+#include <QRegularExpression>
+
+namespace marok::gamewindow {
+
+namespace {
+
+TParsedChatInput parseCommand(const QString& text)
+{
+    static const QRegularExpression whiteSpace(QStringLiteral("\\s"));
+    const int end = text.indexOf(whiteSpace);
+    if (end < 0)
+        return {EChatInputKind::PlainText, text, {}};
+    const QString word = text.left(end).toLower();
+    const QString rest = text.mid(end).trimmed();
+    if (word.size() < 2)
+        return {EChatInputKind::PlainText, rest, {}};
+    // Only the second character counts: "#whisper" whispers like "#w".
+    switch (word.at(1).unicode()) {
+    case 'b':
+        return {EChatInputKind::Broadcast, rest, {}};
+    case 'c':
+        return {EChatInputKind::Channel, rest, {}};
+    case 'i':
+        return {EChatInputKind::Invite, rest, {}};
+    case 's':
+        return {EChatInputKind::Say, rest, {}};
+    case 'w':
+        return {EChatInputKind::Whisper, rest, {}};
+    case 'x':
+        return {EChatInputKind::Exclude, rest, {}};
+    case 'y':
+        return {EChatInputKind::Yell, rest, {}};
+    default:
+        return {EChatInputKind::PlainText, rest, {}};
+    }
+}
+
+TParsedChatInput parseNamePrefix(const QString& text, EChatInputKind kind)
+{
+    const QChar mark = text.at(0);
+    const int close = text.indexOf(mark, 1);
+    if (close <= 1)
+        return {EChatInputKind::UnclosedName, text, {}};
+    return {kind, text.mid(close + 1).trimmed(), text.mid(1, close - 1)};
+}
+
+}  // namespace
+
+TParsedChatInput parseChatInput(const QString& input)
+{
+    const QString text = input.trimmed();
+    if (text.startsWith(QLatin1Char('#')))
+        return parseCommand(text);
+    if (text.startsWith(QLatin1Char('*')))
+        return parseNamePrefix(text, EChatInputKind::StarName);
+    if (text.startsWith(QLatin1Char('@')))
+        return parseNamePrefix(text, EChatInputKind::AtSignName);
+    return {EChatInputKind::PlainText, text, {}};
+}
+
+}  // namespace marok::gamewindow

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+namespace marok::gamewindow {
+
+// What a line of the chat input asks for.
+enum class EChatInputKind {
+    PlainText,
+    // The "#" commands, by the command word's second character: b, c, i, x, s, w, y.
+    Broadcast,
+    Channel,
+    Invite,
+    Exclude,
+    Say,
+    Whisper,
+    Yell,
+    // "*name* text": a private message.
+    StarName,
+    // "@name@ text": a gamemaster's private message.
+    AtSignName,
+    // "*name" or "**": nothing to send.
+    UnclosedName,
+};
+
+struct TParsedChatInput
+{
+    EChatInputKind kind = EChatInputKind::PlainText;
+    // Trimmed; without the command word or the name prefix.
+    QString text;
+    // The name between the marks of a name prefix.
+    QString name;
+};
+
+TParsedChatInput parseChatInput(const QString& input);
+
+}  // namespace marok::gamewindow
