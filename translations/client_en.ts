@@ -5269,5 +5269,101 @@ Do you want to copy it to the clipboard?</translation>
         <source>container_page_text</source>
         <translation>Page %1 of %2</translation>
     </message>
+    <message id="chat_invite_player_caption">
+        <source>chat_invite_player_caption</source>
+        <translation>Invite Player</translation>
+    </message>
+    <message id="chat_exclude_player_caption">
+        <source>chat_exclude_player_caption</source>
+        <translation>Exclude Player</translation>
+    </message>
+    <message id="chat_enter_character_name">
+        <source>chat_enter_character_name</source>
+        <translation>Enter the name of the character:</translation>
+    </message>
+    <message id="chat_save_contents">
+        <source>chat_save_contents</source>
+        <translation>Channel %1 saved at %2</translation>
+    </message>
+    <message id="chat_append_contents">
+        <source>chat_append_contents</source>
+        <translation>Channel %1 appended to &apos;%2&apos;</translation>
+    </message>
+    <message id="recently_traded_titel">
+        <source>recently_traded_titel</source>
+        <translation>Recently Traded</translation>
+    </message>
+    <message id="recently_traded_text">
+        <source>recently_traded_text</source>
+        <translation>%1 recently traded this offer. Be careful: a trade offered again may have changed.</translation>
+    </message>
+    <message id="chat_account_warning_caption">
+        <source>chat_account_warning_caption</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="chat_account_warning_description">
+        <source>chat_account_warning_description</source>
+        <translation>Your message contains your account password and was not sent. Never tell anyone your password.</translation>
+    </message>
+    <message id="chat_invalid_channel">
+        <source>chat_invalid_channel</source>
+        <translation>You can only send this command in a channel.</translation>
+    </message>
+    <message id="openchannel_caption">
+        <source>openchannel_caption</source>
+        <translation>Open Channel</translation>
+    </message>
+    <message id="openchannel_description">
+        <source>openchannel_description</source>
+        <translation>Choose a channel to join:</translation>
+    </message>
+    <message id="openchannel_private_channel_name">
+        <source>openchannel_private_channel_name</source>
+        <translation>Or open a private conversation with:</translation>
+    </message>
+    <message id="openchannel_open_button">
+        <source>openchannel_open_button</source>
+        <translation>Open</translation>
+    </message>
+    <message id="chat_close_channel_tooltip">
+        <source>chat_close_channel_tooltip</source>
+        <translation>Close this channel</translation>
+    </message>
+    <message id="chat_server_messages_button">
+        <source>chat_server_messages_button</source>
+        <translation>Server</translation>
+    </message>
+    <message id="chat_open_channel_button">
+        <source>chat_open_channel_button</source>
+        <translation>Channels</translation>
+    </message>
+    <message id="chat_ignore_list_button">
+        <source>chat_ignore_list_button</source>
+        <translation>Ignore</translation>
+    </message>
+    <message id="chat_exiva_options_button">
+        <source>chat_exiva_options_button</source>
+        <translation>Exiva</translation>
+    </message>
+    <message id="chat_speech_volume_whisper">
+        <source>chat_speech_volume_whisper</source>
+        <translation>Whisper</translation>
+    </message>
+    <message id="chat_speech_volume_say">
+        <source>chat_speech_volume_say</source>
+        <translation>Say</translation>
+    </message>
+    <message id="chat_speech_volume_yell">
+        <source>chat_speech_volume_yell</source>
+        <translation>Yell</translation>
+    </message>
+    <message id="chat_mode_on_button">
+        <source>chat_mode_on_button</source>
+        <translation>Chat On</translation>
+    </message>
+    <message id="chat_mode_off_button">
+        <source>chat_mode_off_button</source>
+        <translation>Chat Off</translation>
+    </message>
 </context>
 </TS>

@@ -145,17 +145,11 @@ Item {
                 Layout.preferredHeight: childrenRect.height
             }
 
-            FocusScope {
+            Chat {
                 id: chat
                 objectName: "chat"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-
-                Rectangle {
-                    anchors.fill: parent
-                    color: "#1c1a16"
-                    border.color: "#3a3020"
-                }
             }
         }
     }

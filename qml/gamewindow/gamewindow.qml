@@ -13,7 +13,13 @@ Item {
     anchors.fill: parent
 
     Component.onCompleted: startFace.takeKeyboard()
-    onInGameChanged: if (!inGame) startFace.takeKeyboard()
+    // Entering the world gives the keyboard to the chat input, leaving it to the login mask.
+    onInGameChanged: {
+        if (inGame)
+            gameFace.bindFocusToChatInput()
+        else
+            startFace.takeKeyboard()
+    }
 
     states: State {
         name: "INGAME"

@@ -368,6 +368,7 @@ private:
     void createGameWindow();
     void connectGameWindow(const gamewindow::TGameWindowController& gameWindow);
     void createMapWindow();
+    void createChat();
     void createScreenshots();
     void createSidebars();
     void createCyclopedia();

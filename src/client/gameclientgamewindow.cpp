@@ -6,6 +6,7 @@
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
+#include "gamewindow/chat/chatpart.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
@@ -62,6 +63,26 @@ void TGameClient::createMapWindow()
     m_pMapWindow = addFeaturePart(std::make_unique<gamewindow::TMapWindowPart>(
         featurePartContext(), m_pGameWindow->controller().mapWindowPaneItem(), getClientOptions(),
         getMouseInputMapper()));
+}
+
+void TGameClient::createChat()
+{
+    const auto pConfiguration = getConfiguration();
+    gamewindow::TChatPartServices services;
+    services.maximumHistoryLength = pConfiguration
+        ? pConfiguration->getUIntWithMinimum(config::MAX_CHAT_INPUT_HISTORY_LENGTH_SETTING)
+        : config::MAX_CHAT_INPUT_HISTORY_LENGTH_SETTING.defaultValue;
+    QQuickItem* pGameWindowItem = m_pGameWindow->controller().gameWindowItem();
+    services.pChatItem = pGameWindowItem != nullptr ? pGameWindowItem->findChild<QQuickItem*>(QStringLiteral("chat"))
+                                                    : nullptr;
+    services.pClientOptions = getClientOptions();
+    services.pMouseInputMapper = getMouseInputMapper();
+    services.pFileSystemHelper = getMarokFileSystemHelper();
+    services.pClockService = m_pClock;
+    services.pUrlTools = m_pMarokUrlTools;
+    services.pChatModeManager = getChatModeManager();
+    services.pWhiteBlacklist = getWhiteBlacklist();
+    addFeaturePart(gamewindow::createChatPart(featurePartContext(), services));
 }
 
 void TGameClient::createScreenshots()

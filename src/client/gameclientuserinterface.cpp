@@ -107,6 +107,7 @@ void TGameClient::createControllersInOrder()
         [this] { createLogin(); },
         [this] { createMessageDialogs(); },
         [this] { createMapWindow(); },
+        [this] { createChat(); },
         [this] { createScreenshots(); },
         [this] { createSidebars(); },
         [this] { addFeaturePart(gamewindow::createBlessingsPart(featurePartContext(), m_pPremiumTimeStorage)); },

@@ -14,6 +14,7 @@ static void initGameWindowQmlResource()
     Q_INIT_RESOURCE(overlaysqml);
     Q_INIT_RESOURCE(actionbarsqml);
     Q_INIT_RESOURCE(containerqml);
+    Q_INIT_RESOURCE(chatqml);
 }
 
 namespace marok::gamewindow {

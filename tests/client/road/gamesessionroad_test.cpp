@@ -38,6 +38,7 @@
 #include "gameactions/optionsactions.h"
 #include "gameactions/sessionactions.h"
 #include "gameactions/tutorialactions.h"
+#include "gamewindow/chat/chatcontroller.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "gamewindow/cyclopedia/monsterdialogcontroller.h"
@@ -2257,4 +2258,60 @@ TEST_F(GameSessionRoadTest, TheSatchelOpensFromTheInventoryAndItsDragsMenuStashA
     ASSERT_NE(pClose, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(pClose, "clicked"));
     EXPECT_TRUE(sentAfter(QStringLiteral("8700"), sent));
+// In the world the console shows Local Chat with the input line focused: a typed line goes to the
+// server; the account's password is refused with a warning, never sent and never kept for Up.
+TEST_F(GameSessionRoadTest, TheChatTalksAfterTheLoginAndKeepsThePasswordBack)
+{
+    const marok::test::TScopedClientTranslation translation;
+    ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
+    const auto pGameWindow = m_pClient->getGameWindowController();
+    QSignalSpy gameScreen(pGameWindow.get(), &marok::gamewindow::TGameWindowController::gameScreenNowDisplayed);
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(gameScreen.count() > 0 || gameScreen.wait(waitLimitMilliseconds()));
+    QQuickItem* pChat = pGameWindow->gameWindowItem()->findChild<QQuickItem*>(QStringLiteral("chat"));
+    ASSERT_NE(pChat, nullptr);
+    auto* pController = qobject_cast<marok::gamewindow::TChatController*>(pChat->property("chatController").value<QObject*>());
+    ASSERT_NE(pController, nullptr);
+    EXPECT_EQ(pController->mainChatChannelController().channelName(), QStringLiteral("Local Chat"));
+    EXPECT_EQ(pController->chatChannelTabController().currentRowId(), 0);
+    QQuickItem* pInput = nullptr;
+    std::function<void(QQuickItem*)> find = [&](QQuickItem* pItem) {
+        for (QQuickItem* pChild : pItem->childItems()) {
+            if (pChild->objectName() == QStringLiteral("chatInput"))
+                pInput = pChild;
+            find(pChild);
+        }
+    };
+    find(pChat);
+    ASSERT_NE(pInput, nullptr);
+    // The input holds the focus in every scope up to the window, so it has the keyboard
+    // whenever the window has.
+    const auto focusedUpToTheWindow = [pInput] {
+        for (QQuickItem* pItem = pInput; pItem != nullptr; pItem = pItem->parentItem()) {
+            if ((pItem == pInput || pItem->isFocusScope()) && pItem->parentItem() != nullptr && !pItem->hasFocus())
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(focusedUpToTheWindow, waitLimitMilliseconds()));
+
+    const auto type = [this](const char* text) {
+        for (const char* pCharacter = text; *pCharacter != '\0'; ++pCharacter)
+            QTest::keyClick(&m_window, *pCharacter);
+    };
+    type("hello");
+    QTest::keyClick(&m_window, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains("9601050068656c6c6f"); }, waitLimitMilliseconds()))
+        << frameBodies().join(' ').toStdString();
+
+    type("correct horse");
+    QTest::keyClick(&m_window, Qt::Key_Return);
+    EXPECT_TRUE(pController->messageDialogController().isDialogOpen());
+    EXPECT_EQ(pInput->property("text").toString(), QString());
+    QTest::qWait(200);
+    EXPECT_FALSE(frameBodies().join(' ').contains(QString::fromLatin1(QByteArray("correct horse").toHex())));
+    pController->messageDialogController().onDialogReturnKeyPressed();
+    pInput->forceActiveFocus();
+    QTest::keyClick(&m_window, Qt::Key_Up);
+    EXPECT_EQ(pInput->property("text").toString(), QStringLiteral("hello"));
 }

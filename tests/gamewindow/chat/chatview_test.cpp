@@ -1,0 +1,151 @@
+// The chat console and the open-channel dialog as the player sees them: their real QML with the
+// real controller, the texts on the tabs and rows, clicks and keys that reach the controller.
+#include "chatviewfixture.h"
+
+#include "chat/chatchannel.h"
+#include "chat/chatchannelidentifier.h"
+#include "chat/chatchannelstorage.h"
+#include "chat/chatgameactions.h"
+#include "gameactions/chatactions.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace marok::gamewindow::test {
+namespace {
+
+class ChatConsoleViewTest : public ChatViewTest
+{
+};
+
+TEST_F(ChatConsoleViewTest, ShowsTabsAndLinesAndTakesClicksAndKeys)
+{
+    EXPECT_TRUE(m_pChat->isConnectedToView());
+    attachSession();
+    showWindow(QSize(800, 260));
+    const auto pStorage = m_pSession->getChatChannelStorage();
+    pStorage->openChatChannel(std::make_shared<chat::TChannelIDChatChannelIdentifier>(5, QStringLiteral("Trade")), false);
+    pStorage->openChatChannel(std::make_shared<chat::TChannelIDChatChannelIdentifier>(6, QStringLiteral("<b>x</b>")),
+                              false);
+    const QDateTime time(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    pStorage->addLocalChatLine(time, QColor(240, 240, 0), QStringLiteral("hi & welcome"), QStringLiteral("Ann"),
+                               20, false, 0);
+    pStorage->addLocalChatLine(time, QColor(240, 240, 0), QStringLiteral("second"), QStringLiteral("Bob"), 7, false,
+                               0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTabNames().size() == 4; }, 2000));
+    EXPECT_EQ(shownTabNames(), (QStringList{englishText("chat_channel_name_local_chat"),
+                                                       englishText("chat_channel_name_server_log"), "Trade",
+                                                       "<b>x</b>"}));
+    EXPECT_EQ(m_pChat->chatChannelTabController().currentRowId(), 0);
+
+    // The rows as the player reads them, newest at the bottom (row 0).
+    QQuickItem* pNewest = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pNewest = chatItem(QStringLiteral("chatLine0"))) != nullptr; }, 2000));
+    EXPECT_EQ(shownLineText(0), QStringLiteral("03:04 Bob [7]: second"));
+    EXPECT_EQ(shownLineText(1), QStringLiteral("03:04 Ann [20]: hi & welcome"));
+    QQuickItem* pOlder = chatItem(QStringLiteral("chatLine1"));
+    ASSERT_NE(pOlder, nullptr);
+    EXPECT_LT(pOlder->mapToScene(QPointF()).y(), pNewest->mapToScene(QPointF()).y());
+    EXPECT_GT(pNewest->height(), 0);
+
+    // A click on a tab makes it current and shows its channel.
+    clickItem(chatItem(QStringLiteral("chatTab2")));
+    EXPECT_EQ(m_pChat->chatChannelTabController().currentRowId(), 2);
+    EXPECT_EQ(m_pChat->mainChatChannelController().channelName(), QStringLiteral("Trade"));
+    EXPECT_TRUE(chatItem(QStringLiteral("closeChannelButton"))->isEnabled());
+
+    // The buttons: open channel asks for the list, ignore list opens the filter.
+    takePublished();
+    clickItem(chatItem(QStringLiteral("openChannelButton")));
+    clickItem(chatItem(QStringLiteral("ignoreListButton")));
+    EXPECT_EQ(takePublishedTypes(), (std::vector<int>{42, 154}));
+    EXPECT_FALSE(chatItem(QStringLiteral("exivaOptionsButton"))->isVisible());
+
+    // Typing in the input line and Return: the text goes to the channel, the line empties.
+    QQuickItem* pInput = chatItem(QStringLiteral("chatInput"));
+    pInput->forceActiveFocus();
+    typeLatin1(QStringLiteral("hi"));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    const auto published = takePublished();
+    ASSERT_EQ(published.size(), 1u);
+    const auto pSend =
+        std::dynamic_pointer_cast<gameactions::TGameActionSendChatMessageWithChannelID>(published.front());
+    ASSERT_NE(pSend, nullptr);
+    EXPECT_EQ(pSend->getText(), QStringLiteral("hi"));
+    EXPECT_EQ(pSend->getChannelId(), 5);
+    EXPECT_EQ(pInput->property("text").toString(), QString());
+    // Up brings the sent line back.
+    QTest::keyClick(&window(), Qt::Key_Up);
+    EXPECT_EQ(pInput->property("text").toString(), QStringLiteral("hi"));
+
+    makeTabCurrent(0);
+    const QImage screenshot = saveScreenshot(QStringLiteral("chat"), QStringLiteral("console"));
+    EXPECT_FALSE(screenshot.isNull());
+}
+
+TEST_F(ChatConsoleViewTest, TheSecondaryViewShowsBesideTheMainView)
+{
+    attachSession();
+    showWindow(QSize(800, 260));
+    const auto pStorage = m_pSession->getChatChannelStorage();
+    pStorage->addServerLogLine(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC), QColor(255, 255, 255),
+                               QStringLiteral("The server says hello."));
+    m_pChat->onSelectTabAsSecondaryChannel(1);
+    QQuickItem* pSecondary = chatItem(QStringLiteral("secondaryChatOutput"));
+    ASSERT_NE(pSecondary, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pSecondary->isVisible() && pSecondary->width() > 100; }, 2000));
+    EXPECT_TRUE(pStorage->getServerLogChannel()->isDisplayed());
+    saveScreenshot(QStringLiteral("chat"), QStringLiteral("secondary"));
+    // A row outside the tabs shows nothing there.
+    m_pChat->onSelectTabAsSecondaryChannel(7);
+    EXPECT_FALSE(pStorage->getServerLogChannel()->isDisplayed());
+    EXPECT_EQ(m_pChatItem->property("secondaryChatChannelModel").value<QObject*>(), nullptr);
+}
+
+TEST_F(ChatConsoleViewTest, TheOpenChannelDialogListsTheServersChannelsAndOpensTheChosenOne)
+{
+    attachSession();
+    showWindow(QSize(800, 600));
+    TOpenChatChannelDialogController& dialog = m_pChat->openChatChannelDialogController();
+    dialog.showChannelList({std::make_shared<chat::TChannelIDChatChannelIdentifier>(5, QStringLiteral("Trade")),
+                            std::make_shared<chat::THelpChannelIdentifier>()});
+    ASSERT_TRUE(dialogShows(dialog));
+    EXPECT_EQ(dialog.channelNames(), (QStringList{"Trade", englishText("chat_channel_name_help")}));
+    QQuickItem* pDialog = dialog.dialogItem();
+    ASSERT_NE(findItem(pDialog, QStringLiteral("channelRow1")), nullptr);
+    saveScreenshot(QStringLiteral("chat"), QStringLiteral("openchannel"));
+    // Rows outside the list open nothing.
+    takePublished();
+    dialog.onOpenChannelFromList(-1);
+    dialog.onOpenChannelFromList(2);
+    EXPECT_TRUE(takePublished().empty());
+    EXPECT_TRUE(dialogShows(dialog));
+
+    clickItem(findItem(pDialog, QStringLiteral("channelRow0")));
+    clickItem(findItem(pDialog, QStringLiteral("openButton")));
+    const auto published = takePublished();
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published.front()->getType(), 43);
+    const auto pOpen = std::dynamic_pointer_cast<gameactions::TGameActionChatChannel>(published.front());
+    ASSERT_NE(pOpen, nullptr);
+    EXPECT_EQ(pOpen->getChannel()->getDisplayName(), QStringLiteral("Trade"));
+    EXPECT_FALSE(dialog.isDialogOpen());
+
+    // A recipient's name opens a private conversation.
+    dialog.showChannelList({});
+    QQuickItem* pRecipient = findItem(dialog.dialogItem(), QStringLiteral("privateMessageRecipient"));
+    ASSERT_NE(pRecipient, nullptr);
+    pRecipient->forceActiveFocus();
+    typeLatin1(QStringLiteral("Ann"));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    const auto privateOpen = takePublished();
+    ASSERT_EQ(privateOpen.size(), 1u);
+    const auto pPrivate = std::dynamic_pointer_cast<gameactions::TGameActionChatChannel>(privateOpen.front());
+    ASSERT_NE(pPrivate, nullptr);
+    EXPECT_EQ(pPrivate->getChannel()->getType(), chat::TChatChannelIdentifierBase::MessageTo);
+    EXPECT_EQ(pPrivate->getChannel()->getName(), QStringLiteral("Ann"));
+}
+
+}  // namespace
+}  // namespace marok::gamewindow::test
