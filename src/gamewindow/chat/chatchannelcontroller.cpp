@@ -9,6 +9,7 @@
 #include "creatures/creature.h"
 #include "gameactions/clipboardactions.h"
 #include "game/igamesession.h"
+#include "gamewindow/chat/chatactiontypes.h"
 #include "gamewindow/chat/chatclickaction.h"
 #include "input/mouseinputmapper.h"
 
@@ -23,12 +24,9 @@ namespace marok::gamewindow {
 
 namespace {
 
-constexpr int COPY_SELECTION_ACTION_TYPE = 141;
-// The chat lines' mouse bindings.
-constexpr int CHAT_LINE_MOUSE_AREA = 5;
 
 // A document laid out as a chat row is measured: the view's width and font, no margin.
-void setUpRowDocument(QTextDocument& document, const QString& html, int width, const QFont& font)
+void setUpChatRowDocument(QTextDocument& document, const QString& html, int width, const QFont& font)
 {
     document.setDocumentMargin(0);
     document.setUseDesignMetrics(false);
@@ -37,7 +35,7 @@ void setUpRowDocument(QTextDocument& document, const QString& html, int width, c
     document.setHtml(html);
 }
 
-QFont initialChatFont()
+QFont initialChatRowFont()
 {
     QFont font(QStringLiteral("Verdana"));
     font.setPointSize(8);
@@ -78,7 +76,7 @@ TChatChannelController::TChatChannelController(std::shared_ptr<config::TClientOp
     , m_pClientOptions(std::move(pClientOptions))
     , m_pMouseInputMapper(std::move(pMouseInputMapper))
     , m_isSecondaryView(isSecondaryView)
-    , m_Font(initialChatFont())
+    , m_Font(initialChatRowFont())
     , m_pTutorialMarkerCache(std::make_unique<TTutorialMarkerCache>())
 {
     if (m_pClientOptions) {
@@ -331,7 +329,7 @@ QSize TChatChannelController::sizeHint(TChatChannelEntryRenderInfo& entry) const
 {
     if (entry.cachedWidth == -1 && entry.cachedHeight == -1) {
         QTextDocument document;
-        setUpRowDocument(document, entry.text, m_chatWidth, m_Font);
+        setUpChatRowDocument(document, entry.text, m_chatWidth, m_Font);
         const QSizeF size = document.size();
         entry.cachedWidth = static_cast<int>(size.width() + 0.5);
         entry.cachedHeight = static_cast<int>(size.height() + 0.5);
@@ -422,7 +420,7 @@ QVariant TChatChannelController::tutorialMarker(int row) const
         cache.computed = true;
         cache.entryId = entry.entryId;
         QTextDocument document;
-        setUpRowDocument(document, entry.text, m_chatWidth, m_Font);
+        setUpChatRowDocument(document, entry.text, m_chatWidth, m_Font);
         const QTextBlock block = document.firstBlock();
         for (const QTextLayout::FormatRange& range : block.textFormats()) {
             if (!range.format.anchorHref().isEmpty() && range.format.anchorHref() == pMarker->keyword) {
@@ -578,7 +576,7 @@ QString TChatChannelController::selectedText() const
 void TChatChannelController::copySelection()
 {
     Q_EMIT publishGameAction(
-        std::make_shared<gameactions::TGameActionCopyTextToClipboard>(COPY_SELECTION_ACTION_TYPE, selectedText()));
+        std::make_shared<gameactions::TGameActionCopyTextToClipboard>(chatactions::COPY_TEXT_TO_CLIPBOARD, selectedText()));
 }
 
 QString TChatChannelController::allLinesAsPlainText() const
@@ -606,7 +604,7 @@ void TChatChannelController::onChannelClicked(int EntryId, int MouseButtonRaw, i
     const bool offerThanks = channelId && *channelId == THANKS_CHANNEL_ID;
     const auto candidates = pProvider->getChatEntryGameActions(row.text, chatEntry, selectedText(), playerName,
                                                                offerThanks, m_isSecondaryView ? 1 : 0);
-    runChatClickAction(*m_pMouseInputMapper, CHAT_LINE_MOUSE_AREA, MouseButtonRaw, KeyboardModifiersRaw, candidates,
+    runChatClickAction(*m_pMouseInputMapper, chatactions::CHAT_LINE_MOUSE_AREA, MouseButtonRaw, KeyboardModifiersRaw, candidates,
                        arrangedMenuEntries(LINE_CONTEXT_MENU_TYPES),
                        [this](std::shared_ptr<gameactions::IGameAction> pAction) {
                            Q_EMIT publishGameAction(std::move(pAction));

@@ -12,6 +12,7 @@
 #include "config/clientoptions.h"
 #include "game/igamesession.h"
 #include "gameactions/chatactions.h"
+#include "gamewindow/chat/chatactiontypes.h"
 #include "gamewindow/chat/chatclickaction.h"
 #include "input/mouseinputmapper.h"
 
@@ -23,21 +24,12 @@ namespace marok::gamewindow {
 
 namespace {
 
-constexpr int OPEN_CHANNEL_ACTION_TYPE = 43;
-constexpr int CLOSE_CHANNEL_ACTION_TYPE = 45;
-constexpr int SUBSCRIBE_ACTION_TYPE = 48;
-constexpr int UNSUBSCRIBE_ACTION_TYPE = 49;
-constexpr int SELECT_AS_SECONDARY_ACTION_TYPE = 53;
-constexpr int WHITE_BLACKLIST_ACTION_TYPE = 154;
-constexpr int EXIVA_OPTIONS_ACTION_TYPE = 155;
-// The chat tabs' mouse bindings.
-constexpr int CHAT_TAB_MOUSE_AREA = 4;
 // The world type whose players set exiva options.
-constexpr int EXIVA_OPTIONS_WORLD_TYPE = 1;
+constexpr int CHAT_EXIVA_OPTIONS_WORLD_TYPE = 1;
 
 // A signal of the sender to a function of the QML item, both named; false (logged) when either
 // is missing.
-bool connectToItemFunction(const QObject* pSender, const char* signal, QObject* pItem, const char* function)
+bool connectChatToItemFunction(const QObject* pSender, const char* signal, QObject* pItem, const char* function)
 {
     if (pSender == nullptr || pItem == nullptr)
         return false;
@@ -146,11 +138,11 @@ void TChatController::connectViewFunctions()
         qCritical() << "The chat has no view: the game window has no item \"chat\"";
         return;
     }
-    bool connected = connectToItemFunction(this, "selectAllChatInput()", m_pChatQuickItem, "onSelectAllChatInput()");
-    connected = connectToItemFunction(&m_MainChatChannelController, "scrollViewToEnd()", m_pChatQuickItem,
+    bool connected = connectChatToItemFunction(this, "selectAllChatInput()", m_pChatQuickItem, "onSelectAllChatInput()");
+    connected = connectChatToItemFunction(&m_MainChatChannelController, "scrollViewToEnd()", m_pChatQuickItem,
                                       "onTriggerScrollChatListToEnd()")
         && connected;
-    connected = connectToItemFunction(&m_SecondaryChatChannelController, "scrollViewToEnd()", m_pChatQuickItem,
+    connected = connectChatToItemFunction(&m_SecondaryChatChannelController, "scrollViewToEnd()", m_pChatQuickItem,
                                       "onTriggerScrollSecondaryChatListToEnd()")
         && connected;
     m_connectedToView = connected;
@@ -169,7 +161,7 @@ QVariant TChatController::chatItemProperty(const char* name) const
 
 bool TChatController::exivaOptionsAvailable() const
 {
-    return m_pGameSession && m_pGameSession->getWorldType() == EXIVA_OPTIONS_WORLD_TYPE;
+    return m_pGameSession && m_pGameSession->getWorldType() == CHAT_EXIVA_OPTIONS_WORLD_TYPE;
 }
 
 int TChatController::chatMode() const
@@ -271,14 +263,14 @@ void TChatController::openChannelsFromConfig()
     if (m_pClientOptions) {
         const config::TChatOptions options = m_pClientOptions->getChatOptions();
         for (const quint16 channelId : options.openChannels)
-            publishChannelAction(OPEN_CHANNEL_ACTION_TYPE, std::make_shared<chat::TChannelIDChatChannelIdentifier>(
+            publishChannelAction(chatactions::OPEN_CHANNEL, std::make_shared<chat::TChannelIDChatChannelIdentifier>(
                                                                channelId, QStringLiteral("Channel to open")));
         if (options.lootChannelOpen)
-            publishChannelAction(OPEN_CHANNEL_ACTION_TYPE, std::make_shared<chat::TLootChannelIdentifier>());
+            publishChannelAction(chatactions::OPEN_CHANNEL, std::make_shared<chat::TLootChannelIdentifier>());
         if (m_pClientOptions->getBoolOption(config::EClientOption::OpenCharacterTrackingChannelOnLogin)
             && m_pGameSession && m_pGameSession->getWorldTournamentType() != 0) {
             const auto pTracking = std::make_shared<chat::TCharacterTrackingChannelIdentifier>();
-            publishChannelAction(OPEN_CHANNEL_ACTION_TYPE, pTracking);
+            publishChannelAction(chatactions::OPEN_CHANNEL, pTracking);
             QTimer::singleShot(CHARACTER_TRACKING_DELAY_MILLISECONDS, this,
                                [this, pTracking] { showChannelInSecondaryView(pTracking); });
         }
@@ -346,11 +338,11 @@ void TChatController::onChatChannelTabClicked(std::shared_ptr<marok::chat::TChat
                                                      : TChatMenuEntries([](const gameactions::TGameActions& candidates) {
                                                            gameactions::TGameActions entries;
                                                            for (const auto& pCandidate : candidates)
-                                                               if (pCandidate->getType() == SELECT_AS_SECONDARY_ACTION_TYPE)
+                                                               if (pCandidate->getType() == chatactions::SELECT_AS_SECONDARY)
                                                                    entries.push_back(pCandidate);
                                                            return entries;
                                                        });
-    runChatClickAction(*m_pMouseInputMapper, CHAT_TAB_MOUSE_AREA, int(MouseButton), int(KeyboardModifiers),
+    runChatClickAction(*m_pMouseInputMapper, chatactions::CHAT_TAB_MOUSE_AREA, int(MouseButton), int(KeyboardModifiers),
                        pProvider->getChannelGameActions(pIdentifier), menuEntries,
                        [this](std::shared_ptr<gameactions::IGameAction> pAction) {
                            Q_EMIT publishGameAction(std::move(pAction));
@@ -364,12 +356,12 @@ void TChatController::requestChannelList()
 
 void TChatController::openWhiteBlacklistDialog()
 {
-    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSimple>(WHITE_BLACKLIST_ACTION_TYPE));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSimple>(chatactions::OPEN_WHITE_BLACKLIST));
 }
 
 void TChatController::openExivaOptionsDialog()
 {
-    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSimple>(EXIVA_OPTIONS_ACTION_TYPE));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSimple>(chatactions::OPEN_EXIVA_OPTIONS));
 }
 
 void TChatController::onChatModeButtonClicked()
@@ -408,18 +400,18 @@ void TChatController::closeMessageDialog()
 
 void TChatController::onRequestOpenChanel(std::shared_ptr<marok::chat::TChatChannelIdentifierBase> pChannelToOpen)
 {
-    publishChannelAction(OPEN_CHANNEL_ACTION_TYPE, std::move(pChannelToOpen));
+    publishChannelAction(chatactions::OPEN_CHANNEL, std::move(pChannelToOpen));
 }
 
 void TChatController::onRequestCloseChannel(std::shared_ptr<marok::chat::TChatChannelIdentifierBase> pChannelToClose)
 {
-    publishChannelAction(CLOSE_CHANNEL_ACTION_TYPE, std::move(pChannelToClose));
+    publishChannelAction(chatactions::CLOSE_CHANNEL, std::move(pChannelToClose));
 }
 
 void TChatController::onRequestSubscribeToServerLog(
     bool Subscribe, std::shared_ptr<marok::chat::TChatChannelIdentifierBase> pChannelToClose)
 {
-    publishChannelAction(Subscribe ? SUBSCRIBE_ACTION_TYPE : UNSUBSCRIBE_ACTION_TYPE, std::move(pChannelToClose));
+    publishChannelAction(Subscribe ? chatactions::SUBSCRIBE_TO_SERVER_LOG : chatactions::UNSUBSCRIBE_FROM_SERVER_LOG, std::move(pChannelToClose));
 }
 
 void TChatController::onPlayerNameToInviteToChatChannelReceived(QString PlayerName)

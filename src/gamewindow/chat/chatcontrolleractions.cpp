@@ -9,6 +9,7 @@
 #include "chat/chatmodemanager.h"
 #include "gameactions/chatactions.h"
 #include "gameactions/clipboardactions.h"
+#include "gamewindow/chat/chatactiontypes.h"
 #include "gamewindow/chat/chatlogfile.h"
 #include "shared/clock/clockservice.h"
 #include "shared/product/marokfilesystemhelper.h"
@@ -19,33 +20,8 @@ namespace marok::gamewindow {
 
 namespace {
 
-enum EHandledActionType : int {
-    CLOSE_CURRENT_CHANNEL = 46,
-    SHOW_AS_SECONDARY = 52,
-    SELECT_AS_SECONDARY = 53,
-    HIDE_SECONDARY = 54,
-    TOGGLE_SERVER_LOG = 55,
-    SAVE_CHANNEL = 56,
-    SELECT_ALL_LINES = 57,
-    SEND_CHAT_INPUT = 63,
-    SET_CHAT_INPUT = 69,
-    INVITE = 83,
-    EXCLUDE = 84,
-    NEXT_TAB = 107,
-    PREVIOUS_TAB = 108,
-    SELECT_ALL = 139,
-    COPY = 140,
-    RECENTLY_TRADED = 163,
-    EXIVA_SUPPRESSED = 263,
-};
-
-constexpr int CLOSE_CHANNEL_ACTION_TYPE = 45;
-constexpr int SUBSCRIBE_ACTION_TYPE = 48;
-constexpr int UNSUBSCRIBE_ACTION_TYPE = 49;
-constexpr int COPY_TO_CLIPBOARD_ACTION_TYPE = 141;
-
 // Local chat and the server log stay open and always hear the server.
-bool isFixedChannel(const chat::TChatChannelIdentifierBase& identifier)
+bool isFixedChatChannel(const chat::TChatChannelIdentifierBase& identifier)
 {
     return identifier.getType() == chat::TChatChannelIdentifierBase::LocalChat
         || identifier.getType() == chat::TChatChannelIdentifierBase::ServerLog;
@@ -58,12 +34,13 @@ void TChatController::handleGameAction(std::shared_ptr<marok::gameactions::IGame
     if (!pGameAction)
         return;
     using namespace marok::gameactions;
+    using namespace chatactions;
     const auto pChannelAction = std::dynamic_pointer_cast<TGameActionChatChannel>(pGameAction);
     const auto pVisibleChannel = std::dynamic_pointer_cast<TGameActionVisibleChatChannel>(pGameAction);
     switch (pGameAction->getType()) {
     case CLOSE_CURRENT_CHANNEL:
-        if (const auto pCurrent = currentTabIdentifier(); pCurrent && !isFixedChannel(*pCurrent))
-            publishChannelAction(CLOSE_CHANNEL_ACTION_TYPE, pCurrent);
+        if (const auto pCurrent = currentTabIdentifier(); pCurrent && !isFixedChatChannel(*pCurrent))
+            publishChannelAction(chatactions::CLOSE_CHANNEL, pCurrent);
         break;
     case SHOW_AS_SECONDARY:
     case SELECT_AS_SECONDARY:
@@ -74,10 +51,10 @@ void TChatController::handleGameAction(std::shared_ptr<marok::gameactions::IGame
         closeSecondaryView();
         break;
     case TOGGLE_SERVER_LOG:
-        if (const auto pCurrent = currentTabIdentifier(); pCurrent && !isFixedChannel(*pCurrent)) {
+        if (const auto pCurrent = currentTabIdentifier(); pCurrent && !isFixedChatChannel(*pCurrent)) {
             if (const auto pChannel = findChannel(pCurrent))
-                publishChannelAction(pChannel->isSubscribedToServerLog() ? UNSUBSCRIBE_ACTION_TYPE
-                                                                         : SUBSCRIBE_ACTION_TYPE,
+                publishChannelAction(pChannel->isSubscribedToServerLog() ? chatactions::UNSUBSCRIBE_FROM_SERVER_LOG
+                                                                         : chatactions::SUBSCRIBE_TO_SERVER_LOG,
                                      pCurrent);
         }
         break;
@@ -174,7 +151,7 @@ void TChatController::copySelection()
     const QString inputSelection = chatItemProperty("currentChatInputselectedText").toString();
     if (!inputSelection.isEmpty()) {
         Q_EMIT publishGameAction(
-            std::make_shared<gameactions::TGameActionCopyTextToClipboard>(COPY_TO_CLIPBOARD_ACTION_TYPE, inputSelection));
+            std::make_shared<gameactions::TGameActionCopyTextToClipboard>(chatactions::COPY_TEXT_TO_CLIPBOARD, inputSelection));
         return;
     }
     if (m_MainChatChannelController.hasSelection())

@@ -12,6 +12,7 @@
 #include "game/playerdata.h"
 #include "gameactions/chatactions.h"
 #include "gameactions/messageactions.h"
+#include "gamewindow/chat/chatactiontypes.h"
 #include "shared/product/marokurltools.h"
 
 #include <QColor>
@@ -21,14 +22,14 @@ namespace marok::gamewindow {
 namespace {
 
 // The actions' speech volumes.
-constexpr quint32 WHISPER = 0;
-constexpr quint32 SAY = 1;
-constexpr quint32 YELL = 2;
-const QColor INVALID_CHANNEL_STATUS_COLOR(240, 240, 240);
+constexpr quint32 CHAT_WHISPER = 0;
+constexpr quint32 CHAT_SAY = 1;
+constexpr quint32 CHAT_YELL = 2;
+const QColor CHAT_INVALID_CHANNEL_STATUS_COLOR(240, 240, 240);
 
-quint32 actionSpeechVolume(int viewVolume)
+quint32 chatActionSpeechVolume(int viewVolume)
 {
-    return viewVolume == -1 ? WHISPER : viewVolume == 1 ? YELL : SAY;
+    return viewVolume == -1 ? CHAT_WHISPER : viewVolume == 1 ? CHAT_YELL : CHAT_SAY;
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ QString TChatController::sendChatText(const QString& Text, int SpeechVolume, boo
     TParsedChatInput input = parseChatInput(Text);
     if (m_pUrlTools)
         input.text = m_pUrlTools->sanitizeLinks(input.text);
-    return sendParsedChatText(input, actionSpeechVolume(SpeechVolume), LocalChat);
+    return sendParsedChatText(input, chatActionSpeechVolume(SpeechVolume), LocalChat);
 }
 
 QString TChatController::sendParsedChatText(const TParsedChatInput& input, quint32 speechVolume, bool localChat)
@@ -98,13 +99,13 @@ QString TChatController::sendParsedChatText(const TParsedChatInput& input, quint
     QString result;
     switch (input.kind) {
     case EChatInputKind::Whisper:
-        speechVolume = WHISPER;
+        speechVolume = CHAT_WHISPER;
         break;
     case EChatInputKind::Say:
-        speechVolume = SAY;
+        speechVolume = CHAT_SAY;
         break;
     case EChatInputKind::Yell:
-        speechVolume = YELL;
+        speechVolume = CHAT_YELL;
         break;
     case EChatInputKind::StarName:
         result = QStringLiteral("%2%1%2 ").arg(input.name, QStringLiteral("*"));
@@ -154,7 +155,7 @@ QString TChatController::sendParsedChatText(const TParsedChatInput& input, quint
         publish(std::make_shared<TGameActionSendChatMessageWithSpeechVolume>(input.text, speechVolume));
         break;
     case EChatInputKind::Broadcast:
-        publish(std::make_shared<TGameActionSendChatMessage>(200, input.text));
+        publish(std::make_shared<TGameActionSendChatMessage>(chatactions::BROADCAST, input.text));
         break;
     case EChatInputKind::Channel:
         if (currentKind == chat::TChatChannelIdentifierBase::ChannelId && channelId
@@ -162,7 +163,7 @@ QString TChatController::sendParsedChatText(const TParsedChatInput& input, quint
             publish(std::make_shared<TGameActionSendChatMessageWithChannelID>(input.text, *channelId, 0, true));
         else
             publish(std::make_shared<TGameActionSetStatusLine>(qtTrId("chat_invalid_channel"),
-                                                               INVALID_CHANNEL_STATUS_COLOR));
+                                                               CHAT_INVALID_CHANNEL_STATUS_COLOR));
         break;
     case EChatInputKind::StarName:
         publish(std::make_shared<TGameActionSendChatMessageWithRecipient>(input.text, input.name, author, 0));

@@ -5,8 +5,6 @@
 #include <QLocale>
 #include <QtDebug>
 
-#include <exception>
-
 namespace marok::gamewindow {
 
 QString chatLogFileName(const QString& channelName)
@@ -35,13 +33,12 @@ QString chatLogFileText(const QString& channelName, const QDateTime& time, const
 QString appendChatLogFile(const marok::shared::TMarokFileSystemHelper& fileSystemHelper,
                           const QString& channelName, const QDateTime& time, const QString& lines)
 {
-    try {
-        return fileSystemHelper.appendToLogTextFile(chatLogFileName(channelName),
-                                                    chatLogFileText(channelName, time, lines));
-    } catch (const std::exception& error) {
-        qWarning() << "The chat channel's text was not saved:" << error.what();
-        return QString();
-    }
+    const marok::shared::TLogTextFileAppendResult result =
+        fileSystemHelper.appendToLogTextFile(chatLogFileName(channelName), chatLogFileText(channelName, time, lines));
+    if (result.succeeded())
+        return result.path;
+    qWarning().noquote() << "The chat channel's text was not saved:" << result.error;
+    return QString();
 }
 
 }  // namespace marok::gamewindow

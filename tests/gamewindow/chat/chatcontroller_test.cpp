@@ -13,6 +13,7 @@
 #include "gameactions/clipboardactions.h"
 #include "gameactions/messageactions.h"
 #include "main/casenames.h"
+#include "shared/files/filesystemhelper.h"
 #include "shared/product/marokfilesystemhelper.h"
 
 #include <QFile>
@@ -245,6 +246,32 @@ TEST_F(ChatControllerTest, AChannelIsSavedToItsFileInTheLogDirectory)
     const auto pServerLog = pStorage->getServerLogChannel();
     const QString last = pServerLog->getEntry(pServerLog->getAfterLastEntryId() - 1).text;
     EXPECT_TRUE(last.contains(QStringLiteral("______x.txt"))) << last.toStdString();
+}
+
+// A log folder that takes nothing.
+class TFullDiskFileSystemHelper : public marok::shared::TMarokFileSystemHelper
+{
+public:
+    using TMarokFileSystemHelper::TMarokFileSystemHelper;
+    marok::shared::TLogTextFileAppendResult appendToLogTextFile(const QString&, const QString&) const override
+    {
+        return {QString(), QStringLiteral("No space left on device")};
+    }
+};
+
+TEST_F(ChatControllerTest, AFailedSaveClaimsNothing)
+{
+    m_pChat->connectToGameSession(nullptr);
+    m_pChat = std::make_unique<TChatController>(
+        1000, m_pDialogPlaceholder, m_pChatItem, &engine(), m_services.pClientOptions, m_pMouseMapper,
+        std::make_shared<TFullDiskFileSystemHelper>(QDir(m_services.baseDirectory.path()),
+                                                    std::make_shared<::shared::TFileSystemHelper>()),
+        m_services.pClock, m_services.pUrlTools, m_pChatModeManager);
+    m_pChat->connectToGameSession(m_pSession);
+    const auto pServerLog = m_pSession->getChatChannelStorage()->getServerLogChannel();
+    const int linesBefore = pServerLog->getEntryCount();
+    m_pChat->handleGameAction(std::make_shared<TGameActionVisibleChatChannel>(56, 0));
+    EXPECT_EQ(pServerLog->getEntryCount(), linesBefore);
 }
 
 TEST_F(ChatControllerTest, TheIgnoreFlashLastsASecondAfterTheLastFilteredMessage)
