@@ -2258,6 +2258,8 @@ TEST_F(GameSessionRoadTest, TheSatchelOpensFromTheInventoryAndItsDragsMenuStashA
     ASSERT_NE(pClose, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(pClose, "clicked"));
     EXPECT_TRUE(sentAfter(QStringLiteral("8700"), sent));
+}
+
 // In the world the console shows Local Chat with the input line focused: a typed line goes to the
 // server; the account's password is refused with a warning, never sent and never kept for Up.
 TEST_F(GameSessionRoadTest, TheChatTalksAfterTheLoginAndKeepsThePasswordBack)
