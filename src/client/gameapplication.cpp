@@ -4,6 +4,7 @@
 #include "client/clientwindowgeometry.h"
 #include "client/commandline.h"
 #include "client/errorpopuppresenter.h"
+#include "client/exitinsideeventloop.h"
 #include "client/gameclient.h"
 #include "client/graphicsenvironment.h"
 #include "client/preventcloseeventfilter.h"
@@ -37,6 +38,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QtDebug>
 
@@ -101,6 +103,26 @@ TGameApplication::TGameApplication(int& argc, char** argv)
         reportFailedStart(QString::fromUtf8(error.what()));
         throw;
     }
+    // Only once construction succeeded: the destructor that clears it runs from here on.
+    setExitInsideEventLoopHandler([this] { endAfterExitInsideEventLoop(); });
+}
+
+void TGameApplication::endAfterExitInsideEventLoop()
+{
+    // Straight to the log: this may run inside Qt's report of the broken connection, where Qt
+    // sends any further message to standard error only.
+    marok::logging::qtMessageHandler(
+        QtCriticalMsg, QMessageLogContext(),
+        QStringLiteral("The display is lost: Qt's \"%1\" platform ended the client from inside its event loop. "
+                       "Marok saves its options and ends with exit code %2.")
+            .arg(platformName())
+            .arg(EXIT_INSIDE_EVENT_LOOP_CODE));
+    if (m_pOptions != nullptr) {
+        // A failed save is logged; its dialog would need the display that is gone.
+        const QSignalBlocker noDialog(m_pOptions.get());
+        m_pOptions->saveToJsonFile();
+    }
+    m_pRunningClientMarker.reset();
 }
 
 void TGameApplication::setUpServices()
@@ -203,6 +225,7 @@ bool TGameApplication::tryToMakeDirectory(shared::EDirectoryType type) const
 
 TGameApplication::~TGameApplication()
 {
+    clearExitInsideEventLoopHandler();
     try {
         if (m_pOptions != nullptr)
             m_pOptions->saveToJsonFile();

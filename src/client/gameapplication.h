@@ -78,6 +78,8 @@ private:
     // MAROK_EXIT_AFTER_START's close: without the quit dialog.
     void closeForScripts();
     void setUpServices();
+    // When Qt calls exit() under the running client (a lost display): log and save the options.
+    void endAfterExitInsideEventLoop();
     // Whether the directory exists or was made; the reason it was not is logged.
     bool tryToMakeDirectory(shared::EDirectoryType type) const;
     // A disk cache of 10 MiB in the "storeimages" folder, when the folder can be made.

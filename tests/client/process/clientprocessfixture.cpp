@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <signal.h>
 #include <unistd.h>
@@ -40,6 +41,55 @@ void TProcessGroupProcess::setupChildProcess()
 {
     // In the child, before exec: only async-signal-safe calls.
     ::setpgid(0, 0);
+}
+
+TVirtualXDisplay::~TVirtualXDisplay()
+{
+    stop();
+}
+
+bool TVirtualXDisplay::start(int width, int height)
+{
+    using marok::test::waitLimitMilliseconds;
+    m_server.start(QStringLiteral("Xvfb"),
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                    QStringLiteral("%1x%2x24").arg(width).arg(height)});
+    if (!m_server.waitForStarted(waitLimitMilliseconds()))
+        return false;
+    QByteArray announced;
+    const bool ready = QTest::qWaitFor(
+        [&] {
+            announced += m_server.readAllStandardOutput();
+            return announced.contains('\n');
+        },
+        waitLimitMilliseconds());
+    bool isNumber = false;
+    const int number = announced.trimmed().toInt(&isNumber);
+    if (!ready || !isNumber)
+        return false;
+    m_name = QStringLiteral(":%1").arg(number);
+    return true;
+}
+
+void TVirtualXDisplay::stop()
+{
+    if (m_server.state() != QProcess::NotRunning)
+        m_server.killGroup();
+}
+
+bool TVirtualXDisplay::xdotool(const QStringList& arguments, QByteArray* pOutput) const
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_name);
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(marok::test::waitLimitMilliseconds()))
+        return false;
+    if (pOutput != nullptr)
+        *pOutput = tool.readAllStandardOutput();
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
 void ClientProcessTest::SetUp()
@@ -99,6 +149,35 @@ TClientRun ClientProcessTest::runClient(const QStringList& arguments, EDisplay d
     run.standardOutput = client.readAllStandardOutput();
     run.standardError = client.readAllStandardError();
     return run;
+}
+
+QProcessEnvironment ClientProcessTest::clientEnvironmentOn(const QString& displayName) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), displayName);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("MAROK_USER_DATA_DIR"), userDataDirectory());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDirectory());
+    for (const char* scripted : {"WAYLAND_DISPLAY", "MAROK_EXIT_AFTER_START", "MAROK_SCREENSHOT_PATH",
+                                 "MAROK_SCREENSHOT_AT", "MAROK_SCREENSHOT_DELAY_MSEC"})
+        environment.remove(QString::fromLatin1(scripted));
+    return environment;
+}
+
+bool ClientProcessTest::startClientProcess(TProcessGroupProcess& client, const QProcessEnvironment& environment,
+                                           const QStringList& arguments)
+{
+    client.setProcessEnvironment(environment);
+    client.setWorkingDirectory(m_temporary.path());
+    client.start(binDirectory() + QStringLiteral("/marok-client"), arguments);
+    return client.waitForStarted(marok::test::waitLimitMilliseconds());
+}
+
+bool ClientProcessTest::waitForLogLineOf(const QProcess& client, const QString& line) const
+{
+    return QTest::qWaitFor(
+        [&] { return client.state() == QProcess::Running && QString::fromUtf8(clientLog()).contains(line); },
+        marok::test::waitLimitMilliseconds(2));
 }
 
 QByteArray ClientProcessTest::clientLog() const

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -23,6 +24,27 @@ public:
 
 protected:
     void setupChildProcess() override;
+};
+
+// An X server of the test's own, on the display number it picked; the client and xdotool
+// share it.
+class TVirtualXDisplay
+{
+public:
+    ~TVirtualXDisplay();
+
+    bool start(int width, int height);
+    // Ends the X server under whatever runs on it, as when a display goes away.
+    void stop();
+
+    const QString& name() const { return m_name; }
+
+    // Runs xdotool on this display; true when it succeeded.
+    bool xdotool(const QStringList& arguments, QByteArray* pOutput = nullptr) const;
+
+private:
+    TProcessGroupProcess m_server;
+    QString m_name;
 };
 
 struct TClientRun
@@ -52,6 +74,15 @@ protected:
     // display, as the run script starts the client on a machine without one. A run that does
     // not end in time is killed with everything it started and yields exit code -1.
     TClientRun runClient(const QStringList& arguments = {}, EDisplay display = EDisplay::Offscreen);
+
+    // The environment of a client on that X display, with this test's user data, and no
+    // scripted screenshot or close.
+    QProcessEnvironment clientEnvironmentOn(const QString& displayName) const;
+    // Starts the installed client without waiting for its end; false when it did not start.
+    bool startClientProcess(TProcessGroupProcess& client, const QProcessEnvironment& environment,
+                            const QStringList& arguments = {});
+    // Whether client.log comes to hold `line` while the client runs.
+    bool waitForLogLineOf(const QProcess& client, const QString& line) const;
 
     QByteArray clientLog() const;
     // The texts the client logged as shown to the user, in order.

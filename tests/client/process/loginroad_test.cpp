@@ -40,62 +40,6 @@ const QString SESSION_KEY = QStringLiteral("3f9a2c-session-7d41");
 // LookAtCreature (141) of the fake server's player creature 0x10000001.
 const QString LOOK_AT_THE_PLAYER = QStringLiteral("8d01000010");
 
-// An X server of the test's own, on the display number it picked; the client and xdotool
-// share it.
-class TLoginRoadDisplay
-{
-public:
-    ~TLoginRoadDisplay()
-    {
-        if (m_server.state() != QProcess::NotRunning)
-            m_server.killGroup();
-    }
-
-    bool start(int width, int height)
-    {
-        m_server.start(QStringLiteral("Xvfb"),
-                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("%1x%2x24").arg(width).arg(height)});
-        if (!m_server.waitForStarted(waitLimitMilliseconds()))
-            return false;
-        QByteArray announced;
-        const bool ready = QTest::qWaitFor(
-            [&] {
-                announced += m_server.readAllStandardOutput();
-                return announced.contains('\n');
-            },
-            waitLimitMilliseconds());
-        bool isNumber = false;
-        const int number = announced.trimmed().toInt(&isNumber);
-        if (!ready || !isNumber)
-            return false;
-        m_name = QStringLiteral(":%1").arg(number);
-        return true;
-    }
-
-    const QString& name() const { return m_name; }
-
-    // Runs xdotool on this display; true when it succeeded.
-    bool xdotool(const QStringList& arguments, QByteArray* pOutput = nullptr) const
-    {
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), m_name);
-        tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral("xdotool"), arguments);
-        if (!tool.waitForFinished(waitLimitMilliseconds()))
-            return false;
-        if (pOutput != nullptr)
-            *pOutput = tool.readAllStandardOutput();
-        return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    }
-
-private:
-    marok::client::test::TProcessGroupProcess m_server;
-    QString m_name;
-};
-
 // The status bar's frame and the fills of its hit point and mana bars.
 const QRgb STATUS_BAR_BORDER_COLOUR = qRgb(0x8a, 0x6d, 0x3b);
 const QRgb HITPOINTS_BAR_COLOUR = qRgb(0xc0, 0x20, 0x20);
@@ -261,30 +205,17 @@ protected:
         writeOptions(R"({"clientOptionsVersion": 7, "options": {"statusPanelEnabled": true}})");
     }
 
-    void startClient()
+    void startClient(const QStringList& arguments = {})
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), m_display.name());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("MAROK_USER_DATA_DIR"), userDataDirectory());
+        QProcessEnvironment environment = clientEnvironmentOn(m_display.name());
         environment.insert(QStringLiteral("MAROK_SCREENSHOT_PATH"), screenshotPath());
         environment.insert(QStringLiteral("MAROK_SCREENSHOT_AT"), QStringLiteral("game-screen"));
         // The world's sprites decode over a few frames.
         environment.insert(QStringLiteral("MAROK_SCREENSHOT_DELAY_MSEC"), QStringLiteral("1500"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDirectory());
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        m_client.setProcessEnvironment(environment);
-        m_client.setWorkingDirectory(m_temporary.path());
-        m_client.start(binDirectory() + QStringLiteral("/marok-client"), QStringList());
-        ASSERT_TRUE(m_client.waitForStarted(waitLimitMilliseconds()));
+        ASSERT_TRUE(startClientProcess(m_client, environment, arguments));
     }
 
-    bool waitForLogLine(const QString& line)
-    {
-        return QTest::qWaitFor(
-            [&] { return m_client.state() == QProcess::Running && QString::fromUtf8(clientLog()).contains(line); },
-            waitLimitMilliseconds(2));
-    }
+    bool waitForLogLine(const QString& line) { return waitForLogLineOf(m_client, line); }
 
     // The keyboard to the client's window, then the keys.
     void typeIntoTheClient(const QStringList& steps)
@@ -302,7 +233,7 @@ protected:
         }
     }
 
-    TLoginRoadDisplay m_display;
+    marok::client::test::TVirtualXDisplay m_display;
     marok::test::TFakeLoginGameServer m_server;
     std::unique_ptr<marok::test::TFakeLoginService> m_pService;
     marok::client::test::TProcessGroupProcess m_client;
