@@ -95,7 +95,8 @@ void TEventFilterManager::setKeyboardFocusTaken(bool taken)
 
 void TEventFilterManager::setDialogFocus(bool focused)
 {
-    setKeyboardFocusTaken(focused);
+    m_dialogFocused = focused;
+    updateEventFilters();
     if (focused)
         Q_EMIT requestDialogFocus();
     else
@@ -136,15 +137,16 @@ void TEventFilterManager::updateEventFilters()
 {
     // Something in front of the game screen takes the keys: a menu, the overlay or the recorder.
     const bool overlaid = m_contextMenuOpen || m_tutorialOverlayActive;
+    const bool keyboardFocusTaken = m_keyboardFocusTaken || m_dialogFocused;
 
     if (m_pKeyboardShortcutHandler) {
         placeFilter(m_pKeyboardShortcutHandler->getEventFilter(),
                     m_shortcutsEnabled && !overlaid && !m_recordingShortcut, m_keyboardShortcutFilterInstalled);
-        m_pKeyboardShortcutHandler->setRestricted(m_keyboardFocusTaken);
+        m_pKeyboardShortcutHandler->setRestricted(keyboardFocusTaken);
     }
 
     const bool keyEventHandlerRemoved = placeFilter(
-        m_pKeyEventHandler.get(), m_movementKeysEnabled && !m_keyboardFocusTaken && !overlaid && !m_recordingShortcut,
+        m_pKeyEventHandler.get(), m_movementKeysEnabled && !keyboardFocusTaken && !overlaid && !m_recordingShortcut,
         m_keyEventHandlerInstalled);
     // Its releases no longer arrive, so no key may stay held.
     if (keyEventHandlerRemoved && m_pKeyEventHandler->getStatusStorage())

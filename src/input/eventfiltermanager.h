@@ -35,8 +35,9 @@ public:
     void setMovementKeysEnabled(bool enabled);
     void setRecordingShortcut(bool recording);
     void setKeyboardFocusTaken(bool taken);
-    // A dialog holds the keyboard (or gives it back): the keyboard-focus flag, then the filters,
-    // then requestDialogFocus or releaseDialogFocus.
+    // A dialog holds the keyboard (or gives it back): the dialog's own focus flag, then the
+    // filters, then requestDialogFocus or releaseDialogFocus. A dialog that gives the keyboard
+    // back leaves it with whoever took it before (the start screen's login fields).
     void setDialogFocus(bool focused);
     void setContextMenuOpen(bool open);
     void setTutorialOverlayActive(bool active);
@@ -68,6 +69,7 @@ private:
     bool m_movementKeysEnabled = false;
     bool m_recordingShortcut = false;
     bool m_keyboardFocusTaken = false;
+    bool m_dialogFocused = false;
     bool m_contextMenuOpen = false;
     bool m_tutorialOverlayActive = false;
     bool m_gameWindowActive = false;

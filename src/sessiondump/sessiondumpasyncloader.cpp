@@ -125,23 +125,46 @@ void TSessiondumpAsyncLoader::startChunkTimer()
 void TSessiondumpAsyncLoader::processNextChunk()
 {
     // A timer slot: a damaged dump ends the loading here, never in the event loop.
+    bool caughtUp = false;
     try {
         if (!appendNextChunk())
             return;
-        readFirstPass();
+        caughtUp = readFirstPass();
     } catch (const std::exception& error) {
         fail(QString::fromUtf8(error.what()));
         return;
     }
     if (m_failed || !m_pReply)
         return;
-    if (m_pReply->bytesAvailable() == 0 && m_pReply->isFinished()) {
-        dropReply();
-        m_downloadFinished = true;
-        Q_EMIT finished();
-    } else if (m_pReply->bytesAvailable() > 0 && m_pReply->error() == QNetworkReply::NoError) {
+    if (m_pReply->bytesAvailable() > 0 && m_pReply->error() == QNetworkReply::NoError)
         startChunkTimer();
+    else if (caughtUp && m_pReply->bytesAvailable() == 0 && m_pReply->isFinished())
+        finishDownload();
+}
+
+void TSessiondumpAsyncLoader::finishDownload()
+{
+    // The end of the data is only the end of the dump after a whole header and a whole packet.
+    const QString damage = damageAtTheEnd();
+    if (!damage.isEmpty()) {
+        fail(damage);
+        return;
     }
+    dropReply();
+    m_downloadFinished = true;
+    Q_EMIT finished();
+}
+
+QString TSessiondumpAsyncLoader::damageAtTheEnd() const
+{
+    const QString name = m_url.toDisplayString();
+    if (m_bytesWritten == 0)
+        return QStringLiteral("Sessiondump '%1' is empty").arg(name);
+    if (!m_metadata.read)
+        return QStringLiteral("Sessiondump '%1' ends within its header").arg(name);
+    if (m_pFirstPassProcessor && !m_pFirstPassProcessor->isAtEnd())
+        return QStringLiteral("Sessiondump '%1' ends within a packet").arg(name);
+    return QString();
 }
 
 bool TSessiondumpAsyncLoader::appendNextChunk()
@@ -163,14 +186,14 @@ bool TSessiondumpAsyncLoader::appendNextChunk()
     return true;
 }
 
-void TSessiondumpAsyncLoader::readFirstPass()
+bool TSessiondumpAsyncLoader::readFirstPass()
 {
     if (!m_pFirstPassProcessor)
-        return;
+        return true;
     if (!m_metadata.read) {
         const TSessiondumpMetadata metadata = m_pFirstPassProcessor->readMetadata();
         if (!metadata.read)
-            return;
+            return true;
         m_metadata = metadata;
         m_pFirstPassProcessor->open();
         qDebug().noquote() << QStringLiteral(
@@ -180,16 +203,17 @@ void TSessiondumpAsyncLoader::readFirstPass()
                                        QString::number(m_metadata.headerLength), m_metadata.characterName);
         Q_EMIT sessiondumpMetadataLoaded();
         if (m_failed)
-            return;
+            return true;
     }
     int packets = 0;
     while (m_pFirstPassProcessor && m_pFirstPassProcessor->hasNextPacket()) {
         m_pFirstPassProcessor->processPacket();
         if (++packets >= FIRST_PASS_PACKETS_PER_TICK) {
             startChunkTimer();
-            return;
+            return false;
         }
     }
+    return true;
 }
 
 void TSessiondumpAsyncLoader::startPlayback(const marok::appearances::TAppearanceTypeSets& appearanceTypeSets)
@@ -300,6 +324,8 @@ void TSessiondumpAsyncLoader::fail(const QString& errorMessage)
     dropReply();
     m_pPlaybackChain.reset();
     m_pFirstPassProcessor.reset();
+    qWarning().noquote() << QStringLiteral("The sessiondump '%1' could not be played: %2")
+                                .arg(m_url.toDisplayString(), errorMessage);
     Q_EMIT sessiondumpLoadingError(errorMessage);
 }
 

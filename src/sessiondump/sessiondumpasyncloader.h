@@ -39,7 +39,7 @@ class TSessiondumpProcessor;
 //
 // Only https, loopback http, qrc: and file: URLs are fetched. Format errors of the dump end
 // the loading and the playback: they come out once as sessiondumpLoadingError, never as
-// exceptions.
+// exceptions. So does data that ends before a whole header or within a packet.
 class TSessiondumpAsyncLoader : public QObject
 {
     Q_OBJECT
@@ -97,7 +97,11 @@ private Q_SLOTS:
 private:
     void startChunkTimer();
     bool appendNextChunk();
-    void readFirstPass();
+    // False while packets that have arrived wait for the next tick.
+    bool readFirstPass();
+    void finishDownload();
+    // Why the data cannot end where it ends (nothing, a cut header or packet); empty when it can.
+    QString damageAtTheEnd() const;
     bool processPlaybackUntil(qint64 timestamp, qint64 budgetMilliseconds);
     void dropReply();
     // Stops everything and reports the error, once.

@@ -4,6 +4,8 @@
 #include "shared/io/bytecursor.h"
 #include "shared/io/iodevicereader.h"
 
+#include <QString>
+
 #include <cstring>
 #include <stdexcept>
 
@@ -84,6 +86,12 @@ void TSessiondumpMetadataReader::readFields()
     } catch (const std::runtime_error&) {
         throw std::runtime_error(format::BAD_HEADER_LENGTH);
     }
+    // A later version may change what the fields mean, so its packets are not guessed at.
+    if (metadata.version > format::WRITTEN_VERSION)
+        throw std::runtime_error(QStringLiteral("Format version %1 of sessiondump is unknown: versions up to %2 are read")
+                                     .arg(metadata.version)
+                                     .arg(format::WRITTEN_VERSION)
+                                     .toStdString());
     metadata.read = true;
     m_metadata = metadata;
 }

@@ -324,6 +324,31 @@ TEST_F(LoginRoadProcessTest, TypedOnTheScreensTheLoginReachesTheWorldAndTheGameS
     EXPECT_FALSE(clientLog().contains(PASSWORD.toUtf8()));
 }
 
+
+// A recording cut within its header used to leave the client believing a playback ran: no
+// message, and a later login never reached the character list.
+TEST_F(LoginRoadProcessTest, AfterADamagedRecordingItsReasonIsShownAndALoginReachesTheCharacterList)
+{
+    ASSERT_TRUE(m_display.start(VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT));
+    const QString damaged = m_temporary.filePath(QStringLiteral("cut.sdump"));
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("dmp\x20\x00\x06\x00", 7));
+    file.close();
+    startClient({QStringLiteral("--sessiondump"), damaged});
+    const QString reason =
+        QStringLiteral("Sessiondump '%1' ends within its header").arg(QUrl::fromLocalFile(damaged).toDisplayString());
+    // The failure shows the dialog with the reason in the same turn of the event loop as it is
+    // logged, so the keys typed after the line reach the dialog.
+    ASSERT_TRUE(waitForLogLine(QStringLiteral("could not be played: ") + reason)) << clientLog().toStdString();
+    // The dialog goes with Return; then the start screen takes the login.
+    typeIntoTheClient({"Return"});
+    typeIntoTheClient({EMAIL, "Tab", PASSWORD, "Return"});
+    ASSERT_TRUE(m_pService->waitForRequests(1)) << clientLog().toStdString();
+    ASSERT_TRUE(waitForLogLine(QStringLiteral("Screen: character selection"))) << clientLog().toStdString();
+    m_client.killGroup();
+}
+
 }  // namespace loginroad_test
 
 #endif

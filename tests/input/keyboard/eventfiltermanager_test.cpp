@@ -236,6 +236,25 @@ TEST_F(EventFilterManager, TheKeyEventHandlerSeesAHotkeyThatTheShortcutsTake)
     }
 }
 
+// The start screen holds the keyboard for its login fields: a dialog that opens and closes on it
+// (the reason a recording failed) gives the keyboard back to the start screen, not to the hotkeys.
+TEST_F(EventFilterManager, ADialogClosedOnTheStartScreenLeavesTheKeyboardWithTheStartScreen)
+{
+    m_manager.setShortcutsEnabled(true);
+    m_manager.setKeyboardFocusTaken(true);
+    m_manager.setDialogFocus(true);
+    EXPECT_TRUE(m_pShortcuts->isRestricted());
+    m_manager.setDialogFocus(false);
+    EXPECT_TRUE(m_pShortcuts->isRestricted());
+    // The game screen frees the keyboard; a dialog there takes it and gives it back.
+    m_manager.setKeyboardFocusTaken(false);
+    EXPECT_FALSE(m_pShortcuts->isRestricted());
+    m_manager.setDialogFocus(true);
+    EXPECT_TRUE(m_pShortcuts->isRestricted());
+    m_manager.setDialogFocus(false);
+    EXPECT_FALSE(m_pShortcuts->isRestricted());
+}
+
 struct TRemovalCase
 {
     std::string name;

@@ -7,6 +7,7 @@
 #include "gameactions/sessionactions.h"
 #include "main/fakeclock.h"
 #include "main/fakehttpserver.h"
+#include "main/messagecapture.h"
 #include "main/testfiles.h"
 #include "main/testwaits.h"
 #include "protobuf/protocol/envelopes.pb.h"
@@ -23,12 +24,16 @@
 #include <QResource>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 
 using namespace marok::protobuf::protocol;
 using marok::sessiondump::TSessiondumpAsyncLoader;
@@ -361,6 +366,7 @@ TEST_P(SessiondumpLoadingError, StopsWithOneError)
     rig.pLoader->setExpectedFileSize(GetParam().expectedFileSize);
     QSignalSpy errors(&rig.player, &TSessiondumpPlayer::sessiondumpLoadingError);
     QSignalSpy loaded(&rig.player, &TSessiondumpPlayer::finishedLoadingSessiondump);
+    marok::test::TMessageCapture capture;
     rig.player.startLoading();
     ASSERT_TRUE(errors.wait(marok::test::waitLimitMilliseconds()));
     EXPECT_TRUE(errors.at(0).at(0).toString().contains(GetParam().error))
@@ -370,6 +376,10 @@ TEST_P(SessiondumpLoadingError, StopsWithOneError)
     EXPECT_EQ(errors.count(), 1);
     EXPECT_EQ(loaded.count(), 0);
     EXPECT_TRUE(rig.received.isEmpty());
+    // The reason is in the log.
+    EXPECT_EQ(capture.warnings().filter(QStringLiteral("could not be played: ") + errors.at(0).at(0).toString()).size(),
+              1)
+        << capture.warnings().join('\n').toStdString();
 }
 
 QUrl fixtureUrl(const char* name)
@@ -388,6 +398,81 @@ INSTANTIATE_TEST_SUITE_P(
         TLoadingErrorCase{"UnreachableLoopbackServer", QUrl("http://127.0.0.1:1/a.dmp"), 0, "refused"},
         TLoadingErrorCase{"PlainHttpToAnotherHost", QUrl("http://example.invalid/a.dmp"), 0, "is not allowed"},
         TLoadingErrorCase{"MissingFile", QUrl::fromLocalFile("/nonexistent/marok/a.dmp"), 0, "a.dmp"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+
+// The world entry cut or changed: data that ends before a whole header or within a packet, and a
+// header of a format version this client does not know, end the loading with their reason,
+// never with a finished download that nothing plays.
+struct TDamagedDumpCase
+{
+    const char* name;
+    std::function<QByteArray(const QByteArray& dump, int playerDataOffset)> damage;
+    QString error;
+};
+
+class SessiondumpDamagedData : public ::testing::TestWithParam<TDamagedDumpCase>
+{
+};
+
+QByteArray withHeaderFields(QByteArray dump, quint16 version, std::optional<quint32> protocol)
+{
+    // The metadata record starts after "dmp" and its length: version (u16), protocol (u32).
+    qToLittleEndian(version, dump.data() + 5);
+    if (protocol)
+        qToLittleEndian(*protocol, dump.data() + 7);
+    return dump;
+}
+
+TEST_P(SessiondumpDamagedData, IsALoadingErrorWithItsReason)
+{
+    const QString fixture = marok::test::sessiondumpFixturePath(QStringLiteral("world_entry"));
+    const QJsonArray packets =
+        marok::test::sessiondumpFixture(QStringLiteral("world_entry")).value("packets").toArray();
+    const int playerDataOffset = packets.at(3).toObject().value("offset").toInt();
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QString path = directory.filePath(QStringLiteral("damaged.sdump"));
+    marok::test::writeBytes(path, GetParam().damage(marok::test::readBytes(fixture), playerDataOffset));
+
+    TPlayerRig rig(QUrl::fromLocalFile(path));
+    QSignalSpy errors(&rig.player, &TSessiondumpPlayer::sessiondumpLoadingError);
+    QSignalSpy loaded(&rig.player, &TSessiondumpPlayer::finishedLoadingSessiondump);
+    QSignalSpy finished(&rig.player, &TSessiondumpPlayer::finished);
+    rig.player.startLoading();
+    ASSERT_TRUE(errors.wait(marok::test::waitLimitMilliseconds()));
+    const QString error = errors.at(0).at(0).toString();
+    EXPECT_EQ(error, GetParam().error.arg(QUrl::fromLocalFile(path).toDisplayString())) << error.toStdString();
+    rig.step(100000);
+    QTest::qWait(50);
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_EQ(loaded.count(), 0);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_TRUE(rig.received.isEmpty()) << rig.received.join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SessiondumpDamagedData,
+    ::testing::Values(
+        TDamagedDumpCase{"Empty", [](const QByteArray&, int) { return QByteArray(); }, "Sessiondump '%1' is empty"},
+        TDamagedDumpCase{"PrefixCut", [](const QByteArray& dump, int) { return dump.left(4); },
+                         "Sessiondump '%1' ends within its header"},
+        TDamagedDumpCase{"HeaderCut", [](const QByteArray& dump, int) { return dump.left(20); },
+                         "Sessiondump '%1' ends within its header"},
+        TDamagedDumpCase{"PacketHeaderCut",
+                         [](const QByteArray& dump, int playerDataOffset) { return dump.left(playerDataOffset + 4); },
+                         "Sessiondump '%1' ends within a packet"},
+        TDamagedDumpCase{"PacketBodyCut",
+                         [](const QByteArray& dump, int playerDataOffset) { return dump.left(playerDataOffset + 12); },
+                         "Sessiondump '%1' ends within a packet"},
+        TDamagedDumpCase{"LastPacketCut", [](const QByteArray& dump, int) { return dump.left(dump.size() - 1); },
+                         "Sessiondump '%1' ends within a packet"},
+        TDamagedDumpCase{"UnknownVersion",
+                         [](const QByteArray& dump, int) { return withHeaderFields(dump, 7, std::nullopt); },
+                         "Format version 7 of sessiondump is unknown: versions up to 6 are read"},
+        TDamagedDumpCase{"VersionAndProtocolFarOutOfRange",
+                         [](const QByteArray& dump, int) { return withHeaderFields(dump, 0xffff, 0xffffffffu); },
+                         "Format version 65535 of sessiondump is unknown: versions up to 6 are read"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
