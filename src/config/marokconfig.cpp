@@ -46,13 +46,17 @@ QVariant TMarokConfig::readValue(const QString& section, const QString& key, con
     return value;
 }
 
-void TMarokConfig::writeValue(const QString& section, const QString& key, const QVariant& value) const
+void TMarokConfig::logLimitedValue(const QString& section, const QString& key, const QVariant& stored,
+                                   const QVariant& used) const
 {
-    if (!m_pSettings)
+    const QString name = section + QLatin1Char('/') + key;
+    if (m_loggedLimitedKeys.contains(name))
         return;
-    m_pSettings->beginGroup(section);
-    m_pSettings->setValue(key, value);
-    m_pSettings->endGroup();
+    m_loggedLimitedKeys.insert(name);
+    const QString file = m_pSettings ? m_pSettings->fileName() : QString();
+    qWarning().noquote() << QStringLiteral("The configuration value %1=%2 in '%3' is outside its limits: %4 is used "
+                                           "in this run, and the file is left as it is")
+                                .arg(name, textOf(stored), file, used.toString());
 }
 
 QUrl TMarokConfig::getUrl(const QString& key, const QUrl& defaultUrl) const
@@ -69,10 +73,11 @@ quint32 TMarokConfig::getUInt(const QString& section, const QString& key, quint3
 quint32 TMarokConfig::getUIntWithMinimum(const QString& section, const QString& key, quint32 defaultValue,
                                          quint32 minimum) const
 {
-    const quint32 value = getUInt(section, key, defaultValue);
+    const QVariant stored = readValue(section, key, defaultValue);
+    const quint32 value = stored.toUInt();
     if (value >= minimum)
         return value;
-    writeValue(section, key, minimum);
+    logLimitedValue(section, key, stored, minimum);
     return minimum;
 }
 
@@ -88,10 +93,11 @@ qint64 TMarokConfig::getInt64(const QString& section, const QString& key, qint64
 
 qint64 TMarokConfig::getInt64WithMinimum(const QString& key, qint64 defaultValue, qint64 minimum) const
 {
-    const qint64 value = getInt64(FPSHISTORY_SECTION, key, defaultValue);
+    const QVariant stored = readValue(FPSHISTORY_SECTION, key, defaultValue);
+    const qint64 value = stored.toLongLong();
     if (value >= minimum)
         return value;
-    writeValue(FPSHISTORY_SECTION, key, minimum);
+    logLimitedValue(FPSHISTORY_SECTION, key, stored, minimum);
     return minimum;
 }
 
@@ -138,10 +144,11 @@ qint64 TMarokConfig::getFpsHistoryUploadRate() const
 quint32 TMarokConfig::getMaximumNumberOfEffects() const
 {
     constexpr quint32 maximum = 800;
-    const quint32 value = getUInt(GRAPHICS_SECTION, MAXIMUM_NUMBER_OF_EFFECTS_KEY, 400);
+    const QVariant stored = readValue(GRAPHICS_SECTION, MAXIMUM_NUMBER_OF_EFFECTS_KEY, 400u);
+    const quint32 value = stored.toUInt();
     if (value <= maximum)
         return value;
-    writeValue(GRAPHICS_SECTION, MAXIMUM_NUMBER_OF_EFFECTS_KEY, maximum);
+    logLimitedValue(GRAPHICS_SECTION, MAXIMUM_NUMBER_OF_EFFECTS_KEY, stored, maximum);
     return maximum;
 }
 

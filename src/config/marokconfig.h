@@ -2,6 +2,7 @@
 
 #include "config/marokconfigkeys.h"
 
+#include <QSet>
 #include <QSettings>
 #include <QString>
 #include <QUrl>
@@ -47,12 +48,13 @@ struct TSoundSettings
 };
 
 // Typed access to config.ini. Nothing is cached: every getter reads the settings when it is
-// called. A value outside its key's limit is corrected and the correction is written back
-// into the settings, so that the user's file ends up holding a usable value.
+// called. A value outside its key's limit is used clamped and logged once per key; reading
+// never writes, since writing through QSettings would rewrite the user's whole file (its
+// comments, order and quoting gone).
 class TMarokConfig
 {
 public:
-    // The config owns the settings it reads and corrects.
+    // The config owns the settings it reads.
     explicit TMarokConfig(std::unique_ptr<QSettings> pSettings);
 
     QUrl getUrl(const QString& key, const QUrl& defaultUrl) const;
@@ -92,9 +94,12 @@ public:
 
 private:
     QVariant readValue(const QString& section, const QString& key, const QVariant& defaultValue) const;
-    void writeValue(const QString& section, const QString& key, const QVariant& value) const;
+    // "section/key" with its stored text, the file and the value used, once per key.
+    void logLimitedValue(const QString& section, const QString& key, const QVariant& stored,
+                         const QVariant& used) const;
 
     std::unique_ptr<QSettings> m_pSettings;
+    mutable QSet<QString> m_loggedLimitedKeys;
 };
 
 // Default number of decoded spritesheets kept in the sprite cache when config.ini names none:

@@ -4,6 +4,8 @@
 
 #include "clientprocessfixture.h"
 
+#include "config/marokconfig.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -201,5 +203,35 @@ INSTANTIATE_TEST_SUITE_P(Table, UnwritableUserDataTest,
                          [](const ::testing::TestParamInfo<TUnwritableCase>& info) {
                              return std::string(info.param.name);
                          });
+
+}  // namespace
+
+namespace {
+
+// The commented copy the README tells users to start from, with one value below its minimum:
+// the start uses the least allowed value, says so in the log, and leaves the file as it was.
+TEST_F(StoredFilesTest, AUserConfigurationWithAValueBelowItsMinimumIsReadNotRewritten)
+{
+    marok::config::initConfigResources();
+    QFile embedded(marok::config::EMBEDDED_CONFIG_INI_PATH);
+    ASSERT_TRUE(embedded.open(QIODevice::ReadOnly));
+    QByteArray contents = embedded.readAll();
+    ASSERT_TRUE(contents.contains("\nmaxConcurrentDownloads=5\n"));
+    contents.replace("\nmaxConcurrentDownloads=5\n", "\nmaxConcurrentDownloads=0\n");
+    ASSERT_TRUE(QDir().mkpath(optionsDirectory()));
+    const QString configPath = optionsDirectory() + QStringLiteral("/config.ini");
+    QFile config(configPath);
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    ASSERT_EQ(config.write(contents), contents.size());
+    config.close();
+
+    const TClientRun run = runClient({}, EDisplay::Offscreen);
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(readFile(configPath), contents);
+    const QString line = QStringLiteral("The configuration value NETWORK/maxConcurrentDownloads=0 in '%1' is outside "
+                                        "its limits: 1 is used in this run, and the file is left as it is")
+                             .arg(configPath);
+    EXPECT_EQ(QString::fromUtf8(clientLog()).count(line), 1) << clientLog().toStdString();
+}
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "main/casenames.h"
+#include "main/messagecapture.h"
 #include "main/testfiles.h"
 #include "main/testwaits.h"
 #include "minimap/minimapdiskioasync.h"
@@ -598,9 +599,9 @@ INSTANTIATE_TEST_SUITE_P(
     Configurations, GameClientBaseCacheSizeTest,
     ::testing::Values(
         CacheSizeCase{"no value", "[GRAPHICS]\n", 0, QVariant()},
-        CacheSizeCase{"one becomes two and is written back", "[GRAPHICS]\nspritesheetCacheSize=1\n", 2,
-                      QVariant(QStringLiteral("2"))},
-        CacheSizeCase{"zero becomes two", "[GRAPHICS]\nspritesheetCacheSize=0\n", 2, QVariant(QStringLiteral("2"))},
+        CacheSizeCase{"one becomes two and the file keeps one", "[GRAPHICS]\nspritesheetCacheSize=1\n", 2,
+                      QVariant(QStringLiteral("1"))},
+        CacheSizeCase{"zero becomes two", "[GRAPHICS]\nspritesheetCacheSize=0\n", 2, QVariant(QStringLiteral("0"))},
         CacheSizeCase{"two stays", "[GRAPHICS]\nspritesheetCacheSize=2\n", 2, QVariant(QStringLiteral("2"))},
         CacheSizeCase{"a large value stays", "[GRAPHICS]\nspritesheetCacheSize=5000\n", 5000,
                       QVariant(QStringLiteral("5000"))}),
@@ -616,12 +617,18 @@ TEST_F(GameClientBaseTest, TheCorePhaseReadsTheConfigurationTheApplicationReads)
         client->makeConfiguration()->getUInt(QStringLiteral("GRAPHICS"), QStringLiteral("spritesheetCacheSize"), 0),
         1u);
 
+    marok::test::TMessageCapture capture;
     client->initializeCoreServices();
 
-    // The configuration read afresh corrected the user's value in the user's file.
+    // The configuration read afresh is the user's file: its value is raised for the run, and the
+    // file keeps what the user wrote.
+    const QString raised = QStringLiteral("The configuration value GRAPHICS/spritesheetCacheSize=1 in '%1' is outside "
+                                          "its limits: 2 is used in this run, and the file is left as it is")
+                               .arg(userConfigIniPath());
+    EXPECT_TRUE(capture.warnings().contains(raised)) << capture.warnings().join('\n').toStdString();
     EXPECT_EQ(
         QSettings(userConfigIniPath(), QSettings::IniFormat).value(QStringLiteral("GRAPHICS/spritesheetCacheSize")),
-        QVariant(QStringLiteral("2")));
+        QVariant(QStringLiteral("1")));
 }
 
 TEST_F(GameClientBaseTest, HighlightPulseFollowsTheFrameTime)

@@ -28,8 +28,8 @@ protected:
     QTemporaryDir m_directory;
 };
 
-// The file on disk is what the user keeps: a too-small value must be corrected there too.
-TEST_P(AtlasSizeTest, ReadsWithMinimumAndWritesTheCorrectionBack)
+// A too-small value is raised for the run; the file on disk is the user's and keeps what they wrote.
+TEST_P(AtlasSizeTest, ReadsWithMinimumAndLeavesTheFileAsItIs)
 {
     const TAtlasCase& testCase = GetParam();
     const QString path = m_directory.filePath(QStringLiteral("config.ini"));
@@ -48,10 +48,10 @@ TEST_P(AtlasSizeTest, ReadsWithMinimumAndWritesTheCorrectionBack)
     }
     QSettings reread(path, QSettings::IniFormat);
     if (testCase.storedWidth) {
-        EXPECT_EQ(reread.value(QStringLiteral("GRAPHICS/qsgAtlasWidth")).toUInt(), testCase.expectedWidth);
+        EXPECT_EQ(reread.value(QStringLiteral("GRAPHICS/qsgAtlasWidth")).toInt(), *testCase.storedWidth);
     }
     if (testCase.storedHeight) {
-        EXPECT_EQ(reread.value(QStringLiteral("GRAPHICS/qsgAtlasHeight")).toUInt(), testCase.expectedHeight);
+        EXPECT_EQ(reread.value(QStringLiteral("GRAPHICS/qsgAtlasHeight")).toInt(), *testCase.storedHeight);
     }
 }
 

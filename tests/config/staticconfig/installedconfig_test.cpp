@@ -39,12 +39,13 @@ TEST_F(InstalledConfigTest, WithoutAUserFileTheEmbeddedDefaultIsRead)
     EXPECT_TRUE(config.getLoginWebServiceUrl().host().endsWith(QStringLiteral(".invalid")));
 }
 
-TEST_F(InstalledConfigTest, UserFileOverridesAndReceivesCorrections)
+TEST_F(InstalledConfigTest, UserFileOverridesWithItsValuesClampedAndIsNeverWritten)
 {
     ASSERT_TRUE(QDir(m_baseDirectory.path()).mkpath(QStringLiteral("conf")));
     QFile file(userConfigPath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[FPSHISTORY]\nsampleRateMsec=50\n[NETWORK]\nmaxConcurrentDownloads=0\n");
+    const QByteArray contents = "[FPSHISTORY]\nsampleRateMsec=50\n[NETWORK]\nmaxConcurrentDownloads=0\n";
+    file.write(contents);
     file.close();
 
     {
@@ -56,15 +57,8 @@ TEST_F(InstalledConfigTest, UserFileOverridesAndReceivesCorrections)
         EXPECT_EQ(config.getUIntWithMinimum(marok::config::MAX_CONCURRENT_DOWNLOADS_SETTING), 1u);
         pSettings->sync();
     }
-    const auto python = marok::test::runPython(
-        QStringLiteral("import configparser, sys\n"
-                       "parser = configparser.ConfigParser(interpolation=None)\n"
-                       "parser.optionxform = str\n"
-                       "parser.read(sys.argv[1])\n"
-                       "print(parser['FPSHISTORY']['sampleRateMsec'], parser['NETWORK']['maxConcurrentDownloads'])\n"),
-        {userConfigPath()});
-    ASSERT_EQ(python.exitCode, 0) << python.standardError.toStdString();
-    EXPECT_EQ(python.standardOutput.trimmed(), "100 1");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), contents);
 }
 
 }  // namespace
@@ -79,7 +73,7 @@ QByteArray readText(const QString& path)
 
 // What the embedded file and the README tell the user must be what the program does: a user's
 // config.ini replaces the embedded one whole (a key it lacks takes the program's default, as
-// UserFileOverridesAndReceivesCorrections shows), it is not merged key by key.
+// UserFileOverridesWithItsValuesClampedAndIsNeverWritten shows), it is not merged key by key.
 TEST_F(InstalledConfigTest, TheDocumentedUserFileReplacesTheEmbeddedOneWhole)
 {
     const QByteArray embedded = readText(marok::config::EMBEDDED_CONFIG_INI_PATH);

@@ -1,4 +1,5 @@
 #include "config/marokconfig.h"
+#include "main/messagecapture.h"
 #include "main/testsupport.h"
 
 #include <QDir>
@@ -134,9 +135,10 @@ TEST(MarokConfigTest, MissingKeysGiveTheReadersDefaultsNotTheEmbeddedValues)
               QUrl(QStringLiteral("https://static.marok.invalid/hints.json?lang=en,de")));
 }
 
-// Each case stores a raw text under a key, reads it through a getter, and states what the
-// user's file must hold afterwards, as Python's configparser sees it.
-TEST(MarokConfigTest, ValuesOutsideTheirLimitAreCorrectedAndWrittenBack)
+// Each case stores a raw text under a key of a commented user file and reads it through a
+// getter: the value outside its limit is used clamped and logged once with the key, the file
+// and the value used, and the file keeps every byte.
+TEST(MarokConfigTest, ValuesOutsideTheirLimitAreUsedClampedAndLoggedOnceNeverWritten)
 {
     using namespace marok::config;
     struct Case
@@ -146,63 +148,72 @@ TEST(MarokConfigTest, ValuesOutsideTheirLimitAreCorrectedAndWrittenBack)
         QByteArray stored;
         std::function<qint64(const TMarokConfig&)> read;
         qint64 expected;
-        QByteArray inFileAfterwards;
+        bool limited = true;
     };
     const auto uintSetting = [](const TUIntSetting& setting) {
         return [setting](const TMarokConfig& config) { return qint64(config.getUIntWithMinimum(setting)); };
     };
     const auto effects = [](const TMarokConfig& config) { return qint64(config.getMaximumNumberOfEffects()); };
+    const auto spritesheets = [](const TMarokConfig& config) {
+        return qint64(readSpritesheetCacheSize(config, 16ull << 30));
+    };
     const Case cases[] = {
-        {GRAPHICS_SECTION, MAXIMUM_NUMBER_OF_EFFECTS_KEY, "801", effects, 800, "800"},
-        {GRAPHICS_SECTION, MAXIMUM_NUMBER_OF_EFFECTS_KEY, "0800", effects, 800, "0800"},  // within: not rewritten
-        {GRAPHICS_SECTION, QSG_ATLAS_WIDTH_SETTING.key, "100", uintSetting(QSG_ATLAS_WIDTH_SETTING), 512, "512"},
-        {GRAPHICS_SECTION, QSG_ATLAS_HEIGHT_SETTING.key, "abc", uintSetting(QSG_ATLAS_HEIGHT_SETTING), 512, "512"},
-        {CHAT_SECTION, MAX_CHAT_BACKLOG_LENGTH_SETTING.key, "3", uintSetting(MAX_CHAT_BACKLOG_LENGTH_SETTING), 5, "5"},
+        {GRAPHICS_SECTION, MAXIMUM_NUMBER_OF_EFFECTS_KEY, "801", effects, 800},
+        {GRAPHICS_SECTION, MAXIMUM_NUMBER_OF_EFFECTS_KEY, "0800", effects, 800, false},
+        {GRAPHICS_SECTION, QSG_ATLAS_WIDTH_SETTING.key, "100", uintSetting(QSG_ATLAS_WIDTH_SETTING), 512},
+        {GRAPHICS_SECTION, QSG_ATLAS_HEIGHT_SETTING.key, "abc", uintSetting(QSG_ATLAS_HEIGHT_SETTING), 512},
+        {GRAPHICS_SECTION, SPRITESHEET_CACHE_SIZE_KEY, "-7", spritesheets, 2},
+        {CHAT_SECTION, MAX_CHAT_BACKLOG_LENGTH_SETTING.key, "-1", uintSetting(MAX_CHAT_BACKLOG_LENGTH_SETTING), 5},
         {CHAT_SECTION, MAX_CHAT_INPUT_HISTORY_LENGTH_SETTING.key, "0",
-         uintSetting(MAX_CHAT_INPUT_HISTORY_LENGTH_SETTING), 1, "1"},
-        {NETWORK_SECTION, MAX_CONCURRENT_DOWNLOADS_SETTING.key, "-2", uintSetting(MAX_CONCURRENT_DOWNLOADS_SETTING), 1,
-         "1"},
+         uintSetting(MAX_CHAT_INPUT_HISTORY_LENGTH_SETTING), 1},
+        {NETWORK_SECTION, MAX_CONCURRENT_DOWNLOADS_SETTING.key, "0", uintSetting(MAX_CONCURRENT_DOWNLOADS_SETTING), 1},
         {FPSHISTORY_SECTION, UPLOAD_RATE_KEY, "-5",
-         [](const TMarokConfig& config) { return config.getFpsHistoryUploadRate(); }, 1, "1"},
+         [](const TMarokConfig& config) { return config.getFpsHistoryUploadRate(); }, 1},
         {FPSHISTORY_SECTION, SAMPLE_RATE_KEY, "99",
-         [](const TMarokConfig& config) { return config.getFpsHistorySampleRate(); }, 100, "100"},
+         [](const TMarokConfig& config) { return config.getFpsHistorySampleRate(); }, 100},
         {FPSHISTORY_SECTION, SAMPLE_RATE_KEY, "0250",
-         [](const TMarokConfig& config) { return config.getFpsHistorySampleRate(); }, 250, "0250"},
+         [](const TMarokConfig& config) { return config.getFpsHistorySampleRate(); }, 250, false},
     };
 
     for (const Case& testCase : cases) {
         SCOPED_TRACE((testCase.key + "=" + testCase.stored).toStdString());
-        const UserConfigFile userFile("[" + testCase.section.toUtf8() + "]\n" + testCase.key.toUtf8() + "="
-                                      + testCase.stored + "\n");
+        const QByteArray contents = "; the user's own notes\n[" + testCase.section.toUtf8()
+            + "]\n; keep this comment\n" + testCase.key.toUtf8() + "=" + testCase.stored
+            + "\n\n[URLS]\nmanualUrl=\"https://manual.marok.invalid/a,b\"\n";
+        const UserConfigFile userFile(contents);
         {
-            auto pOwnedSettings = userFile.openSettings();
-            QSettings* const pSettings = pOwnedSettings.get();
-            const TMarokConfig config(std::move(pOwnedSettings));
+            marok::test::TMessageCapture capture;
+            const TMarokConfig config(userFile.openSettings());
             EXPECT_EQ(testCase.read(config), testCase.expected);
-            EXPECT_EQ(testCase.read(config), testCase.expected) << "a second read sees the corrected value";
-            pSettings->sync();
-            EXPECT_EQ(pSettings->status(), QSettings::NoError);
+            EXPECT_EQ(testCase.read(config), testCase.expected);
+            const QStringList limited =
+                capture.messages(QtWarningMsg).filter(QStringLiteral("is outside its limits"));
+            if (!testCase.limited) {
+                EXPECT_TRUE(limited.isEmpty()) << limited.join('\n').toStdString();
+            } else {
+                ASSERT_EQ(limited.size(), 1) << capture.messages(QtWarningMsg).join('\n').toStdString();
+                EXPECT_EQ(limited.at(0),
+                          QStringLiteral("The configuration value %1/%2=%3 in '%4' is outside its limits: %5 is used "
+                                         "in this run, and the file is left as it is")
+                              .arg(testCase.section, testCase.key, QString::fromUtf8(testCase.stored),
+                                   userFile.path())
+                              .arg(testCase.expected));
+            }
         }
-        const auto python = marok::test::runPython(
-            QStringLiteral("import configparser, sys\n"
-                           "parser = configparser.ConfigParser(interpolation=None)\n"
-                           "parser.optionxform = str\n"
-                           "parser.read(sys.argv[1])\n"
-                           "sys.stdout.write(parser[sys.argv[2]][sys.argv[3]])\n"),
-            {userFile.path(), testCase.section, testCase.key});
-        ASSERT_EQ(python.exitCode, 0) << python.standardError.toStdString();
-        EXPECT_EQ(python.standardOutput, testCase.inFileAfterwards);
+        QFile file(userFile.path());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), contents);
     }
 }
 
-TEST(MarokConfigTest, CorrectionOverTheEmbeddedFileStaysInMemory)
+TEST(MarokConfigTest, ALimitedValueOfTheEmbeddedFileIsNotWrittenIntoItsSettings)
 {
     auto pOwnedSettings = embeddedSettings();
     QSettings* const pSettings = pOwnedSettings.get();
     pSettings->setValue(QStringLiteral("GRAPHICS/qsgAtlasWidth"), 100);
     const TMarokConfig config(std::move(pOwnedSettings));
     EXPECT_EQ(config.getUIntWithMinimum(marok::config::QSG_ATLAS_WIDTH_SETTING), 512u);
-    EXPECT_EQ(pSettings->value(QStringLiteral("GRAPHICS/qsgAtlasWidth")).toUInt(), 512u);
+    EXPECT_EQ(pSettings->value(QStringLiteral("GRAPHICS/qsgAtlasWidth")).toUInt(), 100u);
 
     QFile embeddedFile(marok::config::EMBEDDED_CONFIG_INI_PATH);
     ASSERT_TRUE(embeddedFile.open(QIODevice::ReadOnly));
