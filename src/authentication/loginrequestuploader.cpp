@@ -6,6 +6,7 @@
 #include "config/marokconfig.h"
 #include "shared/clock/clockservice.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -178,6 +179,10 @@ bool TLoginRequestUploader::emergencyMessageDueNow() const
 
 void TLoginRequestUploader::dispatchFailure(const QJsonObject& answer)
 {
+    // The text the login shows, from the service or the network, never the request's data.
+    qWarning().noquote() << QStringLiteral("The login failed (error code %1): %2")
+                                .arg(getLastErrorCode())
+                                .arg(getLastErrorText());
     switch (getLastErrorCode()) {
     case ERROR_MISSING_TWO_FACTOR_TOKEN:
         Q_EMIT loginFailedDueToMissingTwoFactorToken();

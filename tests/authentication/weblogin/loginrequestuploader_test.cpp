@@ -9,6 +9,7 @@
 #include "game/playerdata.h"
 #include "gamesessiondouble.h"
 #include "main/fakeclock.h"
+#include "main/messagecapture.h"
 #include "main/testwaits.h"
 
 #include <QSettings>
@@ -228,10 +229,15 @@ TEST_F(LoginRequestUploaderTest, DeadServiceIsAPlainFailureWithTheNetworkText)
     auto pUploader = makeUploader(
         QUrl(QStringLiteral("https://127.0.0.1:%1/clientservices/loginservice.php").arg(port)));
     QSignalSpy failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
+    marok::test::TMessageCapture capture;
     pUploader->uploadLoginRequest(login("player"));
     ASSERT_TRUE(failed.wait(marok::test::waitLimitMilliseconds()));
-    EXPECT_FALSE(failed.first().at(0).toString().isEmpty());
+    const QString shown = failed.first().at(0).toString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("refused"))) << shown.toStdString();
     EXPECT_EQ(pUploader->getLastErrorCode(), 0);
+    // What the player is shown is in the log as well.
+    EXPECT_TRUE(capture.warnings().contains(QStringLiteral("The login failed (error code 0): ") + shown))
+        << capture.warnings().join('\n').toStdString();
 }
 
 TEST_F(LoginRequestUploaderTest, UntrustedCertificateFailsTheLoginBeforeAnythingIsSent)
