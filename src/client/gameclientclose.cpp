@@ -62,8 +62,10 @@ void TGameClient::publishSessiondumpStart()
             Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSessiondumpStart>(
                 std::move(*entry), gameactions::TGameActionSessiondumpStart::TUTORIAL));
         } else {
-            qCritical().noquote() << QStringLiteral("Tutorial catalogue '%1' could not be read: %2")
-                                         .arg(catalogUrl.toDisplayString(), error);
+            // Asked for by name: the start screen alone would look as if the option were ignored.
+            Q_EMIT showErrorAsPopupAndCriticalLog(
+                QStringLiteral("The tutorial catalogue '%1' cannot be played: %2.")
+                    .arg(catalogUrl.isLocalFile() ? catalogUrl.toLocalFile() : catalogUrl.toDisplayString(), error));
         }
         return;
     }
