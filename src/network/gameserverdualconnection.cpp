@@ -128,8 +128,13 @@ void TGameserverDualConnection::processDisconnectEvents()
     for (const auto& [pConnection, text] : m_disconnectEvents) {
         if (!text.isEmpty())
             reason = text;
+        // A link the client closed (after a silent server's ping timeout, at a logout) ends
+        // without an error text; the server's close comes with one.
+        const QString description = !text.isEmpty() ? text
+            : m_stopped                             ? QStringLiteral("closed by the client")
+                                                    : QStringLiteral("closed without an error");
         qInfo().noquote() << QStringLiteral("Connection to gameserver %1 %2 was disconnected (%3)")
-                                 .arg(pConnection->getUrl().toString(), m_worldName, reason);
+                                 .arg(pConnection->getUrl().toString(), m_worldName, description);
         if (m_pUrlInfo)
             m_pUrlInfo->markDisconnected(pConnection->getUrl(), now(), true);
     }

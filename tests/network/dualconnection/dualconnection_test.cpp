@@ -2,6 +2,7 @@
 // clock, a second link, copies over both links passed on once and pings answered per link.
 #include "fakegameserver.h"
 #include "main/fakeclock.h"
+#include "main/messagecapture.h"
 #include "main/testwaits.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"
@@ -127,6 +128,53 @@ class DualConnection
     , public TSessionPipeline
 {
 };
+
+
+// A link's end is logged with its reason: the client's close (after a silent server's ping
+// timeout) has no error text of its own, the server's close has one.
+struct TQuietEndCase
+{
+    const char* name;
+    bool serverCloses;
+    const char* reason;
+};
+
+class DualConnectionQuietEnd
+    : public ::testing::TestWithParam<TQuietEndCase>
+    , public TSessionPipeline
+{
+};
+
+TEST_P(DualConnectionQuietEnd, IsLoggedWithWhoClosedTheLink)
+{
+    const TQuietEndCase& testCase = GetParam();
+    const QJsonObject route{{"close_after_login", testCase.serverCloses}};
+    TFakeGameServer server({{"closed", QJsonArray{"unprotected"}}, {"routes", QJsonObject{{"protected", route}}}});
+    QSignalSpy connected(pDual.get(), &TGameserverDualConnection::connected);
+    QSignalSpy disconnected(pDual.get(), &TGameserverDualConnection::disconnected);
+    start(server);
+    ASSERT_TRUE(connected.wait(waitLimitMilliseconds()));
+    marok::test::TMessageCapture capture;
+    sendLogin();
+    if (!testCase.serverCloses) {
+        ASSERT_TRUE(server.waitForEvents("frame", 1, "protected"));
+        pDual->disconnectAll();
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            tick();
+            return !disconnected.isEmpty();
+        },
+        waitLimitMilliseconds()));
+    const QString line = QStringLiteral("Connection to gameserver %1 Mirelda was disconnected (%2)")
+                             .arg(server.url("protected"), QString::fromLatin1(testCase.reason));
+    EXPECT_TRUE(capture.messages(QtInfoMsg).contains(line)) << capture.messages(QtInfoMsg).join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Closers, DualConnectionQuietEnd,
+                         ::testing::Values(TQuietEndCase{"Client", false, "closed by the client"},
+                                           TQuietEndCase{"Server", true, "The remote host closed the connection"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 
