@@ -210,9 +210,11 @@ std::unique_ptr<TLoginRequestUploader> makeLoginRequestUploader(const marok::con
                                                                 std::shared_ptr<::shared::IClockService> pClock,
                                                                 marok::config::TClientOptions* pClientOptions)
 {
-    return std::make_unique<TLoginRequestUploader>(
-        config.getLoginWebServiceUrl(), std::make_shared<TAuthenticationJsonDocumentHelper>(),
-        std::make_unique<::shared::TJsonDocumentHttpPostSender>(), std::move(pClock), pClientOptions);
+    auto pSender = std::make_unique<::shared::TJsonDocumentHttpPostSender>();
+    pSender->setAddressOrigin(config.describeSetting(marok::config::URLS_SECTION, marok::config::LOGIN_WEB_SERVICE_KEY));
+    return std::make_unique<TLoginRequestUploader>(config.getLoginWebServiceUrl(),
+                                                   std::make_shared<TAuthenticationJsonDocumentHelper>(),
+                                                   std::move(pSender), std::move(pClock), pClientOptions);
 }
 
 }  // namespace marok::authentication

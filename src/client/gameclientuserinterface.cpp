@@ -4,6 +4,7 @@
 
 #include "authentication/authenticationcollaborators.h"
 #include "authentication/authenticationprocesscontroller.h"
+#include "authentication/loginrequestuploader.h"
 #include "chat/chatmodemanager.h"
 #include "client/clientoptionsmodeswitchhandler.h"
 #include "config/clientoptions.h"
@@ -221,9 +222,14 @@ void TGameClient::createLogin()
         qInfo() << "No login user interface yet: the client stays at its start screen";
         return;
     }
-    m_pLogin = addFeaturePart(std::make_unique<TLoginPart>(loginWebServiceUrl(getConfiguration().get()),
-                                                           *getClientOptions(), *m_pPremiumTimeStorage, *m_pNewsStorage,
-                                                           userInterface, createAssetLoadingState(), m_pClock));
+    // Without a configuration the login has no address, and its refusal says which setting that is.
+    const auto pConfiguration = getConfiguration();
+    const config::TMarokConfig noConfiguration(nullptr);
+    auto pUploader = authentication::makeLoginRequestUploader(pConfiguration ? *pConfiguration : noConfiguration,
+                                                              m_pClock, getClientOptions().get());
+    m_pLogin = addFeaturePart(std::make_unique<TLoginPart>(std::move(pUploader), *getClientOptions(),
+                                                           *m_pPremiumTimeStorage, *m_pNewsStorage, userInterface,
+                                                           createAssetLoadingState(), m_pClock));
     using authentication::TAuthenticationProcessController;
     const TAuthenticationProcessController* pController = m_pLogin->controller().get();
     connect(pController, &TAuthenticationProcessController::requestCharacterGameserverLogin, this,

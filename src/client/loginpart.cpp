@@ -1,23 +1,19 @@
 #include "client/loginpart.h"
 
 #include "authentication/authenticationcollaborators.h"
-#include "authentication/authenticationjsondocumenthelper.h"
 #include "authentication/authenticationprocesscontroller.h"
 #include "authentication/loginrequestuploader.h"
 #include "game/premiumtimestorage.h"
 #include "news/newsstorage.h"
-#include "shared/network/jsondocumenthttppostsender.h"
 
 namespace marok::client {
 
-TLoginPart::TLoginPart(const QUrl& loginWebService, config::TClientOptions& clientOptions,
-                       game::TPremiumTimeStorage& premiumTimeStorage, news::TNewsStorage& newsStorage,
-                       const TAuthenticationUserInterface& userInterface,
+TLoginPart::TLoginPart(std::unique_ptr<authentication::TLoginRequestUploader> pLoginRequestUploader,
+                       config::TClientOptions& clientOptions, game::TPremiumTimeStorage& premiumTimeStorage,
+                       news::TNewsStorage& newsStorage, const TAuthenticationUserInterface& userInterface,
                        std::unique_ptr<authentication::IAssetLoadingState> pAssetLoadingState,
                        std::shared_ptr<::shared::IClockService> pClock)
-    : m_pLoginRequestUploader(std::make_unique<authentication::TLoginRequestUploader>(
-        loginWebService, std::make_shared<authentication::TAuthenticationJsonDocumentHelper>(),
-        std::make_unique<::shared::TJsonDocumentHttpPostSender>(), pClock, &clientOptions))
+    : m_pLoginRequestUploader(std::move(pLoginRequestUploader))
     , m_pAssetLoadingState(std::move(pAssetLoadingState))
     , m_pController(std::make_shared<authentication::TAuthenticationProcessController>(
           clientOptions, premiumTimeStorage, newsStorage, *userInterface.pCharacterSelection, *m_pLoginRequestUploader,

@@ -46,7 +46,8 @@ struct TAuthenticationUserInterface
 class TLoginPart : public gamewindow::IFeaturePart
 {
 public:
-    TLoginPart(const QUrl& loginWebService, config::TClientOptions& clientOptions,
+    TLoginPart(std::unique_ptr<authentication::TLoginRequestUploader> pLoginRequestUploader,
+               config::TClientOptions& clientOptions,
                game::TPremiumTimeStorage& premiumTimeStorage, news::TNewsStorage& newsStorage,
                const TAuthenticationUserInterface& userInterface,
                std::unique_ptr<authentication::IAssetLoadingState> pAssetLoadingState,

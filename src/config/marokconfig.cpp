@@ -121,6 +121,16 @@ QString TMarokConfig::getString(const QString& section, const QString& key, cons
     return textOf(readValue(section, key, defaultValue));
 }
 
+QString TMarokConfig::describeSetting(const QString& section, const QString& key) const
+{
+    const QString name = section + QLatin1Char('/') + key;
+    if (!m_pSettings)
+        return QStringLiteral("the setting %1, which no configuration holds").arg(name);
+    if (m_pSettings->fileName().startsWith(QLatin1Char(':')))
+        return QStringLiteral("the setting %1 of the built-in configuration").arg(name);
+    return QStringLiteral("the setting %1 in '%2'").arg(name, m_pSettings->fileName());
+}
+
 QUrl TMarokConfig::getLoginWebServiceUrl() const
 {
     return getUrl(LOGIN_WEB_SERVICE_KEY, QUrl());

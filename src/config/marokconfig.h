@@ -69,6 +69,9 @@ public:
     bool getBool(const QString& section, const QString& key, bool defaultValue) const;
     QString getString(const QString& section, const QString& key, const QString& defaultValue) const;
 
+    // "the setting <section>/<key> in '<file>'", for messages that send the user to the value.
+    QString describeSetting(const QString& section, const QString& key) const;
+
     QUrl getLoginWebServiceUrl() const;
     QUrl getClientWebServiceUrl() const;
     qint64 getFpsHistorySampleRate() const;

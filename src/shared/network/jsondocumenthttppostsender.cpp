@@ -31,11 +31,20 @@ TJsonDocumentHttpPostSender::~TJsonDocumentHttpPostSender()
     m_pNetworkAccessManager->disconnect(this);
 }
 
+QString TJsonDocumentHttpPostSender::refusalReason(const QUrl& url) const
+{
+    if (m_addressOrigin.isEmpty())
+        return QStringLiteral("Refusing to post to '%1': only https addresses are allowed").arg(url.toDisplayString());
+    if (url.isEmpty())
+        return QStringLiteral("There is no address to post to: %1 is empty").arg(m_addressOrigin);
+    return QStringLiteral("Refusing to post to '%1': %2 must hold an https address")
+        .arg(url.toDisplayString(), m_addressOrigin);
+}
+
 void TJsonDocumentHttpPostSender::post(const QUrl& url, const QJsonDocument& document)
 {
     if (!isAllowedServiceUrl(url)) {
-        const QString reason =
-            QStringLiteral("Refusing to post to '%1': only https addresses are allowed").arg(url.toDisplayString());
+        const QString reason = refusalReason(url);
         qWarning().noquote() << reason;
         QMetaObject::invokeMethod(
             this, [this, reason] { Q_EMIT finished(QNetworkReply::ProtocolUnknownError, reason, QByteArray()); },

@@ -30,6 +30,9 @@ public:
     virtual void post(const QUrl& url, const QJsonDocument& document);
 
     void setTransferTimeout(int milliseconds) { m_transferTimeoutMilliseconds = milliseconds; }
+    // Where the address comes from ("the setting URLS/x in '<file>'"): a refusal names it, so
+    // that the user knows what to mend.
+    void setAddressOrigin(const QString& origin) { m_addressOrigin = origin; }
 
 Q_SIGNALS:
     void finished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString, QByteArray ReplyFromServer);
@@ -39,8 +42,11 @@ public Q_SLOTS:
     void onFinished(QNetworkReply* Reply);
 
 private:
+    QString refusalReason(const QUrl& url) const;
+
     std::unique_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
     int m_transferTimeoutMilliseconds = DEFAULT_NETWORK_TRANSFER_TIMEOUT_MILLISECONDS;
+    QString m_addressOrigin;
 };
 
 }  // namespace shared

@@ -384,22 +384,40 @@ TEST(LoginRequestUploaderRules, EmergencyMessageIsDueForFourWeeksUntilSeen)
     }
 }
 
-TEST(LoginRequestUploaderRules, PlainHttpToAnotherHostIsRefusedWithoutARequest)
+// An address the login may not post to is refused without a request, and the text the player
+// is shown names the setting and the file to mend.
+TEST(LoginRequestUploaderRules, AnAddressThatIsNotHttpsIsRefusedNamingTheSettingAndTheFile)
 {
+    struct TCase
+    {
+        const char* name;
+        QString stored;
+        QString expected;
+    };
+    const TCase cases[] = {
+        {"PlainHttpToAnotherHost", "http://services.example.invalid/clientservices/loginservice.php",
+         "Refusing to post to 'http://services.example.invalid/clientservices/loginservice.php': the setting "
+         "URLS/loginWebService in '%1' must hold an https address"},
+        {"Empty", "", "There is no address to post to: the setting URLS/loginWebService in '%1' is empty"},
+        {"NoAddress", "loginservice", "Refusing to post to 'loginservice': the setting URLS/loginWebService in '%1' "
+                                      "must hold an https address"},
+    };
     marok::config::initConfigResources();
-    QTemporaryDir directory;
-    ASSERT_TRUE(directory.isValid());
-    auto pSettings = std::make_unique<QSettings>(directory.filePath("config.ini"), QSettings::IniFormat);
-    pSettings->setValue(marok::config::URLS_SECTION + "/" + marok::config::LOGIN_WEB_SERVICE_KEY,
-                        "http://services.example.invalid/clientservices/loginservice.php");
-    const auto pUploader = makeLoginRequestUploader(marok::config::TMarokConfig(std::move(pSettings)),
-                                                    std::make_shared<marok::test::TFakeClock>(), nullptr);
-    EXPECT_EQ(pUploader->getUrl().host(), "services.example.invalid");
-    QSignalSpy failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
-    TAccountLoginData login;
-    login.email = QStringLiteral("player@players.example");
-    login.password = QStringLiteral("correct horse");
-    pUploader->uploadLoginRequest(login);
-    ASSERT_TRUE(failed.wait(marok::test::waitLimitMilliseconds()));
-    EXPECT_FALSE(failed.first().at(0).toString().isEmpty());
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        QTemporaryDir directory;
+        ASSERT_TRUE(directory.isValid());
+        const QString path = directory.filePath("config.ini");
+        auto pSettings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        pSettings->setValue(marok::config::URLS_SECTION + "/" + marok::config::LOGIN_WEB_SERVICE_KEY, testCase.stored);
+        const auto pUploader = makeLoginRequestUploader(marok::config::TMarokConfig(std::move(pSettings)),
+                                                        std::make_shared<marok::test::TFakeClock>(), nullptr);
+        QSignalSpy failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
+        TAccountLoginData login;
+        login.email = QStringLiteral("player@players.example");
+        login.password = QStringLiteral("correct horse");
+        pUploader->uploadLoginRequest(login);
+        ASSERT_TRUE(failed.wait(marok::test::waitLimitMilliseconds()));
+        EXPECT_EQ(failed.first().at(0).toString(), testCase.expected.arg(path));
+    }
 }
