@@ -319,7 +319,10 @@ void TSessiondumpAsyncLoader::fail(const QString& errorMessage)
     m_chunkTimer.stop();
     if (m_pReply) {
         m_pReply->disconnect(this);
-        m_pReply->abort();
+        // A reply that reported its own error has finished with it; aborting it again from
+        // inside its error signal would report a second error.
+        if (m_pReply->error() == QNetworkReply::NoError)
+            m_pReply->abort();
     }
     dropReply();
     m_pPlaybackChain.reset();

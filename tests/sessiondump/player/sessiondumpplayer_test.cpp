@@ -376,9 +376,11 @@ TEST_P(SessiondumpLoadingError, StopsWithOneError)
     EXPECT_EQ(errors.count(), 1);
     EXPECT_EQ(loaded.count(), 0);
     EXPECT_TRUE(rig.received.isEmpty());
-    // The reason is in the log.
+    // The reason is in the log, and a failed download is finished once, not aborted again.
     EXPECT_EQ(capture.warnings().filter(QStringLiteral("could not be played: ") + errors.at(0).at(0).toString()).size(),
               1)
+        << capture.warnings().join('\n').toStdString();
+    EXPECT_TRUE(capture.warnings().filter(QStringLiteral("must only be called once")).isEmpty())
         << capture.warnings().join('\n').toStdString();
 }
 
