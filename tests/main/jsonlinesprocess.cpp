@@ -24,13 +24,19 @@ TJsonLinesProcess::~TJsonLinesProcess()
     m_pProcess->waitForFinished(waitLimitMilliseconds());
 }
 
-void TJsonLinesProcess::start(const QString& script, const QJsonObject& argument)
+void TJsonLinesProcess::start(const QString& script, const QJsonObject& argument, EArgumentRoad road)
 {
     m_pProcess = std::make_unique<QProcess>();
     m_pProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QObject::connect(m_pProcess.get(), &QProcess::readyReadStandardOutput, [this] { readAvailable(); });
-    m_pProcess->start(pythonInterpreter(),
-                      {script, QString::fromUtf8(QJsonDocument(argument).toJson(QJsonDocument::Compact))});
+    const QByteArray document = QJsonDocument(argument).toJson(QJsonDocument::Compact);
+    if (road == EArgumentRoad::CommandLine) {
+        m_pProcess->start(pythonInterpreter(), {script, QString::fromUtf8(document)});
+        return;
+    }
+    m_pProcess->start(pythonInterpreter(), {script, QStringLiteral("-")});
+    // Buffered until the script runs; the channel stays open, its close tells the script to stop.
+    m_pProcess->write(document + '\n');
 }
 
 bool TJsonLinesProcess::waitForStarted(int timeoutMilliseconds)

@@ -25,8 +25,14 @@ public:
     TJsonLinesProcess(const TJsonLinesProcess&) = delete;
     TJsonLinesProcess& operator=(const TJsonLinesProcess&) = delete;
 
+    // How the script gets its JSON: as its one argument, or, for a document of any size (an
+    // argument is capped near 128 KiB), as the first line of its standard input with "-" as
+    // the argument.
+    enum class EArgumentRoad { CommandLine, StandardInput };
+
     // Starts the script; its lines reach the handler whenever the event loop runs.
-    void start(const QString& script, const QJsonObject& argument);
+    void start(const QString& script, const QJsonObject& argument,
+               EArgumentRoad road = EArgumentRoad::CommandLine);
     bool waitForStarted(int timeoutMilliseconds);
     // Hands every complete line that has arrived to the handler, in order.
     void readAvailable();

@@ -27,7 +27,8 @@ bool TFakeLoginGameServer::start(QJsonObject config)
     config.insert(QStringLiteral("rsa_key_file"), m_directory.filePath(QStringLiteral("gameserver-key.pem")));
     if (!config.contains(QStringLiteral("lifetime")))
         config.insert(QStringLiteral("lifetime"), fixtureLifetimeSeconds());
-    m_process.start(QStringLiteral(MAROK_GAMESERVER_FIXTURES_DIR "/fakeloginserver.py"), config);
+    m_process.start(QStringLiteral(MAROK_GAMESERVER_FIXTURES_DIR "/fakeloginserver.py"), config,
+                    TJsonLinesProcess::EArgumentRoad::StandardInput);
     if (!m_process.waitForStarted(waitLimitMilliseconds()))
         return false;
     return QTest::qWaitFor([this] { return !m_ports.isEmpty(); }, waitLimitMilliseconds());

@@ -130,6 +130,21 @@ class DualConnection
 };
 
 
+// A scenario far larger than one command-line argument may be still starts the server, and a
+// greeting whose body its 16-bit length cannot carry is refused with an error event, not a
+// silent close.
+TEST_F(DualConnection, TheFakeServerTakesAnyScenarioAndRefusesABodyTooLargeForItsFrame)
+{
+    const QString body = QString::fromLatin1(QByteArray(70000, 'a').toHex());
+    TFakeGameServer server(
+        {{"routes", QJsonObject{{"protected", QJsonObject{{"greeting", QJsonArray{packet(1, body)}}}}}}});
+    start(server);
+    ASSERT_TRUE(server.waitForEvents("error", 1, "protected"));
+    EXPECT_EQ(server.events("error", "protected").at(0).toObject().value("message").toString(),
+              QStringLiteral("a body of 70000 bytes does not fit its 16-bit length (at most 65535 bytes)"));
+    EXPECT_TRUE(server.waitForEvents("closed", 1, "protected"));
+}
+
 // A link's end is logged with its reason: the client's close (after a silent server's ping
 // timeout) has no error text of its own, the server's close has one.
 struct TQuietEndCase

@@ -11,7 +11,8 @@ TFakeGameServer::TFakeGameServer(const QJsonObject& scenario)
     QJsonObject withLifetime = scenario;
     if (!withLifetime.contains(QStringLiteral("lifetime")))
         withLifetime.insert(QStringLiteral("lifetime"), fixtureLifetimeSeconds());
-    m_process.start(gameserverFixturesDir() + QStringLiteral("/fakegameserver.py"), withLifetime);
+    m_process.start(gameserverFixturesDir() + QStringLiteral("/fakegameserver.py"), withLifetime,
+                    TJsonLinesProcess::EArgumentRoad::StandardInput);
 }
 
 TFakeGameServer::~TFakeGameServer() = default;
