@@ -3,7 +3,9 @@
 
 #include "clientprocessfixture.h"
 
+#include "assetkitfiles.h"
 #include "client/runningclientmarker.h"
+#include "main/testwaits.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,8 @@ namespace {
 
 using marok::client::test::ClientProcessTest;
 using marok::client::test::TClientRun;
+using marok::client::test::TProcessGroupProcess;
+using marok::client::test::TVirtualXDisplay;
 
 TEST_F(ClientProcessTest, StartsWithTheStartScreenLogsSavesAndClosesInOrder)
 {
@@ -251,5 +255,29 @@ INSTANTIATE_TEST_SUITE_P(Folders, ClientBlockedFolderProcessTest,
                          [](const ::testing::TestParamInfo<TBlockedFolderCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The scripts' end after the game screen's screenshot (the README's sample recording) meets a
+// running session: it leaves without the quit dialog that nobody would answer.
+TEST_F(ClientProcessTest, AScriptedEndAfterTheGameScreenLeavesWithoutAsking)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "Xvfb is missing: scripts/setup installs it";
+    installGraphicsResources();
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_temporary.filePath(QStringLiteral("install"))));
+    TVirtualXDisplay display;
+    ASSERT_TRUE(display.start(VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT));
+    QProcessEnvironment environment = clientEnvironmentOn(display.name());
+    environment.insert(QStringLiteral("MAROK_EXIT_AFTER_START"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("MAROK_SCREENSHOT_PATH"), screenshotPath());
+    environment.insert(QStringLiteral("MAROK_SCREENSHOT_AT"), QStringLiteral("game-screen"));
+    TProcessGroupProcess client;
+    ASSERT_TRUE(startClientProcess(client, environment, {QStringLiteral("--sessiondump"), sampleRecordingPath()}));
+
+    ASSERT_TRUE(client.waitForFinished(marok::test::waitLimitMilliseconds())) << clientLog().toStdString();
+    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(client.exitCode(), 0);
+    EXPECT_TRUE(clientLog().contains("Saved a screenshot of the main window")) << clientLog().toStdString();
+    EXPECT_FALSE(QImage(screenshotPath()).isNull());
+}
 
 }  // namespace

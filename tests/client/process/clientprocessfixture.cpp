@@ -180,6 +180,11 @@ bool ClientProcessTest::waitForLogLineOf(const QProcess& client, const QString& 
         marok::test::waitLimitMilliseconds(2));
 }
 
+QString ClientProcessTest::sampleRecordingPath()
+{
+    return QFileInfo(CLIENT_EXECUTABLE).dir().filePath(QStringLiteral("../sessiondumps/sample.sdump"));
+}
+
 QByteArray ClientProcessTest::clientLog() const
 {
     return readFile(m_temporary.filePath("install/log/client.log"));

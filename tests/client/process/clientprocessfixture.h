@@ -94,6 +94,9 @@ protected:
     QStringList optionsFilesNamed(const QString& pattern) const;
     bool virtualDisplayAvailable() const;
 
+    // The recorded world entry that --sessiondump plays into the game screen, as the build wrote it.
+    static QString sampleRecordingPath();
+
     QString binDirectory() const { return m_temporary.filePath("install/bin"); }
     QString graphicsResourcePath() const { return binDirectory() + "/graphics_resources.rcc"; }
     QString userDataDirectory() const { return m_temporary.filePath("userdata"); }

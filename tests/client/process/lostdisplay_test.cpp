@@ -43,11 +43,6 @@ protected:
         ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_temporary.filePath(QStringLiteral("install"))));
     }
 
-    static QString samplePath()
-    {
-        return QFileInfo(QStringLiteral(MAROK_CLIENT_EXECUTABLE)).dir().filePath("../sessiondumps/sample.sdump");
-    }
-
     marok::client::test::TVirtualXDisplay m_display;
     marok::client::test::TProcessGroupProcess m_client;
 };
@@ -56,7 +51,7 @@ TEST_P(LostDisplayProcessTest, EndsInOrderWithTheOptionsSavedAndALogLine)
 {
     ASSERT_TRUE(m_display.start(VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT));
     const QStringList arguments =
-        GetParam().playTheSample ? QStringList{QStringLiteral("--sessiondump"), samplePath()} : QStringList();
+        GetParam().playTheSample ? QStringList{QStringLiteral("--sessiondump"), sampleRecordingPath()} : QStringList();
     ASSERT_TRUE(startClientProcess(m_client, clientEnvironmentOn(m_display.name()), arguments));
     ASSERT_TRUE(waitForLogLineOf(m_client, QString::fromLatin1(GetParam().screenLine))) << clientLog().toStdString();
     // Saved at the start: without it, a file afterwards is the save of the end.
