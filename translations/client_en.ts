@@ -3224,9 +3224,81 @@ Do you want to copy it to the clipboard?</translation>
         <source>tournament_leaderboard_widget_caption</source>
         <translation>Tournament Leaderboard</translation>
     </message>
-    <message id="npc_trade_widget_caption">
-        <source>npc_trade_widget_caption</source>
+    <message id="npc_trade_caption">
+        <source>npc_trade_caption</source>
         <translation>NPC Trade</translation>
+    </message>
+    <message id="npc_trade_currency">
+        <source>npc_trade_currency</source>
+        <translation>Currency:</translation>
+    </message>
+    <message id="npc_trade_sell">
+        <source>npc_trade_sell</source>
+        <translation>Sell</translation>
+    </message>
+    <message id="npc_trade_buy_tooltip">
+        <source>npc_trade_buy_tooltip</source>
+        <translation>Show what the NPC sells</translation>
+    </message>
+    <message id="npc_trade_buy_checked_tooltip">
+        <source>npc_trade_buy_checked_tooltip</source>
+        <translation>You are buying from the NPC</translation>
+    </message>
+    <message id="npc_trade_sell_tooltip">
+        <source>npc_trade_sell_tooltip</source>
+        <translation>Show what the NPC buys</translation>
+    </message>
+    <message id="npc_trade_sell_checked_tooltip">
+        <source>npc_trade_sell_checked_tooltip</source>
+        <translation>You are selling to the NPC</translation>
+    </message>
+    <message id="npc_trade_name_filter_placeholder">
+        <source>npc_trade_name_filter_placeholder</source>
+        <translation>Type to filter by name</translation>
+    </message>
+    <message id="npc_trade_amount">
+        <source>npc_trade_amount</source>
+        <translation>Amount:</translation>
+    </message>
+    <message id="npc_trade_price">
+        <source>npc_trade_price</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="gold_balance_tooltip">
+        <source>gold_balance_tooltip</source>
+        <translation>Total: %1&#xa;Inventory: %2&#xa;Bank: %3</translation>
+    </message>
+    <message id="npc_trade_currency_gold">
+        <source>npc_trade_currency_gold</source>
+        <translation>gold</translation>
+    </message>
+    <message id="npc_trade_currency_stock">
+        <source>npc_trade_currency_stock</source>
+        <translation>in stock</translation>
+    </message>
+    <message id="npc_trade_select_goods_to_buy_tooltip">
+        <source>npc_trade_select_goods_to_buy_tooltip</source>
+        <translation>Select the goods you want to buy</translation>
+    </message>
+    <message id="npc_trade_select_goods_to_sell_tooltip">
+        <source>npc_trade_select_goods_to_sell_tooltip</source>
+        <translation>Select the goods you want to sell</translation>
+    </message>
+    <message id="npc_trade_ok_buy_tooltip">
+        <source>npc_trade_ok_buy_tooltip</source>
+        <translation>Buy the selected amount</translation>
+    </message>
+    <message id="npc_trade_ok_sell_tooltip">
+        <source>npc_trade_ok_sell_tooltip</source>
+        <translation>Sell the selected amount</translation>
+    </message>
+    <message id="npc_trade_item_price">
+        <source>npc_trade_item_price</source>
+        <translation>%1 gold</translation>
+    </message>
+    <message id="npc_trade_item_price_and_weight">
+        <source>npc_trade_item_price_and_weight</source>
+        <translation>%1 gold, %2 oz</translation>
     </message>
     <message id="depot_search_widget_caption">
         <source>depot_search_widget_caption</source>
@@ -3236,9 +3308,13 @@ Do you want to copy it to the clipboard?</translation>
         <source>vip_caption</source>
         <translation>VIP</translation>
     </message>
-    <message id="player_trade_widget_caption">
-        <source>player_trade_widget_caption</source>
+    <message id="player_trade_caption">
+        <source>player_trade_caption</source>
         <translation>Trade</translation>
+    </message>
+    <message id="player_trade_accept">
+        <source>player_trade_accept</source>
+        <translation>Accept</translation>
     </message>
     <message id="loot_analyser_widget_caption">
         <source>loot_analyser_widget_caption</source>

@@ -1,9 +1,249 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
-// The goods of the NPC the character trades with.
+// The goods of the NPC the character trades with: what the NPC sells or buys, the amount of
+// the chosen good, its price and the character's balance in the trade's currency.
 MarokSidebarWidget {
+    id: trade
     objectName: "npctrade"
-    caption: qsTrId("npc_trade_widget_caption")
-    initialContentHeight: 120
+    caption: qsTrId("npc_trade_caption")
+    initialContentHeight: 260
+    minContentHeight: 200
+
+    readonly property var controller: widgetController
+    readonly property bool buying: controller ? controller.npcIsBuying : true
+    readonly property int selectedMaximum: controller && controller.selectedTypeId !== 0 ? goodsList.selectedMaximum : 0
+
+    Column {
+        id: header
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: MarokStyle.spacing
+        spacing: MarokStyle.spacing
+
+        Row {
+            spacing: MarokStyle.spacing
+            Text {
+                text: qsTrId("npc_trade_currency")
+                textFormat: Text.PlainText
+                color: MarokStyle.grey1
+                font.pixelSize: MarokStyle.fontSizeSmall + 1
+            }
+            Text {
+                objectName: "npcTradeCurrencyName"
+                text: trade.controller ? trade.controller.currencyName : ""
+                textFormat: Text.PlainText
+                color: MarokStyle.gold1
+                font.pixelSize: MarokStyle.fontSizeSmall + 1
+            }
+        }
+
+        Row {
+            spacing: MarokStyle.spacing
+            MarokDialogButton {
+                objectName: "npcTradeBuyButton"
+                implicitWidth: (header.width - MarokStyle.spacing) / 2
+                text: qsTrId("buy")
+                checkable: true
+                checked: trade.buying
+                down: checked
+                ToolTip.visible: hovered
+                ToolTip.delay: MarokStyle.tooltipDelay
+                ToolTip.text: qsTrId(checked ? "npc_trade_buy_checked_tooltip" : "npc_trade_buy_tooltip")
+                onClicked: {
+                    checked = Qt.binding(function() { return trade.buying })
+                    if (trade.controller)
+                        trade.controller.switchToBuyItems()
+                }
+            }
+            MarokDialogButton {
+                objectName: "npcTradeSellButton"
+                implicitWidth: (header.width - MarokStyle.spacing) / 2
+                text: qsTrId("npc_trade_sell")
+                checkable: true
+                checked: !trade.buying
+                down: checked
+                ToolTip.visible: hovered
+                ToolTip.delay: MarokStyle.tooltipDelay
+                ToolTip.text: qsTrId(checked ? "npc_trade_sell_checked_tooltip" : "npc_trade_sell_tooltip")
+                onClicked: {
+                    checked = Qt.binding(function() { return !trade.buying })
+                    if (trade.controller)
+                        trade.controller.switchToSellItems()
+                }
+            }
+        }
+
+        MarokTextField {
+            objectName: "npcTradeNameFilter"
+            width: header.width
+            visible: trade.controller ? trade.controller.showNameFilter : false
+            placeholderText: qsTrId("npc_trade_name_filter_placeholder")
+            onTextChanged: if (trade.controller) trade.controller.requestFilterByName(text)
+        }
+    }
+
+    ListView {
+        id: goodsList
+        objectName: "npcTradeGoodsList"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        anchors.bottom: footer.top
+        anchors.margins: MarokStyle.spacing
+        clip: true
+        model: trade.controller ? trade.controller.traderInventoryModel : null
+
+        property int selectedMaximum: 0
+        property real savedContentY: 0
+
+        delegate: Rectangle {
+            id: goodRow
+            objectName: "npcTradeGood_" + model.appearanceID
+            readonly property bool selected: trade.controller && trade.controller.selectedTypeId === model.appearanceID
+                                             && trade.controller.selectedLiquidType === model.liquidType
+            width: goodsList.width
+            height: 32
+            color: selected ? MarokStyle.tableRowSelected : (index % 2 ? MarokStyle.tableRowOdd : MarokStyle.tableRowEven)
+            opacity: model.canBeTraded ? 1.0 : 0.5
+
+            readonly property int maximum: model.maximumTradeAmount
+            // The amount slider is bounded by the chosen row's maximum.
+            function publishMaximum() {
+                if (selected)
+                    goodsList.selectedMaximum = maximum
+            }
+            onSelectedChanged: publishMaximum()
+            onMaximumChanged: publishMaximum()
+            Component.onCompleted: publishMaximum()
+
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.leftMargin: MarokStyle.spacing
+                Text {
+                    text: model.name
+                    textFormat: Text.PlainText
+                    color: MarokStyle.white2
+                    font.pixelSize: MarokStyle.fontSizeSmall + 1
+                }
+                Text {
+                    text: model.priceAndWeight
+                    textFormat: Text.PlainText
+                    color: MarokStyle.grey1
+                    font.pixelSize: MarokStyle.fontSizeSmall
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton
+                onClicked: if (trade.controller) trade.controller.traderObjectSelected(model.appearanceID, model.liquidType)
+            }
+        }
+
+        Connections {
+            target: trade.controller
+            function onRequestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate() {
+                goodsList.savedContentY = goodsList.contentY
+                Qt.callLater(function() { goodsList.contentY = goodsList.savedContentY })
+            }
+        }
+    }
+
+    Column {
+        id: footer
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: MarokStyle.spacing
+        spacing: MarokStyle.spacing
+
+        Row {
+            spacing: MarokStyle.spacing
+            Text {
+                id: amountLabel
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("npc_trade_amount")
+                textFormat: Text.PlainText
+                color: MarokStyle.grey1
+                font.pixelSize: MarokStyle.fontSizeSmall + 1
+            }
+            Slider {
+                id: amountSlider
+                objectName: "npcTradeAmountSlider"
+                width: footer.width - amountLabel.width - amountField.width - 2 * MarokStyle.spacing
+                from: Math.min(1, trade.selectedMaximum)
+                to: Math.max(1, trade.selectedMaximum)
+                stepSize: 1
+                enabled: trade.selectedMaximum > 0
+                value: trade.controller ? trade.controller.amountPreselected : 0
+                onMoved: if (trade.controller) trade.controller.setAmountPreselected(Math.round(value))
+            }
+            MarokTextField {
+                id: amountField
+                objectName: "npcTradeAmountField"
+                width: 56
+                validator: IntValidator { bottom: 0; top: 10000 }
+                text: trade.controller ? String(trade.controller.amountPreselected) : "0"
+                onEditingFinished: if (trade.controller) trade.controller.setAmountPreselected(parseInt(text) || 0)
+            }
+        }
+
+        Item {
+            width: footer.width
+            height: okButton.height
+
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: MarokStyle.spacing
+                Text {
+                    text: qsTrId("npc_trade_price")
+                    textFormat: Text.PlainText
+                    color: MarokStyle.grey1
+                    font.pixelSize: MarokStyle.fontSizeSmall + 1
+                }
+                Text {
+                    id: priceText
+                    objectName: "npcTradePrice"
+                    text: trade.controller ? trade.controller.buyOrSellPrice : ""
+                    textFormat: Text.PlainText
+                    color: MarokStyle.gold1
+                    font.pixelSize: MarokStyle.fontSizeSmall + 1
+                    MouseArea {
+                        id: priceMouse
+                        anchors.fill: parent
+                        hoverEnabled: true
+                    }
+                    ToolTip.visible: priceMouse.containsMouse
+                    ToolTip.delay: MarokStyle.tooltipDelay
+                    ToolTip.text: trade.controller ? qsTrId("gold_balance_tooltip").arg(trade.controller.totalBalance)
+                                                     .arg(trade.controller.inventoryBalance).arg(trade.controller.bankBalance) : ""
+                }
+                Text {
+                    text: qsTrId(trade.controller && trade.controller.currencyIsGold ? "npc_trade_currency_gold"
+                                                                                      : "npc_trade_currency_stock")
+                    textFormat: Text.PlainText
+                    color: MarokStyle.grey1
+                    font.pixelSize: MarokStyle.fontSizeSmall + 1
+                }
+            }
+
+            MarokDialogButton {
+                id: okButton
+                objectName: "npcTradeOkButton"
+                anchors.right: parent.right
+                implicitWidth: 60
+                text: qsTrId("ok")
+                enabled: trade.controller ? trade.controller.amountPreselected > 0 : false
+                ToolTip.visible: hovered
+                ToolTip.delay: MarokStyle.tooltipDelay
+                ToolTip.text: qsTrId(!enabled ? (trade.buying ? "npc_trade_select_goods_to_buy_tooltip"
+                                                              : "npc_trade_select_goods_to_sell_tooltip")
+                                              : (trade.buying ? "npc_trade_ok_buy_tooltip" : "npc_trade_ok_sell_tooltip"))
+                onClicked: if (trade.controller) trade.controller.buyOrSellSelectedGoods(trade.controller.amountPreselected)
+            }
+        }
+    }
 }

@@ -18,6 +18,8 @@ constexpr int SIDEBAR_WIDGET_TYPE_CONTAINER = 8;
 constexpr int BATTLE_LIST_SORT_BY_AGE_ASCENDING = 0;
 // NPC trade sort fields.
 constexpr int NPC_TRADE_SORT_FIELD_NAME = 0;
+constexpr int NPC_TRADE_SORT_FIELD_PRICE = 1;
+constexpr int NPC_TRADE_SORT_FIELD_WEIGHT = 2;
 constexpr int NPC_TRADE_SORT_FIELD_AMOUNT = 3;
 
 struct TWidgetContentOptions

@@ -1,19 +1,123 @@
 #pragma once
 
 #include "gamewindow/widgets/contentoptionswidgetcontroller.h"
+#include "trade/npctradeoffer.h"
+
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+class QSortFilterProxyModel;
+
+namespace marok::game {
+class TPlayerData;
+}
+namespace marok::trade {
+class TNPCTradeStorage;
+}
 
 namespace marok::gamewindow {
 
-// The sidebar widget of the goods of the NPC the character trades with. For now it shows its caption and keeps its size.
+// The sidebar widget of the goods of the NPC the character trades with: what the NPC sells or
+// buys, the amount the character can trade of the chosen good, its total price and the balance
+// in the trade's currency. Purchases and sales go to the session's NPC trade handler.
 class TNPCTradeController : public TContentOptionsWidgetController
 {
     Q_OBJECT
 
+    Q_PROPERTY(QString bankBalance READ getBankBalance NOTIFY currencyBalanceChanged FINAL)
+    Q_PROPERTY(QString inventoryBalance READ getInventoryBalance NOTIFY currencyBalanceChanged FINAL)
+    Q_PROPERTY(QString totalBalance READ getTotalBalance NOTIFY currencyBalanceChanged FINAL)
+    Q_PROPERTY(QObject* traderInventoryModel READ getTraderInventoryModel CONSTANT FINAL)
+    Q_PROPERTY(bool npcIsBuying READ getNpcIsBuying NOTIFY tradedirectionChanged FINAL)
+    Q_PROPERTY(int selectedTypeId READ getSelectedTypeId NOTIFY selectedTypeIdChanged FINAL)
+    Q_PROPERTY(uint selectedLiquidType READ getSelectedLiquidType NOTIFY selectedLiquidTypeChanged FINAL)
+    Q_PROPERTY(int amountPreselected READ getAmountPreselected NOTIFY amountPreselectedChanged FINAL)
+    Q_PROPERTY(QString buyOrSellPrice READ getBuyOrSellPrice NOTIFY buyOrSellPriceChanged FINAL)
+    Q_PROPERTY(int currencyTypeId READ getCurrencyTypeId NOTIFY currencyChanged FINAL)
+    Q_PROPERTY(QString currencyName READ getCurrencyName NOTIFY currencyChanged FINAL)
+    Q_PROPERTY(bool currencyIsGold READ getCurrencyIsGold NOTIFY currencyChanged FINAL)
+    Q_PROPERTY(bool showNameFilter READ getShowNameFilter NOTIFY showNameFitlerChanged FINAL)
+
 public:
     static const char* const WIDGET_URL;
+    // Above this many pieces a trade asks first, unless the character allowed large trades.
+    static constexpr int LARGE_TRADE_AMOUNT = 100;
+    static constexpr int LARGEST_TRADE_AMOUNT = 10000;
 
     TNPCTradeController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine);
     ~TNPCTradeController() override;
+
+    QString getBankBalance() const;
+    QString getInventoryBalance() const;
+    QString getTotalBalance() const;
+    QObject* getTraderInventoryModel() const;
+    bool getNpcIsBuying() const;
+    int getSelectedTypeId() const { return m_selectedTypeId; }
+    uint getSelectedLiquidType() const { return m_selectedLiquidType; }
+    int getAmountPreselected() const { return m_amountPreselected; }
+    QString getBuyOrSellPrice() const;
+    int getCurrencyTypeId() const;
+    QString getCurrencyName() const;
+    bool getCurrencyIsGold() const;
+    bool getShowNameFilter() const;
+
+    // The total price of the preselected amount of the selected good, in 64 bits so that a
+    // large trade never wraps.
+    quint64 totalPrice() const;
+
+    Q_INVOKABLE void switchToBuyItems();
+    Q_INVOKABLE void switchToSellItems();
+    Q_INVOKABLE void traderObjectSelected(int TypeId, uint LiquidType);
+    Q_INVOKABLE void lookSelectedGoods();
+    Q_INVOKABLE void buyOrSellSelectedGoods(int Amount);
+    Q_INVOKABLE void setAmountPreselected(int Count);
+    Q_INVOKABLE void requestFilterByName(const QString& NameFilter);
+
+Q_SIGNALS:
+    void tradedirectionChanged();
+    void selectedTypeIdChanged();
+    void selectedLiquidTypeChanged();
+    void amountPreselectedChanged();
+    void buyOrSellPriceChanged();
+    void currencyBalanceChanged();
+    void currencyChanged();
+    void showNameFitlerChanged();
+    void requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate();
+
+public Q_SLOTS:
+    void onTraderInventoryChanged();
+    void onAvailableCurrencyBalanceMightHaveChagned();
+    void onRequestClose() override;
+
+protected Q_SLOTS:
+    void onWidgetOptionsChanged() override;
+
+protected:
+    void onGameSessionConnected() override;
+
+private:
+    void rebuild();
+    std::optional<trade::TNPCTradeOffer> findOffer(quint16 typeId, quint8 liquidType) const;
+    std::optional<trade::TNPCTradeOffer> selectedOffer() const;
+    quint16 maximumTradeAmount(const trade::TNPCTradeOffer& offer) const;
+    quint64 availableBalance() const;
+    bool shoppingBagsApply() const;
+    void select(quint16 typeId, quint8 liquidType);
+    void recomputePreselection(bool selectionChanged);
+    void switchDirection(int direction);
+    void tradeNow();
+    std::shared_ptr<trade::TNPCTradeStorage> storage() const;
+    std::shared_ptr<game::TPlayerData> playerData() const;
+
+    quint16 m_selectedTypeId = 0;
+    quint8 m_selectedLiquidType = 0;
+    int m_amountPreselected = 0;
+    quint64 m_availableBalance = 0;
+    std::unique_ptr<QSortFilterProxyModel> m_pProxy;
+    QTimer m_rebuildTimer;
 };
 
 }  // namespace marok::gamewindow

@@ -1,14 +1,24 @@
 // Every widget the manager opens, with its real view in the real sidebars of a window: it shows
 // its caption, and a click on its close button reaches the manager, which closes it once the
 // event loop turns. The widgets the server opens come up on their handlers' requests.
+#include "kitappearances.h"
 #include "widgetsmanagerfixture.h"
 
+#include "appearances/animationinfo.h"
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/cumulativeobjectappearanceinstance.h"
+#include "appearances/liquidobjectappearanceinstance.h"
+#include "config/sidebaroptions.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "container/containerstorage.h"
+#include "game/playerdata.h"
 #include "gameactions/interfaceactions.h"
 #include "gamewindow/battlelist/battlelistcontrollerstorage.h"
+#include "gamewindow/widgets/npctradecontroller.h"
 #include "main/casenames.h"
+#include "protobuf/protocol/gameclient_trade.pb.h"
 #include "trade/npctradeprotocolmessagehandler.h"
+#include "trade/npctradestorage.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 
 #include <QQuickWindow>
@@ -110,8 +120,8 @@ TEST_F(ServerOpenedWidgetView, TradesDepotSearchBattleListAndContainerShowTheirC
     ASSERT_NE(widgets.depotSearchWidget(), nullptr);
     ASSERT_NE(widgets.battleListStorage().openWidget(254), nullptr);
     ASSERT_NE(m_pContainers->openWidget(2), nullptr);
-    EXPECT_EQ(captionOf(*widgets.npcTradeWidget()), englishText("npc_trade_widget_caption"));
-    EXPECT_EQ(captionOf(*widgets.playerTradeWidget()), englishText("player_trade_widget_caption"));
+    EXPECT_EQ(captionOf(*widgets.npcTradeWidget()), englishText("npc_trade_caption"));
+    EXPECT_EQ(captionOf(*widgets.playerTradeWidget()), englishText("player_trade_caption"));
     EXPECT_EQ(captionOf(*widgets.depotSearchWidget()), englishText("depot_search_widget_caption"));
     EXPECT_EQ(captionOf(*widgets.battleListStorage().openWidget(254)), englishText("battlelist_caption"));
     // The window shows the container's caption: its name with capital initials.
@@ -127,6 +137,102 @@ TEST_F(ServerOpenedWidgetView, TradesDepotSearchBattleListAndContainerShowTheirC
     EXPECT_EQ(widgets.playerTradeWidget(), nullptr);
     EXPECT_EQ(widgets.depotSearchWidget(), nullptr);
     EXPECT_EQ(m_pContainers->openWidget(2), nullptr);
+}
+
+using NPCTradeView = WidgetsManagerTest;
+
+// Dara sells a helm and a flask of liquid 2 and buys the helm and pelts; the character has 1,500
+// gold, room for 100,000 and 300 pelts.
+TEST_F(NPCTradeView, AnOfferShowsTheGoodsAndOkBuysTheChosenAmountInShoppingBags)
+{
+    constexpr quint16 FLASK = 110;
+    constexpr quint16 HELM = 130;
+    constexpr quint16 PELT = 140;
+    marok::test::appearances::loadKitAppearances(*m_services.pAppearancesManager);
+    TSidebarWidgetsManager& widgets = createWidgetsManager();
+    m_pSession->onMessageAtEndOfLoginRampUpReceived();
+    const auto pPlayer = m_pSession->getPlayerData();
+    pPlayer->setBankGoldBalance(1000);
+    pPlayer->setInventoryGoldBalance(500);
+    pPlayer->setFreeCapacity(100000);
+    const auto& factory = *m_services.pAppearanceInstanceFactory;
+    const appearances::TAnimationInfo start{};
+    const auto pStorage = m_pSession->getNPCTradeStorage();
+    std::vector<trade::TNPCTradeOffer> offers;
+    offers.emplace_back(factory.createObject(HELM, {}, start), QStringLiteral("Iron Helm"), 20, 50, 3500);
+    offers.emplace_back(factory.createLiquidObject(FLASK, appearances::ELiquidType(2), start),
+                        QStringLiteral("Glass Flask"), 0, 5, 0);
+    offers.emplace_back(factory.createCumulativeObject(PELT, 1, start), QStringLiteral("Beast Pelt"), 12, 0, 100);
+    pStorage->setTraderOffers(QStringLiteral("Dara"), offers);
+    pStorage->setPlayerGoods({{PELT, 300}});
+    const auto pHandler = m_pSession->getNPCTradeProtocolMessageHandler();
+    Q_EMIT pHandler->requestOpenNPCTradeWidget();
+
+    auto* pWidget = qobject_cast<TNPCTradeController*>(widgets.npcTradeWidget());
+    ASSERT_NE(pWidget, nullptr);
+    QQuickItem* pItem = pWidget->getWidgetQuickItem();
+    QQuickItem* pHelmRow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pHelmRow = findItem(pItem, QStringLiteral("npcTradeGood_130"))) != nullptr; }));
+    EXPECT_EQ(captionOf(*pWidget), englishText("npc_trade_caption"));
+    ASSERT_NE(findItem(pItem, QStringLiteral("npcTradeGood_110")), nullptr);
+    EXPECT_EQ(findItem(pItem, QStringLiteral("npcTradeGood_140")), nullptr) << "the NPC sells no pelts";
+    EXPECT_TRUE(pWidget->getNpcIsBuying());
+    EXPECT_EQ(pWidget->getCurrencyName(), QStringLiteral("Copper Piece"));
+    EXPECT_EQ(pWidget->getCurrencyTypeId(), 102);
+    EXPECT_TRUE(pWidget->getTotalBalance().startsWith(QStringLiteral("1,500")));
+    auto* pModel = qobject_cast<QAbstractItemModel*>(pWidget->getTraderInventoryModel());
+    ASSERT_EQ(pModel->rowCount(), 2);
+    EXPECT_EQ(pModel->index(0, 0).data(262).toString(), QStringLiteral("Glass Flask")) << "sorted by name";
+    EXPECT_EQ(pModel->index(1, 0).data(261).toInt(), 28) << "the capacity carries 28 helms";
+
+    widgetviews_test::clickCentreOf(window(), pHelmRow);
+    EXPECT_EQ(pWidget->getSelectedTypeId(), HELM);
+    EXPECT_EQ(pWidget->getAmountPreselected(), 1);
+
+    config::TNpcTradeOptions options = m_pSession->getSidebarOptions()->getNpcTradeOptions();
+    options.purchaseShoppingBagWhenBuying = true;
+    m_pSession->getSidebarOptions()->setNpcTradeOptions(options);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pModel->index(1, 0).data(261).toInt() == 27; })) << "a bag weighs too";
+    pWidget->setAmountPreselected(21);
+    EXPECT_TRUE(pWidget->getBuyOrSellPrice().startsWith(QStringLiteral("1,090")));
+    QQuickItem* pPrice = findItem(pItem, QStringLiteral("npcTradePrice"));
+    ASSERT_NE(pPrice, nullptr);
+    EXPECT_EQ(pPrice->property("text").toString(), pWidget->getBuyOrSellPrice());
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("npctrade_buy"));
+
+    std::vector<protobuf::protocol::GameclientMessageBuyObject> sent;
+    QObject::connect(pHandler.get(), &trade::TNPCTradeProtocolMessageHandler::sendBuyObject, pWidget,
+                     [&sent](const protobuf::protocol::GameclientMessageBuyObject& message) { sent.push_back(message); });
+    QQuickItem* pOk = findItem(pItem, QStringLiteral("npcTradeOkButton"));
+    ASSERT_NE(pOk, nullptr);
+    widgetviews_test::clickCentreOf(window(), pOk);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].object().type_id(), HELM);
+    EXPECT_EQ(sent[0].amount(), 21u);
+    EXPECT_FALSE(sent[0].ignore_capacity());
+    EXPECT_TRUE(sent[0].buy_with_backpacks());
+
+    // Selling lists what the NPC buys, the pelts first as the character has more of them, and
+    // a click on the pelts preselects every one the character may sell.
+    QQuickItem* pSell = findItem(pItem, QStringLiteral("npcTradeSellButton"));
+    ASSERT_NE(pSell, nullptr);
+    widgetviews_test::clickCentreOf(window(), pSell);
+    EXPECT_EQ(pWidget->getSelectedTypeId(), 0);
+    QQuickItem* pPeltRow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pPeltRow = findItem(pItem, QStringLiteral("npcTradeGood_140"))) != nullptr; }));
+    EXPECT_FALSE(pWidget->getNpcIsBuying());
+    ASSERT_EQ(pModel->rowCount(), 2);
+    EXPECT_EQ(pModel->index(0, 0).data(262).toString(), QStringLiteral("Beast Pelt"));
+    widgetviews_test::clickCentreOf(window(), pPeltRow);
+    EXPECT_EQ(pWidget->getAmountPreselected(), 300);
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("npctrade_sell"));
+
+    QSignalSpy hidden(&widgets, &TSidebarWidgetsManager::widgetHidden);
+    QQuickItem* pCloseButton = findItem(pItem, QStringLiteral("sidebarWidgetCloseButton"));
+    ASSERT_NE(pCloseButton, nullptr);
+    widgetviews_test::clickCentreOf(window(), pCloseButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widgets.npcTradeWidget() == nullptr; }));
+    EXPECT_TRUE(pStorage->getOffers().empty()) << "closing ends the trade";
 }
 
 }  // namespace marok::gamewindow::test
