@@ -20,6 +20,8 @@
 #include "trade/npctradeprotocolmessagehandler.h"
 #include "trade/npctradestorage.h"
 #include "trade/playertradeprotocolmessagehandler.h"
+#include "trade/playertradestorage.h"
+#include "gamewindow/widgets/playertradecontroller.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -233,6 +235,71 @@ TEST_F(NPCTradeView, AnOfferShowsTheGoodsAndOkBuysTheChosenAmountInShoppingBags)
     widgetviews_test::clickCentreOf(window(), pCloseButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return widgets.npcTradeWidget() == nullptr; }));
     EXPECT_TRUE(pStorage->getOffers().empty()) << "closing ends the trade";
+}
+
+using PlayerTradeView = WidgetsManagerTest;
+
+// Ayla offers two objects and Bob four: both lists show under their names, accept and a look at
+// Bob's fourth slot reach the server, a slot past the offer sends nothing, and the close button
+// rejects the trade.
+TEST_F(PlayerTradeView, ShowsBothOffersAcceptsLooksAndRejectsOnClose)
+{
+    marok::test::appearances::loadKitAppearances(*m_services.pAppearancesManager);
+    TSidebarWidgetsManager& widgets = createWidgetsManager();
+    m_pSession->onMessageAtEndOfLoginRampUpReceived();
+    const auto& factory = *m_services.pAppearanceInstanceFactory;
+    const appearances::TAnimationInfo start{};
+    const auto offerOf = [&](int count) {
+        trade::TPlayerTradeStorage::TOffer offer;
+        offer.push_back(factory.createCumulativeObject(140, 25, start));
+        for (int i = 1; i < count; ++i)
+            offer.push_back(factory.createObject(130, {}, start));
+        return offer;
+    };
+    const auto pHandler = m_pSession->getPlayerTradeProtocolMessageHandler();
+    const auto pStorage = pHandler->getPlayerTradeStorage();
+    pStorage->setOwnOffer(QStringLiteral("Ayla"), offerOf(2));
+    Q_EMIT pHandler->requestOpenPlayerTradeWidget();
+    pStorage->setCounterOffer(QStringLiteral("Bob"), offerOf(4));
+
+    auto* pWidget = qobject_cast<TPlayerTradeController*>(widgets.playerTradeWidget());
+    ASSERT_NE(pWidget, nullptr);
+    QQuickItem* pItem = pWidget->getWidgetQuickItem();
+    EXPECT_EQ(captionOf(*pWidget), englishText("player_trade_caption"));
+    QQuickItem* pOwnName = findItem(pItem, QStringLiteral("playerTradeName_0"));
+    QQuickItem* pCounterName = findItem(pItem, QStringLiteral("playerTradeName_1"));
+    ASSERT_NE(pOwnName, nullptr);
+    ASSERT_NE(pCounterName, nullptr);
+    EXPECT_EQ(pOwnName->property("text").toString(), QStringLiteral("Ayla"));
+    EXPECT_EQ(pCounterName->property("text").toString(), QStringLiteral("Bob"));
+    EXPECT_NE(findItem(pItem, QStringLiteral("playerTradeSlot_0_1")), nullptr);
+    EXPECT_EQ(findItem(pItem, QStringLiteral("playerTradeSlot_0_2")), nullptr);
+    QQuickItem* pCounterSlot = findItem(pItem, QStringLiteral("playerTradeSlot_1_3"));
+    ASSERT_NE(pCounterSlot, nullptr);
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("playertrade"));
+
+    int accepted = 0;
+    int rejected = 0;
+    std::vector<protobuf::protocol::GameclientMessageLookTrade> looks;
+    QObject::connect(pHandler.get(), &trade::TPlayerTradeProtocolMessageHandler::sendAcceptTrade, pWidget,
+                     [&accepted] { ++accepted; });
+    QObject::connect(pHandler.get(), &trade::TPlayerTradeProtocolMessageHandler::sendRejectTrade, &widgets,
+                     [&rejected] { ++rejected; });
+    QObject::connect(pHandler.get(), &trade::TPlayerTradeProtocolMessageHandler::sendLookTrade, pWidget,
+                     [&looks](const protobuf::protocol::GameclientMessageLookTrade& message) { looks.push_back(message); });
+    widgetviews_test::clickCentreOf(window(), findItem(pItem, QStringLiteral("playerTradeAcceptButton")));
+    EXPECT_EQ(accepted, 1);
+    widgetviews_test::clickCentreOf(window(), pCounterSlot);
+    ASSERT_EQ(looks.size(), 1u);
+    EXPECT_EQ(int(looks[0].side()), 1);
+    EXPECT_EQ(looks[0].index(), 3u);
+    for (const auto& [side, slot] : {std::pair{1, 4}, std::pair{0, -1}, std::pair{2, 0}})
+        pWidget->lookAtObject(side, slot);
+    EXPECT_EQ(looks.size(), 1u) << "a slot outside the offers is refused";
+
+    widgetviews_test::clickCentreOf(window(), findItem(pItem, QStringLiteral("sidebarWidgetCloseButton")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widgets.playerTradeWidget() == nullptr; }));
+    EXPECT_EQ(rejected, 1);
 }
 
 }  // namespace marok::gamewindow::test
