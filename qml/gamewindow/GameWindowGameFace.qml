@@ -42,10 +42,10 @@ Item {
                 placeholderName: "leftSidebarPlaceholder"
                 height: parent.height
             }
-            Item {
+            VerticalActionBarContainer {
                 id: leftActionBars
                 objectName: "leftActionBars"
-                width: childrenRect.width
+                width: implicitWidth
                 height: parent.height
             }
         }
@@ -64,10 +64,10 @@ Item {
                 placeholderName: "rightSidebarPlaceholder"
                 height: parent.height
             }
-            Item {
+            VerticalActionBarContainer {
                 id: rightActionBars
                 objectName: "rightActionBars"
-                width: childrenRect.width
+                width: implicitWidth
                 height: parent.height
             }
         }
@@ -138,11 +138,11 @@ Item {
                 Layout.preferredHeight: 24
             }
 
-            Item {
+            HorizontalActionBarContainer {
                 id: bottomActionBars
                 objectName: "bottomActionBars"
                 Layout.fillWidth: true
-                Layout.preferredHeight: childrenRect.height
+                Layout.preferredHeight: implicitHeight
             }
 
             Chat {

@@ -88,6 +88,7 @@ class TGameWindowPart;
 class TMapWindowPart;
 class TSidebarsPart;
 class TSidebarPanelsPart;
+class TActionBarsPart;
 class TSidebarWidgetsPart;
 class TServerDialogsPart;
 class TCyclopediaDialogController;
@@ -372,6 +373,7 @@ private:
     void createScreenshots();
     void createSidebars();
     void createCyclopedia();
+    void createActionBars();
     void connectSidebarWidgetsToModeSwitch();
     // The event schedule's uploader and storage, feeding the game window's preview.
     void createEvents();
@@ -521,6 +523,7 @@ private:
     gamewindow::TCyclopediaPart* m_pCyclopedia = nullptr;
     gamewindow::TGameWindowOverlaysPart* m_pOverlays = nullptr;
     gamewindow::TSidebarPanelsPart* m_pSidebarPanels = nullptr;
+    gamewindow::TActionBarsPart* m_pActionBars = nullptr;
     gamewindow::TDisconnectReactionPart* m_pDisconnectReaction = nullptr;
     TClientOptionsModeSwitchPart* m_pModeSwitch = nullptr;
     gamewindow::TCrashReportPart* m_pCrashReport = nullptr;

@@ -2,6 +2,7 @@
 // the movement keys between frames, and the tracking of frame rates and options.
 #include "client/gameclient.h"
 
+#include "gamewindow/actionbars/actionbarspart.h"
 #include "gamewindow/dialogs/serverdialogspart.h"
 #include "gamewindow/widgets/sidebarwidgetspart.h"
 
@@ -103,6 +104,8 @@ void TGameClient::runFrame()
         m_pSidebarPanels->updateWithTimestamp(timestamp);
     if (m_pOverlays != nullptr)
         m_pOverlays->updateBeforeRenderFrame(timestamp, m_pSlidingFPSCounter->currentFPS());
+    if (m_pActionBars != nullptr)
+        m_pActionBars->updateWithTimestamp(timestamp);
 
     // Held for the frame: what the session's frame does may end it as the primary one.
     const auto pSession = m_pPrimaryGameSession;

@@ -6,6 +6,7 @@
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
+#include "gamewindow/actionbars/actionbarspart.h"
 #include "gamewindow/chat/chatpart.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
@@ -120,6 +121,18 @@ void TGameClient::createSidebars()
     if (auto* pPanels = m_pSidebarPanels->manager())
         pPanels->connectMinimapStorages(getMinimapTileStorage(), getMinimapMarkerStorage(),
                                         getCyclopediaMapStaticDataStorage());
+}
+
+void TGameClient::createActionBars()
+{
+    gamewindow::TActionBarsServices services;
+    services.pGameWindowItem = m_pGameWindow->controller().gameWindowItem();
+    services.pClientOptions = getClientOptions();
+    services.pChatModeManager = m_pChatModeManager;
+    services.pEventFilterManager = m_pEventFilterManager;
+    services.pSpellInfoStorage = getSpellInfoStorage();
+    services.pPassiveAbilityInfoStorage = getPassiveAbilityInfoStorage();
+    m_pActionBars = addFeaturePart(std::make_unique<gamewindow::TActionBarsPart>(featurePartContext(), services));
 }
 
 void TGameClient::createEvents()

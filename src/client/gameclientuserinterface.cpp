@@ -111,6 +111,7 @@ void TGameClient::createControllersInOrder()
         [this] { createChat(); },
         [this] { createScreenshots(); },
         [this] { createSidebars(); },
+        [this] { createActionBars(); },
         [this] { addFeaturePart(gamewindow::createBlessingsPart(featurePartContext(), m_pPremiumTimeStorage)); },
         [this] { createCyclopedia(); },
         [this] { createEvents(); },

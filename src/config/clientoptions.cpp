@@ -333,6 +333,18 @@ void TClientOptions::setCurrentHotkeySetBindings(const THotkeyBindingsPerChatMod
     Q_EMIT hotkeyOptionsChanged();
 }
 
+TActionBarMappings TClientOptions::getActionBarMappings() const
+{
+    return m_hotkeyOptions.getActionBarMappings(m_hotkeyOptions.currentHotkeySetName());
+}
+
+void TClientOptions::setActionBarMappings(const TActionBarMappings& mappings)
+{
+    THotkeyOptions changed = m_hotkeyOptions;
+    changed.setActionBarMappings(changed.currentHotkeySetName(), mappings);
+    setHotkeyOptions(changed);
+}
+
 THotkeyBindingsPerChatMode TClientOptions::getCurrentHotkeySetBindings() const
 {
     return m_hotkeyOptions.getHotkeySet(m_hotkeyOptions.currentHotkeySetName());

@@ -79,6 +79,10 @@ public:
     virtual void setHotkeyOptions(const THotkeyOptions& options);
     virtual const THotkeyOptions& getHotkeyOptions() const;
     virtual void setCurrentHotkeySetBindings(const THotkeyBindingsPerChatMode& bindings);
+    // The action-bar mappings of the current hotkey set, a copy; mappings that differ replace them
+    // and signal hotkeyOptionsChanged.
+    virtual TActionBarMappings getActionBarMappings() const;
+    virtual void setActionBarMappings(const TActionBarMappings& mappings);
     virtual THotkeyBindingsPerChatMode getCurrentHotkeySetBindings() const;
     virtual void setChatOptions(const TChatOptions& options);
     virtual const TChatOptions& getChatOptions() const;

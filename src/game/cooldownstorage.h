@@ -61,6 +61,8 @@ public:
 
     // Where the passive abilities' receipt time comes from; the system's wall clock by default.
     void setWallClock(std::function<qint64()> wallClock);
+    // The time on that clock now: what the passive abilities' receipt times count from.
+    qint64 wallClockNow() const { return m_wallClock(); }
 
     TSpellInfoStorage* getSpellInfoStorage() const { return m_pSpellInfoStorage; }
     TPassiveAbilityInfoStorage* getPassiveAbilityInfoStorage() const { return m_pPassiveAbilityInfoStorage; }

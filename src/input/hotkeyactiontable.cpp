@@ -219,6 +219,14 @@ quint32 actionBarIdForOption(int optionId)
     }
 }
 
+int optionForActionBarId(quint32 actionBarId)
+{
+    if (actionBarId < 1 || actionBarId > quint32(ACTION_BAR_COUNT))
+        return -1;
+    // Three bars to a place, each place's options followed by its show-all option.
+    return int(actionBarId) + 2 + int(actionBarId - 1) / 3;
+}
+
 THotkeyActionTable buildHotkeyActionTable(const THotkeyChatChannelActions& chatChannelActions)
 {
     THotkeyActionTable table;

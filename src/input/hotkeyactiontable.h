@@ -38,6 +38,8 @@ QString normalizeBacktabKeyText(const QString& keyText);
 // The action bar an action-bar option stands for (bottom 3..5, left 7..9, right 11..13 become
 // bars 1..9); 0 for an option that belongs to no action bar.
 quint32 actionBarIdForOption(int optionId);
+// The other way round: the show option of bars 1..9; -1 for any other number.
+int optionForActionBarId(quint32 actionBarId);
 
 // Every named entry and every action-button entry.
 THotkeyActionTable buildHotkeyActionTable(const THotkeyChatChannelActions& chatChannelActions);
