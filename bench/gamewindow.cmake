@@ -36,3 +36,13 @@ marok_path_definitions(bench_gamewindow_containersframe
   MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
   MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
 add_dependencies(bench_gamewindow_containersframe marok_assetkit)
+# The action bars' frame with nine full bars beside a bare walk over the same cooldown records,
+# and the signals of a frame whose time did not move; it runs on the tests' session double.
+if(MAROK_BUILD_TESTS)
+  marok_benchmark(gamewindow_actionbars DEPENDS marok_gamewindow marok_game_testsupport marok_appearances marok_assets
+                  marok_chat marok_config Qt5::Quick)
+  marok_path_definitions(bench_gamewindow_actionbars
+    MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
+    MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
+  add_dependencies(bench_gamewindow_actionbars marok_assetkit)
+endif()

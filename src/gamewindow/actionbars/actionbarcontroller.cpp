@@ -459,15 +459,15 @@ void TActionBarController::updateWithTimestamp(qint64 now)
             break;
         }
         case TActionButtonController::PASSIVEABILITY: {
-            const auto info = m_pPassiveAbilityInfoStorage
-                ? m_pPassiveAbilityInfoStorage->findPassiveAbilityInfo(pButton->getPassiveAbility())
-                : std::nullopt;
-            if (!info)
+            // The static table by reference: a copy of the record would allocate every frame.
+            const auto& table = game::getPassiveAbilityTable();
+            const auto entry = table.find(pButton->getPassiveAbility());
+            if (entry == table.end())
                 break;
-            if (info->progressKind == game::PassiveAbilityProgressInterruptedCooldown) {
-                pButton->setAnchoredCooldown(pCooldowns->getPassiveAbilityCooldown(info->id));
+            if (entry->second.progressKind == game::PassiveAbilityProgressInterruptedCooldown) {
+                pButton->setAnchoredCooldown(pCooldowns->getPassiveAbilityCooldown(entry->first));
             } else {
-                const game::TPassiveAbilityCounter counter = pCooldowns->getPassiveAbilityCounter(info->id);
+                const game::TPassiveAbilityCounter counter = pCooldowns->getPassiveAbilityCounter(entry->first);
                 pButton->setCounter(counter.firstValue, counter.secondValue);
             }
             break;

@@ -38,6 +38,8 @@
 #include "gameactions/optionsactions.h"
 #include "gameactions/sessionactions.h"
 #include "gameactions/tutorialactions.h"
+#include "gamewindow/actionbars/actionbarcontroller.h"
+#include "gamewindow/actionbars/actionbarmanager.h"
 #include "gamewindow/chat/chatcontroller.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
@@ -87,6 +89,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QResource>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -282,6 +285,7 @@ protected:
                 {"text", m_loginErrorText},
                 {"world_entry", worldEntry},
                 {"answers", m_serverAnswers},
+                {"scripted_bodies", m_serverScriptedBodies},
                 {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", expectedCharacter}}}}))
             return false;
         m_pService = std::make_unique<marok::test::TFakeLoginService>(QJsonObject{
@@ -420,6 +424,8 @@ protected:
     QString m_loginErrorText = QStringLiteral("Your character is not allowed here.");
     // Before startRoad: the server's answers to client bodies ({"on", "bodies"} each).
     QJsonArray m_serverAnswers;
+    // Before startRoad: the bodies the server sends right after the login, one packet each.
+    QJsonArray m_serverScriptedBodies;
     // Before startRoad: the game port the login service names instead of the fake server's.
     quint16 m_gamePortOverride = 0;
     // The client's clock when set before startRoad; a real one otherwise.
@@ -1948,6 +1954,27 @@ QJsonObject serverAnswer(const char* on, const char* body)
     return QJsonObject{{"on", on}, {"bodies", QJsonArray{body}}};
 }
 
+// Bar 1 of the test's options: a pelt used, a flask of liquid 2 used on oneself, a blade of tier
+// 1 equipped, a spell sent at once and a text that is not.
+marok::config::TActionBarMappings roadActionBarMappings()
+{
+    marok::config::TMarokHotkeyActionSetting pelt;
+    pelt.objectTypeId = 140;
+    pelt.useType = marok::config::EHotkeyUseObjectType::Use;
+    marok::config::TMarokHotkeyActionSetting flask;
+    flask.setObjectWithLiquidType(110, 2);
+    flask.useType = marok::config::EHotkeyUseObjectType::UseOnYourself;
+    marok::config::TMarokHotkeyActionSetting blade;
+    blade.setObjectWithUpgradeTier(114, 1);
+    blade.useType = marok::config::EHotkeyUseObjectType::Equip;
+    marok::config::TMarokHotkeyActionSetting spell;
+    spell.chatText = QStringLiteral("exura");
+    spell.sendAutomatically = true;
+    marok::config::TMarokHotkeyActionSetting text;
+    text.chatText = QStringLiteral("hello");
+    return {{1, {{1, pelt}, {2, flask}, {3, blade}, {4, spell}, {5, text}}}};
+}
+
 }  // namespace
 
 // On a virtual display with OpenGL, so that the button bar lays out its grid: the cyclopedia of
@@ -2102,6 +2129,113 @@ TEST_F(GameSessionRoadTest, TheCyclopediaOpensFromTheHotkeysTheBossButtonsAndThe
     EXPECT_EQ(pCyclopedia->mapTab().context().scaleFactor, 0.0625f);
     // Every page left on the way is kept for the back button.
     EXPECT_EQ(pCyclopedia->navigationBacklog().size(), 7U);
+}
+
+// The bottom bar after the login: the carried objects' names in one request after the login, a
+// click, the button's hotkey and its menu reaching the server and the options.
+TEST_F(GameSessionRoadTest, TheBottomActionBarUsesItsButtonsAgainstTheServer)
+{
+    using marok::gamewindow::TActionButtonController;
+    // The tooltip's texts with their templates.
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    m_pOptions->setActionBarMappings(roadActionBarMappings());
+    m_serverScriptedBodies = QJsonArray{QStringLiteral("f503008c00002c016e000201007200010100")};
+    m_serverAnswers = QJsonArray{QJsonObject{
+        {"on", "f3"},
+        {"bodies", QJsonArray{QStringLiteral("f4036e00020b00476c61737320466c61736b7200010e0054656d70657265"
+                                             "6420426c6164658c00000a0042656173742050656c74")}}}};
+    // F2 triggers button 2 in either chat mode.
+    marok::config::THotkeyOptions roadHotkeys = m_pOptions->getHotkeyOptions();
+    marok::config::TMarokHotkeyActionSetting triggerButton2;
+    triggerButton2.gameActionName = marok::input::actionButtonTriggerActionName(1, 2);
+    for (const uint8_t chatMode : {marok::config::CHAT_MODE_OFF, marok::config::CHAT_MODE_ON})
+        roadHotkeys.addHotkey(roadHotkeys.currentHotkeySetName(), chatMode, QKeySequence(Qt::Key_F2), triggerButton2);
+    m_pOptions->setHotkeyOptions(roadHotkeys);
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
+    ASSERT_TRUE(startRoad(QJsonObject{{"kit_map", true}}));
+    ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    QSignalSpy rampUpFinished(m_pClient->getPrimaryGameSession().get(), &IGameSession::loginRampUpFinished);
+    ASSERT_TRUE(rampUpFinished.count() > 0 || rampUpFinished.wait(waitLimitMilliseconds()));
+
+    QQuickItem* pBottom = m_window.contentItem()->findChild<QQuickItem*>(QStringLiteral("bottomActionBars"));
+    ASSERT_NE(pBottom, nullptr);
+    auto* pManager = qobject_cast<marok::gamewindow::TActionBarManager*>(pBottom->property("controller").value<QObject*>());
+    ASSERT_NE(pManager, nullptr);
+    marok::gamewindow::TActionBarController* pBar = pManager->actionBar(1);
+    ASSERT_NE(pBar, nullptr) << "bar 1 shows from the first login";
+
+    // One request for the names, after the login only.
+    const auto getInfos = [this] { return frameBodies().filter(QRegularExpression(QStringLiteral("^f3"))); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !getInfos().isEmpty(); }, waitLimitMilliseconds()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pBar->button(1)->getRawText() == QStringLiteral("Beast Pelt"); },
+                                waitLimitMilliseconds()));
+    EXPECT_EQ(getInfos(), QStringList{QStringLiteral("f3036e00027200018c0000")});
+    EXPECT_EQ(pBar->button(1)->getObjectCount(), 300U);
+    EXPECT_EQ(marok::appearances::TObjectAppearanceInstanceTypeID(pBar->button(1)->getObject()).count, 255);
+    EXPECT_TRUE(pBar->button(3)->getTooltip().contains(qtTrId("actionbar_tooltip_object_name_with_tier")
+                                                           .arg(QStringLiteral("Tempered Blade"), QStringLiteral("1"))));
+    EXPECT_EQ(pBar->button(4)->getType(), TActionButtonController::SPELL);
+    EXPECT_EQ(pBar->button(5)->getType(), TActionButtonController::TEXT);
+
+    const auto sentAfter = [this](int before, const QString& opcode) {
+        QString found;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                const QStringList bodies = frameBodies();
+                for (int index = before; index < bodies.size() && found.isEmpty(); ++index)
+                    if (bodies[index].startsWith(opcode))
+                        found = bodies[index];
+                return !found.isEmpty();
+            },
+            waitLimitMilliseconds()));
+        return found;
+    };
+    int before = frameBodies().size();
+    pBar->button(1)->onTriggered();
+    EXPECT_EQ(sentAfter(before, QStringLiteral("82")), QStringLiteral("82ffff0000008c0000ff"));
+    before = frameBodies().size();
+    QTest::keyClick(&m_window, Qt::Key_F2);
+    EXPECT_EQ(sentAfter(before, QStringLiteral("84")), QStringLiteral("84ffff0000006e000201000010"));
+    before = frameBodies().size();
+    pBar->button(3)->onTriggered();
+    EXPECT_EQ(sentAfter(before, QStringLiteral("77")), QStringLiteral("77720001"));
+
+    // A key bound to "ToggleLeftActionBar1" shows bar 4.
+    const auto pOptions = m_pClient->getClientOptions();
+    marok::config::THotkeyOptions hotkeys = pOptions->getHotkeyOptions();
+    marok::config::TMarokHotkeyActionSetting toggleBar4;
+    toggleBar4.gameActionName = QStringLiteral("ToggleLeftActionBar1");
+    for (const uint8_t chatMode : {marok::config::CHAT_MODE_OFF, marok::config::CHAT_MODE_ON})
+        hotkeys.addHotkey(hotkeys.currentHotkeySetName(), chatMode, QKeySequence(Qt::Key_F11), toggleBar4);
+    pOptions->setHotkeyOptions(hotkeys);
+    QQuickItem* pLeft = m_window.contentItem()->findChild<QQuickItem*>(QStringLiteral("leftActionBars"));
+    ASSERT_NE(pLeft, nullptr);
+    auto* pLeftManager = qobject_cast<marok::gamewindow::TActionBarManager*>(pLeft->property("controller").value<QObject*>());
+    ASSERT_NE(pLeftManager, nullptr);
+    EXPECT_EQ(pLeftManager->actionBar(4), nullptr);
+    QTest::keyClick(&m_window, Qt::Key_F11);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pLeftManager->actionBar(4) != nullptr; }, waitLimitMilliseconds()));
+
+    // Button 6's menu assigns a text; every bar shows it once the slot returns.
+    const auto& pMenu = marok::gamewindow::contextMenuControllerInstance;
+    ASSERT_NE(pMenu, nullptr);
+    // What the button's view calls on a right click; off screen the bar lays out no delegates.
+    pBar->button(6)->contextMenuRequested();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pMenu->entries().isEmpty(); }, waitLimitMilliseconds()));
+    QObject* pAssignText = nullptr;
+    for (QObject* pEntry : pMenu->entries())
+        if (pEntry->property("text").toString()
+            == qtTrId("actionbar_contextmenu_assign").arg(qtTrId("actionbar_contextmenu_text")))
+            pAssignText = pEntry;
+    ASSERT_NE(pAssignText, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pAssignText, "triggered"));
+    ASSERT_TRUE(pBar->assignTextDialog().isDialogOpen());
+    pBar->assignTextDialog().onOkClicked(QStringLiteral("hi all"), false);
+    EXPECT_EQ(pBar->button(6)->getType(), TActionButtonController::TEXT);
+    EXPECT_EQ(pBar->button(6)->getRawText(), QStringLiteral("hi all"));
+    EXPECT_EQ(m_pClient->getClientOptions()->getActionBarMappings().at(1).at(6).chatText, QStringLiteral("hi all"));
 }
 
 // The live container road against the fake server: the satchel the server put into the
