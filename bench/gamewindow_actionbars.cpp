@@ -200,15 +200,10 @@ private:
     std::int64_t m_signals = 0;
 };
 
-TActionBarsBench& actionBarsBench()
-{
-    static TActionBarsBench bench;
-    return bench;
-}
-
 void BM_ActionBarsFrame(benchmark::State& state)
 {
-    TActionBarsBench& bench = actionBarsBench();
+    // Made and gone within the run: its QML items must go before the application does.
+    TActionBarsBench bench;
     qint64 now = ACTION_BARS_START;
     bench.frame(now);
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
@@ -223,7 +218,7 @@ BENCHMARK(BM_ActionBarsFrame);
 
 void BM_ActionBarsBareCooldownLoop(benchmark::State& state)
 {
-    const TActionBarsBench& bench = actionBarsBench();
+    const TActionBarsBench bench;
     qint64 now = ACTION_BARS_START;
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
@@ -237,7 +232,8 @@ BENCHMARK(BM_ActionBarsBareCooldownLoop);
 // One frame time over and over: only the 50 anchored passive buttons signal.
 void BM_ActionBarsUnchangedFrame(benchmark::State& state)
 {
-    TActionBarsBench& bench = actionBarsBench();
+    // Made and gone within the run: its QML items must go before the application does.
+    TActionBarsBench bench;
     const qint64 now = ACTION_BARS_START + 5000;
     bench.frame(now);
     bench.takeSignals();
