@@ -46,3 +46,6 @@ if(MAROK_BUILD_TESTS)
     MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
   add_dependencies(bench_gamewindow_actionbars marok_assetkit)
 endif()
+# The battle lists' frame: the merge of 200 creatures with a tenth changing, shown by 5 and 20
+# lists, beside a model reset in the same run, and an unchanged frame's signals and allocations.
+marok_benchmark(gamewindow_battlelist DEPENDS marok_gamewindow marok_creatures marok_config Qt5::Core)

@@ -5441,5 +5441,61 @@ Do you want to copy it to the clipboard?</translation>
         <source>chat_mode_off_button</source>
         <translation>Chat Off</translation>
     </message>
+    <message id="battlelist_rename">
+        <source>battlelist_rename</source>
+        <translation>Rename Battle List</translation>
+    </message>
+    <message id="battlelist_rename_text">
+        <source>battlelist_rename_text</source>
+        <translation>Enter a name for this battle list:</translation>
+    </message>
+    <message id="battlelist_open_secondary">
+        <source>battlelist_open_secondary</source>
+        <translation>Open New Battle List</translation>
+    </message>
+    <message id="battlelist_make_primary">
+        <source>battlelist_make_primary</source>
+        <translation>Make Primary Battle List</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_age_ascending">
+        <source>battlelist_configure_menuentry_sortby_age_ascending</source>
+        <translation>Sort by Display Time (ascending)</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_age_descending">
+        <source>battlelist_configure_menuentry_sortby_age_descending</source>
+        <translation>Sort by Display Time (descending)</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_distance_ascending">
+        <source>battlelist_configure_menuentry_sortby_distance_ascending</source>
+        <translation>Sort by Distance (ascending)</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_distance_descending">
+        <source>battlelist_configure_menuentry_sortby_distance_descending</source>
+        <translation>Sort by Distance (descending)</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_hitpoints_ascending">
+        <source>battlelist_configure_menuentry_sortby_hitpoints_ascending</source>
+        <translation>Sort by Hit Points (ascending)</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_hitpoints_descending">
+        <source>battlelist_configure_menuentry_sortby_hitpoints_descending</source>
+        <translation>Sort by Hit Points (descending)</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_name_ascending">
+        <source>battlelist_configure_menuentry_sortby_name_ascending</source>
+        <translation>Sort by Name (ascending)</translation>
+    </message>
+    <message id="battlelist_configure_menuentry_sortby_name_descending">
+        <source>battlelist_configure_menuentry_sortby_name_descending</source>
+        <translation>Sort by Name (descending)</translation>
+    </message>
+    <message id="battlelist_can_not_open_more">
+        <source>battlelist_can_not_open_more</source>
+        <translation>You cannot open any more battle lists.</translation>
+    </message>
+    <message id="battlelist_party_can_not_open_more">
+        <source>battlelist_party_can_not_open_more</source>
+        <translation>You cannot open the party list: too many battle lists are open.</translation>
+    </message>
 </context>
 </TS>

@@ -1,9 +1,89 @@
 import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
-// One battle list: the creatures in view.
+// One battle list: the creatures around the player as its controller sorts and filters them.
+// A click on a row reaches the controller with the raw button and modifiers; the caption's
+// buttons show the filter buttons and the configuration menu.
 MarokSidebarWidget {
+    id: battleList
     objectName: "battlelist"
-    caption: qsTrId("battlelist_caption")
+    caption: widgetController && widgetController.name !== "" ? widgetController.name : qsTrId("battlelist_caption")
     initialContentHeight: 80
+
+    // Creature ids travel in QML's int; the controller takes their bits back as unsigned.
+    signal currentlyHoveredCreatureChanged(int creatureId)
+    signal creatureClicked(int creatureId, int mouseButton, int keyboardModifiers)
+    signal creatureTargetSelected(int creatureId)
+
+    readonly property var activeFilters: widgetController ? widgetController.activeFilters : []
+    // The filter keys with their button symbols, in key order.
+    readonly property var filterButtons: [
+        { key: 0, symbol: "P" },
+        { key: 1, symbol: "K" },
+        { key: 2, symbol: "Pa" },
+        { key: 3, symbol: "D" },
+        { key: 4, symbol: "S" },
+        { key: 5, symbol: "N" },
+        { key: 6, symbol: "M" },
+        { key: 7, symbol: "Sk" },
+        { key: 8, symbol: "Pt" },
+        { key: 9, symbol: "Su" },
+        { key: 10, symbol: "G" }
+    ]
+
+    captionTools: [
+        MarokSidebarWidgetButton {
+            objectName: "battleListShowFiltersButton"
+            symbol: "\u2261"
+            checked: battleList.widgetController ? battleList.widgetController.filterButtonsVisible : false
+            onClicked: if (battleList.widgetController) battleList.widgetController.onFilterButtonsVisibleClicked()
+        },
+        MarokSidebarWidgetButton {
+            objectName: "battleListConfigureButton"
+            symbol: "\u25be"
+            onClicked: if (battleList.widgetController) battleList.widgetController.onShowConfigurationMenu()
+        }
+    ]
+
+    Flow {
+        id: filterBar
+        objectName: "battleListFilterBar"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 2
+        spacing: 2
+        visible: battleList.widgetController ? battleList.widgetController.filterButtonsVisible : false
+        height: visible ? implicitHeight : 0
+
+        Repeater {
+            model: battleList.filterButtons
+            delegate: MarokSidebarWidgetButton {
+                objectName: "battleListFilterButton" + modelData.key
+                width: 18
+                symbol: modelData.symbol
+                checked: battleList.activeFilters.indexOf(modelData.key) >= 0
+                // A pressed filter hides its creatures: it stands out in gold.
+                border.color: checked ? MarokStyle.gold2 : MarokStyle.grey2
+                onClicked: if (battleList.widgetController) battleList.widgetController.toggleFilter(modelData.key)
+            }
+        }
+    }
+
+    ListView {
+        id: rows
+        objectName: "battleListRows"
+        anchors.top: filterBar.bottom
+        anchors.topMargin: filterBar.visible ? 2 : 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: battleList.widgetController ? battleList.widgetController.battleListModel : null
+        delegate: BattleListRow {
+            width: rows.width
+            battleListView: battleList
+        }
+    }
 }

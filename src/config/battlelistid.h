@@ -11,5 +11,9 @@ using TBattleListID = quint8;
 // The numbers given to the lists that the sidebar options create when a character has none.
 constexpr TBattleListID DEFAULT_PARTY_VIEW_BATTLE_LIST_ID = 253;
 constexpr TBattleListID DEFAULT_PRIMARY_BATTLE_LIST_ID = 254;
+// No list in particular: any free number.
+constexpr TBattleListID NO_BATTLE_LIST_ID = 255;
+// The open lists are numbered from 0 below this.
+constexpr TBattleListID MAX_OPEN_BATTLE_LISTS = 20;
 
 }  // namespace marok::gamewindow

@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QtDebug>
 #include <QtMath>
 
 #include <cmath>
@@ -152,8 +153,11 @@ std::vector<qint32> readTexts(const QJsonObject& object, const QString& key, con
 {
     std::vector<qint32> values;
     for (const QJsonValue& element : ::shared::readJsonArray(object, key)) {
-        if (const auto value = table.value(element.toVariant().toString()))
+        const QString text = element.toVariant().toString();
+        if (const auto value = table.value(text))
             values.push_back(*value);
+        else
+            qWarning() << "Skipping the unknown value" << text << "of" << key;
     }
     return values;
 }

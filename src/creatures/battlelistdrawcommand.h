@@ -30,13 +30,19 @@ struct TBattleListDrawCommand
     TCreatureIcons m_icons;
     QList<QString> m_iconSources;
     std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> m_pOutfitInstance;
-    quint32 m_reserved = 0;
+    // The tutorial marker pointing at this row, 0 when none.
+    quint32 m_tutorialMarkerId = 0;
+    // The creature's place in the order in which creatures became visible.
     quint32 m_sequenceNumber = 0;
     // The larger of the distances along x and y to the player.
     quint32 m_distance = 0;
+    // The creature under the pointer.
     bool m_isHighlighted = false;
+    // The mana bar shows: a party member.
     bool m_isPartyPlayer = false;
+    // Within shared-experience range.
     bool m_showsStatus = false;
+    // Inside the visible map area.
     bool m_isVisible = false;
     quint8 m_vocation = 0;
     bool m_hasFiendishIcon = false;

@@ -111,6 +111,16 @@ std::vector<TBattleListDrawCommand> TBattleListRenderProvider::createDrawCommand
     return commands;
 }
 
+void TBattleListRenderProvider::setTutorialMarker(quint32 creatureId, quint32 markerId)
+{
+    m_tutorialMarkers[creatureId] = markerId;
+}
+
+void TBattleListRenderProvider::clearTutorialMarkers()
+{
+    m_tutorialMarkers.clear();
+}
+
 TBattleListDrawCommand TBattleListRenderProvider::makeDrawCommand(TCreature& creature, const TCreature& player,
                                                                   const marok::worldmap::TWorldMapCuboid& volume,
                                                                   quint32 highlightedId)
@@ -131,6 +141,8 @@ TBattleListDrawCommand TBattleListRenderProvider::makeDrawCommand(TCreature& cre
     command.m_icons.m_otherIcons = creature.getIcons();
     command.m_iconSources = iconSourcesOf(command.m_icons);
     command.m_pOutfitInstance = creature.getOutfitInstance();
+    const auto marker = m_tutorialMarkers.find(command.m_creatureId);
+    command.m_tutorialMarkerId = marker != m_tutorialMarkers.end() ? marker->second : 0;
     command.m_sequenceNumber = creature.getSequenceNumber();
     const marok::worldmap::TWorldMapCoordinate position = creature.getPosition();
     const marok::worldmap::TWorldMapCoordinate playerPosition = player.getPosition();

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -45,6 +46,12 @@ public:
     // number), except on the first list, which keeps every number.
     std::vector<TBattleListDrawCommand> createDrawCommands();
 
+    // The tutorial markers that point at battle-list rows: the next list carries each creature's
+    // marker id in its row. A new marker for a creature replaces its old one.
+    void setTutorialMarker(quint32 creatureId, quint32 markerId);
+    void clearTutorialMarkers();
+    const std::map<quint32, quint32>& getTutorialMarkers() const { return m_tutorialMarkers; }
+
     std::shared_ptr<marok::creatures::TCreatureStorage> getCreatureStorage() const { return m_pCreatureStorage; }
     std::shared_ptr<marok::worldmap::IRenderVolumeSource> getRenderVolumeProvider() const
     {
@@ -63,6 +70,7 @@ private:
     std::shared_ptr<marok::worldmap::IRenderVolumeSource> m_pRenderVolumeProvider;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
     std::set<quint32> m_knownIds;
+    std::map<quint32, quint32> m_tutorialMarkers;
 };
 
 }  // namespace marok::creatures

@@ -52,6 +52,13 @@ TSidebarWidgetControllerBase* TInstancedWidgetStorage::createInstance(
     pRawWidget->connectToGameSession(m_pGameSession);
     if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
         pRawWidget->maximize();
+    return adoptInstance(instance, sidebarId, std::move(pWidget));
+}
+
+TSidebarWidgetControllerBase* TInstancedWidgetStorage::adoptInstance(
+    TInstance instance, TSidebarID sidebarId, std::unique_ptr<TSidebarWidgetControllerBase> pWidget)
+{
+    TSidebarWidgetControllerBase* pRawWidget = pWidget.get();
     m_Widgets[instance] = std::move(pWidget);
     return pRawWidget;
 }

@@ -54,6 +54,10 @@ protected:
     TSidebarWidgetControllerBase* openInstance(
         TInstance instance, TSidebarID sidebarId,
         const std::function<std::unique_ptr<TSidebarWidgetControllerBase>()>& create);
+    // Keeps a widget that the subclass built and connected itself, and places it. The instance
+    // must not be open.
+    TSidebarWidgetControllerBase* adoptInstance(TInstance instance, TSidebarID sidebarId,
+                                                std::unique_ptr<TSidebarWidgetControllerBase> pWidget);
     // Closes the instance without a signal; false when it was not open.
     bool closeInstanceQuietly(TInstance instance);
     void closeInstance(TInstance instance);

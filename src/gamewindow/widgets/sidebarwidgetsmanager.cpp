@@ -43,12 +43,14 @@ const QColor WIDGETS_MANAGER_NEED_PREMIUM_COLOUR(24, 114, 195);
 TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
                                                std::shared_ptr<TContainerStorageController> pContainerStorageController,
                                                std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
-                                               QQuickItem* pGameWindowQuickItem)
+                                               QQuickItem* pGameWindowQuickItem,
+                                               std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper)
     : m_pSidebarManager(std::move(pSidebarManager))
     , m_pContainerStorageController(std::move(pContainerStorageController))
     , m_pEventFilterManager(std::move(pEventFilterManager))
     , m_pGameWindowQuickItem(pGameWindowQuickItem)
-    , m_pBattleListStorage(std::make_unique<TBattleListControllerStorage>(m_pSidebarManager, pGameWindowQuickItem))
+    , m_pBattleListStorage(
+          std::make_unique<TBattleListControllerStorage>(m_pSidebarManager, pGameWindowQuickItem, std::move(pMouseMapper)))
 {
     qRegisterMetaType<EWidgetType>("marok::gamewindow::EWidgetType");
     addWidgetKinds();

@@ -28,7 +28,8 @@ class IGameAction;
 }
 namespace marok::input {
 class TEventFilterManager;
-}
+class TMouseInputToGameActionMapper;
+}  // namespace marok::input
 
 namespace marok::gamewindow {
 
@@ -51,11 +52,13 @@ public:
     static constexpr int GAME_WINDOW_MIN_WIDTH = 240;
 
     // The widgets are placed through `pSidebarManager` and built with its engine. Without a
-    // container storage controller no arrangement is saved.
+    // container storage controller no arrangement is saved. The mouse mapper tells what clicks
+    // on the battle lists mean.
     TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
                            std::shared_ptr<TContainerStorageController> pContainerStorageController,
                            std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
-                           QQuickItem* pGameWindowQuickItem);
+                           QQuickItem* pGameWindowQuickItem,
+                           std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper = {});
     ~TSidebarWidgetsManager() override;
 
     // Closes every widget for the new session without touching the previous character's saved

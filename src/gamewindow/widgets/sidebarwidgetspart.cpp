@@ -23,9 +23,10 @@ TSidebarWidgetsPart::TSidebarWidgetsPart(const TFeaturePartContext& context,
         return;
     }
     m_pContainerStorageController = std::make_shared<TContainerStorageController>(
-        pSidebarManager, std::move(pMouseInputMapper), std::move(pClientOptions), pGameWindowItem);
+        pSidebarManager, pMouseInputMapper, std::move(pClientOptions), pGameWindowItem);
     m_pManager = std::make_unique<TSidebarWidgetsManager>(std::move(pSidebarManager), m_pContainerStorageController,
-                                                          std::move(pEventFilterManager), pGameWindowItem);
+                                                          std::move(pEventFilterManager), pGameWindowItem,
+                                                          std::move(pMouseInputMapper));
     if (context.pGameActionRouter != nullptr) {
         context.pGameActionRouter->connectGameActionPublisher(m_pContainerStorageController.get());
         context.pGameActionRouter->connectGameActionHandler(m_pContainerStorageController.get());

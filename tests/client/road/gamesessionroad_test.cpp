@@ -545,6 +545,100 @@ TEST_F(GameSessionRoadTest, TheGameFaceFollowsThePlayerCreatureAndTheStartFaceTh
     EXPECT_EQ(gameScreen.count(), 1);
 }
 
+namespace battlelistroad_test {
+
+constexpr quint32 GREY_RAT = 0x40000010;
+constexpr quint32 MARSH_TOAD = 0x40000011;
+constexpr quint32 DARA = 0x80000012;
+
+// The item of that name below `pRoot`, depth first.
+QQuickItem* findNamedItem(QQuickItem* pRoot, const QString& name)
+{
+    if (pRoot == nullptr || pRoot->objectName() == name)
+        return pRoot;
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        if (QQuickItem* pFound = findNamedItem(pChild, name))
+            return pFound;
+    }
+    return nullptr;
+}
+
+// The creature ids a list's model shows, top down.
+std::vector<quint32> shownIds(QObject* pController)
+{
+    std::vector<quint32> ids;
+    const auto* pModel = qobject_cast<QAbstractItemModel*>(pController->property("battleListModel").value<QObject*>());
+    for (int row = 0; pModel != nullptr && row < pModel->rowCount(); ++row)
+        ids.push_back(pModel->index(row, 0).data(Qt::UserRole + 1).toUInt());
+    return ids;
+}
+
+}  // namespace battlelistroad_test
+
+// The live scenario of the battle list: the server introduces a rat, a toad and an NPC after the
+// world data; the restored primary list shows them in the order they came, a left click on the
+// rat attacks it and a second one stops, and the attack-next and attack-previous keys go round
+// the monsters in the list's order, passing over the NPC.
+TEST_F(GameSessionRoadTest, TheRestoredBattleListShowsTheArrivingCreaturesAndAttacksThem)
+{
+    using namespace battlelistroad_test;
+    m_serverAnswers = QJsonArray{QJsonObject{
+            {"on", "1e"},
+            {"once", true},
+            {"bodies",
+             QJsonArray{"6a6500650007016100000000001000004001080047726579205261746402c900000000000000000000dc00000000000"
+                        "100ff0000",
+                        "6a63006400070161000000000011000040010a004d6172736820546f61646402c90000000000000000000"
+                        "0dc00000000000100ff0000",
+                        "6a64006700070161000000000012000080020400446172616402c900000000000000000000dc00000000000"
+                        "200ff0000"}}}};
+    ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
+    m_pClient->getMouseInputMapper()->setControlScheme(marok::input::CONTROL_SCHEME_CLASSIC);
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+
+    QQuickItem* pList = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pList = findNamedItem(m_window.contentItem(), QStringLiteral("battlelist"));
+            return pList != nullptr && pSession->getCreatureStorage()->getCreature(DARA) != nullptr
+                && shownIds(pList->property("widgetController").value<QObject*>()).size() == 3;
+        },
+        waitLimitMilliseconds()));
+    QObject* pController = pList->property("widgetController").value<QObject*>();
+    ASSERT_NE(pController, nullptr);
+    EXPECT_TRUE(pController->property("isPrimary").toBool());
+    EXPECT_EQ(shownIds(pController), (std::vector<quint32>{GREY_RAT, MARSH_TOAD, DARA}));
+
+    const auto sentAfter = [this](int index, const QString& body) {
+        return QTest::qWaitFor([&] { return frameBodies().mid(index).contains(body); }, waitLimitMilliseconds());
+    };
+    // Clicks reach the controller as the row's signal carries them.
+    int sent = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pList, "creatureClicked", Q_ARG(int, int(GREY_RAT)), Q_ARG(int, 1),
+                                          Q_ARG(int, 0)));
+    EXPECT_TRUE(sentAfter(sent, QStringLiteral("a11000004010000040"))) << frameBodies().join(' ').toStdString();
+    sent = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pList, "creatureClicked", Q_ARG(int, int(GREY_RAT)), Q_ARG(int, 1),
+                                          Q_ARG(int, 0)));
+    EXPECT_TRUE(sentAfter(sent, QStringLiteral("a10000000000000000"))) << frameBodies().join(' ').toStdString();
+
+    // The attack-next key three times, then the attack-previous key on the rat.
+    const QStringList expected{"a11000004010000040", "a11100004011000040", "a11000004010000040"};
+    for (const QString& body : expected) {
+        sent = frameBodies().size();
+        m_pClient->getGameActionRouter()->handleGameAction(
+            std::make_shared<marok::gameactions::TGameActionAttackNextTarget>());
+        EXPECT_TRUE(sentAfter(sent, body)) << frameBodies().mid(sent).join(' ').toStdString();
+    }
+    sent = frameBodies().size();
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionAttackPreviousTarget>());
+    EXPECT_TRUE(sentAfter(sent, QStringLiteral("a11100004011000040"))) << frameBodies().mid(sent).join(' ').toStdString();
+}
+
 struct TQuitCase
 {
     std::string name;

@@ -1,4 +1,5 @@
 #include "config/sidebarwidgetoptionsjson.h"
+#include "main/messagecapture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -247,6 +248,20 @@ INSTANTIATE_TEST_SUITE_P(
                    R"("contentHeight":38,"contentMaximized":true,"isPartyView":false,"isPrimary":false,)"
                    R"("name":"Hunt","showFilters":false})"}),
     [](const auto& info) { return std::string(info.param.caseName); });
+
+TEST(SidebarWidgetOptionsJsonTest, UnknownBattleListKeysInAStoredFileAreSkippedWithALog)
+{
+    marok::test::TMessageCapture capture;
+    const TBattleListWidgetOptions options = readBattleListWidgetOptions(parse(
+        R"({"battleListSortOrder": ["bySmell", "byNameAscending"], "battleListFilters": ["hideDragons", "hideNPCs"]})"));
+
+    EXPECT_EQ(options.sortOrder, (std::vector<qint32>{6, 0}));
+    EXPECT_EQ(options.filters, (std::vector<qint32>{5}));
+    const QStringList warnings = capture.warnings();
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_TRUE(warnings.at(0).contains(QStringLiteral("bySmell"))) << warnings.at(0).toStdString();
+    EXPECT_TRUE(warnings.at(1).contains(QStringLiteral("hideDragons"))) << warnings.at(1).toStdString();
+}
 
 TEST(SidebarWidgetOptionsJsonTest, EveryTableTextReadsBackToItsValue)
 {

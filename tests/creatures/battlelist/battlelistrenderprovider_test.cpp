@@ -121,7 +121,7 @@ TEST_F(BattleListRenderProvider, RowsInIdOrderWithEveryField)
     EXPECT_EQ(wolf.m_icons.m_otherIcons, pWolf->getIcons());
     EXPECT_EQ(wolf.m_iconSources, (QList<QString>{"image://creaturestateflags-othercreatureicons/4", "", "", "", ""}));
     EXPECT_EQ(wolf.m_pOutfitInstance, pWolf->getOutfitInstance());
-    EXPECT_EQ(wolf.m_reserved, 0u);
+    EXPECT_EQ(wolf.m_tutorialMarkerId, 0u);
     EXPECT_EQ(wolf.m_sequenceNumber, pWolf->getSequenceNumber());
     EXPECT_EQ(wolf.m_distance, 4u) << "the larger of 3 and 4";
     EXPECT_FALSE(wolf.m_isHighlighted);

@@ -151,6 +151,8 @@ TEST_F(WidgetLayout, ARestoreThatHadToDropSidebarsDoesNotReplaceTheSavedLayout)
 TEST_F(WidgetLayout, TheCaptureListsBattleListsWidgetsAndContainersByPosition)
 {
     TSidebarWidgetsManager& widgets = createWidgetsManager();
+    // A secondary battle list needs premium time.
+    letEveryKindOpen();
     addContainer(2, QStringLiteral("bag"));
     m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionOpenSecondaryBattleListInSpecificSidebar>(0, 5));
     m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionOpenContainerInSpecificSidebar>(0, 2));
@@ -169,7 +171,7 @@ TEST_F(WidgetLayout, TheDefaultLayoutOpensThePrimaryBattleListWhenTheCharacterLo
 
     m_pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(3);
 
-    ASSERT_NE(widgets.battleListStorage().openWidget(254), nullptr);
+    ASSERT_NE(widgets.battleListStorage().primaryBattleList(), nullptr);
     EXPECT_EQ(widgetTypesIn(0), (std::vector<int>{WIDGET_BATTLE_LIST}));
 }
 
@@ -234,7 +236,7 @@ TEST_F(WidgetLayout, LoggingTheCharacterInAgainBringsItsWidgetsBackInTheirPlaces
     EXPECT_EQ(widgetTypesIn(1), (std::vector<int>{WIDGET_BESTIARY_TRACKER, WIDGET_BOSS_TRACKER}));
     EXPECT_EQ(widgetTypesIn(100), (std::vector<int>{WIDGET_SKILLS, WIDGET_VIP}));
     EXPECT_EQ(sidebarOptions()->getSidebarWidgetsManagerOptions(),
-              widgetsLayout({{{WIDGET_BATTLE_LIST, 254}},
+              widgetsLayout({{{WIDGET_BATTLE_LIST, 0}},
                              {{WIDGET_BESTIARY_TRACKER, 0}, {WIDGET_BOSS_TRACKER, 0}},
                              {{WIDGET_SKILLS, 0}, {WIDGET_VIP, 0}}},
                             1));

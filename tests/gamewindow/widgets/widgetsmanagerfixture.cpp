@@ -64,8 +64,8 @@ TSidebarWidgetsManager& WidgetsManagerTest::createWidgetsManager(int gameWindowW
     std::shared_ptr<TSidebarManager> pSidebars(std::shared_ptr<TSidebarManager>(), &sidebars);
     m_pContainers = std::make_shared<TContainerStorageController>(pSidebars, m_pMouseMapper, m_services.pClientOptions,
                                                                  &m_gameWindowItem);
-    m_pWidgets =
-        std::make_unique<TSidebarWidgetsManager>(pSidebars, m_pContainers, m_pEventFilterManager, &m_gameWindowItem);
+    m_pWidgets = std::make_unique<TSidebarWidgetsManager>(pSidebars, m_pContainers, m_pEventFilterManager,
+                                                          &m_gameWindowItem, m_pMouseMapper);
     m_pRouter->connectGameActionPublisher(m_pContainers.get());
     m_pRouter->connectGameActionHandler(m_pContainers.get());
     m_pRouter->connectGameActionPublisher(m_pWidgets.get());

@@ -120,12 +120,12 @@ TEST_F(ServerOpenedWidgetView, TradesDepotSearchBattleListAndContainerShowTheirC
     ASSERT_NE(widgets.npcTradeWidget(), nullptr);
     ASSERT_NE(widgets.playerTradeWidget(), nullptr);
     ASSERT_NE(widgets.depotSearchWidget(), nullptr);
-    ASSERT_NE(widgets.battleListStorage().openWidget(254), nullptr);
+    ASSERT_NE(widgets.battleListStorage().primaryBattleList(), nullptr);
     ASSERT_NE(m_pContainers->openWidget(2), nullptr);
     EXPECT_EQ(captionOf(*widgets.npcTradeWidget()), englishText("npc_trade_caption"));
     EXPECT_EQ(captionOf(*widgets.playerTradeWidget()), englishText("player_trade_caption"));
     EXPECT_EQ(captionOf(*widgets.depotSearchWidget()), englishText("depot_search_widget_caption"));
-    EXPECT_EQ(captionOf(*widgets.battleListStorage().openWidget(254)), englishText("battlelist_caption"));
+    EXPECT_EQ(captionOf(*widgets.battleListStorage().primaryBattleList()), englishText("battlelist_caption"));
     // The window shows the container's caption: its name with capital initials.
     EXPECT_EQ(captionOf(*m_pContainers->openWidget(2)), QStringLiteral("Brown Bag"));
     EXPECT_EQ(m_pContainers->openWidget(2)->getParentSidebarId(), 1);
