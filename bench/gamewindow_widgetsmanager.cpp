@@ -76,6 +76,8 @@ public:
     {
         static const bool initialised = [] {
             marok::qmlcomponents::initQmlComponentsResources();
+            // The battle lists draw outfits with the library's types, as the client registers them.
+            marok::qmlcomponents::registerQmlTypes();
             marok::gamewindow::initGameWindowQmlResources();
             return true;
         }();

@@ -39,7 +39,13 @@ Item {
             anchors.fill: parent
             anchors.margins: 2
             active: creatureOutfitId !== 0
-            sourceComponent: AppearanceInstanceRenderer {
+            // A creature that looks like an object shows that object.
+            sourceComponent: creatureOutfitIsObject ? objectLook : outfitLook
+        }
+
+        Component {
+            id: outfitLook
+            AppearanceInstanceRenderer {
                 shrinkToFit: true
                 center: true
                 appearanceInstances: [
@@ -51,6 +57,19 @@ Item {
                         detailColor: creatureDetailColor
                         firstAddOn: creatureFirstAddOn
                         secondAddOn: creatureSecondAddOn
+                    }
+                ]
+            }
+        }
+
+        Component {
+            id: objectLook
+            AppearanceInstanceRenderer {
+                shrinkToFit: true
+                center: true
+                appearanceInstances: [
+                    ObjectAppearanceInstance {
+                        typeid: creatureOutfitId
                     }
                 ]
             }
