@@ -52,7 +52,8 @@ TSidebarWidgetControllerBase* TInstancedWidgetStorage::createInstance(
     pRawWidget->connectToGameSession(m_pGameSession);
     if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
         pRawWidget->maximize();
-    return adoptInstance(instance, sidebarId, std::move(pWidget));
+    m_Widgets[instance] = std::move(pWidget);
+    return pRawWidget;
 }
 
 TSidebarWidgetControllerBase* TInstancedWidgetStorage::adoptInstance(
@@ -60,6 +61,8 @@ TSidebarWidgetControllerBase* TInstancedWidgetStorage::adoptInstance(
 {
     TSidebarWidgetControllerBase* pRawWidget = pWidget.get();
     m_Widgets[instance] = std::move(pWidget);
+    if (m_pSidebarManager)
+        m_pSidebarManager->addWidget(sidebarId, pRawWidget);
     return pRawWidget;
 }
 

@@ -13,6 +13,7 @@
 #include "container/containerstorage.h"
 #include "game/playerdata.h"
 #include "gameactions/interfaceactions.h"
+#include "gamewindow/battlelist/battlelistcontroller.h"
 #include "gamewindow/battlelist/battlelistcontrollerstorage.h"
 #include "gamewindow/widgets/npctradecontroller.h"
 #include "main/casenames.h"
