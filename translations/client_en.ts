@@ -3180,9 +3180,25 @@ Do you want to copy it to the clipboard?</translation>
         <source>close</source>
         <translation>Close</translation>
     </message>
-    <message id="skills_widget_caption">
-        <source>skills_widget_caption</source>
+    <message id="skills_caption">
+        <source>skills_caption</source>
         <translation>Skills</translation>
+    </message>
+    <message id="skills_configure_tooltip">
+        <source>skills_configure_tooltip</source>
+        <translation>Configure the skills widget</translation>
+    </message>
+    <message id="rest_exp_counter">
+        <source>rest_exp_counter</source>
+        <translation>Reset Experience Counter</translation>
+    </message>
+    <message id="show_all_skill_bars">
+        <source>show_all_skill_bars</source>
+        <translation>Show All Skill Bars</translation>
+    </message>
+    <message id="store_xp_boost_tooltip">
+        <source>store_xp_boost_tooltip</source>
+        <translation>Buy an XP boost in the store</translation>
     </message>
     <message id="prey_caption">
         <source>prey_caption</source>

@@ -281,8 +281,7 @@ void TSkillEntryUpdater::updateEntry(TSkillsWidgetEntryData& entry) const
     case SkillKindAxeFighting:
     case SkillKindFistFighting:
     case SkillKindFishing:
-        // The widget's rows round the missing percent; the status bar's are precise.
-        setProgressRow(entry, makeSkillProgressDisplayData(&playerData, kind, false));
+        setProgressRow(entry, makeSkillProgressDisplayData(&playerData, kind, m_precisePercentage));
         entry.setIconSource(skillKindIconUrl(kind));
         break;
     case SkillKindHitpoints:

@@ -34,6 +34,10 @@ public:
         std::shared_ptr<marok::cyclopedia::IExperiencePerHourProvider> pExperiencePerHourProvider);
     void setPremiumTimeStorage(std::shared_ptr<marok::game::IPremiumStatusProvider> pPremiumTimeStorage);
 
+    // Skill tooltips give the missing percentage with two decimals rather than rounded; the
+    // skills widget asks for it, every other user keeps the rounded form.
+    void setPrecisePercentage(bool precise) { m_precisePercentage = precise; }
+
     // Does nothing until the player data, the per-hour provider and the change tracker are set.
     void updateEntry(marok::game::TSkillsWidgetEntryData& entry) const;
 
@@ -44,6 +48,7 @@ private:
     std::shared_ptr<IExperienceGainChangeTracker> m_pExperienceGainChangeTracker;
     // For the skills widget's layouts; the rows themselves do not depend on it.
     [[maybe_unused]] quint8 m_skillDisplayOption = 0;
+    bool m_precisePercentage = false;
 };
 
 }  // namespace marok::shared

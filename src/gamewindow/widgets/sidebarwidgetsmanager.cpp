@@ -13,6 +13,7 @@
 #include "gamewindow/trackers/bosstrackerwidgetcontroller.h"
 #include "gamewindow/widgets/analyticsselectorwidgetcontroller.h"
 #include "gamewindow/widgets/imbuementtrackerwidgetcontroller.h"
+#include "gamewindow/widgets/skillswidgetcontroller.h"
 #include "gamewindow/widgets/vipwidgetcontroller.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 
@@ -302,6 +303,8 @@ void TSidebarWidgetsManager::openWidget(EWidgetType type, TWidgetKind& kind, TSi
         }
         giveAnalyticsSelectorThePremiumTimeStorage();
     }
+    if (type == WIDGET_SKILLS)
+        giveSkillsWidgetThePremiumTimeStorage();
     // Widgets opened while the character logs in keep the size of their options.
     if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
         pRawWidget->maximize();
@@ -344,6 +347,13 @@ void TSidebarWidgetsManager::connectToPremiumTimeStorage(std::shared_ptr<game::T
     onHuntingSessionAnalyserLosingPremium();
     m_pBattleListStorage->setPremiumTimeStorage(m_pPremiumTimeStorage);
     giveAnalyticsSelectorThePremiumTimeStorage();
+    giveSkillsWidgetThePremiumTimeStorage();
+}
+
+void TSidebarWidgetsManager::giveSkillsWidgetThePremiumTimeStorage()
+{
+    if (auto* pSkills = qobject_cast<TSkillsWidgetController*>(openWidget(WIDGET_SKILLS)))
+        pSkills->setPremiumTimeStorage(m_pPremiumTimeStorage);
 }
 
 void TSidebarWidgetsManager::onPremiumTimeChanged()

@@ -146,6 +146,7 @@ private:
     void connectServerDrivenWidgetRequests();
     bool hasPremium() const;
     void giveAnalyticsSelectorThePremiumTimeStorage();
+    void giveSkillsWidgetThePremiumTimeStorage();
     void onHuntingSessionAnalyserLosingPremium();
     bool canSaveLayout() const;
     void storeLayout();

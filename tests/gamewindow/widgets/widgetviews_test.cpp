@@ -40,7 +40,7 @@ struct TViewCase
 };
 
 const TViewCase VIEW_CASES[] = {
-    {"Skills", WIDGET_SKILLS, "skills_widget_caption"},
+    {"Skills", WIDGET_SKILLS, "skills_caption"},
     {"Vip", WIDGET_VIP, "vip_caption"},
     {"UnjustifiedPoints", WIDGET_UNJUSTIFIED_POINTS, "unjustified_caption"},
     {"Prey", WIDGET_PREY, "prey_caption"},
