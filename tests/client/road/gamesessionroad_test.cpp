@@ -2043,6 +2043,23 @@ QQuickItem* findRoadItem(QQuickItem* pRoot, const QString& objectName)
     return pRoot != nullptr ? containerroad::findItemNamed(pRoot, objectName) : nullptr;
 }
 
+// The control button of that name in the button bar below `pRoot`, once the bar has joined
+// its sidebar and the player has unfolded its grid; null when it never shows.
+QQuickItem* unfoldedButtonBarButton(QQuickItem* pRoot, const QString& buttonName)
+{
+    QQuickItem* pButtonBar = nullptr;
+    if (!QTest::qWaitFor([&] { return (pButtonBar = findRoadItem(pRoot, QStringLiteral("buttonBarPanel"))) != nullptr; },
+                         waitLimitMilliseconds()))
+        return nullptr;
+    auto* pButtonBarController = pButtonBar->property("panelController").value<QObject*>();
+    if (pButtonBarController == nullptr || !pButtonBarController->setProperty("controlButtonsVisible", true))
+        return nullptr;
+    QQuickItem* pButton = nullptr;
+    static_cast<void>(QTest::qWaitFor([&] { return (pButton = findRoadItem(pRoot, buttonName)) != nullptr; },
+                                      waitLimitMilliseconds()));
+    return pButton;
+}
+
 QJsonObject serverAnswer(const char* on, const char* body)
 {
     return QJsonObject{{"on", on}, {"bodies", QJsonArray{body}}};
@@ -2094,17 +2111,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsCyclopediaShowsTheServersBalanc
     ASSERT_NE(pCyclopedia, nullptr);
     // The button bar joins its sidebar with the game face; its grid shows the control buttons
     // once the player unfolds it.
-    QQuickItem* pButtonBar = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (pButtonBar = findRoadItem(m_window.contentItem(), QStringLiteral("buttonBarPanel"))) != nullptr; },
-        waitLimitMilliseconds()));
-    auto* pButtonBarController = pButtonBar->property("panelController").value<QObject*>();
-    ASSERT_NE(pButtonBarController, nullptr);
-    ASSERT_TRUE(pButtonBarController->setProperty("controlButtonsVisible", true));
-    QQuickItem* pButton = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (pButton = findRoadItem(m_window.contentItem(), QStringLiteral("cyclopediaButton"))) != nullptr; },
-        waitLimitMilliseconds()));
+    QQuickItem* pButton = unfoldedButtonBarButton(m_window.contentItem(), QStringLiteral("cyclopediaButton"));
+    ASSERT_NE(pButton, nullptr);
     const auto balanceRequestsSince = [this](int sent) {
         QStringList requests;
         const QStringList bodies = frameBodies();
@@ -2544,4 +2552,60 @@ TEST_F(GameSessionRoadTest, TheChatTalksAfterTheLoginAndKeepsThePasswordBack)
     pInput->forceActiveFocus();
     QTest::keyClick(&m_window, Qt::Key_Up);
     EXPECT_EQ(pInput->property("text").toString(), QStringLiteral("hello"));
+}
+
+// On a virtual display with OpenGL, so that the button bar lays out its grid: after world entry
+// the button bar's skills button opens the skills widget in the sidebar, which shows the level,
+// the experience and the gain rate the server sent, without the tournament rows or the boost
+// button; a second click closes it.
+TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsSkillsButtonShowsTheCharactersLevelExperienceAndGain)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(registerGraphicsResources());
+    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
+    ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
+    ASSERT_TRUE(enterWorld());
+    QQuickItem* pButton = unfoldedButtonBarButton(m_window.contentItem(), QStringLiteral("skillsButton"));
+    ASSERT_NE(pButton, nullptr);
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
+    QQuickItem* pWidget = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (pWidget = findRoadItem(m_window.contentItem(), QStringLiteral("skillswidget"))) != nullptr; },
+        waitLimitMilliseconds()));
+    auto* pController = pWidget->property("widgetController").value<QObject*>();
+    ASSERT_NE(pController, nullptr);
+    const auto row = [pController](int index) {
+        return pController->property("skillsModel").value<QList<QObject*>>().value(index);
+    };
+    ASSERT_NE(row(36), nullptr);
+    // Level, experience and gain rate lead; row 3 carries the boost button, 11 to 13 stamina and
+    // the tournament play times.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return row(0)->property("valueString").toString() == QStringLiteral("8"); },
+                                waitLimitMilliseconds()))
+        << row(0)->property("valueString").toString().toStdString();
+    EXPECT_EQ(row(1)->property("valueString").toString(), QStringLiteral("4,200"));
+    EXPECT_EQ(row(2)->property("valueString").toString(), QStringLiteral("100%"));
+    EXPECT_EQ(row(2)->property("valueStringColor").toInt(), 0);
+    EXPECT_FALSE(row(3)->property("showButton").toBool());
+    EXPECT_TRUE(row(10)->property("entryVisible").toBool());
+    EXPECT_FALSE(row(11)->property("entryVisible").toBool());
+    EXPECT_FALSE(row(12)->property("entryVisible").toBool());
+    QQuickItem* pLevelValue = findRoadItem(pWidget, QStringLiteral("skillsEntryValue"));
+    ASSERT_NE(pLevelValue, nullptr);
+    EXPECT_EQ(pLevelValue->property("text").toString(), QStringLiteral("8"));
+    // The face switches to the game window on a later frame; the picture waits for it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pWidget->isVisible() && pWidget->height() > 100; },
+                                waitLimitMilliseconds()));
+    QTest::qWait(500);
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-skills-widget.png"));
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return findRoadItem(m_window.contentItem(), QStringLiteral("skillswidget")) == nullptr; },
+        waitLimitMilliseconds()));
 }
