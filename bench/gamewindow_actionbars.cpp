@@ -20,6 +20,7 @@
 #include "gamewindow/actionbars/actionbarcontroller.h"
 #include "gamewindow/actionbars/actionbarmanager.h"
 #include "gamewindow/window/gamewindowpart.h"
+#include "gamewindowqml.h"
 #include "qmlcomponents/registerqmltypes.h"
 
 #include <QQmlEngine>
@@ -98,13 +99,7 @@ class TActionBarsBench
 public:
     TActionBarsBench()
     {
-        static const bool initialised = [] {
-            marok::qmlcomponents::initQmlComponentsResources();
-            marok::gamewindow::initGameWindowQmlResources();
-            marok::qmlcomponents::registerQmlTypes();
-            return true;
-        }();
-        static_cast<void>(initialised);
+        marok::bench::initGameWindowQmlOnce();
         m_services.pAppearancesManager = marok::bench::kitAppearancesManager();
         m_services.pAppearanceInstanceFactory =
             std::make_shared<marok::appearances::TAppearanceInstanceFactory>(m_services.pAppearancesManager);

@@ -12,6 +12,7 @@
 #include "gamewindow/container/containercontroller.h"
 #include "gamewindow/window/gamewindowpart.h"
 #include "input/mouseinputmapper.h"
+#include "gamewindowqml.h"
 #include "qmlcomponents/registerqmltypes.h"
 
 #include <QQmlEngine>
@@ -51,13 +52,7 @@ class TContainersBench
 public:
     TContainersBench()
     {
-        static const bool initialised = [] {
-            marok::qmlcomponents::initQmlComponentsResources();
-            marok::gamewindow::initGameWindowQmlResources();
-            marok::qmlcomponents::registerQmlTypes();
-            return true;
-        }();
-        static_cast<void>(initialised);
+        marok::bench::initGameWindowQmlOnce();
         const auto pOptions = std::make_shared<marok::config::TClientOptions>();
         const auto pMapper = std::make_shared<marok::input::TMouseInputToGameActionMapper>();
         for (int window = 0; window < CONTAINERS_BENCH_WINDOWS; ++window) {

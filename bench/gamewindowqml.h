@@ -1,0 +1,21 @@
+#pragma once
+
+// The game window's views and the component library's types, made ready once per benchmark
+// program as the client does before it loads a view.
+#include "gamewindow/window/gamewindowpart.h"
+#include "qmlcomponents/registerqmltypes.h"
+
+namespace marok::bench {
+
+inline void initGameWindowQmlOnce()
+{
+    static const bool initialised = [] {
+        marok::qmlcomponents::initQmlComponentsResources();
+        marok::gamewindow::initGameWindowQmlResources();
+        marok::qmlcomponents::registerQmlTypes();
+        return true;
+    }();
+    static_cast<void>(initialised);
+}
+
+}  // namespace marok::bench
