@@ -3328,9 +3328,97 @@ Do you want to copy it to the clipboard?</translation>
         <source>player_trade_caption</source>
         <translation>Trade</translation>
     </message>
-    <message id="player_trade_accept">
-        <source>player_trade_accept</source>
+    <message id="sell">
+        <source>sell</source>
+        <translation>Sell</translation>
+    </message>
+    <message id="accept">
+        <source>accept</source>
         <translation>Accept</translation>
+    </message>
+    <message id="npc_trade_configure_tooltip">
+        <source>npc_trade_configure_tooltip</source>
+        <translation>Sort the goods and choose how to trade</translation>
+    </message>
+    <message id="npc_trade_lenshelp_caption">
+        <source>npc_trade_lenshelp_caption</source>
+        <translation>NPC Trade</translation>
+    </message>
+    <message id="npc_trade_lenshelp">
+        <source>npc_trade_lenshelp</source>
+        <translation>Lists what the NPC sells or buys. Choose a good, set the amount with the slider or the field and press OK to trade. Right-click a good to look at it, to inspect it or to change the sorting.</translation>
+    </message>
+    <message id="npc_trade_allow_large_trades_without_warning">
+        <source>npc_trade_allow_large_trades_without_warning</source>
+        <translation>Do you really want to %1 %2 pieces at once?</translation>
+    </message>
+    <message id="npc_trade_sort_name">
+        <source>npc_trade_sort_name</source>
+        <translation>Sort by Name</translation>
+    </message>
+    <message id="npc_trade_sort_price">
+        <source>npc_trade_sort_price</source>
+        <translation>Sort by Price</translation>
+    </message>
+    <message id="npc_trade_sort_amount">
+        <source>npc_trade_sort_amount</source>
+        <translation>Sort by Amount</translation>
+    </message>
+    <message id="npc_trade_sort_weight">
+        <source>npc_trade_sort_weight</source>
+        <translation>Sort by Weight</translation>
+    </message>
+    <message id="npc_trade_sell_equipped">
+        <source>npc_trade_sell_equipped</source>
+        <translation>Sell Equipped Objects</translation>
+    </message>
+    <message id="npc_trade_buy_backpacks">
+        <source>npc_trade_buy_backpacks</source>
+        <translation>Buy in Shopping Bags</translation>
+    </message>
+    <message id="npc_trade_ignore_capacity">
+        <source>npc_trade_ignore_capacity</source>
+        <translation>Ignore Capacity</translation>
+    </message>
+    <message id="npc_trade_show_name_filter">
+        <source>npc_trade_show_name_filter</source>
+        <translation>Show Name Filter</translation>
+    </message>
+    <message id="npc_trade_allow_large_trades_without_warning_context_menue">
+        <source>npc_trade_allow_large_trades_without_warning_context_menue</source>
+        <translation>Trade More Than 100 Pieces Without Asking</translation>
+    </message>
+    <message id="player_trade_accept_tooltip">
+        <source>player_trade_accept_tooltip</source>
+        <translation>Accept the trade as both offers stand</translation>
+    </message>
+    <message id="player_trade_wait_for_offer">
+        <source>player_trade_wait_for_offer</source>
+        <translation>Waiting for the other player's offer.</translation>
+    </message>
+    <message id="player_trade_wait_for_partner">
+        <source>player_trade_wait_for_partner</source>
+        <translation>Check both offers, then accept or reject the trade.</translation>
+    </message>
+    <message id="player_trade_reject">
+        <source>player_trade_reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message id="player_trade_reject_tooltip">
+        <source>player_trade_reject_tooltip</source>
+        <translation>Reject the trade</translation>
+    </message>
+    <message id="player_trade_cancel_tooltip">
+        <source>player_trade_cancel_tooltip</source>
+        <translation>Cancel the trade</translation>
+    </message>
+    <message id="player_trade_lenshelp_caption">
+        <source>player_trade_lenshelp_caption</source>
+        <translation>Trade</translation>
+    </message>
+    <message id="player_trade_lenshelp">
+        <source>player_trade_lenshelp</source>
+        <translation>Your offer is on the left, the other player's on the right. Click an object to look at it, right-click it to inspect it. The trade is made once both players accept.</translation>
     </message>
     <message id="loot_analyser_widget_caption">
         <source>loot_analyser_widget_caption</source>

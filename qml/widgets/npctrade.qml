@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The goods of the NPC the character trades with: what the NPC sells or buys, the amount of
@@ -8,12 +9,39 @@ MarokSidebarWidget {
     id: trade
     objectName: "npctrade"
     caption: qsTrId("npc_trade_caption")
-    initialContentHeight: 260
+    initialContentHeight: 280
     minContentHeight: 200
 
     readonly property var controller: widgetController
     readonly property bool buying: controller ? controller.npcIsBuying : true
     readonly property int selectedMaximum: controller && controller.selectedTypeId !== 0 ? goodsList.selectedMaximum : 0
+
+    captionTools: [
+        MarokSidebarWidgetButton {
+            id: configureButton
+            objectName: "npcTradeConfigureButton"
+            symbol: "\u2261"
+            onClicked: if (trade.controller) trade.controller.contextMenuForObject(0, 0)
+            ToolTip.visible: configureMouse.containsMouse
+            ToolTip.delay: MarokStyle.tooltipDelay
+            ToolTip.text: qsTrId("npc_trade_configure_tooltip")
+            MouseArea {
+                id: configureMouse
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
+            }
+        }
+    ]
+
+    Connections {
+        target: trade.controller
+        function onRequestWidgetControlToTakeFocus() { nameFilter.forceActiveFocus() }
+        function onFocusChanged() {
+            if (trade.controller && !trade.controller.hasFocus)
+                nameFilter.focus = false
+        }
+    }
 
     Column {
         id: header
@@ -25,6 +53,14 @@ MarokSidebarWidget {
 
         Row {
             spacing: MarokStyle.spacing
+            SingleObjecAppearanceInstanceRenderer {
+                objectName: "npcTradeCurrencyObject"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 16
+                visible: typeid !== 0
+                typeid: trade.controller ? trade.controller.currencyTypeId : 0
+            }
             Text {
                 text: qsTrId("npc_trade_currency")
                 textFormat: Text.PlainText
@@ -77,11 +113,13 @@ MarokSidebarWidget {
         }
 
         MarokTextField {
+            id: nameFilter
             objectName: "npcTradeNameFilter"
             width: header.width
             visible: trade.controller ? trade.controller.showNameFilter : false
             placeholderText: qsTrId("npc_trade_name_filter_placeholder")
             onTextChanged: if (trade.controller) trade.controller.requestFilterByName(text)
+            onActiveFocusChanged: if (activeFocus && trade.controller) trade.controller.takeFocus()
         }
     }
 
@@ -119,11 +157,34 @@ MarokSidebarWidget {
             onMaximumChanged: publishMaximum()
             Component.onCompleted: publishMaximum()
 
-            Column {
+            Rectangle {
+                id: goodSlot
+                objectName: "npcTradeGoodObject"
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left
+                anchors.leftMargin: 1
+                width: 30
+                height: 30
+                color: MarokStyle.inputBackground
+                border.color: MarokStyle.grey2
+                border.width: MarokStyle.borderWidth
+                SingleObjecAppearanceInstanceRenderer {
+                    anchors.centerIn: parent
+                    width: 32
+                    height: 32
+                    typeid: model.appearanceID
+                    liquidType: model.liquidType
+                    hookDirection: model.hookDirection
+                }
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: goodSlot.right
                 anchors.leftMargin: MarokStyle.spacing
+                anchors.right: parent.right
                 Text {
+                    width: parent.width
+                    elide: Text.ElideRight
                     text: model.name
                     textFormat: Text.PlainText
                     color: MarokStyle.white2
@@ -138,8 +199,15 @@ MarokSidebarWidget {
             }
             MouseArea {
                 anchors.fill: parent
-                acceptedButtons: Qt.LeftButton
-                onClicked: if (trade.controller) trade.controller.traderObjectSelected(model.appearanceID, model.liquidType)
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onClicked: {
+                    if (!trade.controller)
+                        return
+                    if (mouse.button === Qt.RightButton)
+                        trade.controller.contextMenuForObject(model.appearanceID, model.liquidType)
+                    else
+                        trade.controller.traderObjectSelected(model.appearanceID, model.liquidType)
+                }
             }
         }
 
@@ -160,35 +228,40 @@ MarokSidebarWidget {
         anchors.margins: MarokStyle.spacing
         spacing: MarokStyle.spacing
 
-        Row {
-            spacing: MarokStyle.spacing
+        // The amount's label and field on one line and the slider below them at the full width,
+        // so that the slider keeps a usable length in a narrow sidebar.
+        Item {
+            width: footer.width
+            height: amountField.height
             Text {
                 id: amountLabel
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("npc_trade_amount")
                 textFormat: Text.PlainText
                 color: MarokStyle.grey1
                 font.pixelSize: MarokStyle.fontSizeSmall + 1
             }
-            Slider {
-                id: amountSlider
-                objectName: "npcTradeAmountSlider"
-                width: footer.width - amountLabel.width - amountField.width - 2 * MarokStyle.spacing
-                from: Math.min(1, trade.selectedMaximum)
-                to: Math.max(1, trade.selectedMaximum)
-                stepSize: 1
-                enabled: trade.selectedMaximum > 0
-                value: trade.controller ? trade.controller.amountPreselected : 0
-                onMoved: if (trade.controller) trade.controller.setAmountPreselected(Math.round(value))
-            }
             MarokTextField {
                 id: amountField
                 objectName: "npcTradeAmountField"
-                width: 56
+                anchors.right: parent.right
+                width: 64
                 validator: IntValidator { bottom: 0; top: 10000 }
                 text: trade.controller ? String(trade.controller.amountPreselected) : "0"
                 onEditingFinished: if (trade.controller) trade.controller.setAmountPreselected(parseInt(text) || 0)
             }
+        }
+        TradeAmountSlider {
+            id: amountSlider
+            objectName: "npcTradeAmountSlider"
+            width: footer.width
+            from: Math.min(1, trade.selectedMaximum)
+            to: Math.max(1, trade.selectedMaximum)
+            stepSize: 1
+            enabled: trade.selectedMaximum > 0
+            value: trade.controller ? trade.controller.amountPreselected : 0
+            onMoved: if (trade.controller) trade.controller.setAmountPreselected(Math.round(value))
         }
 
         Item {
@@ -245,5 +318,12 @@ MarokSidebarWidget {
                 onClicked: if (trade.controller) trade.controller.buyOrSellSelectedGoods(trade.controller.amountPreselected)
             }
         }
+    }
+
+    Lenshelp {
+        objectName: "npcTradeLenshelp"
+        anchors.fill: parent
+        caption: qsTrId("npc_trade_lenshelp_caption")
+        content: qsTrId("npc_trade_lenshelp")
     }
 }

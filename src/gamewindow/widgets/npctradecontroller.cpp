@@ -6,10 +6,16 @@
 #include "appearances/liquidobjectappearanceinstance.h"
 #include "appearances/specialappearances.h"
 #include "config/sidebaroptions.h"
+#include "container/objectappearanceinstanceinfostorage.h"
 #include "game/igamesession.h"
 #include "game/playerdata.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/objectactions.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
+#include "gamewindow/trackers/trackermenus.h"
+#include "gamewindow/widgets/npctrademodels.h"
 #include "qmlcomponents/valuetypes/objectappearanceinstanceinfoqmltype.h"
-#include "shared/models/partialupdatevectorabstractlistmodel.h"
 #include "shared/text/multilengthnumbertext.h"
 #include "shared/text/wordtext.h"
 #include "trade/npctradeprotocolmessagehandler.h"
@@ -17,11 +23,9 @@
 
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QSortFilterProxyModel>
 
 #include <algorithm>
 #include <exception>
-#include <tuple>
 #include <variant>
 
 Q_LOGGING_CATEGORY(lcNpcTrade, "marok.gamewindow.npctrade")
@@ -36,201 +40,6 @@ constexpr quint64 SHOPPING_BAG_PRICE = 20;
 constexpr quint64 SLOTS_PER_SHOPPING_BAG = 20;
 constexpr quint64 PIECES_PER_CUMULATIVE_SLOT = 100;
 constexpr int LARGEST_NON_CUMULATIVE_SALE = 100;
-
-// One good the NPC trades in the current direction, identified by its object's type.
-struct TTradableGood
-{
-    QString name;
-    quint32 price = 0;
-    quint32 weight = 0;
-    quint16 maximumTradeAmount = 0;
-    quint16 appearanceTypeId = 0;
-    quint8 liquidType = 0;
-    quint8 hookDirection = 0;
-
-    quint16 identifier() const { return appearanceTypeId; }
-    bool operator==(const TTradableGood& other) const
-    {
-        return std::tie(name, price, weight, maximumTradeAmount, appearanceTypeId, liquidType, hookDirection)
-               == std::tie(other.name, other.price, other.weight, other.maximumTradeAmount, other.appearanceTypeId,
-                           other.liquidType, other.hookDirection);
-    }
-};
-
-// The goods in ascending type order; a rebuild merges the new rows so that the view keeps its
-// selection and scroll position.
-class TTraderInventoryModel
-    : public ::shared::TPartialUpdateVectorAbstractListModel<TTradableGood, ::shared::TRowIdentifier,
-                                                             std::less<quint16>, std::equal_to<quint16>>
-{
-public:
-    enum ERole : int {
-        APPEARANCE_ID_ROLE = 257,
-        LIQUID_TYPE_ROLE,
-        HOOK_DIRECTION_ROLE,
-        CAN_BE_TRADED_ROLE,
-        MAXIMUM_TRADE_AMOUNT_ROLE,
-        NAME_ROLE,
-        PRICE_AND_WEIGHT_ROLE,
-        TRADE_PRICE_ROLE,
-        WEIGHT_ROLE,
-    };
-
-    QHash<int, QByteArray> roleNames() const override
-    {
-        return {{APPEARANCE_ID_ROLE, "appearanceID"},
-                {LIQUID_TYPE_ROLE, "liquidType"},
-                {HOOK_DIRECTION_ROLE, "hookDirection"},
-                {CAN_BE_TRADED_ROLE, "canBeTraded"},
-                {MAXIMUM_TRADE_AMOUNT_ROLE, "maximumTradeAmount"},
-                {NAME_ROLE, "name"},
-                {PRICE_AND_WEIGHT_ROLE, "priceAndWeight"},
-                {TRADE_PRICE_ROLE, "tradePrice"},
-                {WEIGHT_ROLE, "weight"}};
-    }
-
-protected:
-    QVariant entryData(const TTradableGood& good, int role) const override
-    {
-        switch (role) {
-            case APPEARANCE_ID_ROLE:
-                return int(good.appearanceTypeId);
-            case LIQUID_TYPE_ROLE:
-                return int(good.liquidType);
-            case HOOK_DIRECTION_ROLE:
-                return int(good.hookDirection);
-            case CAN_BE_TRADED_ROLE:
-                return good.maximumTradeAmount > 0;
-            case MAXIMUM_TRADE_AMOUNT_ROLE:
-                return int(good.maximumTradeAmount);
-            case NAME_ROLE:
-                return good.name;
-            case PRICE_AND_WEIGHT_ROLE:
-                if (good.weight == 0)
-                    return qtTrId("npc_trade_item_price").arg(good.price);
-                return qtTrId("npc_trade_item_price_and_weight").arg(good.price).arg(good.weight / 100.0, 0, 'f', 2);
-            case TRADE_PRICE_ROLE:
-                return uint(good.price);
-            case WEIGHT_ROLE:
-                return uint(good.weight);
-            default:
-                return {};
-        }
-    }
-};
-
-// The goods sorted by the current direction's sort field and filtered by name.
-class TTraderInventorySortFilterProxyModel : public QSortFilterProxyModel
-{
-public:
-    TTraderInventorySortFilterProxyModel()
-    {
-        setSourceModel(&m_model);
-        setDynamicSortFilter(true);
-        sort(0, Qt::AscendingOrder);
-    }
-
-    TTraderInventoryModel& model() { return m_model; }
-
-    void setSources(std::shared_ptr<config::TSidebarOptions> pOptions, std::shared_ptr<trade::TNPCTradeStorage> pStorage)
-    {
-        m_pOptions = std::move(pOptions);
-        m_pStorage = std::move(pStorage);
-        resort();
-    }
-    int direction() const { return m_direction; }
-    void setDirection(int direction)
-    {
-        m_direction = direction;
-        resort();
-    }
-    // False when the filter is the same.
-    bool setNameFilter(const QString& nameFilter)
-    {
-        if (nameFilter == m_nameFilter)
-            return false;
-        m_nameFilter = nameFilter;
-        invalidateFilter();
-        return true;
-    }
-    void resort()
-    {
-        takeSellableCounts();
-        invalidate();
-    }
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const override
-    {
-        const QString trimmed = m_nameFilter.trimmed();
-        if (trimmed.isEmpty())
-            return true;
-        return goodAt(sourceRow).name.contains(trimmed, Qt::CaseInsensitive);
-    }
-
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
-    {
-        const TTradableGood& a = goodAt(left.row());
-        const TTradableGood& b = goodAt(right.row());
-        const auto byName = std::make_tuple(a.name.toLower(), a.appearanceTypeId);
-        const auto byNameRight = std::make_tuple(b.name.toLower(), b.appearanceTypeId);
-        switch (sortField()) {
-            case config::NPC_TRADE_SORT_FIELD_PRICE:
-                return std::tuple_cat(std::make_tuple(a.price), byName) < std::tuple_cat(std::make_tuple(b.price), byNameRight);
-            case config::NPC_TRADE_SORT_FIELD_WEIGHT:
-                return std::tuple_cat(std::make_tuple(a.weight), byName)
-                       < std::tuple_cat(std::make_tuple(b.weight), byNameRight);
-            case config::NPC_TRADE_SORT_FIELD_AMOUNT:
-                if (m_pStorage) {
-                    // More pieces first.
-                    const quint16 amountA = sellableCount(a.appearanceTypeId);
-                    const quint16 amountB = sellableCount(b.appearanceTypeId);
-                    if (amountA != amountB)
-                        return amountA > amountB;
-                }
-                return byName < byNameRight;
-            default:
-                return byName < byNameRight;
-        }
-    }
-
-private:
-    const TTradableGood& goodAt(int row) const { return m_model.entries().at(std::size_t(row)); }
-    int sortField() const
-    {
-        if (!m_pOptions)
-            return config::NPC_TRADE_SORT_FIELD_NAME;
-        const config::TNpcTradeOptions& options = m_pOptions->getNpcTradeOptions();
-        return m_direction == trade::TNPCTradeStorage::TRADE_DIRECTION_BUY ? options.sortFieldWhenBuying
-                                                                            : options.sortFieldWhenSelling;
-    }
-    // One query per type and sort, rather than two per comparison.
-    void takeSellableCounts()
-    {
-        m_sellableCounts.clear();
-        if (!m_pStorage || sortField() != config::NPC_TRADE_SORT_FIELD_AMOUNT)
-            return;
-        for (const TTradableGood& good : m_model.entries())
-            m_sellableCounts[good.appearanceTypeId] = m_pStorage->getSellableCount(good.appearanceTypeId);
-    }
-    quint16 sellableCount(quint16 typeId) const
-    {
-        const auto found = m_sellableCounts.find(typeId);
-        return found == m_sellableCounts.end() ? 0 : found->second;
-    }
-
-    TTraderInventoryModel m_model;
-    std::shared_ptr<config::TSidebarOptions> m_pOptions;
-    std::shared_ptr<trade::TNPCTradeStorage> m_pStorage;
-    int m_direction = trade::TNPCTradeStorage::TRADE_DIRECTION_BUY;
-    QString m_nameFilter;
-    std::map<quint16, quint16> m_sellableCounts;
-};
-
-TTraderInventorySortFilterProxyModel& proxyOf(const std::unique_ptr<QSortFilterProxyModel>& pProxy)
-{
-    return static_cast<TTraderInventorySortFilterProxyModel&>(*pProxy);
-}
 
 QString englishNumber(quint64 value)
 {
@@ -247,28 +56,42 @@ quint8 liquidTypeOf(const std::shared_ptr<appearances::TAppearanceInstance>& pOb
     return quint8(TObjectAppearanceInstanceInfoQmlType::getQmlLiquidType(pObject));
 }
 
+bool fitsObjectAndLiquidType(int typeId, uint liquidType)
+{
+    if (typeId >= 0 && typeId <= 0xffff && liquidType <= 0xff)
+        return true;
+    qCWarning(lcNpcTrade) << "refused the object type" << typeId << "with liquid" << liquidType;
+    return false;
+}
+
 }  // namespace
 
 const char* const TNPCTradeController::WIDGET_URL = "qrc:/qml/npctrade.qml";
 
-TNPCTradeController::TNPCTradeController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
-    : TContentOptionsWidgetController(
-          QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
-          widgetContentOptionsAccess(&config::TSidebarOptions::npcTradeOptionsChanged, &config::TSidebarOptions::getNpcTradeOptions,
-                                     &config::TSidebarOptions::setNpcTradeOptions))
+TNPCTradeController::TNPCTradeController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine,
+                                         std::shared_ptr<input::TEventFilterManager> pEventFilterManager)
+    : TSidebarWidgetControllerWithFocusHandling(QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
+                                                std::move(pEventFilterManager))
     , m_pProxy(std::make_unique<TTraderInventorySortFilterProxyModel>())
+    , m_pLargeTradeWarning(std::make_unique<TMessageDialogController>(pQmlEngine, pGameWindowQuickItem))
 {
+    m_pLargeTradeWarning->m_CloseDialogOnButtonClick = true;
     m_rebuildTimer.setSingleShot(true);
     m_rebuildTimer.setInterval(0);
-    connect(&m_rebuildTimer, &QTimer::timeout, this, &TNPCTradeController::rebuild);
+    publishControllerToItem();
+    connect(m_pProxy.get(), &TTraderInventorySortFilterProxyModel::filterOrSortingChanged, this,
+            &TNPCTradeController::selectedTypeIdChanged);
     connect(this, &TNPCTradeController::selectedTypeIdChanged, this, &TNPCTradeController::buyOrSellPriceChanged);
     connect(this, &TNPCTradeController::selectedLiquidTypeChanged, this, &TNPCTradeController::buyOrSellPriceChanged);
     connect(this, &TNPCTradeController::amountPreselectedChanged, this, &TNPCTradeController::buyOrSellPriceChanged);
-    publishControllerToItem();
+    connect(&m_rebuildTimer, &QTimer::timeout, this, &TNPCTradeController::rebuild);
+    connect(m_pLargeTradeWarning.get(), &TMessageDialogController::acceptClicked, this,
+            &TNPCTradeController::onLargeTradeConfirmed);
 }
 
 TNPCTradeController::~TNPCTradeController()
 {
+    select(0, 0);
     m_rebuildTimer.stop();
 }
 
@@ -282,46 +105,74 @@ std::shared_ptr<game::TPlayerData> TNPCTradeController::playerData() const
     return m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
 }
 
-void TNPCTradeController::onGameSessionConnected()
+void TNPCTradeController::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
+    resetGameSession(pGameSession);
     const auto pStorage = storage();
-    if (pStorage) {
-        m_SessionConnections.addConnection(connect(pStorage.get(), &trade::TNPCTradeStorage::traderInventoryChanged,
-                                                   this, &TNPCTradeController::onTraderInventoryChanged));
-        m_SessionConnections.addConnection(connect(pStorage.get(), &trade::TNPCTradeStorage::playerInventoryChanged,
-                                                   this, &TNPCTradeController::onTraderInventoryChanged));
-        m_SessionConnections.addConnection(connect(pStorage.get(), &trade::TNPCTradeStorage::tradeCurrencyChanged,
-                                                   this, &TNPCTradeController::currencyChanged));
-        m_SessionConnections.addConnection(connect(pStorage.get(),
-                                                   &trade::TNPCTradeStorage::questFlagCurrencyBalanceChanged, this,
-                                                   &TNPCTradeController::currencyBalanceChanged));
-        m_SessionConnections.addConnection(
-            connect(pStorage.get(), &trade::TNPCTradeStorage::questFlagCurrencyBalanceChanged, this,
-                    &TNPCTradeController::onAvailableCurrencyBalanceMightHaveChagned));
+    if (pGameSession) {
+        if (pStorage) {
+            m_SessionConnections.addConnection(connect(pStorage.get(), &trade::TNPCTradeStorage::traderInventoryChanged,
+                                                       this, &TNPCTradeController::onTraderInventoryChanged));
+            m_SessionConnections.addConnection(connect(pStorage.get(), &trade::TNPCTradeStorage::playerInventoryChanged,
+                                                       this, &TNPCTradeController::onTraderInventoryChanged));
+            m_SessionConnections.addConnection(connect(pStorage.get(), &trade::TNPCTradeStorage::tradeCurrencyChanged,
+                                                       this, &TNPCTradeController::currencyChanged));
+            m_SessionConnections.addConnection(connect(pStorage.get(),
+                                                       &trade::TNPCTradeStorage::questFlagCurrencyBalanceChanged, this,
+                                                       &TNPCTradeController::currencyBalanceChanged));
+            m_SessionConnections.addConnection(
+                connect(pStorage.get(), &trade::TNPCTradeStorage::questFlagCurrencyBalanceChanged, this,
+                        &TNPCTradeController::onAvailableCurrencyBalanceMightHaveChagned));
+        }
+        if (const auto pPlayer = playerData()) {
+            m_SessionConnections.addConnection(connect(pPlayer.get(), &game::TPlayerData::playerDataChanged, this,
+                                                       &TNPCTradeController::currencyBalanceChanged));
+            m_SessionConnections.addConnection(connect(pPlayer.get(), &game::TPlayerData::playerDataChanged, this,
+                                                       &TNPCTradeController::onAvailableCurrencyBalanceMightHaveChagned));
+        }
+        takeSidebarOptionsFollowing(&config::TSidebarOptions::npcTradeOptionsChanged);
+        if (const auto pObjectInfos = pGameSession->getObjectAppearanceInstanceInfoStorage())
+            m_SessionConnections.addConnection(
+                connect(pObjectInfos.get(), &container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged, this,
+                        &TNPCTradeController::onAvailableCurrencyBalanceMightHaveChagned));
+        onWidgetOptionsChanged();
+        m_rebuildTimer.start();
+        Q_EMIT currencyChanged();
+        Q_EMIT currencyBalanceChanged();
     }
-    if (const auto pPlayer = playerData()) {
-        m_SessionConnections.addConnection(connect(pPlayer.get(), &game::TPlayerData::playerDataChanged, this,
-                                                   &TNPCTradeController::currencyBalanceChanged));
-        m_SessionConnections.addConnection(connect(pPlayer.get(), &game::TPlayerData::playerDataChanged, this,
-                                                   &TNPCTradeController::onAvailableCurrencyBalanceMightHaveChagned));
-    }
-    auto& proxy = proxyOf(m_pProxy);
+    m_pProxy->setSources(m_pSidebarOptions, pStorage);
     if (m_pSidebarOptions)
-        m_SessionConnections.addConnection(connect(m_pSidebarOptions.get(),
-                                                   &config::TSidebarOptions::npcTradeOptionsChanged, this,
-                                                   [&proxy] { proxy.resort(); }));
-    proxy.setSources(m_pSidebarOptions, pStorage);
-    proxy.setNameFilter(QString());
+        m_SessionConnections.addConnection(connect(m_pSidebarOptions.get(), &config::TSidebarOptions::npcTradeOptionsChanged,
+                                                   m_pProxy.get(),
+                                                   &TTraderInventorySortFilterProxyModel::onNPCTradeOptionsChanged));
+    m_pProxy->setNameFilter(QString());
     m_availableBalance = availableBalance();
-    m_rebuildTimer.start();
-    Q_EMIT currencyChanged();
-    Q_EMIT currencyBalanceChanged();
 }
 
 void TNPCTradeController::onWidgetOptionsChanged()
 {
-    TContentOptionsWidgetController::onWidgetOptionsChanged();
+    if (!m_pSidebarOptions)
+        return;
+    applyContentOptions(m_pSidebarOptions->getNpcTradeOptions().content);
     Q_EMIT showNameFitlerChanged();
+}
+
+void TNPCTradeController::saveWidgetOptions()
+{
+    if (!m_pSidebarOptions)
+        return;
+    config::TNpcTradeOptions options = m_pSidebarOptions->getNpcTradeOptions();
+    fillContentOptions(options.content);
+    m_pSidebarOptions->setNpcTradeOptions(options);
+}
+
+void TNPCTradeController::changeNpcTradeOptions(const std::function<void(config::TNpcTradeOptions&)>& change)
+{
+    if (!m_pSidebarOptions)
+        return;
+    config::TNpcTradeOptions options = m_pSidebarOptions->getNpcTradeOptions();
+    change(options);
+    m_pSidebarOptions->setNpcTradeOptions(options);
 }
 
 void TNPCTradeController::onTraderInventoryChanged()
@@ -338,25 +189,39 @@ void TNPCTradeController::onAvailableCurrencyBalanceMightHaveChagned()
     m_rebuildTimer.start();
 }
 
+bool TNPCTradeController::isSelling() const
+{
+    const auto pStorage = storage();
+    return pStorage && pStorage->getTradeDirection() == trade::TNPCTradeStorage::TRADE_DIRECTION_SELL;
+}
+
 void TNPCTradeController::rebuild()
 {
     const auto pStorage = storage();
     if (!pStorage)
         return;
-    auto& proxy = proxyOf(m_pProxy);
     const int direction = pStorage->getTradeDirection();
-    const bool buying = direction == trade::TNPCTradeStorage::TRADE_DIRECTION_BUY;
+    const bool selling = direction == trade::TNPCTradeStorage::TRADE_DIRECTION_SELL;
+    // Each type's sellable count is asked once and shared by the maximum amounts and the sort.
+    TTraderInventorySortFilterProxyModel::TSellableCounts sellableCounts;
     std::vector<TTradableGood> goods;
     for (const trade::TNPCTradeOffer& offer : pStorage->getTradableOffers()) {
         TTradableGood good;
         good.name = offer.getName();
-        good.price = quint32(buying ? offer.getBuyPrice() : offer.getSellPrice());
+        good.price = quint32(selling ? offer.getSellPrice() : offer.getBuyPrice());
         good.weight = quint32(offer.getWeight());
-        good.maximumTradeAmount = maximumTradeAmount(offer);
-        if (offer.getObject()) {
-            good.appearanceTypeId = offer.getObject()->getAppearanceType().m_id;
-            good.liquidType = liquidTypeOf(offer.getObject());
-            good.hookDirection = quint8(TObjectAppearanceInstanceInfoQmlType::getQmlHookDirection(offer.getObject()));
+        if (const auto& pObject = offer.getObject()) {
+            good.appearanceTypeId = pObject->getAppearanceType().m_id;
+            good.liquidType = liquidTypeOf(pObject);
+            good.hookDirection = quint8(TObjectAppearanceInstanceInfoQmlType::getQmlHookDirection(pObject));
+            quint16 sellable = 0;
+            if (selling) {
+                const auto [found, isNew] = sellableCounts.try_emplace(good.appearanceTypeId, 0);
+                if (isNew)
+                    found->second = pStorage->getSellableCount(good.appearanceTypeId);
+                sellable = found->second;
+            }
+            good.maximumTradeAmount = maximumTradeAmount(offer, sellable);
         }
         goods.push_back(std::move(good));
     }
@@ -370,15 +235,9 @@ void TNPCTradeController::rebuild()
                                 return a.appearanceTypeId == b.appearanceTypeId;
                             }),
                 goods.end());
-    if (goods != proxy.model().entries()) {
-        if (!buying)
-            Q_EMIT requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate();
-        proxy.model().setEntries(goods);
-    }
-    if (direction != proxy.direction())
-        proxy.setDirection(direction);
-    else
-        proxy.resort();
+    if (selling && goods != m_pProxy->goods())
+        Q_EMIT requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate();
+    m_pProxy->setGoods(goods, direction, std::move(sellableCounts));
     if (findOffer(m_selectedTypeId, m_selectedLiquidType)) {
         Q_EMIT selectedTypeIdChanged();
         Q_EMIT selectedLiquidTypeChanged();
@@ -426,12 +285,21 @@ bool TNPCTradeController::shoppingBagsApply() const
 quint16 TNPCTradeController::maximumTradeAmount(const trade::TNPCTradeOffer& offer) const
 {
     const auto pStorage = storage();
+    if (!pStorage || !offer.getObject())
+        return 0;
+    const quint16 sellable = isSelling() ? pStorage->getSellableCount(offer.getObject()->getAppearanceType().m_id) : 0;
+    return maximumTradeAmount(offer, sellable);
+}
+
+quint16 TNPCTradeController::maximumTradeAmount(const trade::TNPCTradeOffer& offer, quint16 sellableCount) const
+{
+    const auto pStorage = storage();
     if (!pStorage || !m_pSidebarOptions || !offer.getObject())
         return 0;
-    const auto& type = offer.getObject()->getAppearanceType();
-    if (pStorage->getTradeDirection() == trade::TNPCTradeStorage::TRADE_DIRECTION_SELL) {
-        const int cap = type.m_cumulative ? LARGEST_TRADE_AMOUNT : LARGEST_NON_CUMULATIVE_SALE;
-        return quint16(std::min<int>(pStorage->getSellableCount(type.m_id), cap));
+    if (isSelling()) {
+        const int cap = offer.getObject()->getAppearanceType().m_cumulative ? LARGEST_TRADE_AMOUNT
+                                                                             : LARGEST_NON_CUMULATIVE_SALE;
+        return quint16(std::min<int>(sellableCount, cap));
     }
     return offer.maximumBuyAmount(availableBalance(), quint32(std::max(0, pStorage->getFreeCapacity())),
                                   m_pSidebarOptions->getNpcTradeOptions().ignoreCapacityWhenBuying,
@@ -447,11 +315,24 @@ quint64 TNPCTradeController::availableBalance() const
         const auto pPlayer = playerData();
         return pPlayer ? pPlayer->getTotalGoldBalance() : 0;
     }
-    // An object currency is counted in the character's containers, which this widget cannot
-    // see yet; it reads as nothing.
+    const auto pAppearances = m_pGameSession->getAppearancesManager();
+    const auto pObjectInfos = m_pGameSession->getObjectAppearanceInstanceInfoStorage();
+    if (!pAppearances || !pObjectInfos)
+        return 0;
     if (pStorage->isQuestFlagCurrency())
         return quint64(std::max(0, pStorage->getQuestFlagCurrencyBalance()));
-    return 0;
+    const quint16 typeId = std::get<trade::TObjectTypeCurrency>(*pStorage->getTradeCurrency()).appearanceTypeId;
+    try {
+        // A liquid is counted per liquid, not per vessel: such a currency reads nothing.
+        if (isLiquidType(pAppearances->getAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS, typeId)))
+            return 0;
+    } catch (const std::exception& error) {
+        qCWarning(lcNpcTrade) << "the trade currency" << typeId << "is unknown:" << error.what();
+        return 0;
+    }
+    container::TObjectAppearanceInstanceInfoStorage::TIdentity identity;
+    identity.typeId = typeId;
+    return quint64(std::max(0, pObjectInfos->getInventoryCount(identity)));
 }
 
 quint64 TNPCTradeController::totalPrice() const
@@ -461,7 +342,7 @@ quint64 TNPCTradeController::totalPrice() const
     if (!pStorage || !offer || m_amountPreselected < 1 || m_amountPreselected > LARGEST_TRADE_AMOUNT)
         return 0;
     const quint64 amount = quint64(m_amountPreselected);
-    if (pStorage->getTradeDirection() == trade::TNPCTradeStorage::TRADE_DIRECTION_SELL)
+    if (isSelling())
         return amount * quint32(offer->getSellPrice());
     quint64 price = amount * quint32(offer->getBuyPrice());
     if (shoppingBagsApply()) {
@@ -496,8 +377,7 @@ QObject* TNPCTradeController::getTraderInventoryModel() const
 
 bool TNPCTradeController::getNpcIsBuying() const
 {
-    const auto pStorage = storage();
-    return !pStorage || pStorage->getTradeDirection() == trade::TNPCTradeStorage::TRADE_DIRECTION_BUY;
+    return !isSelling();
 }
 
 QString TNPCTradeController::getBuyOrSellPrice() const
@@ -565,7 +445,7 @@ void TNPCTradeController::recomputePreselection(bool selectionChanged)
     const auto offer = selectedOffer();
     const int maximum = offer ? maximumTradeAmount(*offer) : 0;
     int preselected = offer ? std::min(maximum, m_amountPreselected) : 0;
-    if (!getNpcIsBuying()) {
+    if (isSelling()) {
         if (selectionChanged || maximum < m_amountPreselected)
             preselected = maximum;
     } else if (maximum > 0 && (m_amountPreselected == 0 || selectionChanged)) {
@@ -576,11 +456,8 @@ void TNPCTradeController::recomputePreselection(bool selectionChanged)
 
 void TNPCTradeController::traderObjectSelected(int TypeId, uint LiquidType)
 {
-    if (TypeId < 0 || TypeId > 0xffff || LiquidType > 0xff) {
-        qCWarning(lcNpcTrade) << "refused a selection of type" << TypeId << "liquid" << LiquidType;
-        return;
-    }
-    select(quint16(TypeId), quint8(LiquidType));
+    if (fitsObjectAndLiquidType(TypeId, LiquidType))
+        select(quint16(TypeId), quint8(LiquidType));
 }
 
 void TNPCTradeController::switchDirection(int direction)
@@ -615,8 +492,7 @@ void TNPCTradeController::setAmountPreselected(int Count)
 
 void TNPCTradeController::requestFilterByName(const QString& NameFilter)
 {
-    if (proxyOf(m_pProxy).setNameFilter(NameFilter))
-        Q_EMIT selectedTypeIdChanged();
+    m_pProxy->setNameFilter(NameFilter);
 }
 
 void TNPCTradeController::lookSelectedGoods()
@@ -628,6 +504,13 @@ void TNPCTradeController::lookSelectedGoods()
         pHandler->lookAtNPCTradeObject(offer->getObject());
 }
 
+void TNPCTradeController::inspect(const trade::TNPCTradeOffer& offer)
+{
+    // The inspection dialog answers the action; the context carries the offered object.
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionInspectObject>(
+        std::make_shared<gameactions::TLocationNpcTradeGameActionContext>(offer.getObject())));
+}
+
 void TNPCTradeController::buyOrSellSelectedGoods(int Amount)
 {
     if (Amount < 1 || Amount > LARGEST_TRADE_AMOUNT) {
@@ -637,12 +520,34 @@ void TNPCTradeController::buyOrSellSelectedGoods(int Amount)
     setAmountPreselected(Amount);
     if (Amount > LARGE_TRADE_AMOUNT && m_pSidebarOptions
         && !m_pSidebarOptions->getNpcTradeOptions().allowLargeTradesWithoutWarning) {
-        // The warning that would let the character confirm is not there yet: a large trade is
-        // only made once the character allowed large trades.
-        qCWarning(lcNpcTrade) << "a trade of" << Amount << "pieces waits for the large-trade warning";
+        showLargeTradeWarning();
         return;
     }
     tradeNow();
+}
+
+void TNPCTradeController::showLargeTradeWarning()
+{
+    const QString direction = qtTrId(getNpcIsBuying() ? "buy" : "sell").toLower();
+    const bool allowed = m_pSidebarOptions && m_pSidebarOptions->getNpcTradeOptions().allowLargeTradesWithoutWarning;
+    try {
+        m_pLargeTradeWarning->createDialogItem();
+        m_pLargeTradeWarning->setCheckBox(qtTrId("confirmation_do_not_show_again"), allowed);
+        m_pLargeTradeWarning->showMessage(
+            qtTrId("warning"),
+            qtTrId("npc_trade_allow_large_trades_without_warning").arg(direction).arg(m_amountPreselected),
+            createYesNoButtons());
+    } catch (const std::exception& error) {
+        // Without its dialog the large trade is not made: nothing goes unasked.
+        qCWarning(lcNpcTrade) << "the large-trade warning cannot be shown:" << error.what();
+    }
+}
+
+void TNPCTradeController::onLargeTradeConfirmed(bool DoNotShowDialogAgain)
+{
+    tradeNow();
+    changeNpcTradeOptions(
+        [DoNotShowDialogAgain](config::TNpcTradeOptions& options) { options.allowLargeTradesWithoutWarning = DoNotShowDialogAgain; });
 }
 
 void TNPCTradeController::tradeNow()
@@ -657,10 +562,80 @@ void TNPCTradeController::tradeNow()
     const config::TNpcTradeOptions options =
         m_pSidebarOptions ? m_pSidebarOptions->getNpcTradeOptions() : config::TNpcTradeOptions{};
     const auto amount = quint16(m_amountPreselected);
-    if (pStorage->getTradeDirection() == trade::TNPCTradeStorage::TRADE_DIRECTION_SELL)
+    if (isSelling())
         pHandler->sellObject(offer->getObject(), amount, !options.allowSellingEquippedItems);
     else
         pHandler->buyObject(offer->getObject(), amount, options.ignoreCapacityWhenBuying, shoppingBagsApply());
+}
+
+void TNPCTradeController::contextMenuForObject(int TypeId, uint LiquidType)
+{
+    if (!fitsObjectAndLiquidType(TypeId, LiquidType))
+        return;
+    TContextMenuController* pMenu = clearedSharedContextMenu();
+    if (pMenu == nullptr)
+        return;
+    Q_EMIT pMenu->entriesChanged();
+    if (!storage() || !m_pSidebarOptions)
+        return;
+    if (const auto offer = findOffer(quint16(TypeId), quint8(LiquidType)))
+        addOfferEntries(*offer);
+    addSortAndOptionEntries();
+    pMenu->showContextMenu();
+}
+
+void TNPCTradeController::addOfferEntries(const trade::TNPCTradeOffer& offer)
+{
+    TContextMenuController& menu = *contextMenuControllerInstance;
+    addMenuEntry(menu, qtTrId("context_look"), this, [this, pObject = offer.getObject()] {
+        if (!m_pGameSession || !pObject)
+            return;
+        if (const auto pHandler = m_pGameSession->getNPCTradeProtocolMessageHandler())
+            pHandler->lookAtNPCTradeObject(pObject);
+    });
+    // The appearances carry no flag that forbids inspecting, so every offered object may be
+    // inspected; the server answers for what it cannot show.
+    if (offer.getObject())
+        addMenuEntry(menu, qtTrId("context_inspect_object"), this, [this, offer] { inspect(offer); });
+    menu.addSeparator();
+}
+
+void TNPCTradeController::addSortAndOptionEntries()
+{
+    TContextMenuController& menu = *contextMenuControllerInstance;
+    const bool selling = isSelling();
+    const config::TNpcTradeOptions options = m_pSidebarOptions->getNpcTradeOptions();
+    const int sortField = selling ? options.sortFieldWhenSelling : options.sortFieldWhenBuying;
+    const auto addSortEntry = [&](const char* textId, int field) {
+        addCheckableMenuEntry(menu, textId, sortField == field, this, [this, selling, field] {
+            changeNpcTradeOptions([selling, field](config::TNpcTradeOptions& changed) {
+                (selling ? changed.sortFieldWhenSelling : changed.sortFieldWhenBuying) = field;
+            });
+        });
+    };
+    const auto addToggle = [&](const char* textId, bool config::TNpcTradeOptions::*flag) {
+        addCheckableMenuEntry(menu, textId, options.*flag, this, [this, flag] {
+            changeNpcTradeOptions([flag](config::TNpcTradeOptions& changed) { changed.*flag = !(changed.*flag); });
+        });
+    };
+    addSortEntry("npc_trade_sort_name", config::NPC_TRADE_SORT_FIELD_NAME);
+    addSortEntry("npc_trade_sort_price", config::NPC_TRADE_SORT_FIELD_PRICE);
+    if (selling)
+        addSortEntry("npc_trade_sort_amount", config::NPC_TRADE_SORT_FIELD_AMOUNT);
+    else
+        addSortEntry("npc_trade_sort_weight", config::NPC_TRADE_SORT_FIELD_WEIGHT);
+    menu.addSeparator();
+    if (selling) {
+        addToggle("npc_trade_sell_equipped", &config::TNpcTradeOptions::allowSellingEquippedItems);
+    } else {
+        if (getCurrencyIsGold())
+            addToggle("npc_trade_buy_backpacks", &config::TNpcTradeOptions::purchaseShoppingBagWhenBuying);
+        addToggle("npc_trade_ignore_capacity", &config::TNpcTradeOptions::ignoreCapacityWhenBuying);
+    }
+    menu.addSeparator();
+    addToggle("npc_trade_show_name_filter", &config::TNpcTradeOptions::showNameFilter);
+    addToggle("npc_trade_allow_large_trades_without_warning_context_menue",
+              &config::TNpcTradeOptions::allowLargeTradesWithoutWarning);
 }
 
 void TNPCTradeController::onRequestClose()
@@ -669,7 +644,7 @@ void TNPCTradeController::onRequestClose()
         if (const auto pHandler = m_pGameSession->getNPCTradeProtocolMessageHandler())
             pHandler->closeNPCTrade();
     }
-    TContentOptionsWidgetController::onRequestClose();
+    TSidebarWidgetControllerWithFocusHandling::onRequestClose();
 }
 
 }  // namespace marok::gamewindow

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "gamewindow/widgets/contentoptionswidgetcontroller.h"
+#include "gamewindow/sidebar/sidebarwidgetcontrollerwithfocushandling.h"
 #include "trade/npctradeoffer.h"
 
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
-class QSortFilterProxyModel;
-
+namespace marok::config {
+struct TNpcTradeOptions;
+}
 namespace marok::game {
 class TPlayerData;
 }
@@ -20,10 +22,14 @@ class TNPCTradeStorage;
 
 namespace marok::gamewindow {
 
+class TMessageDialogController;
+class TTraderInventorySortFilterProxyModel;
+
 // The sidebar widget of the goods of the NPC the character trades with: what the NPC sells or
 // buys, the amount the character can trade of the chosen good, its total price and the balance
-// in the trade's currency. Purchases and sales go to the session's NPC trade handler.
-class TNPCTradeController : public TContentOptionsWidgetController
+// in the trade's currency. Purchases and sales go to the session's NPC trade handler; a trade of
+// more than 100 pieces asks first unless the character allowed large trades.
+class TNPCTradeController : public TSidebarWidgetControllerWithFocusHandling
 {
     Q_OBJECT
 
@@ -47,8 +53,12 @@ public:
     static constexpr int LARGE_TRADE_AMOUNT = 100;
     static constexpr int LARGEST_TRADE_AMOUNT = 10000;
 
-    TNPCTradeController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine);
+    TNPCTradeController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine,
+                        std::shared_ptr<input::TEventFilterManager> pEventFilterManager);
+    // Clears a remaining selection first.
     ~TNPCTradeController() override;
+
+    void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
 
     QString getBankBalance() const;
     QString getInventoryBalance() const;
@@ -67,10 +77,15 @@ public:
     // The total price of the preselected amount of the selected good, in 64 bits so that a
     // large trade never wraps.
     quint64 totalPrice() const;
+    // What the character has of the trade's currency; negative counts read 0.
+    quint64 availableBalance() const;
+    // The dialog that asks before a large trade.
+    TMessageDialogController& largeTradeWarning() const { return *m_pLargeTradeWarning; }
 
     Q_INVOKABLE void switchToBuyItems();
     Q_INVOKABLE void switchToSellItems();
     Q_INVOKABLE void traderObjectSelected(int TypeId, uint LiquidType);
+    Q_INVOKABLE void contextMenuForObject(int TypeId, uint LiquidType);
     Q_INVOKABLE void lookSelectedGoods();
     Q_INVOKABLE void buyOrSellSelectedGoods(int Amount);
     Q_INVOKABLE void setAmountPreselected(int Count);
@@ -88,6 +103,8 @@ Q_SIGNALS:
     void requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate();
 
 public Q_SLOTS:
+    void saveWidgetOptions() override;
+    void onLargeTradeConfirmed(bool DoNotShowDialogAgain);
     void onTraderInventoryChanged();
     void onAvailableCurrencyBalanceMightHaveChagned();
     void onRequestClose() override;
@@ -95,20 +112,23 @@ public Q_SLOTS:
 protected Q_SLOTS:
     void onWidgetOptionsChanged() override;
 
-protected:
-    void onGameSessionConnected() override;
-
 private:
     void rebuild();
     std::optional<trade::TNPCTradeOffer> findOffer(quint16 typeId, quint8 liquidType) const;
     std::optional<trade::TNPCTradeOffer> selectedOffer() const;
     quint16 maximumTradeAmount(const trade::TNPCTradeOffer& offer) const;
-    quint64 availableBalance() const;
+    quint16 maximumTradeAmount(const trade::TNPCTradeOffer& offer, quint16 sellableCount) const;
     bool shoppingBagsApply() const;
+    bool isSelling() const;
     void select(quint16 typeId, quint8 liquidType);
     void recomputePreselection(bool selectionChanged);
     void switchDirection(int direction);
+    void showLargeTradeWarning();
     void tradeNow();
+    void inspect(const trade::TNPCTradeOffer& offer);
+    void addOfferEntries(const trade::TNPCTradeOffer& offer);
+    void addSortAndOptionEntries();
+    void changeNpcTradeOptions(const std::function<void(config::TNpcTradeOptions&)>& change);
     std::shared_ptr<trade::TNPCTradeStorage> storage() const;
     std::shared_ptr<game::TPlayerData> playerData() const;
 
@@ -116,7 +136,8 @@ private:
     quint8 m_selectedLiquidType = 0;
     int m_amountPreselected = 0;
     quint64 m_availableBalance = 0;
-    std::unique_ptr<QSortFilterProxyModel> m_pProxy;
+    std::unique_ptr<TTraderInventorySortFilterProxyModel> m_pProxy;
+    std::unique_ptr<TMessageDialogController> m_pLargeTradeWarning;
     QTimer m_rebuildTimer;
 };
 

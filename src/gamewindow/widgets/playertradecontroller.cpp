@@ -1,7 +1,11 @@
 #include "gamewindow/widgets/playertradecontroller.h"
 
 #include "game/igamesession.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/objectactions.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/playertrade/playertradeobject.h"
+#include "gamewindow/trackers/trackermenus.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "trade/playertradestorage.h"
 
@@ -30,44 +34,75 @@ std::vector<std::unique_ptr<trade::TPlayerTradeObject>> tradeObjectsOf(const tra
 const char* const TPlayerTradeController::WIDGET_URL = "qrc:/qml/playertrade.qml";
 
 TPlayerTradeController::TPlayerTradeController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
-    : TContentOptionsWidgetController(QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
-                                      TWidgetContentOptionsAccess{})
+    : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine)
 {
     publishControllerToItem();
 }
 
-TPlayerTradeController::~TPlayerTradeController() = default;
-
-void TPlayerTradeController::onGameSessionConnected()
+TPlayerTradeController::~TPlayerTradeController()
 {
-    const auto pHandler = m_pGameSession->getPlayerTradeProtocolMessageHandler();
+    m_ownOffer.clear();
+    m_counterOffer.clear();
+    Q_EMIT ownOfferChanged();
+    Q_EMIT counterOfferChanged();
+}
+
+std::shared_ptr<trade::TPlayerTradeProtocolMessageHandler> TPlayerTradeController::handler() const
+{
+    return m_pGameSession ? m_pGameSession->getPlayerTradeProtocolMessageHandler() : nullptr;
+}
+
+void TPlayerTradeController::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
+{
+    resetGameSession(pGameSession);
+    m_ownOffer.clear();
+    m_counterOffer.clear();
+    Q_EMIT ownOfferChanged();
+    Q_EMIT counterOfferChanged();
+    const auto pHandler = handler();
     const auto pStorage = pHandler ? pHandler->getPlayerTradeStorage() : nullptr;
-    if (pStorage) {
-        m_SessionConnections.addConnection(connect(pStorage.get(), &trade::TPlayerTradeStorage::ownOfferChanged, this,
-                                                   &TPlayerTradeController::onOwnOfferChanged));
-        m_SessionConnections.addConnection(connect(pStorage.get(), &trade::TPlayerTradeStorage::counterOfferChanged,
-                                                   this, &TPlayerTradeController::onCounterOfferChanged));
-    }
+    if (!pStorage)
+        return;
+    m_SessionConnections.addConnection(connect(pStorage.get(), &trade::TPlayerTradeStorage::ownOfferChanged, this,
+                                               &TPlayerTradeController::onOwnOfferChanged));
+    m_SessionConnections.addConnection(connect(pStorage.get(), &trade::TPlayerTradeStorage::counterOfferChanged, this,
+                                               &TPlayerTradeController::onCounterOfferChanged));
     onOwnOfferChanged();
     onCounterOfferChanged();
 }
 
 void TPlayerTradeController::onOwnOfferChanged()
 {
-    const auto pHandler = m_pGameSession ? m_pGameSession->getPlayerTradeProtocolMessageHandler() : nullptr;
-    const auto pStorage = pHandler ? pHandler->getPlayerTradeStorage() : nullptr;
-    m_ownName = pStorage ? pStorage->getOwnName() : QString();
+    const auto pHandler = handler();
+    if (!pHandler)
+        return;
+    const auto pStorage = pHandler->getPlayerTradeStorage();
     m_ownOffer = pStorage ? tradeObjectsOf(pStorage->getOwnOffer()) : TObjects{};
     Q_EMIT ownOfferChanged();
 }
 
 void TPlayerTradeController::onCounterOfferChanged()
 {
-    const auto pHandler = m_pGameSession ? m_pGameSession->getPlayerTradeProtocolMessageHandler() : nullptr;
-    const auto pStorage = pHandler ? pHandler->getPlayerTradeStorage() : nullptr;
-    m_counterName = pStorage ? pStorage->getPartnerName() : QString();
+    const auto pHandler = handler();
+    if (!pHandler)
+        return;
+    const auto pStorage = pHandler->getPlayerTradeStorage();
     m_counterOffer = pStorage ? tradeObjectsOf(pStorage->getCounterOffer()) : TObjects{};
     Q_EMIT counterOfferChanged();
+}
+
+QString TPlayerTradeController::getOwnName() const
+{
+    const auto pHandler = handler();
+    const auto pStorage = pHandler ? pHandler->getPlayerTradeStorage() : nullptr;
+    return pStorage ? pStorage->getOwnName() : qtTrId("dummy_unknown");
+}
+
+QString TPlayerTradeController::getTradePartnerName() const
+{
+    const auto pHandler = handler();
+    const auto pStorage = pHandler ? pHandler->getPlayerTradeStorage() : nullptr;
+    return pStorage ? pStorage->getPartnerName() : qtTrId("dummy_unknown");
 }
 
 QList<QObject*> TPlayerTradeController::asList(const TObjects& objects)
@@ -90,34 +125,85 @@ QList<QObject*> TPlayerTradeController::getCounterOffer() const
 
 void TPlayerTradeController::acceptTrade()
 {
-    if (!m_pGameSession)
-        return;
-    if (const auto pHandler = m_pGameSession->getPlayerTradeProtocolMessageHandler())
+    if (const auto pHandler = handler())
         pHandler->acceptTrade();
 }
 
-void TPlayerTradeController::lookAtObject(int Side, int SlotIndex)
+void TPlayerTradeController::rejectTrade()
+{
+    if (const auto pHandler = handler())
+        pHandler->rejectTrade();
+    Q_EMIT widgetClosed();
+}
+
+bool TPlayerTradeController::isShownSlot(int side, int slotIndex) const
 {
     // A slot outside the shown offer would reach the server as another slot, or as 255.
-    const TObjects* pObjects = Side == SIDE_OWN ? &m_ownOffer : Side == SIDE_COUNTER ? &m_counterOffer : nullptr;
-    if (pObjects == nullptr || SlotIndex < 0 || std::size_t(SlotIndex) >= pObjects->size()) {
-        qCWarning(lcPlayerTrade) << "refused a look at side" << Side << "slot" << SlotIndex;
+    const TObjects* pObjects = side == SIDE_OWN ? &m_ownOffer : side == SIDE_COUNTER ? &m_counterOffer : nullptr;
+    if (pObjects != nullptr && slotIndex >= 0 && std::size_t(slotIndex) < pObjects->size())
+        return true;
+    qCWarning(lcPlayerTrade) << "refused side" << side << "slot" << slotIndex;
+    return false;
+}
+
+void TPlayerTradeController::look(int side, int slotIndex)
+{
+    if (!isShownSlot(side, slotIndex))
         return;
-    }
-    if (!m_pGameSession)
+    if (const auto pHandler = handler())
+        pHandler->lookAtTradeObject(quint32(slotIndex), side);
+}
+
+void TPlayerTradeController::inspect(int side, int slotIndex)
+{
+    if (!isShownSlot(side, slotIndex))
         return;
-    if (const auto pHandler = m_pGameSession->getPlayerTradeProtocolMessageHandler())
-        pHandler->lookAtTradeObject(quint32(SlotIndex), Side);
+    // The inspection dialog answers the action.
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionInspectObject>(
+        std::make_shared<gameactions::TLocationPlayerTradeGameActionContext>(side, slotIndex)));
+}
+
+void TPlayerTradeController::showContextMenu(int side, int slotIndex)
+{
+    if (!isShownSlot(side, slotIndex))
+        return;
+    TContextMenuController* pMenu = clearedSharedContextMenu();
+    if (pMenu == nullptr)
+        return;
+    Q_EMIT pMenu->entriesChanged();
+    addMenuEntry(*pMenu, qtTrId("context_look"), this, [this, side, slotIndex] { look(side, slotIndex); });
+    addMenuEntry(*pMenu, qtTrId("context_inspect_object"), this, [this, side, slotIndex] { inspect(side, slotIndex); });
+    pMenu->showContextMenu();
+}
+
+void TPlayerTradeController::lookOwnTradeSide(int SlotIndex)
+{
+    look(SIDE_OWN, SlotIndex);
+}
+
+void TPlayerTradeController::lookCounterOfferTradeSide(int SlotIndex)
+{
+    look(SIDE_COUNTER, SlotIndex);
+}
+
+void TPlayerTradeController::showContextMenuOwnTradeSide(int SlotIndex)
+{
+    showContextMenu(SIDE_OWN, SlotIndex);
+}
+
+void TPlayerTradeController::showContextMenuCounterOfferTradeSide(int SlotIndex)
+{
+    showContextMenu(SIDE_COUNTER, SlotIndex);
+}
+
+void TPlayerTradeController::onCloseClicked()
+{
+    rejectTrade();
 }
 
 void TPlayerTradeController::onRequestClose()
 {
-    // Closing the widget rejects the trade; the server's close message follows.
-    if (m_pGameSession) {
-        if (const auto pHandler = m_pGameSession->getPlayerTradeProtocolMessageHandler())
-            pHandler->rejectTrade();
-    }
-    TContentOptionsWidgetController::onRequestClose();
+    rejectTrade();
 }
 
 }  // namespace marok::gamewindow

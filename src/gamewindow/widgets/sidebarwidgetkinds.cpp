@@ -134,8 +134,11 @@ void TSidebarWidgetsManager::openServerDrivenWidget(std::unique_ptr<TSidebarWidg
 void TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest()
 {
     QQmlEngine* pEngine = m_pSidebarManager ? m_pSidebarManager->qmlEngine() : nullptr;
-    openServerDrivenWidget(m_pNPCTradeWidget, sidebarWidgetFactory<TNPCTradeController>(m_pGameWindowQuickItem, pEngine),
-                           &TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest, true);
+    QQuickItem* pItem = m_pGameWindowQuickItem;
+    openServerDrivenWidget(
+        m_pNPCTradeWidget,
+        [pItem, pEngine, this] { return std::make_unique<TNPCTradeController>(pItem, pEngine, m_pEventFilterManager); },
+        &TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest, true);
 }
 
 void TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest()

@@ -2,6 +2,7 @@
 
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/window/gamewindowpart.h"
+#include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "qmlcomponents/registerqmltypes.h"
 
 #include <QQuickItem>
@@ -74,6 +75,8 @@ void SidebarViewTest::SetUp()
         qmlcomponents::initQmlComponentsResources();
         // Widget views show objects through the component library's types.
         qmlcomponents::registerQmlTypes();
+        // Widget views explain themselves through lens help.
+        registerLenshelpQmlTypes();
         initGameWindowQmlResources();
         initSidebarTestWidgetResource();
         return true;

@@ -294,8 +294,9 @@ TEST_F(PlayerTradeView, ShowsBothOffersAcceptsLooksAndRejectsOnClose)
     ASSERT_EQ(looks.size(), 1u);
     EXPECT_EQ(int(looks[0].side()), 1);
     EXPECT_EQ(looks[0].index(), 3u);
-    for (const auto& [side, slot] : {std::pair{1, 4}, std::pair{0, -1}, std::pair{2, 0}})
-        pWidget->lookAtObject(side, slot);
+    pWidget->lookCounterOfferTradeSide(4);
+    pWidget->lookOwnTradeSide(-1);
+    pWidget->lookOwnTradeSide(2);
     EXPECT_EQ(looks.size(), 1u) << "a slot outside the offers is refused";
 
     widgetviews_test::clickCentreOf(window(), findItem(pItem, QStringLiteral("sidebarWidgetCloseButton")));

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "shared/models/partialupdatevectorabstractlistmodel.h"
+
+#include <QSortFilterProxyModel>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <unordered_map>
+#include <memory>
+#include <vector>
+
+namespace marok::config {
+class TSidebarOptions;
+}
+namespace marok::trade {
+class TNPCTradeStorage;
+}
+
+namespace marok::gamewindow {
+
+// One good the NPC trades in the current direction, identified by its object's type.
+struct TTradableGood
+{
+    QString name;
+    quint32 price = 0;
+    // In hundredths of the shown weight unit.
+    quint32 weight = 0;
+    quint16 maximumTradeAmount = 0;
+    quint16 appearanceTypeId = 0;
+    quint8 liquidType = 0;
+    quint8 hookDirection = 0;
+
+    quint16 identifier() const { return appearanceTypeId; }
+    bool operator==(const TTradableGood& other) const;
+    bool operator!=(const TTradableGood& other) const { return !(*this == other); }
+};
+
+// The goods in ascending type order; a rebuild merges the new rows so that the view keeps its
+// selection and scroll position.
+class TTraderInventoryModel
+    : public ::shared::TPartialUpdateVectorAbstractListModel<TTradableGood, ::shared::TRowIdentifier,
+                                                             std::less<quint16>, std::equal_to<quint16>>
+{
+public:
+    enum ERole : int {
+        APPEARANCE_ID_ROLE = 257,
+        LIQUID_TYPE_ROLE,
+        HOOK_DIRECTION_ROLE,
+        CAN_BE_TRADED_ROLE,
+        MAXIMUM_TRADE_AMOUNT_ROLE,
+        NAME_ROLE,
+        PRICE_AND_WEIGHT_ROLE,
+        TRADE_PRICE_ROLE,
+        WEIGHT_ROLE,
+    };
+
+    QHash<int, QByteArray> roleNames() const override;
+
+protected:
+    QVariant entryData(const TTradableGood& good, int role) const override;
+};
+
+// The goods sorted by the current direction's sort field and filtered by name. The amount sort
+// reads each type's sellable count once per rebuild or re-sort, never per comparison.
+class TTraderInventorySortFilterProxyModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int appearanceIDEnumValue READ appearanceIDEnumValue CONSTANT FINAL)
+    Q_PROPERTY(int liquidTypeEnumValue READ liquidTypeEnumValue CONSTANT FINAL)
+
+public:
+    using TSellableCounts = std::map<quint16, quint16>;
+
+    TTraderInventorySortFilterProxyModel();
+    ~TTraderInventorySortFilterProxyModel() override;
+
+    int appearanceIDEnumValue() const { return TTraderInventoryModel::APPEARANCE_ID_ROLE; }
+    int liquidTypeEnumValue() const { return TTraderInventoryModel::LIQUID_TYPE_ROLE; }
+
+    const TTraderInventoryModel& model() const { return m_model; }
+    const std::vector<TTradableGood>& goods() const { return m_model.entries(); }
+
+    void setSources(std::shared_ptr<config::TSidebarOptions> pOptions, std::shared_ptr<trade::TNPCTradeStorage> pStorage);
+    int direction() const { return m_direction; }
+    // False when the filter is the same.
+    bool setNameFilter(const QString& nameFilter);
+    // Merges the rows of a rebuild (ascending type order) for the direction and sorts once.
+    // `sellableCounts` holds the counts the rows were built from, taken from the storage once per
+    // type; the amount sort uses them rather than asking again (an empty map: the proxy asks
+    // once per type when it sorts by amount). False when the rows were the same.
+    bool setGoods(const std::vector<TTradableGood>& goods, int direction, TSellableCounts sellableCounts);
+    // The sort field of the current direction.
+    int sortField() const;
+
+Q_SIGNALS:
+    void filterOrSortingChanged();
+
+public Q_SLOTS:
+    // Takes the counts again and re-sorts.
+    void onNPCTradeOptionsChanged();
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    const TTradableGood& goodAt(int row) const { return m_model.entries().at(std::size_t(row)); }
+    void takeSellableCounts(const std::vector<TTradableGood>& goods, TSellableCounts& counts) const;
+    void takeLowerCaseNames(const std::vector<TTradableGood>& goods);
+    quint16 sellableCount(quint16 typeId) const;
+    // Shares the stored key (no allocation); a type without one gets its name lowered now.
+    QString lowerCaseName(const TTradableGood& good) const;
+
+    TTraderInventoryModel m_model;
+    std::shared_ptr<config::TSidebarOptions> m_pOptions;
+    std::shared_ptr<trade::TNPCTradeStorage> m_pStorage;
+    int m_direction = 0;
+    QString m_nameFilter;
+    TSellableCounts m_sellableCounts;
+    // Per type, so that a comparison allocates nothing.
+    std::unordered_map<quint16, QString> m_lowerCaseNames;
+};
+
+}  // namespace marok::gamewindow
