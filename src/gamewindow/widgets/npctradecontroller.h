@@ -79,6 +79,8 @@ public:
     quint64 totalPrice() const;
     // What the character has of the trade's currency; negative counts read 0.
     quint64 availableBalance() const;
+    // True from a change of the goods until the rebuild the event loop runs next.
+    bool isRebuildPending() const { return m_rebuildTimer.isActive(); }
     // The dialog that asks before a large trade.
     TMessageDialogController& largeTradeWarning() const { return *m_pLargeTradeWarning; }
 
