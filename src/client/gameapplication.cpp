@@ -360,12 +360,19 @@ void TGameApplication::showErrorDialog(const QString& text)
 
 void TGameApplication::onClientPluginReadyToClose()
 {
+    if (!m_closingSaveTried) {
+        m_closingSaveTried = true;
+        // Saved while the log and the window are still there: a failure here is logged and shown,
+        // where the save in the destructor could only reach standard error.
+        onDelayedCliendWindowChanged();
+        if (!saveOptionsForClose() && waitForErrorDialogsBeforeClose())
+            return;
+    }
+    m_waitingForErrorDialogsBeforeClose = false;
     m_pCloseFilter->armed = false;
     // Before the log handler goes: a text that never reached the screen still reaches the log.
     m_pErrorPopupPresenter->logTextsNotShown();
     if (m_pGameClient != nullptr) {
-        disconnect(m_pOptions.get(), &config::TClientOptions::failedToSaveClientOptions, m_pGameClient.get(),
-                   &TGameClient::showErrorAsPopupAndCriticalLog);
         marok::logging::removeQtMessageHandler();
         if (m_pMainWindow != nullptr) {
             m_pMainWindow->removeEventFilter(m_pCloseFilter);
@@ -375,6 +382,40 @@ void TGameApplication::onClientPluginReadyToClose()
         }
     }
     QCoreApplication::quit();
+}
+
+bool TGameApplication::saveOptionsForClose()
+{
+    bool failed = false;
+    const QMetaObject::Connection failure = connect(m_pOptions.get(), &config::TClientOptions::failedToSaveClientOptions,
+                                                    this, [&failed] { failed = true; });
+    m_pOptions->saveToJsonFile();
+    disconnect(failure);
+    return !failed;
+}
+
+bool TGameApplication::waitForErrorDialogsBeforeClose()
+{
+    // A script has nobody to read the message; a window that never showed it has logged it.
+    if (qEnvironmentVariableIsSet("MAROK_EXIT_AFTER_START"))
+        return false;
+    const auto dialogs = findChildren<gamewindow::TMessageDialogController*>(QString(), Qt::FindDirectChildrenOnly);
+    if (dialogs.isEmpty())
+        return false;
+    m_waitingForErrorDialogsBeforeClose = true;
+    for (auto* pDialog : dialogs) {
+        connect(
+            pDialog, &QObject::destroyed, this,
+            [this] {
+                const bool lastOneRead =
+                    findChildren<gamewindow::TMessageDialogController*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+                if (m_waitingForErrorDialogsBeforeClose && lastOneRead)
+                    onClientPluginReadyToClose();
+            },
+            Qt::QueuedConnection);
+    }
+    qInfo() << "The close waits until the player has read the error messages";
+    return true;
 }
 
 void TGameApplication::dropErrorDialogs()
@@ -400,6 +441,11 @@ void TGameApplication::dropErrorDialogs()
 
 void TGameApplication::onRequestClose()
 {
+    // Closing the window again while the close waits for its messages means: close now.
+    if (m_waitingForErrorDialogsBeforeClose) {
+        onClientPluginReadyToClose();
+        return;
+    }
     if (m_pGameClient != nullptr)
         m_pGameClient->onExitClientRequested();
 }

@@ -91,6 +91,11 @@ private:
     void createGameClient(int startMode);
     void applyStoredWindowGeometry();
     void showErrorDialog(const QString& text);
+    // The options saved at the close; false when that failed, which was logged and shown.
+    bool saveOptionsForClose();
+    // True when error dialogs are open for the player to read: the close goes on once the last
+    // of them is closed, or when the window is closed again.
+    bool waitForErrorDialogsBeforeClose();
     // Before the window closes: the error dialogs with their items and images.
     void dropErrorDialogs();
     void finishStartForScripts();
@@ -116,6 +121,8 @@ private:
     QMetaObject::Connection m_firstFrameConnection;
     QMetaObject::Connection m_gameScreenConnection;
     bool m_loggingStarted = false;
+    bool m_closingSaveTried = false;
+    bool m_waitingForErrorDialogsBeforeClose = false;
     // Declared last, so that they go first and in this reverse order: the game client, then the
     // window, which the engine's component made, then the engine.
     std::unique_ptr<QQmlEngine> m_pQmlEngine;

@@ -112,9 +112,6 @@ TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
         }
     });
 
-    if (const auto pOptions = getClientOptions())
-        connect(pOptions.get(), &config::TClientOptions::failedToSaveClientOptions, this,
-                &TGameClient::showErrorAsPopupAndCriticalLog);
 }
 
 TGameClient::~TGameClient()

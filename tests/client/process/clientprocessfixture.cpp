@@ -92,6 +92,16 @@ bool TVirtualXDisplay::xdotool(const QStringList& arguments, QByteArray* pOutput
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
+QString TVirtualXDisplay::visibleWindowOf(const QProcess& process) const
+{
+    QByteArray windows;
+    if (!xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--pid"), QString::number(process.processId())},
+                 &windows))
+        return {};
+    return QString::fromLatin1(windows.trimmed().split('\n').last());
+}
+
 void ClientProcessTest::SetUp()
 {
     ASSERT_TRUE(m_temporary.isValid());

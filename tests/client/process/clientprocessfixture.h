@@ -41,6 +41,9 @@ public:
 
     // Runs xdotool on this display; true when it succeeded.
     bool xdotool(const QStringList& arguments, QByteArray* pOutput = nullptr) const;
+    // The visible window of the process, once it has one (an X window id as text), or an empty
+    // text when none came.
+    QString visibleWindowOf(const QProcess& process) const;
 
 private:
     TProcessGroupProcess m_server;

@@ -220,10 +220,8 @@ protected:
     // The keyboard to the client's window, then the keys.
     void typeIntoTheClient(const QStringList& steps)
     {
-        QByteArray windows;
-        ASSERT_TRUE(m_display.xdotool(
-            {"search", "--sync", "--onlyvisible", "--pid", QString::number(m_client.processId())}, &windows));
-        const QString window = QString::fromLatin1(windows.trimmed().split('\n').last());
+        const QString window = m_display.visibleWindowOf(m_client);
+        ASSERT_FALSE(window.isEmpty());
         ASSERT_TRUE(m_display.xdotool({"windowfocus", "--sync", window}));
         for (const QString& step : steps) {
             const bool isKey = step == QLatin1String("Tab") || step == QLatin1String("Return");
