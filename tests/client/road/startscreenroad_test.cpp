@@ -91,6 +91,9 @@ protected:
 
     void TearDown() override { m_pClient.reset(); }
 
+    // What the fake server sends after the login.
+    virtual QJsonObject worldEntry() const { return QJsonObject{{"kit_map", true}}; }
+
     // The fake game server, the login service naming it, and the client on its start face.
     bool startRoad()
     {
@@ -98,7 +101,7 @@ protected:
         if (modulus.isEmpty()
             || !m_server.start(QJsonObject{
                 {"outcome", "success"},
-                {"world_entry", QJsonObject{{"kit_map", true}}},
+                {"world_entry", worldEntry()},
                 {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHOSEN_CHARACTER}}}}))
             return false;
         m_pService = std::make_unique<marok::test::TFakeLoginService>(
@@ -238,6 +241,36 @@ TEST_F(StartScreenRoadTest, OnScreenADamagedAnswersSingleTutorialCharacterLogsIn
     EXPECT_EQ(login.value("problems").toArray(), QJsonArray({"character name"}))
         << QJsonDocument(login).toJson().toStdString();
     EXPECT_EQ(item("characterList"), nullptr);
+}
+
+// The server ends the live link right after the world entry.
+class LinkLostRoadTest : public StartScreenRoadTest
+{
+protected:
+    QJsonObject worldEntry() const override { return QJsonObject{{"kit_map", true}, {"close", true}}; }
+};
+
+TEST_F(LinkLostRoadTest, OnScreenALostLinkSwitchesEachScreenOnceAndTheGameScreenNeverComesBack)
+{
+    marok::test::TMessageCapture capture;
+    ASSERT_TRUE(typeLoginOnTheStartFace());
+    type(QStringLiteral("ald"));
+    QTest::keyClick(&m_window, Qt::Key_Return);
+    const auto screens = [&capture] { return capture.messages(QtInfoMsg).filter(QStringLiteral("Screen: ")); };
+    // Back on the start screen, or at the character list the lost link returns to.
+    const auto leftTheGame = [&] {
+        const QStringList shown = screens();
+        const int game = shown.lastIndexOf(QStringLiteral("Screen: game"));
+        return game >= 0 && game + 1 < shown.size();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(leftTheGame, waitLimitMilliseconds())) << screens().join('\n').toStdString();
+    // Whatever the disconnect still delivers must not bring a second switch.
+    QTest::qWait(500);
+    const QStringList shown = screens();
+    EXPECT_EQ(shown.filter(QStringLiteral("Screen: game")).size(), 1) << shown.join('\n').toStdString();
+    EXPECT_LE(shown.filter(QStringLiteral("Screen: start")).size(), 1) << shown.join('\n').toStdString();
+    EXPECT_FALSE(shown.last() == QStringLiteral("Screen: game")) << shown.join('\n').toStdString();
+    EXPECT_NE(gameWindowState(), marok::gamewindow::TGameWindowController::IN_GAME_STATE);
 }
 
 }  // namespace startscreenroad_test
