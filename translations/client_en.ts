@@ -3212,6 +3212,58 @@ Do you want to copy it to the clipboard?</translation>
         <source>quest_tracker_widget_caption</source>
         <translation>Quest Tracker</translation>
     </message>
+    <message id="quest_tracker_caption">
+        <source>quest_tracker_caption</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="quest_log_caption">
+        <source>quest_log_caption</source>
+        <translation>Quest Log</translation>
+    </message>
+    <message id="quest_line_caption">
+        <source>quest_line_caption</source>
+        <translation>Quest Line</translation>
+    </message>
+    <message id="show">
+        <source>show</source>
+        <translation>Show</translation>
+    </message>
+    <message id="iteminfo_maximum_number_of_tracked_items">
+        <source>iteminfo_maximum_number_of_tracked_items</source>
+        <translation>You can track a limited number of quests at once. Stop tracking another quest to track this one.</translation>
+    </message>
+    <message id="quest_tracker_show_in_quest_tracker">
+        <source>quest_tracker_show_in_quest_tracker</source>
+        <translation>Show in quest tracker</translation>
+    </message>
+    <message id="quest_log_open_quest_tracker">
+        <source>quest_log_open_quest_tracker</source>
+        <translation>Open Quest Tracker</translation>
+    </message>
+    <message id="quest_tracker_options_tooltip">
+        <source>quest_tracker_options_tooltip</source>
+        <translation>Options</translation>
+    </message>
+    <message id="quest_tracker_track_new">
+        <source>quest_tracker_track_new</source>
+        <translation>Track a new quest</translation>
+    </message>
+    <message id="quest_tracker_remove_all">
+        <source>quest_tracker_remove_all</source>
+        <translation>Stop tracking all quests</translation>
+    </message>
+    <message id="quest_tracker_remove_tracked">
+        <source>quest_tracker_remove_tracked</source>
+        <translation>Stop tracking this quest</translation>
+    </message>
+    <message id="quest_tracker_widget_lenshelp_caption">
+        <source>quest_tracker_widget_lenshelp_caption</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="quest_tracker_widget_lenshelp">
+        <source>quest_tracker_widget_lenshelp</source>
+        <translation>The quests you track with their current mission. Right-click a quest to stop tracking it; a quest the server has just updated is highlighted for a few seconds.</translation>
+    </message>
     <message id="loot_tracker_widget_caption">
         <source>loot_tracker_widget_caption</source>
         <translation>Loot Tracker</translation>

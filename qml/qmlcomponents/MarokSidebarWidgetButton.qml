@@ -7,6 +7,7 @@ Rectangle {
 
     property string symbol: ""
     property bool checked: false
+    readonly property bool hovered: mouse.containsMouse
     signal clicked()
 
     width: 16

@@ -34,6 +34,7 @@
 #include "gamewindow/messagedialog/messagedialogspart.h"
 #include "gamewindow/overlays/overlayspart.h"
 #include "gamewindow/panels/premiumpanelcontroller.h"
+#include "gamewindow/questlog/questlogcontroller.h"
 #include "gamewindow/panels/sidebarpanelsmanager.h"
 #include "gamewindow/panels/sidebarpanelspart.h"
 #include "gamewindow/store/storedialogcontroller.h"
@@ -128,6 +129,7 @@ void TGameClient::createControllersInOrder()
                                                        getClientOptions()));
         },
         [this] { addFeaturePart(gamewindow::createSelectObjectAmountDialogPart(featurePartContext())); },
+        [this] { addFeaturePart(gamewindow::createQuestLogPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createEditMinimapMarkerPart(featurePartContext(), getMinimapMarkerStorage())); },
         [this] { createDisconnectReaction(); },
         [this] {

@@ -26,6 +26,13 @@ void TQuestLogProtocolMessageHandler::requestQuestLog()
     Q_EMIT sendGetQuestLog(pb::GameclientMessageGetQuestLog());
 }
 
+void TQuestLogProtocolMessageHandler::requestQuestLine(int questLineId)
+{
+    pb::GameclientMessageGetQuestLine message;
+    message.set_quest_id(static_cast<quint16>(questLineId));
+    Q_EMIT sendGetQuestLine(message);
+}
+
 void TQuestLogProtocolMessageHandler::handleQuestLogMessage(const pb::GameserverMessageQuestLog& Message)
 {
     std::vector<TQuestLine> lines;

@@ -37,6 +37,8 @@ public:
 
     // Asks for the quest lines; the quest log dialog does whenever it is shown.
     void requestQuestLog();
+    // Asks for the parts of one quest line; the id goes out as its low 16 bits.
+    void requestQuestLine(int questLineId);
 
 public Q_SLOTS:
     // Server messages, as the session's queue passes them.

@@ -13,6 +13,7 @@
 #include "gamewindow/trackers/bosstrackerwidgetcontroller.h"
 #include "gamewindow/widgets/analyticsselectorwidgetcontroller.h"
 #include "gamewindow/widgets/imbuementtrackerwidgetcontroller.h"
+#include "gamewindow/widgets/questtrackerwidgetcontroller.h"
 #include "gamewindow/widgets/skillswidgetcontroller.h"
 #include "gamewindow/widgets/vipwidgetcontroller.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
@@ -399,6 +400,8 @@ void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds Current
     auto* pImbuementTracker = static_cast<TImbuementTrackerWidgetController*>(openWidget(WIDGET_IMBUEMENT_TRACKER));
     if (pImbuementTracker != nullptr)
         pImbuementTracker->updateWithTimestamp(CurrentTimestamp);
+    if (auto* pQuestTracker = static_cast<TQuestTrackerWidgetController*>(openWidget(WIDGET_QUEST_TRACKER)))
+        pQuestTracker->triggerUpdate();
 }
 
 void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<gameactions::IGameAction> pGameAction)

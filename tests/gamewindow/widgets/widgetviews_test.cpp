@@ -45,7 +45,7 @@ const TViewCase VIEW_CASES[] = {
     {"UnjustifiedPoints", WIDGET_UNJUSTIFIED_POINTS, "unjustified_caption"},
     {"Prey", WIDGET_PREY, "prey_caption"},
     {"SpellList", WIDGET_SPELL_LIST, "spell_list_widget_caption"},
-    {"QuestTracker", WIDGET_QUEST_TRACKER, "quest_tracker_widget_caption"},
+    {"QuestTracker", WIDGET_QUEST_TRACKER, "quest_tracker_caption"},
     {"BestiaryTracker", WIDGET_BESTIARY_TRACKER, "bestiary_tracker_caption"},
     {"BossTracker", WIDGET_BOSS_TRACKER, "bosstracker_caption"},
     {"LootTracker", WIDGET_LOOT_TRACKER, "loot_tracker_widget_caption"},
