@@ -3216,6 +3216,14 @@ Do you want to copy it to the clipboard?</translation>
         <source>quest_tracker_caption</source>
         <translation>Quest Tracker</translation>
     </message>
+    <message id="news_dialog_caption">
+        <source>news_dialog_caption</source>
+        <translation>News</translation>
+    </message>
+    <message id="news_error_text">
+        <source>news_error_text</source>
+        <translation>The news could not be loaded. Please try again later.</translation>
+    </message>
     <message id="quest_log_caption">
         <source>quest_log_caption</source>
         <translation>Quest Log</translation>

@@ -33,6 +33,7 @@
 #include "gamewindow/market/marketcontroller.h"
 #include "gamewindow/messagedialog/messagedialogspart.h"
 #include "gamewindow/overlays/overlayspart.h"
+#include "gamewindow/news/newsdialogcontroller.h"
 #include "gamewindow/panels/premiumpanelcontroller.h"
 #include "gamewindow/questlog/questlogcontroller.h"
 #include "gamewindow/panels/sidebarpanelsmanager.h"
@@ -68,6 +69,11 @@ namespace {
 QUrl loginWebServiceUrl(const config::TMarokConfig* pConfiguration)
 {
     return pConfiguration ? pConfiguration->getUrl(QStringLiteral("loginWebService"), QUrl()) : QUrl();
+}
+
+QUrl clientWebServiceUrl(const config::TMarokConfig* pConfiguration)
+{
+    return pConfiguration ? pConfiguration->getClientWebServiceUrl() : QUrl();
 }
 
 template <typename T>
@@ -130,6 +136,10 @@ void TGameClient::createControllersInOrder()
         },
         [this] { addFeaturePart(gamewindow::createSelectObjectAmountDialogPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createQuestLogPart(featurePartContext())); },
+        [this] {
+            addFeaturePart(gamewindow::createNewsDialogPart(featurePartContext(), clientWebServiceUrl(getConfiguration().get()),
+                                                            m_pNewsStorage, m_pClock, getMarokFileSystemHelper()));
+        },
         [this] { addFeaturePart(gamewindow::createEditMinimapMarkerPart(featurePartContext(), getMinimapMarkerStorage())); },
         [this] { createDisconnectReaction(); },
         [this] {

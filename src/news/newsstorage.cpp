@@ -150,6 +150,21 @@ TNewsEntry* TNewsStorage::findEntryOfType(ENewsType type) const
     return pLastReturnerEntry;
 }
 
+std::shared_ptr<TNewsEntry> TNewsStorage::findEntry(TNewsEntryID id) const
+{
+    const auto found = m_entries.find(id);
+    return found != m_entries.end() ? found->second : nullptr;
+}
+
+std::vector<std::shared_ptr<TNewsEntry>> TNewsStorage::getAllEntries() const
+{
+    std::vector<std::shared_ptr<TNewsEntry>> entries;
+    entries.reserve(m_entries.size());
+    for (const auto& [id, pEntry] : m_entries)
+        entries.push_back(pEntry);
+    return entries;
+}
+
 int TNewsStorage::getCategoryCount(ENewsCategory category) const
 {
     const auto found = m_categoryCounts.find(category);

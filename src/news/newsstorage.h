@@ -44,6 +44,10 @@ public:
 
     QList<std::shared_ptr<TNewsEntry>> getEntries(ENewsCategory category, unsigned firstIndex, unsigned count) const;
     TNewsEntry* findEntryOfType(ENewsType type) const;
+    // Null for an id not stored.
+    std::shared_ptr<TNewsEntry> findEntry(TNewsEntryID id) const;
+    // Every stored entry, by ascending id.
+    std::vector<std::shared_ptr<TNewsEntry>> getAllEntries() const;
     int getCategoryCount(ENewsCategory category) const;
     ENewsCategory getInitialCategory() const;
     // Hands a snapshot to the disk (startSavingNewsDataToDisk).

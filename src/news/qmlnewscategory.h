@@ -16,12 +16,15 @@ class TQmlNewsCategory : public QObject
     Q_PROPERTY(QString description READ getDescription CONSTANT)
     Q_PROPERTY(bool highlight READ isHighlighted WRITE setHighlight NOTIFY highlightChanged)
     Q_PROPERTY(QString imageUrl READ getImageUrl CONSTANT)
+    // The category's number; the news dialog's tab of it is this number plus 1.
+    Q_PROPERTY(int category READ getCategoryValue CONSTANT)
 
 public:
     // Throws std::invalid_argument for a value outside the enumeration.
     explicit TQmlNewsCategory(ENewsCategory category, QObject* pParent = nullptr);
 
     ENewsCategory getCategory() const { return m_category; }
+    int getCategoryValue() const { return m_category; }
     QString getName() const { return m_name; }
     QString getDescription() const { return m_description; }
     bool isHighlighted() const { return m_highlight; }
