@@ -5661,5 +5661,213 @@ Do you want to copy it to the clipboard?</translation>
         <source>battlelist_party_can_not_open_more</source>
         <translation>You cannot open the party list: too many battle lists are open.</translation>
     </message>
+    <message id="inspect_inspecting">
+        <source>inspect_inspecting</source>
+        <translation>Inspecting %1</translation>
+    </message>
+    <message id="inspect_object_caption">
+        <source>inspect_object_caption</source>
+        <translation>Inspect Object</translation>
+    </message>
+    <message id="inspect_player_caption">
+        <source>inspect_player_caption</source>
+        <translation>Inspect Player</translation>
+    </message>
+    <message id="inspect_copy_information">
+        <source>inspect_copy_information</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="inspect_open_charinfo">
+        <source>inspect_open_charinfo</source>
+        <translation>Character Info</translation>
+    </message>
+    <message id="inspect_open_charinfo_tooltip">
+        <source>inspect_open_charinfo_tooltip</source>
+        <translation>Open the character information of your character</translation>
+    </message>
+    <message id="inspect_character_skillwheel_tooltip">
+        <source>inspect_character_skillwheel_tooltip</source>
+        <translation>Skill Wheel</translation>
+    </message>
+    <message id="inspect_player_details_toolitp">
+        <source>inspect_player_details_toolitp</source>
+        <translation>Click to see the player's details</translation>
+    </message>
+    <message id="inspect_equipment_details_tooltip">
+        <source>inspect_equipment_details_tooltip</source>
+        <translation>Click to see the details of this equipment</translation>
+    </message>
+    <message id="outfit_dialog_caption">
+        <source>outfit_dialog_caption</source>
+        <translation>Select Outfit</translation>
+    </message>
+    <message id="outfit_dialog_outfits">
+        <source>outfit_dialog_outfits</source>
+        <translation>Outfits</translation>
+    </message>
+    <message id="outfit_dialog_mounts">
+        <source>outfit_dialog_mounts</source>
+        <translation>Mounts</translation>
+    </message>
+    <message id="outfit_dialog_summons">
+        <source>outfit_dialog_summons</source>
+        <translation>Summons</translation>
+    </message>
+    <message id="outfit_dialog_filter_placeholder">
+        <source>outfit_dialog_filter_placeholder</source>
+        <translation>Filter by name</translation>
+    </message>
+    <message id="outfit_dialog_show_only_own">
+        <source>outfit_dialog_show_only_own</source>
+        <translation>Only my own</translation>
+    </message>
+    <message id="outfit_dialog_store">
+        <source>outfit_dialog_store</source>
+        <translation>Store</translation>
+    </message>
+    <message id="outfit_dialog_show_movement">
+        <source>outfit_dialog_show_movement</source>
+        <translation>Show movement</translation>
+    </message>
+    <message id="outfit_dialog_show_floor">
+        <source>outfit_dialog_show_floor</source>
+        <translation>Show floor</translation>
+    </message>
+    <message id="outfit_dialog_show_summon">
+        <source>outfit_dialog_show_summon</source>
+        <translation>Show summon</translation>
+    </message>
+    <message id="outfit_dialog_random_mount">
+        <source>outfit_dialog_random_mount</source>
+        <translation>Random mount</translation>
+    </message>
+    <message id="outfit_dialog_show_socket">
+        <source>outfit_dialog_show_socket</source>
+        <translation>Show display stand</translation>
+    </message>
+    <message id="outfit_dialog_first_addon">
+        <source>outfit_dialog_first_addon</source>
+        <translation>First add-on</translation>
+    </message>
+    <message id="outfit_dialog_second_addon">
+        <source>outfit_dialog_second_addon</source>
+        <translation>Second add-on</translation>
+    </message>
+    <message id="outfit_dialog_head">
+        <source>outfit_dialog_head</source>
+        <translation>Head</translation>
+    </message>
+    <message id="outfit_dialog_torso">
+        <source>outfit_dialog_torso</source>
+        <translation>Torso</translation>
+    </message>
+    <message id="outfit_dialog_legs">
+        <source>outfit_dialog_legs</source>
+        <translation>Legs</translation>
+    </message>
+    <message id="outfit_dialog_detail">
+        <source>outfit_dialog_detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message id="outfit_dialog_copy">
+        <source>outfit_dialog_copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="outfit_dialog_paste">
+        <source>outfit_dialog_paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="outfit_dialog_presets">
+        <source>outfit_dialog_presets</source>
+        <translation>Presets</translation>
+    </message>
+    <message id="outfit_dialog_preset_save">
+        <source>outfit_dialog_preset_save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="outfit_dialog_preset_rename">
+        <source>outfit_dialog_preset_rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="outfit_dialog_preset_delete">
+        <source>outfit_dialog_preset_delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="outfit_preset_rename_dialog_caption">
+        <source>outfit_preset_rename_dialog_caption</source>
+        <translation>Rename Preset</translation>
+    </message>
+    <message id="configure_boss_podium_dialog_caption">
+        <source>configure_boss_podium_dialog_caption</source>
+        <translation>Configure Boss Podium</translation>
+    </message>
+    <message id="configure_boss_podium_show_outfit">
+        <source>configure_boss_podium_show_outfit</source>
+        <translation>Show boss</translation>
+    </message>
+    <message id="configure_boss_podium_show_podium">
+        <source>configure_boss_podium_show_podium</source>
+        <translation>Show podium</translation>
+    </message>
+    <message id="configure_boss_podium_show_floor">
+        <source>configure_boss_podium_show_floor</source>
+        <translation>Show floor</translation>
+    </message>
+    <message id="outfitmemorial_caption">
+        <source>outfitmemorial_caption</source>
+        <translation>Outfit Memorial</translation>
+    </message>
+    <message id="outfitmemorial_tab_goldenoutfit">
+        <source>outfitmemorial_tab_goldenoutfit</source>
+        <translation>Golden Outfit</translation>
+    </message>
+    <message id="outfitmemorial_tab_tokenoutfit">
+        <source>outfitmemorial_tab_tokenoutfit</source>
+        <translation>Token Outfit</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_header">
+        <source>outfitmemorial_goldenoutfit_header</source>
+        <translation>The golden outfit is granted for a donation of gold. These characters own it:</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_baseoutfit">
+        <source>outfitmemorial_goldenoutfit_baseoutfit</source>
+        <translation>Golden outfit for %1 gold:</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_oneaddonoutfit">
+        <source>outfitmemorial_goldenoutfit_oneaddonoutfit</source>
+        <translation>With one add-on for %1 gold:</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_fulloutfit">
+        <source>outfitmemorial_goldenoutfit_fulloutfit</source>
+        <translation>With both add-ons for %1 gold:</translation>
+    </message>
+    <message id="outfitmemorial_goldenoutfit_noowner">
+        <source>outfitmemorial_goldenoutfit_noowner</source>
+        <translation>Nobody owns it yet.</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_header">
+        <source>outfitmemorial_tokenoutfit_header</source>
+        <translation>The token outfit is granted for silver and gold tokens. These characters own it:</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_baseoutfit">
+        <source>outfitmemorial_tokenoutfit_baseoutfit</source>
+        <translation>Token outfit for %1 silver and %2 gold tokens:</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_oneaddonoutfit">
+        <source>outfitmemorial_tokenoutfit_oneaddonoutfit</source>
+        <translation>With one add-on for %1 silver and %2 gold tokens:</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_fulloutfit">
+        <source>outfitmemorial_tokenoutfit_fulloutfit</source>
+        <translation>With both add-ons for %1 silver and %2 gold tokens:</translation>
+    </message>
+    <message id="outfitmemorial_tokenoutfit_noowner">
+        <source>outfitmemorial_tokenoutfit_noowner</source>
+        <translation>Nobody owns it yet.</translation>
+    </message>
+    <message id="outfitmemorial_list_entry">
+        <source>outfitmemorial_list_entry</source>
+        <translation>- %1</translation>
+    </message>
 </context>
 </TS>

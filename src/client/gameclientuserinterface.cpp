@@ -26,6 +26,7 @@
 #include "gamewindow/dialogs/whiteblacklistdialogcontroller.h"
 #include "gamewindow/dialogs/reportviolationcontroller.h"
 #include "gamewindow/dialogs/serverdialogspart.h"
+#include "gamewindow/inspect/inspectpart.h"
 #include "gamewindow/disconnectreaction/disconnectreactionpart.h"
 #include "gamewindow/logindialogs/authenticationdialogs.h"
 #include "gamewindow/logindialogs/loginuserinterfacepart.h"
@@ -140,6 +141,7 @@ void TGameClient::createControllersInOrder()
             addFeaturePart(gamewindow::createNewsDialogPart(featurePartContext(), clientWebServiceUrl(getConfiguration().get()),
                                                             m_pNewsStorage, m_pClock, getMarokFileSystemHelper()));
         },
+        [this] { addFeaturePart(std::make_unique<gamewindow::TInspectPart>(featurePartContext(), getClientOptions())); },
         [this] { addFeaturePart(gamewindow::createEditMinimapMarkerPart(featurePartContext(), getMinimapMarkerStorage())); },
         [this] { createDisconnectReaction(); },
         [this] {

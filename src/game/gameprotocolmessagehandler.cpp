@@ -1,5 +1,7 @@
 #include "game/gameprotocolmessagehandler.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/outfitappearanceinstance.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "game/spellinfostorage.h"
 #include "protobuf/protocol/gameclient_login.pb.h"
@@ -104,9 +106,26 @@ QString countText(const InspectObjectInformation& entry)
     return count > 1 ? QString::number(count) : QString();
 }
 
-marok::gamewindow::TInspectObjectData makeInspectObjectData(const InspectObjectInformation& entry)
+// The look of an inspected player faces the viewer.
+constexpr quint8 INSPECTED_OUTFIT_DIRECTION = 2;
+
+std::shared_ptr<marok::appearances::TAppearanceInstance> inspectedAppearance(
+    const marok::appearances::TAppearanceInstanceFactory* pFactory, const InspectObjectInformation& entry)
+{
+    if (pFactory == nullptr)
+        return nullptr;
+    if (entry.has_object())
+        return pFactory->createFromProtocol(entry.object(), marok::worldmap::TWorldMapCoordinate(), 0);
+    if (entry.has_outfit())
+        return pFactory->createFromOutfitMessage(entry.outfit(), INSPECTED_OUTFIT_DIRECTION);
+    return nullptr;
+}
+
+marok::gamewindow::TInspectObjectData makeInspectObjectData(
+    const marok::appearances::TAppearanceInstanceFactory* pFactory, const InspectObjectInformation& entry)
 {
     marok::gamewindow::TInspectObjectData data;
+    data.appearanceInstance = inspectedAppearance(pFactory, entry);
     for (const KeyValuePair& pair : entry.key_value_pairs())
         data.details.emplace_back(QString::fromStdString(pair.key()), QString::fromStdString(pair.value()));
     data.countText = countText(entry);
@@ -199,7 +218,7 @@ void TGameProtocolMessageHandler::handleInspectionListMessage(const GameserverMe
     std::vector<marok::gamewindow::TInspectObjectData> list;
     list.reserve(static_cast<std::size_t>(Message.objects_size()));
     for (const InspectObjectInformation& entry : Message.objects())
-        list.push_back(makeInspectObjectData(entry));
+        list.push_back(makeInspectObjectData(m_pAppearanceInstanceFactory.get(), entry));
     if (list.empty())
         return;
     const auto window = static_cast<EInspectionListWindow>(Message.window());
