@@ -2331,6 +2331,166 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>managelootcontainer_caption</source>
         <translation>Manage loot containers</translation>
     </message>
+    <message id="stash_caption">
+        <source>stash_caption</source>
+        <translation>Supply Stash</translation>
+    </message>
+    <message id="clear_search_tooltip">
+        <source>clear_search_tooltip</source>
+        <translation>Clear the search</translation>
+    </message>
+    <message id="stash_free_slots">
+        <source>stash_free_slots</source>
+        <translation>Free slots: %1</translation>
+    </message>
+    <message id="show">
+        <source>show</source>
+        <translation>Show</translation>
+    </message>
+    <message id="all_trader">
+        <source>all_trader</source>
+        <translation>All traders</translation>
+    </message>
+    <message id="stash_no_trader_filter">
+        <source>stash_no_trader_filter</source>
+        <translation>Any trader</translation>
+    </message>
+    <message id="bought_by">
+        <source>bought_by</source>
+        <translation>Bought by</translation>
+    </message>
+    <message id="imbuing_dialog_caption">
+        <source>imbuing_dialog_caption</source>
+        <translation>Imbuing</translation>
+    </message>
+    <message id="imbuing_item_information_caption">
+        <source>imbuing_item_information_caption</source>
+        <translation>Item</translation>
+    </message>
+    <message id="imbuing_select_slot">
+        <source>imbuing_select_slot</source>
+        <translation>Select a slot</translation>
+    </message>
+    <message id="imbuing_time_available_slot_tooltip">
+        <source>imbuing_time_available_slot_tooltip</source>
+        <translation>This slot can hold an imbuement.</translation>
+    </message>
+    <message id="imbuing_time_locked_slot_tooltip">
+        <source>imbuing_time_locked_slot_tooltip</source>
+        <translation>This item has no such slot.</translation>
+    </message>
+    <message id="imbuing_item_existing_slot_caption">
+        <source>imbuing_item_existing_slot_caption</source>
+        <translation>Imbued: %1</translation>
+    </message>
+    <message id="imbuing_item_empty_slot_caption">
+        <source>imbuing_item_empty_slot_caption</source>
+        <translation>Empty slot</translation>
+    </message>
+    <message id="imbuing_time_premium_available_tooltip">
+        <source>imbuing_time_premium_available_tooltip</source>
+        <translation>Your premium time lets you use every imbuement.</translation>
+    </message>
+    <message id="imbuing_time_premium_only_tooltip">
+        <source>imbuing_time_premium_only_tooltip</source>
+        <translation>This imbuement needs premium time. Click to open the store.</translation>
+    </message>
+    <message id="imbuing_success_rate">
+        <source>imbuing_success_rate</source>
+        <translation>Success rate</translation>
+    </message>
+    <message id="imbuing_required_materials">
+        <source>imbuing_required_materials</source>
+        <translation>Required astral sources</translation>
+    </message>
+    <message id="imbuing_time_resource_available_tooltip">
+        <source>imbuing_time_resource_available_tooltip</source>
+        <translation>You own enough of this astral source.</translation>
+    </message>
+    <message id="imbuing_time_resource_unavailable_tooltip">
+        <source>imbuing_time_resource_unavailable_tooltip</source>
+        <translation>You do not own enough of this astral source.</translation>
+    </message>
+    <message id="imbuing_protection_charm_tooltip">
+        <source>imbuing_protection_charm_tooltip</source>
+        <translation>Protection charm: the imbuing cannot fail.</translation>
+    </message>
+    <message id="imbuing_imbue_button_tooltip">
+        <source>imbuing_imbue_button_tooltip</source>
+        <translation>Imbue the selected slot</translation>
+    </message>
+    <message id="imbuing_time_remaining">
+        <source>imbuing_time_remaining</source>
+        <translation>Remaining time</translation>
+    </message>
+    <message id="imbuing_time_remaining_tooltip">
+        <source>imbuing_time_remaining_tooltip</source>
+        <translation>The time left of this imbuement</translation>
+    </message>
+    <message id="imbuing_remove_imbuement">
+        <source>imbuing_remove_imbuement</source>
+        <translation>Clear the imbuement</translation>
+    </message>
+    <message id="imbuing_clear_button_tooltip">
+        <source>imbuing_clear_button_tooltip</source>
+        <translation>Clear the selected slot</translation>
+    </message>
+    <message id="imbuing_premium_mark">
+        <source>imbuing_premium_mark</source>
+        <translation> (Premium)</translation>
+    </message>
+    <message id="imbuing_nothing_available">
+        <source>imbuing_nothing_available</source>
+        <translation>No imbuement can be applied to this item.</translation>
+    </message>
+    <message id="imbuing_confirm_imbuing_title">
+        <source>imbuing_confirm_imbuing_title</source>
+        <translation>Confirm Imbuing</translation>
+    </message>
+    <message id="imbuing_confirm_imbuing_text">
+        <source>imbuing_confirm_imbuing_text</source>
+        <translation>Imbue the slot with %1 at a success chance of %2% for %3 gold?</translation>
+    </message>
+    <message id="imbuing_confirm_clearing_title">
+        <source>imbuing_confirm_clearing_title</source>
+        <translation>Confirm Clearing</translation>
+    </message>
+    <message id="imbuing_confirm_clearing_text">
+        <source>imbuing_confirm_clearing_text</source>
+        <translation>Pay %1 gold to clear %2 from the slot?</translation>
+    </message>
+    <message id="imbuement_tracker_empty_slot">
+        <source>imbuement_tracker_empty_slot</source>
+        <translation>Empty slot</translation>
+    </message>
+    <message id="imbuementtrackerwidget_configure_tooltip">
+        <source>imbuementtrackerwidget_configure_tooltip</source>
+        <translation>Choose which imbued items to show</translation>
+    </message>
+    <message id="imbuementtrackerwidget_lenshelp_caption">
+        <source>imbuementtrackerwidget_lenshelp_caption</source>
+        <translation>Imbuement Tracker</translation>
+    </message>
+    <message id="imbuementtrackerwidget_lenshelp">
+        <source>imbuementtrackerwidget_lenshelp</source>
+        <translation>Lists the imbued items you wear and the time left of each imbuement. The menu button chooses which of them to show.</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_almoste_gone">
+        <source>imbuementtrackerwidget_show_almoste_gone</source>
+        <translation>Show imbuements with less than %1 hour left</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_used">
+        <source>imbuementtrackerwidget_show_used</source>
+        <translation>Show imbuements with %1 to %2 hours left</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_almost_new">
+        <source>imbuementtrackerwidget_show_almost_new</source>
+        <translation>Show imbuements with %1 hours or more left</translation>
+    </message>
+    <message id="imbuementtrackerwidget_show_without_imbuements">
+        <source>imbuementtrackerwidget_show_without_imbuements</source>
+        <translation>Show items without imbuements</translation>
+    </message>
     <message id="context_add_to_loot_blackwhitelist">
         <source>context_add_to_loot_blackwhitelist</source>
         <translation>Add to loot list</translation>
