@@ -28,6 +28,7 @@
 #include "gamewindow/dialogs/serverdialogspart.h"
 #include "gamewindow/inspect/inspectpart.h"
 #include "gamewindow/disconnectreaction/disconnectreactionpart.h"
+#include "gamewindow/imbuing/imbuingdialogcontroller.h"
 #include "gamewindow/logindialogs/authenticationdialogs.h"
 #include "gamewindow/logindialogs/loginuserinterfacepart.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
@@ -39,6 +40,7 @@
 #include "gamewindow/questlog/questlogcontroller.h"
 #include "gamewindow/panels/sidebarpanelsmanager.h"
 #include "gamewindow/panels/sidebarpanelspart.h"
+#include "gamewindow/stash/stashdialogcontroller.h"
 #include "gamewindow/store/storedialogcontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
@@ -134,6 +136,14 @@ void TGameClient::createControllersInOrder()
         [this] {
             addFeaturePart(gamewindow::createStorePart(featurePartContext(), getDynamicallyLoadedImageManager(),
                                                        getClientOptions()));
+        },
+        [this] {
+            addFeaturePart(gamewindow::createStashPart(featurePartContext(), getMouseInputMapper(),
+                                                       getAppearancesManager(), getTraderStorage(), getClientOptions()));
+        },
+        [this] {
+            addFeaturePart(gamewindow::createImbuingPart(featurePartContext(), getAppearanceInstanceFactory(),
+                                                         getClientOptions(), m_pPremiumTimeStorage));
         },
         [this] { addFeaturePart(gamewindow::createSelectObjectAmountDialogPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createQuestLogPart(featurePartContext())); },
