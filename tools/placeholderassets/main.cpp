@@ -347,7 +347,6 @@ const TButtonArt BUTTON_ART[] = {
     {"images/skin/classic/icon-lenshelp", "?", 32, 22, false},
     {"images/skin/classic/icon-skillwheeldialog", "Wh", 32, 22, false},
     {"images/skin/classic/icon-imbuementtracker-button", "Im", 32, 22, false},
-    {"images/skin/classic/icon-imbuementtracker-widget", "Im", 12, 12, false},
     {"images/imbuing/imbuing-slot-empty", "+", 32, 32, false},
     {"images/imbuing/imbuing-slot-locked", "X", 32, 32, false},
     {"images/imbuing/imbuing-icon-premium", "P", 20, 20, false},

@@ -26,31 +26,6 @@ int roleIndexOf(int role)
     return index >= 0 && index < OBJECT_ROLE_COUNT ? index : -1;
 }
 
-QVariant emptyRowData(int roleIndex)
-{
-    switch (roleIndex) {
-    case OBJECT_ROLE_TYPE_ID:
-    case OBJECT_ROLE_UPGRADE_TIER:
-        return 0;
-    case OBJECT_ROLE_CUMULATIVE_COUNT:
-        return 1;
-    case OBJECT_ROLE_TYPE_COUNT:
-        return 0u;
-    case OBJECT_ROLE_COUNT_STRING:
-    case OBJECT_ROLE_ALTERNATIVE_SLOT_STRING:
-    case OBJECT_ROLE_LOOT_VALUE_IMAGE_UNDER_ITEM:
-    case OBJECT_ROLE_LOOT_VALUE_IMAGE_OVER_ITEM:
-    case OBJECT_ROLE_LOOT_CONTAINER_TOOLTIP:
-        return QString();
-    case OBJECT_ROLE_LIQUID_TYPE:
-        return QVariant::fromValue(TObjectInfo::EMPTY);
-    case OBJECT_ROLE_HOOK_DIRECTION:
-        return QVariant::fromValue(TObjectInfo::NONE);
-    default:
-        return {};
-    }
-}
-
 // Shared, so that a frame's change report copies no list.
 const QVector<int>& expiryRoles()
 {
@@ -78,19 +53,7 @@ TAppearanceInstanceListModel::~TAppearanceInstanceListModel() = default;
 
 QHash<int, QByteArray> TAppearanceInstanceListModel::roleNames() const
 {
-    return {
-        {TypeIdRole, "typeID"},
-        {CumulativeCountRole, "cumulativeCount"},
-        {TypeCountRole, "typeCount"},
-        {CountStringRole, "countString"},
-        {AlternativeSlotStringRole, "alternativeSlotString"},
-        {LiquidTypeRole, "liquideType"},
-        {HookDirectionRole, "hookDirection"},
-        {LootValueImageSourceUnderItemRole, "lootvalueImageSourceUnderItem"},
-        {LootValueImageSourceOverItemRole, "lootvalueImageSourceOverItem"},
-        {LootContainerTooltipRole, "lootContainerTooltip"},
-        {UpgradeTierRole, "upgradeTier"},
-    };
+    return objectAppearanceInstanceRoleNames(TypeIdRole);
 }
 
 int TAppearanceInstanceListModel::rowCount(const QModelIndex& parent) const
@@ -102,7 +65,7 @@ QVariant TAppearanceInstanceListModel::data(const QModelIndex& index, int role) 
 {
     if (index.isValid() && index.row() >= 0 && index.row() < static_cast<int>(m_rows.size()))
         return entryData(m_rows[static_cast<std::size_t>(index.row())], role);
-    return appearanceinstancelist::emptyRowData(appearanceinstancelist::roleIndexOf(role));
+    return emptyObjectRoleData(appearanceinstancelist::roleIndexOf(role));
 }
 
 QVariant TAppearanceInstanceListModel::entryData(const TObjectPtr& entry, int role) const

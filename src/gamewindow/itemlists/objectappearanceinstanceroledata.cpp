@@ -62,6 +62,43 @@ QString alternativeSlotString(const TObjectAppearanceInstance& object, const con
 
 }  // namespace objectroledata
 
+QHash<int, QByteArray> objectAppearanceInstanceRoleNames(int firstRole)
+{
+    static const char* const NAMES[OBJECT_ROLE_COUNT] = {
+        "typeID",        "cumulativeCount", "typeCount", "countString", "alternativeSlotString", "liquideType",
+        "hookDirection", "lootvalueImageSourceUnderItem", "lootvalueImageSourceOverItem", "lootContainerTooltip",
+        "upgradeTier"};
+    QHash<int, QByteArray> names;
+    for (int index = 0; index < OBJECT_ROLE_COUNT; ++index)
+        names.insert(firstRole + index, NAMES[index]);
+    return names;
+}
+
+QVariant emptyObjectRoleData(int roleIndex)
+{
+    switch (roleIndex) {
+    case OBJECT_ROLE_TYPE_ID:
+    case OBJECT_ROLE_UPGRADE_TIER:
+        return 0;
+    case OBJECT_ROLE_CUMULATIVE_COUNT:
+        return 1;
+    case OBJECT_ROLE_TYPE_COUNT:
+        return 0u;
+    case OBJECT_ROLE_COUNT_STRING:
+    case OBJECT_ROLE_ALTERNATIVE_SLOT_STRING:
+    case OBJECT_ROLE_LOOT_VALUE_IMAGE_UNDER_ITEM:
+    case OBJECT_ROLE_LOOT_VALUE_IMAGE_OVER_ITEM:
+    case OBJECT_ROLE_LOOT_CONTAINER_TOOLTIP:
+        return QString();
+    case OBJECT_ROLE_LIQUID_TYPE:
+        return QVariant::fromValue(objectroledata::TObjectInfo::EMPTY);
+    case OBJECT_ROLE_HOOK_DIRECTION:
+        return QVariant::fromValue(objectroledata::TObjectInfo::NONE);
+    default:
+        return {};
+    }
+}
+
 QString lootValueImageSource(const config::TClientOptions* pClientOptions,
                              cyclopedia::TItemPriceStorage* pItemPriceStorage, quint16 typeId, bool underItem)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QVariant>
 
 #include <memory>
@@ -36,6 +38,10 @@ enum EObjectAppearanceInstanceRole : int {
     OBJECT_ROLE_COUNT
 };
 
+// The QML names of the object roles, from `firstRole` on in the order above; every list of
+// objects names them so.
+QHash<int, QByteArray> objectAppearanceInstanceRoleNames(int firstRole);
+
 // The value of one role of a row that shows `pObject`: type, stack and owned counts, the count
 // text (short or multi-length), the wear-out or remaining-time text, liquid and hook, the loot
 // value marks the "colorizeLootStyle" option asks for, the loot categories of a loot container
@@ -45,6 +51,10 @@ QVariant objectAppearanceInstanceRoleData(int roleIndex, const config::TClientOp
                                           bool useShortCountTexts, cyclopedia::TItemPriceStorage* pItemPriceStorage,
                                           const container::TObjectCountStorage* pObjectCountStorage,
                                           const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject);
+
+// What a row without an object shows for the role: 0, a count of 1, empty texts, no liquid and
+// no hook; an index outside the roles gives an invalid QVariant.
+QVariant emptyObjectRoleData(int roleIndex);
 
 // The loot value mark of an object type, under the item (glowing border, style 1) or over it
 // (coloured edge, style 2); empty without a price storage, without a value or in the other style.

@@ -3,7 +3,7 @@
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
 #include "appearances/traderstorage.h"
-#include "config/characterconfigurationmanagerbase.h"
+#include "game/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "container/containergameactionprovider.h"
 #include "container/containerprotocolmessagehandler.h"

@@ -22,7 +22,13 @@ void addMenuEntry(TContextMenuController& menu, const QString& text, QObject* pC
 void addCheckableMenuEntry(TContextMenuController& menu, const char* textId, bool checked, QObject* pContext,
                            std::function<void()> choose)
 {
-    TContextMenuEntryItem* pEntry = menu.addEntry(qtTrId(textId), QString());
+    addCheckableMenuEntry(menu, qtTrId(textId), checked, pContext, std::move(choose));
+}
+
+void addCheckableMenuEntry(TContextMenuController& menu, const QString& text, bool checked, QObject* pContext,
+                           std::function<void()> choose)
+{
+    TContextMenuEntryItem* pEntry = menu.addEntry(text, QString());
     pEntry->setCheckable(true);
     pEntry->setChecked(checked);
     QObject::connect(pEntry, &TContextMenuEntryItem::triggered, pContext, std::move(choose));

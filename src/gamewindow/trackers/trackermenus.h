@@ -16,5 +16,7 @@ TContextMenuController* clearedSharedContextMenu();
 void addMenuEntry(TContextMenuController& menu, const QString& text, QObject* pContext, std::function<void()> choose);
 void addCheckableMenuEntry(TContextMenuController& menu, const char* textId, bool checked, QObject* pContext,
                            std::function<void()> choose);
+void addCheckableMenuEntry(TContextMenuController& menu, const QString& text, bool checked, QObject* pContext,
+                           std::function<void()> choose);
 
 }  // namespace marok::gamewindow
