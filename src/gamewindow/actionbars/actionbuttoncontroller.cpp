@@ -36,6 +36,14 @@ int percentOf(double fraction)
     return int(std::clamp(fraction, 0.0, 1.0) * 100.0);
 }
 
+int clampedToInt(qint64 value)
+{
+    return int(std::min<qint64>(value, std::numeric_limits<int>::max()));
+}
+
+constexpr qint64 MS_PER_SECOND = 1000;
+constexpr qint64 MS_PER_MINUTE = 60000;
+
 }  // namespace
 
 void registerActionBarQmlTypes()
@@ -79,7 +87,7 @@ void TActionButtonController::resetToEmpty()
     m_useObjectType = config::EHotkeyUseObjectType::SelectUseTarget;
     m_objectIsEquiped = false;
     m_isEnabled = true;
-    Q_EMIT cooldownChanged(0, 0, true);
+    showCooldown(0, 0, true);
     m_cooldownEnd = 0;
     m_lastRemaining = 0;
 }
@@ -228,7 +236,7 @@ void TActionButtonController::updateCooldownDisplay(qint64 now, qint64 anchorClo
             return;
         m_lastRemaining = remaining;
         const int percent = m_cooldownTotal > 0 ? percentOf(double(remaining) / double(m_cooldownTotal)) : 0;
-        Q_EMIT cooldownChanged(percent, int(std::min<qint64>(remaining, std::numeric_limits<int>::max())), true);
+        showCooldown(percent, remaining, true);
         return;
     }
     case ANCHORED_COOLDOWN: {
@@ -238,17 +246,49 @@ void TActionButtonController::updateCooldownDisplay(qint64 now, qint64 anchorClo
         remaining = std::max<qint64>(remaining, 0);
         const double fraction = m_anchoredCooldown.total != 0 ? double(remaining) / double(m_anchoredCooldown.total)
                                                               : 0.0;
-        Q_EMIT cooldownChanged(percentOf(fraction), int(std::min<qint64>(remaining, std::numeric_limits<int>::max())),
-                               true);
+        showCooldown(percentOf(fraction), remaining, true);
         return;
     }
     case COUNTER_COOLDOWN: {
         const int left = m_counterMaximum - m_counterCurrent;
         const int percent = m_counterMaximum != 0 ? int(double(left) / double(m_counterMaximum) * 100.0) : 0;
-        Q_EMIT cooldownChanged(percent, left, false);
+        showCooldown(percent, left, false);
         return;
     }
     }
+}
+
+void TActionButtonController::showCooldown(int percent, qint64 value, bool isDurationMs)
+{
+    Q_EMIT cooldownChanged(percent, clampedToInt(value), isDurationMs);
+    if (percent != m_cooldownPercent) {
+        m_cooldownPercent = percent;
+        Q_EMIT cooldownPercentChanged();
+    }
+    // The text is made only when the number it shows changes: once a second at most.
+    TCooldownNumber shown;
+    if (value > 0 && !isDurationMs)
+        shown = {TCooldownNumber::Count, value};
+    else if (value >= MS_PER_MINUTE)
+        shown = {TCooldownNumber::Minutes, (value + MS_PER_MINUTE - 1) / MS_PER_MINUTE};
+    else if (value > 0)
+        shown = {TCooldownNumber::Seconds, (value + MS_PER_SECOND - 1) / MS_PER_SECOND};
+    if (shown == m_cooldownNumber)
+        return;
+    m_cooldownNumber = shown;
+    switch (shown.unit) {
+    case TCooldownNumber::None:
+        m_cooldownText.clear();
+        break;
+    case TCooldownNumber::Minutes:
+        m_cooldownText = QString::number(shown.number) + QLatin1Char('m');
+        break;
+    case TCooldownNumber::Seconds:
+    case TCooldownNumber::Count:
+        m_cooldownText = QString::number(shown.number);
+        break;
+    }
+    Q_EMIT cooldownTextChanged();
 }
 
 QString TActionButtonController::getSpellIconUrl() const

@@ -53,6 +53,10 @@ class TActionButtonController : public QObject
     Q_PROPERTY(bool isEquipeAction READ isEquipeAction NOTIFY changed)
     Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY changed)
     Q_PROPERTY(QString passiveAbilityIconUrl READ getPassiveAbilityIconUrl NOTIFY changed)
+    // The cooldown as the view draws it; each notifies only when what it shows changes, so that a
+    // moving cooldown costs the view nothing between whole percents and whole seconds.
+    Q_PROPERTY(int cooldownPercent READ getCooldownPercent NOTIFY cooldownPercentChanged)
+    Q_PROPERTY(QString cooldownText READ getCooldownText NOTIFY cooldownTextChanged)
 
 public:
     enum EQmlActionButtonType {
@@ -117,6 +121,8 @@ public:
     bool isEquipeAction() const;
     bool isEnabled() const { return m_isEnabled; }
     QString getPassiveAbilityIconUrl() const;
+    int getCooldownPercent() const { return m_cooldownPercent; }
+    const QString& getCooldownText() const { return m_cooldownText; }
 
     // The state behind the properties, for the tooltip and the bar.
     quint16 getSpell() const { return m_spell; }
@@ -143,10 +149,23 @@ Q_SIGNALS:
     void changed();
     void appearanceChanged();
     void cooldownChanged(int RemainingPercent, int RemainingValue, bool IsDurationMs);
+    void cooldownPercentChanged();
+    void cooldownTextChanged();
 
 private:
+    // What the cooldown number shows: nothing, whole seconds, whole minutes or a count.
+    struct TCooldownNumber
+    {
+        enum EUnit { None, Seconds, Minutes, Count } unit = None;
+        qint64 number = 0;
+        bool operator==(const TCooldownNumber& other) const { return unit == other.unit && number == other.number; }
+        bool operator!=(const TCooldownNumber& other) const { return !(*this == other); }
+    };
+
     // The first step of every assignment: EMPTY, with the smart mode and hotkeys kept.
     void resetToEmpty();
+    // Emits `cooldownChanged` and updates the drawn percent and number where they changed.
+    void showCooldown(int percent, qint64 value, bool isDurationMs);
 
     game::TSpellInfoStorage* m_pSpellInfoStorage;
     game::TPassiveAbilityInfoStorage* m_pPassiveAbilityInfoStorage;
@@ -172,6 +191,9 @@ private:
     game::TPassiveAbilityCooldown m_anchoredCooldown;
     int m_counterCurrent = 0;
     int m_counterMaximum = 0;
+    int m_cooldownPercent = 0;
+    TCooldownNumber m_cooldownNumber;
+    QString m_cooldownText;
 };
 
 // Makes the button's enumerations known to QML as "ActionButton" of the component module.

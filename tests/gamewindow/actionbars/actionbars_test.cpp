@@ -15,12 +15,16 @@
 #include "game/playerdata.h"
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/interfaceactions.h"
+#include "gameactions/objectactions.h"
 #include "gamewindow/actionbars/actionbarcontroller.h"
 #include "gamewindow/actionbars/actionbarmanager.h"
+#include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "input/hotkeyactiontable.h"
 #include "main/messagecapture.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QQmlContext>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -77,6 +81,20 @@ public:
                                      "    VerticalActionBarContainer { objectName: \"leftActionBars\"; x: 0; height: 450 }\n"
                                      "    VerticalActionBarContainer { objectName: \"rightActionBars\"; x: 860; height: 450 }\n"
                                      "    HorizontalActionBarContainer { objectName: \"bottomActionBars\"; x: 50; y: 460; width: 800 }\n"
+                                     // A spell icon as a spell list drags it.
+                                     "    Rectangle {\n"
+                                     "        id: spellIcon; objectName: \"spellIconSource\"\n"
+                                     "        property int spellEnumId: 268\n"
+                                     "        x: 400; y: 200; width: 32; height: 32; color: \"#4060a0\"\n"
+                                     "        Drag.active: spellIconMouse.drag.active\n"
+                                     "        Drag.source: spellIcon\n"
+                                     "        Drag.keys: [\"application/x-marok-spell-icon\"]\n"
+                                     "        Drag.hotSpot.x: 16; Drag.hotSpot.y: 16\n"
+                                     "        MouseArea { id: spellIconMouse; anchors.fill: parent; drag.target: spellIcon;\n"
+                                     "                    onReleased: spellIcon.Drag.drop() }\n"
+                                     "    }\n"
+                                     // Where a container's object is dragged from.
+                                     "    MouseArea { objectName: \"objectSource\"; x: 500; y: 200; width: 32; height: 32 }\n"
                                      "}\n");
         ASSERT_NE(m_pRoot, nullptr);
         // Nothing but what a test puts there.
@@ -306,6 +324,186 @@ TEST_F(ActionBarEditingTest, EditingTable)
         setMappings({});
         testCase.run(*this);
         bar1().closeAllDialogs();
+    }
+}
+
+// The buttons' own drags and their drop areas, driven by the mouse over the real bars: a button
+// onto another swaps them (also across places), an object of the game window's drag and a spell
+// icon are assigned, a locked bar neither gives nor takes, and a drag that ends elsewhere or a
+// press that never moved changes nothing but triggers as a click does.
+class ActionBarDragAndDropTest : public ActionBarEditingTest
+{
+public:
+    using DialogViewTest::clickItem;
+    using QuickViewTest::saveScreenshot;
+    // The bars' game window item.
+    QQuickItem* gameWindowItem() const { return m_pDialogPlaceholder; }
+
+    void SetUp() override
+    {
+        ActionBarEditingTest::SetUp();
+        // The bars' game window item, where a dragged button's picture goes, over the bars.
+        m_pDialogPlaceholder->setZ(10);
+        m_pDragAndDrop = std::make_unique<marok::gamewindow::TDragAndDropController>(contentItem(), nullptr, nullptr);
+        engine().rootContext()->setContextProperty(marok::gamewindow::TDragAndDropController::CONTEXT_PROPERTY_NAME,
+                                                   m_pDragAndDrop.get());
+        setOptions({{EClientOption::ActionBarsShowLeft, true}, {EClientOption::ActionBarShowLeft1, true}});
+        ASSERT_NE(m_managers[1]->actionBar(4), nullptr);
+        QTest::qWait(0);
+    }
+    void TearDown() override
+    {
+        engine().rootContext()->setContextProperty(marok::gamewindow::TDragAndDropController::CONTEXT_PROPERTY_NAME,
+                                                   nullptr);
+        m_pDragAndDrop.reset();
+        ActionBarEditingTest::TearDown();
+    }
+
+    QQuickItem* buttonItem(const char* place, int number)
+    {
+        return findItem(findItem(m_pRoot, QString::fromLatin1(place)), QStringLiteral("actionButton%1").arg(number));
+    }
+    QPoint centreOf(QQuickItem* pItem)
+    {
+        EXPECT_NE(pItem, nullptr);
+        return pItem ? pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint() : QPoint();
+    }
+    // Moves the system cursor as well: the game window's drag follows it.
+    void moveMouseTo(const QPoint& point)
+    {
+        QCursor::setPos(window().mapToGlobal(point));
+        QTest::mouseMove(&window(), point);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+    // Presses at `from`, moves in steps past the drag distance to `to` and releases there.
+    void dragWithMouse(const QPoint& from, const QPoint& to, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                       const std::function<void()>& beforeRelease = {})
+    {
+        moveMouseTo(from);
+        QTest::mousePress(&window(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 4; ++step)
+            moveMouseTo(from + QPoint(step * 4, step * 4));
+        moveMouseTo((from + to) / 2);
+        moveMouseTo(to);
+        if (beforeRelease)
+            beforeRelease();
+        QTest::mouseRelease(&window(), Qt::LeftButton, modifiers, to);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+    // Starts the game window's drag of an object as a container slot does, then drops it.
+    void dragObjectTo(quint16 typeId, const QPoint& to, Qt::KeyboardModifiers modifiers)
+    {
+        QQuickItem* pSource = findItem(m_pRoot, QStringLiteral("objectSource"));
+        const QPoint from = centreOf(pSource);
+        moveMouseTo(from);
+        QTest::mousePress(&window(), Qt::LeftButton, Qt::NoModifier, from);
+        m_pDragAndDrop->startDrag(
+            pSource, std::make_shared<marok::gameactions::TGameActionMoveObject>(
+                         std::make_shared<marok::gameactions::TLocationInventoryGameActionContext>(3),
+                         std::make_shared<marok::gameactions::TObjectApperanceTypeGameActionContext>(typeId), 1));
+        moveMouseTo(from + QPoint(8, 8));
+        moveMouseTo(to);
+        QTest::mouseRelease(&window(), Qt::LeftButton, modifiers, to);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+    std::map<uint8_t, TMarokHotkeyActionSetting> barMapping(uint8_t bar) const
+    {
+        const TActionBarMappings mappings = m_pOptions->getActionBarMappings();
+        const auto found = mappings.find(bar);
+        return found == mappings.end() ? std::map<uint8_t, TMarokHotkeyActionSetting>() : found->second;
+    }
+
+    std::unique_ptr<marok::gamewindow::TDragAndDropController> m_pDragAndDrop;
+};
+
+TEST_F(ActionBarDragAndDropTest, ButtonsTakeButtonsObjectsAndSpellIcons)
+{
+    struct TCase
+    {
+        const char* name;
+        std::function<void(ActionBarDragAndDropTest&)> run;
+    };
+    const TCase cases[] = {
+        {"a button dragged onto an empty one moves there",
+         [](ActionBarDragAndDropTest& test) {
+             test.dragWithMouse(test.centreOf(test.buttonItem("bottomActionBars", 2)),
+                                test.centreOf(test.buttonItem("bottomActionBars", 5)), Qt::NoModifier, [&test] {
+                                    QQuickItem* pPicture = test.findItem(test.gameWindowItem(),
+                                                                         QStringLiteral("buttonDragPicture"));
+                                    ASSERT_NE(pPicture, nullptr) << "the dragged picture is over the game window";
+                                    EXPECT_TRUE(pPicture->isVisible());
+                                    test.saveScreenshot(QStringLiteral("actionbars"), QStringLiteral("drag-button"));
+                                });
+             const auto mapping = test.bar1Mapping();
+             EXPECT_EQ(mapping.count(2), 0U);
+             ASSERT_EQ(mapping.count(5), 1U);
+             EXPECT_EQ(mapping.at(5).chatText, QStringLiteral("hi"));
+             EXPECT_EQ(test.button(5).getRawText(), QStringLiteral("hi"));
+             EXPECT_FALSE(test.findItem(test.gameWindowItem(), QStringLiteral("buttonDragPicture")))
+                 << "the picture went back to its button";
+         }},
+        {"two filled buttons of different places swap",
+         [](ActionBarDragAndDropTest& test) {
+             test.setMappings({{1, {{2, chatText(QStringLiteral("hi"), true)}}},
+                               {4, {{1, chatText(QStringLiteral("ho"), false)}}}});
+             test.dragWithMouse(test.centreOf(test.buttonItem("bottomActionBars", 2)),
+                                test.centreOf(test.buttonItem("leftActionBars", 1)));
+             EXPECT_EQ(test.bar1Mapping().at(2).chatText, QStringLiteral("ho"));
+             EXPECT_EQ(test.barMapping(4).at(1).chatText, QStringLiteral("hi"));
+         }},
+        {"an object dropped with Alt is assigned at once, without Alt the dialog shows it",
+         [](ActionBarDragAndDropTest& test) {
+             test.dragObjectTo(KIT_HELM, test.centreOf(test.buttonItem("bottomActionBars", 7)), Qt::AltModifier);
+             ASSERT_EQ(test.bar1Mapping().count(7), 1U);
+             EXPECT_EQ(test.bar1Mapping().at(7).objectTypeId, KIT_HELM);
+             EXPECT_EQ(test.button(7).getType(), TActionButtonController::OBJECT);
+             EXPECT_FALSE(test.bar1().assignObjectDialog().isDialogOpen());
+             test.dragObjectTo(KIT_HELM, test.centreOf(test.buttonItem("bottomActionBars", 8)), Qt::NoModifier);
+             EXPECT_TRUE(test.bar1().assignObjectDialog().isDialogOpen());
+             EXPECT_EQ(test.bar1Mapping().count(8), 0U) << "stored only when the dialog is confirmed";
+         }},
+        {"a spell icon dropped on a button is stored as the spell",
+         [](ActionBarDragAndDropTest& test) {
+             test.dragWithMouse(test.centreOf(test.findItem(test.m_pRoot, QStringLiteral("spellIconSource"))),
+                                test.centreOf(test.buttonItem("bottomActionBars", 3)));
+             EXPECT_EQ(test.button(3).getType(), TActionButtonController::SPELL);
+             EXPECT_EQ(test.button(3).getSpell(), 268);
+         }},
+        {"a locked bar neither gives nor takes",
+         [](ActionBarDragAndDropTest& test) {
+             test.setOptions({{EClientOption::ActionBarBottomLocked, true}});
+             test.dragWithMouse(test.centreOf(test.buttonItem("bottomActionBars", 2)),
+                                test.centreOf(test.buttonItem("bottomActionBars", 5)));
+             test.dragWithMouse(test.centreOf(test.buttonItem("leftActionBars", 1)),
+                                test.centreOf(test.buttonItem("bottomActionBars", 6)));
+             test.dragObjectTo(KIT_HELM, test.centreOf(test.buttonItem("bottomActionBars", 7)), Qt::AltModifier);
+             const auto mapping = test.bar1Mapping();
+             EXPECT_EQ(mapping.count(5) + mapping.count(6) + mapping.count(7), 0U);
+             EXPECT_EQ(mapping.at(2).chatText, QStringLiteral("hi"));
+             EXPECT_FALSE(test.m_pDragAndDrop->isDragging());
+             test.setOptions({{EClientOption::ActionBarBottomLocked, false}});
+         }},
+        {"a drag that ends beside the bars changes nothing; a press without a move is a click",
+         [](ActionBarDragAndDropTest& test) {
+             QSignalSpy reloads(test.m_pOptions.get(), &marok::config::TClientOptions::hotkeyOptionsChanged);
+             test.dragWithMouse(test.centreOf(test.buttonItem("bottomActionBars", 2)), QPoint(300, 300));
+             EXPECT_EQ(reloads.count(), 0);
+             QSignalSpy triggered(&test.button(2), &TActionButtonController::publishGameAction);
+             test.clickItem(test.buttonItem("bottomActionBars", 2));
+             EXPECT_EQ(triggered.count(), 1);
+         }},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        setMappings({{1, {{2, chatText(QStringLiteral("hi"), true)}}}, {4, {{1, chatText(QStringLiteral("ho"), false)}}}});
+        QTest::qWait(0);
+        testCase.run(*this);
+        bar1().closeAllDialogs();
+        // The spell icon's own drag left it where it was dropped.
+        findItem(m_pRoot, QStringLiteral("spellIconSource"))->setPosition(QPointF(400, 200));
     }
 }
 

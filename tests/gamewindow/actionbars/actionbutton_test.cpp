@@ -12,6 +12,7 @@
 #include "kitappearances.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -245,6 +246,52 @@ TEST_F(ActionButtonTest, CounterCooldownReportsWhatIsLeftOfTheMaximum)
     button.setCounter(0, 0);
     button.updateCooldownDisplay(0);
     EXPECT_EQ(reported, (std::vector<std::tuple<int, int, bool>>{{75, 3, false}, {75, 3, false}, {0, 0, false}}));
+}
+
+// What the view draws follows the frames but changes only with a whole percent or a whole shown
+// number: seconds rounded up, minutes from a minute on, a counter's count, nothing at 0.
+TEST_F(ActionButtonTest, TheDrawnCooldownChangesOnlyWithWhatItShows)
+{
+    QSignalSpy percents(m_pButton.get(), &TActionButtonController::cooldownPercentChanged);
+    QSignalSpy texts(m_pButton.get(), &TActionButtonController::cooldownTextChanged);
+    m_pButton->assignSpell(SPELL_EXURA, QString());
+    m_pButton->setCooldown(150000, 150000);
+    struct TFrame
+    {
+        qint64 now;
+        int percent;
+        const char* text;
+    };
+    const TFrame frames[] = {
+        {0, 100, "3m"},     {16, 99, "3m"},   {32, 99, "3m"},     {30000, 80, "2m"}, {90000, 40, "1m"},
+        {90016, 39, "60"},  {149000, 0, "1"}, {149999, 0, "1"},   {150000, 0, ""},   {150016, 0, ""},
+    };
+    QStringList seen;
+    int lastPercents = 0;
+    int lastTexts = 0;
+    for (const TFrame& frame : frames) {
+        m_pButton->updateCooldownDisplay(frame.now);
+        EXPECT_EQ(m_pButton->getCooldownPercent(), frame.percent) << frame.now;
+        EXPECT_EQ(m_pButton->getCooldownText(), QString::fromLatin1(frame.text)) << frame.now;
+        seen << QStringLiteral("%1:%2/%3").arg(frame.now).arg(percents.count() - lastPercents).arg(texts.count() - lastTexts);
+        lastPercents = percents.count();
+        lastTexts = texts.count();
+    }
+    EXPECT_EQ(seen, QStringList({"0:1/1", "16:1/0", "32:0/0", "30000:1/1", "90000:1/1", "90016:1/1", "149000:1/1",
+                                 "149999:0/0", "150000:0/1", "150016:0/0"}))
+        << "as now:percent signals/text signals";
+
+    // A counter shows its count; clearing shows nothing.
+    TCounterAbilityStorage counters;
+    TActionButtonController counter(&m_spells, &counters, 1, 1);
+    counter.assignPassiveAbility(1);
+    counter.setCounter(1, 4);
+    counter.updateCooldownDisplay(0);
+    EXPECT_EQ(counter.getCooldownText(), QStringLiteral("3"));
+    EXPECT_EQ(counter.getCooldownPercent(), 75);
+    counter.clearAction();
+    EXPECT_EQ(counter.getCooldownText(), QString());
+    EXPECT_EQ(counter.getCooldownPercent(), 0);
 }
 
 class ActionButtonTooltip : public ActionButtonTest
