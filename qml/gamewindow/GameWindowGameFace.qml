@@ -84,14 +84,22 @@ Item {
                 id: upperPane
                 objectName: "gamewindowUpperPane"
 
-                // Set from the options; the pane keeps room for the chat below it.
+                // Set from the options: the map pane's height the player last had. The chat below
+                // stays a strip between its minimum and a fifth of the height; the map takes the
+                // rest, so a taller window gives its room to the map.
                 property int desiredMapWindowHeight: 0
                 readonly property int minimumChatHeight: 120
+                readonly property int maximumChatHeight: Math.max(minimumChatHeight, Math.round(centre.height / 5))
+                readonly property int heightBetweenMapAndChat: (cooldownBar.visible ? cooldownBar.Layout.preferredHeight : 0)
+                                                               + (bottomActionBars.visible ? bottomActionBars.implicitHeight : 0)
+                readonly property int chatHeight: {
+                    var available = centre.height - heightBetweenMapAndChat
+                    var wanted = desiredMapWindowHeight > 0 ? available - desiredMapWindowHeight : maximumChatHeight
+                    return Math.max(minimumChatHeight, Math.min(wanted, maximumChatHeight))
+                }
 
                 Layout.fillWidth: true
-                Layout.preferredHeight: desiredMapWindowHeight > 0
-                                        ? Math.min(desiredMapWindowHeight, centre.height - minimumChatHeight)
-                                        : centre.height - 2 * minimumChatHeight
+                Layout.fillHeight: true
                 Layout.minimumHeight: 200
 
                 MapWindowPane {
@@ -133,6 +141,7 @@ Item {
             }
 
             CooldownBar {
+                id: cooldownBar
                 objectName: "cooldownBar"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 24
@@ -149,7 +158,8 @@ Item {
                 id: chat
                 objectName: "chat"
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                Layout.preferredHeight: upperPane.chatHeight
+                Layout.minimumHeight: upperPane.minimumChatHeight
             }
         }
     }

@@ -160,6 +160,50 @@ TEST_F(GameWindowFaces, OptionsReachThePanes)
     EXPECT_EQ(item("gamewindowUpperPane")->property("desiredMapWindowHeight").toInt(), 420);
 }
 
+// The map pane takes the height that the bars and the chat leave; the chat stays a strip between
+// its minimum and a fifth of the height, whatever height the options stored; a stored height
+// that equals the pane's keeps it.
+TEST_F(GameWindowFaces, TheMapTakesTheHeightAndTheChatStaysAStrip)
+{
+    m_pController->showGameScreen();
+    struct TCase
+    {
+        const char* name;
+        qreal windowHeight;
+        int storedMapHeight;
+        int chatHeight;  // -1: what the stored height leaves
+    };
+    const TCase cases[] = {
+        {"the default height in a tall window gives the room to the map", 1000, 352, 200},
+        {"the smallest height in a middle window", 800, 176, 160},
+        {"a stored height that leaves a modest chat is kept", 1000, -150, 150},
+        {"a stored height beyond the window leaves the chat its minimum", 600, 2000, 120},
+    };
+    // The layouts place their items when the window is drawn.
+    showWindow(QSize(1280, 1000));
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        m_pPlaceholder->setHeight(testCase.windowHeight);
+        ASSERT_TRUE(QTest::qWaitFor([this, &testCase] { return item("mainFrame")->height() == testCase.windowHeight; }));
+        const int between = int(item("cooldownBar")->height() + item("bottomActionBars")->height());
+        const int centre = int(testCase.windowHeight);
+        // Negative: a map height that leaves that much for the chat.
+        const int stored = testCase.storedMapHeight >= 0 ? testCase.storedMapHeight
+                                                         : centre - between + testCase.storedMapHeight;
+        m_pOptions->setIntOption(config::EClientOption::MapWindowHeight, stored);
+        const int mapHeight = centre - between - testCase.chatHeight;
+        EXPECT_TRUE(QTest::qWaitFor([this, mapHeight] { return int(item("gamewindowUpperPane")->height()) == mapHeight; }))
+            << "the map pane is " << item("gamewindowUpperPane")->height() << ", not " << mapHeight;
+        EXPECT_EQ(int(item("chat")->height()), testCase.chatHeight);
+        // The height the pane reports back (its next change) is one it keeps.
+        m_pOptions->setIntOption(config::EClientOption::MapWindowHeight, mapHeight);
+        QCoreApplication::processEvents();
+        window().grabWindow();
+        EXPECT_EQ(int(item("gamewindowUpperPane")->height()), mapHeight);
+    }
+    saveScreenshot(QStringLiteral("gamewindow"), QStringLiteral("game-face-heights"));
+}
+
 TEST_F(GameWindowFaces, MusicIsMutedByEitherVolumeTheAnthemByItsOwnOption)
 {
     m_pOptions->setIntOption(config::EClientOption::SoundMasterVolume, 50);
