@@ -2240,6 +2240,8 @@ TEST_F(GameSessionRoadTest, TheBottomActionBarUsesItsButtonsAgainstTheServer)
     using marok::gamewindow::TActionButtonController;
     // The tooltip's texts with their templates.
     ASSERT_TRUE(marok::test::installClientTranslation());
+    // A store that saves into the test's user-data directory, as the client's does.
+    m_pOptions = std::make_shared<marok::config::TClientOptions>(m_pFileSystemHelper);
     m_pOptions->setActionBarMappings(roadActionBarMappings());
     m_serverScriptedBodies = QJsonArray{QStringLiteral("f503008c00002c016e000201007200010100")};
     m_serverAnswers = QJsonArray{QJsonObject{
@@ -2338,6 +2340,14 @@ TEST_F(GameSessionRoadTest, TheBottomActionBarUsesItsButtonsAgainstTheServer)
     EXPECT_EQ(pBar->button(6)->getType(), TActionButtonController::TEXT);
     EXPECT_EQ(pBar->button(6)->getRawText(), QStringLiteral("hi all"));
     EXPECT_EQ(m_pClient->getClientOptions()->getActionBarMappings().at(1).at(6).chatText, QStringLiteral("hi all"));
+    // The saved clientoptions.json holds it.
+    marok::config::TClientOptions saved(m_pFileSystemHelper);
+    saved.loadFromFile();
+    const marok::config::TActionBarMappings savedMappings = saved.getActionBarMappings();
+    ASSERT_EQ(savedMappings.count(1), 1U);
+    ASSERT_EQ(savedMappings.at(1).count(6), 1U);
+    EXPECT_EQ(savedMappings.at(1).at(6).chatText, QStringLiteral("hi all"));
+    EXPECT_FALSE(savedMappings.at(1).at(6).sendAutomatically);
 }
 
 // The live container road against the fake server: the satchel the server put into the
