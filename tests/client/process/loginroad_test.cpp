@@ -42,6 +42,8 @@ const QString LOOK_AT_THE_PLAYER = QStringLiteral("8d01000010");
 
 // The status bar's frame and the fills of its hit point and mana bars.
 const QRgb STATUS_BAR_BORDER_COLOUR = qRgb(0x8a, 0x6d, 0x3b);
+// The map window pane's own background around the map.
+const QRgb MAP_PANE_BACKGROUND_COLOUR = qRgb(0x10, 0x10, 0x10);
 const QRgb HITPOINTS_BAR_COLOUR = qRgb(0xc0, 0x20, 0x20);
 const QRgb MANA_BAR_COLOUR = qRgb(0x20, 0x50, 0xc0);
 
@@ -114,7 +116,8 @@ TMapOnScreen findMapOnScreen(const QImage& picture)
         if (picture.pixel(picture.width() / 2, y) == STATUS_BAR_BORDER_COLOUR)
             paneTop = y + 1;
     // The pane's background shows left and right of the map in every row of the pane, between
-    // the sidebars: along its top row its longest run of one colour lies left of the map.
+    // the sidebars: along its top row its longest run of the background's colour lies left of
+    // the map (a dark field of the map can be a longer run of another colour).
     const int top = paneTop + 4;
     int runStart = 0;
     int bestStart = 0;
@@ -122,7 +125,7 @@ TMapOnScreen findMapOnScreen(const QImage& picture)
     for (int x = 1; x <= picture.width(); ++x) {
         if (x < picture.width() && picture.pixel(x, top) == picture.pixel(runStart, top))
             continue;
-        if (x - runStart > bestLength) {
+        if (x - runStart > bestLength && picture.pixel(runStart, top) == MAP_PANE_BACKGROUND_COLOUR) {
             bestStart = runStart;
             bestLength = x - runStart;
         }

@@ -266,9 +266,12 @@ protected:
             QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
     }
 
-    // The graphics resource file, as the client registers it at start, for this test only.
+    // The graphics resource file, as the client registers it at start, for this test only (once:
+    // the tear-down unregisters it once).
     bool registerGraphicsResources()
     {
+        if (m_graphicsResourcesRegistered)
+            return true;
         m_graphicsResourcesRegistered = QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
         return m_graphicsResourcesRegistered;
     }
@@ -1455,12 +1458,13 @@ int countShownSprites(const QImage& picture, const std::vector<QImage>& sprites)
 }
 
 // The test's window large enough that the game face, beside its sidebars and above its bottom
-// panels, gives the map pane the map's whole size at scale 1.
+// panels, gives the map pane the map's whole size at scale 1, and narrow enough that it stays
+// at scale 1 (the pane takes the height the chat leaves).
 bool showMapSizedWindow(QQuickWindow& window, QQuickItem& placeholder)
 {
-    window.resize(1280, 1024);
+    window.resize(1100, 1024);
     window.setColor(Qt::black);
-    placeholder.setSize(QSizeF(1280, 1024));
+    placeholder.setSize(QSizeF(1100, 1024));
     window.show();
     return QTest::qWaitForWindowExposed(&window);
 }
@@ -1496,7 +1500,9 @@ int waitForKitGround(QQuickWindow& window, const QString& name, const std::funct
 // get there.
 bool GameSessionRoadTest::enterKitWorldOnScreen()
 {
-    if (!marok::test::assetkit::installKitAssets(m_baseDirectory.path())
+    // The client always has its graphics: the map's hover highlight under the pointer draws with
+    // their shaders.
+    if (!registerGraphicsResources() || !marok::test::assetkit::installKitAssets(m_baseDirectory.path())
         || !showMapSizedWindow(m_window, *m_pPlaceholder) || !startRoad(QJsonObject{{"kit_map", true}})
         || !kitGroundTypeKnown(*m_pClient) || !loginAndChoose(CHARACTER_NAME)
         || !QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()))
@@ -1603,6 +1609,9 @@ TEST_F(GameSessionRoadTest, OnScreenAPlayedDumpShowsItsRecordedWorld)
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    // The client always has its graphics: the map's hover highlight under the pointer draws with
+    // their shaders.
+    ASSERT_TRUE(registerGraphicsResources());
     ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
     ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
     ASSERT_TRUE(startRoad(QJsonObject{}));
