@@ -49,3 +49,10 @@ endif()
 # The battle lists' frame: the merge of 200 creatures with a tenth changing, shown by 5 and 20
 # lists, beside a model reset in the same run, and an unchanged frame's signals and allocations.
 marok_benchmark(gamewindow_battlelist DEPENDS marok_gamewindow marok_creatures marok_config Qt5::Core)
+# The imbuement tracker's frame between two countdown steps beside a bare call, its step over 10
+# worn objects, and the supply stash's refresh of 2,000 types beside sorting their names alone; on
+# the tests' session double.
+if(MAROK_BUILD_TESTS)
+  marok_benchmark(gamewindow_imbuing DEPENDS marok_gamewindow marok_container marok_imbuing marok_game_testsupport
+                  Qt5::Quick)
+endif()

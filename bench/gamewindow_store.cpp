@@ -7,6 +7,7 @@
 // BM_OffersPageThroughController against BM_OffersPageAlone: a page of 300 offers as the store
 // dialog takes it in (one QML offer each, the list swapped, the old one deleted), beside building
 // and deleting the same QML offers alone.
+#include "barecallratio.h"
 #include "countingallocator.h"
 #include "guibenchmarkmain.h"
 
@@ -85,11 +86,8 @@ void BM_PlayerDataWithoutGoldThroughHelper(benchmark::State& state)
         });
         ++rounds;
     }
-    const double calls = double(rounds) * CALLS_PER_ROUND;
-    state.counters["ns_helper_call"] = calls > 0 ? double(helperNanoseconds) / calls : 0.0;
-    state.counters["ns_bare_call"] = calls > 0 ? double(bareNanoseconds) / calls : 0.0;
-    state.counters["ratio"] = bareNanoseconds > 0 ? double(helperNanoseconds) / double(bareNanoseconds) : 0.0;
-    state.counters["allocations_per_call"] = calls > 0 ? double(helperAllocations) / calls : 0.0;
+    marok::bench::reportAgainstBareCall(state, "ns_helper_call", helperNanoseconds, bareNanoseconds, helperAllocations,
+                                        double(rounds) * CALLS_PER_ROUND);
     benchmark::DoNotOptimize(bare.calls);
 }
 BENCHMARK(BM_PlayerDataWithoutGoldThroughHelper);

@@ -22,6 +22,7 @@
 #include "creatures/creaturestorage.h"
 #include "fakeloginserver.h"
 #include "fakeloginservice.h"
+#include "imbuingserverbodies.h"
 #include "storeserverbodies.h"
 #include "game/gameactionrouter.h"
 #include "game/gameservergamesession.h"
@@ -2577,6 +2578,56 @@ TEST_F(GameSessionRoadTest, TheChatTalksAfterTheLoginAndKeepsThePasswordBack)
 // the button bar's skills button opens the skills widget in the sidebar, which shows the level,
 // the experience and the gain rate the server sent, without the tournament rows or the boost
 // button; a second click closes it.
+TEST_F(GameSessionRoadTest, OnScreenTheServerOpensTheStashAndImbuingAndTheButtonBarTheImbuementTracker)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    const auto hex = [](const QByteArray& body) { return QString::fromLatin1(body.toHex()); };
+    m_serverScriptedBodies = QJsonArray{hex(marok::test::stashBody({{140, 1000}, {141, 20}, {130, 1}}, 5)),
+                                        hex(marok::test::bladeImbuingRefreshBody())};
+    m_serverAnswers =
+        QJsonArray{QJsonObject{{"on", "6001"}, {"bodies", QJsonArray{hex(marok::test::bladeDurationsBody())}}}};
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(registerGraphicsResources());
+    ASSERT_TRUE(enterKitWorldOnScreen());
+    ASSERT_NE(waitForShownMapWindow(), nullptr);
+
+    // The server's stash and imbuing refresh open their dialogs; the later one is on top.
+    QQuickItem* pStash = nullptr;
+    QQuickItem* pImbuing = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pStash = findRoadItem(m_window.contentItem(), QStringLiteral("stashDialog"));
+            pImbuing = findRoadItem(m_window.contentItem(), QStringLiteral("imbuingDialog"));
+            return pStash != nullptr && pImbuing != nullptr && pImbuing->isVisible();
+        },
+        waitLimitMilliseconds()));
+    for (const char* slot : {"stashSlot140", "stashSlot141", "stashSlot130"})
+        EXPECT_NE(findRoadItem(pStash, QString::fromLatin1(slot)), nullptr) << slot;
+    QQuickItem* pCaption = findRoadItem(pImbuing, QStringLiteral("slotCaption"));
+    ASSERT_NE(pCaption, nullptr);
+    EXPECT_TRUE(pCaption->property("text").toString().contains(QStringLiteral("Leech")));
+
+    // The button bar's tracker button asks the server to track, and the durations fill the tracker.
+    QQuickItem* pButton = unfoldedButtonBarButton(m_window.contentItem(), QStringLiteral("imbuementtrackerButton"));
+    ASSERT_NE(pButton, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains("6001"); }, waitLimitMilliseconds()))
+        << frameBodies().join(' ').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return findRoadItem(m_window.contentItem(), QStringLiteral("imbuedObject6")) != nullptr; },
+        waitLimitMilliseconds()));
+    QTest::qWait(300);
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-imbuing-gl.png"));
+
+    // Closing the tracker ends the tracking.
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains("6000"); }, waitLimitMilliseconds()))
+        << frameBodies().join(' ').toStdString();
+}
+
 TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsSkillsButtonShowsTheCharactersLevelExperienceAndGain)
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
