@@ -52,6 +52,7 @@ public:
     std::set<int>& values() { return m_values; }
 
     QString getCaption() const { return m_caption; }
+    void setCaption(const QString& value) { assign(m_caption, value); }
     QString getValueString() const { return m_valueString; }
     void setValueString(const QString& value) { assign(m_valueString, value); }
     EValueColorType getValueStringColor() const { return m_valueStringColor; }

@@ -44,7 +44,7 @@ bool operator==(const THousesInfoCyclopediaContext& left, const THousesInfoCyclo
 
 bool operator==(const TCharacterInfoCyclopediaContext& left, const TCharacterInfoCyclopediaContext& right)
 {
-    return left.characterId == right.characterId && left.category == right.category;
+    return left.characterId == right.characterId && left.category == right.category && left.page == right.page;
 }
 
 bool operator==(const TBosstiaryCyclopediaContext& left, const TBosstiaryCyclopediaContext& right)

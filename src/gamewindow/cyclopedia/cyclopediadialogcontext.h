@@ -65,7 +65,9 @@ struct THousesInfoCyclopediaContext
 struct TCharacterInfoCyclopediaContext
 {
     int characterId = 0;
+    // The data type shown, and the page of the deaths or kills (1 for the other types).
     int category = 0;
+    int page = 1;
 };
 
 struct TBosstiaryCyclopediaContext

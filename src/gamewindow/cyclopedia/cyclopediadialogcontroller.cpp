@@ -466,7 +466,13 @@ bool TCyclopediaDialogController::runGuarded(const char* what, const std::functi
 
 void registerCyclopediaDialogQmlTypes()
 {
-    qmlcomponents::registerUncreatableQmlType<TCyclopediaDialogController>("Cyclopedia");
+    // The cyclopedia and the social dialog's character view both ask for these.
+    static const bool registered = [] {
+        qmlcomponents::registerUncreatableQmlType<TCyclopediaDialogController>("Cyclopedia");
+        qmlcomponents::registerUncreatableQmlType<TCharacterInfoDialogController>("CharacterInfo");
+        return true;
+    }();
+    static_cast<void>(registered);
 }
 
 }  // namespace marok::gamewindow

@@ -44,11 +44,12 @@ TEST(CyclopediaContexts, AreEqualWithTheSameAlternativeAndEqualFields)
     EXPECT_FALSE(TCyclopediaDialogContext(bosses) == TCyclopediaDialogContext(fewerBosses));
 }
 
-// Each tab with its own context and with another's: the six plain tabs refuse another's with
-// std::invalid_argument, the bosstiary as a variant access fails, the boss slots take any.
+// Each tab with its own context and with another's: five plain tabs refuse another's with
+// std::invalid_argument, the character information logs it and keeps its page, the bosstiary
+// as a variant access fails, the boss slots take any.
 TEST(CyclopediaTabs, TakeBackTheirOwnContextAndRefuseAnothersAsEachTabDoes)
 {
-    enum class EOutcome { Invalid, BadGet, Accepted };
+    enum class EOutcome { Invalid, BadGet, Accepted, Logged };
     struct TCase
     {
         const char* name;
@@ -66,7 +67,7 @@ TEST(CyclopediaTabs, TakeBackTheirOwnContextAndRefuseAnothersAsEachTabDoes)
         {"map", std::make_shared<TCyclopediaMapDialogController>(nullptr, nullptr, nullptr),
          TMapInfoCyclopediaContext{{3200, 3100, 6}, 0.5f}, EOutcome::Invalid},
         {"character info", std::make_shared<TCharacterInfoDialogController>(nullptr, nullptr, nullptr),
-         TCharacterInfoCyclopediaContext{7, 3}, EOutcome::Invalid},
+         TCharacterInfoCyclopediaContext{0, 3, 1}, EOutcome::Logged},
         {"houses", std::make_shared<THousesInfoDialogController>(nullptr, nullptr),
          THousesInfoCyclopediaContext{QStringLiteral("Port Hollow"), 5, 1, 0, 40001, {3200, 3200, 7}, 1.0f},
          EOutcome::Invalid},
@@ -94,6 +95,7 @@ TEST(CyclopediaTabs, TakeBackTheirOwnContextAndRefuseAnothersAsEachTabDoes)
             EXPECT_THROW(c.pTab->restoreContext(foreign), boost::bad_get);
             break;
         case EOutcome::Accepted:
+        case EOutcome::Logged:
             EXPECT_NO_THROW(c.pTab->restoreContext(foreign));
             break;
         }
