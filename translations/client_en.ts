@@ -6029,5 +6029,325 @@ Do you want to copy it to the clipboard?</translation>
         <source>outfitmemorial_list_entry</source>
         <translation>- %1</translation>
     </message>
+    <message id="charinfo_error_no_data">
+        <source>charinfo_error_no_data</source>
+        <translation>No information is available about this character.</translation>
+    </message>
+    <message id="charinfo_error_no_permission_for_character">
+        <source>charinfo_error_no_permission_for_character</source>
+        <translation>You are not allowed to see this character's information.</translation>
+    </message>
+    <message id="charinfo_error_no_permission_for_inspect">
+        <source>charinfo_error_no_permission_for_inspect</source>
+        <translation>You are not allowed to inspect this character.</translation>
+    </message>
+    <message id="charinfo_character_title_context_rest_title">
+        <source>charinfo_character_title_context_rest_title</source>
+        <translation>Remove title</translation>
+    </message>
+    <message id="charinfo_character_title_context_set_title">
+        <source>charinfo_character_title_context_set_title</source>
+        <translation>Set as title</translation>
+    </message>
+    <message id="charinfo_category_general_stats">
+        <source>charinfo_category_general_stats</source>
+        <translation>General Stats</translation>
+    </message>
+    <message id="charinfo_category_combat_stats">
+        <source>charinfo_category_combat_stats</source>
+        <translation>Combat Stats</translation>
+    </message>
+    <message id="charinfo_category_deaths">
+        <source>charinfo_category_deaths</source>
+        <translation>Recent Deaths</translation>
+    </message>
+    <message id="charinfo_category_kills">
+        <source>charinfo_category_kills</source>
+        <translation>Recent PvP Kills</translation>
+    </message>
+    <message id="charinfo_category_achievements">
+        <source>charinfo_category_achievements</source>
+        <translation>Achievements</translation>
+    </message>
+    <message id="charinfo_category_items">
+        <source>charinfo_category_items</source>
+        <translation>Item Summary</translation>
+    </message>
+    <message id="charinfo_category_outfits">
+        <source>charinfo_category_outfits</source>
+        <translation>Outfits and Mounts</translation>
+    </message>
+    <message id="charinfo_category_store_purchases">
+        <source>charinfo_category_store_purchases</source>
+        <translation>Store Purchases</translation>
+    </message>
+    <message id="charinfo_category_inspect">
+        <source>charinfo_category_inspect</source>
+        <translation>Inspect</translation>
+    </message>
+    <message id="charinfo_category_titles">
+        <source>charinfo_category_titles</source>
+        <translation>Titles</translation>
+    </message>
+    <message id="charinfo_vocation_and_level">
+        <source>charinfo_vocation_and_level</source>
+        <translation>%1, level %2</translation>
+    </message>
+    <message id="charinfo_loading">
+        <source>charinfo_loading</source>
+        <translation>Loading...</translation>
+    </message>
+    <message id="charinfo_xp_boost_button">
+        <source>charinfo_xp_boost_button</source>
+        <translation>Buy XP Boost</translation>
+    </message>
+    <message id="charinfo_previous_page">
+        <source>charinfo_previous_page</source>
+        <translation>Previous</translation>
+    </message>
+    <message id="charinfo_next_page">
+        <source>charinfo_next_page</source>
+        <translation>Next</translation>
+    </message>
+    <message id="charinfo_page_of">
+        <source>charinfo_page_of</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message id="charinfo_current_title">
+        <source>charinfo_current_title</source>
+        <translation>Current title: %1</translation>
+    </message>
+    <message id="charinfo_prey_slots">
+        <source>charinfo_prey_slots</source>
+        <translation>Permanent prey slots: %1</translation>
+    </message>
+    <message id="social_dialog_caption">
+        <source>social_dialog_caption</source>
+        <translation>Social</translation>
+    </message>
+    <message id="social_friendlist_tab_caption">
+        <source>social_friendlist_tab_caption</source>
+        <translation>Friends</translation>
+    </message>
+    <message id="social_friendsinvites_tab_caption">
+        <source>social_friendsinvites_tab_caption</source>
+        <translation>Invites</translation>
+    </message>
+    <message id="social_friendsinvites_tab_tooltip">
+        <source>social_friendsinvites_tab_tooltip</source>
+        <translation>Friendship invites and the blacklist</translation>
+    </message>
+    <message id="social_accountsearch_tab_caption">
+        <source>social_accountsearch_tab_caption</source>
+        <translation>Search</translation>
+    </message>
+    <message id="social_accountsearch_tab_tooltip">
+        <source>social_accountsearch_tab_tooltip</source>
+        <translation>Find an account by a character's name</translation>
+    </message>
+    <message id="social_badges_tab_caption">
+        <source>social_badges_tab_caption</source>
+        <translation>Badges</translation>
+    </message>
+    <message id="social_friendsconfiguration_tab_caption">
+        <source>social_friendsconfiguration_tab_caption</source>
+        <translation>Privacy</translation>
+    </message>
+    <message id="friends_changefriendgroup_contacts">
+        <source>friends_changefriendgroup_contacts</source>
+        <translation>Move to Contacts</translation>
+    </message>
+    <message id="friends_changefriendgroup_friends">
+        <source>friends_changefriendgroup_friends</source>
+        <translation>Move to Friends</translation>
+    </message>
+    <message id="friends_changefriendgroup_close_friends">
+        <source>friends_changefriendgroup_close_friends</source>
+        <translation>Move to Close Friends</translation>
+    </message>
+    <message id="friends_unfriend">
+        <source>friends_unfriend</source>
+        <translation>End Friendship</translation>
+    </message>
+    <message id="friends_unfriend_confirmation_title">
+        <source>friends_unfriend_confirmation_title</source>
+        <translation>End Friendship</translation>
+    </message>
+    <message id="friends_unfriend_confirmation">
+        <source>friends_unfriend_confirmation</source>
+        <translation>Do you really want to end your friendship with %1?</translation>
+    </message>
+    <message id="friends_cancel_invite">
+        <source>friends_cancel_invite</source>
+        <translation>Cancel Invite</translation>
+    </message>
+    <message id="friends_accept_invite_contact">
+        <source>friends_accept_invite_contact</source>
+        <translation>Accept as Contact</translation>
+    </message>
+    <message id="friends_accept_invite_friend">
+        <source>friends_accept_invite_friend</source>
+        <translation>Accept as Friend</translation>
+    </message>
+    <message id="friends_accept_invite_closefriend">
+        <source>friends_accept_invite_closefriend</source>
+        <translation>Accept as Close Friend</translation>
+    </message>
+    <message id="friends_decline_invite">
+        <source>friends_decline_invite</source>
+        <translation>Decline Invite</translation>
+    </message>
+    <message id="friends_blacklist_inviter">
+        <source>friends_blacklist_inviter</source>
+        <translation>Decline and Blacklist</translation>
+    </message>
+    <message id="friends_remove_from_blacklist">
+        <source>friends_remove_from_blacklist</source>
+        <translation>Remove from Blacklist</translation>
+    </message>
+    <message id="friends_group_contact">
+        <source>friends_group_contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message id="friends_group_friend">
+        <source>friends_group_friend</source>
+        <translation>Friend</translation>
+    </message>
+    <message id="friends_group_close_friend">
+        <source>friends_group_close_friend</source>
+        <translation>Close Friend</translation>
+    </message>
+    <message id="friends_group_none">
+        <source>friends_group_none</source>
+        <translation>No Group</translation>
+    </message>
+    <message id="friends_group_everyone">
+        <source>friends_group_everyone</source>
+        <translation>Everyone</translation>
+    </message>
+    <message id="friends_filter_all">
+        <source>friends_filter_all</source>
+        <translation>All</translation>
+    </message>
+    <message id="friends_filter_close_friends">
+        <source>friends_filter_close_friends</source>
+        <translation>Close Friends</translation>
+    </message>
+    <message id="friends_filter_friends">
+        <source>friends_filter_friends</source>
+        <translation>Friends</translation>
+    </message>
+    <message id="friends_filter_contacts">
+        <source>friends_filter_contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message id="friends_character_details">
+        <source>friends_character_details</source>
+        <translation>%1, level %2, %3</translation>
+    </message>
+    <message id="friends_list_empty">
+        <source>friends_list_empty</source>
+        <translation>No entries.</translation>
+    </message>
+    <message id="friends_received_invites">
+        <source>friends_received_invites</source>
+        <translation>Received</translation>
+    </message>
+    <message id="friends_sent_invites">
+        <source>friends_sent_invites</source>
+        <translation>Sent</translation>
+    </message>
+    <message id="friends_blacklist">
+        <source>friends_blacklist</source>
+        <translation>Blacklist</translation>
+    </message>
+    <message id="friends_invited_by">
+        <source>friends_invited_by</source>
+        <translation>Invited by %1</translation>
+    </message>
+    <message id="friends_search_placeholder">
+        <source>friends_search_placeholder</source>
+        <translation>Character name</translation>
+    </message>
+    <message id="friends_search">
+        <source>friends_search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="friends_search_hint">
+        <source>friends_search_hint</source>
+        <translation>Enter the name of a character to find its account.</translation>
+    </message>
+    <message id="friends_search_loading">
+        <source>friends_search_loading</source>
+        <translation>Searching...</translation>
+    </message>
+    <message id="friends_search_no_results">
+        <source>friends_search_no_results</source>
+        <translation>No account was found for this name.</translation>
+    </message>
+    <message id="friends_online">
+        <source>friends_online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="friends_offline">
+        <source>friends_offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="friends_premium">
+        <source>friends_premium</source>
+        <translation>Premium account</translation>
+    </message>
+    <message id="friends_free">
+        <source>friends_free</source>
+        <translation>Free account</translation>
+    </message>
+    <message id="friends_last_login">
+        <source>friends_last_login</source>
+        <translation>Last login: %1</translation>
+    </message>
+    <message id="friends_invite">
+        <source>friends_invite</source>
+        <translation>Invite as Friend</translation>
+    </message>
+    <message id="friends_add_to_blacklist">
+        <source>friends_add_to_blacklist</source>
+        <translation>Add to Blacklist</translation>
+    </message>
+    <message id="friends_badges_all">
+        <source>friends_badges_all</source>
+        <translation>All</translation>
+    </message>
+    <message id="friends_badges_locked">
+        <source>friends_badges_locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="friends_badges_unlocked">
+        <source>friends_badges_unlocked</source>
+        <translation>Unlocked</translation>
+    </message>
+    <message id="friends_badges_public">
+        <source>friends_badges_public</source>
+        <translation>Public</translation>
+    </message>
+    <message id="friends_badges_hidden">
+        <source>friends_badges_hidden</source>
+        <translation>Hidden</translation>
+    </message>
+    <message id="friends_badge_visible">
+        <source>friends_badge_visible</source>
+        <translation>Visible to others</translation>
+    </message>
+    <message id="friends_setting_character_info">
+        <source>friends_setting_character_info</source>
+        <translation>See character</translation>
+    </message>
+    <message id="friends_setting_account_info">
+        <source>friends_setting_account_info</source>
+        <translation>See account</translation>
+    </message>
+    <message id="friends_setting_inspect">
+        <source>friends_setting_inspect</source>
+        <translation>Inspect</translation>
+    </message>
 </context>
 </TS>

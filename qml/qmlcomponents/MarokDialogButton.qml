@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // A button of a dialog's button row: plain-text label, never takes the keyboard from the dialog.
+// A highlighted button marks the chosen one of a row of choices.
 Button {
     id: dialogButton
 
@@ -21,9 +22,10 @@ Button {
         radius: 2
         color: !dialogButton.enabled ? MarokStyle.buttonBackgroundDisabled
              : dialogButton.down ? MarokStyle.buttonBackgroundPressed
+             : dialogButton.highlighted ? MarokStyle.tableRowSelected
              : dialogButton.hovered ? MarokStyle.buttonBackgroundHovered
              : MarokStyle.buttonBackground
-        border.color: MarokStyle.dialogBorder
+        border.color: dialogButton.highlighted ? MarokStyle.focusFrame : MarokStyle.dialogBorder
         border.width: MarokStyle.borderWidth
     }
 }

@@ -93,6 +93,8 @@ class TSidebarWidgetsPart;
 class TServerDialogsPart;
 class TCyclopediaDialogController;
 class TCyclopediaPart;
+class TSocialDialogController;
+class TSocialPart;
 class TGameWindowOverlaysPart;
 class TMessageDialogsPart;
 class TPremiumPanelController;
@@ -251,6 +253,7 @@ public:
     gamewindow::TMessageDialogController* getQuitDialog() const;
     // The cyclopedia once the user interface exists, else null.
     gamewindow::TCyclopediaDialogController* getCyclopediaDialog() const;
+    gamewindow::TSocialDialogController* getSocialDialog() const;
     gamewindow::TMessageDialogController* getLoginAdviceDialog() const;
     gamewindow::TMessageDialogController* getConfigurationInvalidDialog() const;
     // The previous run's crash report, while one is offered; none otherwise.
@@ -373,6 +376,7 @@ private:
     void createScreenshots();
     void createSidebars();
     void createCyclopedia();
+    void createSocial();
     void createActionBars();
     void connectSidebarWidgetsToModeSwitch();
     // The event schedule's uploader and storage, feeding the game window's preview.
@@ -521,6 +525,7 @@ private:
     gamewindow::TSidebarWidgetsPart* m_pSidebarWidgets = nullptr;
     gamewindow::TServerDialogsPart* m_pServerDialogs = nullptr;
     gamewindow::TCyclopediaPart* m_pCyclopedia = nullptr;
+    gamewindow::TSocialPart* m_pSocial = nullptr;
     gamewindow::TGameWindowOverlaysPart* m_pOverlays = nullptr;
     gamewindow::TSidebarPanelsPart* m_pSidebarPanels = nullptr;
     gamewindow::TActionBarsPart* m_pActionBars = nullptr;

@@ -18,6 +18,7 @@
 #include "gamewindow/contextmenu/contextmenupart.h"
 #include "gamewindow/crashreport/crashreportpart.h"
 #include "gamewindow/cyclopedia/cyclopediapart.h"
+#include "gamewindow/social/socialpart.h"
 #include "gamewindow/dialogs/calendardialogcontroller.h"
 #include "gamewindow/dialogs/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/dialogs/linkcopywarningdialogcontroller.h"
@@ -124,6 +125,7 @@ void TGameClient::createControllersInOrder()
         [this] { createActionBars(); },
         [this] { addFeaturePart(gamewindow::createBlessingsPart(featurePartContext(), m_pPremiumTimeStorage)); },
         [this] { createCyclopedia(); },
+        [this] { createSocial(); },
         [this] { createEvents(); },
         [this] { addFeaturePart(gamewindow::createCalendarPart(featurePartContext(), m_pClock, m_pEventsStorage)); },
         [this] { m_pServerDialogs = addFeaturePart(std::make_unique<gamewindow::TServerDialogsPart>(featurePartContext())); },
@@ -211,6 +213,17 @@ void TGameClient::createCyclopedia()
 gamewindow::TCyclopediaDialogController* TGameClient::getCyclopediaDialog() const
 {
     return m_pCyclopedia != nullptr ? &m_pCyclopedia->controller() : nullptr;
+}
+
+void TGameClient::createSocial()
+{
+    m_pSocial = addFeaturePart(gamewindow::createSocialPart(featurePartContext(), getClientOptions()));
+    m_pSocial->connectToGameSession(m_pPrimaryGameSession);
+}
+
+gamewindow::TSocialDialogController* TGameClient::getSocialDialog() const
+{
+    return m_pSocial != nullptr ? &m_pSocial->controller() : nullptr;
 }
 
 void TGameClient::recordLoginHostForCrashReports()
