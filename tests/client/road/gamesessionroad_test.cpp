@@ -44,6 +44,7 @@
 #include "gamewindow/chat/chatcontroller.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
+#include "gamewindow/social/socialdialogcontroller.h"
 #include "gamewindow/cyclopedia/monsterdialogcontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
@@ -2193,6 +2194,71 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsCyclopediaShowsTheServersBalanc
     ASSERT_TRUE(QMetaObject::invokeMethod(pClose, "clicked"));
     EXPECT_EQ(pCyclopedia->dialogItem(), nullptr);
     EXPECT_FALSE(pCyclopedia->backPossible());
+}
+
+// The button bar's social button opens the social dialog, whose tabs ask the server for their
+// lists; the cyclopedia's character tab asks for the own character's head and inspection.
+TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCyclopediaTheCharacterTab)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(registerGraphicsResources());
+    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
+    ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
+    ASSERT_TRUE(enterWorld());
+    using TSocial = marok::gamewindow::TSocialDialogController;
+    TSocial* pSocial = m_pClient->getSocialDialog();
+    ASSERT_NE(pSocial, nullptr);
+    const auto sentSince = [this](int sent, const char* prefix) {
+        QStringList bodies;
+        const QStringList all = frameBodies();
+        for (int index = sent; index < all.size(); ++index)
+            if (all[index].startsWith(QString::fromLatin1(prefix)))
+                bodies << all[index];
+        return bodies;
+    };
+
+    // The button's page is the team finder's, which the dialog does not have yet: the friends.
+    QQuickItem* pButton = unfoldedButtonBarButton(m_window.contentItem(), QStringLiteral("socialButton"));
+    ASSERT_NE(pButton, nullptr);
+    int sent = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
+    ASSERT_NE(pSocial->dialogItem(), nullptr);
+    EXPECT_EQ(pSocial->dialogTab(), TSocial::FriendList);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "81") == QStringList{"8100"}; }, waitLimitMilliseconds()));
+    QQuickItem* pTabBar = findRoadItem(pSocial->dialogItem(), QStringLiteral("socialTabBar"));
+    ASSERT_NE(pTabBar, nullptr);
+    sent = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pTabBar, "tabRequested", Q_ARG(int, TSocial::Invites)));
+    EXPECT_EQ(pSocial->dialogTab(), TSocial::Invites);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "81") == QStringList({"8101", "8102"}); },
+                                waitLimitMilliseconds()));
+    EXPECT_NE(findRoadItem(pSocial->dialogItem(), QStringLiteral("invitesPage")), nullptr);
+    QTest::qWait(300);
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-social.png"));
+    QQuickItem* pClose = findRoadItem(pSocial->dialogItem(), QStringLiteral("closeButton"));
+    ASSERT_NE(pClose, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pClose, "clicked"));
+    EXPECT_EQ(pSocial->dialogItem(), nullptr);
+
+    // The cyclopedia's character tab.
+    using TCyclopedia = marok::gamewindow::TCyclopediaDialogController;
+    TCyclopedia* pCyclopedia = m_pClient->getCyclopediaDialog();
+    ASSERT_NE(pCyclopedia, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(
+        unfoldedButtonBarButton(m_window.contentItem(), QStringLiteral("cyclopediaButton")), "clicked"));
+    QQuickItem* pCyclopediaTabs = findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("cyclopediaTabBar"));
+    ASSERT_NE(pCyclopediaTabs, nullptr);
+    sent = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pCyclopediaTabs, "tabRequested", Q_ARG(int, TCyclopedia::CharacterInfo)));
+    EXPECT_EQ(pCyclopedia->dialogTab(), TCyclopedia::CharacterInfo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "e5") == QStringList({"e50000000000", "e50000000009"}); },
+                                waitLimitMilliseconds()))
+        << sentSince(sent, "e5").join(' ').toStdString();
+    EXPECT_NE(findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("characterInfoPage")), nullptr);
 }
 
 // The cyclopedia of the running client opens from its hotkeys, the button bar's bosstiary and
