@@ -6,6 +6,9 @@
 #include "cyclopedia/generalplayerstatisticsprovider.h"
 #include "friends/friendsprotocolmessagehandler.h"
 #include "game/gamesessionmetainfo.h"
+#include "game/outfitdialogstorage.h"
+#include "game/playerprotocolmessagehandler.h"
+#include "game/selectoutfitdialogdata.h"
 #include "game/skillswidgetentrydata.h"
 #include "gamesessiondouble.h"
 #include "gamewindow/cyclopedia/characterinfodialogcontroller.h"
@@ -334,6 +337,39 @@ TEST_F(CharacterInfoDialogControllerTest, WithoutASessionNothingIsAskedAndTheTab
     // A new session starts at the inspection again.
     m_tab.connectToGameSession(m_pSession);
     EXPECT_EQ(m_tab.currentDataType(), CharacterInfoPageInspection);
+}
+
+TEST_F(CharacterInfoDialogControllerTest, TheOutfitDialogShowsTheChosenLookWithTheFirstOfTheOtherKinds)
+{
+    TOutfitsMountsSummonSkinsStorage looks;
+    looks.outfits = {{128, QStringLiteral("Citizen"), 0, 0, 3}, {130, QStringLiteral("Mage"), 0, 0, 1}};
+    looks.outfitColors = {1, 2, 3, 4};
+    looks.mounts = {{368, QStringLiteral("Horse"), 0, 0, 0}};
+    looks.mountColors = {5, 6, 7, 8};
+    looks.summonSkins = {{1001, QStringLiteral("Imp"), 0, 0, 0}};
+    storage().setOutfitsMountsSummonSkins(looks);
+    const auto pOutfits = m_pSession->getOutfitDialogStorage();
+    QSignalSpy shown(m_pSession->getPlayerProtocolMessageHandler().get(),
+                     &marok::game::TPlayerProtocolMessageHandler::showSelectOutfitDialog);
+
+    m_tab.openOutfitDialog(130, true, false, false);
+    ASSERT_EQ(shown.count(), 1);
+    auto pData = pOutfits->getSelectOutfitDialogData();
+    ASSERT_NE(pData, nullptr);
+    EXPECT_EQ(pData->dialogMode, marok::game::CharacterInfoShowSelection);
+    EXPECT_EQ(pData->currentOutfit, (marok::game::TOutfitDialogLook{130, 1, 2, 3, 4, 1}));
+    EXPECT_EQ(pData->currentMount, (marok::game::TOutfitDialogLook{368, 5, 6, 7, 8, 0}));
+    EXPECT_EQ(pData->currentFamiliar, 1001);
+    ASSERT_EQ(pData->outfits.size(), 2u);
+    EXPECT_EQ(pData->outfits[0].name, QStringLiteral("Citizen"));
+
+    m_tab.openOutfitDialog(1001, false, false, true);
+    pData = pOutfits->getSelectOutfitDialogData();
+    EXPECT_EQ(pData->currentOutfit.lookType, 128);
+    EXPECT_EQ(pData->currentFamiliar, 1001);
+    // Neither an outfit, a mount nor a summon skin: nothing.
+    m_tab.openOutfitDialog(128, false, false, false);
+    EXPECT_EQ(shown.count(), 2);
 }
 
 }  // namespace characterinfodialogcontroller_test

@@ -2,6 +2,7 @@
 // friends storage, the bytes its menus and buttons send, and what it refuses.
 #include "socialdialogfixture.h"
 
+#include "cyclopedia/characterinfostorage.h"
 #include "friends/friendsaccountsearchstorage.h"
 #include "friends/friendsfriendliststorage.h"
 #include "friends/friendsinvitestorage.h"
@@ -332,6 +333,38 @@ TEST_F(SocialPagesTest, PrivacyRowsGrantAndLockWhatEveryoneMayAndSendOneGroupsSe
 
     EXPECT_EQ(sentDuring([&] { configuration().setFriendGroupSetting(3, true, false, true); }),
               QStringList{"811003010001"});
+}
+
+// The character view's title menu, through the account search's character view.
+TEST_F(SocialPagesTest, TheTitleMenuSetsOrResetsTheTitleAndRefusesIdsAboveAByte)
+{
+    TCharacterInfoDialogController& tab = search().characterInfo();
+    tab.showDialogTab(marok::cyclopedia::CharacterInfoPageTitles);
+    tab.showContextMenuForCharacterTitleID(1);
+    EXPECT_TRUE(m_pContextMenu->entries().isEmpty()) << "no titles yet";
+
+    marok::cyclopedia::TCharacterTitlesInfoStorage titles;
+    titles.currentTitle = 2;
+    titles.titles = {{1, QStringLiteral("Alpha"), QString(), true, true}, {2, QStringLiteral("beta"), QString(), false, false}};
+    const auto pStorage = m_pSession->getCharacterInfoStorage();
+    pStorage->setTitles(titles);
+    Q_EMIT pStorage->infoUpdated(marok::cyclopedia::CharacterInfoPageTitles);
+    ASSERT_NE(tab.titlesInfo(), nullptr);
+
+    tab.showContextMenuForCharacterTitleID(2);
+    EXPECT_EQ(menuTexts(), QStringList{qtTrId("charinfo_character_title_context_rest_title")});
+    EXPECT_EQ(sentDuring([&] { chooseMenuEntry("charinfo_character_title_context_rest_title"); }), QStringList{"810e00"});
+    tab.showContextMenuForCharacterTitleID(1);
+    EXPECT_EQ(menuTexts(), QStringList{qtTrId("charinfo_character_title_context_set_title")});
+    EXPECT_EQ(sentDuring([&] { chooseMenuEntry("charinfo_character_title_context_set_title"); }), QStringList{"810e01"});
+    // 257 would be title 1 once cut to a byte.
+    m_pContextMenu->clearEntries();
+    tab.showContextMenuForCharacterTitleID(257);
+    EXPECT_TRUE(m_pContextMenu->entries().isEmpty());
+    // An entry chosen after the session changed sends nothing.
+    tab.showContextMenuForCharacterTitleID(1);
+    m_pPart->connectToGameSession(nullptr);
+    EXPECT_TRUE(sentDuring([&] { chooseMenuEntry("charinfo_character_title_context_set_title"); }).isEmpty());
 }
 
 }  // namespace socialpages_test
