@@ -3376,6 +3376,110 @@ Do you want to copy it to the clipboard?</translation>
         <source>quest_tracker_caption</source>
         <translation>Quest Tracker</translation>
     </message>
+    <message id="highscores_protection_category_any">
+        <source>highscores_protection_category_any</source>
+        <translation>All Protection Categories</translation>
+    </message>
+    <message id="highscores_protection_category_0">
+        <source>highscores_protection_category_0</source>
+        <translation>Unprotected</translation>
+    </message>
+    <message id="highscores_protection_category_1">
+        <source>highscores_protection_category_1</source>
+        <translation>Protected</translation>
+    </message>
+    <message id="highscores_protection_category_2">
+        <source>highscores_protection_category_2</source>
+        <translation>Strongly Protected</translation>
+    </message>
+    <message id="highscores_selectprotectioncategory_caption">
+        <source>highscores_selectprotectioncategory_caption</source>
+        <translation>Protection Category</translation>
+    </message>
+    <message id="highscores_dialog_caption">
+        <source>highscores_dialog_caption</source>
+        <translation>Highscores</translation>
+    </message>
+    <message id="highscores_page_caption">
+        <source>highscores_page_caption</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="highscores_selectworld_caption">
+        <source>highscores_selectworld_caption</source>
+        <translation>World</translation>
+    </message>
+    <message id="highscores_selectvocation_caption">
+        <source>highscores_selectvocation_caption</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="highscores_selectcategory_caption">
+        <source>highscores_selectcategory_caption</source>
+        <translation>Category</translation>
+    </message>
+    <message id="highscores_selectworldtype_caption">
+        <source>highscores_selectworldtype_caption</source>
+        <translation>World Types</translation>
+    </message>
+    <message id="highscores_submit_button">
+        <source>highscores_submit_button</source>
+        <translation>Submit</translation>
+    </message>
+    <message id="highscores_rank_column_title">
+        <source>highscores_rank_column_title</source>
+        <translation>Rank</translation>
+    </message>
+    <message id="highscores_character_column_title">
+        <source>highscores_character_column_title</source>
+        <translation>Name</translation>
+    </message>
+    <message id="highscores_vocation_column_title">
+        <source>highscores_vocation_column_title</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="highscores_world_column_title">
+        <source>highscores_world_column_title</source>
+        <translation>World</translation>
+    </message>
+    <message id="highscores_level_column_title">
+        <source>highscores_level_column_title</source>
+        <translation>Level</translation>
+    </message>
+    <message id="highscores_loyaltytitle_column_title">
+        <source>highscores_loyaltytitle_column_title</source>
+        <translation>Title</translation>
+    </message>
+    <message id="highscores_score_column_title_points">
+        <source>highscores_score_column_title_points</source>
+        <translation>Points</translation>
+    </message>
+    <message id="highscores_score_column_title_level">
+        <source>highscores_score_column_title_level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="highscores_score_column_title_score">
+        <source>highscores_score_column_title_score</source>
+        <translation>Score</translation>
+    </message>
+    <message id="highscores_no_data">
+        <source>highscores_no_data</source>
+        <translation>No highscore data is available at the moment.</translation>
+    </message>
+    <message id="highscores_showme_button_title">
+        <source>highscores_showme_button_title</source>
+        <translation>Show Me</translation>
+    </message>
+    <message id="count_slash_total">
+        <source>count_slash_total</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message id="highscores_refreshtext">
+        <source>highscores_refreshtext</source>
+        <translation>Last update: %1 ago</translation>
+    </message>
+    <message id="highscores_worlds_all">
+        <source>highscores_worlds_all</source>
+        <translation>All Worlds</translation>
+    </message>
     <message id="news_dialog_caption">
         <source>news_dialog_caption</source>
         <translation>News</translation>

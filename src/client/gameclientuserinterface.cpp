@@ -29,6 +29,7 @@
 #include "gamewindow/dialogs/serverdialogspart.h"
 #include "gamewindow/inspect/inspectpart.h"
 #include "gamewindow/disconnectreaction/disconnectreactionpart.h"
+#include "gamewindow/highscores/highscoresdialogcontroller.h"
 #include "gamewindow/imbuing/imbuingdialogcontroller.h"
 #include "gamewindow/logindialogs/authenticationdialogs.h"
 #include "gamewindow/logindialogs/loginuserinterfacepart.h"
@@ -149,6 +150,7 @@ void TGameClient::createControllersInOrder()
         },
         [this] { addFeaturePart(gamewindow::createSelectObjectAmountDialogPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createQuestLogPart(featurePartContext())); },
+        [this] { addFeaturePart(gamewindow::createHighscoresDialogPart(featurePartContext(), m_pClock)); },
         [this] {
             addFeaturePart(gamewindow::createNewsDialogPart(featurePartContext(), clientWebServiceUrl(getConfiguration().get()),
                                                             m_pNewsStorage, m_pClock, getMarokFileSystemHelper()));

@@ -11,4 +11,12 @@ std::vector<THighscoreWorldTypeEntry> highscoreWorldTypeFilterEntries()
             {4, qtTrId("highscores_world_pvp_retro_hardcore")}};
 }
 
+std::vector<THighscoreProtectionCategoryEntry> highscoreProtectionCategoryFilterEntries()
+{
+    return {{-1, qtTrId("highscores_protection_category_any")},
+            {0, qtTrId("highscores_protection_category_0")},
+            {1, qtTrId("highscores_protection_category_1")},
+            {2, qtTrId("highscores_protection_category_2")}};
+}
+
 }  // namespace marok::shared

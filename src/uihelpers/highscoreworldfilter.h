@@ -15,4 +15,14 @@ struct THighscoreWorldTypeEntry
 // The selectable PvP world types 0 to 4 with their translated names, in that order.
 std::vector<THighscoreWorldTypeEntry> highscoreWorldTypeFilterEntries();
 
+struct THighscoreProtectionCategoryEntry
+{
+    // As the server numbers a world's protection category; -1 is any.
+    int m_value = -1;
+    QString m_name;
+};
+
+// The protection categories -1 (any), 0, 1 and 2 with their translated names, in that order.
+std::vector<THighscoreProtectionCategoryEntry> highscoreProtectionCategoryFilterEntries();
+
 }  // namespace marok::shared

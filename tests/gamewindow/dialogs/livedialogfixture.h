@@ -85,6 +85,13 @@ protected:
         DialogViewTest::TearDown();
     }
 
+    // Waits until the character's login has ramped up in the world.
+    bool waitForWorldEntry()
+    {
+        return QTest::qWaitFor([&] { return m_pSession && m_pSession->isLoginRampUpFinished(); },
+                               marok::test::waitLimitMilliseconds());
+    }
+
     // Waits until the server has seen every body (hex); fails with the frames it saw.
     bool serverSees(const QStringList& bodies)
     {
