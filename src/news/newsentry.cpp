@@ -5,6 +5,7 @@
 #include <QJsonValue>
 #include <QVariant>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace marok::news {
@@ -34,10 +35,16 @@ ENewsType newsTypeFromText(const QString& text)
     return REGULAR;
 }
 
-// Seconds are read and written as 64-bit numbers, so that dates after 2038 survive.
+// Seconds are read and written as 64-bit numbers, so that dates after 2038 survive. A number a
+// date cannot hold (a damaged cache file, a wrong reply) reads as 0, not as an undefined cast.
 qint64 readNewsSeconds(const QJsonValue& value)
 {
-    return value.isDouble() ? static_cast<qint64>(value.toDouble()) : 0;
+    // The last second of the year 9999, which every date of the news fits.
+    constexpr double LATEST_SECONDS = 253402300799.0;
+    const double seconds = value.toDouble(0.0);
+    if (!value.isDouble() || !std::isfinite(seconds) || seconds < -LATEST_SECONDS || seconds > LATEST_SECONDS)
+        return 0;
+    return static_cast<qint64>(seconds);
 }
 
 }  // namespace

@@ -103,6 +103,25 @@ TEST(NewsDataFormat, WriteAndReadBack)
     EXPECT_EQ(pRead->entries[1]->getType(), NEW_CUSTOMER);
 }
 
+// A damaged cache or reply with numbers no date can hold reads them as the epoch.
+TEST(NewsDataFormat, SecondsNoDateCanHoldReadAsZero)
+{
+    const struct
+    {
+        const char* seconds;
+        qint64 read;
+    } cases[] = {{"1e300", 0}, {"-1e300", 0}, {"9.3e18", 0}, {"\"5\"", 0}, {"-5", -5}, {"4102444800", 4102444800}};
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.seconds);
+        const QByteArray document = QByteArray(R"({"lastupdatetimestamp": )") + testCase.seconds
+            + R"(, "gamenews": [{"id": 1, "publishdate": )" + testCase.seconds + "}]}";
+        const auto pData = parseNewsData(QJsonDocument::fromJson(document));
+        EXPECT_EQ(pData->lastUpdateTimestamp, testCase.read);
+        ASSERT_EQ(pData->entries.size(), 1u);
+        EXPECT_EQ(pData->entries[0]->getDisplayFrom().toSecsSinceEpoch(), testCase.read);
+    }
+}
+
 TEST(NewsDataFormat, TheReadFlagSignalsOnlyItsChanges)
 {
     TNewsEntry entry(1, 0, SUPPORT, REGULAR, "", "", QDateTime(), 0, false);
