@@ -3364,8 +3364,8 @@ Do you want to copy it to the clipboard?</translation>
         <source>prey_caption</source>
         <translation>Prey</translation>
     </message>
-    <message id="spell_list_widget_caption">
-        <source>spell_list_widget_caption</source>
+    <message id="spelllist_caption">
+        <source>spelllist_caption</source>
         <translation>Spell List</translation>
     </message>
     <message id="quest_tracker_widget_caption">
@@ -6452,6 +6452,174 @@ Do you want to copy it to the clipboard?</translation>
     <message id="friends_setting_inspect">
         <source>friends_setting_inspect</source>
         <translation>Inspect</translation>
+    </message>
+    <message id="all">
+        <source>all</source>
+        <translation>All</translation>
+    </message>
+    <message id="spelllist_label_damage_type_none">
+        <source>spelllist_label_damage_type_none</source>
+        <translation>None</translation>
+    </message>
+    <message id="spelllist_spell_type_instant">
+        <source>spelllist_spell_type_instant</source>
+        <translation>Instant</translation>
+    </message>
+    <message id="spelllist_spell_type_rune">
+        <source>spelllist_spell_type_rune</source>
+        <translation>Rune</translation>
+    </message>
+    <message id="spelllist_configure_tooltip">
+        <source>spelllist_configure_tooltip</source>
+        <translation>Choose which spells the list shows</translation>
+    </message>
+    <message id="spelllist_only_current_vocation">
+        <source>spelllist_only_current_vocation</source>
+        <translation>Only Current Vocation</translation>
+    </message>
+    <message id="spelllist_only_current_level">
+        <source>spelllist_only_current_level</source>
+        <translation>Only Current Level</translation>
+    </message>
+    <message id="spelllist_show_only_known_spells">
+        <source>spelllist_show_only_known_spells</source>
+        <translation>Only Known Spells</translation>
+    </message>
+    <message id="spelllist_all_vocations">
+        <source>spelllist_all_vocations</source>
+        <translation>All Vocations</translation>
+    </message>
+    <message id="spelllist_all_spell_groups">
+        <source>spelllist_all_spell_groups</source>
+        <translation>All Spell Groups</translation>
+    </message>
+    <message id="spelllist_premium_only">
+        <source>spelllist_premium_only</source>
+        <translation>Premium Spells</translation>
+    </message>
+    <message id="spelllist_free_account">
+        <source>spelllist_free_account</source>
+        <translation>Free Account Spells</translation>
+    </message>
+    <message id="spelllist_label_spell_group">
+        <source>spelllist_label_spell_group</source>
+        <translation>Group:</translation>
+    </message>
+    <message id="spelllist_label_spell_type">
+        <source>spelllist_label_spell_type</source>
+        <translation>Type:</translation>
+    </message>
+    <message id="spelllist_label_damage_type">
+        <source>spelllist_label_damage_type</source>
+        <translation>Damage Type:</translation>
+    </message>
+    <message id="spelllist_label_spell_vocations">
+        <source>spelllist_label_spell_vocations</source>
+        <translation>Vocations:</translation>
+    </message>
+    <message id="spelllist_label_spell_cooldown">
+        <source>spelllist_label_spell_cooldown</source>
+        <translation>Cooldown:</translation>
+    </message>
+    <message id="spelllist_label_spell_mana_soulpoints">
+        <source>spelllist_label_spell_mana_soulpoints</source>
+        <translation>Mana/Soul:</translation>
+    </message>
+    <message id="spelllist_label_spell_min_level">
+        <source>spelllist_label_spell_min_level</source>
+        <translation>Level:</translation>
+    </message>
+    <message id="spelllist_label_spell_premium">
+        <source>spelllist_label_spell_premium</source>
+        <translation>Premium:</translation>
+    </message>
+    <message id="spelllist_label_spell_price">
+        <source>spelllist_label_spell_price</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="spelllist_tooltip_spell_group">
+        <source>spelllist_tooltip_spell_group</source>
+        <translation>The spell groups share their cooldowns</translation>
+    </message>
+    <message id="spelllist_tooltip_spell_cooldown">
+        <source>spelllist_tooltip_spell_cooldown</source>
+        <translation>Cooldown of the spell, then of its groups</translation>
+    </message>
+    <message id="spelllist_tooltip_spell_mana_soulpoints">
+        <source>spelllist_tooltip_spell_mana_soulpoints</source>
+        <translation>Mana and soul points a cast costs</translation>
+    </message>
+    <message id="spelllistwidget_lenshelp_caption">
+        <source>spelllistwidget_lenshelp_caption</source>
+        <translation>Spell List</translation>
+    </message>
+    <message id="spelllistwidget_lenshelp">
+        <source>spelllistwidget_lenshelp</source>
+        <translation>Lists the spells of the game. Drag a spell onto an action bar to cast it from there.</translation>
+    </message>
+    <message id="vip_offline">
+        <source>vip_offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message id="vip_online">
+        <source>vip_online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="vip_pending">
+        <source>vip_pending</source>
+        <translation>Pending</translation>
+    </message>
+    <message id="vip_exerciseweapon_training">
+        <source>vip_exerciseweapon_training</source>
+        <translation>Training</translation>
+    </message>
+    <message id="vip_entry_tooltip">
+        <source>vip_entry_tooltip</source>
+        <translation>Double-click to write to %1; right-click for more</translation>
+    </message>
+    <message id="vip_configure_tooltip">
+        <source>vip_configure_tooltip</source>
+        <translation>Add VIPs and groups, sort and filter the list</translation>
+    </message>
+    <message id="vip_ungrouped_group_name">
+        <source>vip_ungrouped_group_name</source>
+        <translation>No Group</translation>
+    </message>
+    <message id="add_new_vip_caption">
+        <source>add_new_vip_caption</source>
+        <translation>Add to VIP List</translation>
+    </message>
+    <message id="add_new_vip_text">
+        <source>add_new_vip_text</source>
+        <translation>Enter the name of the character to add:</translation>
+    </message>
+    <message id="add_new_vip_group_caption">
+        <source>add_new_vip_group_caption</source>
+        <translation>Add VIP Group (%1 left)</translation>
+    </message>
+    <message id="add_new_vip_group_text">
+        <source>add_new_vip_group_text</source>
+        <translation>Enter the name of the new group:</translation>
+    </message>
+    <message id="edit_vip_group_caption">
+        <source>edit_vip_group_caption</source>
+        <translation>Edit VIP Group</translation>
+    </message>
+    <message id="edit_vip_group_text">
+        <source>edit_vip_group_text</source>
+        <translation>Enter the new name of the group:</translation>
+    </message>
+    <message id="no_more_userdefined_groups_caption">
+        <source>no_more_userdefined_groups_caption</source>
+        <translation>No More Groups</translation>
+    </message>
+    <message id="no_more_userdefined_groups_text">
+        <source>no_more_userdefined_groups_text</source>
+        <translation>You cannot create any more VIP groups.</translation>
+    </message>
+    <message id="vip_widget_lenshelp">
+        <source>vip_widget_lenshelp</source>
+        <translation>Lists your VIPs with their online state. Right-click for the list's options.</translation>
     </message>
 </context>
 </TS>

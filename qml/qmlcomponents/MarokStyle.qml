@@ -60,4 +60,12 @@ QtObject {
     readonly property color textDefault: white3
     readonly property color textDisabled: grey2
     readonly property color textCaption: gold1
+
+    // The VIP list's rows by state, the light of a fresh login and the group sections.
+    readonly property color vipOnline: green1
+    readonly property color vipOffline: red1
+    readonly property color vipPending: orange1
+    readonly property color vipExerciseWeaponTraining: blue1
+    readonly property color vipHighlight: "#5a5a2a"
+    readonly property color vipGroup: gold2
 }

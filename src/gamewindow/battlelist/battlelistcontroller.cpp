@@ -35,14 +35,6 @@ bool isKnownBattleListFilterKey(int key)
     return key >= TBattleListController::HIDE_PLAYERS && key < TBattleListController::_EBattleListWidgetFilterKey_AfterLast;
 }
 
-QQuickItem* battleListDialogPlaceholderOf(QQuickItem* pGameWindowQuickItem)
-{
-    if (pGameWindowQuickItem == nullptr)
-        return nullptr;
-    auto* pPlaceholder = pGameWindowQuickItem->findChild<QQuickItem*>(QStringLiteral("dialogPlaceholder"));
-    return pPlaceholder != nullptr ? pPlaceholder : pGameWindowQuickItem;
-}
-
 }  // namespace
 
 const char* const TBattleListController::WIDGET_URL = "qrc:/qml/battlelist.qml";
@@ -70,7 +62,7 @@ TBattleListController::TBattleListController(TBattleListID battleListId,
     , m_BattleListId(battleListId)
     , m_pRenameDialog(std::make_unique<TGenericEnterTextDialogController>(
           qtTrId("battlelist_rename"), qtTrId("battlelist_rename_text"), RENAME_MAX_LENGTH, pQmlEngine,
-          battleListDialogPlaceholderOf(pGameWindowQuickItem)))
+          dialogPlaceholderOf(pGameWindowQuickItem)))
     , m_pMouseMapper(std::move(pMouseMapper))
 {
     m_Proxy.setSourceModel(pDataModel);

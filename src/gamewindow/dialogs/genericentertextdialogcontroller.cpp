@@ -43,6 +43,13 @@ void TGenericEnterTextDialogController::showDialogWithText(const QString& text)
     showDialog();
 }
 
+void TGenericEnterTextDialogController::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    if (QQuickItem* pItem = dialogItem())
+        pItem->setProperty("caption", m_caption);
+}
+
 void TGenericEnterTextDialogController::createDialogItem()
 {
     if (dialogItem() != nullptr)

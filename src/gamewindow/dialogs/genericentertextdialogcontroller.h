@@ -42,6 +42,9 @@ public:
 
     // Shows the dialog with `text`; an item still there keeps the text it shows.
     virtual void showDialogWithText(const QString& text);
+    // For the next opening, and at once on an item still there.
+    void setCaption(const QString& caption);
+    const QString& caption() const { return m_caption; }
     void createDialogItem() override;
 
     QString getEnteredText() const { return m_enteredText; }

@@ -33,6 +33,14 @@ void applyInitialContentHeight(QQuickItem* pItem)
 
 }  // namespace
 
+QQuickItem* dialogPlaceholderOf(QQuickItem* pGameWindowQuickItem)
+{
+    if (pGameWindowQuickItem == nullptr)
+        return nullptr;
+    auto* pPlaceholder = pGameWindowQuickItem->findChild<QQuickItem*>(QStringLiteral("dialogPlaceholder"));
+    return pPlaceholder != nullptr ? pPlaceholder : pGameWindowQuickItem;
+}
+
 TSidebarWidgetControllerBase::TSidebarWidgetControllerBase(const QUrl& widgetUrl, QQuickItem* pGameWindowQuickItem,
                                                            QQmlEngine* pQmlEngine)
     : m_pGameWindowQuickItem(pGameWindowQuickItem)

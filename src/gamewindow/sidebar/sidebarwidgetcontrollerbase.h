@@ -24,6 +24,9 @@ class IGameAction;
 
 namespace marok::gamewindow {
 
+// Where a widget's dialogs go: the game window's "dialogPlaceholder", else the game window item.
+QQuickItem* dialogPlaceholderOf(QQuickItem* pGameWindowQuickItem);
+
 // The base of every sidebar widget's controller. It owns the widget's item (a MarokSidebarWidget),
 // passes sizes and the maximised state to it, relays its drag, move and close requests, knows the
 // sidebar that holds it, and saves the widget's options once the user stopped resizing it.

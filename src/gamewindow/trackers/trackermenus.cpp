@@ -25,13 +25,30 @@ void addCheckableMenuEntry(TContextMenuController& menu, const char* textId, boo
     addCheckableMenuEntry(menu, qtTrId(textId), checked, pContext, std::move(choose));
 }
 
-void addCheckableMenuEntry(TContextMenuController& menu, const QString& text, bool checked, QObject* pContext,
-                           std::function<void()> choose)
+namespace {
+
+TContextMenuEntryItem* addCheckedEntry(TContextMenuController& menu, const QString& text, bool checked)
 {
     TContextMenuEntryItem* pEntry = menu.addEntry(text, QString());
     pEntry->setCheckable(true);
     pEntry->setChecked(checked);
-    QObject::connect(pEntry, &TContextMenuEntryItem::triggered, pContext, std::move(choose));
+    return pEntry;
+}
+
+}  // namespace
+
+void addCheckableMenuEntry(TContextMenuController& menu, const QString& text, bool checked, QObject* pContext,
+                           std::function<void()> choose)
+{
+    QObject::connect(addCheckedEntry(menu, text, checked), &TContextMenuEntryItem::triggered, pContext,
+                     std::move(choose));
+}
+
+void addToggleMenuEntry(TContextMenuController& menu, const QString& text, bool checked, QObject* pContext,
+                        std::function<void(bool)> toggle)
+{
+    QObject::connect(addCheckedEntry(menu, text, checked), &TContextMenuEntryItem::toggled, pContext,
+                     std::move(toggle));
 }
 
 }  // namespace marok::gamewindow

@@ -18,5 +18,8 @@ void addCheckableMenuEntry(TContextMenuController& menu, const char* textId, boo
                            std::function<void()> choose);
 void addCheckableMenuEntry(TContextMenuController& menu, const QString& text, bool checked, QObject* pContext,
                            std::function<void()> choose);
+// A checkable entry that hands its new state to `toggle` while `pContext` lives.
+void addToggleMenuEntry(TContextMenuController& menu, const QString& text, bool checked, QObject* pContext,
+                        std::function<void(bool)> toggle);
 
 }  // namespace marok::gamewindow

@@ -50,11 +50,12 @@ void TSidebarWidgetsManager::addWidgetKinds()
     QQmlEngine* pEngine = m_pSidebarManager ? m_pSidebarManager->qmlEngine() : nullptr;
     QQuickItem* pItem = m_pGameWindowQuickItem;
     addWidgetKind(WIDGET_SKILLS, sidebarWidgetFactory<TSkillsWidgetController>(pItem, pEngine));
-    addWidgetKind(WIDGET_VIP, sidebarWidgetFactory<TVipWidgetController>(pItem, pEngine));
+    addWidgetKind(WIDGET_VIP, sidebarWidgetFactory<TVipWidgetController>(pItem, pEngine, m_pMouseMapper));
     addWidgetKind(WIDGET_UNJUSTIFIED_POINTS, sidebarWidgetFactory<TUnjustifiedPointsWidgetController>(pItem, pEngine),
                   false);
     addWidgetKind(WIDGET_PREY, sidebarWidgetFactory<TPreyWidgetController>(pItem, pEngine));
-    addWidgetKind(WIDGET_SPELL_LIST, sidebarWidgetFactory<TSpellListWidgetController>(pItem, pEngine), false);
+    addWidgetKind(WIDGET_SPELL_LIST,
+                  sidebarWidgetFactory<TSpellListWidgetController>(pItem, pEngine, m_pSpellInfoStorage), false);
     addWidgetKind(WIDGET_QUEST_TRACKER, sidebarWidgetFactory<TQuestTrackerWidgetController>(pItem, pEngine));
     addWidgetKind(WIDGET_BESTIARY_TRACKER, sidebarWidgetFactory<TBestiaryTrackerWidgetController>(pItem, pEngine));
     addWidgetKind(WIDGET_BOSS_TRACKER, [pItem, pEngine, this] {

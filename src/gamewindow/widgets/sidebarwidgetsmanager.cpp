@@ -46,11 +46,14 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
                                                std::shared_ptr<TContainerStorageController> pContainerStorageController,
                                                std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
                                                QQuickItem* pGameWindowQuickItem,
-                                               std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper)
+                                               std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
+                                               game::TSpellInfoStorage* pSpellInfoStorage)
     : m_pSidebarManager(std::move(pSidebarManager))
     , m_pContainerStorageController(std::move(pContainerStorageController))
     , m_pEventFilterManager(std::move(pEventFilterManager))
     , m_pGameWindowQuickItem(pGameWindowQuickItem)
+    , m_pMouseMapper(pMouseMapper)
+    , m_pSpellInfoStorage(pSpellInfoStorage)
     , m_pBattleListStorage(
           std::make_unique<TBattleListControllerStorage>(m_pSidebarManager, pGameWindowQuickItem, std::move(pMouseMapper)))
 {

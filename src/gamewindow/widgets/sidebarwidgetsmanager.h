@@ -22,6 +22,7 @@ class TSidebarOptions;
 namespace marok::game {
 class IGameSession;
 class TPremiumTimeStorage;
+class TSpellInfoStorage;
 }  // namespace marok::game
 namespace marok::gameactions {
 class IGameAction;
@@ -53,12 +54,13 @@ public:
 
     // The widgets are placed through `pSidebarManager` and built with its engine. Without a
     // container storage controller no arrangement is saved. The mouse mapper tells what clicks
-    // on the battle lists mean.
+    // on the battle lists and the VIP list mean; the spell list lists the storage's spells.
     TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
                            std::shared_ptr<TContainerStorageController> pContainerStorageController,
                            std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
                            QQuickItem* pGameWindowQuickItem,
-                           std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper = {});
+                           std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper = {},
+                           game::TSpellInfoStorage* pSpellInfoStorage = nullptr);
     ~TSidebarWidgetsManager() override;
 
     // Closes every widget for the new session without touching the previous character's saved
@@ -161,6 +163,8 @@ private:
     std::shared_ptr<TContainerStorageController> m_pContainerStorageController;
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
     QQuickItem* m_pGameWindowQuickItem = nullptr;
+    std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
+    game::TSpellInfoStorage* m_pSpellInfoStorage = nullptr;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;

@@ -16,7 +16,8 @@ TSidebarWidgetsPart::TSidebarWidgetsPart(const TFeaturePartContext& context,
                                          QQuickItem* pGameWindowItem,
                                          std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
                                          std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseInputMapper,
-                                         std::shared_ptr<config::TClientOptions> pClientOptions)
+                                         std::shared_ptr<config::TClientOptions> pClientOptions,
+                                         game::TSpellInfoStorage* pSpellInfoStorage)
 {
     if (!pSidebarManager) {
         qWarning() << "The sidebar widgets are not available: there are no sidebars";
@@ -26,7 +27,7 @@ TSidebarWidgetsPart::TSidebarWidgetsPart(const TFeaturePartContext& context,
         pSidebarManager, pMouseInputMapper, std::move(pClientOptions), pGameWindowItem);
     m_pManager = std::make_unique<TSidebarWidgetsManager>(std::move(pSidebarManager), m_pContainerStorageController,
                                                           std::move(pEventFilterManager), pGameWindowItem,
-                                                          std::move(pMouseInputMapper));
+                                                          std::move(pMouseInputMapper), pSpellInfoStorage);
     if (context.pGameActionRouter != nullptr) {
         context.pGameActionRouter->connectGameActionPublisher(m_pContainerStorageController.get());
         context.pGameActionRouter->connectGameActionHandler(m_pContainerStorageController.get());

@@ -7,7 +7,8 @@
 
 namespace marok::game {
 class TPremiumTimeStorage;
-}
+class TSpellInfoStorage;
+}  // namespace marok::game
 namespace marok::config {
 class TClientOptions;
 }
@@ -33,7 +34,8 @@ public:
                         std::shared_ptr<input::TEventFilterManager> pEventFilterManager, QQuickItem* pGameWindowItem,
                         std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
                         std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseInputMapper,
-                        std::shared_ptr<config::TClientOptions> pClientOptions);
+                        std::shared_ptr<config::TClientOptions> pClientOptions,
+                        game::TSpellInfoStorage* pSpellInfoStorage);
     ~TSidebarWidgetsPart() override;
 
     // Null without a sidebar manager.

@@ -29,13 +29,7 @@ protected:
     void SetUp() override
     {
         WidgetsManagerTest::SetUp();
-        contextMenuControllerInstance = std::make_shared<TContextMenuController>(
-            &engine(), contentItem(), std::make_shared<input::TEventFilterManager>(nullptr, nullptr, nullptr));
-    }
-    void TearDown() override
-    {
-        contextMenuControllerInstance.reset();
-        WidgetsManagerTest::TearDown();
+        createSharedContextMenu();
     }
 
     // The widget opened by its toggle after the world entry of a character at level 8.
@@ -74,15 +68,7 @@ protected:
         return values;
     }
 
-    std::vector<QString> menuTexts() const
-    {
-        std::vector<QString> texts;
-        for (QObject* pObject : contextMenuControllerInstance->entries()) {
-            const auto* pEntry = static_cast<TContextMenuEntryItem*>(pObject);
-            texts.push_back(pEntry->isSeparator() ? QStringLiteral("-") : pEntry->text());
-        }
-        return texts;
-    }
+    static std::vector<QString> menuTexts() { return sharedMenuTexts(); }
 
     TContextMenuEntryItem* menuEntry(const QString& text) const
     {

@@ -8,9 +8,14 @@
 #include "container/containerstorage.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/battlelist/battlelistcontrollerstorage.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenuentryitem.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"
 #include "main/fakeclock.h"
+#include "shared/product/imageproviders.h"
+
+#include <QResource>
 
 #include <algorithm>
 
@@ -46,7 +51,35 @@ void WidgetsManagerTest::TearDown()
     m_pWidgets.reset();
     m_pContainers.reset();
     m_pRouter.reset();
+    if (m_SharedContextMenuCreated)
+        contextMenuControllerInstance.reset();
     SidebarViewTest::TearDown();
+    if (m_GraphicsResourcesRegistered)
+        QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+}
+
+void WidgetsManagerTest::createSharedContextMenu()
+{
+    contextMenuControllerInstance = std::make_shared<TContextMenuController>(
+        &engine(), contentItem(), std::make_shared<input::TEventFilterManager>(nullptr, nullptr, nullptr));
+    m_SharedContextMenuCreated = true;
+}
+
+std::vector<QString> WidgetsManagerTest::sharedMenuTexts()
+{
+    std::vector<QString> texts;
+    for (QObject* pObject : contextMenuControllerInstance->entries()) {
+        const auto* pEntry = static_cast<TContextMenuEntryItem*>(pObject);
+        texts.push_back(pEntry->isSeparator() ? QStringLiteral("-") : pEntry->text());
+    }
+    return texts;
+}
+
+void WidgetsManagerTest::provideWidgetImages()
+{
+    m_GraphicsResourcesRegistered = QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+    ASSERT_TRUE(m_GraphicsResourcesRegistered);
+    marok::shared::registerImageProviders(&engine());
 }
 
 std::shared_ptr<marok::test::TGameSessionDouble> WidgetsManagerTest::makeSession()
@@ -65,7 +98,8 @@ TSidebarWidgetsManager& WidgetsManagerTest::createWidgetsManager(int gameWindowW
     m_pContainers = std::make_shared<TContainerStorageController>(pSidebars, m_pMouseMapper, m_services.pClientOptions,
                                                                  &m_gameWindowItem);
     m_pWidgets = std::make_unique<TSidebarWidgetsManager>(pSidebars, m_pContainers, m_pEventFilterManager,
-                                                          &m_gameWindowItem, m_pMouseMapper);
+                                                          &m_gameWindowItem, m_pMouseMapper,
+                                                          m_services.pSpellInfoStorage.get());
     m_pRouter->connectGameActionPublisher(m_pContainers.get());
     m_pRouter->connectGameActionHandler(m_pContainers.get());
     m_pRouter->connectGameActionPublisher(m_pWidgets.get());

@@ -44,6 +44,12 @@ protected:
     void addContainer(quint8 containerId, const QString& name);
     // Premium time and a tournament world, under which every kind opens.
     void letEveryKindOpen();
+    // The graphics resources and the image providers, for views that show icons.
+    void provideWidgetImages();
+    // The process-wide context menu on this window, gone again at the end of the test.
+    void createSharedContextMenu();
+    // The shared context menu's entries top to bottom, "-" for a separator.
+    static std::vector<QString> sharedMenuTexts();
     void toggle(EWidgetType type, int sidebarId = 255);
     // The text of the widget's caption bar.
     static QString captionOf(const TSidebarWidgetControllerBase& widget);
@@ -60,6 +66,10 @@ protected:
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremium;
     std::shared_ptr<TContainerStorageController> m_pContainers;
     std::unique_ptr<TSidebarWidgetsManager> m_pWidgets;
+
+private:
+    bool m_GraphicsResourcesRegistered = false;
+    bool m_SharedContextMenuCreated = false;
 };
 
 // A layout of the given sidebars and left count.

@@ -44,7 +44,7 @@ const TViewCase VIEW_CASES[] = {
     {"Vip", WIDGET_VIP, "vip_caption"},
     {"UnjustifiedPoints", WIDGET_UNJUSTIFIED_POINTS, "unjustified_caption"},
     {"Prey", WIDGET_PREY, "prey_caption"},
-    {"SpellList", WIDGET_SPELL_LIST, "spell_list_widget_caption"},
+    {"SpellList", WIDGET_SPELL_LIST, "spelllist_caption"},
     {"QuestTracker", WIDGET_QUEST_TRACKER, "quest_tracker_caption"},
     {"BestiaryTracker", WIDGET_BESTIARY_TRACKER, "bestiary_tracker_caption"},
     {"BossTracker", WIDGET_BOSS_TRACKER, "bosstracker_caption"},
