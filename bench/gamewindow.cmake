@@ -56,3 +56,6 @@ if(MAROK_BUILD_TESTS)
   marok_benchmark(gamewindow_imbuing DEPENDS marok_gamewindow marok_container marok_imbuing marok_game_testsupport
                   Qt5::Quick)
 endif()
+# 500 VIPs of one login burst through the VIP list's model and proxy beside one rebuild of the
+# same rows.
+marok_benchmark(gamewindow_vipwidget DEPENDS marok_gamewindow marok_creatures Qt5::Core)

@@ -55,6 +55,11 @@
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/waitdialog/waitdialogcontroller.h"
+#include "gamewindow/dialogs/editvipdialogcontroller.h"
+#include "gamewindow/dialogs/genericentertextdialogcontroller.h"
+#include "gamewindow/widgets/vipwidgetcontroller.h"
+#include "gameactions/socialactions.h"
+#include "sound/gameactionsoundtrigger.h"
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "input/hotkeyactiontable.h"
 #include "input/mouseinputmapper.h"
@@ -68,6 +73,7 @@
 #include "main/testwaits.h"
 #include "network/connectiontypes.h"
 #include "qmlcomponents/registerqmltypes.h"
+#include "qmlcomponents/soundhelperservice.h"
 #include "renderer/worldmapcamera.h"
 #include "sessiondump/sessiondumpplayer.h"
 #include "sessiondumpfixtures.h"
@@ -105,6 +111,9 @@
 #include <map>
 #include <memory>
 #include <vector>
+
+// Defined with the map tests below.
+bool showMapSizedWindow(QQuickWindow& window, QQuickItem& placeholder);
 
 namespace {
 
@@ -242,6 +251,8 @@ public Q_SLOTS:
 };
 
 using TRoadGameClient = marok::client::test::TLoadedAssetsGameClient;
+
+QQuickItem* findRoadItem(QQuickItem* pRoot, const QString& objectName);
 
 class GameSessionRoadTest : public ::testing::Test
 {
@@ -399,6 +410,27 @@ protected:
     // The "mapWindow" item once the game face shows it (input goes to the face from then on);
     // null when it did not come.
     QQuickItem* waitForShownMapWindow();
+
+    // The translated client on a map-sized window, in the world with its own creature; for the
+    // on-screen tests of the sidebar widgets.
+    bool enterWorldOnScreen()
+    {
+        return marok::test::installClientTranslation() && registerGraphicsResources()
+            && showMapSizedWindow(m_window, *m_pPlaceholder) && startRoad(QJsonObject{{"player_creature", true}})
+            && enterWorld();
+    }
+
+    // Clicks the button bar's button and waits for the widget's item; null when it does not come.
+    QQuickItem* openWidgetByButton(QQuickItem* pButton, const QString& widgetName)
+    {
+        QQuickItem* pWidget = nullptr;
+        if (pButton == nullptr || !QMetaObject::invokeMethod(pButton, "clicked"))
+            return nullptr;
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return (pWidget = findRoadItem(m_window.contentItem(), widgetName)) != nullptr; },
+            waitLimitMilliseconds()));
+        return pWidget;
+    }
 
     QStringList frameBodies()
     {
@@ -2698,19 +2730,11 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsSkillsButtonShowsTheCharactersL
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
-    ASSERT_TRUE(marok::test::installClientTranslation());
-    ASSERT_TRUE(registerGraphicsResources());
-    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
-    ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
-    ASSERT_TRUE(enterWorld());
+    ASSERT_TRUE(enterWorldOnScreen());
     QQuickItem* pButton = unfoldedButtonBarButton(m_window.contentItem(), QStringLiteral("skillsButton"));
     ASSERT_NE(pButton, nullptr);
-
-    ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
-    QQuickItem* pWidget = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (pWidget = findRoadItem(m_window.contentItem(), QStringLiteral("skillswidget"))) != nullptr; },
-        waitLimitMilliseconds()));
+    QQuickItem* pWidget = openWidgetByButton(pButton, QStringLiteral("skillswidget"));
+    ASSERT_NE(pWidget, nullptr);
     auto* pController = pWidget->property("widgetController").value<QObject*>();
     ASSERT_NE(pController, nullptr);
     const auto row = [pController](int index) {
@@ -2744,4 +2768,170 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsSkillsButtonShowsTheCharactersL
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return findRoadItem(m_window.contentItem(), QStringLiteral("skillswidget")) == nullptr; },
         waitLimitMilliseconds()));
+}
+
+namespace widgetroad_test {
+
+// Saves the running client's window under the road screenshots once the widget is drawn.
+void saveRoadScreenshot(QQuickWindow& window, QQuickItem* pWidget, const QString& name)
+{
+    static_cast<void>(
+        QTest::qWaitFor([&] { return pWidget->isVisible() && pWidget->height() > 100; }, waitLimitMilliseconds()));
+    QTest::qWait(500);
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+    window.grabWindow().save(directory + "/" + name);
+}
+
+// The text of the first item of that name below the widget.
+QString roadItemText(QQuickItem* pWidget, const char* name)
+{
+    QQuickItem* pItem = findRoadItem(pWidget, QString::fromLatin1(name));
+    return pItem != nullptr ? pItem->property("text").toString() : QStringLiteral("<no %1>").arg(name);
+}
+
+}  // namespace widgetroad_test
+
+// The spell list opens by the button bar's button and by its hotkey: the druid of level 8 knows
+// exura, which it can cast, and exura vita, which needs level 30; the details of the first spell.
+TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsSpellsButtonListsTheKnownSpellsWithTheirDetails)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    ASSERT_TRUE(enterWorldOnScreen());
+    QQuickItem* pButton = unfoldedButtonBarButton(m_window.contentItem(), QStringLiteral("spellsButton"));
+    ASSERT_NE(pButton, nullptr);
+    QQuickItem* pWidget = openWidgetByButton(pButton, QStringLiteral("spelllistwidget"));
+    ASSERT_NE(pWidget, nullptr);
+    auto* pController = pWidget->property("widgetController").value<QObject*>();
+    ASSERT_NE(pController, nullptr);
+    auto* pSpells = qobject_cast<QAbstractItemModel*>(pController->property("spellListModel").value<QObject*>());
+    ASSERT_NE(pSpells, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pSpells->rowCount() == 2; }, waitLimitMilliseconds()))
+        << pSpells->rowCount();
+    const QHash<int, QByteArray> roles = pSpells->roleNames();
+    const auto value = [&](int row, const char* role) { return pSpells->index(row, 0).data(roles.key(role)); };
+    EXPECT_EQ(value(0, "name").toString(), QStringLiteral("spell_name_exura"));
+    EXPECT_TRUE(value(0, "castPossible").toBool());
+    EXPECT_EQ(value(1, "name").toString(), QStringLiteral("spell_name_exura_vita"));
+    EXPECT_FALSE(value(1, "castPossible").toBool()) << "level 30";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return widgetroad_test::roadItemText(pWidget, "spellDetailName") == "spell_name_exura"; },
+        waitLimitMilliseconds()));
+    EXPECT_EQ(widgetroad_test::roadItemText(pWidget, "spellDetailVocations"), QStringLiteral("Druid, Paladin, Sorcerer"));
+    EXPECT_EQ(widgetroad_test::roadItemText(pWidget, "spellDetailGroups"), QStringLiteral("Healing"));
+    EXPECT_EQ(widgetroad_test::roadItemText(pWidget, "spellDetailCooldowns"), QStringLiteral("1s / 1s"));
+    EXPECT_EQ(widgetroad_test::roadItemText(pWidget, "spellDetailManaSoul"), QStringLiteral("20 / 0"));
+    widgetroad_test::saveRoadScreenshot(m_window, pWidget, QStringLiteral("road-spell-list-widget.png"));
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return findRoadItem(m_window.contentItem(), QStringLiteral("spelllistwidget")) == nullptr; },
+        waitLimitMilliseconds()));
+    // The hotkey's action opens and closes it as well.
+    for (const bool open : {true, false}) {
+        m_pClient->getGameActionRouter()->handleGameAction(
+            marok::input::hotkeyActionTable().at(QStringLiteral("ToggleSpellListWidget")));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return (findRoadItem(m_window.contentItem(), QStringLiteral("spelllistwidget")) != nullptr) == open; },
+            waitLimitMilliseconds()))
+            << open;
+    }
+}
+
+// The VIP list of the running client from the server's bytes after the login: two groups with
+// three more allowed, Ann offline in both, Bren online in none. Adding, editing, renaming,
+// creating and removing reach the server as its bytes, and Cid's answer lists him and lights Ann
+// with the login sound.
+TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsVipButtonListsTheServersVipsAndItsEditsReachTheServer)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    m_serverScriptedBodies = QJsonArray{"d402010500616c70686101020400426574610103",
+                                        "d2650000000300416e6e0000020000000000020102",
+                                        "d26600000004004272656e000000000000000100"};
+    m_serverAnswers = QJsonArray{QJsonObject{
+        {"on", "dc"}, {"bodies", QJsonArray{"d2670000000300436964000000000000000100", "d36500000004"}}}};
+    ASSERT_TRUE(enterWorldOnScreen());
+    QQuickItem* pButton = unfoldedButtonBarButton(m_window.contentItem(), QStringLiteral("vipButton"));
+    ASSERT_NE(pButton, nullptr);
+    QQuickItem* pWidget = openWidgetByButton(pButton, QStringLiteral("vipwidget"));
+    ASSERT_NE(pWidget, nullptr);
+    auto* pVip = qobject_cast<marok::gamewindow::TVipWidgetController*>(
+        pWidget->property("widgetController").value<QObject*>());
+    ASSERT_NE(pVip, nullptr);
+    const auto listed = [pVip] {
+        QStringList rows;
+        const auto& proxy = pVip->vipProxy();
+        for (int row = 0; row < proxy.rowCount(); ++row)
+            rows << proxy.index(row, 0).data(257).toString() + "/" + proxy.index(row, 0).data(261).toString();
+        return rows;
+    };
+    const QString ungrouped = qtTrId("vip_ungrouped_group_name");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed().size() == 2; }, waitLimitMilliseconds())) << listed().join(' ').toStdString();
+    EXPECT_EQ(listed(), (QStringList{"Ann/alpha", "Bren/" + ungrouped}));
+    const auto route = [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) {
+        m_pClient->getGameActionRouter()->handleGameAction(std::move(pAction));
+    };
+    route(std::make_shared<marok::gameactions::TGameActionSortFilterVipList>(137));
+    EXPECT_EQ(listed(), (QStringList{"Ann/alpha", "Ann/Beta", "Bren/" + ungrouped}));
+    widgetroad_test::saveRoadScreenshot(m_window, pWidget, QStringLiteral("road-vip-widget.png"));
+
+    // Adding Cid: the server lists him and Ann logs in.
+    std::vector<int> sounds;
+    QObject::connect(marok::qmlcomponents::TSoundHelperService::instance().get(),
+                     &marok::qmlcomponents::TSoundHelperService::publishGameAction, pVip,
+                     [&sounds](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {
+                         const auto* pTrigger = dynamic_cast<const marok::sound::TGameActionSoundTrigger*>(pAction.get());
+                         const auto* pSound = pTrigger != nullptr
+                             ? std::get_if<marok::sound::TNumericSound>(&pTrigger->getSound())
+                             : nullptr;
+                         if (pSound != nullptr)
+                             sounds.push_back(int(pSound->numericSoundEffectId));
+                     });
+    route(std::make_shared<marok::gameactions::TGameActionOpenAddVipDialog>());
+    ASSERT_TRUE(pVip->addVipDialog().isDialogOpen());
+    pVip->addVipDialog().onOkClicked(QStringLiteral("Cid"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains("dc0300436964"); }, waitLimitMilliseconds()))
+        << frameBodies().join(' ').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed().contains("Cid/" + ungrouped); }, waitLimitMilliseconds()))
+        << listed().join(' ').toStdString();
+    // The dialog's own opening sound aside, the login's.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::count(sounds.begin(), sounds.end(), 2807) == 1; },
+                                waitLimitMilliseconds()));
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 2806), 0);
+    bool annLit = false;
+    for (const auto& pRow : pVip->vipModel().rows())
+        annLit = annLit || (pRow->getName() == QStringLiteral("Ann") && pRow->isHighlighted());
+    EXPECT_TRUE(annLit);
+    widgetroad_test::saveRoadScreenshot(m_window, pWidget, QStringLiteral("road-vip-widget-login.png"));
+
+    // Editing Ann, renaming alpha, adding a group and removing Bren.
+    route(std::make_shared<marok::gameactions::TGameActionOpenEditVipDialog>(QStringLiteral("Ann")));
+    ASSERT_TRUE(pVip->editVipDialog().isDialogOpen());
+    pVip->editVipDialog().onOkClicked(3, QStringLiteral("tank"), true);
+    route(std::make_shared<marok::gameactions::TGameActionOpenEditVipGroupDialog>(QStringLiteral("alpha")));
+    ASSERT_TRUE(pVip->editGroupDialog().isDialogOpen());
+    pVip->editGroupDialog().onOkClicked(QStringLiteral("Hunters"));
+    route(std::make_shared<marok::gameactions::TGameActionOpenAddVipGroupDialog>());
+    ASSERT_TRUE(pVip->addGroupDialog().isDialogOpen());
+    EXPECT_TRUE(pVip->addGroupDialog().caption().contains(QLatin1Char('3'))) << pVip->addGroupDialog().caption().toStdString();
+    pVip->addGroupDialog().onOkClicked(QStringLiteral("Crew"));
+    route(std::make_shared<marok::gameactions::TGameActionRemoveVip>(QStringLiteral("Bren")));
+    for (const char* body : {"de65000000040074616e6b0300000001020102", "df0201070048756e74657273", "df01040043726577",
+                             "dd66000000"})
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frameBodies().contains(QString::fromLatin1(body)); },
+                                    waitLimitMilliseconds()))
+            << body << " in " << frameBodies().join(' ').toStdString();
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return findRoadItem(m_window.contentItem(), QStringLiteral("vipwidget")) == nullptr; },
+                                waitLimitMilliseconds()));
+    for (const bool open : {true, false}) {
+        route(marok::input::hotkeyActionTable().at(QStringLiteral("ToggleVipWidget")));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return (findRoadItem(m_window.contentItem(), QStringLiteral("vipwidget")) != nullptr) == open; },
+            waitLimitMilliseconds()))
+            << open;
+    }
 }
