@@ -59,3 +59,11 @@ endif()
 # 500 VIPs of one login burst through the VIP list's model and proxy beside one rebuild of the
 # same rows.
 marok_benchmark(gamewindow_vipwidget DEPENDS marok_gamewindow marok_creatures Qt5::Core)
+# The skills widget's refresh on a player-data change beside the entry updater called on the same
+# rows directly; it runs on the tests' session double.
+if(MAROK_BUILD_TESTS)
+  marok_benchmark(gamewindow_skillswidget DEPENDS marok_gamewindow marok_game_testsupport marok_uihelpers Qt5::Quick)
+  # The rows' texts in English, as the client shows them.
+  marok_path_definitions(bench_gamewindow_skillswidget MAROK_CLIENT_TRANSLATION_FILE="${CMAKE_BINARY_DIR}/bin/client.en")
+  add_dependencies(bench_gamewindow_skillswidget marok_client_translation)
+endif()
