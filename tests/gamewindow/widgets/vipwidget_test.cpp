@@ -454,6 +454,9 @@ TEST_F(VipWidgetTest, ANameWithMarkupShowsAsTypedInTheListAndTheEditDialog)
     EXPECT_EQ(pName->property("text").toString(), QStringLiteral("<b>Zed</b>"));
     EXPECT_EQ(pName->property("textFormat").toInt(), int(Qt::PlainText));
     saveScreenshot(QStringLiteral("widgets"), QStringLiteral("vip_widget_markup_name"));
+    vip.onVipOrGroupClicked(QStringLiteral("<b>Zed</b>"), QString(), Qt::RightButton, Qt::NoModifier);
+    ASSERT_FALSE(menuTexts().empty());
+    EXPECT_EQ(menuTexts().front(), englishText("context_edit_vip").arg(QStringLiteral("<b>Zed</b>")));
     m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionOpenEditVipDialog>(QStringLiteral("<b>Zed</b>")));
     ASSERT_TRUE(shows(vip.editVipDialog()));
     EXPECT_EQ(vip.editVipDialog().dialogItem()->property("vipName").toString(), QStringLiteral("<b>Zed</b>"));
