@@ -5273,6 +5273,294 @@ Do you want to copy it to the clipboard?</translation>
         <source>cyclopedia_bossslots_function</source>
         <translation>Boss Slots</translation>
     </message>
+    <message id="monsters_unknown_data">
+        <source>monsters_unknown_data</source>
+        <translation>?</translation>
+    </message>
+    <message id="monsters_unlock_state">
+        <source>monsters_unlock_state</source>
+        <translation>Research stage %1 of %2%3</translation>
+    </message>
+    <message id="monsters_difficulty_tooltip">
+        <source>monsters_difficulty_tooltip</source>
+        <translation>Difficulty: %1</translation>
+    </message>
+    <message id="monsters_difficulty_harmless">
+        <source>monsters_difficulty_harmless</source>
+        <translation>harmless</translation>
+    </message>
+    <message id="monsters_difficulty_trivial">
+        <source>monsters_difficulty_trivial</source>
+        <translation>trivial</translation>
+    </message>
+    <message id="monsters_difficulty_easy">
+        <source>monsters_difficulty_easy</source>
+        <translation>easy</translation>
+    </message>
+    <message id="monsters_difficulty_medium">
+        <source>monsters_difficulty_medium</source>
+        <translation>medium</translation>
+    </message>
+    <message id="monsters_difficulty_hard">
+        <source>monsters_difficulty_hard</source>
+        <translation>hard</translation>
+    </message>
+    <message id="monsters_difficulty_challenging">
+        <source>monsters_difficulty_challenging</source>
+        <translation>challenging</translation>
+    </message>
+    <message id="monsters_rarity_tooltip">
+        <source>monsters_rarity_tooltip</source>
+        <translation>Occurrence: %1</translation>
+    </message>
+    <message id="monsters_rarity_common">
+        <source>monsters_rarity_common</source>
+        <translation>common</translation>
+    </message>
+    <message id="monsters_rarity_uncommon">
+        <source>monsters_rarity_uncommon</source>
+        <translation>uncommon</translation>
+    </message>
+    <message id="monsters_rarity_rare">
+        <source>monsters_rarity_rare</source>
+        <translation>rare</translation>
+    </message>
+    <message id="monsters_rarity_veryrare">
+        <source>monsters_rarity_veryrare</source>
+        <translation>very rare</translation>
+    </message>
+    <message id="monsters_object_rarity_common">
+        <source>monsters_object_rarity_common</source>
+        <translation>Common</translation>
+    </message>
+    <message id="monsters_object_rarity_uncommon">
+        <source>monsters_object_rarity_uncommon</source>
+        <translation>Uncommon</translation>
+    </message>
+    <message id="monsters_object_rarity_semirare">
+        <source>monsters_object_rarity_semirare</source>
+        <translation>Semi-Rare</translation>
+    </message>
+    <message id="monsters_object_rarity_rare">
+        <source>monsters_object_rarity_rare</source>
+        <translation>Rare</translation>
+    </message>
+    <message id="monsters_object_rarity_veryrare">
+        <source>monsters_object_rarity_veryrare</source>
+        <translation>Very Rare</translation>
+    </message>
+    <message id="monsters_object_rarity_common_tooltip">
+        <source>monsters_object_rarity_common_tooltip</source>
+        <translation>Dropped often</translation>
+    </message>
+    <message id="monsters_object_rarity_uncommon_tooltip">
+        <source>monsters_object_rarity_uncommon_tooltip</source>
+        <translation>Dropped now and then</translation>
+    </message>
+    <message id="monsters_object_rarity_semirare_tooltip">
+        <source>monsters_object_rarity_semirare_tooltip</source>
+        <translation>Dropped seldom</translation>
+    </message>
+    <message id="monsters_object_rarity_rare_tooltip">
+        <source>monsters_object_rarity_rare_tooltip</source>
+        <translation>Dropped rarely</translation>
+    </message>
+    <message id="monsters_object_rarity_veryrare_tooltip">
+        <source>monsters_object_rarity_veryrare_tooltip</source>
+        <translation>Dropped very rarely</translation>
+    </message>
+    <message id="monsters_dropcount_one">
+        <source>monsters_dropcount_one</source>
+        <translation>one</translation>
+    </message>
+    <message id="monsters_dropcount_several">
+        <source>monsters_dropcount_several</source>
+        <translation>several</translation>
+    </message>
+    <message id="monsters_sensitivity">
+        <source>monsters_sensitivity</source>
+        <translation>Takes %2% of %1 damage: %3</translation>
+    </message>
+    <message id="monsters_sensitivity_weak">
+        <source>monsters_sensitivity_weak</source>
+        <translation>weak</translation>
+    </message>
+    <message id="monsters_sensitivity_neutral">
+        <source>monsters_sensitivity_neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message id="monsters_sensitivity_strong">
+        <source>monsters_sensitivity_strong</source>
+        <translation>strong</translation>
+    </message>
+    <message id="monsters_sensitivity_immune">
+        <source>monsters_sensitivity_immune</source>
+        <translation>immune</translation>
+    </message>
+    <message id="monsters_sensitivity_healing">
+        <source>monsters_sensitivity_healing</source>
+        <translation>healing</translation>
+    </message>
+    <message id="monsters_no_unlocked_effects">
+        <source>monsters_no_unlocked_effects</source>
+        <translation>No unlocked charms</translation>
+    </message>
+    <message id="monsters_confirm_assign_charm_caption">
+        <source>monsters_confirm_assign_charm_caption</source>
+        <translation>Assign Charm</translation>
+    </message>
+    <message id="monsters_confirm_assign_charm">
+        <source>monsters_confirm_assign_charm</source>
+        <translation>Do you want to assign the charm %1 to this creature?</translation>
+    </message>
+    <message id="monsters_confirm_unassign_charm_caption">
+        <source>monsters_confirm_unassign_charm_caption</source>
+        <translation>Remove Charm</translation>
+    </message>
+    <message id="monsters_confirm_unassign_charm">
+        <source>monsters_confirm_unassign_charm</source>
+        <translation>Do you want to remove the charm %1 from this creature for %2 gold?</translation>
+    </message>
+    <message id="monsters_classification_count">
+        <source>monsters_classification_count</source>
+        <translation>Known: %1/%2</translation>
+    </message>
+    <message id="monsters_unlocked_tooltip">
+        <source>monsters_unlocked_tooltip</source>
+        <translation>Fully researched</translation>
+    </message>
+    <message id="monsters_track_monster">
+        <source>monsters_track_monster</source>
+        <translation>Track Kills</translation>
+    </message>
+    <message id="monsters_track_monster_tooltip">
+        <source>monsters_track_monster_tooltip</source>
+        <translation>Show this creature in the bestiary tracker</translation>
+    </message>
+    <message id="monsters_untrack_monster_tooltip">
+        <source>monsters_untrack_monster_tooltip</source>
+        <translation>Remove this creature from the bestiary tracker</translation>
+    </message>
+    <message id="monsters_maximum_tracked_monster">
+        <source>monsters_maximum_tracked_monster</source>
+        <translation>No more creatures can be tracked</translation>
+    </message>
+    <message id="monsters_total_kills">
+        <source>monsters_total_kills</source>
+        <translation>Kills: %1</translation>
+    </message>
+    <message id="monsters_melee_fighter">
+        <source>monsters_melee_fighter</source>
+        <translation>Melee fighter</translation>
+    </message>
+    <message id="monsters_ranged_fighter">
+        <source>monsters_ranged_fighter</source>
+        <translation>Ranged fighter</translation>
+    </message>
+    <message id="monsters_does_not_attack">
+        <source>monsters_does_not_attack</source>
+        <translation>Does not attack</translation>
+    </message>
+    <message id="monsters_spellcaster">
+        <source>monsters_spellcaster</source>
+        <translation>Spellcaster</translation>
+    </message>
+    <message id="monsters_bonus_points_on_unlock">
+        <source>monsters_bonus_points_on_unlock</source>
+        <translation>Charm Points</translation>
+    </message>
+    <message id="monsters_hitpoints">
+        <source>monsters_hitpoints</source>
+        <translation>Hit Points</translation>
+    </message>
+    <message id="monsters_experience">
+        <source>monsters_experience</source>
+        <translation>Experience</translation>
+    </message>
+    <message id="monsters_speed">
+        <source>monsters_speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message id="monsters_armor">
+        <source>monsters_armor</source>
+        <translation>Armour</translation>
+    </message>
+    <message id="charinfo_mitigation_percent">
+        <source>charinfo_mitigation_percent</source>
+        <translation>Mitigation</translation>
+    </message>
+    <message id="monsters_bonus_effect_area_caption">
+        <source>monsters_bonus_effect_area_caption</source>
+        <translation>Charm</translation>
+    </message>
+    <message id="monsters_assign_effect">
+        <source>monsters_assign_effect</source>
+        <translation>Assign</translation>
+    </message>
+    <message id="monsters_unassign_effect">
+        <source>monsters_unassign_effect</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="monsters_locations">
+        <source>monsters_locations</source>
+        <translation>Locations</translation>
+    </message>
+    <message id="monster_bonus_effects_gold">
+        <source>monster_bonus_effects_gold</source>
+        <translation>gold</translation>
+    </message>
+    <message id="monster_bonus_effects_charm_points">
+        <source>monster_bonus_effects_charm_points</source>
+        <translation>points</translation>
+    </message>
+    <message id="monster_bonus_effects_information_caption">
+        <source>monster_bonus_effects_information_caption</source>
+        <translation>Charm Information</translation>
+    </message>
+    <message id="monster_bonus_effects_unlock_effect">
+        <source>monster_bonus_effects_unlock_effect</source>
+        <translation>Unlock</translation>
+    </message>
+    <message id="monster_bonus_effects_select_monster">
+        <source>monster_bonus_effects_select_monster</source>
+        <translation>Select</translation>
+    </message>
+    <message id="monster_bonus_effects_clear_effect">
+        <source>monster_bonus_effects_clear_effect</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="monster_bonus_effects_select_creature">
+        <source>monster_bonus_effects_select_creature</source>
+        <translation>Creatures</translation>
+    </message>
+    <message id="monster_bonus_effects_store_button">
+        <source>monster_bonus_effects_store_button</source>
+        <translation>More Charm Slots</translation>
+    </message>
+    <message id="monster_bonus_effects_remaining_unassigned_bonus_effects">
+        <source>monster_bonus_effects_remaining_unassigned_bonus_effects</source>
+        <translation>You can still assign %1 charms.</translation>
+    </message>
+    <message id="monster_bonus_effects_no_more_remaining_unassigned_bonus_effects">
+        <source>monster_bonus_effects_no_more_remaining_unassigned_bonus_effects</source>
+        <translation>You cannot assign any more charms.</translation>
+    </message>
+    <message id="monster_bonus_effects_no_premium_tooltip">
+        <source>monster_bonus_effects_no_premium_tooltip</source>
+        <translation>Premium time lets you assign more charms.</translation>
+    </message>
+    <message id="monster_bonus_effects_no_cyclopedia_improved_charms">
+        <source>monster_bonus_effects_no_cyclopedia_improved_charms</source>
+        <translation>Improved charms from the store let you assign every charm.</translation>
+    </message>
+    <message id="monsters_confirm_unlock_charm_caption">
+        <source>monsters_confirm_unlock_charm_caption</source>
+        <translation>Unlock Charm</translation>
+    </message>
+    <message id="monsters_confirm_unlock_charm">
+        <source>monsters_confirm_unlock_charm</source>
+        <translation>Do you want to unlock the charm %1 for %2 charm points?</translation>
+    </message>
     <message id="monsters_open_tracker">
         <source>monsters_open_tracker</source>
         <translation>Open Tracker</translation>

@@ -247,7 +247,7 @@ const TStripArt STRIPS[] = {
     {"animations/animation-purchasecomplete-pressed.png", 108, 108, 8},
     {"animations/animation-dragonheader.png", 192, 64, 8},
     {"images/dailyreward/icon-restingareabonuseslevels.png", 24, 24, 8},
-    {"images/monster-bonus-effects.png", 16, 16, 8},
+    {"images/monster-bonus-effects.png", 16, 16, 32},
     {"images/monster-classifications.png", 16, 16, 22},
     {"images/store-icons-inline.png", 12, 12, 8},
     {"images/automap-indicator-maplayers.png", 14, 58, 16},
@@ -305,6 +305,24 @@ QImage drawResistIcon(const QString& name)
     painter.setBrush(QColor::fromHsv(static_cast<int>(qHash(name) % 360), 180, 220));
     painter.setPen(QPen(Qt::black, 1));
     painter.drawPolygon(QPolygonF({{8, 1}, {15, 4}, {13, 12}, {8, 15}, {3, 12}, {1, 4}}));
+    return image;
+}
+
+// The bestiary's mark on a race nobody has met yet.
+QImage drawQuestionMark()
+{
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(70, 70, 90));
+    painter.setPen(QPen(QColor(200, 200, 220), 1));
+    painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QStringLiteral("?"));
     return image;
 }
 
@@ -604,6 +622,7 @@ int main(int argc, char** argv)
         images.emplace_back(QString::fromLatin1(strip.path), drawStrip(strip));
     for (auto& art : drawPanelArt())
         images.push_back(std::move(art));
+    images.emplace_back(QStringLiteral("images/icon-questionmark.png"), drawQuestionMark());
     for (const char* name : RESIST_NAMES) {
         const QString resist = QString::fromLatin1(name);
         images.emplace_back(QStringLiteral("images/monster-icon-%1-resist.png").arg(resist), drawResistIcon(resist));

@@ -3,6 +3,7 @@
 // and the requests reach the server as their bytes.
 #include "bestiarysession.h"
 #include "livesession.h"
+#include "wirebytes.h"
 
 #include "bossbestiary/bossbestiaryprotocolmessagehandler.h"
 #include "bossbestiary/bosstiarystorage.h"

@@ -16,6 +16,7 @@
 #include "imbuing/imbuingsessionpart.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "sessiondump/clientsessiondumprecorder.h"
+#include "shared/clock/clockservice.h"
 #include "store/storesessionpart.h"
 #include "trade/tradesessionpart.h"
 
@@ -26,6 +27,8 @@
 #include <QTimer>
 
 #include <memory>
+
+#include <gtest/gtest.h>
 
 namespace marok::test {
 
@@ -187,6 +190,26 @@ inline std::shared_ptr<marok::game::TGameserverGameSessionMetaInfo> loopbackMeta
     login.characterLoginData.unprotectedPort = server.port("unprotected");
     pMetaInfo->gameserverLoginPublicKeyModulus = QByteArray::fromHex(modulus.toLatin1());
     return pMetaInfo;
+}
+
+// Starts the fake server with `config` and the login it expects of `characterName` with
+// `sessionKey`, and makes a live session on the real clock that logs in so when connected; null
+// (after a test failure) when the server does not start.
+inline std::shared_ptr<TLiveSession> startLoopbackLiveSession(TFakeLoginGameServer& server, QJsonObject config,
+                                                              const TGameSessionServices& services,
+                                                              const QString& sessionKey, const QString& characterName)
+{
+    const QString modulus = server.makeKeyPair();
+    EXPECT_FALSE(modulus.isEmpty());
+    config.insert(QStringLiteral("expect"),
+                  QJsonObject{{"session_key", sessionKey}, {"character_name", characterName}});
+    if (modulus.isEmpty() || !server.start(config)) {
+        ADD_FAILURE() << "the fake game server does not start";
+        return nullptr;
+    }
+    auto pSession = std::make_shared<TLiveSession>(services, std::make_shared<::shared::TClockService>());
+    pSession->initialize(loopbackMetaInfo(server, modulus, sessionKey, characterName));
+    return pSession;
 }
 
 // True once every body (hex) was among the client's frames the server reported.

@@ -24,11 +24,17 @@ void CyclopediaDialogTest::SetUp()
                      [this](std::shared_ptr<gameactions::IGameAction> pAction) {
                          m_published.push_back(std::move(pAction));
                      });
+    m_pGameSession = createSession();
+    m_pPart->connectToGameSession(m_pGameSession);
+    m_balanceHelper.connectToGameSession(m_pGameSession);
+    showWindow(QSize(900, 700));
+}
+
+std::shared_ptr<marok::game::IGameSession> CyclopediaDialogTest::createSession()
+{
     m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
     m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
-    m_pPart->connectToGameSession(m_pSession);
-    m_balanceHelper.connectToGameSession(m_pSession);
-    showWindow(QSize(900, 700));
+    return m_pSession;
 }
 
 void CyclopediaDialogTest::TearDown()

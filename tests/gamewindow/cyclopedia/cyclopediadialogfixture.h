@@ -25,6 +25,8 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+    // The session the frame gets; by default a session double kept in m_pSession.
+    virtual std::shared_ptr<marok::game::IGameSession> createSession();
 
     TCyclopediaDialogController& dialog() const { return m_pPart->controller(); }
     // Hands the frame an open-cyclopedia action, as the client's router does.
@@ -44,6 +46,8 @@ protected:
     std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::unique_ptr<TCyclopediaPart> m_pPart;
     std::shared_ptr<marok::test::TGameSessionDouble> m_pSession;
+    // What createSession made.
+    std::shared_ptr<marok::game::IGameSession> m_pGameSession;
     std::vector<std::shared_ptr<gameactions::IGameAction>> m_published;
 };
 

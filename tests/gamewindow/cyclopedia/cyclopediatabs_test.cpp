@@ -60,8 +60,10 @@ TEST(CyclopediaTabs, TakeBackTheirOwnContextAndRefuseAnothersAsEachTabDoes)
     const TCase cases[] = {
         {"item info", std::make_shared<TItemInfoDialogController>(nullptr, nullptr),
          TItemInfoCyclopediaContext{2, QStringLiteral("axe"), false, true, true, false, 3300}, EOutcome::Invalid},
+        // Without a session the bestiary asks for nothing, so only its first page comes back; its
+        // pages with a session are the bestiary tab test's.
         {"monsters", std::make_shared<TMonsterDialogController>(nullptr, nullptr, nullptr),
-         TMonsterInfoCyclopediaContext{2, 1, QStringLiteral("Undead"), QString(), 3, 45}, EOutcome::Invalid},
+         TMonsterInfoCyclopediaContext{}, EOutcome::Invalid},
         {"charms", std::make_shared<TMonsterBonusEffectsDialogController>(nullptr, nullptr),
          TMonsterBonusEffectCyclopediaContext{4, 2}, EOutcome::Invalid},
         {"map", std::make_shared<TCyclopediaMapDialogController>(nullptr, nullptr, nullptr),

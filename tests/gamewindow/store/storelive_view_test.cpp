@@ -15,7 +15,6 @@
 #include "gamewindow/store/qmlstorebalance.h"
 #include "gamewindow/store/transfercreditsdialogcontroller.h"
 #include "main/testwaits.h"
-#include "shared/clock/clockservice.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -85,16 +84,8 @@ class StoreLiveView : public StoreViewTest
 protected:
     std::shared_ptr<marok::game::IGameSession> createSession() override
     {
-        const QString modulus = m_server.makeKeyPair();
-        EXPECT_FALSE(modulus.isEmpty());
-        EXPECT_TRUE(m_server.start(QJsonObject{
-            {"outcome", "success"},
-            {"answers", storeAnswers()},
-            {"expect",
-             QJsonObject{{"session_key", STORE_VIEW_SESSION_KEY}, {"character_name", STORE_VIEW_CHARACTER}}}}));
-        m_pLive = std::make_shared<marok::test::TLiveSession>(m_services, std::make_shared<::shared::TClockService>());
-        m_pLive->initialize(
-            marok::test::loopbackMetaInfo(m_server, modulus, STORE_VIEW_SESSION_KEY, STORE_VIEW_CHARACTER));
+        m_pLive = marok::test::startLoopbackLiveSession(m_server, QJsonObject{{"outcome", "success"}, {"answers", storeAnswers()}},
+                                                         m_services, STORE_VIEW_SESSION_KEY, STORE_VIEW_CHARACTER);
         return m_pLive;
     }
 

@@ -1,0 +1,270 @@
+// The cyclopedia's bestiary, charms and boss tabs with their views against the fake game server,
+// over the kit's assets: the server's answers fill the pages, and the clicks reach the server as
+// the bytes it sees.
+#include "bestiarybytes.h"
+#include "cyclopediadialogfixture.h"
+#include "livesession.h"
+
+#include "appearances/appearanceinstancefactory.h"
+#include "game/gameactionrouter.h"
+#include "gamewindow/cyclopedia/monsterbonuseffectsdialogcontroller.h"
+#include "gamewindow/cyclopedia/monsterdialogcontroller.h"
+#include "gamewindow/cyclopedia/qmlmonsterobjects.h"
+#include "kitassetroad.h"
+#include "main/testwaits.h"
+#include "store/storegameactions.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+namespace cyclopedialive_view_test {
+
+namespace bytes = marok::test::bestiarybytes;
+using marok::gamewindow::TMonsterDialogController;
+using marok::gamewindow::test::dialogShows;
+using marok::test::waitLimitMilliseconds;
+
+const QString CYCLOPEDIA_SESSION_KEY = QStringLiteral("c7c1-0pe-d1a");
+const QString CYCLOPEDIA_CHARACTER = QStringLiteral("Ayla");
+
+QJsonObject answer(const QString& on, const QList<QByteArray>& bodies)
+{
+    QJsonArray hex;
+    for (const QByteArray& body : bodies)
+        hex.append(QString::fromLatin1(body.toHex()));
+    return QJsonObject{{"on", on}, {"bodies", hex}};
+}
+
+// The grey rat's details: 12.34% mitigation, weak to fire, healed by ice, a pelt and a secret
+// rare object, and a charm to choose.
+QByteArray greyRatDetails()
+{
+    bytes::TRaceDetails rat;
+    rat.name = "Vermin";
+    // On the wire, 1 is "several".
+    rat.loot = {{140, "Beast Pelt", 1, 0, false}, {0, "", 0, 3, false}};
+    rat.resistances = {{1, 150}, {4, -20}};
+    rat.locations = {"Cellar"};
+    rat.mitigationHundredths = 1234;
+    return bytes::raceDetails(rat);
+}
+
+QJsonArray cyclopediaAnswers()
+{
+    const QByteArray charms =
+        bytes::bonusEffects(120, {{5, "Wound", 0, 400, true, 0, 0}, {6, "Enflame", 0, 500, false, 0, 0},
+                                  {9, "Dodge", 1, 400, true, 3, 12000}},
+                            2, {1});
+    return QJsonArray{
+        answer("e1", {bytes::monsterCyclopedia({{"Vermin", 3, 1}, {"Amphibic", 2, 0}}), charms}),
+        answer("e200", {bytes::classificationMonsters("Vermin", {{1, 4, 1}, {4464, 0, 0}})}),
+        answer("e30100", {greyRatDetails()}),
+    };
+}
+
+class CyclopediaLiveView : public marok::gamewindow::test::CyclopediaDialogTest
+{
+protected:
+    std::shared_ptr<marok::game::IGameSession> createSession() override
+    {
+        m_pLive = marok::test::startLoopbackLiveSession(m_server, QJsonObject{{"outcome", "success"}, {"answers", cyclopediaAnswers()}},
+                                                         m_services, CYCLOPEDIA_SESSION_KEY, CYCLOPEDIA_CHARACTER);
+        return m_pLive;
+    }
+
+    void SetUp() override
+    {
+        // The kit's appearances and static tables: its monsters and bosses by name.
+        m_pKit = marok::test::assetkit::loadKitAssetRoad();
+        ASSERT_NE(m_pKit, nullptr);
+        m_services.pAppearancesManager = m_pKit->m_pAppearancesManager;
+        m_services.pAppearanceInstanceFactory =
+            std::make_shared<marok::appearances::TAppearanceInstanceFactory>(m_pKit->m_pAppearancesManager);
+        CyclopediaDialogTest::SetUp();
+        ASSERT_NE(m_pLive, nullptr);
+        // The client's router passes the frame's publications on to the session's.
+        QObject::connect(&dialog(), &marok::gamewindow::TCyclopediaDialogController::publishGameAction,
+                         m_pLive->getGameActionRouter().get(), &marok::game::TGameActionRouter::handleGameAction);
+        m_pLive->connectToGameserver();
+        m_pLive->start();
+        marok::test::startNetworkTick(m_tick, *m_pLive);
+        ASSERT_TRUE(m_server.waitForEvents("login", 1));
+    }
+
+    void TearDown() override
+    {
+        m_tick.stop();
+        m_pPart->connectToGameSession(nullptr);
+        if (m_pLive)
+            m_pLive->stop();
+        CyclopediaDialogTest::TearDown();
+    }
+
+    QStringList framesSeen()
+    {
+        QStringList bodies;
+        for (const QJsonValue& frame : m_server.events("frame"))
+            bodies << frame.toObject().value("body").toString();
+        return bodies;
+    }
+    // The client's frames after the first `since`, without the balance requests of the frame.
+    QStringList framesSince(int since)
+    {
+        QStringList bodies = framesSeen().mid(since);
+        bodies.erase(std::remove_if(bodies.begin(), bodies.end(),
+                                    [](const QString& body) { return body.startsWith(QStringLiteral("ed")); }),
+                     bodies.end());
+        return bodies;
+    }
+    bool serverSees(const QString& body, int times = 1)
+    {
+        return QTest::qWaitFor([&] { return framesSeen().count(body) >= times; }, waitLimitMilliseconds());
+    }
+    QQuickItem* waitForItem(const QString& objectName)
+    {
+        QQuickItem* pItem = nullptr;
+        static_cast<void>(QTest::qWaitFor([&] { return (pItem = item(objectName)) != nullptr && pItem->isVisible(); },
+                                          waitLimitMilliseconds()));
+        return pItem;
+    }
+
+    std::unique_ptr<marok::assets::TAssetLoadingRoad> m_pKit;
+    marok::test::TFakeLoginGameServer m_server;
+    std::shared_ptr<marok::test::TLiveSession> m_pLive;
+    QTimer m_tick;
+};
+
+TEST_F(CyclopediaLiveView, TheBestiaryFromTheClassificationsToACharmOnTheGreyRat)
+{
+    // 1. The bestiary asks for the classifications; the answer fills the grid and the charms.
+    QTest::qWait(200);
+    int since = framesSeen().size();
+    open(1);
+    ASSERT_TRUE(serverSees(QStringLiteral("e1")));
+    QQuickItem* pVermin = waitForItem(QStringLiteral("classification_Vermin"));
+    ASSERT_NE(pVermin, nullptr);
+    const auto& tab = dialog().monstersTab();
+    const QList<QObject*> classifications = tab.monsterClassificationSummary();
+    ASSERT_EQ(classifications.size(), 2);
+    EXPECT_EQ(classifications[0]->property("imageSource").toString(), QStringLiteral("image://monster-classifications/20"));
+    EXPECT_EQ(classifications[1]->property("imageSource").toString(), QStringLiteral("image://monster-classifications/1"));
+    EXPECT_EQ(classifications[1]->property("name").toString(), QStringLiteral("Amphibic"));
+    EXPECT_EQ(classifications[0]->property("knownMonsters").toUInt(), 1u);
+
+    // 2. The classification's races: the grey rat by name, the unknown one as a question mark.
+    clickItem(pVermin);
+    ASSERT_TRUE(serverSees(QStringLiteral("e20006005665726d696e")));
+    QQuickItem* pRat = waitForItem(QStringLiteral("race_1"));
+    ASSERT_NE(pRat, nullptr);
+    const QList<QObject*> races = tab.monsterRaceSummary();
+    ASSERT_EQ(races.size(), 2);
+    EXPECT_EQ(races[0]->property("name").toString(), QStringLiteral("Grey Rat"));
+    EXPECT_TRUE(races[1]->property("isUnknown").toBool());
+    EXPECT_TRUE(findItem(item(QStringLiteral("race_4464")), QStringLiteral("unknownRaceMark"))->isVisible());
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("live-monsters-races"));
+
+    // 3. The grey rat's page.
+    clickItem(pRat);
+    ASSERT_TRUE(serverSees(QStringLiteral("e30100")));
+    ASSERT_NE(waitForItem(QStringLiteral("monsterRacePage")), nullptr);
+    auto* pMonster = qobject_cast<marok::gamewindow::TQmlMonsterRace*>(tab.singleMonster());
+    ASSERT_NE(pMonster, nullptr);
+    EXPECT_EQ(pMonster->mitigationString(), QStringLiteral("12.34%"));
+    const auto sensitivity = [&](int row) {
+        return qobject_cast<marok::gamewindow::TQmlMonsterSensitivity*>(pMonster->monsterSensitivities().at(row));
+    };
+    // Fire is the third bar, ice the seventh; the six others are unknown.
+    EXPECT_EQ(sensitivity(2)->readableSensitivity(),
+              englishText("monsters_sensitivity").arg("fire").arg(150).arg(englishText("monsters_sensitivity_weak")));
+    EXPECT_NEAR(sensitivity(2)->fillPercentage(), 0.83333, 1e-6);
+    EXPECT_EQ(sensitivity(6)->readableSensitivity(),
+              englishText("monsters_sensitivity").arg("ice").arg(-20).arg(englishText("monsters_sensitivity_healing")));
+    EXPECT_NEAR(sensitivity(6)->fillPercentage(), 0.033333, 1e-6);
+    int unknown = 0;
+    for (int row = 0; row < 8; ++row)
+        unknown += sensitivity(row)->readableSensitivity() == englishText("monsters_unknown_data") ? 1 : 0;
+    EXPECT_EQ(unknown, 6);
+    ASSERT_EQ(pMonster->monsterLoot().size(), 2);
+    const auto* pCommon = qobject_cast<marok::gamewindow::TQmlLootOfRarity*>(pMonster->monsterLoot()[0]);
+    const auto* pRare = qobject_cast<marok::gamewindow::TQmlLootOfRarity*>(pMonster->monsterLoot()[1]);
+    EXPECT_EQ(pCommon->rarityString(), englishText("monsters_object_rarity_common"));
+    EXPECT_EQ(pRare->rarityString(), englishText("monsters_object_rarity_rare"));
+    EXPECT_EQ(std::make_pair(pCommon->lootItems().size(), pRare->lootItems().size()), std::make_pair(15, 15));
+    EXPECT_EQ(pCommon->lootItems()[0]->property("name").toString(), QStringLiteral("Beast Pelt"));
+    EXPECT_EQ(pCommon->lootItems()[0]->property("dropCountString").toString(),
+              englishText("monsters_dropcount_several"));
+    EXPECT_TRUE(pRare->lootItems()[0]->property("isSecretOrUnknown").toBool());
+    EXPECT_EQ(pMonster->availableBonusEffects(), QStringList{"Wound"});
+    EXPECT_EQ(findItem(item(QStringLiteral("monsterRacePage")), QStringLiteral("mitigationLine"))
+                  ->property("value")
+                  .toString(),
+              QStringLiteral("12.34%"));
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("live-monsters-race"));
+
+    // 4. Wound on the grey rat: NO sends nothing, YES sends the assignment and asks again.
+    for (const bool yes : {false, true}) {
+        since = framesSeen().size();
+        QQuickItem* pAssign = waitForItem(QStringLiteral("bonusEffectButton"));
+        ASSERT_NE(pAssign, nullptr);
+        clickItem(pAssign);
+        auto& confirmation = tab.confirmationDialog();
+        ASSERT_TRUE(dialogShows(confirmation));
+        clickItem(findItem(confirmation.dialogItem(), yes ? QStringLiteral("button0") : QStringLiteral("button1")));
+        if (yes) {
+            ASSERT_TRUE(serverSees(QStringLiteral("e30100"), 2));
+            EXPECT_EQ(framesSince(since), (QStringList{"e405010100", "e30100"}));
+        } else {
+            QTest::qWait(300);
+            EXPECT_EQ(framesSince(since), QStringList());
+        }
+    }
+    since = framesSeen().size();
+    clickItem(waitForItem(QStringLiteral("trackMonsterCheckBox")));
+    ASSERT_TRUE(serverSees(QStringLiteral("2a010001")));
+
+    // The search by name over the kit's monsters.
+    const std::pair<const char*, const char*> searches[] = {
+        {"RAT", "e20101000100"}, {"a", "e2010300010003007011"}, {"zzz", "e2010000"}};
+    for (const auto& [text, body] : searches) {
+        dialog().monstersTab().requestMonsterSearch(QString::fromLatin1(text));
+        EXPECT_TRUE(serverSees(QString::fromLatin1(body))) << text;
+    }
+
+    // 5. The charms by the tab bar: their order, an unlock after YES, the creatures and the store.
+    clickItem(item(QStringLiteral("tab%1").arg(int(DialogTab::BonusEffects))));
+    ASSERT_EQ(dialog().dialogTab(), DialogTab::BonusEffects);
+    auto& charms = dialog().bonusEffectsTab();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return charms.monsterBonusEffects().size() == 3; }, waitLimitMilliseconds()));
+    QStringList order;
+    for (QObject* pCharm : charms.monsterBonusEffects())
+        order << pCharm->property("name").toString();
+    EXPECT_EQ(order, (QStringList{"Dodge", "Wound", "Enflame"}));
+    EXPECT_TRUE(charms.monsterBonusEffects()[2]->property("notEnoughResource").toBool()) << "120 of 500 points";
+    ASSERT_EQ(charms.monsterInfos().size(), 1);
+    EXPECT_EQ(charms.monsterInfos()[0]->property("name").toString(), QStringLiteral("Grey Rat"));
+    clickItem(waitForItem(QStringLiteral("bonusEffect_6")));
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("live-charms"));
+    since = framesSeen().size();
+    clickItem(waitForItem(QStringLiteral("bonusEffectActionButton")));
+    ASSERT_TRUE(dialogShows(charms.confirmationDialog()));
+    clickItem(findItem(charms.confirmationDialog().dialogItem(), QStringLiteral("button0")));
+    ASSERT_TRUE(serverSees(QStringLiteral("e40600")));
+    m_published.clear();
+    clickItem(waitForItem(QStringLiteral("charmsStoreButton")));
+    ASSERT_EQ(m_published.size(), 1u);
+    const auto* pOpenStore = dynamic_cast<marok::gameactions::TGameActionOpenStore*>(m_published[0].get());
+    ASSERT_NE(pOpenStore, nullptr);
+    const auto store = pOpenStore->getParameters();
+    EXPECT_EQ(std::make_tuple(store.openType, store.categoryDeeplink, store.categoryNameOrSearchText, store.filterName,
+                              store.offerDeeplink, store.offerId, store.sortOrder, store.deeplinkSource),
+              std::make_tuple(1, 0, QString(), QString(), -1, decltype(store.offerId)(0), 0, 0));
+}
+
+}  // namespace cyclopedialive_view_test

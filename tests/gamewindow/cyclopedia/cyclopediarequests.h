@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/igamesession.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace marok::gamewindow::test {
+
+// The bestiary's, the charms' and the bosses' requests a session's handlers send, each as a short
+// line: "summary", "classification Vermin", "races 1,3", "race 1", "unlock 6", "assign 5 1",
+// "clear 9", "track 1 1", "bosstiary", "slots", "slot 1 501".
+class TCyclopediaRequests : public QObject
+{
+public:
+    explicit TCyclopediaRequests(const std::shared_ptr<marok::game::IGameSession>& pSession);
+
+    // The lines since the last call, then forgotten.
+    QStringList take();
+
+private:
+    QStringList m_lines;
+};
+
+}  // namespace marok::gamewindow::test
