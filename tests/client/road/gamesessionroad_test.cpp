@@ -2229,13 +2229,22 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsCyclopediaShowsTheServersBalanc
 }
 
 // The button bar's social button opens the social dialog, whose tabs ask the server for their
-// lists; the cyclopedia's character tab asks for the own character's head and inspection.
-TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCyclopediaTheCharacterTab)
+// lists; the cyclopedia's character tab, from its tab bar and from the inspect-player dialog, asks
+// for the own character's head and inspection.
+TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCyclopediaAndInspectionTheCharacterTab)
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
     ASSERT_TRUE(marok::test::installClientTranslation());
     ASSERT_TRUE(registerGraphicsResources());
+    // Mounting is this test's cue for the server's inspection of the own character: no objects,
+    // then the character's outfit (201, both add-ons) and no details.
+    const QByteArray name = CHARACTER_NAME.toUtf8();
+    const QByteArray nameText = QByteArray(1, char(name.size())) + QByteArray(1, '\0') + name;
+    const QByteArray inspection = "76010001000010" "00" + nameText.toHex() + "c900" "01020304" "03" "00";
+    m_serverAnswers = QJsonArray{serverAnswer("d401", inspection.constData())};
+    // The kit knows the outfit.
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
     ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
     ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
     ASSERT_TRUE(enterWorld());
@@ -2291,6 +2300,25 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
                                 waitLimitMilliseconds()))
         << sentSince(sent, "e5").join(' ').toStdString();
     EXPECT_NE(findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("characterInfoPage")), nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("closeButton")),
+                                          "clicked"));
+
+    // The inspect-player dialog's character button opens the same tab.
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionMountPlayer>());
+    QQuickItem* pCharacterButton = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pCharacterButton = findRoadItem(m_window.contentItem(), QStringLiteral("characterInfoButton"));
+            return pCharacterButton != nullptr && pCharacterButton->isVisible();
+        },
+        waitLimitMilliseconds()))
+        << frameBodies().join(' ').toStdString();
+    sent = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pCharacterButton, "clicked"));
+    EXPECT_EQ(pCyclopedia->dialogTab(), TCyclopedia::CharacterInfo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "e5") == QStringList({"e50000000000", "e50000000009"}); },
+                                waitLimitMilliseconds()))
+        << sentSince(sent, "e5").join(' ').toStdString();
 }
 
 // The cyclopedia of the running client opens from its hotkeys, the button bar's bosstiary and
