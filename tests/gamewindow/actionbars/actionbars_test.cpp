@@ -11,7 +11,9 @@
 #include "config/hotkeyoptions.h"
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "game/characterconfigurationmanager.h"
+#include "game/cooldownstorage.h"
 #include "game/gamesessionmetainfo.h"
+#include "game/passiveabilityinfostorage.h"
 #include "game/playerdata.h"
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/interfaceactions.h"
@@ -574,6 +576,47 @@ TEST_F(ActionBarEditingTest, ButtonStatesFollowThePlayer)
     EXPECT_EQ(button(3).getType(), TActionButtonController::EMPTY);
 
     saveScreenshot(QStringLiteral("actionbars"), QStringLiteral("bottom-bar"));
+}
+
+// A session that has no cooldown storage (yet).
+class TSessionWithoutCooldowns : public marok::test::TGameSessionDouble
+{
+public:
+    using TGameSessionDouble::TGameSessionDouble;
+    std::shared_ptr<marok::game::TCooldownStorage> getCooldownStorage() const override { return nullptr; }
+};
+
+// Without the session's cooldown storage a passive ability cannot be judged usable: its button
+// is disabled, and the frames draw no cooldown for it. With the storage the same mapping is
+// usable for a vocation of the ability once its cooldown is known.
+TEST_F(ActionBarEditingTest, APassiveButtonIsDisabledWithoutACooldownStorage)
+{
+    TMarokHotkeyActionSetting passive;
+    passive.passiveAbility = marok::game::PassiveAbilityGiftOfLife;
+    setMappings({{1, {{1, passive}}}});
+    const auto info = m_services.pPassiveAbilityInfoStorage->findPassiveAbilityInfo(passive.passiveAbility);
+    ASSERT_TRUE(info.has_value());
+    ASSERT_FALSE(info->allowedVocations.empty());
+    m_pSession->getCooldownStorage()->setPassiveAbilityCooldown(passive.passiveAbility, 0, 60000, false);
+    m_pSession->getPlayerData()->setVocation(*info->allowedVocations.begin());
+    // A change of the player's data is what the bar judges its buttons again on.
+    m_pSession->getPlayerData()->setCurrentMana(10);
+    QTest::qWait(0);
+    ASSERT_EQ(button(1).getType(), TActionButtonController::PASSIVEABILITY);
+    EXPECT_TRUE(button(1).isEnabled()) << "a known cooldown for the player's vocation";
+
+    const auto pWithout = std::make_shared<TSessionWithoutCooldowns>(m_services);
+    pWithout->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
+    pWithout->getPlayerData()->setVocation(*info->allowedVocations.begin());
+    for (const auto& pManager : m_managers)
+        pManager->connectToGameSession(pWithout);
+    QTest::qWait(0);
+    ASSERT_EQ(button(1).getType(), TActionButtonController::PASSIVEABILITY);
+    EXPECT_FALSE(button(1).isEnabled());
+    bar1().updateWithTimestamp(1000);
+    EXPECT_EQ(button(1).getCooldownPercent(), 0);
+    for (const auto& pManager : m_managers)
+        pManager->connectToGameSession(m_pSession);
 }
 
 TEST_F(ActionBarEditingTest, FirstVisibleButtonComesFromTheCharactersSettings)
