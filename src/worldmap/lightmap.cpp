@@ -576,13 +576,34 @@ void TLightMap::publishCanvas()
 
 QImage TLightMap::toImage() const
 {
-    QImage image(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
-    for (qint32 row = 0; row < m_height; ++row) {
-        auto* pLine = reinterpret_cast<QRgb*>(image.scanLine(row));
-        for (qint32 column = 0; column < m_width; ++column)
-            pLine[column] = qPremultiply(m_cells[std::size_t(row) * std::size_t(m_width) + std::size_t(column)].rgba());
-    }
+    QImage image;
+    writeImage(image);
     return image;
+}
+
+bool TLightMap::writeImage(QImage& image) const
+{
+    bool changed = false;
+    if (image.width() != m_width || image.height() != m_height
+        || image.format() != QImage::Format_ARGB32_Premultiplied) {
+        image = QImage(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
+        changed = true;
+    }
+    for (qint32 row = 0; row < m_height; ++row) {
+        // Read first: writing a line of a shared picture would copy it.
+        const auto* pShown = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        const QColor* pCells = m_cells.data() + std::size_t(row) * std::size_t(m_width);
+        qint32 column = 0;
+        while (!changed && column < m_width && pShown[column] == qPremultiply(pCells[column].rgba()))
+            ++column;
+        if (column == m_width)
+            continue;
+        auto* pLine = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (; column < m_width; ++column)
+            pLine[column] = qPremultiply(pCells[column].rgba());
+        changed = true;
+    }
+    return changed;
 }
 
 void TLightMap::copySecondColumnToFirst()

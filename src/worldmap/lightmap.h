@@ -145,6 +145,10 @@ public:
     virtual float cloudAttenuationAt(const TWorldMapCoordinate& coordinate, bool outdoor) const;
     // One premultiplied ARGB pixel per cell.
     virtual QImage toImage() const;
+    // The picture of `toImage` written into `image`, in the memory it holds when it has the map's
+    // size and format and is not shared: a map that keeps its size allocates nothing. True when
+    // a pixel or the size changed.
+    bool writeImage(QImage& image) const;
     virtual void copySecondColumnToFirst();
     virtual void copySecondRowToFirst();
 

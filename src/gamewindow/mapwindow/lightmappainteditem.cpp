@@ -27,14 +27,20 @@ void TLightmapPaintedItem::setGameSession(const std::shared_ptr<marok::game::IGa
 void TLightmapPaintedItem::repaint()
 {
     const std::shared_ptr<TLightMap> pLightMap = m_pRenderProvider ? m_pRenderProvider->getLightMap() : nullptr;
-    QImage image = pLightMap ? pLightMap->toImage() : QImage();
-    if (!image.isNull() && (width() != image.width() || height() != image.height()))
-        setSize(QSizeF(image.width(), image.height()));
-    // The light map is built anew every frame, mostly with the same colours.
-    if (image == m_image)
+    if (!pLightMap) {
+        if (m_image.isNull())
+            return;
+        m_image = QImage();
+        update();
         return;
-    m_image = std::move(image);
-    update();
+    }
+    // The light map is built anew every frame, mostly with the same colours: it is compared with
+    // the picture painted last in place, and only a change is written and uploaded.
+    const bool changed = pLightMap->writeImage(m_image);
+    if (!m_image.isNull() && (width() != m_image.width() || height() != m_image.height()))
+        setSize(QSizeF(m_image.width(), m_image.height()));
+    if (changed)
+        update();
 }
 
 void TLightmapPaintedItem::paint(QPainter* pPainter)

@@ -363,6 +363,36 @@ TEST(LightMap, toImageHasOnePremultipliedPixelPerCell)
     EXPECT_EQ(image.pixel(0, 0), map.ambientBaseColor(true).rgba());
 }
 
+// Written into a kept picture, the map says whether anything changed, writes in the picture's
+// own memory while it keeps its size, and never changes a copy the picture shares.
+TEST(LightMap, writeImageReportsChangesAndKeepsThePicturesMemory)
+{
+    TLightMap map = makeMap(10, 8);
+    QImage kept;
+    EXPECT_TRUE(map.writeImage(kept)) << "a new size";
+    EXPECT_EQ(kept, map.toImage());
+    const uchar* const memory = kept.constBits();
+    EXPECT_FALSE(map.writeImage(kept)) << "the same colours";
+    EXPECT_EQ(kept.constBits(), memory);
+
+    const QImage shared = kept;
+    map.setColorAt(cell(9, 7), QColor(200, 100, 0));
+    EXPECT_TRUE(map.writeImage(kept));
+    EXPECT_EQ(kept.pixel(9, 7), QColor(200, 100, 0).rgba());
+    EXPECT_EQ(kept, map.toImage());
+    EXPECT_NE(shared.pixel(9, 7), kept.pixel(9, 7)) << "the shared copy stays as it was";
+    const uchar* const unshared = kept.constBits();
+    map.setColorAt(cell(0, 0), QColor(1, 2, 3));
+    EXPECT_TRUE(map.writeImage(kept));
+    EXPECT_EQ(kept.constBits(), unshared);
+    EXPECT_EQ(kept, map.toImage());
+
+    map.reset(ORIGIN, 6, 5, 0.0f, 0.3f, 1.0f, 1.0f, AMBIENT, false, 0);
+    EXPECT_TRUE(map.writeImage(kept));
+    EXPECT_EQ(kept.size(), QSize(6, 5));
+    EXPECT_EQ(kept, map.toImage());
+}
+
 // A map rebuilt in place is the map the constructor makes from the same values, whatever the
 // map held before: size, origin, surface, clouds on and off.
 TEST(LightMap, resetMakesTheMapTheConstructorMakes)
