@@ -80,6 +80,15 @@ MarokSidebarWidget {
             spacing: MarokStyle.spacing
             MarokDialogButton {
                 objectName: "npcTradeBuyButton"
+                // The chosen direction is framed in gold.
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 2
+                    color: "transparent"
+                    border.color: MarokStyle.gold1
+                    border.width: 1
+                    visible: parent.checked
+                }
                 implicitWidth: (header.width - MarokStyle.spacing) / 2
                 text: qsTrId("buy")
                 checkable: true
@@ -96,6 +105,15 @@ MarokSidebarWidget {
             }
             MarokDialogButton {
                 objectName: "npcTradeSellButton"
+                // The chosen direction is framed in gold.
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 2
+                    color: "transparent"
+                    border.color: MarokStyle.gold1
+                    border.width: 1
+                    visible: parent.checked
+                }
                 implicitWidth: (header.width - MarokStyle.spacing) / 2
                 text: qsTrId("npc_trade_sell")
                 checkable: true

@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace marok::test::tradebodies {
 
 constexpr quint16 GOLD_COIN = 102;
@@ -15,21 +18,48 @@ constexpr quint16 TIERED_BLADE = 114;
 constexpr quint16 HELM = 130;
 constexpr quint16 CUMULATIVE = 140;
 
+// One good of an NPC offer as the server writes it: the data byte is a count or a liquid.
+struct TWireNpcGood
+{
+    quint16 typeId;
+    quint8 data;
+    QString name;
+    quint32 weight;
+    quint32 buyPrice;
+    quint32 sellPrice;
+};
+
+// An NPC offer body of the given goods.
+inline QByteArray npcOfferBody(const QString& npcName, quint16 currencyType, const QString& currencyName,
+                               const std::vector<TWireNpcGood>& goods)
+{
+    TWireWriter writer(0x7a);
+    writer.text(npcName).u16(currencyType).text(currencyName).u16(quint64(goods.size()));
+    for (const TWireNpcGood& good : goods)
+        writer.u16(good.typeId).u8(good.data).text(good.name).u32(good.weight).u32(good.buyPrice).u32(good.sellPrice);
+    return writer.bytes();
+}
+
 // An NPC offer body: one helm, weight 3500, buy price 50, sell price 20.
 inline QByteArray npcOfferBody(const QString& npcName, quint16 currencyType, const QString& currencyName)
 {
-    return TWireWriter(0x7a)
-        .text(npcName)
-        .u16(currencyType)
-        .text(currencyName)
-        .u16(1)
-        .u16(HELM)
-        .u8(0)
-        .text("helm")
-        .u32(3500)
-        .u32(50)
-        .u32(20)
-        .bytes();
+    return npcOfferBody(npcName, currencyType, currencyName, {{HELM, 0, QStringLiteral("helm"), 3500, 50, 20}});
+}
+
+// The goods the character may sell: (type, count) pairs.
+inline QByteArray playerGoodsBody(const std::vector<std::pair<quint16, quint16>>& goods)
+{
+    TWireWriter writer(0x7b);
+    writer.u8(quint64(goods.size()));
+    for (const auto& [typeId, count] : goods)
+        writer.u16(typeId).u16(count);
+    return writer.bytes();
+}
+
+// A resource balance: 0 bank gold, 1 inventory gold.
+inline QByteArray resourceBalanceBody(quint8 type, quint64 value)
+{
+    return TWireWriter(0xee).u8(type).u64(value).bytes();
 }
 
 // A player-trade offer body (own 0x7d, counter 0x7e): 25 of the cumulative type, then the helms.

@@ -1,0 +1,250 @@
+// Both trade widgets against the fake game server: the server's offers open the real views in
+// the real sidebars, and the clicks on them reach the server as its bytes.
+#include "kitappearances.h"
+#include "livesession.h"
+#include "tradebodies.h"
+#include "widgetsmanagerfixture.h"
+
+#include "config/sidebaroptions.h"
+#include "game/characterconfigurationmanager.h"
+#include "game/playerdata.h"
+#include "gameactions/gameactioncontext.h"
+#include "gameactions/objectactions.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenuentryitem.h"
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
+#include "gamewindow/widgets/npctradecontroller.h"
+#include "gamewindow/widgets/playertradecontroller.h"
+#include "input/eventfiltermanager.h"
+#include "main/testwaits.h"
+#include "shared/clock/clockservice.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+
+namespace marok::gamewindow::test {
+
+namespace tradelive_view_test {
+
+using namespace marok::test::tradebodies;
+using marok::test::waitLimitMilliseconds;
+
+const QString TRADE_VIEW_SESSION_KEY = QStringLiteral("7ade-v1ew-session");
+const QString TRADE_VIEW_CHARACTER = QStringLiteral("Ayla");
+
+// Dara trades in gold: she sells helms and flasks of liquid 2 and buys helms and pelts.
+QByteArray daraOfferBody()
+{
+    return npcOfferBody(QStringLiteral("Dara"), 0, QString(),
+                        {{HELM, 0, QStringLiteral("Iron Helm"), 3500, 50, 20},
+                         {FLASK, 2, QStringLiteral("Glass Flask"), 0, 5, 0},
+                         {CUMULATIVE, 0, QStringLiteral("Beast Pelt"), 100, 0, 12}});
+}
+
+class TradeLiveViewTest : public WidgetsManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        WidgetsManagerTest::SetUp();
+        marok::test::appearances::loadKitAppearances(*m_services.pAppearancesManager);
+        contextMenuControllerInstance = std::make_shared<TContextMenuController>(
+            &engine(), contentItem(), std::make_shared<input::TEventFilterManager>(nullptr, nullptr, nullptr));
+        // The warning opens over the game window, here the whole window.
+        m_gameWindowItem.setParentItem(contentItem());
+        m_gameWindowItem.setSize(QSizeF(WINDOW_WIDTH, WINDOW_HEIGHT));
+        createWidgetsManager();
+
+        const QString modulus = m_server.makeKeyPair();
+        ASSERT_FALSE(modulus.isEmpty());
+        QJsonArray bodies;
+        for (const QByteArray& body : {resourceBalanceBody(0, 1000), resourceBalanceBody(1, 500), daraOfferBody(),
+                                       playerGoodsBody({{CUMULATIVE, 300}})})
+            bodies.append(QString::fromLatin1(body.toHex()));
+        // Once the NPC trade is closed, Ayla and Bob offer.
+        QJsonArray offers;
+        for (const QByteArray& body :
+             {tradeOfferBody(0x7d, TRADE_VIEW_CHARACTER, 1), tradeOfferBody(0x7e, QStringLiteral("Bob"), 3)})
+            offers.append(QString::fromLatin1(body.toHex()));
+        ASSERT_TRUE(m_server.start(QJsonObject{
+            {"outcome", "success"},
+            {"scripted_bodies", bodies},
+            {"answers", QJsonArray{QJsonObject{{"on", "7c"}, {"bodies", offers}, {"once", true}}}},
+            {"expect", QJsonObject{{"session_key", TRADE_VIEW_SESSION_KEY}, {"character_name", TRADE_VIEW_CHARACTER}}}}));
+        m_pLive = std::make_shared<marok::test::TLiveSession>(m_services, std::make_shared<::shared::TClockService>());
+        m_pLive->initialize(
+            marok::test::loopbackMetaInfo(m_server, modulus, TRADE_VIEW_SESSION_KEY, TRADE_VIEW_CHARACTER));
+        m_pLive->getPlayerData()->setFreeCapacity(100000);
+        m_pWidgets->connectToGameSession(m_pLive);
+        QObject::connect(m_pLive.get(), &game::IGameSession::connectionError, m_pLive.get(),
+                         [](const QString& error) { ADD_FAILURE() << error.toStdString(); });
+        m_pLive->connectToGameserver();
+        m_pLive->start();
+        marok::test::startNetworkTick(m_tick, *m_pLive);
+    }
+
+    void TearDown() override
+    {
+        m_tick.stop();
+        if (m_pWidgets)
+            m_pWidgets->connectToGameSession(nullptr);
+        if (m_pLive)
+            m_pLive->stop();
+        contextMenuControllerInstance.reset();
+        m_gameWindowItem.setParentItem(nullptr);
+        WidgetsManagerTest::TearDown();
+    }
+
+    bool serverSees(const QStringList& bodies)
+    {
+        const bool seen = QTest::qWaitFor([&] { return marok::test::serverSawBodies(m_server, bodies); },
+                                          waitLimitMilliseconds());
+        if (!seen)
+            ADD_FAILURE() << QJsonDocument(m_server.events("frame")).toJson().constData();
+        return seen;
+    }
+    int framesSeen() { return int(m_server.events("frame").size()); }
+    void click(QQuickItem* pItem, Qt::MouseButton button = Qt::LeftButton)
+    {
+        ASSERT_NE(pItem, nullptr);
+        QTest::mouseClick(&window(), button, Qt::NoModifier,
+                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    }
+    QQuickItem* waitForItem(const TSidebarWidgetControllerBase& widget, const QString& name)
+    {
+        QQuickItem* pFound = nullptr;
+        QTest::qWaitFor([&] { return (pFound = findItem(widget.getWidgetQuickItem(), name)) != nullptr; },
+                        waitLimitMilliseconds());
+        return pFound;
+    }
+    std::shared_ptr<config::TSidebarOptions> liveOptions() const
+    {
+        return m_pLive->getCharacterConfigurationManager()->getSidebarOptions();
+    }
+    static void chooseMenuEntry(int index)
+    {
+        Q_EMIT qobject_cast<TContextMenuEntryItem*>(contextMenuControllerInstance->entries().at(index))->triggered();
+    }
+
+    marok::test::TFakeLoginGameServer m_server;
+    std::shared_ptr<marok::test::TLiveSession> m_pLive;
+    QTimer m_tick;
+};
+
+TEST_F(TradeLiveViewTest, FromTheNpcsOfferThroughBothTradesToTheirClose)
+{
+    // 1. The offer opens the widget with what Dara sells, by name, in gold.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidgets->npcTradeWidget() != nullptr; }, waitLimitMilliseconds()));
+    auto& npcTrade = *qobject_cast<TNPCTradeController*>(m_pWidgets->npcTradeWidget());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return npcTrade.getTotalBalance().startsWith(QStringLiteral("1,500")); },
+                                waitLimitMilliseconds()));
+    QQuickItem* pHelmRow = waitForItem(npcTrade, QStringLiteral("npcTradeGood_130"));
+    ASSERT_NE(pHelmRow, nullptr);
+    auto& goods = *qobject_cast<QAbstractItemModel*>(npcTrade.getTraderInventoryModel());
+    ASSERT_EQ(goods.rowCount(), 2);
+    EXPECT_EQ(goods.index(0, 0).data(262).toString(), QStringLiteral("Glass Flask"));
+    EXPECT_EQ(goods.index(1, 0).data(262).toString(), QStringLiteral("Iron Helm"));
+    EXPECT_EQ(npcTrade.getCurrencyName(), QStringLiteral("Copper Piece"));
+    EXPECT_EQ(npcTrade.getCurrencyTypeId(), GOLD_COIN);
+
+    // 2. The helm: one preselected, 28 at most, 27 in shopping bags; 21 in bags cost 1,090.
+    click(pHelmRow);
+    EXPECT_EQ(npcTrade.getAmountPreselected(), 1);
+    EXPECT_EQ(goods.index(1, 0).data(261).toInt(), 28);
+    auto options = liveOptions()->getNpcTradeOptions();
+    options.purchaseShoppingBagWhenBuying = true;
+    liveOptions()->setNpcTradeOptions(options);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return goods.index(1, 0).data(261).toInt() == 27; }));
+    QQuickItem* pAmount = findItem(npcTrade.getWidgetQuickItem(), QStringLiteral("npcTradeAmountField"));
+    ASSERT_NE(pAmount, nullptr);
+    pAmount->setProperty("text", QStringLiteral("21"));
+    QMetaObject::invokeMethod(pAmount, "editingFinished");
+    EXPECT_TRUE(npcTrade.getBuyOrSellPrice().startsWith(QStringLiteral("1,090")));
+    click(findItem(npcTrade.getWidgetQuickItem(), QStringLiteral("npcTradeOkButton")));
+    ASSERT_TRUE(serverSees({"7a82000015000001"}));
+
+    // 3. Selling lists the pelts first; all 300 are preselected, and OK asks first.
+    click(findItem(npcTrade.getWidgetQuickItem(), QStringLiteral("npcTradeSellButton")));
+    QQuickItem* pPeltRow = waitForItem(npcTrade, QStringLiteral("npcTradeGood_140"));
+    ASSERT_NE(pPeltRow, nullptr);
+    EXPECT_EQ(goods.index(0, 0).data(262).toString(), QStringLiteral("Beast Pelt"));
+    EXPECT_EQ(goods.index(1, 0).data(262).toString(), QStringLiteral("Iron Helm"));
+    click(pPeltRow);
+    EXPECT_EQ(npcTrade.getAmountPreselected(), 300);
+    const int framesBeforeWarning = framesSeen();
+    click(findItem(npcTrade.getWidgetQuickItem(), QStringLiteral("npcTradeOkButton")));
+    QQuickItem* pWarning = npcTrade.largeTradeWarning().dialogItem();
+    ASSERT_NE(pWarning, nullptr);
+    ASSERT_TRUE(pWarning->isVisible());
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("tradelive_warning"));
+    pWarning->setProperty("checkBoxIsChecked", true);
+    npcTrade.largeTradeWarning().onDialogButtonClicked(int(TMessageDialogButton::YES), true);
+    ASSERT_TRUE(serverSees({"7b8c00002c0101"}));
+    EXPECT_EQ(framesSeen(), framesBeforeWarning + 1) << "nothing went before the answer";
+    EXPECT_TRUE(liveOptions()->getNpcTradeOptions().allowLargeTradesWithoutWarning);
+    click(findItem(npcTrade.getWidgetQuickItem(), QStringLiteral("npcTradeOkButton")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return framesSeen() == framesBeforeWarning + 2; }, waitLimitMilliseconds()))
+        << "the next 300 go at once";
+
+    // 4. A look at the flask, then the close button.
+    click(findItem(npcTrade.getWidgetQuickItem(), QStringLiteral("npcTradeBuyButton")));
+    QQuickItem* pFlaskRow = waitForItem(npcTrade, QStringLiteral("npcTradeGood_110"));
+    ASSERT_NE(pFlaskRow, nullptr);
+    click(pFlaskRow, Qt::RightButton);
+    chooseMenuEntry(0);
+    ASSERT_TRUE(serverSees({"796e0002"}));
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("tradelive_npc"));
+    click(findItem(npcTrade.getWidgetQuickItem(), QStringLiteral("sidebarWidgetCloseButton")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidgets->npcTradeWidget() == nullptr; }));
+    ASSERT_TRUE(serverSees({"7c"}));
+
+    // 5. Ayla's two objects and Bob's four.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto* pWidget = qobject_cast<TPlayerTradeController*>(m_pWidgets->playerTradeWidget());
+            return pWidget != nullptr && pWidget->getCounterOffer().size() == 4;
+        },
+        waitLimitMilliseconds()));
+    auto& playerTrade = *qobject_cast<TPlayerTradeController*>(m_pWidgets->playerTradeWidget());
+    EXPECT_EQ(playerTrade.getOwnOffer().size(), 2);
+    EXPECT_EQ(findItem(playerTrade.getWidgetQuickItem(), QStringLiteral("playerTradeName_0"))->property("text"),
+              QStringLiteral("Ayla"));
+    EXPECT_EQ(findItem(playerTrade.getWidgetQuickItem(), QStringLiteral("playerTradeName_1"))->property("text"),
+              QStringLiteral("Bob"));
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("tradelive_player"));
+    click(findItem(playerTrade.getWidgetQuickItem(), QStringLiteral("playerTradeAcceptButton")));
+    click(findItem(playerTrade.getWidgetQuickItem(), QStringLiteral("playerTradeSlot_1_3")));
+    ASSERT_TRUE(serverSees({"7f", "7e0103"}));
+    const int framesBeforeBadSlot = framesSeen();
+    playerTrade.lookCounterOfferTradeSide(4);
+
+    std::vector<std::shared_ptr<gameactions::IGameAction>> published;
+    QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, &playerTrade,
+                     [&published](std::shared_ptr<gameactions::IGameAction> pAction) { published.push_back(pAction); });
+    click(findItem(playerTrade.getWidgetQuickItem(), QStringLiteral("playerTradeSlot_1_3")), Qt::RightButton);
+    ASSERT_EQ(contextMenuControllerInstance->entries().size(), 2);
+    EXPECT_EQ(qobject_cast<TContextMenuEntryItem*>(contextMenuControllerInstance->entries().at(0))->text(),
+              englishText("context_look"));
+    EXPECT_EQ(qobject_cast<TContextMenuEntryItem*>(contextMenuControllerInstance->entries().at(1))->text(),
+              englishText("context_inspect_object"));
+    chooseMenuEntry(1);
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0]->getType(), gameactions::TGameActionInspectObject::TYPE_ID);
+    const auto pContext = std::dynamic_pointer_cast<gameactions::TLocationPlayerTradeGameActionContext>(
+        std::static_pointer_cast<gameactions::TGameActionInspectObject>(published[0])->getContext());
+    ASSERT_NE(pContext, nullptr);
+    EXPECT_EQ(pContext->side(), 1);
+    EXPECT_EQ(pContext->slot(), 3);
+    EXPECT_EQ(framesSeen(), framesBeforeBadSlot) << "slot 4 and the inspection send nothing";
+
+    click(findItem(playerTrade.getWidgetQuickItem(), QStringLiteral("sidebarWidgetCloseButton")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidgets->playerTradeWidget() == nullptr; }));
+    ASSERT_TRUE(serverSees({"80"}));
+}
+
+}  // namespace tradelive_view_test
+
+}  // namespace marok::gamewindow::test
