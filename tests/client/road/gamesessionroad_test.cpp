@@ -24,6 +24,7 @@
 #include "fakeloginservice.h"
 #include "imbuingserverbodies.h"
 #include "storeserverbodies.h"
+#include "tradebodies.h"
 #include "game/gameactionrouter.h"
 #include "game/gameservergamesession.h"
 #include "game/gamesessionmetainfo.h"
@@ -2962,4 +2963,61 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsVipButtonListsTheServersVipsAnd
             waitLimitMilliseconds()))
             << open;
     }
+}
+
+// On a virtual display with OpenGL, so that the sidebars lay out their widgets: after world
+// entry the player asks the NPC for trade, and the server's NPC offer opens the NPC trade widget
+// in a sidebar with the NPC's goods, its own trade offer the player trade widget with the offered
+// objects.
+TEST_F(GameSessionRoadTest, OnScreenTheServersTradeOffersOpenBothTradeWidgetsInTheSidebar)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    using namespace marok::test::tradebodies;
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(registerGraphicsResources());
+    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
+    const QByteArray npcOffer = npcOfferBody(QStringLiteral("Dara"), 0, QString(),
+                                             {{HELM, 0, QStringLiteral("Iron Helm"), 3500, 50, 20},
+                                              {FLASK, 2, QStringLiteral("Glass Flask"), 0, 5, 0}});
+    // Any talk after the login is answered with the offers.
+    m_serverAnswers = QJsonArray{QJsonObject{
+        {"on", "96"},
+        {"bodies", QJsonArray{QString::fromLatin1(npcOffer.toHex()),
+                              QString::fromLatin1(tradeOfferBody(0x7d, CHARACTER_NAME, 1).toHex())}},
+        {"once", true}}};
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
+    ASSERT_TRUE(startRoad(QJsonObject{{"kit_map", true}}));
+    ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
+    ASSERT_TRUE(enterWorld());
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionSendChatMessageToNpc>(QStringLiteral("trade"), QString(),
+                                                                              quint16(0)));
+
+    QQuickItem* pNpcTrade = nullptr;
+    QQuickItem* pPlayerTrade = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pNpcTrade = findRoadItem(m_window.contentItem(), QStringLiteral("npctrade"));
+            pPlayerTrade = findRoadItem(m_window.contentItem(), QStringLiteral("playertrade"));
+            return pNpcTrade != nullptr && pPlayerTrade != nullptr;
+        },
+        waitLimitMilliseconds()))
+        << frameBodies().join(' ').toStdString();
+    auto* pNpcController = pNpcTrade->property("widgetController").value<QObject*>();
+    ASSERT_NE(pNpcController, nullptr);
+    auto* pGoods = qobject_cast<QAbstractItemModel*>(pNpcController->property("traderInventoryModel").value<QObject*>());
+    ASSERT_NE(pGoods, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pGoods->rowCount() == 2; }, waitLimitMilliseconds()));
+    EXPECT_EQ(pNpcController->property("currencyName").toString(), QStringLiteral("Copper Piece"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return findRoadItem(pNpcTrade, QStringLiteral("npcTradeGood_130")) != nullptr; },
+                                waitLimitMilliseconds()));
+    auto* pPlayerController = pPlayerTrade->property("widgetController").value<QObject*>();
+    ASSERT_NE(pPlayerController, nullptr);
+    EXPECT_EQ(pPlayerController->property("ownName").toString(), CHARACTER_NAME);
+    EXPECT_EQ(pPlayerController->property("ownOffer").value<QList<QObject*>>().size(), 2);
+    EXPECT_NE(findRoadItem(pPlayerTrade, QStringLiteral("playerTradeSlot_0_1")), nullptr);
+    // The face switches to the game window on a later frame; the picture waits for it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pPlayerTrade->isVisible(); }, waitLimitMilliseconds()));
+    widgetroad_test::saveRoadScreenshot(m_window, pNpcTrade, QStringLiteral("road-trade-widgets.png"));
 }
