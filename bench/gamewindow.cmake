@@ -67,3 +67,13 @@ if(MAROK_BUILD_TESTS)
   marok_path_definitions(bench_gamewindow_skillswidget MAROK_CLIENT_TRANSLATION_FILE="${CMAKE_BINARY_DIR}/bin/client.en")
   add_dependencies(bench_gamewindow_skillswidget marok_client_translation)
 endif()
+# The NPC trade widget's rebuild and amount sort of 500 goods beside a bare model's setEntries of
+# the same rows, with the storage's sellable-count queries per row; on the tests' session double.
+if(MAROK_BUILD_TESTS)
+  marok_benchmark(gamewindow_npctrade DEPENDS marok_gamewindow marok_game_testsupport marok_trade marok_appearances
+                  marok_assets marok_config Qt5::Quick)
+  marok_path_definitions(bench_gamewindow_npctrade
+    MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
+    MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
+  add_dependencies(bench_gamewindow_npctrade marok_assetkit)
+endif()

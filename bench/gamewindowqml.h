@@ -2,6 +2,7 @@
 
 // The game window's views and the component library's types, made ready once per benchmark
 // program as the client does before it loads a view.
+#include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/window/gamewindowpart.h"
 #include "qmlcomponents/registerqmltypes.h"
 
@@ -13,6 +14,8 @@ inline void initGameWindowQmlOnce()
         marok::qmlcomponents::initQmlComponentsResources();
         marok::gamewindow::initGameWindowQmlResources();
         marok::qmlcomponents::registerQmlTypes();
+        // Widget views explain themselves through lens help.
+        marok::gamewindow::registerLenshelpQmlTypes();
         return true;
     }();
     static_cast<void>(initialised);

@@ -41,12 +41,15 @@ void TNPCTradeStorage::setTraderOffers(const QString& npcName, std::vector<TNPCT
 
 std::vector<TNPCTradeOffer> TNPCTradeStorage::getTradableOffers() const
 {
-    const bool selling = m_tradeDirection == TRADE_DIRECTION_SELL;
     std::vector<TNPCTradeOffer> tradable;
-    std::copy_if(m_offers.begin(), m_offers.end(), std::back_inserter(tradable), [selling](const TNPCTradeOffer& offer) {
-        return (selling ? offer.getSellPrice() : offer.getBuyPrice()) != 0;
-    });
+    std::copy_if(m_offers.begin(), m_offers.end(), std::back_inserter(tradable),
+                 [this](const TNPCTradeOffer& offer) { return isTradable(offer); });
     return tradable;
+}
+
+bool TNPCTradeStorage::isTradable(const TNPCTradeOffer& offer) const
+{
+    return (m_tradeDirection == TRADE_DIRECTION_SELL ? offer.getSellPrice() : offer.getBuyPrice()) != 0;
 }
 
 qint32 TNPCTradeStorage::getFreeCapacity() const

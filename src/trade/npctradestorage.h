@@ -54,6 +54,9 @@ public:
     const std::vector<TNPCTradeOffer>& getOffers() const { return m_offers; }
     // The offers with a price for the current direction, in the server's order.
     virtual std::vector<TNPCTradeOffer> getTradableOffers() const;
+    // Whether the offer has a price in the current direction, as getTradableOffers chooses; for
+    // walking getOffers without a copy.
+    bool isTradable(const TNPCTradeOffer& offer) const;
     virtual qint32 getFreeCapacity() const;
     virtual void setPlayerGoods(const TPlayerGoods& goods);
     const TPlayerGoods& getPlayerGoods() const { return m_playerGoods; }

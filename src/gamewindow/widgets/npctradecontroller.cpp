@@ -87,6 +87,8 @@ TNPCTradeController::TNPCTradeController(QQuickItem* pGameWindowQuickItem, QQmlE
     connect(&m_rebuildTimer, &QTimer::timeout, this, &TNPCTradeController::rebuild);
     connect(m_pLargeTradeWarning.get(), &TMessageDialogController::acceptClicked, this,
             &TNPCTradeController::onLargeTradeConfirmed);
+    connect(m_pProxy.get(), &TTraderInventorySortFilterProxyModel::goodsAboutToChange, this,
+            &TNPCTradeController::onGoodsAboutToChange);
 }
 
 TNPCTradeController::~TNPCTradeController()
@@ -201,42 +203,50 @@ void TNPCTradeController::rebuild()
     if (!pStorage)
         return;
     const int direction = pStorage->getTradeDirection();
-    const bool selling = direction == trade::TNPCTradeStorage::TRADE_DIRECTION_SELL;
+    const TTradeLimits limits = tradeLimits();
     // Each type's sellable count is asked once and shared by the maximum amounts and the sort.
     TTraderInventorySortFilterProxyModel::TSellableCounts sellableCounts;
     std::vector<TTradableGood> goods;
-    for (const trade::TNPCTradeOffer& offer : pStorage->getTradableOffers()) {
+    goods.reserve(pStorage->getOffers().size());
+    for (const trade::TNPCTradeOffer& offer : pStorage->getOffers()) {
+        if (!pStorage->isTradable(offer))
+            continue;
         TTradableGood good;
         good.name = offer.getName();
-        good.price = quint32(selling ? offer.getSellPrice() : offer.getBuyPrice());
+        good.price = quint32(limits.selling ? offer.getSellPrice() : offer.getBuyPrice());
         good.weight = quint32(offer.getWeight());
         if (const auto& pObject = offer.getObject()) {
             good.appearanceTypeId = pObject->getAppearanceType().m_id;
             good.liquidType = liquidTypeOf(pObject);
             good.hookDirection = quint8(TObjectAppearanceInstanceInfoQmlType::getQmlHookDirection(pObject));
             quint16 sellable = 0;
-            if (selling) {
-                const auto [found, isNew] = sellableCounts.try_emplace(good.appearanceTypeId, 0);
-                if (isNew)
-                    found->second = pStorage->getSellableCount(good.appearanceTypeId);
-                sellable = found->second;
+            if (limits.selling) {
+                sellable = pStorage->getSellableCount(good.appearanceTypeId);
+                sellableCounts.emplace_back(good.appearanceTypeId, sellable);
             }
-            good.maximumTradeAmount = maximumTradeAmount(offer, sellable);
+            good.maximumTradeAmount = maximumTradeAmount(offer, limits, sellable);
         }
         goods.push_back(std::move(good));
     }
     // The same type may come twice (a flask of two liquids); the first one is kept, as the
     // lookup finds it first.
-    std::stable_sort(goods.begin(), goods.end(), [](const TTradableGood& a, const TTradableGood& b) {
+    // Offers usually come in type order already.
+    const auto countsByType = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(sellableCounts.begin(), sellableCounts.end(), countsByType))
+        std::stable_sort(sellableCounts.begin(), sellableCounts.end(), countsByType);
+    sellableCounts.erase(std::unique(sellableCounts.begin(), sellableCounts.end(),
+                                     [](const auto& a, const auto& b) { return a.first == b.first; }),
+                         sellableCounts.end());
+    const auto goodsByType = [](const TTradableGood& a, const TTradableGood& b) {
         return a.appearanceTypeId < b.appearanceTypeId;
-    });
+    };
+    if (!std::is_sorted(goods.begin(), goods.end(), goodsByType))
+        std::stable_sort(goods.begin(), goods.end(), goodsByType);
     goods.erase(std::unique(goods.begin(), goods.end(),
                             [](const TTradableGood& a, const TTradableGood& b) {
                                 return a.appearanceTypeId == b.appearanceTypeId;
                             }),
                 goods.end());
-    if (selling && goods != m_pProxy->goods())
-        Q_EMIT requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate();
     m_pProxy->setGoods(goods, direction, std::move(sellableCounts));
     if (findOffer(m_selectedTypeId, m_selectedLiquidType)) {
         Q_EMIT selectedTypeIdChanged();
@@ -252,14 +262,21 @@ void TNPCTradeController::rebuild()
     Q_EMIT tradedirectionChanged();
 }
 
+void TNPCTradeController::onGoodsAboutToChange()
+{
+    // Selling changes the counts and with them the order; the view keeps its place.
+    if (isSelling())
+        Q_EMIT requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate();
+}
+
 std::optional<trade::TNPCTradeOffer> TNPCTradeController::findOffer(quint16 typeId, quint8 liquidType) const
 {
     const auto pStorage = storage();
     if (!pStorage || typeId == 0)
         return std::nullopt;
-    for (const trade::TNPCTradeOffer& offer : pStorage->getTradableOffers()) {
+    for (const trade::TNPCTradeOffer& offer : pStorage->getOffers()) {
         const auto& pObject = offer.getObject();
-        if (!pObject || pObject->getAppearanceType().m_id != typeId)
+        if (!pObject || pObject->getAppearanceType().m_id != typeId || !pStorage->isTradable(offer))
             continue;
         const auto* pLiquid = dynamic_cast<const appearances::TLiquidObjectAppearanceInstance*>(pObject.get());
         if (isLiquidType(pObject->getAppearanceType()) && pLiquid != nullptr
@@ -282,28 +299,42 @@ bool TNPCTradeController::shoppingBagsApply() const
            && m_pSidebarOptions->getNpcTradeOptions().purchaseShoppingBagWhenBuying;
 }
 
+TNPCTradeController::TTradeLimits TNPCTradeController::tradeLimits() const
+{
+    TTradeLimits limits;
+    const auto pStorage = storage();
+    if (!pStorage || !m_pSidebarOptions)
+        return limits;
+    limits.known = true;
+    limits.selling = pStorage->getTradeDirection() == trade::TNPCTradeStorage::TRADE_DIRECTION_SELL;
+    limits.balance = availableBalance();
+    limits.capacity = quint32(std::max(0, pStorage->getFreeCapacity()));
+    limits.ignoreCapacity = m_pSidebarOptions->getNpcTradeOptions().ignoreCapacityWhenBuying;
+    limits.shoppingBags = shoppingBagsApply();
+    return limits;
+}
+
 quint16 TNPCTradeController::maximumTradeAmount(const trade::TNPCTradeOffer& offer) const
 {
     const auto pStorage = storage();
     if (!pStorage || !offer.getObject())
         return 0;
-    const quint16 sellable = isSelling() ? pStorage->getSellableCount(offer.getObject()->getAppearanceType().m_id) : 0;
-    return maximumTradeAmount(offer, sellable);
+    const TTradeLimits limits = tradeLimits();
+    const quint16 sellable = limits.selling ? pStorage->getSellableCount(offer.getObject()->getAppearanceType().m_id) : 0;
+    return maximumTradeAmount(offer, limits, sellable);
 }
 
-quint16 TNPCTradeController::maximumTradeAmount(const trade::TNPCTradeOffer& offer, quint16 sellableCount) const
+quint16 TNPCTradeController::maximumTradeAmount(const trade::TNPCTradeOffer& offer, const TTradeLimits& limits,
+                                                quint16 sellableCount)
 {
-    const auto pStorage = storage();
-    if (!pStorage || !m_pSidebarOptions || !offer.getObject())
+    if (!limits.known || !offer.getObject())
         return 0;
-    if (isSelling()) {
+    if (limits.selling) {
         const int cap = offer.getObject()->getAppearanceType().m_cumulative ? LARGEST_TRADE_AMOUNT
                                                                              : LARGEST_NON_CUMULATIVE_SALE;
         return quint16(std::min<int>(sellableCount, cap));
     }
-    return offer.maximumBuyAmount(availableBalance(), quint32(std::max(0, pStorage->getFreeCapacity())),
-                                  m_pSidebarOptions->getNpcTradeOptions().ignoreCapacityWhenBuying,
-                                  shoppingBagsApply());
+    return offer.maximumBuyAmount(limits.balance, limits.capacity, limits.ignoreCapacity, limits.shoppingBags);
 }
 
 quint64 TNPCTradeController::availableBalance() const

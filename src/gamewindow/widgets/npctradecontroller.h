@@ -115,11 +115,25 @@ protected Q_SLOTS:
     void onWidgetOptionsChanged() override;
 
 private:
+    // What bounds the amounts of one rebuild, read once for all goods.
+    struct TTradeLimits
+    {
+        bool known = false;
+        bool selling = false;
+        quint64 balance = 0;
+        quint32 capacity = 0;
+        bool ignoreCapacity = false;
+        bool shoppingBags = false;
+    };
+
     void rebuild();
+    void onGoodsAboutToChange();
+    TTradeLimits tradeLimits() const;
     std::optional<trade::TNPCTradeOffer> findOffer(quint16 typeId, quint8 liquidType) const;
     std::optional<trade::TNPCTradeOffer> selectedOffer() const;
     quint16 maximumTradeAmount(const trade::TNPCTradeOffer& offer) const;
-    quint16 maximumTradeAmount(const trade::TNPCTradeOffer& offer, quint16 sellableCount) const;
+    static quint16 maximumTradeAmount(const trade::TNPCTradeOffer& offer, const TTradeLimits& limits,
+                                      quint16 sellableCount);
     bool shoppingBagsApply() const;
     bool isSelling() const;
     void select(quint16 typeId, quint8 liquidType);

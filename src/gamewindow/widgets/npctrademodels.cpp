@@ -3,6 +3,7 @@
 #include "config/sidebaroptions.h"
 #include "trade/npctradestorage.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace marok::gamewindow {
@@ -55,6 +56,36 @@ QVariant TTraderInventoryModel::entryData(const TTradableGood& good, int role) c
     }
 }
 
+std::optional<std::size_t> TTraderInventoryModel::changedRowCount(const std::vector<TTradableGood>& rows) const
+{
+    const bool sameTypes = rows.size() == m_rows.size()
+                           && std::equal(rows.begin(), rows.end(), m_rows.begin(),
+                                         [](const TTradableGood& a, const TTradableGood& b) {
+                                             return a.appearanceTypeId == b.appearanceTypeId;
+                                         });
+    if (!sameTypes)
+        return std::nullopt;
+    std::size_t changed = 0;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        changed += rows[row] == m_rows[row] ? 0 : 1;
+    return changed;
+}
+
+void TTraderInventoryModel::replaceChangedRows(const std::vector<TTradableGood>& rows)
+{
+    std::size_t row = 0;
+    while (row < rows.size()) {
+        if (rows[row] == m_rows[row]) {
+            ++row;
+            continue;
+        }
+        const std::size_t first = row;
+        for (; row < rows.size() && !(rows[row] == m_rows[row]); ++row)
+            m_rows[row] = rows[row];
+        Q_EMIT dataChanged(index(int(first)), index(int(row - 1)));
+    }
+}
+
 TTraderInventorySortFilterProxyModel::TTraderInventorySortFilterProxyModel()
 {
     setSourceModel(&m_model);
@@ -90,21 +121,39 @@ bool TTraderInventorySortFilterProxyModel::setGoods(const std::vector<TTradableG
                                                     TSellableCounts sellableCounts)
 {
     const bool directionChanged = direction != m_direction;
-    const bool rowsChanged = goods != m_model.entries();
+    const std::optional<std::size_t> changedRows = m_model.changedRowCount(goods);
+    const bool rowsChanged = !changedRows || *changedRows > 0;
     m_direction = direction;
     if (sellableCounts.empty())
         takeSellableCounts(goods, sellableCounts);
     if (!directionChanged && !rowsChanged && sellableCounts == m_sellableCounts)
         return false;
-    // The keys are those of the new rows before the merge, so that a comparison the merge makes
-    // finds them.
-    takeLowerCaseNames(goods);
     m_sellableCounts = std::move(sellableCounts);
-    // The merge signals row by row; sorting each one into place would cost a search and a
-    // mapping update per row, so the rows are merged unsorted and sorted once afterwards.
-    setDynamicSortFilter(false);
-    m_model.setEntries(goods);
-    setDynamicSortFilter(true);
+    if (rowsChanged)
+        Q_EMIT goodsAboutToChange();
+    std::vector<TRowKey> previousKeys = std::move(m_rowKeys);
+    m_rowKeys.clear();
+    if (!directionChanged && changedRows && *changedRows <= FEW_CHANGED_ROWS) {
+        // A few rows change in place: each is sorted into its place as it is announced, reading
+        // the new rows' keys, which stand at the same source rows.
+        m_rowKeys = rowKeysFor(goods, previousKeys);
+        // A count may move a row whose shown values stayed (both capped at 100); only then can
+        // the order be off after the merge.
+        const bool quietKeyChange = hasQuietKeyChange(goods, previousKeys);
+        m_model.replaceChangedRows(goods);
+        if (quietKeyChange && !isSorted())
+            invalidate();
+    } else {
+        // Sorting many rows into place one by one costs a search and a mapping update each, so
+        // they are merged unsorted and sorted once afterwards.
+        setDynamicSortFilter(false);
+        if (changedRows)
+            m_model.replaceChangedRows(goods);
+        else
+            m_model.setEntries(goods);
+        m_rowKeys = rowKeysFor(m_model.entries(), previousKeys);
+        setDynamicSortFilter(true);
+    }
     if (!m_nameFilter.trimmed().isEmpty())
         invalidateFilter();
     if (directionChanged)
@@ -123,8 +172,9 @@ int TTraderInventorySortFilterProxyModel::sortField() const
 
 void TTraderInventorySortFilterProxyModel::onNPCTradeOptionsChanged()
 {
-    takeLowerCaseNames(m_model.entries());
     takeSellableCounts(m_model.entries(), m_sellableCounts);
+    std::vector<TRowKey> previousKeys = std::move(m_rowKeys);
+    m_rowKeys = rowKeysFor(m_model.entries(), previousKeys);
     invalidate();
     Q_EMIT filterOrSortingChanged();
 }
@@ -141,8 +191,12 @@ bool TTraderInventorySortFilterProxyModel::lessThan(const QModelIndex& left, con
 {
     const TTradableGood& a = goodAt(left.row());
     const TTradableGood& b = goodAt(right.row());
-    const auto byName = std::make_tuple(lowerCaseName(a), a.appearanceTypeId);
-    const auto byNameRight = std::make_tuple(lowerCaseName(b), b.appearanceTypeId);
+    TRowKey fallbackA;
+    TRowKey fallbackB;
+    const TRowKey& keyA = rowKey(left.row(), fallbackA);
+    const TRowKey& keyB = rowKey(right.row(), fallbackB);
+    const auto byName = std::tie(keyA.lowerCaseName, a.appearanceTypeId);
+    const auto byNameRight = std::tie(keyB.lowerCaseName, b.appearanceTypeId);
     switch (sortField()) {
         case config::NPC_TRADE_SORT_FIELD_PRICE:
             if (a.price != b.price)
@@ -155,10 +209,8 @@ bool TTraderInventorySortFilterProxyModel::lessThan(const QModelIndex& left, con
         case config::NPC_TRADE_SORT_FIELD_AMOUNT:
             if (m_pStorage) {
                 // More pieces first.
-                const quint16 amountA = sellableCount(a.appearanceTypeId);
-                const quint16 amountB = sellableCount(b.appearanceTypeId);
-                if (amountA != amountB)
-                    return amountA > amountB;
+                if (keyA.sellableCount != keyB.sellableCount)
+                    return keyA.sellableCount > keyB.sellableCount;
             }
             return byName < byNameRight;
         default:
@@ -172,27 +224,80 @@ void TTraderInventorySortFilterProxyModel::takeSellableCounts(const std::vector<
     counts.clear();
     if (!m_pStorage || sortField() != config::NPC_TRADE_SORT_FIELD_AMOUNT)
         return;
+    // The goods are in ascending type order, one row per type.
+    counts.reserve(goods.size());
     for (const TTradableGood& good : goods)
-        counts.try_emplace(good.appearanceTypeId, m_pStorage->getSellableCount(good.appearanceTypeId));
+        counts.emplace_back(good.appearanceTypeId, m_pStorage->getSellableCount(good.appearanceTypeId));
 }
 
-void TTraderInventorySortFilterProxyModel::takeLowerCaseNames(const std::vector<TTradableGood>& goods)
+std::vector<TTraderInventorySortFilterProxyModel::TRowKey>
+TTraderInventorySortFilterProxyModel::rowKeysFor(const std::vector<TTradableGood>& rows,
+                                                 std::vector<TRowKey>& previousKeys) const
 {
-    m_lowerCaseNames.clear();
-    for (const TTradableGood& good : goods)
-        m_lowerCaseNames.emplace(good.appearanceTypeId, good.name.toLower());
+    std::vector<TRowKey> keys;
+    keys.reserve(rows.size());
+    // Both the rows and the previous keys are in ascending type order.
+    auto previous = previousKeys.begin();
+    auto count = m_sellableCounts.begin();
+    for (const TTradableGood& good : rows) {
+        while (previous != previousKeys.end() && previous->typeId < good.appearanceTypeId)
+            ++previous;
+        while (count != m_sellableCounts.end() && count->first < good.appearanceTypeId)
+            ++count;
+        const quint16 sellable = count != m_sellableCounts.end() && count->first == good.appearanceTypeId ? count->second : 0;
+        if (previous != previousKeys.end() && previous->typeId == good.appearanceTypeId && previous->name == good.name) {
+            // The names move; the previous count stays for hasQuietKeyChange.
+            keys.push_back({good.appearanceTypeId, std::move(previous->name), std::move(previous->lowerCaseName), sellable});
+        } else {
+            keys.push_back({good.appearanceTypeId, good.name, good.name.toLower(), sellable});
+        }
+    }
+    return keys;
 }
 
-QString TTraderInventorySortFilterProxyModel::lowerCaseName(const TTradableGood& good) const
+bool TTraderInventorySortFilterProxyModel::hasQuietKeyChange(const std::vector<TTradableGood>& rows,
+                                                             const std::vector<TRowKey>& previousKeys) const
 {
-    const auto found = m_lowerCaseNames.find(good.appearanceTypeId);
-    return found == m_lowerCaseNames.end() ? good.name.toLower() : found->second;
+    // The rows keep their types here: the keys, the rows and the previous keys stand alike.
+    if (previousKeys.size() != rows.size() || m_rowKeys.size() != rows.size())
+        return true;
+    const std::vector<TTradableGood>& shown = m_model.entries();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (previousKeys[row].sellableCount != m_rowKeys[row].sellableCount && rows[row] == shown[row])
+            return true;
+    }
+    return false;
+}
+
+bool TTraderInventorySortFilterProxyModel::isSorted() const
+{
+    const int rows = rowCount();
+    QModelIndex previous = rows > 0 ? mapToSource(index(0, 0)) : QModelIndex();
+    for (int row = 1; row < rows; ++row) {
+        const QModelIndex current = mapToSource(index(row, 0));
+        if (lessThan(current, previous))
+            return false;
+        previous = current;
+    }
+    return true;
 }
 
 quint16 TTraderInventorySortFilterProxyModel::sellableCount(quint16 typeId) const
 {
-    const auto found = m_sellableCounts.find(typeId);
-    return found == m_sellableCounts.end() ? 0 : found->second;
+    const auto found = std::lower_bound(m_sellableCounts.begin(), m_sellableCounts.end(), typeId,
+                                        [](const std::pair<quint16, quint16>& count, quint16 id) { return count.first < id; });
+    return found != m_sellableCounts.end() && found->first == typeId ? found->second : 0;
+}
+
+const TTraderInventorySortFilterProxyModel::TRowKey& TTraderInventorySortFilterProxyModel::rowKey(int sourceRow,
+                                                                                                    TRowKey& fallback) const
+{
+    if (sourceRow >= 0 && std::size_t(sourceRow) < m_rowKeys.size())
+        return m_rowKeys[std::size_t(sourceRow)];
+    // Only while the rows change between two sorts; the sort that follows reads the keys.
+    const TTradableGood& good = goodAt(sourceRow);
+    fallback = {good.appearanceTypeId, good.name, good.name.toLower(), sellableCount(good.appearanceTypeId)};
+    return fallback;
 }
 
 }  // namespace marok::gamewindow

@@ -6,9 +6,9 @@
 #include <QString>
 
 #include <functional>
-#include <map>
-#include <unordered_map>
+#include <utility>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace marok::config {
@@ -57,13 +57,19 @@ public:
     };
 
     QHash<int, QByteArray> roleNames() const override;
+    // How many rows differ from `rows` when the types are the same, else nothing.
+    std::optional<std::size_t> changedRowCount(const std::vector<TTradableGood>& rows) const;
+    // The usual rebuild's shortcut of setEntries, for rows of the same types in the same order:
+    // the changed rows are replaced and announced by one signal per run of neighbouring rows.
+    void replaceChangedRows(const std::vector<TTradableGood>& rows);
 
 protected:
     QVariant entryData(const TTradableGood& good, int role) const override;
 };
 
 // The goods sorted by the current direction's sort field and filtered by name. The amount sort
-// reads each type's sellable count once per rebuild or re-sort, never per comparison.
+// reads each type's sellable count once per rebuild or re-sort, never per comparison. A rebuild
+// that changes many rows merges them unsorted and sorts once.
 class TTraderInventorySortFilterProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -71,7 +77,10 @@ class TTraderInventorySortFilterProxyModel : public QSortFilterProxyModel
     Q_PROPERTY(int liquidTypeEnumValue READ liquidTypeEnumValue CONSTANT FINAL)
 
 public:
-    using TSellableCounts = std::map<quint16, quint16>;
+    // Up to this many changed rows are sorted into place one by one, more are sorted at once.
+    static constexpr std::size_t FEW_CHANGED_ROWS = 16;
+    // (type, sellable count) pairs in ascending type order.
+    using TSellableCounts = std::vector<std::pair<quint16, quint16>>;
 
     TTraderInventorySortFilterProxyModel();
     ~TTraderInventorySortFilterProxyModel() override;
@@ -96,6 +105,8 @@ public:
 
 Q_SIGNALS:
     void filterOrSortingChanged();
+    // Before setGoods merges rows that differ from the shown ones.
+    void goodsAboutToChange();
 
 public Q_SLOTS:
     // Takes the counts again and re-sorts.
@@ -107,11 +118,26 @@ protected:
 
 private:
     const TTradableGood& goodAt(int row) const { return m_model.entries().at(std::size_t(row)); }
+    // What a comparison reads of a row besides the row itself.
+    struct TRowKey
+    {
+        quint16 typeId = 0;
+        QString name;
+        QString lowerCaseName;
+        quint16 sellableCount = 0;
+    };
     void takeSellableCounts(const std::vector<TTradableGood>& goods, TSellableCounts& counts) const;
-    void takeLowerCaseNames(const std::vector<TTradableGood>& goods);
+    // One key per row of `rows`, in their order, for the sort; a row whose name stayed takes its
+    // lower-case name from `previousKeys`.
+    std::vector<TRowKey> rowKeysFor(const std::vector<TTradableGood>& rows, std::vector<TRowKey>& previousKeys) const;
     quint16 sellableCount(quint16 typeId) const;
-    // Shares the stored key (no allocation); a type without one gets its name lowered now.
-    QString lowerCaseName(const TTradableGood& good) const;
+    // Whether, in a merge that keeps the types, a row's sort key changed while the row itself did
+    // not (which announces nothing, so nothing sorts it).
+    bool hasQuietKeyChange(const std::vector<TTradableGood>& rows, const std::vector<TRowKey>& previousKeys) const;
+    // Whether the shown rows already stand in the order of the sort field.
+    bool isSorted() const;
+    // The stored key of the row, or `fallback` filled for it while the keys are being taken.
+    const TRowKey& rowKey(int sourceRow, TRowKey& fallback) const;
 
     TTraderInventoryModel m_model;
     std::shared_ptr<config::TSidebarOptions> m_pOptions;
@@ -119,8 +145,8 @@ private:
     int m_direction = 0;
     QString m_nameFilter;
     TSellableCounts m_sellableCounts;
-    // Per type, so that a comparison allocates nothing.
-    std::unordered_map<quint16, QString> m_lowerCaseNames;
+    // Per source row, so that a comparison neither searches nor allocates.
+    std::vector<TRowKey> m_rowKeys;
 };
 
 }  // namespace marok::gamewindow

@@ -132,8 +132,9 @@ protected:
     void settle()
     {
         auto* pWidget = qobject_cast<TNPCTradeController*>(m_pWidgets->npcTradeWidget());
-        if (pWidget != nullptr)
+        if (pWidget != nullptr) {
             EXPECT_TRUE(QTest::qWaitFor([pWidget] { return !pWidget->isRebuildPending(); }));
+        }
     }
     void changeOptions(const std::function<void(config::TNpcTradeOptions&)>& change)
     {
@@ -661,6 +662,7 @@ TEST_F(NPCTradeTest, ABurstRebuildsOnceAndOneNewPriceChangesOneRow)
     EXPECT_EQ(scrollSaves.count(), 1);
     EXPECT_EQ(widget.getSelectedTypeId(), 1003);
     EXPECT_EQ(widget.getAmountPreselected(), 4);
+    EXPECT_EQ(shownTypes(widget).front(), MANY_GOODS_FIRST_TYPE + 7) << "the most pieces come first";
 }
 
 // --- Bad input ---------------------------------------------------------------------------------------------
