@@ -2,6 +2,7 @@
 // the boss tracker holding 200 bosses on cooldown, beside the same call on a manager with no
 // widgets. Within one second the full call must stay within three times the empty one ("ratio"
 // of the full frame).
+#include "gamewindowqml.h"
 #include "guibenchmarkmain.h"
 
 #include "bossbestiary/bosstrackerstorage.h"
@@ -74,14 +75,8 @@ class TWidgetsBench
 public:
     explicit TWidgetsBench(bool everyWidgetOpen)
     {
-        static const bool initialised = [] {
-            marok::qmlcomponents::initQmlComponentsResources();
-            // The battle lists draw outfits with the library's types, as the client registers them.
-            marok::qmlcomponents::registerQmlTypes();
-            marok::gamewindow::initGameWindowQmlResources();
-            return true;
-        }();
-        static_cast<void>(initialised);
+        // The battle lists draw outfits with the library's types, as the client registers them.
+        marok::bench::initGameWindowQmlOnce();
         QQmlComponent component(&m_engine);
         component.setData(QByteArray(BENCH_SIDEBARS_QML), QUrl(QStringLiteral("qrc:/bench/Sidebars.qml")));
         m_pRoot.reset(qobject_cast<QQuickItem*>(component.create()));
