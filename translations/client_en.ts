@@ -2331,6 +2331,66 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>managelootcontainer_caption</source>
         <translation>Manage loot containers</translation>
     </message>
+    <message id="exaltation_result_fusion_caption">
+        <source>exaltation_result_fusion_caption</source>
+        <translation>Fusion Result</translation>
+    </message>
+    <message id="exaltation_result_transfer_caption">
+        <source>exaltation_result_transfer_caption</source>
+        <translation>Transfer Result</translation>
+    </message>
+    <message id="exaltation_result_fusion_result_success">
+        <source>exaltation_result_fusion_result_success</source>
+        <translation>The fusion succeeded.</translation>
+    </message>
+    <message id="exaltation_result_fusion_result_fail">
+        <source>exaltation_result_fusion_result_fail</source>
+        <translation>The fusion failed.</translation>
+    </message>
+    <message id="exaltation_result_transfer_result">
+        <source>exaltation_result_transfer_result</source>
+        <translation>The tier was transferred.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_dust_cost">
+        <source>exaltation_result_bonus_no_dust_cost</source>
+        <translation>Bonus: the %1 dust were not spent.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_core_cost_singular">
+        <source>exaltation_result_bonus_no_core_cost_singular</source>
+        <translation>Bonus: the %1 exalted core was not spent.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_core_cost_plural">
+        <source>exaltation_result_bonus_no_core_cost_plural</source>
+        <translation>Bonus: the %1 exalted cores were not spent.</translation>
+    </message>
+    <message id="exaltation_result_bonus_no_gold_cost">
+        <source>exaltation_result_bonus_no_gold_cost</source>
+        <translation>Bonus: the %1 gold were not spent.</translation>
+    </message>
+    <message id="exaltation_result_bonus_downgrade_resource_object">
+        <source>exaltation_result_bonus_downgrade_resource_object</source>
+        <translation>Bonus: the second item lost only one tier.</translation>
+    </message>
+    <message id="exaltation_result_bonus_keep_resource_object">
+        <source>exaltation_result_bonus_keep_resource_object</source>
+        <translation>Bonus: the second item was kept.</translation>
+    </message>
+    <message id="exaltation_result_bonus_upgrade_resource_object">
+        <source>exaltation_result_bonus_upgrade_resource_object</source>
+        <translation>Bonus: the second item gained a tier.</translation>
+    </message>
+    <message id="exaltation_result_bonus_upgrade_double_upgrade">
+        <source>exaltation_result_bonus_upgrade_double_upgrade</source>
+        <translation>Bonus: the item gained two tiers.</translation>
+    </message>
+    <message id="exaltation_result_bonus_tier_loss_prevention_triggered_tier0">
+        <source>exaltation_result_bonus_tier_loss_prevention_triggered_tier0</source>
+        <translation>Bonus: the second item was kept at tier 0.</translation>
+    </message>
+    <message id="exaltation_result_bonus_tier_loss_prevention_triggered">
+        <source>exaltation_result_bonus_tier_loss_prevention_triggered</source>
+        <translation>Bonus: the second item lost no tier.</translation>
+    </message>
     <message id="stash_caption">
         <source>stash_caption</source>
         <translation>Supply Stash</translation>
