@@ -28,6 +28,7 @@
 #include "gamewindow/dialogs/reportviolationcontroller.h"
 #include "gamewindow/dialogs/serverdialogspart.h"
 #include "gamewindow/inspect/inspectpart.h"
+#include "gamewindow/outfits/outfitspart.h"
 #include "gamewindow/disconnectreaction/disconnectreactionpart.h"
 #include "gamewindow/highscores/highscoresdialogcontroller.h"
 #include "gamewindow/imbuing/imbuingdialogcontroller.h"
@@ -156,6 +157,10 @@ void TGameClient::createControllersInOrder()
                                                             m_pNewsStorage, m_pClock, getMarokFileSystemHelper()));
         },
         [this] { addFeaturePart(std::make_unique<gamewindow::TInspectPart>(featurePartContext(), getClientOptions())); },
+        [this] {
+            addFeaturePart(std::make_unique<gamewindow::TOutfitsPart>(featurePartContext(), getAppearanceInstanceFactory(),
+                                                                      getClientOptions()));
+        },
         [this] { addFeaturePart(gamewindow::createEditMinimapMarkerPart(featurePartContext(), getMinimapMarkerStorage())); },
         [this] { createDisconnectReaction(); },
         [this] {

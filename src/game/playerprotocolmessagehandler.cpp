@@ -40,7 +40,9 @@ namespace {
 TOutfitDialogLook lookOf(const pb::Outfit& outfit)
 {
     TOutfitDialogLook look;
-    look.lookType = static_cast<quint16>(outfit.outfit_id());
+    // A look of an object names the object's type in place of an outfit.
+    look.isObjectOutfit = !outfit.has_outfit_id() && outfit.has_object_type_id();
+    look.lookType = static_cast<quint16>(look.isObjectOutfit ? outfit.object_type_id() : outfit.outfit_id());
     look.head = static_cast<quint8>(outfit.colors().head());
     look.torso = static_cast<quint8>(outfit.colors().torso());
     look.legs = static_cast<quint8>(outfit.colors().legs());

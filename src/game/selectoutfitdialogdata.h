@@ -40,11 +40,13 @@ struct TOutfitDialogLook
     quint8 legs = 0;
     quint8 detail = 0;
     quint8 addons = 0;
+    // The look type is an object's type: the look of a creature shown as an object.
+    bool isObjectOutfit = false;
 
     bool operator==(const TOutfitDialogLook& other) const
     {
         return lookType == other.lookType && head == other.head && torso == other.torso && legs == other.legs
-            && detail == other.detail && addons == other.addons;
+            && detail == other.detail && addons == other.addons && isObjectOutfit == other.isObjectOutfit;
     }
 };
 
