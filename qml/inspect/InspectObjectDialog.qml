@@ -6,6 +6,7 @@ import "qrc:/qmlcomponents"
 // clipboard. Return and Escape close.
 MarokDialog {
     id: inspectObjectDialog
+    objectName: "inspectObjectDialog"
 
     property QtObject controller: null
     readonly property var entries: controller ? controller.inspectObjectList : []

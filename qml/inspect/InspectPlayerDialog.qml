@@ -7,6 +7,7 @@ import "qrc:/qmlcomponents"
 // inspected player's skill wheel.
 MarokDialog {
     id: inspectPlayerDialog
+    objectName: "inspectPlayerDialog"
 
     property QtObject controller: null
     readonly property var entries: controller ? controller.inspectObjectList : []

@@ -6,6 +6,7 @@ import "qrc:/qmlcomponents"
 // the podium and the floor show, and the way the boss looks.
 MarokDialog {
     id: podiumDialog
+    objectName: "configureBossPodiumDialog"
 
     property QtObject controller: null
     property bool clientSettingSmoothFiltering: false

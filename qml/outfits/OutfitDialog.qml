@@ -9,6 +9,7 @@ import "qrc:/qmlcomponents"
 // hands the choice to the controller, which knows what the mode sends.
 MarokDialog {
     id: outfitDialog
+    objectName: "outfitDialog"
 
     property QtObject controller: null
     property bool clientSettingSmoothFiltering: false

@@ -6,6 +6,7 @@ import "qrc:/qmlcomponents"
 // the three stages' costs and owners. Owner names are the server's and stay plain text.
 MarokDialog {
     id: memorialDialog
+    objectName: "outfitMemorialDialog"
 
     property QtObject controller: null
     property int currentTab: 0

@@ -3021,3 +3021,68 @@ TEST_F(GameSessionRoadTest, OnScreenTheServersTradeOffersOpenBothTradeWidgetsInT
     EXPECT_TRUE(QTest::qWaitFor([&] { return pPlayerTrade->isVisible(); }, waitLimitMilliseconds()));
     widgetroad_test::saveRoadScreenshot(m_window, pNpcTrade, QStringLiteral("road-trade-widgets.png"));
 }
+
+namespace {
+
+// The menu entry of that text id, while the process-wide context menu shows it.
+QObject* roadMenuEntry(const char* textId)
+{
+    const auto& pMenu = marok::gamewindow::contextMenuControllerInstance;
+    if (!pMenu)
+        return nullptr;
+    for (QObject* pEntry : pMenu->entries())
+        if (pEntry->property("text").toString() == qtTrId(textId))
+            return pEntry;
+    return nullptr;
+}
+
+}  // namespace
+
+// The inventory's helmet through its slot's menu: "Inspect" asks the server and its answer opens
+// the inspection dialog; the memorial the server sends unasked opens as well.
+TEST_F(GameSessionRoadTest, TheInventorysInspectAndTheServersMemorialOpenTheirDialogs)
+{
+    const QString helmetInspection = QStringLiteral(
+        "7600000000000001090049726f6e2048656c6d82000002050041726d6f720100320d003c623e5765696768743c2f623e080033352e3030"
+        "206f7a");
+    const QString memorial = QStringLiteral(
+        "b0a0860100400d0300e093040001000300416e6e000002000300426f6203004369640100020003000400050006000000010003004465"
+        "650000");
+    // The helmet in slot 1, then the memorial.
+    m_serverAnswers.append(QJsonObject{{"on", "1e"}, {"bodies", QJsonArray{"78018200", memorial}}, {"once", true}});
+    m_serverAnswers.append(QJsonObject{{"on", "cd00ffff010000"}, {"bodies", QJsonArray{helmetInspection}}});
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&pSession] {
+            return pSession->isLoginRampUpFinished() && pSession->getContainerStorage()->getInventory()->getObject(1);
+        },
+        waitLimitMilliseconds()));
+    const auto shows = [this](const char* objectName) {
+        return QTest::qWaitFor(
+            [&] {
+                QQuickItem* pItem = findRoadItem(m_window.contentItem(), QString::fromLatin1(objectName));
+                return pItem != nullptr && pItem->isVisible();
+            },
+            waitLimitMilliseconds());
+    };
+    EXPECT_TRUE(shows("outfitMemorialDialog"));
+
+    QQuickItem* pInventory = findRoadItem(m_window.contentItem(), QStringLiteral("inventoryPanel"));
+    ASSERT_NE(pInventory, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pInventory, "slotClicked", Q_ARG(int, 1), Q_ARG(int, int(Qt::RightButton)),
+                                          Q_ARG(int, int(Qt::NoModifier))));
+    QObject* pInspect = roadMenuEntry("context_inspect_object");
+    ASSERT_NE(pInspect, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pInspect, "triggered"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains(QStringLiteral("cd00ffff010000")); },
+                                waitLimitMilliseconds()))
+        << frameBodies().join(' ').toStdString();
+    EXPECT_TRUE(shows("inspectObjectDialog"));
+}
