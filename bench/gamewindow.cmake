@@ -77,3 +77,8 @@ if(MAROK_BUILD_TESTS)
     MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
   add_dependencies(bench_gamewindow_npctrade marok_assetkit)
 endif()
+# The quest tracker's frame call with 20 tracked quests, none highlighted, beside an empty virtual
+# call, and with all highlighted, counting allocations; on the tests' session double.
+if(MAROK_BUILD_TESTS)
+  marok_benchmark(gamewindow_questtracker DEPENDS marok_gamewindow marok_questlog marok_game_testsupport Qt5::Quick)
+endif()

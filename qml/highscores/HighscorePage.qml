@@ -8,6 +8,7 @@ import "qrc:/qmlcomponents"
 // marked.
 MarokDialog {
     id: highscores
+    objectName: "highscoresDialog"
 
     property QtObject controller: null
     readonly property bool loading: controller ? controller.showLoadingComponent : true

@@ -6,6 +6,7 @@ import "qrc:/qmlcomponents"
 // and shows the entry's text; links go to the controller, which opens web pages only.
 MarokDialog {
     id: newsDialog
+    objectName: "newsDialog"
 
     property QtObject controller: null
     readonly property var categories: controller ? controller.categoryList : []

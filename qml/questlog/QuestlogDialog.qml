@@ -6,6 +6,7 @@ import "qrc:/qmlcomponents"
 // the chosen part's description and whether it is tracked.
 MarokDialog {
     id: questlogDialog
+    objectName: "questlogDialog"
 
     property QtObject controller: null
     property bool showingQuestLine: false

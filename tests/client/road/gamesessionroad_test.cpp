@@ -2370,6 +2370,68 @@ TEST_F(GameSessionRoadTest, TheCyclopediaOpensFromTheHotkeysTheBossButtonsAndThe
     EXPECT_EQ(pCyclopedia->navigationBacklog().size(), 7U);
 }
 
+// The quest log by its hotkey's action, then the button bar's quest tracker, news and highscores
+// buttons in the running client: each opens its dialog or widget, and the dialogs that ask the
+// server send their first request.
+TEST_F(GameSessionRoadTest, TheQuestLogHotkeyAndTheButtonBarsTrackerNewsAndHighscoresButtonsOpenTheirViews)
+{
+    ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
+    ASSERT_TRUE(enterWorld());
+    const auto waitForItem = [this](const char* name) {
+        QQuickItem* pItem = nullptr;
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return (pItem = findRoadItem(m_window.contentItem(), QString::fromLatin1(name))) != nullptr; },
+            waitLimitMilliseconds()));
+        return pItem;
+    };
+    const auto closeDialog = [this](QQuickItem* pDialog, const char* name) {
+        QQuickItem* pClose = findRoadItem(pDialog, QStringLiteral("closeButton"));
+        ASSERT_NE(pClose, nullptr) << name;
+        ASSERT_TRUE(QMetaObject::invokeMethod(pClose, "clicked")) << name;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return findRoadItem(m_window.contentItem(), QString::fromLatin1(name)) == nullptr; },
+            waitLimitMilliseconds()))
+            << name;
+    };
+
+    // The hotkey action of Ctrl+U: the quest log, which asks for the quest lines.
+    m_pClient->getGameActionRouter()->handleGameAction(marok::input::hotkeyActionTable().at(QStringLiteral("ShowQuestlog")));
+    QQuickItem* pQuestLog = waitForItem("questlogDialog");
+    ASSERT_NE(pQuestLog, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains("f0"); }, waitLimitMilliseconds()));
+    closeDialog(pQuestLog, "questlogDialog");
+
+    // The button bar's buttons, through the slots its view calls.
+    QQuickItem* pButtonBarPanel = waitForItem("buttonBarPanel");
+    ASSERT_NE(pButtonBarPanel, nullptr);
+    QObject* pButtonBar = pButtonBarPanel->property("panelController").value<QObject*>();
+    ASSERT_NE(pButtonBar, nullptr);
+
+    // The quest tracker comes and goes with its button.
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onQuestTrackerButtonClicked"));
+    EXPECT_NE(waitForItem("questtrackerwidget"), nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onQuestTrackerButtonClicked"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return findRoadItem(m_window.contentItem(), QStringLiteral("questtrackerwidget")) == nullptr; },
+        waitLimitMilliseconds()));
+
+    // The news dialog.
+    auto* pNewsButton = pButtonBar->property("newsButtonController").value<QObject*>();
+    ASSERT_NE(pNewsButton, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pNewsButton, "onOpenNewsButtonClicked"));
+    QQuickItem* pNews = waitForItem("newsDialog");
+    ASSERT_NE(pNews, nullptr);
+    closeDialog(pNews, "newsDialog");
+
+    // The highscores, which ask for the own world's list.
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onHighscoresDialogButtonClicked"));
+    QQuickItem* pHighscores = waitForItem("highscoresDialog");
+    ASSERT_NE(pHighscores, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains("b10000ffffffff03004f574e00ff010014"); },
+                                waitLimitMilliseconds()));
+    closeDialog(pHighscores, "highscoresDialog");
+}
+
 // The bottom bar after the login: the carried objects' names in one request after the login, a
 // click, the button's hotkey and its menu reaching the server and the options.
 TEST_F(GameSessionRoadTest, TheBottomActionBarUsesItsButtonsAgainstTheServer)
