@@ -9,6 +9,7 @@
 #include "friends/friendsprotocolmessagehandler.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/igamesession.h"
+#include "game/inspectobjectdatafromprotocol.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
@@ -18,6 +19,7 @@
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
 #include "gamewindow/cyclopedia/characterinfopagedata.h"
+#include "gamewindow/inspect/inspectplayerdialogcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "skillwheel/skillwheelprotocolmessagehandler.h"
 #include "store/storegameactions.h"
@@ -359,6 +361,7 @@ void TCharacterInfoDialogController::rebuildPage(ECharacterInfoDataType dataType
     case CharacterInfoPageCombatStatistics: rebuildCombatStatistics(); break;
     case CharacterInfoPageDeaths:
     case CharacterInfoPageKills: rebuildDeathsAndKills(dataType); break;
+    case CharacterInfoPageInspection: rebuildInspection(); break;
     case CharacterInfoPageStorePurchases:
         if (const auto pPage = pStorage->getStorePurchases())
             replaceLater(m_pStorePurchases, new TStorePurchasesQmlData(*pPage));
@@ -461,6 +464,24 @@ void TCharacterInfoDialogController::rebuildDeathsAndKills(ECharacterInfoDataTyp
         for (const auto& kill : *pStorage->getKills())
             m_kills.append(
                 new TKillQmlData(kill.time(), QString::fromStdString(kill.description()), static_cast<int>(kill.status())));
+}
+
+void TCharacterInfoDialogController::rebuildInspection()
+{
+    const auto& records = storage()->getInspection();
+    if (!records)
+        return;
+    const auto pFactory = m_pGameSession->getAppearanceInstanceFactory();
+    std::vector<TInspectObjectData> entries;
+    for (const auto& record : *records) {
+        try {
+            entries.push_back(marok::game::inspectObjectDataFromProtocol(pFactory.get(), record));
+        } catch (const std::exception& error) {
+            qCWarning(characterInfoLog) << "The character information skips an inspected object:" << error.what();
+        }
+    }
+    // The ten equipment slots and the outfit, as the inspect-player dialog shows them.
+    m_inspectPlayerList = inspectPlayerEntries(entries);
 }
 
 void TCharacterInfoDialogController::previousPaginatedPage()

@@ -161,6 +161,7 @@ private:
     void rebuildGeneralStatistics();
     void rebuildCombatStatistics();
     void rebuildDeathsAndKills(marok::cyclopedia::ECharacterInfoDataType dataType);
+    void rebuildInspection();
     void hideStaminaRowsOfTournamentCharacter();
     QObject* addRow(QList<QObject*>& block, int kind, int separatorType);
     void sendCharacterTitle(quint8 titleId);

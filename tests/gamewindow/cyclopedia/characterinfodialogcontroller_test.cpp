@@ -13,6 +13,7 @@
 #include "gamesessiondouble.h"
 #include "gamewindow/cyclopedia/characterinfodialogcontroller.h"
 #include "gamewindow/cyclopedia/characterinfopagedata.h"
+#include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 
@@ -370,6 +371,27 @@ TEST_F(CharacterInfoDialogControllerTest, TheOutfitDialogShowsTheChosenLookWithT
     // Neither an outfit, a mount nor a summon skin: nothing.
     m_tab.openOutfitDialog(128, false, false, false);
     EXPECT_EQ(shown.count(), 2);
+}
+
+TEST_F(CharacterInfoDialogControllerTest, TheInspectionFillsTheTenSlotsAsTheInspectPlayerDialogDoes)
+{
+    m_tab.showDialogTab();
+    auto record = [](const char* name, int position) {
+        marok::protobuf::protocol::InspectObjectInformation entry;
+        entry.set_name(name);
+        if (position != 0)
+            entry.set_inventory_position(static_cast<marok::protobuf::protocol::INVENTORY_POSITION>(position));
+        return entry;
+    };
+    storage().setInspection({record("Iron Helm", 1), record("Tempered Blade", 6), record("Notes", 0)});
+    arrive(CharacterInfoPageInspection);
+    const QList<QObject*>& entries = m_tab.inspectPlayerList();
+    ASSERT_EQ(entries.size(), 11);
+    QStringList names;
+    for (QObject* pSlot : entries)
+        names << static_cast<const TInspectObjectQMLData*>(pSlot)->getObjectName();
+    EXPECT_EQ(names, (QStringList{"Iron Helm", "", "", "", "", "Tempered Blade", "", "", "", "", ""}))
+        << "a record without position is no equipment and, being no outfit, not the character either";
 }
 
 }  // namespace characterinfodialogcontroller_test
