@@ -5793,6 +5793,14 @@ Do you want to copy it to the clipboard?</translation>
         <source>characterworldtransfer_confirm_checkbox</source>
         <translation>I have read and accept the consequences.</translation>
     </message>
+    <message id="confirm_move_to_stash_caption">
+        <source>confirm_move_to_stash_caption</source>
+        <translation>Stow Container Content</translation>
+    </message>
+    <message id="confirm_move_to_stash_text">
+        <source>confirm_move_to_stash_text</source>
+        <translation>Do you want to stow the whole content of this container in your supply stash?</translation>
+    </message>
     <message id="confirmation_do_not_show_again">
         <source>confirmation_do_not_show_again</source>
         <translation>Do not ask again</translation>

@@ -43,6 +43,7 @@
 #include "gamewindow/questlog/questlogcontroller.h"
 #include "gamewindow/panels/sidebarpanelsmanager.h"
 #include "gamewindow/panels/sidebarpanelspart.h"
+#include "gamewindow/stash/confirmmoveobjecttostashdialogcontroller.h"
 #include "gamewindow/stash/stashdialogcontroller.h"
 #include "gamewindow/store/storedialogcontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
@@ -145,6 +146,7 @@ void TGameClient::createControllersInOrder()
             addFeaturePart(gamewindow::createStashPart(featurePartContext(), getMouseInputMapper(),
                                                        getAppearancesManager(), getTraderStorage(), getClientOptions()));
         },
+        [this] { addFeaturePart(gamewindow::createConfirmMoveObjectToStashPart(featurePartContext(), getClientOptions())); },
         [this] {
             addFeaturePart(gamewindow::createImbuingPart(featurePartContext(), getAppearanceInstanceFactory(),
                                                          getClientOptions(), m_pPremiumTimeStorage));

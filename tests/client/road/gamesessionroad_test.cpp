@@ -39,6 +39,7 @@
 #include "gameactions/objectactions.h"
 #include "gameactions/optionsactions.h"
 #include "gameactions/sessionactions.h"
+#include "gameactions/stashactions.h"
 #include "gameactions/tutorialactions.h"
 #include "gamewindow/actionbars/actionbarcontroller.h"
 #include "gamewindow/actionbars/actionbarmanager.h"
@@ -3147,4 +3148,36 @@ TEST_F(GameSessionRoadTest, TheInventorysInspectAndTheServersMemorialOpenTheirDi
                                 waitLimitMilliseconds()))
         << frameBodies().join(' ').toStdString();
     EXPECT_TRUE(shows("inspectObjectDialog"));
+}
+
+// After world entry a move that would stow a container's content in the supply stash brings up
+// the client's question; "no" closes it without a move.
+TEST_F(GameSessionRoadTest, AMoveOntoTheSupplyStashAsksFirstInTheRunningClient)
+{
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
+    ASSERT_TRUE(enterWorld());
+    using namespace marok::gameactions;
+    const auto pMove = std::make_shared<TGameActionMoveObject>(
+        std::make_shared<TLocationContainerWithSlotGameActionContext>(0, 2, 0),
+        std::make_shared<TLocationContainerWithSlotGameActionContext>(0, 1, 0), 1);
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<TGameActionShowConfirmMoveObjectToStashDialog>(std::shared_ptr<IGameAction>(pMove)));
+    QQuickItem* pDialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return (pDialog = findRoadItem(m_window.contentItem(), QStringLiteral("confirmMoveObjectToStashDialog")))
+                   != nullptr;
+        },
+        waitLimitMilliseconds()));
+    QQuickItem* pText = findRoadItem(pDialog, QStringLiteral("confirmMoveToStashText"));
+    ASSERT_NE(pText, nullptr);
+    EXPECT_EQ(pText->property("text").toString(), qtTrId("confirm_move_to_stash_text"));
+    QQuickItem* pNo = findRoadItem(pDialog, QStringLiteral("confirmMoveToStashNo"));
+    ASSERT_NE(pNo, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pNo, "clicked"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return findRoadItem(m_window.contentItem(), QStringLiteral("confirmMoveObjectToStashDialog")) == nullptr; },
+        waitLimitMilliseconds()));
+    EXPECT_FALSE(pMove->isStashConfirmed());
 }
