@@ -3181,3 +3181,66 @@ TEST_F(GameSessionRoadTest, AMoveOntoTheSupplyStashAsksFirstInTheRunningClient)
         waitLimitMilliseconds()));
     EXPECT_FALSE(pMove->isStashConfirmed());
 }
+
+// On a virtual display with OpenGL, so that a right click on the map picks the player's field: the
+// own character's menu asks for the outfits with "Set outfit" (d200) and the server's answer opens
+// the outfit dialog.
+TEST_F(GameSessionRoadTest, OnScreenTheOwnCharactersSetOutfitOpensTheOutfitDialog)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    const QString outfits = QStringLiteral(
+        "c8c900010203040300000000000000000200c900080057616e64657265720300cc000700447269667465720301090000000100cb000e00"
+        "506c61696e732053747269646572000000000000");
+    m_serverAnswers.append(QJsonObject{{"on", "d200"}, {"bodies", QJsonArray{outfits}}});
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(enterKitWorldOnScreen());
+    const auto pSession = m_pClient->getPrimaryGameSession();
+    const auto pPlayer = pSession->getCreatureStorage()->getPlayer();
+    ASSERT_NE(pPlayer, nullptr);
+    const marok::worldmap::TWorldMapCoordinate field = pPlayer->getPosition();
+    QQuickItem* pMapWindow = waitForShownMapWindow();
+    ASSERT_NE(pMapWindow, nullptr);
+    const QPoint scenePoint =
+        pMapWindow
+            ->mapToScene(QPointF(pSession->getWorldMapCamera()->getViewMatrix().map(
+                QPoint(32 * (field.x + field.z) + 16, 32 * (field.y + field.z) + 16))))
+            .toPoint();
+    m_pClient->getMouseInputMapper()->setControlScheme(marok::input::CONTROL_SCHEME_LEFT_SMART_CLICK);
+    const auto& pMenu = marok::gamewindow::contextMenuControllerInstance;
+    ASSERT_NE(pMenu, nullptr);
+    const auto chooseFromOwnMenu = [&](const char* textId) {
+        QCursor::setPos(m_window.mapToGlobal(scenePoint));
+        QTest::mouseClick(&m_window, Qt::RightButton, Qt::NoModifier, scenePoint);
+        if (!QTest::qWaitFor([&pMenu] { return pMenu->isShown(); }, waitLimitMilliseconds()))
+            return false;
+        QObject* pEntry = roadMenuEntry(textId);
+        return pEntry != nullptr && QMetaObject::invokeMethod(pEntry, "triggered");
+    };
+    const auto shows = [this](const char* objectName) {
+        return QTest::qWaitFor(
+            [&] {
+                QQuickItem* pItem = findRoadItem(m_window.contentItem(), QString::fromLatin1(objectName));
+                return pItem != nullptr && pItem->isVisible();
+            },
+            waitLimitMilliseconds());
+    };
+
+    ASSERT_TRUE(chooseFromOwnMenu("context_select_outfit"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains(QStringLiteral("d200")); },
+                                waitLimitMilliseconds()));
+    ASSERT_TRUE(shows("outfitDialog"));
+    QTest::qWait(100);
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-outfit-dialog-gl.png"));
+    // Cancel closes it and sends nothing.
+    const int sentBefore = frameBodies().size();
+    QQuickItem* pCancel =
+        findRoadItem(findRoadItem(m_window.contentItem(), QStringLiteral("outfitDialog")), QStringLiteral("cancelButton"));
+    ASSERT_NE(pCancel, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pCancel, "clicked"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return findRoadItem(m_window.contentItem(), QStringLiteral("outfitDialog")) == nullptr; },
+                                waitLimitMilliseconds()));
+    EXPECT_FALSE(frameBodies().mid(sentBefore).filter(QRegularExpression("^d3")).size() > 0);
+}
