@@ -188,19 +188,11 @@ void TVipWidgetDataModel::rebuildFromStorage()
         return;
     m_Groups = m_pVipStorage->getVipGroupMap();
     for (const creatures::TVipData& vip : m_pVipStorage->getAllVipData())
-        appendRows(vip);
-    // A login that came in the same turn as the change keeps its light.
-    for (const auto& pOld : oldRows) {
-        if (!pOld->isHighlighted())
-            continue;
-        for (const auto& pNew : m_Rows) {
-            if (pNew->getCharacterId() == pOld->getCharacterId() && pNew->getGroupName() == pOld->getGroupName())
-                pNew->continueHighlightOf(*pOld);
-        }
-    }
+        appendRows(vip, oldRows);
 }
 
-void TVipWidgetDataModel::appendRows(const creatures::TVipData& vip)
+void TVipWidgetDataModel::appendRows(const creatures::TVipData& vip,
+                                     const std::vector<std::shared_ptr<TVipRenderInfo>>& replacedRows)
 {
     std::vector<QString> groupNames;
     for (const quint8 groupId : vip.groups) {
@@ -213,6 +205,11 @@ void TVipWidgetDataModel::appendRows(const creatures::TVipData& vip)
     beginInsertRows(QModelIndex(), first, first + int(groupNames.size()) - 1);
     for (size_t position = 0; position < groupNames.size(); ++position) {
         auto pRow = std::make_shared<TVipRenderInfo>(vip, groupNames[position], position == 0);
+        // A login that came in the same turn as the change keeps its light, shown from the start.
+        for (const auto& pOld : replacedRows) {
+            if (pOld->getCharacterId() == vip.characterId && pOld->getGroupName() == groupNames[position])
+                pRow->continueHighlightOf(*pOld);
+        }
         connect(pRow.get(), &TVipRenderInfo::vipRenderInfoChanged, this, &TVipWidgetDataModel::onVipRenderInfoChanged);
         m_Rows.push_back(std::move(pRow));
     }

@@ -98,7 +98,8 @@ public Q_SLOTS:
 
 private:
     void scheduleRebuild();
-    void appendRows(const creatures::TVipData& vip);
+    // The VIP's rows at the end, each taking over the light of the row it replaces.
+    void appendRows(const creatures::TVipData& vip, const std::vector<std::shared_ptr<TVipRenderInfo>>& replacedRows);
 
     std::vector<std::shared_ptr<TVipRenderInfo>> m_Rows;
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;

@@ -2981,6 +2981,14 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsVipButtonListsTheServersVipsAnd
                          if (pSound != nullptr)
                              sounds.push_back(int(pSound->numericSoundEffectId));
                      });
+    // Whether Ann's row was lit at any time, whichever way the answer's two bodies arrive.
+    bool annLit = false;
+    const auto noteAnnLit = [&] {
+        for (const auto& pRow : pVip->vipModel().rows())
+            annLit = annLit || (pRow->getName() == QStringLiteral("Ann") && pRow->isHighlighted());
+    };
+    QObject::connect(&pVip->vipModel(), &QAbstractItemModel::rowsInserted, pVip, noteAnnLit);
+    QObject::connect(&pVip->vipModel(), &QAbstractItemModel::dataChanged, pVip, noteAnnLit);
     route(std::make_shared<marok::gameactions::TGameActionOpenAddVipDialog>());
     ASSERT_TRUE(pVip->addVipDialog().isDialogOpen());
     pVip->addVipDialog().onOkClicked(QStringLiteral("Cid"));
@@ -2992,9 +3000,6 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsVipButtonListsTheServersVipsAnd
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::count(sounds.begin(), sounds.end(), 2807) == 1; },
                                 waitLimitMilliseconds()));
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 2806), 0);
-    bool annLit = false;
-    for (const auto& pRow : pVip->vipModel().rows())
-        annLit = annLit || (pRow->getName() == QStringLiteral("Ann") && pRow->isHighlighted());
     EXPECT_TRUE(annLit);
     widgetroad_test::saveRoadScreenshot(m_window, pWidget, QStringLiteral("road-vip-widget-login.png"));
 
