@@ -191,9 +191,10 @@ void TContainerProtocolMessageHandler::handleObjectInfoMessage(const protocol::G
 void TContainerProtocolMessageHandler::handleStashMessage(const protocol::GameserverMessageStash& Message)
 {
     m_pStashStorage->setObjectCounts(countsOfTypes(Message.items()));
-    const quint32 remainingSlots = Message.remaining_depot_stash_slots();
-    m_pStashStorage->setRemainingDepotStashSlots(
-        static_cast<qint16>(std::min<quint32>(remainingSlots, std::numeric_limits<qint16>::max())));
+    // 16 bits on the wire, all of them set for a stash without limit: the low 16 bits are the
+    // count, which a clamp to the signed maximum would turn from "no limit" into a number.
+    const auto remainingSlots = static_cast<quint16>(Message.remaining_depot_stash_slots() & 0xFFFFu);
+    m_pStashStorage->setRemainingDepotStashSlots(static_cast<qint16>(remainingSlots));
     Q_EMIT requestShowOrRefreshStashDialog();
 }
 

@@ -215,6 +215,27 @@ TEST_F(ContainerMessages, ObjectInfoNamesTypes)
     EXPECT_EQ(m_pInfos->getName(gold), QStringLiteral("gold coin"));
 }
 
+// The free stash slots come as 16 bits; all of them set is the server's "no limit", which must
+// reach the storage as such rather than as the largest count.
+TEST_F(ContainerMessages, StashSlotsKeepTheirSixteenBits)
+{
+    const struct
+    {
+        quint32 sent;
+        quint16 stored;
+        bool unlimited;
+    } cases[] = {{0, 0, false}, {5, 5, false}, {32768, 32768, false}, {65534, 65534, false},
+                 {65535, 65535, true}, {70000, 70000 & 0xFFFF, false}};
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.sent);
+        protocol::GameserverMessageStash stash;
+        stash.set_remaining_depot_stash_slots(testCase.sent);
+        m_handler.handleStashMessage(stash);
+        EXPECT_EQ(quint16(m_pStash->getRemainingDepotStashSlots()), testCase.stored);
+        EXPECT_EQ(m_pStash->isRemainingDepotStashSlotsUnknown(), testCase.unlimited);
+    }
+}
+
 TEST_F(ContainerMessages, StashAndSpecialContainers)
 {
     QSignalSpy show(&m_handler, &TContainerProtocolMessageHandler::requestShowOrRefreshStashDialog);
@@ -228,7 +249,9 @@ TEST_F(ContainerMessages, StashAndSpecialContainers)
     stash.set_remaining_depot_stash_slots(40000);
     m_handler.handleStashMessage(stash);
     EXPECT_EQ(m_pStash->getObjectCount(3031), 12u);
-    EXPECT_EQ(m_pStash->getRemainingDepotStashSlots(), 32767);
+    // The 16 bits of the wire, read back as the dialog shows them.
+    EXPECT_EQ(quint16(m_pStash->getRemainingDepotStashSlots()), 40000);
+    EXPECT_FALSE(m_pStash->isRemainingDepotStashSlotsUnknown());
     EXPECT_EQ(show.count(), 1);
 
     protocol::GameserverMessageSpecialContainersAvailable available;
