@@ -5621,6 +5621,146 @@ Do you want to copy it to the clipboard?</translation>
         <source>monsters_confirm_unlock_charm</source>
         <translation>Do you want to unlock the charm %1 for %2 charm points?</translation>
     </message>
+    <message id="bosstiary_prowess">
+        <source>bosstiary_prowess</source>
+        <translation>Prowess</translation>
+    </message>
+    <message id="bosstiary_expertise">
+        <source>bosstiary_expertise</source>
+        <translation>Expertise</translation>
+    </message>
+    <message id="bosstiary_mastery">
+        <source>bosstiary_mastery</source>
+        <translation>Mastery</translation>
+    </message>
+    <message id="bosstiary_prowess_explanation_tooltip">
+        <source>bosstiary_prowess_explanation_tooltip</source>
+        <translation>The first stage: reached with a few kills of the boss.</translation>
+    </message>
+    <message id="bosstiary_expertise_explanation_tooltip">
+        <source>bosstiary_expertise_explanation_tooltip</source>
+        <translation>The second stage: reached with many kills of the boss.</translation>
+    </message>
+    <message id="bosstiary_mastery_explanation_tooltip">
+        <source>bosstiary_mastery_explanation_tooltip</source>
+        <translation>The last stage: reached with very many kills of the boss.</translation>
+    </message>
+    <message id="bosstiary_filter_header">
+        <source>bosstiary_filter_header</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="bosstiary_bane">
+        <source>bosstiary_bane</source>
+        <translation>Bane</translation>
+    </message>
+    <message id="bosstiary_archfoe">
+        <source>bosstiary_archfoe</source>
+        <translation>Archfoe</translation>
+    </message>
+    <message id="bosstiary_nemesis">
+        <source>bosstiary_nemesis</source>
+        <translation>Nemesis</translation>
+    </message>
+    <message id="bosstiary_no_kills">
+        <source>bosstiary_no_kills</source>
+        <translation>No Kills</translation>
+    </message>
+    <message id="bosstiary_few_kills">
+        <source>bosstiary_few_kills</source>
+        <translation>Few Kills</translation>
+    </message>
+    <message id="bosstiary_unknown_boss_name">
+        <source>bosstiary_unknown_boss_name</source>
+        <translation>Unknown Boss</translation>
+    </message>
+    <message id="bosstiary_total_kills">
+        <source>bosstiary_total_kills</source>
+        <translation>Kills: %1</translation>
+    </message>
+    <message id="bosstiary_rarity_tooltip">
+        <source>bosstiary_rarity_tooltip</source>
+        <translation>%1: %2 boss points for prowess, %3 for expertise, %4 for mastery</translation>
+    </message>
+    <message id="bosstiary_free_podium_received">
+        <source>bosstiary_free_podium_received</source>
+        <translation>Podium Received</translation>
+    </message>
+    <message id="bosstiary_bosspoints_progress_caption">
+        <source>bosstiary_bosspoints_progress_caption</source>
+        <translation>Boss Points</translation>
+    </message>
+    <message id="bosstiary_bosspoints_text">
+        <source>bosstiary_bosspoints_text</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message id="bosstiary_bosspoints_unlock_lootbonus_text">
+        <source>bosstiary_bosspoints_unlock_lootbonus_text</source>
+        <translation>Next loot bonus: %1%</translation>
+    </message>
+    <message id="bosstiary_bosspoints_current_lootbonus_text">
+        <source>bosstiary_bosspoints_current_lootbonus_text</source>
+        <translation>Loot bonus: %1%</translation>
+    </message>
+    <message id="bosstiary_bosspoints_current_killbonus_text">
+        <source>bosstiary_bosspoints_current_killbonus_text</source>
+        <translation>Kill bonus: %1</translation>
+    </message>
+    <message id="bosstiary_bosspoints_unlock_lootbonus_tooltip">
+        <source>bosstiary_bosspoints_unlock_lootbonus_tooltip</source>
+        <translation>More boss points raise the loot bonus of the bosses in your slots.</translation>
+    </message>
+    <message id="bosstiary_caption_slot_not_active">
+        <source>bosstiary_caption_slot_not_active</source>
+        <translation>Locked Slot</translation>
+    </message>
+    <message id="bosstiary_slot_not_active_text">
+        <source>bosstiary_slot_not_active_text</source>
+        <translation>This slot opens at %1 boss points.</translation>
+    </message>
+    <message id="bosstiary_slot_not_active_text_first_slot">
+        <source>bosstiary_slot_not_active_text_first_slot</source>
+        <translation>Your first slot opens at %1 boss points.</translation>
+    </message>
+    <message id="bosstiary_caption_selection_slot">
+        <source>bosstiary_caption_selection_slot</source>
+        <translation>Choose a Boss</translation>
+    </message>
+    <message id="bosstiary_caption_selection_button">
+        <source>bosstiary_caption_selection_button</source>
+        <translation>Select</translation>
+    </message>
+    <message id="bosstiary_caption_configured_slot">
+        <source>bosstiary_caption_configured_slot</source>
+        <translation>Boss Slot</translation>
+    </message>
+    <message id="bosstiary_configured_slot_boosted">
+        <source>bosstiary_configured_slot_boosted</source>
+        <translation>Boosted</translation>
+    </message>
+    <message id="bosstiary_configured_slot_lootbonus_text">
+        <source>bosstiary_configured_slot_lootbonus_text</source>
+        <translation>Loot bonus %1%, kill bonus %2</translation>
+    </message>
+    <message id="bosstiary_configured_slot_clear_button">
+        <source>bosstiary_configured_slot_clear_button</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="bosstiary_configured_slot_clear_button_tooltip">
+        <source>bosstiary_configured_slot_clear_button_tooltip</source>
+        <translation>Empty the slot for the price shown</translation>
+    </message>
+    <message id="bosstiary_bosspoints_boosted_boss_text">
+        <source>bosstiary_bosspoints_boosted_boss_text</source>
+        <translation>Boosted Boss</translation>
+    </message>
+    <message id="bosstiary_confirm_clear_slot_caption">
+        <source>bosstiary_confirm_clear_slot_caption</source>
+        <translation>Remove Boss</translation>
+    </message>
+    <message id="bosstiary_confirm_clear_slot">
+        <source>bosstiary_confirm_clear_slot</source>
+        <translation>Do you want to remove %1 from the slot for %2 gold?</translation>
+    </message>
     <message id="monsters_open_tracker">
         <source>monsters_open_tracker</source>
         <translation>Open Tracker</translation>

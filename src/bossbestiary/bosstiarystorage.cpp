@@ -57,4 +57,10 @@ void TBosstiaryStorage::setBossSlotsData(TBossSlotsData data)
     Q_EMIT bossSlotsMessageData();
 }
 
+void TBosstiaryStorage::clearEntriesAndFilter()
+{
+    m_entries.clear();
+    m_filter = TBosstiaryFilter{};
+}
+
 }  // namespace marok::bossbestiary

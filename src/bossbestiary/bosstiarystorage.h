@@ -29,6 +29,9 @@ public:
     void setFilter(const TBosstiaryFilter& filter);
     // Announced only when it differs.
     void setBossSlotsData(TBossSlotsData data);
+    // Empties the bosses and sets the filter back to showing every boss, without a signal: the
+    // bosstiary tab does so when it is hidden, and the next showing asks the server again.
+    void clearEntriesAndFilter();
 
     const TBossUnlockKillThresholds& getUnlockKillRequirements() const { return m_unlockKillRequirements; }
     const TBossPointsGranted& getBossPointsGranted() const { return m_bossPointsGranted; }

@@ -326,6 +326,48 @@ QImage drawQuestionMark()
     return image;
 }
 
+// The bosstiary's art: a star per kill stage (dark before it is reached), a badge per boss
+// category, and the podium of the boosted boss.
+std::vector<std::pair<QString, QImage>> drawBosstiaryArt()
+{
+    const auto star = [](const QColor& colour) {
+        return drawOverlayIcon(16, [colour](QPainter& painter) {
+            painter.setPen(QPen(colour.darker(180), 1));
+            painter.setBrush(colour);
+            painter.drawPolygon(QPolygonF({{8, 1}, {10, 6}, {15, 6}, {11, 9.5}, {12.5, 15}, {8, 11.5}, {3.5, 15},
+                                           {5, 9.5}, {1, 6}, {6, 6}}));
+        });
+    };
+    const auto badge = [](const QColor& colour, int points) {
+        return drawOverlayIcon(16, [colour, points](QPainter& painter) {
+            painter.setPen(QPen(colour.lighter(160), 1));
+            painter.setBrush(colour);
+            painter.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+            painter.setBrush(colour.lighter(170));
+            for (int point = 0; point < points; ++point)
+                painter.drawEllipse(QRectF(3.5 + point * 3.5, 6.5, 2.5, 2.5));
+        });
+    };
+    QImage podium(96, 48, QImage::Format_ARGB32_Premultiplied);
+    podium.fill(Qt::transparent);
+    {
+        QPainter painter(&podium);
+        painter.setPen(QPen(QColor(0x30, 0x28, 0x20), 1));
+        painter.setBrush(QColor(0x8a, 0x6d, 0x3b));
+        painter.drawPolygon(QPolygonF({{10, 47}, {86, 47}, {78, 30}, {18, 30}}));
+        painter.setBrush(QColor(0xb0, 0x90, 0x50));
+        painter.drawRect(QRectF(18.5, 24.5, 59, 6));
+    }
+    return {{QStringLiteral("images/icon-star-bronze.png"), star(QColor(0xb0, 0x70, 0x40))},
+            {QStringLiteral("images/icon-star-silver.png"), star(QColor(0xc0, 0xc0, 0xc8))},
+            {QStringLiteral("images/icon-star-gold.png"), star(QColor(0xe8, 0xc0, 0x40))},
+            {QStringLiteral("images/icon-star-dark.png"), star(QColor(0x40, 0x40, 0x40))},
+            {QStringLiteral("images/icon-bosstiary-bane.png"), badge(QColor(0x40, 0x80, 0x40), 1)},
+            {QStringLiteral("images/icon-bosstiary-archfoe.png"), badge(QColor(0x80, 0x60, 0x20), 2)},
+            {QStringLiteral("images/icon-bosstiary-nemesis.png"), badge(QColor(0x90, 0x30, 0x30), 3)},
+            {QStringLiteral("images/boostedbosspodestal.png"), podium}};
+}
+
 // The sidebar panels' buttons: a bevelled face with a short glyph in the button's own tint; the
 // pressed ("-down") face is sunken and darker. Buttons given without a pair have one face.
 struct TButtonArt
@@ -623,6 +665,8 @@ int main(int argc, char** argv)
     for (auto& art : drawPanelArt())
         images.push_back(std::move(art));
     images.emplace_back(QStringLiteral("images/icon-questionmark.png"), drawQuestionMark());
+    for (auto& art : drawBosstiaryArt())
+        images.push_back(std::move(art));
     for (const char* name : RESIST_NAMES) {
         const QString resist = QString::fromLatin1(name);
         images.emplace_back(QStringLiteral("images/monster-icon-%1-resist.png").arg(resist), drawResistIcon(resist));

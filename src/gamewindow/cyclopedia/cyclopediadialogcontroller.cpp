@@ -61,7 +61,7 @@ TCyclopediaDialogController::TCyclopediaDialogController(
     , m_pMap(std::make_unique<TCyclopediaMapDialogController>(std::move(pMouseMapper), pEngine, pParentItem))
     , m_pHouses(std::make_unique<THousesInfoDialogController>(pEngine, pParentItem))
     , m_pBosstiary(std::make_unique<TBosstiaryDialogController>(pEngine, pParentItem))
-    , m_pBossSlots(std::make_unique<TBossSlotsDialogController>())
+    , m_pBossSlots(std::make_unique<TBossSlotsDialogController>(pEngine, pParentItem))
 {
     connect(m_pItemInfo.get(), &TItemInfoDialogController::publishGameAction, this,
             &TCyclopediaDialogController::publishGameAction);

@@ -35,6 +35,7 @@
 #include "gameactions/combatactions.h"
 #include "gameactions/creatureactions.h"
 #include "gameactions/gameactioncontext.h"
+#include "gameactions/interfaceactions.h"
 #include "gameactions/movementactions.h"
 #include "gameactions/objectactions.h"
 #include "gameactions/optionsactions.h"
@@ -62,6 +63,7 @@
 #include "gamewindow/widgets/vipwidgetcontroller.h"
 #include "gameactions/socialactions.h"
 #include "sound/gameactionsoundtrigger.h"
+#include "gamewindow/widgets/sidebarwidgettype.h"
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "input/hotkeyactiontable.h"
 #include "input/mouseinputmapper.h"
@@ -112,6 +114,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 // Defined with the map tests below.
@@ -2321,6 +2324,66 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
     EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "e5") == QStringList({"e50000000000", "e50000000009"}); },
                                 waitLimitMilliseconds()))
         << sentSince(sent, "e5").join(' ').toStdString();
+}
+
+// On a virtual display with OpenGL: the button bar's bosstiary and boss-slots buttons, the
+// cyclopedia's tab bar and a row of the bestiary tracker in the running client each open their
+// page and ask the server for it.
+TEST_F(GameSessionRoadTest, OnScreenTheBossButtonsTheTabBarAndATrackerRowAskTheServerForTheirPages)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(registerGraphicsResources());
+    // The bestiary tracker holds the grey rat (race 1, 5 of 100 kills) from the login on.
+    m_serverScriptedBodies = QJsonArray{QStringLiteral("b9010100050000000a003200640000")};
+    ASSERT_TRUE(enterKitWorldOnScreen());
+    using TCyclopedia = marok::gamewindow::TCyclopediaDialogController;
+    TCyclopedia* pCyclopedia = m_pClient->getCyclopediaDialog();
+    ASSERT_NE(pCyclopedia, nullptr);
+    const auto sentSince = [this](int since, const char* body) {
+        return QTest::qWaitFor([&] { return frameBodies().mid(since).contains(QString::fromLatin1(body)); },
+                               waitLimitMilliseconds());
+    };
+
+    const std::tuple<const char*, TCyclopedia::DialogTab, const char*> buttons[] = {
+        {"bosstiaryButton", TCyclopedia::Bosstiary, "ae"}, {"bossslotsButton", TCyclopedia::BossSlots, "af"}};
+    for (const auto& [name, tab, body] : buttons) {
+        QQuickItem* pButton = unfoldedButtonBarButton(m_window.contentItem(), QString::fromLatin1(name));
+        ASSERT_NE(pButton, nullptr) << name;
+        const int since = frameBodies().size();
+        ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
+        EXPECT_EQ(pCyclopedia->dialogTab(), tab) << name;
+        EXPECT_TRUE(sentSince(since, body)) << name << ": " << frameBodies().mid(since).join(' ').toStdString();
+    }
+    QQuickItem* pTabBar = findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("cyclopediaTabBar"));
+    ASSERT_NE(pTabBar, nullptr);
+    for (const TCyclopedia::DialogTab tab : {TCyclopedia::Monsters, TCyclopedia::BonusEffects}) {
+        const int since = frameBodies().size();
+        ASSERT_TRUE(QMetaObject::invokeMethod(pTabBar, "tabRequested", Q_ARG(int, tab)));
+        EXPECT_EQ(pCyclopedia->dialogTab(), tab);
+        EXPECT_TRUE(sentSince(since, "e1")) << int(tab);
+    }
+    pCyclopedia->requestClose();
+
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionToggleWidget>(marok::gamewindow::WIDGET_BESTIARY_TRACKER));
+    QQuickItem* pRow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return (pRow = findRoadItem(m_window.contentItem(), QStringLiteral("bestiaryTrackerRow_1"))) != nullptr
+                && pRow->isVisible() && pRow->width() > 0;
+        },
+        waitLimitMilliseconds()));
+    QTest::qWait(100);
+    const int since = frameBodies().size();
+    QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier,
+                      pRow->mapToScene(QPointF(pRow->width() / 2, pRow->height() / 2)).toPoint());
+    EXPECT_EQ(pCyclopedia->dialogTab(), TCyclopedia::Monsters);
+    EXPECT_TRUE(sentSince(since, "e30100")) << frameBodies().mid(since).join(' ').toStdString();
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-bestiary-from-tracker.png"));
 }
 
 // The cyclopedia of the running client opens from its hotkeys, the button bar's bosstiary and

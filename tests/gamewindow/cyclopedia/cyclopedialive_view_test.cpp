@@ -4,9 +4,13 @@
 #include "bestiarybytes.h"
 #include "cyclopediadialogfixture.h"
 #include "livesession.h"
+#include "wirebytes.h"
 
 #include "appearances/appearanceinstancefactory.h"
 #include "game/gameactionrouter.h"
+#include "gamewindow/cyclopedia/bossesmodel.h"
+#include "gamewindow/cyclopedia/bossslotsdialogcontroller.h"
+#include "gamewindow/cyclopedia/bosstiarydialogcontroller.h"
 #include "gamewindow/cyclopedia/monsterbonuseffectsdialogcontroller.h"
 #include "gamewindow/cyclopedia/monsterdialogcontroller.h"
 #include "gamewindow/cyclopedia/qmlmonsterobjects.h"
@@ -56,6 +60,33 @@ QByteArray greyRatDetails()
     return bytes::raceDetails(rat);
 }
 
+// The bosstiary's static tables (bane 5/25/50), two bosses, and the boss slots: slot 1 free, slot
+// 2 locked at 1000 points, the boosted 500 at a reset price of 1234567; the podium notice follows
+// a slot change.
+QByteArray bosstiaryStaticData()
+{
+    marok::test::TWireBytes bytes;
+    bytes.u8(97);
+    for (const unsigned value : {5, 25, 50, 10, 30, 60, 1, 3, 5, 10, 30, 60, 20, 60, 120, 40, 120, 240})
+        bytes.u16(value);
+    return bytes;
+}
+
+QByteArray bosstiaryBosses()
+{
+    return marok::test::TWireBytes().u8(115).u16(2).u32(500).u8(2).u32(0).u8(0).u32(501).u8(1).u32(30).u8(2);
+}
+
+QByteArray bossSlotsBody()
+{
+    marok::test::TWireBytes bytes;
+    bytes.u8(98).u32(300).u32(1000).u16(25).u16(30);
+    bytes.u8(1).u32(0);
+    bytes.u8(0).u32(1000);
+    bytes.u8(1).u32(500).u8(2).u32(3).u16(25).u8(2).u8(1).u32(1234567).u8(1);
+    return bytes.u8(1).u16(2).u32(500).u8(2).u32(501).u8(1);
+}
+
 QJsonArray cyclopediaAnswers()
 {
     const QByteArray charms =
@@ -66,6 +97,9 @@ QJsonArray cyclopediaAnswers()
         answer("e1", {bytes::monsterCyclopedia({{"Vermin", 3, 1}, {"Amphibic", 2, 0}}), charms}),
         answer("e200", {bytes::classificationMonsters("Vermin", {{1, 4, 1}, {4464, 0, 0}})}),
         answer("e30100", {greyRatDetails()}),
+        answer("ae", {bosstiaryStaticData(), bosstiaryBosses()}),
+        answer("af", {bossSlotsBody()}),
+        answer("b001", {bytes::showMessageDialog(60, "<b>A podium</b> for you")}),
     };
 }
 
@@ -92,6 +126,9 @@ protected:
         // The client's router passes the frame's publications on to the session's.
         QObject::connect(&dialog(), &marok::gamewindow::TCyclopediaDialogController::publishGameAction,
                          m_pLive->getGameActionRouter().get(), &marok::game::TGameActionRouter::handleGameAction);
+        QObject::connect(m_pLive->getGameActionRouter()->getInternalRouter(),
+                         &marok::game::TInternalGameActionRouter::publishGameActionInternal, &dialog(),
+                         &marok::gamewindow::TCyclopediaDialogController::handleGameAction);
         m_pLive->connectToGameserver();
         m_pLive->start();
         marok::test::startNetworkTick(m_tick, *m_pLive);
@@ -265,6 +302,66 @@ TEST_F(CyclopediaLiveView, TheBestiaryFromTheClassificationsToACharmOnTheGreyRat
     EXPECT_EQ(std::make_tuple(store.openType, store.categoryDeeplink, store.categoryNameOrSearchText, store.filterName,
                               store.offerDeeplink, store.offerId, store.sortOrder, store.deeplinkSource),
               std::make_tuple(1, 0, QString(), QString(), -1, decltype(store.offerId)(0), 0, 0));
+}
+
+TEST_F(CyclopediaLiveView, TheBosstiaryAndTheBossSlotsAgainstTheServer)
+{
+    // 6. The bosstiary: the static tables and two bosses; the search and a stage switch.
+    QTest::qWait(200);
+    open(6);
+    ASSERT_TRUE(serverSees(QStringLiteral("ae")));
+    auto& bosstiary = dialog().bosstiaryTab();
+    const auto names = [&bosstiary] {
+        QStringList rows;
+        for (int row = 0; row < bosstiary.bossesModel().rowCount(); ++row)
+            rows << bosstiary.bossesModel().data(bosstiary.bossesModel().index(row), marok::gamewindow::TBossesModel::NameRole).toString();
+        return rows;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return names().size() == 2; }, waitLimitMilliseconds()));
+    EXPECT_EQ(names(), (QStringList{"Mire Matron", "The Hollow King"}));
+    EXPECT_EQ(bosstiary.bossesModel().data(bosstiary.bossesModel().index(0), marok::gamewindow::TBossesModel::KillsRole),
+              QVariant(30));
+    EXPECT_EQ(bosstiary.bossesModel().data(bosstiary.bossesModel().index(1), marok::gamewindow::TBossesModel::KillsForProwessRole),
+              QVariant(1)) << "nemesis";
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("live-bosstiary"));
+    const std::pair<const char*, QStringList> searches[] = {
+        {"matron", {"Mire Matron"}}, {"hollow", {}}, {"", {"Mire Matron", "The Hollow King"}}};
+    for (const auto& [search, shown] : searches) {
+        bosstiary.setSearchString(QString::fromLatin1(search));
+        EXPECT_EQ(names(), shown) << search;
+    }
+    bosstiary.setShowExpertiseBosses(false);
+    EXPECT_EQ(names(), QStringList{"The Hollow King"}) << "30 archfoe kills are expertise";
+
+    // 7. The boss slots: a free, a locked and the boosted slot; a boss chosen for slot 1.
+    open(7);
+    ASSERT_TRUE(serverSees(QStringLiteral("af")));
+    auto& bossSlots = dialog().bossSlotsTab();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bossSlots.boostedSlot()->property("raceID").toInt() == 500; },
+                                waitLimitMilliseconds()));
+    EXPECT_EQ(bossSlots.boostedSlot()->property("priceForReset").toString(), QStringLiteral("1,234,567"));
+    EXPECT_EQ(bossSlots.boostedSlot()->property("name").toString(), QStringLiteral("The Hollow King"));
+    EXPECT_TRUE(bossSlots.firstSlot()->property("unlocked").toBool());
+    EXPECT_FALSE(bossSlots.secondSlot()->property("unlocked").toBool());
+    EXPECT_EQ(bossSlots.secondSlot()->property("unlockBosspoints").toInt(), 1000);
+    QQuickItem* pFirst = waitForItem(QStringLiteral("firstSlotView"));
+    ASSERT_NE(pFirst, nullptr);
+    QQuickItem* pMatron = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pMatron = findItem(pFirst, QStringLiteral("selectableBoss_501"))) != nullptr; },
+                                waitLimitMilliseconds()));
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("live-bossslots"));
+    clickItem(pMatron);
+    clickItem(findItem(pFirst, QStringLiteral("selectBossButton")));
+    ASSERT_TRUE(serverSees(QStringLiteral("b001f5010000")));
+
+    // 8. The server's podium notice (a message dialog of kind 60), as plain text.
+    auto& notice = bosstiary.messageDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogShows(notice); }, waitLimitMilliseconds()));
+    EXPECT_EQ(findItem(notice.dialogItem(), QStringLiteral("captionText"))->property("text").toString(),
+              englishText("bosstiary_free_podium_received"));
+    QQuickItem* pText = findItem(notice.dialogItem(), QStringLiteral("messageText"));
+    EXPECT_EQ(pText->property("text").toString(), QStringLiteral("<b>A podium</b> for you"));
+    EXPECT_EQ(pText->property("textFormat").toInt(), int(Qt::PlainText));
 }
 
 }  // namespace cyclopedialive_view_test

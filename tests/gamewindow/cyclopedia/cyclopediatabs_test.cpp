@@ -73,9 +73,11 @@ TEST(CyclopediaTabs, TakeBackTheirOwnContextAndRefuseAnothersAsEachTabDoes)
         {"houses", std::make_shared<THousesInfoDialogController>(nullptr, nullptr),
          THousesInfoCyclopediaContext{QStringLiteral("Port Hollow"), 5, 1, 0, 40001, {3200, 3200, 7}, 1.0f},
          EOutcome::Invalid},
+        // Without a session the bosstiary keeps its first page and the open filter; its restored
+        // pages with a session are the boss tabs test's.
         {"bosstiary", std::make_shared<TBosstiaryDialogController>(nullptr, nullptr),
-         TBosstiaryCyclopediaContext{{QStringLiteral("warden")}, 2, 20}, EOutcome::BadGet},
-        {"boss slots", std::make_shared<TBossSlotsDialogController>(), TBossSlotsCyclopediaContext{},
+         TBosstiaryCyclopediaContext{{}, 1, 8}, EOutcome::BadGet},
+        {"boss slots", std::make_shared<TBossSlotsDialogController>(nullptr, nullptr), TBossSlotsCyclopediaContext{},
          EOutcome::Accepted},
     };
     for (std::size_t index = 0; index < std::size(cases); ++index) {
