@@ -91,11 +91,12 @@ MarokSidebarWidget {
                            : (index % 2 === 0 ? MarokStyle.tableRowEven : MarokStyle.tableRowOdd)
 
                     Drag.active: rowMouse.drag.active
-                    Drag.keys: ["spell"]
+                    // The action buttons take a spell by this key and the source's spellEnumId.
+                    Drag.keys: ["application/x-marok-spell-icon"]
                     Drag.hotSpot.x: 16
                     Drag.hotSpot.y: 16
                     Drag.mimeData: { "enumId": String(model.enumId) }
-                    property int enumId: model.enumId
+                    property int spellEnumId: model.enumId
 
                     Image {
                         id: rowIcon
