@@ -116,9 +116,9 @@ protected:
     QQuickItem* waitForItem(const TSidebarWidgetControllerBase& widget, const QString& name)
     {
         QQuickItem* pFound = nullptr;
-        QTest::qWaitFor([&] { return (pFound = findItem(widget.getWidgetQuickItem(), name)) != nullptr; },
-                        waitLimitMilliseconds());
-        return pFound;
+        const bool found = QTest::qWaitFor(
+            [&] { return (pFound = findItem(widget.getWidgetQuickItem(), name)) != nullptr; }, waitLimitMilliseconds());
+        return found ? pFound : nullptr;
     }
     std::shared_ptr<config::TSidebarOptions> liveOptions() const
     {
