@@ -3556,10 +3556,6 @@ Do you want to copy it to the clipboard?</translation>
         <source>quest_line_caption</source>
         <translation>Quest Line</translation>
     </message>
-    <message id="show">
-        <source>show</source>
-        <translation>Show</translation>
-    </message>
     <message id="iteminfo_maximum_number_of_tracked_items">
         <source>iteminfo_maximum_number_of_tracked_items</source>
         <translation>You can track a limited number of quests at once. Stop tracking another quest to track this one.</translation>
