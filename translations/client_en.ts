@@ -7113,5 +7113,33 @@ Do you want to copy it to the clipboard?</translation>
         <source>vip_widget_lenshelp</source>
         <translation>Lists your VIPs with their online state. Right-click for the list's options.</translation>
     </message>
+    <message id="chartrade_duepayment_caption">
+        <source>chartrade_duepayment_caption</source>
+        <translation>Character Auction Payments Due</translation>
+    </message>
+    <message id="chartrade_duepayment_info">
+        <source>chartrade_duepayment_info</source>
+        <translation>Payments for character auctions are due on your account. Please settle them on the website before they are due.</translation>
+    </message>
+    <message id="chartrade_duepayment_entry">
+        <source>chartrade_duepayment_entry</source>
+        <translation>%1: %2 due by %3</translation>
+    </message>
+    <message id="chartrade_duepayment_donotremindagain">
+        <source>chartrade_duepayment_donotremindagain</source>
+        <translation>Do not remind me again today</translation>
+    </message>
+    <message id="returner_reward_notification_caption">
+        <source>returner_reward_notification_caption</source>
+        <translation>Welcome Back</translation>
+    </message>
+    <message id="returner_reward_notification_text">
+        <source>returner_reward_notification_text</source>
+        <translation>&lt;b&gt;Welcome back, adventurer!&lt;/b&gt;&lt;br&gt;It has been a while since your last visit. A small reward waits for you in the game to help you find your feet again.</translation>
+    </message>
+    <message id="continue">
+        <source>continue</source>
+        <translation>Continue</translation>
+    </message>
 </context>
 </TS>

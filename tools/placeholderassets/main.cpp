@@ -181,6 +181,27 @@ QImage drawHourglass(const QColor& sand)
     });
 }
 
+// The welcome-back notice's picture: an open gate with a path leading in under a rising sun.
+QImage drawWelcomeBackIllustration()
+{
+    return drawOverlayIcon(128, [](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x2a, 0x3a, 0x5a));
+        painter.drawRoundedRect(QRectF(2, 2, 124, 124), 8, 8);
+        painter.setBrush(QColor(0xf0, 0xb8, 0x40));
+        painter.drawEllipse(QPointF(64, 70), 26, 26);
+        painter.setBrush(QColor(0x3c, 0x6a, 0x34));
+        painter.drawRect(QRectF(2, 78, 124, 46));
+        painter.setBrush(QColor(0xc8, 0xa8, 0x70));
+        painter.drawPolygon(QPolygonF({{56, 78}, {72, 78}, {96, 124}, {32, 124}}));
+        painter.setPen(QPen(QColor(0x70, 0x60, 0x50), 6));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawLine(QPointF(34, 80), QPointF(34, 30));
+        painter.drawLine(QPointF(94, 80), QPointF(94, 30));
+        painter.drawArc(QRectF(34, 8, 60, 44), 0, 180 * 16);
+    });
+}
+
 std::vector<std::pair<QString, QImage>> drawOverlayIcons()
 {
     return {
@@ -202,6 +223,7 @@ std::vector<std::pair<QString, QImage>> drawOverlayIcons()
          })},
         {QStringLiteral("images/hourglass-normal.png"), drawHourglass(QColor(0xd8, 0xb0, 0x60))},
         {QStringLiteral("images/hourglass-short.png"), drawHourglass(QColor(0xe0, 0x40, 0x30))},
+        {QStringLiteral("images/premium/illustration-welcomeback.png"), drawWelcomeBackIllustration()},
     };
 }
 

@@ -1,8 +1,10 @@
 #include "gamewindow/logindialogs/authenticationdialogs.h"
 
+#include "gamewindow/charactertrade/charactertradeduepaymentdialogcontroller.h"
 #include "gamewindow/dialogs/surveyinvitationdialogcontroller.h"
 #include "gamewindow/dialogs/twofactoremailcodedialogcontroller.h"
 #include "gamewindow/logindialogs/emergencydialogcontroller.h"
+#include "gamewindow/logindialogs/returnerrewarddialogcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 
 #include <QTimer>
@@ -20,7 +22,7 @@ constexpr int EMAIL_CODE_MAX_LENGTH = 6;
 
 TAuthenticationDialogs::TAuthenticationDialogs(QQmlEngine* pEngine, QQuickItem* pDialogPlaceholder,
                                                std::shared_ptr<config::TClientOptions> pClientOptions,
-                                               QObject* pParent)
+                                               std::shared_ptr<::shared::IClockService> pClock, QObject* pParent)
     : authentication::IAuthenticationDialogs(pParent)
     , m_pEngine(pEngine)
     , m_pDialogPlaceholder(pDialogPlaceholder)
@@ -49,6 +51,16 @@ TAuthenticationDialogs::TAuthenticationDialogs(QQmlEngine* pEngine, QQuickItem* 
             &TAuthenticationDialogs::surveyInvitationClosed);
     connect(m_pSurveyDialog.get(), &TSurveyInvitationDialogController::publishGameAction, this,
             &TAuthenticationDialogs::publishGameAction);
+
+    m_pDuePaymentDialog = std::make_unique<TCharacterTradeDuePaymentDialogController>(pEngine, pDialogPlaceholder,
+                                                                                      m_pClientOptions, std::move(pClock));
+    connect(m_pDuePaymentDialog.get(), &TCharacterTradeDuePaymentDialogController::dialogClosed, this,
+            &TAuthenticationDialogs::characterTradeDuePaymentsClosed);
+
+    m_pReturnerRewardDialog = std::make_unique<TReturnerRewardDialogController>(pEngine, pDialogPlaceholder,
+                                                                                m_pClientOptions);
+    connect(m_pReturnerRewardDialog.get(), &TReturnerRewardDialogController::dialogClosed, this,
+            &TAuthenticationDialogs::returnerRewardClosed);
 }
 
 TAuthenticationDialogs::~TAuthenticationDialogs() = default;
@@ -117,7 +129,7 @@ QString TAuthenticationDialogs::eMailCodeText() const
 
 void TAuthenticationDialogs::showReturnerReward()
 {
-    answerLater("The returner reward", &TAuthenticationDialogs::returnerRewardClosed);
+    showOrPassOver(*m_pReturnerRewardDialog, "The returner reward notice", &TAuthenticationDialogs::returnerRewardClosed);
 }
 
 void TAuthenticationDialogs::showEmergencyMessage()
@@ -134,8 +146,9 @@ void TAuthenticationDialogs::showEmergencyMessage()
 
 void TAuthenticationDialogs::showCharacterTradeDuePayments(const authentication::TCharacterTradeDuePayments& payments)
 {
-    static_cast<void>(payments);
-    answerLater("The character trade payments", &TAuthenticationDialogs::characterTradeDuePaymentsClosed);
+    m_pDuePaymentDialog->setDuePayments(payments);
+    showOrPassOver(*m_pDuePaymentDialog, "The due payment reminder",
+                   &TAuthenticationDialogs::characterTradeDuePaymentsClosed);
 }
 
 void TAuthenticationDialogs::showSurveyInvitation(const authentication::TSurveyInvitationData& survey,
@@ -150,6 +163,18 @@ void TAuthenticationDialogs::showSurveyInvitation(const authentication::TSurveyI
     } catch (const std::exception& error) {
         qCritical() << "The survey invitation cannot be shown:" << error.what();
         answerLater("The survey invitation", &TAuthenticationDialogs::surveyInvitationClosed);
+    }
+}
+
+void TAuthenticationDialogs::showOrPassOver(TDialogControllerBase& dialog, const char* name, TAnswer answer)
+{
+    try {
+        dialog.createDialogItem();
+        dialog.showDialog();
+        qInfo().noquote() << name << "is shown";
+    } catch (const std::exception& error) {
+        qCritical().noquote() << name << "cannot be shown:" << error.what();
+        answerLater(name, answer);
     }
 }
 

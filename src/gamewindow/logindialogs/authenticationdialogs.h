@@ -7,6 +7,9 @@
 class QQmlEngine;
 class QQuickItem;
 
+namespace shared {
+class IClockService;
+}
 namespace marok::config {
 class TClientOptions;
 }
@@ -16,8 +19,11 @@ class IGameAction;
 
 namespace marok::gamewindow {
 
+class TCharacterTradeDuePaymentDialogController;
+class TDialogControllerBase;
 class TEmergencyDialogController;
 class TMessageDialogController;
+class TReturnerRewardDialogController;
 class TSurveyInvitationDialogController;
 class TTwoFactorEMailCodeEnterTextDialogController;
 
@@ -30,10 +36,11 @@ class TAuthenticationDialogs : public authentication::IAuthenticationDialogs
     Q_OBJECT
 
 public:
-    // The options keep which balancing news the player does not want to see again.
+    // The options keep which balancing news the player does not want to see again and when to
+    // remind of due auction payments again; the clock gives that time (the system's without one).
     TAuthenticationDialogs(QQmlEngine* pEngine, QQuickItem* pDialogPlaceholder,
                            std::shared_ptr<config::TClientOptions> pClientOptions = nullptr,
-                           QObject* pParent = nullptr);
+                           std::shared_ptr<::shared::IClockService> pClock = nullptr, QObject* pParent = nullptr);
     ~TAuthenticationDialogs() override;
 
     void showMessage(const QString& caption, const QString& text, EMessageButtons buttons) override;
@@ -58,6 +65,8 @@ public:
     TEmergencyDialogController* emergencyDialog() const { return m_pEmergencyDialog.get(); }
     TTwoFactorEMailCodeEnterTextDialogController& eMailCodeDialog() const { return *m_pEMailCodeDialog; }
     TSurveyInvitationDialogController& surveyDialog() const { return *m_pSurveyDialog; }
+    TCharacterTradeDuePaymentDialogController& duePaymentDialog() const { return *m_pDuePaymentDialog; }
+    TReturnerRewardDialogController& returnerRewardDialog() const { return *m_pReturnerRewardDialog; }
 
 Q_SIGNALS:
     // The survey the player wants to take.
@@ -65,6 +74,8 @@ Q_SIGNALS:
 
 private:
     using TAnswer = void (TAuthenticationDialogs::*)();
+    // Shows a notice whose close answers the login; one that cannot be shown is passed over.
+    void showOrPassOver(TDialogControllerBase& dialog, const char* name, TAnswer answer);
     // Logs the missing dialog and emits its answer from the event loop.
     void answerLater(const char* dialog, TAnswer answer);
 
@@ -75,6 +86,8 @@ private:
     std::unique_ptr<TEmergencyDialogController> m_pEmergencyDialog;
     std::unique_ptr<TTwoFactorEMailCodeEnterTextDialogController> m_pEMailCodeDialog;
     std::unique_ptr<TSurveyInvitationDialogController> m_pSurveyDialog;
+    std::unique_ptr<TCharacterTradeDuePaymentDialogController> m_pDuePaymentDialog;
+    std::unique_ptr<TReturnerRewardDialogController> m_pReturnerRewardDialog;
 };
 
 }  // namespace marok::gamewindow

@@ -246,6 +246,11 @@ TEST_F(LoginRoadProcessTest, TypedOnTheScreensTheLoginReachesTheWorldAndTheGameS
     startClient();
     ASSERT_TRUE(waitForLogLine(QStringLiteral("Screen: start"))) << clientLog().toStdString();
     typeIntoTheClient({EMAIL, "Tab", PASSWORD, "Return"});
+    // The service reports a due auction payment: its reminder comes before the list, Return
+    // closes it.
+    ASSERT_TRUE(waitForLogLine(QStringLiteral("The due payment reminder is shown"))) << clientLog().toStdString();
+    EXPECT_FALSE(clientLog().contains("Screen: character selection"));
+    typeIntoTheClient({"Return"});
     ASSERT_TRUE(waitForLogLine(QStringLiteral("Screen: character selection"))) << clientLog().toStdString();
     ASSERT_TRUE(m_pService->waitForRequests(1));
     EXPECT_EQ(m_pService->requestBody(0).value("email").toString(), EMAIL);
@@ -346,6 +351,8 @@ TEST_F(LoginRoadProcessTest, AfterADamagedRecordingItsReasonIsShownAndALoginReac
     typeIntoTheClient({"Return"});
     typeIntoTheClient({EMAIL, "Tab", PASSWORD, "Return"});
     ASSERT_TRUE(m_pService->waitForRequests(1)) << clientLog().toStdString();
+    ASSERT_TRUE(waitForLogLine(QStringLiteral("The due payment reminder is shown"))) << clientLog().toStdString();
+    typeIntoTheClient({"Return"});
     ASSERT_TRUE(waitForLogLine(QStringLiteral("Screen: character selection"))) << clientLog().toStdString();
     m_client.killGroup();
 }

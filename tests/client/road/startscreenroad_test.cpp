@@ -1,5 +1,5 @@
-// The login as the player makes it in the real client: typed into the start face, a character
-// chosen in the list by typing and Return, and the game face after the world entry; or the list
+// The login as the player makes it in the real client: typed into the start face, the reminder
+// of due auction payments closed, a character chosen in the list by typing and Return, and the game face after the world entry; or the list
 // cancelled, back on the start face.
 #include "client/gameclient.h"
 
@@ -9,6 +9,7 @@
 #include "authentication/authenticationcollaborators.h"
 #include "authentication/authenticationprocesscontroller.h"
 #include "clientqmlsetup.h"
+#include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
@@ -18,6 +19,7 @@
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "loadedassetsgameclient.h"
 #include "main/messagecapture.h"
+#include "main/scopedtimezone.h"
 #include "main/testwaits.h"
 #include "shared/assets/asset.h"
 #include "shared/files/filesystemhelper.h"
@@ -165,8 +167,27 @@ protected:
         return true;
     }
 
-    // The login typed, until the character list shows.
-    bool typeLoginOnTheStartFace() { return typeLogin(EMAIL) && waitForItem("characterList"); }
+    // The fake service reports a due payment with every login: its reminder comes before the
+    // list and goes with Return.
+    bool closeDuePaymentReminder()
+    {
+        if (!waitForItem("doNotRemindCheckBox") || item("characterList") != nullptr)
+            return false;
+        QTest::keyClick(&m_window, Qt::Key_Return);
+        return true;
+    }
+
+    // The login typed and the reminder closed, until the character list shows.
+    bool typeLoginOnTheStartFace()
+    {
+        return typeLogin(EMAIL) && closeDuePaymentReminder() && waitForItem("characterList");
+    }
+
+    void clickItem(QQuickItem* pItem)
+    {
+        QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier,
+                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    }
 
     QString gameWindowState() { return m_pClient->getGameWindowController()->gameWindowState(); }
 
@@ -209,6 +230,21 @@ TEST_F(StartScreenRoadTest, OnScreenTypedLoginAndTypedChoiceReachTheWorldAndTheG
         EXPECT_FALSE(line.contains(PASSWORD)) << line.toStdString();
 }
 
+TEST_F(StartScreenRoadTest, OnScreenTheDuePaymentReminderShowsBeforeTheListAndClosingItShowsTheList)
+{
+    marok::test::TScopedTimeZone zone("UTC");
+    ASSERT_TRUE(typeLogin(EMAIL));
+    ASSERT_TRUE(waitForItem("paymentText0"));
+    EXPECT_EQ(item("characterList"), nullptr);
+    EXPECT_EQ(item("paymentText0")->property("text").toString(),
+              qtTrId("chartrade_duepayment_entry")
+                  .arg(QStringLiteral("Aldric Vane"), QStringLiteral("250"), QStringLiteral("2030-01-01, 00:00:00")));
+    QTest::keyClick(&m_window, Qt::Key_Escape);
+    ASSERT_TRUE(waitForItem("characterList"));
+    EXPECT_EQ(item("paymentText0"), nullptr);
+    EXPECT_EQ(m_pOptions->getIntOption(marok::config::EClientOption::CharTradePaymentRemindAgain), 0);
+}
+
 TEST_F(StartScreenRoadTest, OnScreenCancellingTheListEndsTheLoginOnTheStartFace)
 {
     ASSERT_TRUE(typeLoginOnTheStartFace());
@@ -230,11 +266,13 @@ TEST_F(StartScreenRoadTest, OnScreenCancellingTheListEndsTheLoginOnTheStartFace)
 TEST_F(StartScreenRoadTest, OnScreenADamagedAnswersSingleTutorialCharacterLogsInWithoutTheList)
 {
     ASSERT_TRUE(typeLogin(QStringLiteral("oddities@players.example")));
-    // The answer also invites to a survey, which the player declines.
+    // The answer welcomes a returner back, reminds of a due payment and invites to a survey,
+    // which the player declines.
+    ASSERT_TRUE(waitForItem("continueButton"));
+    clickItem(item("continueButton"));
+    ASSERT_TRUE(closeDuePaymentReminder());
     ASSERT_TRUE(waitForItem("noButton"));
-    QQuickItem* pNo = item("noButton");
-    QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier,
-                      pNo->mapToScene(QPointF(pNo->width() / 2, pNo->height() / 2)).toPoint());
+    clickItem(item("noButton"));
     ASSERT_TRUE(m_server.waitForEvents(QStringLiteral("login"), 1));
     const QJsonObject login = m_server.events(QStringLiteral("login")).at(0).toObject();
     // The server expects another character; all else of the login was right.

@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    1}),
     marok::test::TCaseNameMember());
 
-// The e-mail code and survey dialogs exist; their view tests go through the login flow.
+// The e-mail code, survey, due-payment and welcome-back dialogs exist; their view tests go
+// through the login flow.
 struct TMissingDialogCase
 {
     const char* name;
@@ -136,11 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, MissingLoginDialogTest,
     ::testing::Values(
         TMissingDialogCase{"TwoFactorToken", [](auto& dialogs) { dialogs.showTwoFactorTokenInput(QString()); },
-                           &IAuthenticationDialogs::twoFactorTokenAborted},
-        TMissingDialogCase{"ReturnerReward", [](auto& dialogs) { dialogs.showReturnerReward(); },
-                           &IAuthenticationDialogs::returnerRewardClosed},
-        TMissingDialogCase{"CharacterTradePayments", [](auto& dialogs) { dialogs.showCharacterTradeDuePayments({}); },
-                           &IAuthenticationDialogs::characterTradeDuePaymentsClosed}),
+                           &IAuthenticationDialogs::twoFactorTokenAborted}),
     marok::test::TCaseNameMember());
 
 }  // namespace loginuserinterface_test

@@ -1,4 +1,4 @@
-// The e-mail code and survey dialogs with their real views, reached through the real login flow
+// The e-mail code, survey, due-payment and welcome-back dialogs with their real views, reached through the real login flow
 // against the fake login web service: what the player sees, and what each answer does to the
 // login and to the stored survey state.
 #include "dialogviewfixture.h"
@@ -6,14 +6,18 @@
 #include "authentication/authenticationjsondocumenthelper.h"
 #include "authentication/authenticationprocesscontroller.h"
 #include "authentication/loginrequestuploader.h"
+#include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/clientoptionsections.h"
 #include "fakeloginservice.h"
 #include "game/premiumtimestorage.h"
 #include "gameactions/websiteactions.h"
+#include "gamewindow/charactertrade/charactertradeduepaymentdialogcontroller.h"
+#include "gamewindow/charactertrade/duepaymentmodel.h"
 #include "gamewindow/dialogs/surveyinvitationdialogcontroller.h"
 #include "gamewindow/dialogs/twofactoremailcodedialogcontroller.h"
 #include "gamewindow/logindialogs/authenticationdialogs.h"
+#include "gamewindow/logindialogs/returnerrewarddialogcontroller.h"
 #include "main/fakeclock.h"
 #include "main/scopedtimezone.h"
 #include "main/testwaits.h"
@@ -26,10 +30,15 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 namespace logindialogs_test {
 
+using marok::config::EClientOption;
+using marok::gamewindow::TCharacterTradeDuePaymentDialogController;
+using marok::gamewindow::TDuePaymentModel;
+using marok::gamewindow::TReturnerRewardDialogController;
 using marok::gamewindow::TSurveyInvitationDialogController;
 using marok::gamewindow::TTwoFactorEMailCodeEnterTextDialogController;
 
@@ -76,8 +85,11 @@ protected:
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
         showWindow();
+        // Every answer of the fake service carries a due payment; the tests of the other dialogs
+        // have the reminder silenced.
+        m_pOptions->setIntOption(EClientOption::CharTradePaymentRemindAgain, INT_MAX);
         m_pDialogs = std::make_unique<marok::gamewindow::TAuthenticationDialogs>(&engine(), m_pDialogPlaceholder,
-                                                                                 m_pOptions);
+                                                                                 m_pOptions, m_pClock);
         m_pUploader = std::make_unique<marok::authentication::TLoginRequestUploader>(
             s_pService->url(), std::make_shared<marok::authentication::TAuthenticationJsonDocumentHelper>(),
             std::make_unique<::shared::TJsonDocumentHttpPostSender>(), m_pClock, m_pOptions.get());
@@ -100,6 +112,8 @@ protected:
 
     TTwoFactorEMailCodeEnterTextDialogController& codeDialog() const { return m_pDialogs->eMailCodeDialog(); }
     TSurveyInvitationDialogController& surveyDialog() const { return m_pDialogs->surveyDialog(); }
+    TCharacterTradeDuePaymentDialogController& duePaymentDialog() const { return m_pDialogs->duePaymentDialog(); }
+    TReturnerRewardDialogController& returnerDialog() const { return m_pDialogs->returnerRewardDialog(); }
 
     QQuickItem* codeItem(const char* objectName) const
     {
@@ -108,6 +122,14 @@ protected:
     QQuickItem* surveyItem(const char* objectName) const
     {
         return findItem(surveyDialog().dialogItem(), QString::fromLatin1(objectName));
+    }
+    QQuickItem* duePaymentItem(const char* objectName) const
+    {
+        return findItem(duePaymentDialog().dialogItem(), QString::fromLatin1(objectName));
+    }
+    QQuickItem* returnerItem(const char* objectName) const
+    {
+        return findItem(returnerDialog().dialogItem(), QString::fromLatin1(objectName));
     }
 
     // Logs in and waits for the e-mail code dialog.
@@ -279,6 +301,146 @@ TEST_F(LoginDialogsTest, NoAnswersTheSurveyAndTheLoginGoesOn)
     EXPECT_EQ(actions.count(), 0);
     EXPECT_EQ(m_pOptions->getSurveyInvitationOptions(), (marok::config::TSurveyInvitationOptions{31, 2}));
     EXPECT_EQ(surveyDialog().dialogItem(), nullptr);
+}
+
+// The fake clock's time in seconds.
+constexpr int NOW = 1700000000;
+
+struct TReminderCase
+{
+    const char* name;
+    int storedBefore;
+    bool shown;
+    // How the shown reminder is closed: a click on the check box first when set, then the key,
+    // or a click on close for Qt::Key_unknown.
+    bool doNotRemind;
+    Qt::Key closeKey;
+    int storedAfter;
+};
+
+TEST_F(LoginDialogsTest, TheDuePaymentReminderShowsBeforeTheListAndRemembersDoNotRemind)
+{
+    marok::test::TScopedTimeZone zone("UTC");
+    const TReminderCase cases[] = {
+        {"never silenced, close clicked", 0, true, false, Qt::Key_unknown, 0},
+        {"do not remind, Return", 0, true, true, Qt::Key_Return, NOW + 86400},
+        {"do not remind, close clicked", 0, true, true, Qt::Key_unknown, NOW + 86400},
+        {"silenced until later", NOW + 86400, false, false, Qt::Key_unknown, NOW + 86400},
+        {"silence over, Escape", NOW - 1, true, false, Qt::Key_Escape, 0},
+    };
+    for (const TReminderCase& reminderCase : cases) {
+        SCOPED_TRACE(reminderCase.name);
+        m_pOptions->setIntOption(EClientOption::CharTradePaymentRemindAgain, reminderCase.storedBefore);
+        m_selection.shown = 0;
+        QSignalSpy closed(m_pDialogs.get(), &marok::gamewindow::TAuthenticationDialogs::characterTradeDuePaymentsClosed);
+        m_pLogin->loginWithCredentials(QStringLiteral("player@players.example"), QStringLiteral("correct horse"));
+        ASSERT_TRUE(waitFor([this] {
+            return marok::gamewindow::test::dialogShows(duePaymentDialog()) || m_selection.shown > 0;
+        }));
+        ASSERT_EQ(marok::gamewindow::test::dialogShows(duePaymentDialog()), reminderCase.shown);
+        if (reminderCase.shown) {
+            EXPECT_EQ(m_selection.shown, 0) << "the reminder comes before the list";
+            EXPECT_EQ(duePaymentItem("captionText")->property("text").toString(),
+                      englishText("chartrade_duepayment_caption"));
+            EXPECT_EQ(duePaymentItem("infoText")->property("text").toString(), englishText("chartrade_duepayment_info"));
+            ASSERT_TRUE(waitFor([this] { return duePaymentItem("paymentText0") != nullptr; }));
+            EXPECT_EQ(duePaymentItem("paymentText0")->property("text").toString(),
+                      englishText("chartrade_duepayment_entry")
+                          .arg(QStringLiteral("Aldric Vane"), QStringLiteral("250"), QStringLiteral("2030-01-01, 00:00:00")));
+            EXPECT_EQ(duePaymentItem("paymentText0")->property("textFormat").toInt(), int(Qt::PlainText));
+            EXPECT_EQ(duePaymentItem("doNotRemindCheckBox")->property("text").toString(),
+                      englishText("chartrade_duepayment_donotremindagain"));
+            if (reminderCase.doNotRemind)
+                clickItem(duePaymentItem("doNotRemindCheckBox"));
+            if (reminderCase.storedAfter != 0)
+                saveScreenshot(QStringLiteral("charactertrade"), QStringLiteral("due-payment-reminder"));
+            if (reminderCase.closeKey == Qt::Key_unknown)
+                clickItem(duePaymentItem("closeButton"));
+            else
+                QTest::keyClick(&window(), reminderCase.closeKey);
+            EXPECT_EQ(closed.count(), 1);
+            EXPECT_EQ(duePaymentDialog().dialogItem(), nullptr);
+        }
+        ASSERT_TRUE(waitFor([this] { return m_selection.shown > 0; }));
+        EXPECT_EQ(m_pOptions->getIntOption(EClientOption::CharTradePaymentRemindAgain), reminderCase.storedAfter);
+        EXPECT_EQ(closed.count(), reminderCase.shown ? 1 : 0) << "the login advances once";
+        m_pLogin->stopAuthentication();
+    }
+}
+
+// A clock past the option's range would wrap into a time long gone, or far ahead.
+TEST_F(LoginDialogsTest, DoNotRemindNearTheEndOfTheOptionsRangeIsHeldAtItsEnd)
+{
+    m_pClock->setMilliseconds(qint64(INT_MAX) * 1000);
+    duePaymentDialog().onClosePressed(true);
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::CharTradePaymentRemindAgain), INT_MAX);
+}
+
+TEST_F(LoginDialogsTest, DuePaymentRowsReadWithEnglishSeparatorsAndLocalTime)
+{
+    marok::test::TScopedTimeZone zone("UTC");
+    TDuePaymentModel model;
+    model.setEntries({{QStringLiteral("Aldric Vane"), 1234567, 1893456000}, {QStringLiteral("<b>B</b>"), 0, 0}});
+    struct TRoleCase
+    {
+        int row;
+        int role;
+        QString text;
+    };
+    for (const TRoleCase& roleCase : {
+             TRoleCase{0, TDuePaymentModel::CharacterNameRole, QStringLiteral("Aldric Vane")},
+             TRoleCase{0, TDuePaymentModel::DueAmountStringRole, QStringLiteral("1,234,567")},
+             TRoleCase{0, TDuePaymentModel::DueDateStringRole, QStringLiteral("2030-01-01, 00:00:00")},
+             TRoleCase{1, TDuePaymentModel::CharacterNameRole, QStringLiteral("<b>B</b>")},
+             TRoleCase{1, TDuePaymentModel::DueAmountStringRole, QStringLiteral("0")},
+             TRoleCase{1, TDuePaymentModel::DueDateStringRole, QStringLiteral("1970-01-01, 00:00:00")},
+             TRoleCase{0, Qt::DisplayRole, englishText("dummy_unknown")},
+         })
+        EXPECT_EQ(model.data(model.index(roleCase.row), roleCase.role).toString(), roleCase.text)
+            << roleCase.row << " " << roleCase.role;
+    EXPECT_FALSE(model.data(model.index(2), TDuePaymentModel::CharacterNameRole).isValid());
+    EXPECT_EQ(model.roleNames().value(257), QByteArray("characterName"));
+    EXPECT_EQ(model.roleNames().value(259), QByteArray("dueDateString"));
+}
+
+TEST_F(LoginDialogsTest, TheWelcomeBackNoticeShowsAndEachWayToContinueLetsTheLoginGoOn)
+{
+    provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+    struct TContinueCase
+    {
+        const char* name;
+        Qt::Key key;
+    };
+    for (const TContinueCase& continueCase :
+         {TContinueCase{"continue clicked", Qt::Key_unknown}, TContinueCase{"Return", Qt::Key_Return},
+          TContinueCase{"Escape", Qt::Key_Escape}}) {
+        SCOPED_TRACE(continueCase.name);
+        m_selection.shown = 0;
+        QSignalSpy closed(m_pDialogs.get(), &marok::gamewindow::TAuthenticationDialogs::returnerRewardClosed);
+        m_pLogin->loginWithCredentials(QStringLiteral("oddities@players.example"), QStringLiteral("correct horse"));
+        ASSERT_TRUE(waitFor([this] { return marok::gamewindow::test::dialogShows(returnerDialog()); }));
+        EXPECT_EQ(returnerItem("captionText")->property("text").toString(),
+                  englishText("returner_reward_notification_caption"));
+        EXPECT_EQ(returnerItem("dialogText")->property("text").toString(),
+                  englishText("returner_reward_notification_text"));
+        EXPECT_EQ(returnerItem("continueButton")->property("text").toString(), englishText("continue"));
+        EXPECT_EQ(returnerItem("illustration")->property("status").toInt(), 1) << "the picture is loaded";
+        if (continueCase.key == Qt::Key_unknown) {
+            saveScreenshot(QStringLiteral("charactertrade"), QStringLiteral("welcome-back"));
+            clickItem(returnerItem("continueButton"));
+        } else {
+            QTest::keyClick(&window(), continueCase.key);
+        }
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_EQ(returnerDialog().dialogItem(), nullptr);
+        // The same answer invites to a survey: the login went on to it.
+        ASSERT_TRUE(waitFor([this] {
+            return marok::gamewindow::test::dialogShows(surveyDialog()) || m_selection.shown > 0;
+        }));
+        EXPECT_EQ(closed.count(), 1);
+        m_pLogin->stopAuthentication();
+        surveyDialog().closeDialog();
+    }
 }
 
 }  // namespace logindialogs_test
