@@ -3,10 +3,7 @@
 # large profile when it was built (target bench_appearances_load_large builds it and runs the
 # benchmark on it), else the small one.
 marok_benchmark(appearances_load DEPENDS marok_appearances marok_assets marok_shared Qt5::Gui)
-marok_path_definitions(bench_appearances_load
-  MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
-  MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
-add_dependencies(bench_appearances_load marok_assetkit)
+marok_benchmark_uses_asset_kit(bench_appearances_load)
 add_custom_target(bench_appearances_load_large
   COMMAND ${CMAKE_COMMAND} -E env MAROK_BENCH_ASSETKIT_DIR=${MAROK_ASSETKIT_LARGE_DIR}
           $<TARGET_FILE:bench_appearances_load>

@@ -17,10 +17,7 @@ marok_benchmark(gamewindow_overlays DEPENDS marok_gamewindow Qt5::Quick Qt5::Tes
 # the same animations.
 marok_benchmark(gamewindow_panelsframe DEPENDS marok_gamewindow marok_qmlcomponents marok_appearances marok_assets
                 marok_minimap marok_shared Qt5::Quick)
-marok_path_definitions(bench_gamewindow_panelsframe
-  MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
-  MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
-add_dependencies(bench_gamewindow_panelsframe marok_assetkit)
+marok_benchmark_uses_asset_kit(bench_gamewindow_panelsframe)
 # The balance helper's gold slot on player data changes without gold beside a bare slot, and a
 # 300-offer store page through the store dialog beside its QML offers alone; on the tests'
 # session double.
@@ -32,19 +29,13 @@ endif()
 # advances the same animations.
 marok_benchmark(gamewindow_containersframe DEPENDS marok_gamewindow marok_qmlcomponents marok_appearances marok_assets
                 marok_minimap marok_shared Qt5::Quick)
-marok_path_definitions(bench_gamewindow_containersframe
-  MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
-  MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
-add_dependencies(bench_gamewindow_containersframe marok_assetkit)
+marok_benchmark_uses_asset_kit(bench_gamewindow_containersframe)
 # The action bars' frame with nine full bars beside a bare walk over the same cooldown records,
 # and the signals of a frame whose time did not move; it runs on the tests' session double.
 if(MAROK_BUILD_TESTS)
   marok_benchmark(gamewindow_actionbars DEPENDS marok_gamewindow marok_game_testsupport marok_appearances marok_assets
                   marok_chat marok_config Qt5::Quick)
-  marok_path_definitions(bench_gamewindow_actionbars
-    MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
-    MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
-  add_dependencies(bench_gamewindow_actionbars marok_assetkit)
+  marok_benchmark_uses_asset_kit(bench_gamewindow_actionbars)
 endif()
 # The battle lists' frame: the merge of 200 creatures with a tenth changing, shown by 5 and 20
 # lists, beside a model reset in the same run, and an unchanged frame's signals and allocations.
@@ -72,10 +63,7 @@ endif()
 if(MAROK_BUILD_TESTS)
   marok_benchmark(gamewindow_npctrade DEPENDS marok_gamewindow marok_game_testsupport marok_trade marok_appearances
                   marok_assets marok_config Qt5::Quick)
-  marok_path_definitions(bench_gamewindow_npctrade
-    MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
-    MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
-  add_dependencies(bench_gamewindow_npctrade marok_assetkit)
+  marok_benchmark_uses_asset_kit(bench_gamewindow_npctrade)
 endif()
 # The quest tracker's frame call with 20 tracked quests, none highlighted, beside an empty virtual
 # call, and with all highlighted, counting allocations; on the tests' session double.

@@ -10,7 +10,4 @@ marok_benchmark(qmlcomponents_itemtree DEPENDS marok_qmlcomponents Qt5::Quick)
 # the bare cost of the same sprite commands from ready records.
 marok_benchmark(qmlcomponents_previews DEPENDS marok_qmlcomponents marok_appearances marok_assets marok_renderer
                 Qt5::Quick Qt5::Qml)
-marok_path_definitions(bench_qmlcomponents_previews
-  MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
-  MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
-add_dependencies(bench_qmlcomponents_previews marok_assetkit)
+marok_benchmark_uses_asset_kit(bench_qmlcomponents_previews)

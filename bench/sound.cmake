@@ -2,10 +2,7 @@
 # active player's update against a bare loop setting the same two volumes. Both play through
 # OpenAL's null output.
 marok_benchmark(sound_loading DEPENDS marok_sound marok_shared Qt5::Core)
-marok_path_definitions(bench_sound_loading
-  MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
-  MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
-add_dependencies(bench_sound_loading marok_assetkit)
+marok_benchmark_uses_asset_kit(bench_sound_loading)
 marok_benchmark(sound_crossfade DEPENDS marok_sound Qt5::Core)
 # A combat batch of 200 effect sounds against a bare loop keeping the loudest per effect.
 marok_benchmark(sound_combat DEPENDS marok_sound marok_config Qt5::Core)

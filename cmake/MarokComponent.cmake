@@ -234,6 +234,16 @@ function(marok_benchmark name)
   endif()
 endfunction()
 
+# marok_benchmark_uses_asset_kit(<benchmark target>)
+# The benchmark reads the synthetic asset kits, which the build writes first; their folders reach
+# it as MAROK_ASSETKIT_SMALL_DIR and MAROK_ASSETKIT_LARGE_DIR.
+function(marok_benchmark_uses_asset_kit target)
+  marok_path_definitions(${target}
+    MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
+    MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
+  add_dependencies(${target} marok_assetkit)
+endfunction()
+
 # marok_path_definitions(<target> <NAME>="<value>"...)
 # Compile definitions whose values are paths of this checkout or its build tree. Those differ
 # from clone to clone, so only the sources of `target` that name the macro get them, and the
