@@ -70,3 +70,6 @@ endif()
 if(MAROK_BUILD_TESTS)
   marok_benchmark(gamewindow_questtracker DEPENDS marok_gamewindow marok_questlog marok_game_testsupport Qt5::Quick)
 endif()
+# A name-search keystroke over 10,000 rows of the character information's item summary beside
+# the same search through a bare sort-filter proxy.
+marok_benchmark(gamewindow_characterinfoitems DEPENDS marok_gamewindow Qt5::Gui)

@@ -12,6 +12,7 @@ CyclopediaPage {
 
     readonly property int category: controller ? controller.dialogCategory : CharacterInfo.GeneralStats
     readonly property QtObject baseInfo: controller ? controller.characterBaseInfo : null
+    readonly property bool loaded: controller !== null && !controller.dataIsLoading
 
     readonly property var categories: [
         { category: CharacterInfo.GeneralStats, textId: "charinfo_category_general_stats" },
@@ -109,15 +110,18 @@ CyclopediaPage {
             text: qsTrId("charinfo_loading")
         }
 
-        // General and combat statistics: the rows the updater filled.
+        // General and combat statistics: the rows the updater filled, and beside them the
+        // account or the combat values.
         ListView {
             id: statsList
             objectName: "statsList"
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
             anchors.margins: MarokStyle.margin
+            width: (parent.width - 3 * MarokStyle.margin) / 2
             clip: true
-            visible: characterPage.controller !== null && !characterPage.controller.dataIsLoading
-                     && characterPage.isCategory(CharacterInfo.GeneralStats, CharacterInfo.CombatStats)
+            visible: characterPage.loaded && characterPage.isCategory(CharacterInfo.GeneralStats, CharacterInfo.CombatStats)
             model: !characterPage.controller ? []
                    : characterPage.category === CharacterInfo.GeneralStats
                      ? characterPage.controller.characterStatsFirstBlock.concat(characterPage.controller.characterStatsSecondBlock)
@@ -155,102 +159,89 @@ CyclopediaPage {
                 }
             }
         }
+        Flickable {
+            objectName: "statsSide"
+            anchors.left: statsList.right
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.margins: MarokStyle.margin
+            clip: true
+            contentHeight: characterPage.category === CharacterInfo.GeneralStats ? accountView.height : combatView.height
+            boundsBehavior: Flickable.StopAtBounds
+            visible: statsList.visible
 
-        // Deaths and kills, page by page.
-        Item {
+            CharacterInfoAccountView {
+                id: accountView
+                objectName: "accountView"
+                width: parent.width
+                visible: characterPage.category === CharacterInfo.GeneralStats && account !== null && account.canShowAccountInfos
+                account: characterPage.controller ? characterPage.controller.accountInfos : null
+            }
+            CharacterInfoCombatView {
+                id: combatView
+                objectName: "combatView"
+                width: parent.width
+                visible: characterPage.category === CharacterInfo.CombatStats && stats !== null
+                controller: characterPage.controller
+                stats: characterPage.controller ? characterPage.controller.combatStats : null
+                concoctions: characterPage.controller ? characterPage.controller.characterConcoctionsBlock : []
+            }
+        }
+
+        CharacterInfoEventsPage {
             objectName: "paginatedList"
             anchors.fill: parent
             anchors.margins: MarokStyle.margin
             visible: characterPage.isCategory(CharacterInfo.Deaths, CharacterInfo.Kills)
-
-            ListView {
-                id: eventList
-                objectName: "eventList"
-                width: parent.width
-                anchors.top: parent.top
-                anchors.bottom: pagingRow.top
-                clip: true
-                model: !characterPage.controller ? []
-                       : characterPage.category === CharacterInfo.Deaths ? characterPage.controller.characterDeaths
-                       : characterPage.controller.characterKills
-                delegate: Column {
-                    width: eventList.width
-                    Text {
-                        textFormat: Text.PlainText
-                        font.pixelSize: MarokStyle.fontSizeNormal
-                        color: MarokStyle.grey1
-                        text: modelData.time
-                    }
-                    Text {
-                        width: parent.width
-                        wrapMode: Text.Wrap
-                        textFormat: Text.PlainText
-                        font.pixelSize: MarokStyle.fontSizeNormal
-                        color: MarokStyle.textDefault
-                        text: modelData.description
-                    }
-                }
-            }
-            Row {
-                id: pagingRow
-                anchors.bottom: parent.bottom
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: MarokStyle.spacing
-                MarokDialogButton {
-                    objectName: "previousPageButton"
-                    enabled: characterPage.controller !== null && characterPage.controller.currentPage > 1
-                    text: qsTrId("charinfo_previous_page")
-                    onClicked: characterPage.controller.previousPaginatedPage()
-                }
-                Text {
-                    objectName: "pageText"
-                    anchors.verticalCenter: parent.verticalCenter
-                    textFormat: Text.PlainText
-                    font.pixelSize: MarokStyle.fontSizeNormal
-                    color: MarokStyle.textDefault
-                    text: characterPage.controller
-                          ? qsTrId("charinfo_page_of").arg(characterPage.controller.currentPage).arg(characterPage.controller.numberOfPages)
-                          : ""
-                }
-                MarokDialogButton {
-                    objectName: "nextPageButton"
-                    enabled: characterPage.controller !== null
-                             && characterPage.controller.currentPage < characterPage.controller.numberOfPages
-                    text: qsTrId("charinfo_next_page")
-                    onClicked: characterPage.controller.nextPaginatedPage()
-                }
-            }
+            controller: characterPage.controller
+            kills: characterPage.category === CharacterInfo.Kills
         }
-
-        // The categories whose own pages come later show what the server sent in short.
-        Column {
-            objectName: "otherCategory"
+        CharacterInfoAchievementsPage {
+            objectName: "achievementsPage"
             anchors.fill: parent
             anchors.margins: MarokStyle.margin
-            spacing: MarokStyle.spacing
-            visible: !characterPage.isCategory(CharacterInfo.GeneralStats, CharacterInfo.CombatStats,
-                                               CharacterInfo.Deaths, CharacterInfo.Kills)
-                     && characterPage.controller !== null && !characterPage.controller.dataIsLoading
-
-            Text {
-                objectName: "currentTitleText"
-                visible: characterPage.controller !== null && characterPage.category === CharacterInfo.Titles
-                         && characterPage.controller.titlesInfo !== null
-                textFormat: Text.PlainText
-
-                font.pixelSize: MarokStyle.fontSizeNormal
-                color: MarokStyle.textDefault
-                text: visible ? qsTrId("charinfo_current_title").arg(characterPage.controller.titlesInfo.currentTitleName) : ""
-            }
-            Text {
-                objectName: "storePurchasesText"
-                visible: characterPage.controller !== null && characterPage.category === CharacterInfo.StorePurchases
-                         && characterPage.controller.storePurchases !== null
-                textFormat: Text.PlainText
-                font.pixelSize: MarokStyle.fontSizeNormal
-                color: MarokStyle.textDefault
-                text: visible ? qsTrId("charinfo_prey_slots").arg(characterPage.controller.storePurchases.preySlots) : ""
-            }
+            visible: characterPage.loaded && characterPage.category === CharacterInfo.Achievements
+            achievements: characterPage.controller ? characterPage.controller.achievementsController : null
+        }
+        CharacterInfoItemsPage {
+            objectName: "itemsPage"
+            anchors.fill: parent
+            anchors.margins: MarokStyle.margin
+            visible: characterPage.loaded && characterPage.category === CharacterInfo.Items
+            controller: characterPage.controller
+            summary: characterPage.controller ? characterPage.controller.itemSummary : null
+        }
+        CharacterInfoOutfitsPage {
+            objectName: "outfitsPage"
+            anchors.fill: parent
+            anchors.margins: MarokStyle.margin
+            visible: characterPage.loaded && characterPage.category === CharacterInfo.OutfitsMountsSummonSkins
+            controller: characterPage.controller
+            looks: characterPage.controller ? characterPage.controller.outfitMountModel : null
+        }
+        CharacterInfoStorePurchasesPage {
+            objectName: "storePurchasesPage"
+            anchors.fill: parent
+            anchors.margins: MarokStyle.margin
+            visible: characterPage.loaded && characterPage.category === CharacterInfo.StorePurchases
+            purchases: characterPage.controller ? characterPage.controller.storePurchases : null
+        }
+        CharacterInfoInspectionPage {
+            objectName: "inspectionPage"
+            anchors.fill: parent
+            anchors.margins: MarokStyle.margin
+            visible: characterPage.loaded && characterPage.category === CharacterInfo.InspectCharacter
+            entries: characterPage.controller ? characterPage.controller.inspectPlayerList : []
+            smoothFiltering: characterPage.controller !== null && characterPage.controller.clientSettingSmoothFiltering
+        }
+        CharacterInfoTitlesPage {
+            objectName: "titlesPage"
+            anchors.fill: parent
+            anchors.margins: MarokStyle.margin
+            visible: characterPage.loaded && characterPage.category === CharacterInfo.Titles
+            controller: characterPage.controller
+            titles: characterPage.controller ? characterPage.controller.titlesInfo : null
         }
     }
 }

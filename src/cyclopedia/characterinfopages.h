@@ -69,6 +69,8 @@ public:
     quint16 getAchievementPoints() const { return m_achievementPoints; }
     quint16 getTotalSecretAchievements() const { return m_totalSecretAchievements; }
     const std::vector<TAchievementData>& getAchievements() const { return m_achievements; }
+    // Every regular achievement there is, ascending by id.
+    const std::vector<TStaticAchievementData>& getStaticAchievements() const { return m_staticAchievements(); }
 
 private:
     TStaticAchievementSource m_staticAchievements;
@@ -101,6 +103,22 @@ struct TOutfitsMountsSummonSkinsStorage
     std::vector<TCharacterInfoLookData> mounts;
     std::array<quint8, 4> mountColors{};
     std::vector<TCharacterInfoLookData> summonSkins;
+};
+
+// One kind of item the character owns, with how many of it lie in each place.
+struct TItemInformation
+{
+    quint16 appearanceTypeId = 0;
+    bool hasUpgradeTier = false;
+    quint8 upgradeTier = 0;
+    QString name;
+    // The item price storage's value class, 1-based; 0 for none.
+    int lootValueIndex = 0;
+    int inventoryAmount = 0;
+    int depotAmount = 0;
+    int stashAmount = 0;
+    int inboxAmount = 0;
+    int storeInboxAmount = 0;
 };
 
 struct TNameAndCount

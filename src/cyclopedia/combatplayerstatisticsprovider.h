@@ -55,6 +55,8 @@ public:
     marok::game::TSeconds64 getStoreExperienceBoostTime() const override { return {}; }
     quint8 getStoreExperienceBoostByte() const override { return 0; }
 
+    // The page as the server sent it.
+    const marok::protobuf::protocol::CharacterInfoCombatStatistics& getStatistics() const { return m_statistics; }
     // Values past the signed 32-bit range are capped.
     const TCombatValues& getCombatValues() const { return m_combatValues; }
     // The concoctions' type ids and remaining seconds, in page order.

@@ -202,9 +202,20 @@ QImage drawWelcomeBackIllustration()
     });
 }
 
+// The blessings button's marks: a small shield in the colour of how many blessings are held,
+// darker while pressed.
+QImage drawBlessingsButtonMark(const QColor& colour, bool pressed)
+{
+    return drawOverlayIcon(14, [colour, pressed](QPainter& painter) {
+        painter.setPen(QPen(QColor(0x20, 0x18, 0x10), 1));
+        painter.setBrush(pressed ? colour.darker(150) : colour);
+        painter.drawPolygon(QPolygonF({{7, 1}, {13, 3}, {12, 9}, {7, 13}, {2, 9}, {1, 3}}));
+    });
+}
+
 std::vector<std::pair<QString, QImage>> drawOverlayIcons()
 {
-    return {
+    std::vector<std::pair<QString, QImage>> icons{
         {QStringLiteral("images/skin/classic/button-textured-up.png"), drawOverlayIcon(22, [](QPainter& painter) {
              painter.setPen(QPen(QColor(0x18, 0x18, 0x18), 1));
              painter.setBrush(QColor(0x50, 0x48, 0x40));
@@ -225,6 +236,14 @@ std::vector<std::pair<QString, QImage>> drawOverlayIcons()
         {QStringLiteral("images/hourglass-short.png"), drawHourglass(QColor(0xe0, 0x40, 0x30))},
         {QStringLiteral("images/premium/illustration-welcomeback.png"), drawWelcomeBackIllustration()},
     };
+    const std::pair<const char*, QColor> blessingColours[] = {
+        {"grey", QColor(0x90, 0x90, 0x90)}, {"gold", QColor(0xe0, 0xc0, 0x60)}, {"green", QColor(0x40, 0xc0, 0x40)}};
+    for (const auto& [name, colour] : blessingColours)
+        for (const bool pressed : {false, true})
+            icons.emplace_back(QStringLiteral("images/blessings/button-blessings-%1-%2.png")
+                                   .arg(QLatin1String(name), pressed ? QStringLiteral("pressed") : QStringLiteral("idle")),
+                               drawBlessingsButtonMark(colour, pressed));
+    return icons;
 }
 
 struct TStripArt

@@ -18,6 +18,9 @@
 #include "gameactions/cyclopediaactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
+#include "cyclopedia/itempricestorage.h"
+#include "gamewindow/cyclopedia/characterachievements.h"
+#include "gamewindow/cyclopedia/characterinfolists.h"
 #include "gamewindow/cyclopedia/characterinfopagedata.h"
 #include "gamewindow/inspect/inspectplayerdialogcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
@@ -27,6 +30,8 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
+#include <climits>
 #include <exception>
 
 namespace marok::gamewindow {
@@ -66,6 +71,14 @@ void releaseAllLater(QList<QObject*>& objects)
     objects.clear();
 }
 
+// The object type's name; a type the assets lack (a newer server, damaged assets) has none.
+QString objectTypeName(const marok::appearances::TAppearancesManager* pAppearances, quint16 typeId)
+{
+    if (pAppearances == nullptr || !pAppearances->hasAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS, typeId))
+        return QString();
+    return pAppearances->getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS, typeId).m_name;
+}
+
 template <typename T>
 void replaceLater(QPointer<T>& pCurrent, T* pNew)
 {
@@ -98,7 +111,8 @@ TCharacterInfoDialogController::~TCharacterInfoDialogController()
                                    &m_inspectPlayerList})
         qDeleteAll(*pList);
     for (QObject* pObject : std::initializer_list<QObject*>{m_pBaseInfo, m_pAccountInfo, m_pCombatStats,
-                                                            m_pStorePurchases, m_pTitles})
+                                                            m_pStorePurchases, m_pTitles, m_pItemSummary,
+                                                            m_pOutfits})
         delete pObject;
 }
 
@@ -121,6 +135,7 @@ void TCharacterInfoDialogController::connectToGameSession(std::shared_ptr<marok:
     m_entryUpdater.setPlayerDataProvider(nullptr);
     m_currentDataType = CharacterInfoPageInspection;
     m_pGameSession = std::move(pGameSession);
+    m_pAchievements->connectToGameSession(m_pGameSession);
 }
 
 TCyclopediaDialogContext TCharacterInfoDialogController::captureContext()
@@ -320,32 +335,42 @@ void TCharacterInfoDialogController::onCharacterInfoUpdated(ECharacterInfoDataTy
 void TCharacterInfoDialogController::dropPages(ECharacterInfoDataType dataType)
 {
     std::vector<QObject*> singles;
+    bool dropped = false;
     auto takeSingle = [&singles](auto& pObject) {
-        singles.push_back(pObject.data());
+        if (pObject)
+            singles.push_back(pObject.data());
         pObject = nullptr;
+    };
+    auto releaseList = [&dropped](QList<QObject*>& objects) {
+        dropped = dropped || !objects.isEmpty();
+        releaseAllLater(objects);
     };
     switch (dataType) {
     case CharacterInfoPageGeneralStatistics:
-        releaseAllLater(m_firstBlock);
-        releaseAllLater(m_secondBlock);
+        releaseList(m_firstBlock);
+        releaseList(m_secondBlock);
         takeSingle(m_pAccountInfo);
         break;
     case CharacterInfoPageCombatStatistics:
-        releaseAllLater(m_secondBlock);
-        releaseAllLater(m_concoctions);
+        releaseList(m_secondBlock);
+        releaseList(m_concoctions);
         takeSingle(m_pCombatStats);
         break;
-    case CharacterInfoPageDeaths: releaseAllLater(m_deaths); break;
-    case CharacterInfoPageKills: releaseAllLater(m_kills); break;
-    case CharacterInfoPageAchievements: m_pAchievements->resetCriteria(); break;
+    case CharacterInfoPageDeaths: releaseList(m_deaths); break;
+    case CharacterInfoPageKills: releaseList(m_kills); break;
+    case CharacterInfoPageItems: takeSingle(m_pItemSummary); break;
+    case CharacterInfoPageOutfitsMountsSummonSkins: takeSingle(m_pOutfits); break;
     case CharacterInfoPageStorePurchases: takeSingle(m_pStorePurchases); break;
-    case CharacterInfoPageInspection: releaseAllLater(m_inspectPlayerList); break;
+    case CharacterInfoPageInspection: releaseList(m_inspectPlayerList); break;
     case CharacterInfoPageTitles: takeSingle(m_pTitles); break;
     default:
-        // The item and outfit lists are built by their own page; the account information
-        // belongs to the general statistics.
+        // The achievements keep their own list; the account information belongs to the
+        // general statistics.
         return;
     }
+    // Nothing shown went: the view has nothing to re-read.
+    if (!dropped && singles.empty())
+        return;
     Q_EMIT dataModelChanged();
     for (QObject* pObject : singles)
         releaseLater(pObject);
@@ -361,14 +386,20 @@ void TCharacterInfoDialogController::rebuildPage(ECharacterInfoDataType dataType
     case CharacterInfoPageCombatStatistics: rebuildCombatStatistics(); break;
     case CharacterInfoPageDeaths:
     case CharacterInfoPageKills: rebuildDeathsAndKills(dataType); break;
-    case CharacterInfoPageInspection: rebuildInspection(); break;
+    case CharacterInfoPageInspection:
+        if (!rebuildInspection())
+            return;
+        break;
+    case CharacterInfoPageAchievements: m_pAchievements->updateAchievements(); break;
+    case CharacterInfoPageItems: updateItemSummary(); break;
+    case CharacterInfoPageOutfitsMountsSummonSkins: updateOutfitsMountsSummonSkins(); break;
     case CharacterInfoPageStorePurchases:
         if (const auto pPage = pStorage->getStorePurchases())
-            replaceLater(m_pStorePurchases, new TStorePurchasesQmlData(*pPage));
+            replaceLater(m_pStorePurchases, new TStorePurchasesQmlData(pPage));
         break;
     case CharacterInfoPageTitles:
         if (const auto pPage = pStorage->getTitles())
-            replaceLater(m_pTitles, new TCharacterTitlesInfoQmlData(*pPage));
+            replaceLater(m_pTitles, new TCharacterTitlesInfoQmlData(pPage));
         break;
     case CharacterInfoPageAccountInformation: return;
     default: break;
@@ -431,15 +462,11 @@ void TCharacterInfoDialogController::rebuildCombatStatistics()
     const auto pStatistics = storage()->getCombatStatistics();
     if (!pStatistics)
         return;
-    replaceLater(m_pCombatStats, new TCombatStatsQmlData(*pStatistics));
+    replaceLater(m_pCombatStats, new TCombatStatsQmlData(pStatistics));
     m_entryUpdater.setPlayerDataProvider(pStatistics);
     const auto pAppearances = m_pGameSession->getAppearancesManager();
     for (const auto& [typeId, seconds] : pStatistics->getConcoctions()) {
-        const QString name = pAppearances
-                                 ? pAppearances->getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS, typeId)
-                                       .m_name
-                                 : QString();
-        m_concoctions.append(new TConcoctionQmlData(typeId, name, seconds));
+        m_concoctions.append(new TConcoctionQmlData(typeId, objectTypeName(pAppearances.get(), typeId), seconds));
     }
     for (const int kind : COMBAT_KINDS_BEFORE_SPACER)
         addRow(m_secondBlock, std::abs(kind), kind < 0 ? TEntry::CAPTION : TEntry::NONE);
@@ -466,11 +493,11 @@ void TCharacterInfoDialogController::rebuildDeathsAndKills(ECharacterInfoDataTyp
                 new TKillQmlData(kill.time(), QString::fromStdString(kill.description()), static_cast<int>(kill.status())));
 }
 
-void TCharacterInfoDialogController::rebuildInspection()
+bool TCharacterInfoDialogController::rebuildInspection()
 {
     const auto& records = storage()->getInspection();
-    if (!records)
-        return;
+    if (!records || records->empty())
+        return false;
     const auto pFactory = m_pGameSession->getAppearanceInstanceFactory();
     std::vector<TInspectObjectData> entries;
     for (const auto& record : *records) {
@@ -482,6 +509,68 @@ void TCharacterInfoDialogController::rebuildInspection()
     }
     // The ten equipment slots and the outfit, as the inspect-player dialog shows them.
     m_inspectPlayerList = inspectPlayerEntries(entries);
+    return true;
+}
+
+void TCharacterInfoDialogController::updateItemSummary()
+{
+    const auto& items = storage()->getItems();
+    auto* pProxy = new TItemSummaryModelSortFilterProxy(m_pClientOptions);
+    if (items) {
+        const auto pAppearances = m_pGameSession->getAppearancesManager();
+        const auto pPrices = m_pGameSession->getItemPriceStorage();
+        std::vector<TItemInformation> rows;
+        // One row per type and tier, whichever of the five places it lies in.
+        auto rowOf = [&](const marok::protobuf::protocol::CharacterInfoItemDetail& item) -> TItemInformation& {
+            const auto typeId = static_cast<quint16>(item.type_id());
+            const bool hasTier = item.has_tier();
+            const auto tier = static_cast<quint8>(item.tier());
+            for (auto& row : rows)
+                if (row.appearanceTypeId == typeId && row.hasUpgradeTier == hasTier && row.upgradeTier == tier)
+                    return row;
+            TItemInformation row;
+            row.appearanceTypeId = typeId;
+            row.hasUpgradeTier = hasTier;
+            row.upgradeTier = tier;
+            row.name = objectTypeName(pAppearances.get(), typeId);
+            row.lootValueIndex = pPrices ? pPrices->getValueTier(typeId) : 0;
+            rows.push_back(std::move(row));
+            return rows.back();
+        };
+        auto addAll = [&](const auto& list, int TItemInformation::*amount) {
+            for (const auto& item : list) {
+                int& target = rowOf(item).*amount;
+                target = static_cast<int>(std::min<qint64>(qint64(target) + item.amount(), INT_MAX));
+            }
+        };
+        addAll(items->inventory_items(), &TItemInformation::inventoryAmount);
+        addAll(items->store_inbox_items(), &TItemInformation::storeInboxAmount);
+        addAll(items->stash_items(), &TItemInformation::stashAmount);
+        addAll(items->depot_items(), &TItemInformation::depotAmount);
+        addAll(items->inbox_items(), &TItemInformation::inboxAmount);
+        pProxy->model().setEntries(rows);
+    }
+    pProxy->sort(0, Qt::AscendingOrder);
+    pProxy->invalidate();
+    replaceLater(m_pItemSummary, pProxy);
+}
+
+void TCharacterInfoDialogController::updateOutfitsMountsSummonSkins()
+{
+    auto* pProxy = new TOutfitMountSummonSkinsListDataModelSortFilterProxy();
+    if (const auto pPage = storage()->getOutfitsMountsSummonSkins())
+        pProxy->setPage(*pPage);
+    replaceLater(m_pOutfits, pProxy);
+}
+
+QObject* TCharacterInfoDialogController::itemSummary() const
+{
+    return m_pItemSummary.data();
+}
+
+QObject* TCharacterInfoDialogController::outfitMountModel() const
+{
+    return m_pOutfits.data();
 }
 
 void TCharacterInfoDialogController::previousPaginatedPage()
@@ -609,7 +698,7 @@ void TCharacterInfoDialogController::showContextMenuForCharacterTitleID(uint Cha
     const auto pMenu = contextMenuControllerInstance;
     if (!m_pGameSession || !m_pTitles || !pMenu)
         return;
-    const bool isCurrent = static_cast<int>(CharacerTitleId) == m_pTitles->currentTitleId();
+    const bool isCurrent = CharacerTitleId == m_pTitles->currentTitleId();
     // A larger id would name another title once cut to the protocol's byte.
     if (!isCurrent && CharacerTitleId > 0xFF) {
         qCWarning(characterInfoLog) << "The character information tab refuses title" << CharacerTitleId;

@@ -31,7 +31,9 @@ class TAchievementInfoController;
 class TCharacterBaseQmlInfo;
 class TCharacterTitlesInfoQmlData;
 class TCombatStatsQmlData;
+class TItemSummaryModelSortFilterProxy;
 class TMessageDialogController;
+class TOutfitMountSummonSkinsListDataModelSortFilterProxy;
 class TStorePurchasesQmlData;
 
 // A character's information pages in the cyclopedia: it asks the server for one category at a
@@ -101,11 +103,12 @@ public:
     QObject* characterBaseInfo() const;
     QObject* accountInfos() const;
     QObject* combatStats() const;
-    QObject* itemSummary() const { return nullptr; }
-    QObject* outfitMountModel() const { return nullptr; }
+    QObject* itemSummary() const;
+    QObject* outfitMountModel() const;
     QObject* storePurchases() const;
     QObject* titlesInfo() const;
     QObject* achievementsController() const;
+    TAchievementInfoController& achievements() const { return *m_pAchievements; }
     int currentPage() const;
     int numberOfPages() const;
     bool clientSettingSmoothFiltering() const;
@@ -161,7 +164,10 @@ private:
     void rebuildGeneralStatistics();
     void rebuildCombatStatistics();
     void rebuildDeathsAndKills(marok::cyclopedia::ECharacterInfoDataType dataType);
-    void rebuildInspection();
+    // False when the storage holds no inspected objects: nothing to show.
+    bool rebuildInspection();
+    void updateItemSummary();
+    void updateOutfitsMountsSummonSkins();
     void hideStaminaRowsOfTournamentCharacter();
     QObject* addRow(QList<QObject*>& block, int kind, int separatorType);
     void sendCharacterTitle(quint8 titleId);
@@ -189,6 +195,8 @@ private:
     QPointer<TStorePurchasesQmlData> m_pStorePurchases;
     QList<QObject*> m_inspectPlayerList;
     QPointer<TCharacterTitlesInfoQmlData> m_pTitles;
+    QPointer<TItemSummaryModelSortFilterProxy> m_pItemSummary;
+    QPointer<TOutfitMountSummonSkinsListDataModelSortFilterProxy> m_pOutfits;
 };
 
 }  // namespace marok::gamewindow

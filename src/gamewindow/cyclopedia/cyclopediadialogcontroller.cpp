@@ -10,7 +10,9 @@
 #include "gameactions/marketactions.h"
 #include "gamewindow/cyclopedia/bossslotsdialogcontroller.h"
 #include "gamewindow/cyclopedia/bosstiarydialogcontroller.h"
+#include "gamewindow/cyclopedia/characterachievements.h"
 #include "gamewindow/cyclopedia/characterinfodialogcontroller.h"
+#include "gamewindow/cyclopedia/characterinfolists.h"
 #include "gamewindow/cyclopedia/housesinfodialogcontroller.h"
 #include "gamewindow/cyclopedia/iteminfodialogcontroller.h"
 #include "gamewindow/cyclopedia/monsterbonuseffectsdialogcontroller.h"
@@ -470,6 +472,11 @@ void registerCyclopediaDialogQmlTypes()
     static const bool registered = [] {
         qmlcomponents::registerUncreatableQmlType<TCyclopediaDialogController>("Cyclopedia");
         qmlcomponents::registerUncreatableQmlType<TCharacterInfoDialogController>("CharacterInfo");
+        qmlcomponents::registerUncreatableQmlType<TAchievementInfoController>("AchievementController");
+        qmlcomponents::registerUncreatableQmlType<TOutfitsMountsSummonSkinsModel>("OutfitsMountsSummonSkinsModel");
+        qmlcomponents::registerUncreatableQmlType<TOutfitMountSummonSkinsListDataModelSortFilterProxy>(
+            "OutfitMountSummonSkinsListDataModelSortFilterProxy");
+        qmlcomponents::registerUncreatableQmlType<TTitlesSortProxyModel>("TitlesModel");
         return true;
     }();
     static_cast<void>(registered);
