@@ -2247,7 +2247,13 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
     const QByteArray name = CHARACTER_NAME.toUtf8();
     const QByteArray nameText = QByteArray(1, char(name.size())) + QByteArray(1, '\0') + name;
     const QByteArray inspection = "76010001000010" "00" + nameText.toHex() + "c900" "01020304" "03" "00";
-    m_serverAnswers = QJsonArray{serverAnswer("d401", inspection.constData())};
+    // The character tab's head and its inspection page: an iron helm on the head, the outfit.
+    const QByteArray head = "da0000" + nameText.toHex() + "06004b6e69676874" "5000" "c900" "01020304" "03" "00" "01" "0000";
+    const QByteArray equipment = "da0900" "01" "01" "090049726f6e2048656c6d" "8200" "00" "00" + nameText.toHex()
+                                 + "c900" "01020304" "03" "00";
+    m_serverAnswers = QJsonArray{serverAnswer("d401", inspection.constData()),
+                                 serverAnswer("e50000000000", head.constData()),
+                                 serverAnswer("e50000000009", equipment.constData())};
     // The kit knows the outfit.
     ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
     ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
@@ -2305,6 +2311,15 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
                                 waitLimitMilliseconds()))
         << sentSince(sent, "e5").join(' ').toStdString();
     EXPECT_NE(findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("characterInfoPage")), nullptr);
+    // The inspection page with its ten slots around the outfit, as the running client draws it.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QQuickItem* pInspection = findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("inspectionPage"));
+            return pInspection != nullptr && pInspection->isVisible();
+        },
+        waitLimitMilliseconds()));
+    QTest::qWait(300);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-characterinfo.png"));
     ASSERT_TRUE(QMetaObject::invokeMethod(findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("closeButton")),
                                           "clicked"));
 

@@ -1,10 +1,8 @@
 // The character information pages against the fake game server over the kit's assets: the
 // requests the client sends for each category, and what the server's pages show.
-#include "cyclopediadialogfixture.h"
-#include "livesession.h"
+#include "cyclopedialivefixture.h"
 #include "wirebytes.h"
 
-#include "appearances/appearanceinstancefactory.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
 #include "gamewindow/cyclopedia/characterachievements.h"
@@ -12,7 +10,6 @@
 #include "gamewindow/cyclopedia/characterinfolists.h"
 #include "gamewindow/cyclopedia/characterinfopagedata.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
-#include "kitassetroad.h"
 #include "main/scopedtimezone.h"
 #include "main/testwaits.h"
 
@@ -28,10 +25,7 @@ namespace characterinfolive_view_test {
 using marok::gamewindow::TAchievementInfoController;
 using marok::gamewindow::TCharacterInfoDialogController;
 using marok::test::TWireBytes;
-using marok::test::waitLimitMilliseconds;
 
-const QString SESSION_KEY = QStringLiteral("c4a7-1nf0");
-const QString CHARACTER = QStringLiteral("Ayla");
 constexpr unsigned JULY_FIRST_2024_EIGHT = 1719820800;
 // An outfit of the kit.
 constexpr unsigned KIT_OUTFIT = 201;
@@ -82,34 +76,14 @@ QJsonArray characterInfoAnswers()
     };
 }
 
-class CharacterInfoLiveView : public marok::gamewindow::test::CyclopediaDialogTest
+class CharacterInfoLiveView : public marok::gamewindow::test::CyclopediaKitLiveTest
 {
 protected:
-    std::shared_ptr<marok::game::IGameSession> createSession() override
-    {
-        m_pLive = marok::test::startLoopbackLiveSession(
-            m_server, QJsonObject{{"outcome", "success"}, {"answers", characterInfoAnswers()}}, m_services, SESSION_KEY,
-            CHARACTER);
-        return m_pLive;
-    }
+    QJsonArray serverAnswers() const override { return characterInfoAnswers(); }
 
     void SetUp() override
     {
-        // The kit's appearances and static tables: its achievements "First Steps" and "Lamplighter".
-        m_pKit = marok::test::assetkit::loadKitAssetRoad();
-        ASSERT_NE(m_pKit, nullptr);
-        m_services.pAppearancesManager = m_pKit->m_pAppearancesManager;
-        m_services.pAppearanceInstanceFactory =
-            std::make_shared<marok::appearances::TAppearanceInstanceFactory>(m_pKit->m_pAppearancesManager);
-        CyclopediaDialogTest::SetUp();
-        ASSERT_NE(m_pLive, nullptr);
-        // Requests made before the game login completes would not reach the server.
-        QObject::connect(m_pLive.get(), &marok::game::IGameSession::gameLoginSuccessful, m_pLive.get(),
-                         [this] { m_loggedIn = true; });
-        m_pLive->connectToGameserver();
-        m_pLive->start();
-        marok::test::startNetworkTick(m_tick, *m_pLive);
-        ASSERT_TRUE(waitFor([this] { return m_loggedIn; }));
+        CyclopediaKitLiveTest::SetUp();
         m_pContextMenu = std::make_shared<marok::gamewindow::TContextMenuController>(
             &engine(), contentItem(), std::make_shared<marok::input::TEventFilterManager>(nullptr, nullptr, nullptr));
         marok::gamewindow::contextMenuControllerInstance = m_pContextMenu;
@@ -118,26 +92,10 @@ protected:
     void TearDown() override
     {
         marok::gamewindow::contextMenuControllerInstance.reset();
-        m_tick.stop();
-        m_pPart->connectToGameSession(nullptr);
-        if (m_pLive)
-            m_pLive->stop();
-        CyclopediaDialogTest::TearDown();
+        CyclopediaKitLiveTest::TearDown();
     }
 
     TCharacterInfoDialogController& tab() const { return dialog().characterInfoTab(); }
-    QStringList framesSeen()
-    {
-        QStringList bodies;
-        for (const QJsonValue& frame : m_server.events("frame"))
-            bodies << frame.toObject().value("body").toString();
-        return bodies;
-    }
-    bool serverSees(const QString& body)
-    {
-        return QTest::qWaitFor([&] { return framesSeen().contains(body); }, waitLimitMilliseconds());
-    }
-    bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, waitLimitMilliseconds()); }
     // The body the client sends for the category, and the page the server answers with.
     void choose(TCharacterInfoDialogController::EDialogCategory category, const QString& request)
     {
@@ -154,12 +112,7 @@ protected:
     }
 
     const marok::test::TScopedTimeZone m_utc{"UTC"};
-    std::unique_ptr<marok::assets::TAssetLoadingRoad> m_pKit;
-    marok::test::TFakeLoginGameServer m_server;
-    std::shared_ptr<marok::test::TLiveSession> m_pLive;
     std::shared_ptr<marok::gamewindow::TContextMenuController> m_pContextMenu;
-    QTimer m_tick;
-    bool m_loggedIn = false;
 };
 
 TEST_F(CharacterInfoLiveView, TheServersPagesFillEveryCategory)

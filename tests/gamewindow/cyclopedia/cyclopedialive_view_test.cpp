@@ -2,11 +2,9 @@
 // over the kit's assets: the server's answers fill the pages, and the clicks reach the server as
 // the bytes it sees.
 #include "bestiarybytes.h"
-#include "cyclopediadialogfixture.h"
-#include "livesession.h"
+#include "cyclopedialivefixture.h"
 #include "wirebytes.h"
 
-#include "appearances/appearanceinstancefactory.h"
 #include "game/gameactionrouter.h"
 #include "gamewindow/cyclopedia/bossesmodel.h"
 #include "gamewindow/cyclopedia/bossslotsdialogcontroller.h"
@@ -14,7 +12,6 @@
 #include "gamewindow/cyclopedia/monsterbonuseffectsdialogcontroller.h"
 #include "gamewindow/cyclopedia/monsterdialogcontroller.h"
 #include "gamewindow/cyclopedia/qmlmonsterobjects.h"
-#include "kitassetroad.h"
 #include "main/testwaits.h"
 #include "store/storegameactions.h"
 
@@ -34,9 +31,6 @@ namespace bytes = marok::test::bestiarybytes;
 using marok::gamewindow::TMonsterDialogController;
 using marok::gamewindow::test::dialogShows;
 using marok::test::waitLimitMilliseconds;
-
-const QString CYCLOPEDIA_SESSION_KEY = QStringLiteral("c7c1-0pe-d1a");
-const QString CYCLOPEDIA_CHARACTER = QStringLiteral("Ayla");
 
 QJsonObject answer(const QString& on, const QList<QByteArray>& bodies)
 {
@@ -103,54 +97,24 @@ QJsonArray cyclopediaAnswers()
     };
 }
 
-class CyclopediaLiveView : public marok::gamewindow::test::CyclopediaDialogTest
+class CyclopediaLiveView : public marok::gamewindow::test::CyclopediaKitLiveTest
 {
 protected:
-    std::shared_ptr<marok::game::IGameSession> createSession() override
-    {
-        m_pLive = marok::test::startLoopbackLiveSession(m_server, QJsonObject{{"outcome", "success"}, {"answers", cyclopediaAnswers()}},
-                                                         m_services, CYCLOPEDIA_SESSION_KEY, CYCLOPEDIA_CHARACTER);
-        return m_pLive;
-    }
+    QJsonArray serverAnswers() const override { return cyclopediaAnswers(); }
 
     void SetUp() override
     {
-        // The kit's appearances and static tables: its monsters and bosses by name.
-        m_pKit = marok::test::assetkit::loadKitAssetRoad();
-        ASSERT_NE(m_pKit, nullptr);
-        m_services.pAppearancesManager = m_pKit->m_pAppearancesManager;
-        m_services.pAppearanceInstanceFactory =
-            std::make_shared<marok::appearances::TAppearanceInstanceFactory>(m_pKit->m_pAppearancesManager);
-        CyclopediaDialogTest::SetUp();
-        ASSERT_NE(m_pLive, nullptr);
+        CyclopediaKitLiveTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // The client's router passes the frame's publications on to the session's.
         QObject::connect(&dialog(), &marok::gamewindow::TCyclopediaDialogController::publishGameAction,
                          m_pLive->getGameActionRouter().get(), &marok::game::TGameActionRouter::handleGameAction);
         QObject::connect(m_pLive->getGameActionRouter()->getInternalRouter(),
                          &marok::game::TInternalGameActionRouter::publishGameActionInternal, &dialog(),
                          &marok::gamewindow::TCyclopediaDialogController::handleGameAction);
-        m_pLive->connectToGameserver();
-        m_pLive->start();
-        marok::test::startNetworkTick(m_tick, *m_pLive);
-        ASSERT_TRUE(m_server.waitForEvents("login", 1));
     }
 
-    void TearDown() override
-    {
-        m_tick.stop();
-        m_pPart->connectToGameSession(nullptr);
-        if (m_pLive)
-            m_pLive->stop();
-        CyclopediaDialogTest::TearDown();
-    }
-
-    QStringList framesSeen()
-    {
-        QStringList bodies;
-        for (const QJsonValue& frame : m_server.events("frame"))
-            bodies << frame.toObject().value("body").toString();
-        return bodies;
-    }
     // The client's frames after the first `since`, without the balance requests of the frame.
     QStringList framesSince(int since)
     {
@@ -160,22 +124,6 @@ protected:
                      bodies.end());
         return bodies;
     }
-    bool serverSees(const QString& body, int times = 1)
-    {
-        return QTest::qWaitFor([&] { return framesSeen().count(body) >= times; }, waitLimitMilliseconds());
-    }
-    QQuickItem* waitForItem(const QString& objectName)
-    {
-        QQuickItem* pItem = nullptr;
-        static_cast<void>(QTest::qWaitFor([&] { return (pItem = item(objectName)) != nullptr && pItem->isVisible(); },
-                                          waitLimitMilliseconds()));
-        return pItem;
-    }
-
-    std::unique_ptr<marok::assets::TAssetLoadingRoad> m_pKit;
-    marok::test::TFakeLoginGameServer m_server;
-    std::shared_ptr<marok::test::TLiveSession> m_pLive;
-    QTimer m_tick;
 };
 
 TEST_F(CyclopediaLiveView, TheBestiaryFromTheClassificationsToACharmOnTheGreyRat)

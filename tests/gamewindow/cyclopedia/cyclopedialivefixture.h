@@ -1,0 +1,97 @@
+#pragma once
+
+#include "cyclopediadialogfixture.h"
+#include "livesession.h"
+
+#include "appearances/appearanceinstancefactory.h"
+#include "kitassetroad.h"
+#include "main/testwaits.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace marok::gamewindow::test {
+
+// The cyclopedia with its real view over the kit's assets, bound to a live session against the
+// fake game server, which answers the client's bodies with the derived test's answers.
+class CyclopediaKitLiveTest : public CyclopediaDialogTest
+{
+protected:
+    // The server's answers: {"on": body prefix, "bodies": hex bodies}.
+    virtual QJsonArray serverAnswers() const = 0;
+
+    std::shared_ptr<marok::game::IGameSession> createSession() override
+    {
+        m_pLive = marok::test::startLoopbackLiveSession(
+            m_server, QJsonObject{{"outcome", "success"}, {"answers", serverAnswers()}}, m_services,
+            QStringLiteral("c7c1-0pe-d1a"), QStringLiteral("Ayla"));
+        return m_pLive;
+    }
+
+    void SetUp() override
+    {
+        // The kit's appearances and static tables: its monsters, bosses and achievements.
+        m_pKit = marok::test::assetkit::loadKitAssetRoad();
+        ASSERT_NE(m_pKit, nullptr);
+        m_services.pAppearancesManager = m_pKit->m_pAppearancesManager;
+        m_services.pAppearanceInstanceFactory =
+            std::make_shared<marok::appearances::TAppearanceInstanceFactory>(m_pKit->m_pAppearancesManager);
+        CyclopediaDialogTest::SetUp();
+        ASSERT_NE(m_pLive, nullptr);
+        // Requests made before the game login completes would not reach the server.
+        QObject::connect(m_pLive.get(), &marok::game::IGameSession::gameLoginSuccessful, m_pLive.get(),
+                         [this] { m_loggedIn = true; });
+        m_pLive->connectToGameserver();
+        m_pLive->start();
+        marok::test::startNetworkTick(m_tick, *m_pLive);
+        ASSERT_TRUE(waitFor([this] { return m_loggedIn; }));
+    }
+
+    void TearDown() override
+    {
+        m_tick.stop();
+        m_pPart->connectToGameSession(nullptr);
+        if (m_pLive)
+            m_pLive->stop();
+        CyclopediaDialogTest::TearDown();
+    }
+
+    // Every client body the server saw, in order.
+    QStringList framesSeen()
+    {
+        QStringList bodies;
+        for (const QJsonValue& frame : m_server.events("frame"))
+            bodies << frame.toObject().value("body").toString();
+        return bodies;
+    }
+    bool serverSees(const QString& body, int times = 1)
+    {
+        return waitFor([&] { return framesSeen().count(body) >= times; });
+    }
+    bool waitFor(const std::function<bool()>& condition)
+    {
+        return QTest::qWaitFor(condition, marok::test::waitLimitMilliseconds());
+    }
+    QQuickItem* waitForItem(const QString& objectName)
+    {
+        QQuickItem* pItem = nullptr;
+        static_cast<void>(waitFor([&] { return (pItem = item(objectName)) != nullptr && pItem->isVisible(); }));
+        return pItem;
+    }
+
+    std::unique_ptr<marok::assets::TAssetLoadingRoad> m_pKit;
+    marok::test::TFakeLoginGameServer m_server;
+    std::shared_ptr<marok::test::TLiveSession> m_pLive;
+    QTimer m_tick;
+    bool m_loggedIn = false;
+};
+
+}  // namespace marok::gamewindow::test
