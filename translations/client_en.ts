@@ -3558,7 +3558,7 @@ Do you want to copy it to the clipboard?</translation>
     </message>
     <message id="iteminfo_maximum_number_of_tracked_items">
         <source>iteminfo_maximum_number_of_tracked_items</source>
-        <translation>You can track a limited number of quests at once. Stop tracking another quest to track this one.</translation>
+        <translation>You track as many as you can.</translation>
     </message>
     <message id="quest_tracker_show_in_quest_tracker">
         <source>quest_tracker_show_in_quest_tracker</source>
@@ -5300,6 +5300,94 @@ Do you want to copy it to the clipboard?</translation>
     <message id="cyclopedia_items_function">
         <source>cyclopedia_items_function</source>
         <translation>Items</translation>
+    </message>
+    <message id="iteminfo_no_item_selected">
+        <source>iteminfo_no_item_selected</source>
+        <translation>Choose an item on the left to read about it.</translation>
+    </message>
+    <message id="iteminfo_inspect_caption">
+        <source>iteminfo_inspect_caption</source>
+        <translation>Inspection</translation>
+    </message>
+    <message id="iteminfo_npc_buy_header">
+        <source>iteminfo_npc_buy_header</source>
+        <translation>NPCs buying</translation>
+    </message>
+    <message id="iteminfo_npc_sell_header">
+        <source>iteminfo_npc_sell_header</source>
+        <translation>NPCs selling</translation>
+    </message>
+    <message id="iteminfo_pricing_caption">
+        <source>iteminfo_pricing_caption</source>
+        <translation>Loot Value</translation>
+    </message>
+    <message id="iteminfo_pricing_npc">
+        <source>iteminfo_pricing_npc</source>
+        <translation>NPC price</translation>
+    </message>
+    <message id="iteminfo_pricing_market">
+        <source>iteminfo_pricing_market</source>
+        <translation>Market price</translation>
+    </message>
+    <message id="iteminfo_market_average">
+        <source>iteminfo_market_average</source>
+        <translation>Market average:</translation>
+    </message>
+    <message id="iteminfo_custom_loot_value">
+        <source>iteminfo_custom_loot_value</source>
+        <translation>Own value:</translation>
+    </message>
+    <message id="insert_own_lootvalue_placeholder">
+        <source>insert_own_lootvalue_placeholder</source>
+        <translation>Value</translation>
+    </message>
+    <message id="iteminfo_custom_value_needs_premium">
+        <source>iteminfo_custom_value_needs_premium</source>
+        <translation>Setting an own value needs premium time.</translation>
+    </message>
+    <message id="iteminfo_custom_value_store_button">
+        <source>iteminfo_custom_value_store_button</source>
+        <translation>Store</translation>
+    </message>
+    <message id="iteminfo_loot_value">
+        <source>iteminfo_loot_value</source>
+        <translation>Loot value:</translation>
+    </message>
+    <message id="iteminfo_notify_on_drop">
+        <source>iteminfo_notify_on_drop</source>
+        <translation>Notify when it drops</translation>
+    </message>
+    <message id="iteminfo_whitelist_item">
+        <source>iteminfo_whitelist_item</source>
+        <translation>On the quick loot whitelist</translation>
+    </message>
+    <message id="iteminfo_blacklist_item">
+        <source>iteminfo_blacklist_item</source>
+        <translation>On the quick loot blacklist</translation>
+    </message>
+    <message id="iteminfo_npcdata">
+        <source>iteminfo_npcdata</source>
+        <translation>%1	%2	%3	%4</translation>
+    </message>
+    <message id="iteminfo_npcdata_common_currency">
+        <source>iteminfo_npcdata_common_currency</source>
+        <translation>gold</translation>
+    </message>
+    <message id="iteminfo_npcdata_other_currency">
+        <source>iteminfo_npcdata_other_currency</source>
+        <translation>%1</translation>
+    </message>
+    <message id="iteminfo_npc_multiple_locations">
+        <source>iteminfo_npc_multiple_locations</source>
+        <translation>several places</translation>
+    </message>
+    <message id="iteminfo_loading_second_column">
+        <source>iteminfo_loading_second_column</source>
+        <translation>loading...</translation>
+    </message>
+    <message id="status">
+        <source>status</source>
+        <translation>Status</translation>
     </message>
     <message id="cyclopedia_monsters_function">
         <source>cyclopedia_monsters_function</source>

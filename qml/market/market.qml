@@ -30,31 +30,22 @@ MarokDialog {
     width: 980
 
     function setIndexForItemView(index) {
-        itemView.currentIndex = index
-        itemView.positionViewAtIndex(index, ListView.Contain)
+        picker.selectItemRow(index)
     }
 
     // The list's filters as the controller's slots take them, after the first argument.
     function selectCategory(categoryIdentifier) {
         if (market.controller)
-            market.controller.onMarketCategorySelected(categoryIdentifier, levelSwitch.checked,
-                                                       vocationSwitch.checked, oneHandSwitch.checked,
-                                                       twoHandSwitch.checked, depotOnlySwitch.checked)
+            market.controller.onMarketCategorySelected(categoryIdentifier, picker.filterByLevel,
+                                                       picker.filterByVocation, picker.onlyOneHandWeapons,
+                                                       picker.onlyTwoHandWeapons, picker.showDepotOnly)
     }
 
     function applyNameFilter() {
         if (market.controller)
-            market.controller.onMarketFilterSelected(nameField.text, levelSwitch.checked, vocationSwitch.checked,
-                                                     oneHandSwitch.checked, twoHandSwitch.checked,
-                                                     depotOnlySwitch.checked)
-    }
-
-    // A switch narrows the current choice: the name search when there is one, else the category.
-    function refilter() {
-        if (nameField.text.length > 0)
-            applyNameFilter()
-        else if (categoryView.currentIndex >= 0)
-            selectCategory(categoryView.model[categoryView.currentIndex].categoryIdentifier)
+            market.controller.onMarketFilterSelected(picker.nameText, picker.filterByLevel, picker.filterByVocation,
+                                                     picker.onlyOneHandWeapons, picker.onlyTwoHandWeapons,
+                                                     picker.showDepotOnly)
     }
 
     function requestMaximumAmount() {
@@ -79,12 +70,12 @@ MarokDialog {
         target: market.controller
         ignoreUnknownSignals: true
         function onItemListSelectionRequest(Index) {
-            itemView.currentIndex = Index
+            picker.itemIndex = Index
         }
         // A name search covers every category.
         function onSelectedCategoryChanged() {
-            if (nameField.text.length > 0)
-                categoryView.currentIndex = -1
+            if (picker.nameText.length > 0)
+                picker.categoryIndex = -1
         }
     }
 
@@ -97,170 +88,32 @@ MarokDialog {
             spacing: MarokStyle.margin
 
             // The item list and its filters.
-            ColumnLayout {
+            ObjectTypePicker {
+                id: picker
                 Layout.preferredWidth: 250
                 Layout.maximumWidth: 250
                 Layout.fillHeight: true
-                spacing: MarokStyle.spacing
-
-                ListView {
-                    id: categoryView
-                    objectName: "categoryView"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 130
-                    clip: true
-                    currentIndex: -1
-                    boundsBehavior: Flickable.StopAtBounds
-                    model: market.controller ? market.controller.categories : []
-                    ScrollBar.vertical: ScrollBar { }
-
-                    delegate: Rectangle {
-                        objectName: "category" + modelData.categoryIdentifier
-                        width: categoryView.width
-                        height: MarokStyle.tableRowHeight
-                        color: ListView.isCurrentItem ? MarokStyle.tableRowSelected
-                                                      : index % 2 === 0 ? MarokStyle.tableRowEven : MarokStyle.tableRowOdd
-                        Text {
-                            anchors.fill: parent
-                            anchors.leftMargin: 4
-                            verticalAlignment: Text.AlignVCenter
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            color: MarokStyle.textDefault
-                            font.pixelSize: MarokStyle.fontSizeNormal
-                            text: modelData.text
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: {
-                                categoryView.currentIndex = index
-                                nameField.text = ""
-                                market.selectCategory(modelData.categoryIdentifier)
-                            }
-                        }
-                    }
-                }
-
-                TextField {
-                    id: nameField
-                    objectName: "nameField"
-                    Layout.fillWidth: true
-                    placeholderText: qsTrId("market_search_placeholder")
-                    selectByMouse: true
-                    maximumLength: 64
-                    onAccepted: market.applyNameFilter()
-                }
-
-                GridLayout {
-                    Layout.fillWidth: true
-                    columns: 2
-                    rowSpacing: 0
-                    columnSpacing: MarokStyle.spacing
-
-                    MarokCheckBox { id: levelSwitch; objectName: "levelSwitch"; text: qsTrId("market_filter_level"); onClicked: market.refilter() }
-                    MarokCheckBox { id: vocationSwitch; objectName: "vocationSwitch"; text: qsTrId("market_filter_vocation"); onClicked: market.refilter() }
-                    MarokCheckBox { id: oneHandSwitch; objectName: "oneHandSwitch"; text: qsTrId("market_filter_one_hand"); onClicked: market.refilter() }
-                    MarokCheckBox { id: twoHandSwitch; objectName: "twoHandSwitch"; text: qsTrId("market_filter_two_hand"); onClicked: market.refilter() }
-                    MarokCheckBox {
-                        id: depotOnlySwitch
-                        objectName: "depotOnlySwitch"
-                        Layout.columnSpan: 2
-                        text: qsTrId("market_filter_depot_only")
-                        checked: market.controller ? market.controller.showLockerOnly : false
-                        onClicked: {
-                            market.refilter()
-                            checked = Qt.binding(function() { return market.controller ? market.controller.showLockerOnly : false })
-                        }
-                    }
-                }
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: MarokStyle.spacing
-                    enabled: market.controller ? market.controller.enableTierAndClassificationSelection : false
-
-                    ComboBox {
-                        id: classificationBox
-                        objectName: "classificationBox"
-                        Layout.fillWidth: true
-                        model: market.controller ? market.controller.availableClassifications : []
-                        currentIndex: market.controller ? market.controller.indexOfSelectedClassification : -1
-                        onActivated: {
-                            market.controller.onClassificationFilterWasSelected(
-                                index, nameField.text, levelSwitch.checked, vocationSwitch.checked,
-                                oneHandSwitch.checked, twoHandSwitch.checked, depotOnlySwitch.checked)
-                            // The controller owns the choice: follow it again.
-                            currentIndex = Qt.binding(function() { return market.controller ? market.controller.indexOfSelectedClassification : -1 })
-                        }
-                    }
-                    ComboBox {
-                        id: tierBox
-                        objectName: "tierBox"
-                        Layout.fillWidth: true
-                        enabled: market.controller ? market.controller.enableTierSelection : false
-                        model: market.controller ? market.controller.availableTiers : []
-                        currentIndex: market.controller ? market.controller.indexOfSelectedTier : -1
-                        onActivated: {
-                            market.controller.onTierFilterWasSelected(
-                                index, nameField.text, levelSwitch.checked, vocationSwitch.checked,
-                                oneHandSwitch.checked, twoHandSwitch.checked, depotOnlySwitch.checked)
-                            // The controller owns the choice: follow it again.
-                            currentIndex = Qt.binding(function() { return market.controller ? market.controller.indexOfSelectedTier : -1 })
-                        }
-                    }
-                }
-
-                ListView {
-                    id: itemView
-                    objectName: "itemView"
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    clip: true
-                    currentIndex: -1
-                    boundsBehavior: Flickable.StopAtBounds
-                    model: market.controller ? market.controller.appearanceTypeListModel : null
-                    ScrollBar.vertical: ScrollBar { }
-
-                    delegate: Rectangle {
-                        objectName: "item" + model.displayTypeID + "_" + model.upgradeTier
-                        width: itemView.width
-                        height: MarokStyle.tableRowHeight + 4
-                        color: ListView.isCurrentItem ? MarokStyle.tableRowSelected
-                                                      : index % 2 === 0 ? MarokStyle.tableRowEven : MarokStyle.tableRowOdd
-                        Text {
-                            anchors.left: parent.left
-                            anchors.right: countText.left
-                            anchors.verticalCenter: parent.verticalCenter
-                            anchors.leftMargin: 4
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            color: MarokStyle.textDefault
-                            font.pixelSize: MarokStyle.fontSizeNormal
-                            text: model.upgradeTier > 0 ? qsTrId("market_name_with_tier").arg(model.typeName).arg(model.upgradeTier)
-                                                        : model.typeName
-                        }
-                        Text {
-                            id: countText
-                            anchors.right: parent.right
-                            anchors.rightMargin: 6
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 56
-                            horizontalAlignment: Text.AlignRight
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            color: MarokStyle.grey1
-                            font.pixelSize: MarokStyle.fontSizeSmall
-                            text: model.countString
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: {
-                                itemView.currentIndex = index
-                                market.controller.onMarketCategoryItemSelected(model.displayTypeID, model.upgradeTier)
-                            }
-                        }
-                    }
-                }
+                categories: market.controller ? market.controller.categories : []
+                itemModel: market.controller ? market.controller.appearanceTypeListModel : null
+                classificationEnabled: market.controller ? market.controller.enableTierAndClassificationSelection : false
+                classifications: market.controller ? market.controller.availableClassifications : []
+                classificationIndex: market.controller ? market.controller.indexOfSelectedClassification : -1
+                tierSelectionShown: true
+                tierEnabled: market.controller ? market.controller.enableTierSelection : false
+                tiers: market.controller ? market.controller.availableTiers : []
+                tierIndex: market.controller ? market.controller.indexOfSelectedTier : -1
+                depotOnlyShown: true
+                depotOnlyChecked: market.controller ? market.controller.showLockerOnly : false
+                onCategoryChosen: market.selectCategory(categoryIdentifier)
+                onNameSearchRequested: market.applyNameFilter()
+                onDepotOnlyClicked: picker.refilter()
+                onClassificationActivated: market.controller.onClassificationFilterWasSelected(
+                                               index, picker.nameText, picker.filterByLevel, picker.filterByVocation,
+                                               picker.onlyOneHandWeapons, picker.onlyTwoHandWeapons, picker.showDepotOnly)
+                onTierActivated: market.controller.onTierFilterWasSelected(
+                                     index, picker.nameText, picker.filterByLevel, picker.filterByVocation,
+                                     picker.onlyOneHandWeapons, picker.onlyTwoHandWeapons, picker.showDepotOnly)
+                onItemChosen: market.controller.onMarketCategoryItemSelected(displayTypeId, upgradeTier)
             }
 
             // The selected item's market.

@@ -71,8 +71,8 @@ QVariant TAppearanceInstanceListModel::data(const QModelIndex& index, int role) 
 QVariant TAppearanceInstanceListModel::entryData(const TObjectPtr& entry, int role) const
 {
     return objectAppearanceInstanceRoleData(appearanceinstancelist::roleIndexOf(role), m_pClientOptions.get(),
-                                            m_useShortCountTexts, m_pItemPriceStorage.get(),
-                                            m_pObjectCountStorage.get(), entry);
+                                            m_useShortCountTexts, m_pObjectCountStorage.get(),
+                                            m_pItemPriceStorage.get(), entry);
 }
 
 void TAppearanceInstanceListModel::setStorages(std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,

@@ -116,8 +116,9 @@ QString lootValueImageSource(const config::TClientOptions* pClientOptions,
 }
 
 QVariant objectAppearanceInstanceRoleData(int roleIndex, const config::TClientOptions* pClientOptions,
-                                          bool useShortCountTexts, cyclopedia::TItemPriceStorage* pItemPriceStorage,
+                                          bool useShortCountTexts,
                                           const container::TObjectCountStorage* pObjectCountStorage,
+                                          cyclopedia::TItemPriceStorage* pItemPriceStorage,
                                           const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject)
 {
     if (!pObject)

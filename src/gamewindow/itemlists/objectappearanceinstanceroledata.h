@@ -48,8 +48,9 @@ QHash<int, QByteArray> objectAppearanceInstanceRoleNames(int firstRole);
 // and the tier. Every storage and the options may be missing; no object or an index outside the
 // roles gives an invalid QVariant.
 QVariant objectAppearanceInstanceRoleData(int roleIndex, const config::TClientOptions* pClientOptions,
-                                          bool useShortCountTexts, cyclopedia::TItemPriceStorage* pItemPriceStorage,
+                                          bool useShortCountTexts,
                                           const container::TObjectCountStorage* pObjectCountStorage,
+                                          cyclopedia::TItemPriceStorage* pItemPriceStorage,
                                           const std::shared_ptr<appearances::TObjectAppearanceInstance>& pObject);
 
 // What a row without an object shows for the role: 0, a count of 1, empty texts, no liquid and

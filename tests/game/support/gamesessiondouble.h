@@ -68,4 +68,16 @@ private:
     int m_prepareNextFrameHookCalls = 0;
 };
 
+// A session double whose handlers' messages reach its queue, as a live session's do.
+class TSendingSessionDouble : public TGameSessionDouble
+{
+public:
+    using TGameSessionDouble::TGameSessionDouble;
+    void initialize(const std::shared_ptr<marok::game::TGameSessionMetaInfo>& pMetaInfo) override
+    {
+        TGameSessionDouble::initialize(pMetaInfo);
+        connectClientMessageSenders();
+    }
+};
+
 }  // namespace marok::test

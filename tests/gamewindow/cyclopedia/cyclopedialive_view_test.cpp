@@ -5,7 +5,15 @@
 #include "cyclopedialivefixture.h"
 #include "wirebytes.h"
 
+#include "appearances/appearancesmanager.h"
 #include "game/gameactionrouter.h"
+#include "gamewindow/cyclopedia/iteminfodialogcontroller.h"
+#include "gamewindow/inspect/inspectobjectqmldata.h"
+#include "creatures/genericobjectgameactionprovider.h"
+#include "game/characterconfigurationmanager.h"
+#include "cyclopedia/itemtrackingstorage.h"
+#include "quickloot/quicklootblackwhiteliststorage.h"
+#include "game/gameprotocolmessagehandler.h"
 #include "gamewindow/cyclopedia/bossesmodel.h"
 #include "gamewindow/cyclopedia/bossslotsdialogcontroller.h"
 #include "gamewindow/cyclopedia/bosstiarydialogcontroller.h"
@@ -15,6 +23,8 @@
 #include "main/testwaits.h"
 #include "store/storegameactions.h"
 
+#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
@@ -81,6 +91,15 @@ QByteArray bossSlotsBody()
     return bytes.u8(1).u16(2).u32(500).u8(2).u32(501).u8(1);
 }
 
+// An inspection of the iron helm (Armor 2, Weight 35.00 oz), for the inspect window (0) or the
+// item information (1).
+QByteArray ironHelmInspection(bool forItemInformation)
+{
+    return QByteArray::fromHex(QByteArrayLiteral("76") + (forItemInformation ? "0001" : "0000")
+                               + "0000000001" + "090049726f6e2048656c6d" + "8200" + "00" + "02"
+                               + "050041726d6f72" + "010032" + "0600576569676874" + "080033352e3030206f7a");
+}
+
 QJsonArray cyclopediaAnswers()
 {
     const QByteArray charms =
@@ -94,6 +113,10 @@ QJsonArray cyclopediaAnswers()
         answer("ae", {bosstiaryStaticData(), bosstiaryBosses()}),
         answer("af", {bossSlotsBody()}),
         answer("b001", {bytes::showMessageDialog(60, "<b>A podium</b> for you")}),
+        // The item information asks about the helm and the pelt; the pelt's answer names the
+        // inspect window.
+        answer("cd038200", {ironHelmInspection(true)}),
+        answer("cd038c00", {ironHelmInspection(false)}),
     };
 }
 
@@ -310,6 +333,107 @@ TEST_F(CyclopediaLiveView, TheBosstiaryAndTheBossSlotsAgainstTheServer)
     QQuickItem* pText = findItem(notice.dialogItem(), QStringLiteral("messageText"));
     EXPECT_EQ(pText->property("text").toString(), QStringLiteral("<b>A podium</b> for you"));
     EXPECT_EQ(pText->property("textFormat").toInt(), int(Qt::PlainText));
+}
+
+TEST_F(CyclopediaLiveView, TheItemInformationAgainstTheServer)
+{
+    QTest::qWait(200);
+    auto& items = dialog().itemInfoTab();
+    const auto inspection = [&items] {
+        const auto* pData = qobject_cast<marok::gamewindow::TInspectObjectQMLData*>(items.inspectData());
+        return pData != nullptr ? pData->getClipboardReadyText().section(QLatin1Char('\n'), 1).trimmed() : QString();
+    };
+    const QString loading =
+        QStringLiteral("%1: %2").arg(englishText("status"), englishText("iteminfo_loading_second_column"));
+    const auto cells = [](const QStringList& lines) {
+        std::vector<QStringList> table;
+        for (const QString& line : lines)
+            table.push_back(line.split(QLatin1Char('\t')));
+        return table;
+    };
+    const QString gold = englishText("iteminfo_npcdata_common_currency");
+    const QString several = englishText("iteminfo_npc_multiple_locations");
+
+    // 1. The helm: the request no sooner than 100 ms after the selection, "loading" until the
+    // answer for the item information replaces it.
+    const int framesBefore = framesSeen().size();
+    QElapsedTimer sinceSelection;
+    sinceSelection.start();
+    open(0, 130);
+    EXPECT_EQ(inspection(), loading);
+    ASSERT_TRUE(serverSees(QStringLiteral("cd03820000")));
+    EXPECT_GE(sinceSelection.elapsed(), 100);
+    EXPECT_EQ(framesSince(framesBefore).count(QStringLiteral("cd03820000")), 1) << "one request";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inspection() != loading; }, waitLimitMilliseconds()));
+    EXPECT_TRUE(inspection().startsWith(QStringLiteral("Armor: 2"))) << inspection().toStdString();
+    EXPECT_TRUE(itemText(QStringLiteral("inspectionText")).contains(QStringLiteral("35.00 oz")));
+
+    // 2. Its NPC tables; the rusty helm's menu entry opens the same entry.
+    EXPECT_EQ(cells(items.npcBuyData()), (std::vector<QStringList>{{"20", gold, "Orvel", several}}));
+    EXPECT_EQ(cells(items.npcSellData()), (std::vector<QStringList>{{"50", gold, "Orvel", several}}));
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("live-item-info"));
+    marok::gameactions::TGameActions actions;
+    marok::input::TGenericObjectGameActionProvider::appendCyclopediaItemInformation(
+        actions, m_pKit->m_pAppearancesManager->getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS, 133));
+    ASSERT_EQ(actions.size(), 1U);
+    dialog().handleGameAction(actions.front());
+    EXPECT_EQ(items.selectedAppearanceTypeId(), 130);
+    EXPECT_EQ(cells(items.npcBuyData()), (std::vector<QStringList>{{"20", gold, "Orvel", several}}));
+
+    // 3. Creature products, then the pelt: three buyers, no seller; an answer for the inspect
+    // window leaves the page loading.
+    QSignalSpy answers(m_pLive->getGameProtocolMessageHandler().get(),
+                       &marok::game::TGameProtocolMessageHandler::inspectObjectDataReceived);
+    clickItem(waitForItem(QStringLiteral("category24")));
+    clickItem(waitForItem(QStringLiteral("item140_0")));
+    EXPECT_EQ(cells(items.npcBuyData()),
+              (std::vector<QStringList>{{"10", gold, "Dara", "Ashford"},
+                                        {"9", gold, "Emmet", "Bramble Hollow"},
+                                        {"8", gold, "Tom", "Harbour"}}));
+    EXPECT_TRUE(items.npcSellData().isEmpty());
+    ASSERT_TRUE(serverSees(QStringLiteral("cd038c0000")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.count() > 0; }, waitLimitMilliseconds()));
+    EXPECT_EQ(inspection(), loading);
+
+    // 4. The guild charter's sellers, cheapest first, in their currencies.
+    items.requestItemSelect(131);
+    EXPECT_EQ(cells(items.npcSellData()),
+              (std::vector<QStringList>{
+                  {"3", englishText("iteminfo_npcdata_other_currency").arg(QStringLiteral("Marok Token")), "Brisa", "Ashford"},
+                  {"80", gold, "Brisa", "Ashford"},
+                  {"100", englishText("iteminfo_npcdata_other_currency").arg(QStringLiteral("Guild Tokens")), "Brisa", "Ashford"}}));
+
+    // 5. Tracking: the pelt joins the storage; without premium the sixth type is refused and the
+    // hint shows. The quick-loot box adds and removes the pelt.
+    const auto pManager = m_pLive->getCharacterConfigurationManager();
+    items.requestItemSelect(140);
+    clickItem(waitForItem(QStringLiteral("trackingBox")));
+    EXPECT_TRUE(pManager->getItemTrackingStorage()->isItemTracked(140));
+    for (int type = 141; type <= 144; ++type) {
+        items.requestItemSelect(type);
+        items.requestItemTracking(true);
+    }
+    items.requestItemSelect(145);
+    EXPECT_FALSE(items.canTrackAdditionalItems());
+    EXPECT_TRUE(waitForItem(QStringLiteral("trackingLimitHint")) != nullptr);
+    EXPECT_FALSE(item(QStringLiteral("trackingBox"))->isEnabled());
+    items.requestItemTracking(true);
+    EXPECT_FALSE(pManager->getItemTrackingStorage()->isItemTracked(145));
+    items.requestItemSelect(140);
+    clickItem(waitForItem(QStringLiteral("quickLootBox")));
+    EXPECT_TRUE(pManager->getQuickLootBlackWhitelistStorage()->containsObjectType(140));
+    clickItem(item(QStringLiteral("quickLootBox")));
+    EXPECT_FALSE(pManager->getQuickLootBlackWhitelistStorage()->containsObjectType(140));
+
+    // 6. Without premium the own value is closed and the store button asks for premium time.
+    EXPECT_FALSE(item(QStringLiteral("customValueField"))->isEnabled());
+    m_published.clear();
+    clickItem(waitForItem(QStringLiteral("premiumStoreButton")));
+    ASSERT_FALSE(m_published.empty());
+    const auto* pOpenStore = dynamic_cast<const marok::gameactions::TGameActionOpenStore*>(m_published.back().get());
+    ASSERT_NE(pOpenStore, nullptr);
+    EXPECT_EQ(pOpenStore->getParameters(), marok::store::TStoreOpenParameters::openByCategoryType(0, 0));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
 }  // namespace cyclopedialive_view_test

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,6 +21,7 @@ namespace itemlistfilters_test {
 using marok::appearances::TAppearanceType;
 using marok::appearances::TObjectFilterSelection;
 using marok::gamewindow::TAppearanceTypeFilter;
+using marok::gamewindow::TObjectCategoryFilter;
 using marok::gamewindow::TAppearanceTypeListModelSortFilterProxy;
 
 TAppearanceType itemListType(quint16 id, const char* name, int category, quint16 minimumLevel = 0,
@@ -117,6 +119,92 @@ TEST(AppearanceTypeFilter, AcceptsByLevelVocationHandsClassificationAndTier)
     };
     for (const TCase& testCase : cases)
         EXPECT_EQ(testCase.filter.accepts(testCase.type, testCase.tier, &player), testCase.accepted) << testCase.name;
+}
+
+// What a NPC offer list says of a type: Orvel buys, Brisa only sells.
+TAppearanceType itemListTradedType(quint16 id, const char* npc, quint32 buyPrice, quint32 salePrice)
+{
+    TAppearanceType type = itemListType(id, "traded", 7);
+    marok::appearances::TNpcTradeData offer;
+    offer.m_npcName = QString::fromLatin1(npc);
+    offer.m_locations = {QStringLiteral("Ashford")};
+    offer.m_buyPrice = buyPrice;
+    offer.m_salePrice = salePrice;
+    type.addNpcTradeData(offer);
+    return type;
+}
+
+TEST(AppearanceTypeFilter, AnNpcSelectionTakesOnlyTypesThatNpcBuysByItsExactName)
+{
+    const TAppearanceType boughtByOrvel = itemListTradedType(130, "Orvel", 20, 50);
+    const TAppearanceType soldByBrisa = itemListTradedType(131, "Brisa", 0, 80);
+    TAppearanceType withoutOffers = itemListType(132, "plain", 7);
+    const auto byNpc = [](const char* name) {
+        TObjectFilterSelection selection = itemListSelection(3, 0);
+        selection.m_text = QString::fromLatin1(name);
+        return TObjectCategoryFilter(false, false, false, false, {}, {}, selection);
+    };
+    TObjectFilterSelection offButNamed;
+    offButNamed.m_text = QStringLiteral("Orvel");
+    const TObjectCategoryFilter npcOff(false, false, false, false, {}, {}, offButNamed);
+
+    struct TCase
+    {
+        const char* name;
+        TObjectCategoryFilter filter;
+        const TAppearanceType& type;
+        bool accepted;
+    };
+    const TCase cases[] = {
+        {"the NPC buys it", byNpc("Orvel"), boughtByOrvel, true},
+        {"the NPC only sells it", byNpc("Brisa"), soldByBrisa, false},
+        {"names compare with case", byNpc("orvel"), boughtByOrvel, false},
+        {"another NPC", byNpc("Orvel"), soldByBrisa, false},
+        {"no offers at all", byNpc("Orvel"), withoutOffers, false},
+        {"a selection that is off passes all", npcOff, withoutOffers, true},
+    };
+    marok::game::TPlayerData player;
+    for (const TCase& testCase : cases)
+        EXPECT_EQ(testCase.filter.accepts(testCase.type, std::nullopt, &player), testCase.accepted) << testCase.name;
+}
+
+TEST(AppearanceTypeFilter, ConstructorsAndEqualityCoverAllSevenMembers)
+{
+    const TObjectFilterSelection classification = itemListSelection(3, 2);
+    const TObjectFilterSelection tier = itemListSelection(3, 1);
+    TObjectFilterSelection npc = itemListSelection(3, 0);
+    npc.m_text = QStringLiteral("Orvel");
+
+    const TObjectCategoryFilter sixArguments(true, false, true, false, classification, tier);
+    EXPECT_EQ(sixArguments.m_npc, TObjectFilterSelection());
+    EXPECT_EQ(sixArguments, TObjectCategoryFilter(true, false, true, false, classification, tier, {}));
+    EXPECT_EQ(TObjectCategoryFilter(), TAppearanceTypeFilter(false, false, false, false, {}, {}, {}));
+
+    const TObjectCategoryFilter full(true, false, true, false, classification, tier, npc);
+    const std::function<void(TObjectCategoryFilter&)> changes[] = {
+        [](TObjectCategoryFilter& f) { f.m_filterByLevel = false; },
+        [](TObjectCategoryFilter& f) { f.m_filterByVocation = true; },
+        [](TObjectCategoryFilter& f) { f.m_onlyOneHandWeapons = false; },
+        [](TObjectCategoryFilter& f) { f.m_onlyTwoHandWeapons = true; },
+        [](TObjectCategoryFilter& f) { f.m_classification.m_value = 1; },
+        [](TObjectCategoryFilter& f) { f.m_tier.m_kind = 2; },
+        [](TObjectCategoryFilter& f) { f.m_npc.m_text = QStringLiteral("Brisa"); },
+    };
+    int member = 0;
+    for (const auto& change : changes) {
+        TObjectCategoryFilter changed = full;
+        change(changed);
+        EXPECT_NE(changed, full) << "member " << member++;
+    }
+}
+
+TEST(AppearanceTypeFilter, WeaponCategoriesAreAmmunitionToWandsAndAllWeapons)
+{
+    for (int category = 0; category <= 31; ++category) {
+        const bool weapon = (category >= 16 && category <= 21) || category == 29;
+        EXPECT_EQ(marok::gamewindow::isWeaponCategory(category), weapon) << category;
+    }
+    EXPECT_FALSE(marok::gamewindow::isWeaponCategory(255));
 }
 
 class ItemListProxyTest : public ::testing::Test

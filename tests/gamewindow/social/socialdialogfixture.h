@@ -20,17 +20,7 @@ class TFriendsStorage;
 
 namespace marok::gamewindow::test {
 
-// A session double whose handlers' messages reach its queue, as a live session's do.
-class TSendingSessionDouble : public marok::test::TGameSessionDouble
-{
-public:
-    using TGameSessionDouble::TGameSessionDouble;
-    void initialize(const std::shared_ptr<marok::game::TGameSessionMetaInfo>& pMetaInfo) override
-    {
-        TGameSessionDouble::initialize(pMetaInfo);
-        connectClientMessageSenders();
-    }
-};
+using marok::test::TSendingSessionDouble;
 
 // The social dialog as the client makes it, with its real view in a window, bound to a session
 // double, with the application's context menu; every action it publishes is kept.

@@ -1,0 +1,221 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import "qrc:/qmlcomponents"
+
+// The item picker of the market and the cyclopedia: a category list, a name search, the level,
+// vocation and hand filters, the classification (and, where asked, tier and depot) choices, and
+// the item list. It only reports what the player chose; its owner tells the controller.
+ColumnLayout {
+    id: picker
+
+    property var categories: []
+    property var itemModel: null
+    property bool classificationEnabled: false
+    property var classifications: []
+    property int classificationIndex: -1
+    property bool tierSelectionShown: false
+    property bool tierEnabled: false
+    property var tiers: []
+    property int tierIndex: -1
+    property bool depotOnlyShown: false
+    property bool depotOnlyChecked: false
+    property bool countsShown: true
+
+    property alias nameText: nameField.text
+    // The chosen category's row, -1 for none; a list view would make its first row current by itself.
+    property int categoryIndex: -1
+    property alias itemIndex: itemView.currentIndex
+    readonly property bool filterByLevel: levelSwitch.checked
+    readonly property bool filterByVocation: vocationSwitch.checked
+    readonly property bool onlyOneHandWeapons: oneHandSwitch.checked
+    readonly property bool onlyTwoHandWeapons: twoHandSwitch.checked
+    readonly property bool showDepotOnly: depotOnlySwitch.checked
+
+    signal categoryChosen(int categoryIdentifier)
+    signal nameSearchRequested()
+    signal depotOnlyClicked()
+    signal classificationActivated(int index)
+    signal tierActivated(int index)
+    signal itemChosen(int displayTypeId, int upgradeTier)
+
+    // A switch narrows the current choice: the name search when there is one, else the category.
+    function refilter() {
+        if (nameField.text.length > 0)
+            picker.nameSearchRequested()
+        else if (picker.categoryIndex >= 0 && picker.categoryIndex < picker.categories.length)
+            picker.categoryChosen(picker.categories[picker.categoryIndex].categoryIdentifier)
+    }
+
+    function setFilterSwitches(level, vocation, oneHand, twoHand) {
+        levelSwitch.checked = level
+        vocationSwitch.checked = vocation
+        oneHandSwitch.checked = oneHand
+        twoHandSwitch.checked = twoHand
+    }
+
+    function selectItemRow(row) {
+        itemView.currentIndex = row
+        if (row >= 0)
+            itemView.positionViewAtIndex(row, ListView.Contain)
+    }
+
+    spacing: MarokStyle.spacing
+
+    ListView {
+        id: categoryView
+        objectName: "categoryView"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 130
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: picker.categories
+        ScrollBar.vertical: ScrollBar { }
+
+        delegate: Rectangle {
+            objectName: "category" + modelData.categoryIdentifier
+            width: categoryView.width
+            height: MarokStyle.tableRowHeight
+            color: index === picker.categoryIndex ? MarokStyle.tableRowSelected
+                                                  : index % 2 === 0 ? MarokStyle.tableRowEven : MarokStyle.tableRowOdd
+            Text {
+                anchors.fill: parent
+                anchors.leftMargin: 4
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: MarokStyle.textDefault
+                font.pixelSize: MarokStyle.fontSizeNormal
+                text: modelData.text
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    picker.categoryIndex = index
+                    nameField.text = ""
+                    picker.categoryChosen(modelData.categoryIdentifier)
+                }
+            }
+        }
+    }
+
+    TextField {
+        id: nameField
+        objectName: "nameField"
+        Layout.fillWidth: true
+        placeholderText: qsTrId("market_search_placeholder")
+        selectByMouse: true
+        maximumLength: 64
+        onAccepted: picker.nameSearchRequested()
+    }
+
+    GridLayout {
+        Layout.fillWidth: true
+        columns: 2
+        rowSpacing: 0
+        columnSpacing: MarokStyle.spacing
+
+        MarokCheckBox { id: levelSwitch; objectName: "levelSwitch"; text: qsTrId("market_filter_level"); onClicked: picker.refilter() }
+        MarokCheckBox { id: vocationSwitch; objectName: "vocationSwitch"; text: qsTrId("market_filter_vocation"); onClicked: picker.refilter() }
+        MarokCheckBox { id: oneHandSwitch; objectName: "oneHandSwitch"; text: qsTrId("market_filter_one_hand"); onClicked: picker.refilter() }
+        MarokCheckBox { id: twoHandSwitch; objectName: "twoHandSwitch"; text: qsTrId("market_filter_two_hand"); onClicked: picker.refilter() }
+        MarokCheckBox {
+            id: depotOnlySwitch
+            objectName: "depotOnlySwitch"
+            Layout.columnSpan: 2
+            visible: picker.depotOnlyShown
+            text: qsTrId("market_filter_depot_only")
+            checked: picker.depotOnlyChecked
+            onClicked: {
+                picker.depotOnlyClicked()
+                // The owner holds the choice: follow it again.
+                checked = Qt.binding(function() { return picker.depotOnlyChecked })
+            }
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: MarokStyle.spacing
+        enabled: picker.classificationEnabled
+
+        ComboBox {
+            id: classificationBox
+            objectName: "classificationBox"
+            Layout.fillWidth: true
+            model: picker.classifications
+            currentIndex: picker.classificationIndex
+            onActivated: {
+                picker.classificationActivated(index)
+                // The owner holds the choice: follow it again.
+                currentIndex = Qt.binding(function() { return picker.classificationIndex })
+            }
+        }
+        ComboBox {
+            id: tierBox
+            objectName: "tierBox"
+            Layout.fillWidth: true
+            visible: picker.tierSelectionShown
+            enabled: picker.tierEnabled
+            model: picker.tiers
+            currentIndex: picker.tierIndex
+            onActivated: {
+                picker.tierActivated(index)
+                currentIndex = Qt.binding(function() { return picker.tierIndex })
+            }
+        }
+    }
+
+    ListView {
+        id: itemView
+        objectName: "itemView"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        currentIndex: -1
+        boundsBehavior: Flickable.StopAtBounds
+        model: picker.itemModel
+        ScrollBar.vertical: ScrollBar { }
+
+        delegate: Rectangle {
+            objectName: "item" + model.displayTypeID + "_" + model.upgradeTier
+            width: itemView.width
+            height: MarokStyle.tableRowHeight + 4
+            color: ListView.isCurrentItem ? MarokStyle.tableRowSelected
+                                          : index % 2 === 0 ? MarokStyle.tableRowEven : MarokStyle.tableRowOdd
+            Text {
+                anchors.left: parent.left
+                anchors.right: countText.left
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: 4
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: model.highlightText ? MarokStyle.gold2 : MarokStyle.textDefault
+                font.pixelSize: MarokStyle.fontSizeNormal
+                text: model.upgradeTier > 0 ? qsTrId("market_name_with_tier").arg(model.typeName).arg(model.upgradeTier)
+                                            : model.typeName
+            }
+            Text {
+                id: countText
+                anchors.right: parent.right
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                width: picker.countsShown ? 56 : 0
+                visible: picker.countsShown
+                horizontalAlignment: Text.AlignRight
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: MarokStyle.grey1
+                font.pixelSize: MarokStyle.fontSizeSmall
+                text: model.countString
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    itemView.currentIndex = index
+                    picker.itemChosen(model.displayTypeID, model.upgradeTier)
+                }
+            }
+        }
+    }
+}
