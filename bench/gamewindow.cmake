@@ -73,3 +73,12 @@ endif()
 # A name-search keystroke over 10,000 rows of the character information's item summary beside
 # the same search through a bare sort-filter proxy.
 marok_benchmark(gamewindow_characterinfoitems DEPENDS marok_gamewindow Qt5::Gui)
+# A combat minute with the loot, waste, hunting session and damage input analysers open beside
+# the lists the storages build for them; it runs on the tests' session double over the kit.
+if(MAROK_BUILD_TESTS)
+  marok_benchmark(gamewindow_analysers DEPENDS marok_gamewindow marok_game_testsupport marok_cyclopedia
+                  marok_appearances marok_assets Qt5::Quick)
+  marok_benchmark_uses_asset_kit(bench_gamewindow_analysers)
+  marok_path_definitions(bench_gamewindow_analysers MAROK_CLIENT_TRANSLATION_FILE="${CMAKE_BINARY_DIR}/bin/client.en")
+  add_dependencies(bench_gamewindow_analysers marok_client_translation)
+endif()

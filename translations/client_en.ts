@@ -7665,5 +7665,359 @@ Do you want to copy it to the clipboard?</translation>
         <source>charinfo_summonskins_sourcefilter_standard</source>
         <translation>Standard</translation>
     </message>
+    <message id="huntinganalyser_caption">
+        <source>huntinganalyser_caption</source>
+        <translation>Hunting Session Analyser</translation>
+    </message>
+    <message id="huntinganalyser_options_tooltip">
+        <source>huntinganalyser_options_tooltip</source>
+        <translation>Options of the hunting session analyser</translation>
+    </message>
+    <message id="huntinganalyser_sessionlength">
+        <source>huntinganalyser_sessionlength</source>
+        <translation>Session</translation>
+    </message>
+    <message id="huntinganalyser_base_xpgain">
+        <source>huntinganalyser_base_xpgain</source>
+        <translation>Raw XP Gain</translation>
+    </message>
+    <message id="huntinganalyser_xpgain">
+        <source>huntinganalyser_xpgain</source>
+        <translation>XP Gain</translation>
+    </message>
+    <message id="huntinganalyser_base_xp_per_hour">
+        <source>huntinganalyser_base_xp_per_hour</source>
+        <translation>Raw XP/h</translation>
+    </message>
+    <message id="huntinganalyser_xp_per_hour">
+        <source>huntinganalyser_xp_per_hour</source>
+        <translation>XP/h</translation>
+    </message>
+    <message id="huntinganalyser_gain">
+        <source>huntinganalyser_gain</source>
+        <translation>Loot</translation>
+    </message>
+    <message id="huntinganalyser_waste">
+        <source>huntinganalyser_waste</source>
+        <translation>Supplies</translation>
+    </message>
+    <message id="huntinganalyser_gain_waste_sum">
+        <source>huntinganalyser_gain_waste_sum</source>
+        <translation>Balance</translation>
+    </message>
+    <message id="damage">
+        <source>damage</source>
+        <translation>Damage</translation>
+    </message>
+    <message id="huntinganalyser_dph">
+        <source>huntinganalyser_dph</source>
+        <translation>Damage/h</translation>
+    </message>
+    <message id="healing">
+        <source>healing</source>
+        <translation>Healing</translation>
+    </message>
+    <message id="huntinganalyser_hph">
+        <source>huntinganalyser_hph</source>
+        <translation>Healing/h</translation>
+    </message>
+    <message id="huntinganalyser_killed_monsters">
+        <source>huntinganalyser_killed_monsters</source>
+        <translation>Killed Monsters</translation>
+    </message>
+    <message id="huntinganalyser_no_kills">
+        <source>huntinganalyser_no_kills</source>
+        <translation>None</translation>
+    </message>
+    <message id="huntinganalyser_looted_items">
+        <source>huntinganalyser_looted_items</source>
+        <translation>Looted Items</translation>
+    </message>
+    <message id="huntinganalyser_no_loot">
+        <source>huntinganalyser_no_loot</source>
+        <translation>None</translation>
+    </message>
+    <message id="huntinganalyser_lenshelp_caption">
+        <source>huntinganalyser_lenshelp_caption</source>
+        <translation>Hunting Session Analyser</translation>
+    </message>
+    <message id="huntinganalyser_lenshelp">
+        <source>huntinganalyser_lenshelp</source>
+        <translation>Sums up your current hunt: how long it runs, the experience gained, the value of the loot and of the supplies used, the damage and healing you dealt, the monsters you killed and the items you looted. Reset the session or save its summary from the menu.</translation>
+    </message>
+    <message id="huntinganalyser_item">
+        <source>huntinganalyser_item</source>
+        <translation>%1x %2</translation>
+    </message>
+    <message id="huntinganalyser_monster">
+        <source>huntinganalyser_monster</source>
+        <translation>%1x %2</translation>
+    </message>
+    <message id="huntinganalyser_reset_session">
+        <source>huntinganalyser_reset_session</source>
+        <translation>Reset Session</translation>
+    </message>
+    <message id="huntinganalyser_show_base_xp">
+        <source>huntinganalyser_show_base_xp</source>
+        <translation>Show Raw XP</translation>
+    </message>
+    <message id="huntinganalyser_copy_data">
+        <source>huntinganalyser_copy_data</source>
+        <translation>Copy to Clipboard</translation>
+    </message>
+    <message id="huntinganalyser_save_data_to_file">
+        <source>huntinganalyser_save_data_to_file</source>
+        <translation>Save as Text File</translation>
+    </message>
+    <message id="huntinganalyser_save_data_to_json">
+        <source>huntinganalyser_save_data_to_json</source>
+        <translation>Save as JSON File</translation>
+    </message>
+    <message id="huntinganalyser_session_time">
+        <source>huntinganalyser_session_time</source>
+        <translation>Session data: From %1 to %2</translation>
+    </message>
+    <message id="huntinganalyser_session_start">
+        <source>huntinganalyser_session_start</source>
+        <translation>Session start</translation>
+    </message>
+    <message id="huntinganalyser_session_end">
+        <source>huntinganalyser_session_end</source>
+        <translation>Session end</translation>
+    </message>
+    <message id="huntinganalyser_session_length">
+        <source>huntinganalyser_session_length</source>
+        <translation>Session length</translation>
+    </message>
+    <message id="name">
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="Count">
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message id="huntinganalyser_session_export_file_name">
+        <source>huntinganalyser_session_export_file_name</source>
+        <translation>huntingsession_%1.%2</translation>
+    </message>
+    <message id="huntinganalyser_session_saved">
+        <source>huntinganalyser_session_saved</source>
+        <translation>The hunting session was saved to %1.</translation>
+    </message>
+    <message id="file_save_failed">
+        <source>file_save_failed</source>
+        <translation>Could not save %1.</translation>
+    </message>
+    <message id="damageinput_caption_short">
+        <source>damageinput_caption_short</source>
+        <translation>Damage Input</translation>
+    </message>
+    <message id="damageinput_caption">
+        <source>damageinput_caption</source>
+        <translation>Damage Input Analyser</translation>
+    </message>
+    <message id="damageinput_options_tooltip">
+        <source>damageinput_options_tooltip</source>
+        <translation>Options of the damage input analyser</translation>
+    </message>
+    <message id="damageinput_summary_caption">
+        <source>damageinput_summary_caption</source>
+        <translation>Damage taken</translation>
+    </message>
+    <message id="damageinput_total">
+        <source>damageinput_total</source>
+        <translation>Total:</translation>
+    </message>
+    <message id="damageinput_maximum">
+        <source>damageinput_maximum</source>
+        <translation>Max DPS:</translation>
+    </message>
+    <message id="damageinput_graph_damage_label">
+        <source>damageinput_graph_damage_label</source>
+        <translation>Damage per second</translation>
+    </message>
+    <message id="damageinput_damagetype_caption">
+        <source>damageinput_damagetype_caption</source>
+        <translation>Damage Types</translation>
+    </message>
+    <message id="damageinput_damage_with_percentage">
+        <source>damageinput_damage_with_percentage</source>
+        <translation>%1 (%2%)</translation>
+    </message>
+    <message id="damageinput_nodata">
+        <source>damageinput_nodata</source>
+        <translation>No data</translation>
+    </message>
+    <message id="damageinput_damagesource_caption">
+        <source>damageinput_damagesource_caption</source>
+        <translation>Damage Sources</translation>
+    </message>
+    <message id="damageinput_damage_percentage_only">
+        <source>damageinput_damage_percentage_only</source>
+        <translation>%1%</translation>
+    </message>
+    <message id="damageinput_damage_absolute">
+        <source>damageinput_damage_absolute</source>
+        <translation>%1</translation>
+    </message>
+    <message id="damageinput_lenshelp">
+        <source>damageinput_lenshelp</source>
+        <translation>Shows the damage you took: the total, the highest damage in one second, a graph of the recent damage, the damage per type and per attacker. Click an attacker to see its damage per type.</translation>
+    </message>
+    <message id="damageinput_other_damage_source">
+        <source>damageinput_other_damage_source</source>
+        <translation>Other</translation>
+    </message>
+    <message id="damageinput_reset">
+        <source>damageinput_reset</source>
+        <translation>Reset Data</translation>
+    </message>
+    <message id="damageinput_show_recent_values">
+        <source>damageinput_show_recent_values</source>
+        <translation>Show Recent Values</translation>
+    </message>
+    <message id="damageinput_show_session_values">
+        <source>damageinput_show_session_values</source>
+        <translation>Show Session Values</translation>
+    </message>
+    <message id="damageinput_show_graph">
+        <source>damageinput_show_graph</source>
+        <translation>Show Graph</translation>
+    </message>
+    <message id="damageinput_show_types_list">
+        <source>damageinput_show_types_list</source>
+        <translation>Show Damage Types</translation>
+    </message>
+    <message id="damageinput_show_sources_list">
+        <source>damageinput_show_sources_list</source>
+        <translation>Show Damage Sources</translation>
+    </message>
+    <message id="damageinput_copy_data">
+        <source>damageinput_copy_data</source>
+        <translation>Copy to Clipboard</translation>
+    </message>
+    <message id="loot_caption">
+        <source>loot_caption</source>
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="waste_caption">
+        <source>waste_caption</source>
+        <translation>Supply Analyser</translation>
+    </message>
+    <message id="loot_options_tooltip">
+        <source>loot_options_tooltip</source>
+        <translation>Options of the loot analyser</translation>
+    </message>
+    <message id="waste_options_tooltip">
+        <source>waste_options_tooltip</source>
+        <translation>Options of the supply analyser</translation>
+    </message>
+    <message id="loot_gold_value">
+        <source>loot_gold_value</source>
+        <translation>Loot Value</translation>
+    </message>
+    <message id="waste_gold_value">
+        <source>waste_gold_value</source>
+        <translation>Supply Value</translation>
+    </message>
+    <message id="loot_per_hour">
+        <source>loot_per_hour</source>
+        <translation>Per Hour</translation>
+    </message>
+    <message id="waste_per_hour">
+        <source>waste_per_hour</source>
+        <translation>Per Hour</translation>
+    </message>
+    <message id="loot_item_name_and_value">
+        <source>loot_item_name_and_value</source>
+        <translation>%1
+Value: %2 each, %3 in all</translation>
+    </message>
+    <message id="waste_item_name_and_value">
+        <source>waste_item_name_and_value</source>
+        <translation>%1
+Value: %2 each, %3 in all</translation>
+    </message>
+    <message id="loot_target_value">
+        <source>loot_target_value</source>
+        <translation>Target</translation>
+    </message>
+    <message id="waste_target_value">
+        <source>waste_target_value</source>
+        <translation>Target</translation>
+    </message>
+    <message id="loot_graph_y">
+        <source>loot_graph_y</source>
+        <translation>Loot per hour</translation>
+    </message>
+    <message id="waste_graph_y">
+        <source>waste_graph_y</source>
+        <translation>Supplies per hour</translation>
+    </message>
+    <message id="loot_lenshelp_caption">
+        <source>loot_lenshelp_caption</source>
+        <translation>Loot Analyser</translation>
+    </message>
+    <message id="waste_lenshelp_caption">
+        <source>waste_lenshelp_caption</source>
+        <translation>Supply Analyser</translation>
+    </message>
+    <message id="loot_lenshelp">
+        <source>loot_lenshelp</source>
+        <translation>Shows the value of the items you looted in this session and per hour, and the items of the last hour. With premium a gauge compares the value per hour with your target, and a graph shows the last hour.</translation>
+    </message>
+    <message id="waste_lenshelp">
+        <source>waste_lenshelp</source>
+        <translation>Shows the value of the supplies you used in this session and per hour, and the items of the last hour. With premium a gauge compares the value per hour with your target, and a graph shows the last hour.</translation>
+    </message>
+    <message id="loot_reset">
+        <source>loot_reset</source>
+        <translation>Reset Loot</translation>
+    </message>
+    <message id="waste_reset">
+        <source>waste_reset</source>
+        <translation>Reset Supplies</translation>
+    </message>
+    <message id="loot_set_gauge_target">
+        <source>loot_set_gauge_target</source>
+        <translation>Set Gauge Target</translation>
+    </message>
+    <message id="waste_set_gauge_target">
+        <source>waste_set_gauge_target</source>
+        <translation>Set Gauge Target</translation>
+    </message>
+    <message id="loot_show_gauge">
+        <source>loot_show_gauge</source>
+        <translation>Show Gauge</translation>
+    </message>
+    <message id="waste_show_gauge">
+        <source>waste_show_gauge</source>
+        <translation>Show Gauge</translation>
+    </message>
+    <message id="loot_show_graph">
+        <source>loot_show_graph</source>
+        <translation>Show Graph</translation>
+    </message>
+    <message id="waste_show_graph">
+        <source>waste_show_graph</source>
+        <translation>Show Graph</translation>
+    </message>
+    <message id="loot_gaugetarget_caption">
+        <source>loot_gaugetarget_caption</source>
+        <translation>Loot Target</translation>
+    </message>
+    <message id="waste_gaugetarget_caption">
+        <source>waste_gaugetarget_caption</source>
+        <translation>Supply Target</translation>
+    </message>
+    <message id="loot_gaugetarget_description">
+        <source>loot_gaugetarget_description</source>
+        <translation>Enter the loot value per hour you aim for:</translation>
+    </message>
+    <message id="waste_gaugetarget_description">
+        <source>waste_gaugetarget_description</source>
+        <translation>Enter the supply value per hour you aim to stay under:</translation>
+    </message>
 </context>
 </TS>

@@ -1,9 +1,165 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
+import "qrc:/qml"
 
-// The summary of the hunting session.
+// The summary of the hunting session: its length, experience, loot and supply values with the
+// balance, damage and healing, then the kills and the loot. The menu resets the session, shows
+// the base experience and copies or saves the summary.
 MarokSidebarWidget {
+    id: analyser
     objectName: "huntingSessionWidget"
-    caption: qsTrId("hunting_session_analyser_widget_caption")
-    initialContentHeight: 80
+    caption: qsTrId("huntinganalyser_caption")
+    initialContentHeight: 260
+    readonly property string iconSource: "/images/skin/classic/icon-huntingsessionanalyser-widget.png"
+    readonly property var controller: widgetController
+    readonly property string subentryPrefix: qsTrId("subentry_prefix")
+
+    captionTools: [
+        MarokSidebarWidgetButton {
+            objectName: "huntingSessionLensHelpButton"
+            symbol: "?"
+            ToolTip.visible: hovered
+            ToolTip.delay: MarokStyle.tooltipDelay
+            ToolTip.text: qsTrId("huntinganalyser_lenshelp_caption") + "\n" + qsTrId("huntinganalyser_lenshelp")
+        },
+        MarokSidebarWidgetButton {
+            objectName: "huntingSessionOptionsButton"
+            symbol: "\u2261"
+            ToolTip.visible: hovered
+            ToolTip.delay: MarokStyle.tooltipDelay
+            ToolTip.text: qsTrId("huntinganalyser_options_tooltip")
+            onClicked: if (analyser.controller) analyser.controller.requestConfigurationContextMenu()
+        }
+    ]
+
+    MouseArea {
+        objectName: "huntingSessionRightClickArea"
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: if (analyser.controller) analyser.controller.requestConfigurationContextMenu()
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        anchors.margins: MarokStyle.spacing
+        clip: true
+        contentHeight: lines.height
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+
+        Column {
+            id: lines
+            objectName: "huntingSessionLines"
+            width: flick.width - (flick.contentHeight > flick.height ? MarokStyle.scrollBarWidth : 0)
+            spacing: 1
+
+            AnalyserValueRow {
+                objectName: "huntingSessionLength"
+                label: qsTrId("huntinganalyser_sessionlength")
+                value: analyser.controller ? analyser.controller.sessionLengthString : ""
+            }
+            AnalyserValueRow {
+                objectName: "huntingSessionBaseXpGain"
+                visible: analyser.controller !== null && analyser.controller.showBaseXp
+                label: qsTrId("huntinganalyser_base_xpgain")
+                value: analyser.controller ? analyser.controller.baseAccumulatedXpString : ""
+            }
+            AnalyserValueRow {
+                objectName: "huntingSessionXpGain"
+                label: qsTrId("huntinganalyser_xpgain")
+                value: analyser.controller ? analyser.controller.accumulatedXpString : ""
+            }
+            AnalyserValueRow {
+                objectName: "huntingSessionBaseXpPerHour"
+                visible: analyser.controller !== null && analyser.controller.showBaseXp
+                label: qsTrId("huntinganalyser_base_xp_per_hour")
+                value: analyser.controller ? analyser.controller.baseXpPerHourString : ""
+            }
+            AnalyserValueRow {
+                objectName: "huntingSessionXpPerHour"
+                label: qsTrId("huntinganalyser_xp_per_hour")
+                value: analyser.controller ? analyser.controller.xpPerHourString : ""
+            }
+            AnalyserValueRow {
+                objectName: "huntingSessionGain"
+                label: qsTrId("huntinganalyser_gain")
+                value: analyser.controller ? analyser.controller.gainString : ""
+                showsCoin: true
+            }
+            AnalyserValueRow {
+                objectName: "huntingSessionWaste"
+                label: qsTrId("huntinganalyser_waste")
+                value: analyser.controller ? analyser.controller.wasteString : ""
+                showsCoin: true
+            }
+            AnalyserValueRow {
+                objectName: "huntingSessionBalance"
+                label: qsTrId("huntinganalyser_gain_waste_sum")
+                value: analyser.controller ? analyser.controller.gainWasteSumString : ""
+                showsCoin: true
+                valueColor: !analyser.controller || analyser.controller.gainWasteSum === 0
+                            ? MarokStyle.textDefault
+                            : (analyser.controller.gainWasteSum > 0 ? MarokStyle.green1 : MarokStyle.red1)
+            }
+            AnalyserValueRow {
+                objectName: "huntingSessionDamage"
+                label: qsTrId("damage")
+                value: analyser.controller ? analyser.controller.damageString : ""
+            }
+            AnalyserValueRow {
+                objectName: "huntingSessionDamagePerHour"
+                label: qsTrId("huntinganalyser_dph")
+                value: analyser.controller ? analyser.controller.damagePerHourString : ""
+            }
+            AnalyserValueRow {
+                objectName: "huntingSessionHealing"
+                label: qsTrId("healing")
+                value: analyser.controller ? analyser.controller.healingString : ""
+            }
+            AnalyserValueRow {
+                objectName: "huntingSessionHealingPerHour"
+                label: qsTrId("huntinganalyser_hph")
+                value: analyser.controller ? analyser.controller.healingPerHourString : ""
+            }
+
+            Text {
+                objectName: "huntingSessionKillsCaption"
+                text: qsTrId("huntinganalyser_killed_monsters") + ":"
+                textFormat: Text.PlainText
+                color: MarokStyle.gold1
+                font.pixelSize: MarokStyle.fontSizeSmall + 1
+            }
+            // One text for all lines: a long hunt changes its lists every second, and one item
+            // takes the new lines without building a row item per line.
+            Text {
+                objectName: "huntingSessionKills"
+                width: lines.width
+                text: analyser.controller && analyser.controller.killedMonsters.length > 0
+                      ? analyser.controller.killedMonsters.join("\n")
+                      : analyser.subentryPrefix.arg(qsTrId("huntinganalyser_no_kills"))
+                textFormat: Text.PlainText
+                color: MarokStyle.textDefault
+                font.pixelSize: MarokStyle.fontSizeSmall + 1
+            }
+            Text {
+                objectName: "huntingSessionLootCaption"
+                text: qsTrId("huntinganalyser_looted_items") + ":"
+                textFormat: Text.PlainText
+                color: MarokStyle.gold1
+                font.pixelSize: MarokStyle.fontSizeSmall + 1
+            }
+            Text {
+                objectName: "huntingSessionLoot"
+                width: lines.width
+                text: analyser.controller && analyser.controller.lootedItems.length > 0
+                      ? analyser.controller.lootedItems.join("\n")
+                      : analyser.subentryPrefix.arg(qsTrId("huntinganalyser_no_loot"))
+                textFormat: Text.PlainText
+                color: MarokStyle.textDefault
+                font.pixelSize: MarokStyle.fontSizeSmall + 1
+            }
+        }
+    }
 }

@@ -114,7 +114,7 @@ void TGameClient::createSidebars()
     m_pSidebarWidgets = addFeaturePart(std::make_unique<gamewindow::TSidebarWidgetsPart>(
         featurePartContext(), m_pSidebars->sharedManager(), m_pEventFilterManager,
         m_pGameWindow->controller().gameWindowItem(), m_pPremiumTimeStorage, getMouseInputMapper(),
-        getClientOptions(), getSpellInfoStorage()));
+        getClientOptions(), getSpellInfoStorage(), getMarokFileSystemHelper()));
     m_pSidebarPanels = addFeaturePart(std::make_unique<gamewindow::TSidebarPanelsPart>(
         featurePartContext(), m_pSidebars->sharedManager(), getClientOptions(), m_pPremiumTimeStorage,
         m_pSidebarWidgets->manager(), getMouseInputMapper()));

@@ -156,6 +156,11 @@ std::vector<TGainWasteItemSummary> TGainWasteStorage::getLootedItems() const
     return summariesOf(m_lootedItems, false);
 }
 
+std::vector<TGainWasteItemSummary> TGainWasteStorage::getRecentLootedItems() const
+{
+    return summariesOf(m_lootedItems, true);
+}
+
 std::vector<TGainWasteItemSummary> TGainWasteStorage::getWastedItems() const
 {
     return summariesOf(m_wastedItems, true);

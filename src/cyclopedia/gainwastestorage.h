@@ -78,6 +78,8 @@ public:
     virtual void addWastedItem(TGainWasteItem item);
     // Ascending by object type: every looted item with its total count.
     std::vector<TGainWasteItemSummary> getLootedItems() const;
+    // Ascending by object type: the items looted within the last hour, with that count.
+    std::vector<TGainWasteItemSummary> getRecentLootedItems() const;
     // Ascending by object type: the items used up within the last hour, with that count.
     std::vector<TGainWasteItemSummary> getWastedItems() const;
     const TItems& getLootedItemMap() const { return m_lootedItems; }

@@ -41,6 +41,7 @@ void THuntingSessionStorage::update(const ::shared::TMilliseconds& now)
 {
     if (m_sessionStart == 0)
         m_sessionStart = now;
+    m_sessionEnd = now;
     if (now > m_nextTick) {
         m_nextTick = now + HUNTING_SESSION_TICK_MILLISECONDS;
         Q_EMIT sessionLengthChanged();

@@ -40,6 +40,8 @@ public:
     // Session-clock milliseconds; 0 before the first frame.
     ::shared::TMilliseconds getSessionStart() const { return m_sessionStart; }
     ::shared::TMilliseconds getNextTick() const { return m_nextTick; }
+    // The session-clock time of the latest frame; the session lasts from its start to here.
+    ::shared::TMilliseconds getSessionEnd() const { return m_sessionEnd; }
     const TKilledMonsters& getKilledMonsters() const { return m_killedMonsters; }
     void addKilledMonster(const QString& name);
     bool getShowBaseXp() const { return m_showBaseXp; }
@@ -57,6 +59,7 @@ private:
     std::shared_ptr<TProgressStorage> m_pProgressStorage;
     ::shared::TMilliseconds m_sessionStart = 0;
     ::shared::TMilliseconds m_nextTick = 0;
+    ::shared::TMilliseconds m_sessionEnd = 0;
     TKilledMonsters m_killedMonsters;
     bool m_showBaseXp = false;
 };

@@ -397,27 +397,43 @@ void TGenericGameActionHandler::handleSaveTextToFile(
 {
     const QString fileName = pGameAction->getFileName();
     const QString text = pGameAction->getText();
-    saveFile(fileName, [&] { m_pMarokFileSystemHelper->getFileSystemHelper()->writeFile(fileName, text.toUtf8()); });
+    const bool saved = saveFile(
+        fileName, [&] { m_pMarokFileSystemHelper->getFileSystemHelper()->writeFile(fileName, text.toUtf8()); });
+    confirmSave(pGameAction->getConfirmation(), fileName, saved);
 }
 
 void TGenericGameActionHandler::handleSaveJsonDocumentToFile(
     std::shared_ptr<marok::gameactions::TGameActionSaveJsonDocumentToFile> pGameAction)
 {
     const QString fileName = pGameAction->getFileName();
-    saveFile(fileName, [&] { m_pMarokFileSystemHelper->writeJsonDocument(fileName, pGameAction->getDocument()); });
+    const bool saved = saveFile(
+        fileName, [&] { m_pMarokFileSystemHelper->writeJsonDocument(fileName, pGameAction->getDocument()); });
+    confirmSave(pGameAction->getConfirmation(), fileName, saved);
 }
 
-void TGenericGameActionHandler::saveFile(const QString& fileName, const std::function<void()>& write) const
+bool TGenericGameActionHandler::saveFile(const QString& fileName, const std::function<void()>& write) const
 {
     if (!m_pMarokFileSystemHelper || !m_pMarokFileSystemHelper->getFileSystemHelper()) {
         qCWarning(GENERIC_ACTIONS_LOG) << "Could not save" << fileName << ": no file system helper";
-        return;
+        return false;
     }
     try {
         write();
+        return true;
     } catch (const std::exception& error) {
         qCWarning(GENERIC_ACTIONS_LOG) << "Could not save" << fileName << ":" << error.what();
+        return false;
     }
+}
+
+void TGenericGameActionHandler::confirmSave(const std::optional<gameactions::TSavedFileConfirmation>& confirmation,
+                                            const QString& fileName, bool saved)
+{
+    if (!confirmation)
+        return;
+    const QString text = saved ? confirmation->text : qtTrId("file_save_failed").arg(fileName);
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionAddTextMessage>(
+        gameactions::TGameActionAddTextMessage::DEFAULT_TYPE_ID, text, confirmation->colour));
 }
 
 }  // namespace marok::input

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 namespace marok::config {
@@ -45,6 +46,7 @@ class TGameActionRequestResourceBalance;
 class TGameActionRotate;
 class TGameActionSaveJsonDocumentToFile;
 class TGameActionSaveTextToFile;
+struct TSavedFileConfirmation;
 class TGameActionTeleportToCoordinate;
 class TGameActionThankYou;
 class TGameActionUse;
@@ -132,7 +134,11 @@ Q_SIGNALS:
     void sendTeleport(const marok::protobuf::protocol::GameclientMessageTeleport& Message);
 
 private:
-    void saveFile(const QString& fileName, const std::function<void()>& write) const;
+    // False (logged) when the file could not be written.
+    bool saveFile(const QString& fileName, const std::function<void()>& write) const;
+    // Tells the player the file is saved, or that it is not, when the action asks for it.
+    void confirmSave(const std::optional<gameactions::TSavedFileConfirmation>& confirmation, const QString& fileName,
+                     bool saved);
 
     // Ids whose actions carry nothing but the id.
     static constexpr int TOGGLE_TOURNAMENT_INDICATOR_TYPE_ID = 165;

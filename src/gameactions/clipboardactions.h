@@ -2,9 +2,11 @@
 
 #include "gameactions/gameaction.h"
 
+#include <QColor>
 #include <QJsonDocument>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 // Copying texts to the clipboard and saving them to files.
@@ -87,6 +89,14 @@ public:
     }
 };
 
+// The chat line that tells the player where a saved file went, shown only once the file is
+// written; a failed write is told in the same colour instead.
+struct TSavedFileConfirmation
+{
+    QString text;
+    QColor colour;
+};
+
 class TGameActionSaveTextToFile : public TGameActionSimple
 {
 public:
@@ -99,10 +109,13 @@ public:
     }
     QString getText() const { return m_text; }
     QString getFileName() const { return m_fileName; }
+    const std::optional<TSavedFileConfirmation>& getConfirmation() const { return m_confirmation; }
+    void setConfirmation(TSavedFileConfirmation confirmation) { m_confirmation = std::move(confirmation); }
 
 private:
     QString m_text;
     QString m_fileName;
+    std::optional<TSavedFileConfirmation> m_confirmation;
 };
 
 class TGameActionSaveJsonDocumentToFile : public TGameActionSimple
@@ -117,10 +130,13 @@ public:
     }
     QJsonDocument getDocument() const { return m_document; }
     QString getFileName() const { return m_fileName; }
+    const std::optional<TSavedFileConfirmation>& getConfirmation() const { return m_confirmation; }
+    void setConfirmation(TSavedFileConfirmation confirmation) { m_confirmation = std::move(confirmation); }
 
 private:
     QJsonDocument m_document;
     QString m_fileName;
+    std::optional<TSavedFileConfirmation> m_confirmation;
 };
 
 }  // namespace marok::gameactions

@@ -69,7 +69,11 @@ void TSidebarWidgetsManager::addWidgetKinds()
                                              pItem, pEngine, TLootAndWasteWidgetController::WASTE));
     addWidgetKind(WIDGET_IMPACT_ANALYSER, sidebarWidgetFactory<TImpactWidgetController>(pItem, pEngine));
     addWidgetKind(WIDGET_DAMAGE_INPUT_ANALYSER, sidebarWidgetFactory<TDamageInputWidgetController>(pItem, pEngine));
-    addWidgetKind(WIDGET_HUNTING_SESSION_ANALYSER, sidebarWidgetFactory<THuntingSessionWidgetController>(pItem, pEngine));
+    addWidgetKind(WIDGET_HUNTING_SESSION_ANALYSER, [pItem, pEngine, this] {
+        auto pWidget = std::make_unique<THuntingSessionWidgetController>(pItem, pEngine);
+        pWidget->setMarokFileSystemHelper(m_pFileSystemHelper);
+        return pWidget;
+    });
     addWidgetKind(WIDGET_ANALYTICS_SELECTOR, sidebarWidgetFactory<TAnalyticsSelectorWidgetController>(pItem, pEngine));
     addWidgetKind(WIDGET_TOURNAMENT_LEADERBOARD,
                   sidebarWidgetFactory<TTournamentLeaderboardWidgetController>(pItem, pEngine), false);

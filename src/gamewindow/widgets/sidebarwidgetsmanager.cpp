@@ -13,6 +13,7 @@
 #include "gamewindow/trackers/bosstrackerwidgetcontroller.h"
 #include "gamewindow/widgets/analyticsselectorwidgetcontroller.h"
 #include "gamewindow/widgets/imbuementtrackerwidgetcontroller.h"
+#include "gamewindow/widgets/lootandwastewidgetcontroller.h"
 #include "gamewindow/widgets/questtrackerwidgetcontroller.h"
 #include "gamewindow/widgets/skillswidgetcontroller.h"
 #include "gamewindow/widgets/vipwidgetcontroller.h"
@@ -47,13 +48,15 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
                                                std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
                                                QQuickItem* pGameWindowQuickItem,
                                                std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
-                                               game::TSpellInfoStorage* pSpellInfoStorage)
+                                               game::TSpellInfoStorage* pSpellInfoStorage,
+                                               std::shared_ptr<shared::TMarokFileSystemHelper> pFileSystemHelper)
     : m_pSidebarManager(std::move(pSidebarManager))
     , m_pContainerStorageController(std::move(pContainerStorageController))
     , m_pEventFilterManager(std::move(pEventFilterManager))
     , m_pGameWindowQuickItem(pGameWindowQuickItem)
     , m_pMouseMapper(pMouseMapper)
     , m_pSpellInfoStorage(pSpellInfoStorage)
+    , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_pBattleListStorage(
           std::make_unique<TBattleListControllerStorage>(m_pSidebarManager, pGameWindowQuickItem, std::move(pMouseMapper)))
 {
@@ -309,6 +312,8 @@ void TSidebarWidgetsManager::openWidget(EWidgetType type, TWidgetKind& kind, TSi
     }
     if (type == WIDGET_SKILLS)
         giveSkillsWidgetThePremiumTimeStorage();
+    if (type == WIDGET_LOOT_ANALYSER || type == WIDGET_WASTE_ANALYSER)
+        giveLootAndWasteAnalysersThePremiumTimeStorage();
     // Widgets opened while the character logs in keep the size of their options.
     if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
         pRawWidget->maximize();
@@ -352,6 +357,15 @@ void TSidebarWidgetsManager::connectToPremiumTimeStorage(std::shared_ptr<game::T
     m_pBattleListStorage->setPremiumTimeStorage(m_pPremiumTimeStorage);
     giveAnalyticsSelectorThePremiumTimeStorage();
     giveSkillsWidgetThePremiumTimeStorage();
+    giveLootAndWasteAnalysersThePremiumTimeStorage();
+}
+
+void TSidebarWidgetsManager::giveLootAndWasteAnalysersThePremiumTimeStorage()
+{
+    for (const EWidgetType type : {WIDGET_LOOT_ANALYSER, WIDGET_WASTE_ANALYSER}) {
+        if (auto* pAnalyser = qobject_cast<TLootAndWasteWidgetController*>(openWidget(type)))
+            pAnalyser->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    }
 }
 
 void TSidebarWidgetsManager::giveSkillsWidgetThePremiumTimeStorage()

@@ -27,6 +27,9 @@ class TSpellInfoStorage;
 namespace marok::gameactions {
 class IGameAction;
 }
+namespace marok::shared {
+class TMarokFileSystemHelper;
+}
 namespace marok::input {
 class TEventFilterManager;
 class TMouseInputToGameActionMapper;
@@ -54,13 +57,15 @@ public:
 
     // The widgets are placed through `pSidebarManager` and built with its engine. Without a
     // container storage controller no arrangement is saved. The mouse mapper tells what clicks
-    // on the battle lists and the VIP list mean; the spell list lists the storage's spells.
+    // on the battle lists and the VIP list mean; the spell list lists the storage's spells; the
+    // hunting session analyser saves its summaries through the file-system helper.
     TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
                            std::shared_ptr<TContainerStorageController> pContainerStorageController,
                            std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
                            QQuickItem* pGameWindowQuickItem,
                            std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper = {},
-                           game::TSpellInfoStorage* pSpellInfoStorage = nullptr);
+                           game::TSpellInfoStorage* pSpellInfoStorage = nullptr,
+                           std::shared_ptr<shared::TMarokFileSystemHelper> pFileSystemHelper = {});
     ~TSidebarWidgetsManager() override;
 
     // Closes every widget for the new session without touching the previous character's saved
@@ -149,6 +154,7 @@ private:
     bool hasPremium() const;
     void giveAnalyticsSelectorThePremiumTimeStorage();
     void giveSkillsWidgetThePremiumTimeStorage();
+    void giveLootAndWasteAnalysersThePremiumTimeStorage();
     void onHuntingSessionAnalyserLosingPremium();
     bool canSaveLayout() const;
     void storeLayout();
@@ -165,6 +171,7 @@ private:
     QQuickItem* m_pGameWindowQuickItem = nullptr;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
     game::TSpellInfoStorage* m_pSpellInfoStorage = nullptr;
+    std::shared_ptr<shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;

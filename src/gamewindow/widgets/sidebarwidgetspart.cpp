@@ -17,7 +17,8 @@ TSidebarWidgetsPart::TSidebarWidgetsPart(const TFeaturePartContext& context,
                                          std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
                                          std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseInputMapper,
                                          std::shared_ptr<config::TClientOptions> pClientOptions,
-                                         game::TSpellInfoStorage* pSpellInfoStorage)
+                                         game::TSpellInfoStorage* pSpellInfoStorage,
+                                         std::shared_ptr<shared::TMarokFileSystemHelper> pFileSystemHelper)
 {
     if (!pSidebarManager) {
         qWarning() << "The sidebar widgets are not available: there are no sidebars";
@@ -27,7 +28,8 @@ TSidebarWidgetsPart::TSidebarWidgetsPart(const TFeaturePartContext& context,
         pSidebarManager, pMouseInputMapper, std::move(pClientOptions), pGameWindowItem);
     m_pManager = std::make_unique<TSidebarWidgetsManager>(std::move(pSidebarManager), m_pContainerStorageController,
                                                           std::move(pEventFilterManager), pGameWindowItem,
-                                                          std::move(pMouseInputMapper), pSpellInfoStorage);
+                                                          std::move(pMouseInputMapper), pSpellInfoStorage,
+                                                          std::move(pFileSystemHelper));
     if (context.pGameActionRouter != nullptr) {
         context.pGameActionRouter->connectGameActionPublisher(m_pContainerStorageController.get());
         context.pGameActionRouter->connectGameActionHandler(m_pContainerStorageController.get());

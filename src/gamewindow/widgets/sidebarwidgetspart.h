@@ -12,6 +12,9 @@ class TSpellInfoStorage;
 namespace marok::config {
 class TClientOptions;
 }
+namespace marok::shared {
+class TMarokFileSystemHelper;
+}
 namespace marok::input {
 class TEventFilterManager;
 class TMouseInputToGameActionMapper;
@@ -35,7 +38,8 @@ public:
                         std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage,
                         std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseInputMapper,
                         std::shared_ptr<config::TClientOptions> pClientOptions,
-                        game::TSpellInfoStorage* pSpellInfoStorage);
+                        game::TSpellInfoStorage* pSpellInfoStorage,
+                        std::shared_ptr<shared::TMarokFileSystemHelper> pFileSystemHelper = {});
     ~TSidebarWidgetsPart() override;
 
     // Null without a sidebar manager.

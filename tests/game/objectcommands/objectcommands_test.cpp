@@ -464,3 +464,40 @@ TEST_F(SavedFiles, AFailedWriteLeavesWhatWasThereAndGoesOn)
 }
 
 }  // namespace
+
+namespace {
+
+// The lines the player was told in the chat, in order.
+std::vector<QString> toldTexts(const std::vector<std::shared_ptr<IGameAction>>& published)
+{
+    std::vector<QString> texts;
+    for (const auto& pAction : published) {
+        if (const auto* pMessage = dynamic_cast<const TGameActionAddTextMessage*>(pAction.get())) {
+            EXPECT_EQ(pMessage->getType(), TGameActionAddTextMessage::DEFAULT_TYPE_ID);
+            EXPECT_EQ(pMessage->getColour(), QColor(Qt::cyan));
+            texts.push_back(pMessage->getText());
+        }
+    }
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(SavedFiles, AConfirmationIsToldOnlyAfterTheWriteAndAFailureNamesThePath)
+{
+    const marok::gameactions::TSavedFileConfirmation confirmation{QStringLiteral("saved"), QColor(Qt::cyan)};
+    const QString good = path("session.txt");
+    const QString bad = path("missing/session.json");
+    auto pText = std::make_shared<TGameActionSaveTextToFile>(QStringLiteral("x"), good);
+    pText->setConfirmation(confirmation);
+    auto pJson = std::make_shared<TGameActionSaveJsonDocumentToFile>(QJsonDocument(QJsonObject{}), bad);
+    pJson->setConfirmation(confirmation);
+    // Without a confirmation nothing is told, as before.
+    bytesOf(std::make_shared<TGameActionSaveTextToFile>(QStringLiteral("y"), path("plain.txt")));
+    bytesOf(pText);
+    bytesOf(pJson);
+
+    EXPECT_EQ(contentOf(good), QByteArray("x"));
+    EXPECT_EQ(toldTexts(m_published),
+              (std::vector<QString>{QStringLiteral("saved"), qtTrId("file_save_failed").arg(bad)}));
+}

@@ -1,0 +1,283 @@
+// The four hunting analysers against the fake game server: a premium character loots, uses a
+// supply, kills a rat, deals and takes damage and gains experience, and the real views in the
+// real sidebars show it on the session's fake clock; the session's summary is saved as text and
+// JSON into the log directory and read back.
+#include "kitsessionservices.h"
+#include "livesession.h"
+#include "widgetsmanagerfixture.h"
+
+#include "cyclopedia/itempricestorage.h"
+#include "game/characterconfigurationmanager.h"
+#include "game/gameactionrouter.h"
+#include "game/genericgameactionhandler.h"
+#include "game/premiumtimestorage.h"
+#include "gameactions/clipboardactions.h"
+#include "gameactions/messageactions.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenuentryitem.h"
+#include "gamewindow/widgets/damageinputwidgetcontroller.h"
+#include "gamewindow/widgets/huntingsessionwidgetcontroller.h"
+#include "gamewindow/widgets/lootandwastewidgetcontroller.h"
+#include "gamewindow/widgets/qmlgainwastemodel.h"
+#include "main/testwaits.h"
+#include "shared/product/marokfilesystemhelper.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <QTimer>
+#include <QVector2D>
+
+namespace marok::gamewindow::test {
+
+namespace analyserslive_view_test {
+
+using marok::test::waitLimitMilliseconds;
+
+const QString ANALYSERS_LIVE_SESSION_KEY = QStringLiteral("a11a-live-analysers");
+const QString ANALYSERS_LIVE_CHARACTER = QStringLiteral("Ayla");
+constexpr quint32 ANALYSERS_LIVE_CHARACTER_ID = 7;
+
+// What the server sends after the login, as its bytes.
+const char* const ANALYSERS_LIVE_BODIES[] = {
+    "cf8c001e0a0042656173742050656c74",      // 30 beast pelts looted
+    "cf8d000308004261742057696e67",          // 3 bat wings looted
+    "ce8c00",                                // a beast pelt used up
+    "d10800477265792052617400000000018c0005",  // a grey rat killed, dropping 5 pelts
+    "cc02780000000106006120776f6c66",        // 120 fire taken from "a wolf"
+    "cc0228000000000000",                    // 40 physical taken, no source
+    "cc01f401000001",                        // 500 fire dealt
+    "cc002c010000",                          // 300 healed
+    "afb80b000000000000100e000000000000",    // 3000 base, 3600 experience
+};
+// The world's prices the server answers the client's request with: the pelt at 25.
+const char* const ANALYSERS_LIVE_PRICES = "cd01008c001900000000000000";
+
+QStringList variants(const QString& text)
+{
+    return text.split(QChar(0x9c));
+}
+
+class AnalysersLiveViewTest : public WidgetsManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        WidgetsManagerTest::SetUp();
+        createSharedContextMenu();
+        provideWidgetImages();
+        createWidgetsManager();
+        m_services.pFileSystemHelper->setUserDataDirectory(QDir(m_userData.path()));
+        marok::test::useKitAppearances(m_services);
+        m_services.pItemPriceStorage =
+            std::make_shared<cyclopedia::TItemPriceStorage>(m_services.pAppearancesManager, nullptr);
+        m_services.pClock->setMilliseconds(1000);
+
+        const QString modulus = m_server.makeKeyPair();
+        ASSERT_FALSE(modulus.isEmpty());
+        QJsonArray bodies;
+        for (const char* body : ANALYSERS_LIVE_BODIES)
+            bodies.append(QString::fromLatin1(body));
+        ASSERT_TRUE(m_server.start(QJsonObject{
+            {"outcome", "success"},
+            {"scripted_bodies", bodies},
+            {"answers", QJsonArray{QJsonObject{{"on", "d1"},
+                                               {"bodies", QJsonArray{QString::fromLatin1(ANALYSERS_LIVE_PRICES)}},
+                                               {"once", true}}}},
+            {"expect", QJsonObject{{"session_key", ANALYSERS_LIVE_SESSION_KEY},
+                                   {"character_name", ANALYSERS_LIVE_CHARACTER}}}}));
+        m_pLive = std::make_shared<marok::test::TLiveSession>(m_services);
+        m_pLive->initialize(marok::test::loopbackMetaInfo(m_server, modulus, ANALYSERS_LIVE_SESSION_KEY,
+                                                          ANALYSERS_LIVE_CHARACTER));
+        m_pPremium = std::make_shared<game::TPremiumTimeStorage>(m_services.pClock);
+        m_pPremium->setPremiumData(true, 0);
+        m_pLive->setPremiumTimeStorage(m_pPremium);
+        m_pLive->getCharacterConfigurationManager()->loadConfigurationForCharacter(ANALYSERS_LIVE_CHARACTER_ID);
+        m_pWidgets->connectToPremiumTimeStorage(m_pPremium);
+        m_pWidgets->connectToGameSession(m_pLive);
+        // What the widgets publish goes to the session, as the client's router passes it on.
+        game::TGameActionRouter* pSessionRouter = m_pLive->getGameActionRouter().get();
+        QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, pSessionRouter,
+                         &game::TGameActionRouter::handleGameAction);
+        QObject::connect(m_pLive->getGenericGameActionHandler().get(), &input::TGenericGameActionHandler::publishGameAction,
+                         &m_context, [this](std::shared_ptr<gameactions::IGameAction> pAction) {
+                             if (const auto* pText = dynamic_cast<const gameactions::TGameActionAddTextMessage*>(pAction.get()))
+                                 m_told << pText->getText();
+                         });
+        QObject::connect(m_pLive.get(), &game::IGameSession::connectionError, m_pLive.get(),
+                         [](const QString& error) { ADD_FAILURE() << error.toStdString(); });
+    }
+
+    void TearDown() override
+    {
+        m_tick.stop();
+        if (m_pWidgets)
+            m_pWidgets->connectToGameSession(nullptr);
+        if (m_pLive)
+            m_pLive->stop();
+        WidgetsManagerTest::TearDown();
+    }
+
+    void connectAndTick()
+    {
+        m_pLive->connectToGameserver();
+        m_pLive->start();
+        marok::test::startNetworkTick(m_tick, *m_pLive);
+    }
+    void frameAt(qint64 now)
+    {
+        m_services.pClock->setMilliseconds(now);
+        m_pLive->onPrepareNextFrameToRender(now);
+    }
+    template <typename TWidget>
+    TWidget& open(EWidgetType type)
+    {
+        toggle(type);
+        auto* pWidget = qobject_cast<TWidget*>(m_pWidgets->openWidget(type));
+        EXPECT_NE(pWidget, nullptr);
+        return *pWidget;
+    }
+    int marketRequests()
+    {
+        int requests = 0;
+        for (const QJsonValue& frame : m_server.events("frame"))
+            requests += frame.toObject().value("body").toString().startsWith(QStringLiteral("d1")) ? 1 : 0;
+        return requests;
+    }
+    static void choose(const char* textId)
+    {
+        for (QObject* pObject : contextMenuControllerInstance->entries()) {
+            auto* pEntry = static_cast<TContextMenuEntryItem*>(pObject);
+            if (pEntry->text() == englishText(textId)) {
+                Q_EMIT pEntry->triggered();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no menu entry " << textId;
+    }
+    static QString data(const QAbstractItemModel& model, int row, const char* roleName)
+    {
+        return model.index(row, 0).data(model.roleNames().key(roleName)).toString();
+    }
+
+    QTemporaryDir m_userData;
+    marok::test::TFakeLoginGameServer m_server;
+    std::shared_ptr<marok::test::TLiveSession> m_pLive;
+    QTimer m_tick;
+    QObject m_context;
+    QStringList m_told;
+};
+
+TEST_F(AnalysersLiveViewTest, AHuntFromTheServerShowsInTheFourAnalysersAndIsSavedAsTextAndJson)
+{
+    auto& hunt = open<THuntingSessionWidgetController>(WIDGET_HUNTING_SESSION_ANALYSER);
+    auto& damageInput = open<TDamageInputWidgetController>(WIDGET_DAMAGE_INPUT_ANALYSER);
+    connectAndTick();
+    frameAt(1000);
+    ASSERT_TRUE(m_server.waitForEvents("login", 1));
+    const auto pManager = m_pLive->getCharacterConfigurationManager();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hunt.killedMonsters().size() == 1 && hunt.healingString() == "300"; },
+                                waitLimitMilliseconds()));
+    // The loot analyser opened after the loot came: it takes the hour's items and graph at once.
+    auto& lootAnalyser = open<TLootAndWasteWidgetController>(WIDGET_LOOT_ANALYSER);
+    ASSERT_EQ(lootAnalyser.itemsModel().rowCount(), 2);
+
+    // 1. The loot of the last hour, priced by the NPCs.
+    const QAbstractItemModel& items = lootAnalyser.itemsModel();
+    EXPECT_EQ(data(items, 0, "appearanceId"), QStringLiteral("140"));
+    EXPECT_EQ(data(items, 1, "appearanceId"), QStringLiteral("141"));
+    EXPECT_EQ(data(items, 0, "itemValueString"), QStringLiteral("10"));
+    EXPECT_EQ(data(items, 1, "itemValueString"), QStringLiteral("11"));
+    EXPECT_EQ(data(items, 0, "itemValueForCountString"), QStringLiteral("300"));
+    EXPECT_EQ(data(items, 1, "itemValueForCountString"), QStringLiteral("33"));
+    EXPECT_EQ(variants(data(items, 0, "itemCountString")), (QStringList{"30", "30", "0k", "0kk"}));
+    EXPECT_EQ(variants(data(items, 1, "itemCountString")), (QStringList{"3", "3", "0k", "0kk"}));
+    EXPECT_EQ(lootAnalyser.gainWasteValueString(), QStringLiteral("333"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return marketRequests() == 1; }, waitLimitMilliseconds()));
+    frameAt(1100);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            frameAt(1100);
+            return lootAnalyser.gainWastePerHour() > 0.0;
+        },
+        waitLimitMilliseconds()));
+    EXPECT_EQ(variants(lootAnalyser.gainWastePerHourString()), (QStringList{"2,497", "2 k", "2k"}));
+    EXPECT_EQ(lootAnalyser.gainWasteGraphMaxY(), 2997.0);
+    const QVariantList points = lootAnalyser.gainWasteHistory();
+    ASSERT_EQ(points.size(), 60);
+    EXPECT_EQ(points.first().value<QVector2D>().x(), -60.0f);
+    EXPECT_EQ(points.last().value<QVector2D>().x(), -1.0f);
+
+    // 2. The hunting session.
+    EXPECT_EQ(hunt.gainString(), QStringLiteral("333"));
+    EXPECT_EQ(hunt.killedMonsters(), (QStringList{"  1x Grey Rat"}));
+    EXPECT_EQ(hunt.lootedItems(), (QStringList{"  30x Beast Pelt", "  3x Bat Wing"}));
+    EXPECT_EQ(hunt.damageString(), QStringLiteral("500"));
+    EXPECT_EQ(variants(hunt.accumulatedXpString()), (QStringList{"3,600", "3 k", "3k"}));
+    EXPECT_EQ(variants(hunt.baseAccumulatedXpString()), (QStringList{"3,000", "3 k", "3k"}));
+    frameAt(2000);
+    EXPECT_EQ(variants(hunt.xpPerHourString()), (QStringList{"28,768", "29 k", "29k"}));
+    frameAt(61000);
+    EXPECT_EQ(hunt.sessionLengthString(), QStringLiteral("00:01h"));
+
+    // 3. The damage taken in the recent view.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            frameAt(61500);
+            return damageInput.totalDamageString() == "160";
+        },
+        waitLimitMilliseconds()));
+    const auto& types = *qobject_cast<QAbstractItemModel*>(damageInput.damageTypesModel());
+    ASSERT_EQ(types.rowCount(), 2);
+    EXPECT_EQ(data(types, 0, "typeName"), englishText("damagetype_fire"));
+    EXPECT_EQ(data(types, 0, "percentageFromTotalString"), QStringLiteral("75.0"));
+    EXPECT_EQ(data(types, 1, "percentageFromTotalString"), QStringLiteral("25.0"));
+    const auto& sources = *qobject_cast<QAbstractItemModel*>(damageInput.damageSourcesModel());
+    ASSERT_EQ(sources.rowCount(), 2);
+    EXPECT_EQ(data(sources, 0, "sourceName"), QStringLiteral("a wolf"));
+    EXPECT_EQ(data(sources, 1, "sourceName"), englishText("damageinput_other_damage_source"));
+    damageInput.onDamageSourceDetailsRequested(data(sources, 1, "sourceName"));
+    EXPECT_EQ(qobject_cast<QAbstractItemModel*>(damageInput.damageTypesFromSourceModel())->rowCount(), 1);
+    damageInput.onDamageSourceDetailsRequested(data(sources, 1, "sourceName"));
+    EXPECT_TRUE(damageInput.detailedDamageSource().isEmpty());
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("analysers_live"));
+
+    // 4. One request for the world's prices, and the NPC price stays first.
+    EXPECT_EQ(marketRequests(), 1);
+    EXPECT_EQ(data(items, 0, "itemValueString"), QStringLiteral("10"));
+
+    // 5. The summary saved as text and as JSON, each write confirmed.
+    hunt.requestConfigurationContextMenu();
+    choose("huntinganalyser_save_data_to_file");
+    hunt.requestConfigurationContextMenu();
+    choose("huntinganalyser_save_data_to_json");
+    const QDir logDirectory = m_services.pFileSystemHelper->getLogDirectory();
+    const QStringList saved = logDirectory.entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(saved.size(), 2) << saved.join(' ').toStdString();
+    ASSERT_EQ(m_told.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(m_told[i], englishText("huntinganalyser_session_saved").arg(logDirectory.filePath(saved[1 - i])));
+    QFile json(logDirectory.filePath(saved[0]));
+    ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+    QJsonParseError error;
+    const QJsonObject summary = QJsonDocument::fromJson(json.readAll(), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    EXPECT_EQ(summary.size(), 14);
+    EXPECT_EQ(summary.value(englishText("huntinganalyser_looted_items")).toArray(),
+              (QJsonArray{QJsonObject{{englishText("name"), "Beast Pelt"}, {englishText("Count"), 30}},
+                          QJsonObject{{englishText("name"), "Bat Wing"}, {englishText("Count"), 3}}}));
+    QFile text(logDirectory.filePath(saved[1]));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(text.readAll()).contains(englishText("huntinganalyser_xpgain") + ": 3,600"));
+
+    hunt.toggleBaseXp();
+    hunt.requestConfigurationContextMenu();
+    choose("huntinganalyser_save_data_to_json");
+    EXPECT_EQ(m_told.size(), 3);
+}
+
+}  // namespace analyserslive_view_test
+
+}  // namespace marok::gamewindow::test

@@ -1,0 +1,698 @@
+// The hunting session, loot, waste and damage input analysers in the real sidebars with their
+// real views, over the character's real analyser storages: the figures they show, their menus
+// with the premium rule, the target dialog, the merge of the item grid, the damage lists' order
+// and detail, and the summaries of the hunting session as text and JSON.
+#include "analyserkit.h"
+#include "widgetsmanagerfixture.h"
+
+#include "cyclopedia/damageinputstorage.h"
+#include "cyclopedia/experiencechangetracker.h"
+#include "cyclopedia/gainwastestorage.h"
+#include "cyclopedia/huntingsessionstorage.h"
+#include "cyclopedia/itempricestorage.h"
+#include "cyclopedia/progressstorage.h"
+#include "game/characterconfigurationmanager.h"
+#include "game/premiumtimestorage.h"
+#include "gameactions/clipboardactions.h"
+#include "gameactions/interfaceactions.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenuentryitem.h"
+#include "gamewindow/dialogs/genericentertextdialogcontroller.h"
+#include "gamewindow/widgets/analyserhelpers.h"
+#include "gamewindow/widgets/damageinputwidgetcontroller.h"
+#include "gamewindow/widgets/huntingsessionsummary.h"
+#include "gamewindow/widgets/huntingsessionwidgetcontroller.h"
+#include "gamewindow/widgets/lootandwastewidgetcontroller.h"
+#include "gamewindow/widgets/qmlgainwastemodel.h"
+#include "main/casenames.h"
+#include "shared/product/marokfilesystemhelper.h"
+#include "store/storegameactions.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+#include <QVector2D>
+
+#include <cmath>
+
+#include <set>
+
+namespace marok::gamewindow::test {
+
+namespace analyserwidgets_test {
+
+using cyclopedia::TGainWasteItem;
+using cyclopedia::TGainWasteItemSummary;
+using marok::test::analysers::kitObject;
+
+constexpr quint16 BEAST_PELT = 140;
+constexpr quint16 BAT_WING = 141;
+constexpr quint16 MANA_FLASK = 142;
+constexpr quint32 ANALYSER_CHARACTER_ID = 7;
+
+// The variants of a multi-length text.
+QStringList variants(const QString& text)
+{
+    return text.split(QChar(0x9c));
+}
+
+class AnalyserWidgetsTest : public WidgetsManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        WidgetsManagerTest::SetUp();
+        createSharedContextMenu();
+        provideWidgetImages();
+        // The dialogs open over the game window, here the whole window.
+        m_gameWindowItem.setParentItem(contentItem());
+        m_gameWindowItem.setSize(QSizeF(WINDOW_WIDTH, WINDOW_HEIGHT));
+        createWidgetsManager();
+        letEveryKindOpen();
+        m_pSession->onMessageAtEndOfLoginRampUpReceived();
+        manager().loadConfigurationForCharacter(ANALYSER_CHARACTER_ID);
+        // The switches as a character's first stored section gives them: all off.
+        gainWaste().fromJson(QJsonObject());
+        m_services.pItemPriceStorage->setMarketPrices({{BEAST_PELT, 10}, {BAT_WING, 11}, {MANA_FLASK, 100}});
+        QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, &m_context,
+                         [this](std::shared_ptr<gameactions::IGameAction> pAction) { m_published.push_back(pAction); });
+    }
+
+    // The value shown in an analyser's "label: value" line.
+    static QString shownValue(const TSidebarWidgetControllerBase& widget, const char* rowName)
+    {
+        QQuickItem* pRow = findItem(widget.getWidgetQuickItem(), QString::fromLatin1(rowName));
+        QQuickItem* pValue = pRow ? findItem(pRow, QStringLiteral("analyserValue")) : nullptr;
+        return pValue ? pValue->property("text").toString() : QStringLiteral("<missing %1>").arg(rowName);
+    }
+
+    static QString shownText(const TSidebarWidgetControllerBase& widget, const QString& name)
+    {
+        QQuickItem* pItem = findItem(widget.getWidgetQuickItem(), name);
+        return pItem ? pItem->property("text").toString() : QStringLiteral("<missing %1>").arg(name);
+    }
+
+    void TearDown() override
+    {
+        m_gameWindowItem.setParentItem(nullptr);
+        WidgetsManagerTest::TearDown();
+    }
+
+    template <typename TWidget>
+    TWidget& open(EWidgetType type)
+    {
+        toggle(type);
+        auto* pWidget = qobject_cast<TWidget*>(m_pWidgets->openWidget(type));
+        EXPECT_NE(pWidget, nullptr);
+        return *pWidget;
+    }
+
+    config::TCharacterConfigurationManager& manager() const { return *m_pSession->getCharacterConfigurationManager(); }
+    cyclopedia::TGainWasteStorage& gainWaste() const { return *manager().getGainWasteStorage(); }
+    cyclopedia::TDamageInputStorage& damageInput() const { return *manager().getDamageInputStorage(); }
+    cyclopedia::THuntingSessionStorage& hunting() const { return *manager().getHuntingSessionStorage(); }
+
+    void loot(quint16 type, quint8 count, const QString& name)
+    {
+        gainWaste().addLootedItem(TGainWasteItem(name, kitObject(type, count)));
+    }
+    void waste(quint16 type, quint8 count) { gainWaste().addWastedItem(TGainWasteItem(QString(), kitObject(type, count))); }
+
+    void click(QQuickItem* pItem, Qt::MouseButton button = Qt::LeftButton)
+    {
+        ASSERT_NE(pItem, nullptr);
+        QTest::mouseClick(&window(), button, Qt::NoModifier,
+                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    }
+    void click(const TSidebarWidgetControllerBase& widget, const char* name, Qt::MouseButton button = Qt::LeftButton)
+    {
+        click(findItem(widget.getWidgetQuickItem(), QString::fromLatin1(name)), button);
+    }
+
+    static TContextMenuEntryItem* menuEntry(const char* textId)
+    {
+        const QString text = englishText(textId);
+        for (QObject* pObject : contextMenuControllerInstance->entries()) {
+            auto* pEntry = static_cast<TContextMenuEntryItem*>(pObject);
+            if (pEntry->text() == text)
+                return pEntry;
+        }
+        ADD_FAILURE() << "no menu entry " << textId;
+        return nullptr;
+    }
+    // What the menu view does on a click: a checkable entry toggles, then the entry triggers.
+    static void choose(const char* textId)
+    {
+        if (TContextMenuEntryItem* pEntry = menuEntry(textId)) {
+            if (pEntry->isCheckable())
+                Q_EMIT pEntry->toggled(!pEntry->isChecked());
+            Q_EMIT pEntry->triggered();
+        }
+    }
+    static std::vector<QString> englishTexts(std::initializer_list<const char*> textIds)
+    {
+        std::vector<QString> texts;
+        for (const char* textId : textIds)
+            texts.push_back(std::string(textId) == "-" ? QStringLiteral("-") : englishText(textId));
+        return texts;
+    }
+    std::vector<int> publishedTypes() const
+    {
+        std::vector<int> types;
+        for (const auto& pAction : m_published)
+            types.push_back(pAction->getType());
+        return types;
+    }
+    template <typename TAction>
+    const TAction* lastPublished() const
+    {
+        for (auto it = m_published.rbegin(); it != m_published.rend(); ++it) {
+            if (const auto* pAction = dynamic_cast<const TAction*>(it->get()))
+                return pAction;
+        }
+        return nullptr;
+    }
+
+    QObject m_context;
+    std::vector<std::shared_ptr<gameactions::IGameAction>> m_published;
+};
+
+// --- the hunting session analyser -------------------------------------------------------------
+
+TEST_F(AnalyserWidgetsTest, AFreshHuntingSessionShowsNothingYetAndTheNoneLines)
+{
+    auto& hunt = open<THuntingSessionWidgetController>(WIDGET_HUNTING_SESSION_ANALYSER);
+
+    EXPECT_EQ(shownValue(hunt, "huntingSessionLength"), QStringLiteral("00:00h"));
+    EXPECT_EQ(shownValue(hunt, "huntingSessionXpGain"), QStringLiteral("0"));
+    EXPECT_EQ(shownValue(hunt, "huntingSessionBalance"), QStringLiteral("0"));
+    EXPECT_EQ(shownText(hunt, "huntingSessionKills"), QStringLiteral("  ") + englishText("huntinganalyser_no_kills"));
+    EXPECT_EQ(shownText(hunt, "huntingSessionLoot"), QStringLiteral("  ") + englishText("huntinganalyser_no_loot"));
+    EXPECT_FALSE(findItem(hunt.getWidgetQuickItem(), QStringLiteral("huntingSessionBaseXpGain"))->isVisible());
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("hunting_session_fresh"));
+}
+
+TEST_F(AnalyserWidgetsTest, TheHuntingSessionShowsItsBalanceInTheNegativeColourAndTheKillsByName)
+{
+    auto& hunt = open<THuntingSessionWidgetController>(WIDGET_HUNTING_SESSION_ANALYSER);
+    QSignalSpy kills(&hunt, &THuntingSessionWidgetController::killedMonstersChanged);
+    loot(BEAST_PELT, 100, QStringLiteral("Beast Pelt"));
+    waste(MANA_FLASK, 35);
+    for (const char* name : {"rat", "Bear", "rat", "Rat", "rat", "Rat"})
+        hunting().addKilledMonster(QString::fromLatin1(name));
+    hunting().update(1000);
+    hunting().update(1000 + 95 * 60000);
+
+    EXPECT_EQ(kills.count(), 6);
+    EXPECT_EQ(hunt.gainWasteSum(), -2500);
+    EXPECT_EQ(variants(shownValue(hunt, "huntingSessionBalance")),
+              (QStringList{"-2,500", "-2 k", "-2k"}));
+    QQuickItem* pBalance = findItem(findItem(hunt.getWidgetQuickItem(), QStringLiteral("huntingSessionBalance")),
+                                    QStringLiteral("analyserValue"));
+    EXPECT_EQ(pBalance->property("color").value<QColor>(), QColor(QStringLiteral("#ff5050")));
+    EXPECT_EQ(shownValue(hunt, "huntingSessionGain"), QStringLiteral("1,000\u009c1 k\u009c1k"));
+    EXPECT_EQ(shownValue(hunt, "huntingSessionLength"), QStringLiteral("01:35h"));
+    EXPECT_EQ(hunt.killedMonsters(), (QStringList{"  1x Bear", "  2x Rat", "  3x rat"}));
+    EXPECT_EQ(shownText(hunt, "huntingSessionKills"), QStringLiteral("  1x Bear\n  2x Rat\n  3x rat"));
+    EXPECT_EQ(shownText(hunt, "huntingSessionLoot"), QStringLiteral("  100x Beast Pelt"));
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("hunting_session_figures"));
+}
+
+TEST(AnalyserTexts, TheSessionLengthCountsHoursPastADay)
+{
+    const std::pair<qint64, const char*> cases[] = {
+        {0, "00:00h"}, {59999, "00:00h"}, {61000, "00:01h"}, {95 * 60000, "01:35h"}, {6000LL * 60000, "100:00h"}, {-5000, "00:00h"}};
+    for (const auto& [length, text] : cases)
+        EXPECT_EQ(analyserSessionLengthText(length), QString::fromLatin1(text)) << length;
+}
+
+TEST_F(AnalyserWidgetsTest, TheHuntingMenuResetsSwitchesTheBaseExperienceAndCopiesTheSummary)
+{
+    auto& hunt = open<THuntingSessionWidgetController>(WIDGET_HUNTING_SESSION_ANALYSER);
+    click(hunt, "huntingSessionOptionsButton");
+    EXPECT_EQ(sharedMenuTexts(), englishTexts({"huntinganalyser_reset_session", "-", "huntinganalyser_show_base_xp", "-",
+                                               "huntinganalyser_copy_data", "huntinganalyser_save_data_to_file",
+                                               "huntinganalyser_save_data_to_json"}));
+    QSignalSpy saved(&manager(), &config::TCharacterConfigurationManagerBase::configurationChangedFromUserInput);
+
+    choose("huntinganalyser_show_base_xp");
+    EXPECT_TRUE(hunt.showBaseXp());
+    EXPECT_TRUE(findItem(hunt.getWidgetQuickItem(), QStringLiteral("huntingSessionBaseXpGain"))->isVisible());
+    hunt.requestConfigurationContextMenu();
+    EXPECT_TRUE(menuEntry("huntinganalyser_show_base_xp")->isChecked());
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("hunting_session_menu"));
+    choose("huntinganalyser_show_base_xp");
+    EXPECT_FALSE(hunt.showBaseXp());
+    EXPECT_EQ(saved.count(), 2);
+
+    hunt.requestConfigurationContextMenu();
+    choose("huntinganalyser_reset_session");
+    hunt.requestConfigurationContextMenu();
+    choose("huntinganalyser_copy_data");
+    ASSERT_EQ(publishedTypes(), (std::vector<int>{252, 142}));
+    const auto* pCopy = lastPublished<gameactions::TGameActionCopyTrustedTextToClipboard>();
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_EQ(pCopy->getText().split('\n').size(), 1 + 10 + 4);
+}
+
+// The summary's lines and members with the base experience off and on.
+struct TSummaryCase
+{
+    std::string name;
+    bool showBaseXp;
+    int labelledLines;
+    int members;
+};
+
+class HuntingSessionSummary : public marok::test::QuickViewTest, public ::testing::WithParamInterface<TSummaryCase>
+{
+protected:
+    static THuntingSessionFigures figures(bool showBaseXp)
+    {
+        THuntingSessionFigures figures;
+        figures.start = QDateTime(QDate(2024, 5, 1), QTime(10, 0, 5), Qt::LocalTime);
+        figures.end = QDateTime(QDate(2024, 5, 1), QTime(11, 35, 40), Qt::LocalTime);
+        figures.lengthText = QStringLiteral("01:35h");
+        figures.showBaseXp = showBaseXp;
+        figures.experience = 3600;
+        figures.baseExperience = 3000;
+        figures.experiencePerHour = 2500000.4;
+        figures.gain = 1000;
+        figures.waste = 13345;
+        figures.killedMonsters = {{QStringLiteral("Grey Rat"), 2}};
+        return figures;
+    }
+};
+
+TEST_P(HuntingSessionSummary, HasItsLabelledLinesAndMembers)
+{
+    const THuntingSessionFigures values = figures(GetParam().showBaseXp);
+    const QStringList lines = huntingSessionSummaryText(values).split('\n');
+    const int labelled = int(std::count_if(lines.begin() + 1, lines.end(), [](const QString& line) {
+        return line.contains(QStringLiteral(": ")) && !line.startsWith(' ');
+    }));
+    EXPECT_EQ(labelled, GetParam().labelledLines);
+    EXPECT_EQ(lines.first(), englishText("huntinganalyser_session_time")
+                                 .arg(QStringLiteral("2024-05-01, 10:00:05"), QStringLiteral("2024-05-01, 11:35:40")));
+    EXPECT_TRUE(lines.contains(englishText("huntinganalyser_gain_waste_sum") + ": -12,345"));
+    EXPECT_TRUE(lines.contains(englishText("huntinganalyser_xp_per_hour") + ": 2,500,000"));
+    EXPECT_EQ(lines.mid(lines.size() - 4),
+              (QStringList{englishText("huntinganalyser_killed_monsters") + ":", "  2x Grey Rat",
+                           englishText("huntinganalyser_looted_items") + ":",
+                           "  " + englishText("huntinganalyser_no_loot")}));
+
+    const QJsonObject json = huntingSessionSummaryJson(values).object();
+    EXPECT_EQ(json.size(), GetParam().members);
+    EXPECT_EQ(json.value(englishText("huntinganalyser_xp_per_hour")).toString(), QStringLiteral("2,500,000"));
+    EXPECT_EQ(json.value(englishText("huntinganalyser_looted_items")).toArray(), QJsonArray());
+    EXPECT_EQ(json.value(englishText("huntinganalyser_killed_monsters")).toArray(),
+              (QJsonArray{QJsonObject{{englishText("name"), "Grey Rat"}, {englishText("Count"), 2}}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AnalyserWidgets, HuntingSessionSummary,
+                         ::testing::Values(TSummaryCase{"WithoutBaseExperience", false, 10, 14},
+                                           TSummaryCase{"WithBaseExperience", true, 12, 16}),
+                         marok::test::TCaseNameMember());
+
+TEST_F(HuntingSessionSummary, TheEnglishKeysAreSixteenDistinctOnesAndTheEntryKeysDiffer)
+{
+    std::set<QString> keys;
+    for (const char* textId :
+         {"huntinganalyser_session_start", "huntinganalyser_session_end", "huntinganalyser_session_length",
+          "huntinganalyser_xpgain", "huntinganalyser_xp_per_hour", "huntinganalyser_base_xpgain",
+          "huntinganalyser_base_xp_per_hour", "huntinganalyser_gain", "huntinganalyser_waste",
+          "huntinganalyser_gain_waste_sum", "damage", "huntinganalyser_dph", "healing", "huntinganalyser_hph",
+          "huntinganalyser_killed_monsters", "huntinganalyser_looted_items"})
+        keys.insert(englishText(textId));
+    EXPECT_EQ(keys.size(), 16u);
+    EXPECT_NE(englishText("name"), englishText("Count"));
+}
+
+// A translation of the file name's pattern alone.
+class TFileNamePattern : public QTranslator
+{
+public:
+    explicit TFileNamePattern(QString pattern)
+        : m_pattern(std::move(pattern))
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* sourceText, const char*, int) const override
+    {
+        return qstrcmp(sourceText, "huntinganalyser_session_export_file_name") == 0 ? m_pattern : QString();
+    }
+
+private:
+    QString m_pattern;
+};
+
+TEST_F(HuntingSessionSummary, AFileNamePatternThatCouldLeaveTheLogDirectoryOrLacksItsPlacesGivesWay)
+{
+    const QDateTime now(QDate(2024, 5, 1), QTime(11, 35, 40), Qt::LocalTime);
+    const std::pair<const char*, const char*> cases[] = {
+        {"hunt_%1.%2", "hunt_2024-05-01_113540.txt"},
+        {"../hunt_%1.%2", "huntingsession_2024-05-01_113540.txt"},
+        {"sub/hunt_%1.%2", "huntingsession_2024-05-01_113540.txt"},
+        {"hunt.txt", "huntingsession_2024-05-01_113540.txt"},
+        {"hunt_%1", "huntingsession_2024-05-01_113540.txt"},
+    };
+    for (const auto& [pattern, expected] : cases) {
+        TFileNamePattern translation{QString::fromLatin1(pattern)};
+        QCoreApplication::installTranslator(&translation);
+        EXPECT_EQ(huntingSessionExportFileName(now, QStringLiteral("txt")), QString::fromLatin1(expected)) << pattern;
+        QCoreApplication::removeTranslator(&translation);
+    }
+}
+
+TEST_F(AnalyserWidgetsTest, SavingTheSummaryGoesIntoTheLogDirectoryWithItsConfirmation)
+{
+    auto& hunt = open<THuntingSessionWidgetController>(WIDGET_HUNTING_SESSION_ANALYSER);
+    hunt.requestConfigurationContextMenu();
+    choose("huntinganalyser_save_data_to_file");
+    hunt.requestConfigurationContextMenu();
+    choose("huntinganalyser_save_data_to_json");
+
+    const auto* pText = dynamic_cast<const gameactions::TGameActionSaveTextToFile*>(m_published.at(0).get());
+    const auto* pJson = dynamic_cast<const gameactions::TGameActionSaveJsonDocumentToFile*>(m_published.at(1).get());
+    ASSERT_NE(pText, nullptr);
+    ASSERT_NE(pJson, nullptr);
+    const QString logDirectory = m_services.pFileSystemHelper->getLogDirectory().absolutePath();
+    for (const QString& path : {pText->getFileName(), pJson->getFileName()})
+        EXPECT_EQ(QFileInfo(path).absolutePath(), logDirectory) << path.toStdString();
+    EXPECT_TRUE(pText->getFileName().endsWith(".txt"));
+    EXPECT_TRUE(pJson->getFileName().endsWith(".json"));
+    ASSERT_TRUE(pText->getConfirmation().has_value());
+    EXPECT_EQ(pText->getConfirmation()->text, englishText("huntinganalyser_session_saved").arg(pText->getFileName()));
+    EXPECT_EQ(pJson->getDocument().object().size(), 14);
+}
+
+TEST_F(AnalyserWidgetsTest, WithoutASessionTheHuntingSessionRefusesItsMenuAndReadsZero)
+{
+    auto& hunt = open<THuntingSessionWidgetController>(WIDGET_HUNTING_SESSION_ANALYSER);
+    hunt.connectToGameSession(nullptr);
+    contextMenuControllerInstance->clearEntries();
+
+    hunt.requestConfigurationContextMenu();
+    hunt.toggleBaseXp();
+    hunt.copySummary();
+    hunt.saveSummaryAsJson();
+
+    EXPECT_TRUE(contextMenuControllerInstance->entries().isEmpty());
+    EXPECT_TRUE(m_published.empty());
+    EXPECT_EQ(hunt.sessionLengthString(), QStringLiteral("00:00h"));
+    EXPECT_EQ(hunt.gainWasteSumString(), QStringLiteral("0"));
+    EXPECT_TRUE(hunt.xpPerHourString().isEmpty());
+    EXPECT_FALSE(hunt.currentFigures().has_value());
+}
+
+// --- the loot and waste analysers --------------------------------------------------------------
+
+TEST(QmlGainWasteModel, MergesOneRowAtATimeAndShowsFullCountsWhileTheSlotIsCapped)
+{
+    TQmlGainWasteModel model;
+    auto entry = [](quint16 type, quint32 count, quint64 value) {
+        return TGainWasteItemSummary{type, QStringLiteral("item %1").arg(type), count, value, nullptr};
+    };
+    model.mergeEntries({entry(3031, 3, 1250), entry(3035, 300, 2)});
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+    model.mergeEntries({entry(3031, 3, 1250), entry(3033, 1, 5), entry(3035, 300, 2)});
+
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 1);
+    EXPECT_EQ(inserted.at(0).at(2).toInt(), 1);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(reset.count(), 0);
+    const auto data = [&model](int row, int role) { return model.index(row).data(role); };
+    EXPECT_EQ(data(0, TQmlGainWasteModel::ItemCountStringRole).toString(), QStringLiteral("3\u009c3\u009c0k\u009c0kk"));
+    EXPECT_EQ(data(0, TQmlGainWasteModel::ItemValueStringRole).toString(), QStringLiteral("1,250"));
+    EXPECT_EQ(data(0, TQmlGainWasteModel::ItemValueForCountStringRole).toString(), QStringLiteral("3,750"));
+    EXPECT_EQ(data(2, TQmlGainWasteModel::ItemCountRole).toInt(), 255);
+    EXPECT_EQ(data(2, TQmlGainWasteModel::ItemCountStringRole).toString(),
+              QStringLiteral("300\u009c300\u009c0k\u009c0kk"));
+    EXPECT_EQ(data(2, TQmlGainWasteModel::ItemValueForCountStringRole).toString(), QStringLiteral("600"));
+    EXPECT_FALSE(data(3, TQmlGainWasteModel::ItemNameRole).isValid());
+    EXPECT_FALSE(data(0, Qt::DisplayRole).isValid());
+
+    // A changed count is one row's change; a gone item one row's removal.
+    model.mergeEntries({entry(3031, 4, 1250), entry(3035, 300, 2)});
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(reset.count(), 0);
+}
+
+TEST_F(AnalyserWidgetsTest, TheLootAnalyserListsTheLastHoursItemsAndGraphsTheValuePerHour)
+{
+    auto& lootAnalyser = open<TLootAndWasteWidgetController>(WIDGET_LOOT_ANALYSER);
+    QSignalSpy inserted(&lootAnalyser.itemsModel(), &QAbstractItemModel::rowsInserted);
+    loot(BEAST_PELT, 30, QStringLiteral("Beast Pelt"));
+    loot(BAT_WING, 3, QStringLiteral("Bat Wing"));
+    // The two arrivals of one turn come in one merge.
+    ASSERT_TRUE(inserted.wait());
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(lootAnalyser.itemsModel().rowCount(), 2);
+    gainWaste().update(1000);
+    gainWaste().update(61000);
+
+    EXPECT_EQ(lootAnalyser.gainWasteValueString(), QStringLiteral("333"));
+    EXPECT_EQ(shownValue(lootAnalyser, "lootAndWasteValue"), QStringLiteral("333"));
+    QQuickItem* pWingSlot = findItem(lootAnalyser.getWidgetQuickItem(), QStringLiteral("lootAndWasteItem141"));
+    ASSERT_NE(pWingSlot, nullptr);
+    EXPECT_EQ(variants(findItem(pWingSlot, QStringLiteral("lootAndWasteItemCount"))->property("text").toString()),
+              (QStringList{"3", "3", "0k", "0kk"}));
+    const QVariantList points = lootAnalyser.gainWasteHistory();
+    ASSERT_EQ(points.size(), 60);
+    EXPECT_EQ(points.first().value<QVector2D>().x(), -60.0f);
+    EXPECT_EQ(points.last().value<QVector2D>().x(), -1.0f);
+    gainWaste().setGainGaugeVisible(true);
+    gainWaste().setGainGraphVisible(true);
+    gainWaste().setGainGaugeTarget(5000);
+    EXPECT_TRUE(lootAnalyser.isGaugeVisible());
+    EXPECT_TRUE(findItem(lootAnalyser.getWidgetQuickItem(), QStringLiteral("lootAndWasteGraph"))->isVisible());
+    EXPECT_FALSE(findItem(lootAnalyser.getWidgetQuickItem(), QStringLiteral("lootAndWasteGauge"))
+                     ->property("mirrored")
+                     .toBool());
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("loot_analyser"));
+
+    lootAnalyser.requestConfigurationContextMenu();
+    choose("loot_reset");
+    EXPECT_EQ(lootAnalyser.gainWasteGraphMaxY(), 1.0);
+    EXPECT_EQ(lootAnalyser.gainWasteValueString(), QStringLiteral("0"));
+}
+
+TEST_F(AnalyserWidgetsTest, TheWasteAnalyserKeepsItsOwnOptionsAndMirrorsItsGauge)
+{
+    auto& wasteAnalyser = open<TLootAndWasteWidgetController>(WIDGET_WASTE_ANALYSER);
+    waste(MANA_FLASK, 5);
+    gainWaste().update(1000);
+    wasteAnalyser.requestConfigurationContextMenu();
+    EXPECT_EQ(sharedMenuTexts(), englishTexts({"waste_reset", "-", "waste_set_gauge_target", "waste_show_gauge",
+                                               "waste_show_graph"}));
+    choose("waste_show_gauge");
+
+    EXPECT_TRUE(gainWaste().getWasteGaugeVisible());
+    EXPECT_FALSE(gainWaste().getGainGaugeVisible());
+    EXPECT_TRUE(wasteAnalyser.isGaugeVisible());
+    EXPECT_TRUE(wasteAnalyser.isGaugeMirrored());
+    EXPECT_EQ(wasteAnalyser.gainWasteValueString(), QStringLiteral("500"));
+    QTRY_VERIFY_WITH_TIMEOUT(wasteAnalyser.itemsModel().rowCount() == 1, 1000);
+    EXPECT_EQ(captionOf(wasteAnalyser), englishText("waste_caption"));
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("waste_analyser"));
+
+    // The gauge's own menu switches without a premium test.
+    click(wasteAnalyser, "analyserGaugeMouseArea", Qt::RightButton);
+    EXPECT_EQ(sharedMenuTexts(), englishTexts({"waste_set_gauge_target", "waste_show_gauge"}));
+    choose("waste_show_gauge");
+    EXPECT_FALSE(gainWaste().getWasteGaugeVisible());
+}
+
+TEST_F(AnalyserWidgetsTest, WithoutPremiumTheMenuOffersTheStoreAndTheOptionsStay)
+{
+    auto& lootAnalyser = open<TLootAndWasteWidgetController>(WIDGET_LOOT_ANALYSER);
+    gainWaste().setGainGraphVisible(true);
+    m_pPremium->setPremiumData(false, 0);
+    EXPECT_FALSE(lootAnalyser.isGraphVisible());
+
+    lootAnalyser.requestConfigurationContextMenu();
+    EXPECT_EQ(sharedMenuTexts(), englishTexts({"loot_reset", "-", "loot_show_gauge", "loot_show_graph"}));
+    EXPECT_EQ(menuEntry("loot_show_graph")->shortcutString(), englishText("context_premium_feature"));
+    choose("loot_show_gauge");
+    choose("loot_show_graph");
+
+    ASSERT_EQ(publishedTypes(), (std::vector<int>{223, 223}));
+    const auto* pStore = lastPublished<gameactions::TGameActionOpenStore>();
+    EXPECT_EQ(pStore->getParameters().openType, 1);
+    EXPECT_EQ(pStore->getParameters().categoryDeeplink, 0);
+    EXPECT_FALSE(gainWaste().getGainGaugeVisible());
+    EXPECT_TRUE(gainWaste().getGainGraphVisible());
+}
+
+TEST_F(AnalyserWidgetsTest, TheTargetDialogShowsTheWholeTargetAndRefusesWhatIsNoFiniteNumber)
+{
+    auto& lootAnalyser = open<TLootAndWasteWidgetController>(WIDGET_LOOT_ANALYSER);
+    gainWaste().setGainGaugeTarget(2500.9);
+    lootAnalyser.requestConfigurationContextMenu();
+    choose("loot_set_gauge_target");
+    QQuickItem* pDialog = lootAnalyser.targetDialog().dialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_EQ(pDialog->property("enteredText").toString(), QStringLiteral("2500"));
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("loot_target_dialog"));
+
+    Q_EMIT lootAnalyser.targetDialog().textEntered(QStringLiteral("12345.9"));
+    EXPECT_EQ(lootAnalyser.gaugeTargetValue(), 12345.9);
+    EXPECT_EQ(variants(lootAnalyser.gaugeTargetValueString()), (QStringList{"12,345", "12 k", "12k"}));
+    for (const char* bad : {"abc", "-5", "inf", "nan", ""}) {
+        Q_EMIT lootAnalyser.targetDialog().textEntered(QString::fromLatin1(bad));
+        EXPECT_EQ(gainWaste().getGainGaugeTarget(), 12345.9) << bad;
+    }
+    Q_EMIT lootAnalyser.targetDialog().textEntered(QStringLiteral("99999999999999"));
+    EXPECT_EQ(gainWaste().getGainGaugeTarget(), 2147483647.0);
+    takeQmlWarnings();
+}
+
+// --- the damage input analyser -----------------------------------------------------------------
+
+class DamageInputAnalyserTest : public AnalyserWidgetsTest
+{
+protected:
+    void hit(quint32 amount, int type, const char* source, qint64 time = 1000)
+    {
+        damageInput().addDamageTaken({amount, type, QString::fromLatin1(source), time});
+    }
+    // The storage publishes what arrived on its next frame.
+    void publish(qint64 time = 2000) { damageInput().update(time); }
+
+    static std::vector<QString> column(QObject* pModel, const char* roleName)
+    {
+        auto* pItems = qobject_cast<QAbstractItemModel*>(pModel);
+        const int role = pItems->roleNames().key(roleName);
+        std::vector<QString> values;
+        for (int row = 0; row < pItems->rowCount(); ++row)
+            values.push_back(pItems->index(row, 0).data(role).toString());
+        return values;
+    }
+};
+
+TEST_F(DamageInputAnalyserTest, ListsTheTypesAndSourcesLargestFirstAndShowsOneSourcesDetailOnAClick)
+{
+    auto& analyser = open<TDamageInputWidgetController>(WIDGET_DAMAGE_INPUT_ANALYSER);
+    hit(120, 1, "a wolf");
+    hit(40, 0, "");
+    publish();
+
+    EXPECT_EQ(analyser.totalDamageString(), QStringLiteral("160"));
+    EXPECT_EQ(shownValue(analyser, "damageInputTotal"), QStringLiteral("160"));
+    EXPECT_EQ(column(analyser.damageTypesModel(), "typeName"),
+              (std::vector<QString>{englishText("damagetype_fire"), englishText("damagetype_physical")}));
+    EXPECT_EQ(column(analyser.damageTypesModel(), "percentageFromTotalString"),
+              (std::vector<QString>{"75.0", "25.0"}));
+    const QString other = englishText("damageinput_other_damage_source");
+    EXPECT_EQ(column(analyser.damageSourcesModel(), "sourceName"), (std::vector<QString>{"a wolf", other}));
+    EXPECT_EQ(shownText(analyser, "damageInputSourceName"), QStringLiteral("a wolf"));
+
+    click(analyser, "damageInputSource1");
+    EXPECT_EQ(analyser.detailedDamageSource(), other);
+    EXPECT_EQ(column(analyser.damageTypesFromSourceModel(), "typeName"),
+              (std::vector<QString>{englishText("damagetype_physical")}));
+    EXPECT_TRUE(findItem(analyser.getWidgetQuickItem(), QStringLiteral("damageInputSourceDetail"))->isVisible());
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("damage_input_detail"));
+    click(analyser, "damageInputSource1");
+    EXPECT_TRUE(analyser.detailedDamageSource().isEmpty());
+    EXPECT_EQ(qobject_cast<QAbstractItemModel*>(analyser.damageTypesFromSourceModel())->rowCount(), 0);
+
+    // A name no list holds shows nothing.
+    analyser.onDamageSourceDetailsRequested(QStringLiteral("a dragon"));
+    EXPECT_TRUE(analyser.detailedDamageSource().isEmpty());
+}
+
+TEST_F(DamageInputAnalyserTest, EqualDamageSortsByTypeIdAndByNameInCodeUnitsAndLargeDamageCountsUnsigned)
+{
+    auto& analyser = open<TDamageInputWidgetController>(WIDGET_DAMAGE_INPUT_ANALYSER);
+    hit(200, 4, "archer");
+    hit(200, 1, "Zombie");
+    publish();
+    EXPECT_EQ(column(analyser.damageTypesModel(), "typeIdentifier"), (std::vector<QString>{"1", "4"}));
+    EXPECT_EQ(column(analyser.damageSourcesModel(), "sourceName"), (std::vector<QString>{"Zombie", "archer"}));
+
+    hit(3000000000u, 0, "a giant", 2000);
+    publish(3000);
+    EXPECT_EQ(column(analyser.damageSourcesModel(), "sourceName").front(), QStringLiteral("a giant"));
+    EXPECT_EQ(column(analyser.damageTypesModel(), "typeIdentifier").front(), QStringLiteral("0"));
+}
+
+TEST_F(DamageInputAnalyserTest, TheGraphSpansTheModesMinutesAndTheMenuSwitchesModeAndLists)
+{
+    auto& analyser = open<TDamageInputWidgetController>(WIDGET_DAMAGE_INPUT_ANALYSER);
+    QVariantList points = analyser.damageGraphModel();
+    ASSERT_EQ(points.size(), 60);
+    EXPECT_FLOAT_EQ(points.first().value<QVector2D>().x(), -4.0f);
+    EXPECT_FLOAT_EQ(points.last().value<QVector2D>().x(), -4.0f / 60.0f);
+    EXPECT_EQ(analyser.damageTakenGraphMaxY(), 1.0);
+
+    click(analyser, "damageInputOptionsButton");
+    EXPECT_EQ(sharedMenuTexts(), englishTexts({"damageinput_reset", "damageinput_show_session_values", "-",
+                                               "damageinput_show_graph", "damageinput_show_types_list",
+                                               "damageinput_show_sources_list", "-", "damageinput_copy_data"}));
+    choose("damageinput_show_session_values");
+    EXPECT_TRUE(analyser.showSessionValues());
+    points = analyser.damageGraphModel();
+    EXPECT_FLOAT_EQ(points.first().value<QVector2D>().x(), -60.0f);
+    EXPECT_FLOAT_EQ(points.last().value<QVector2D>().x(), -1.0f);
+
+    QSignalSpy configuration(&analyser, &TDamageInputWidgetController::widgetConfigurationChanged);
+    analyser.onShowContextMenu();
+    choose("damageinput_show_graph");
+    EXPECT_FALSE(analyser.showDamageGraph());
+    EXPECT_EQ(configuration.count(), 1);
+    EXPECT_FALSE(findItem(analyser.getWidgetQuickItem(), QStringLiteral("damageInputGraph"))->isVisible());
+
+    analyser.onShowContextMenu();
+    choose("damageinput_copy_data");
+    const auto* pCopy = lastPublished<gameactions::TGameActionCopyTrustedTextToClipboard>();
+    ASSERT_NE(pCopy, nullptr);
+    EXPECT_EQ(pCopy->getText().split('\n'),
+              (QStringList{englishText("damageinput_summary_caption"), englishText("damageinput_total") + " 0",
+                           englishText("damageinput_maximum") + " 0", englishText("damageinput_damagetype_caption"),
+                           englishText("damageinput_nodata"), englishText("damageinput_damagesource_caption"),
+                           englishText("damageinput_nodata")}));
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("damage_input_empty"));
+}
+
+TEST(AnalyserTexts, PercentagesOfNothingAndUnsignedClampsHoldTheirRange)
+{
+    EXPECT_EQ(analyserPercentageText(analyserFraction(0, 0)), QStringLiteral("0.0"));
+    EXPECT_EQ(analyserPercentageText(analyserFraction(1, 3)), QStringLiteral("33.3"));
+    EXPECT_EQ(clampedUnsigned64(12345.9), 12345u);
+    EXPECT_EQ(clampedUnsigned64(-3.0), 0u);
+    EXPECT_EQ(clampedUnsigned64(std::nan("")), 0u);
+    EXPECT_EQ(clampedUnsigned64(1e30), std::numeric_limits<quint64>::max());
+    EXPECT_EQ(clampedUnsigned32(5e9), 4294967295u);
+}
+
+// --- reachability ------------------------------------------------------------------------------
+
+TEST_F(AnalyserWidgetsTest, TheAnalyticsSelectorsButtonsOpenTheFourAnalysers)
+{
+    toggle(WIDGET_ANALYTICS_SELECTOR);
+    TSidebarWidgetControllerBase* pSelector = m_pWidgets->openWidget(WIDGET_ANALYTICS_SELECTOR);
+    ASSERT_NE(pSelector, nullptr);
+    const std::pair<const char*, EWidgetType> buttons[] = {{"huntingSessionAnalyser", WIDGET_HUNTING_SESSION_ANALYSER},
+                                                           {"lootAnalyser", WIDGET_LOOT_ANALYSER},
+                                                           {"wasteAnalyser", WIDGET_WASTE_ANALYSER},
+                                                           {"damageInputAnalyser", WIDGET_DAMAGE_INPUT_ANALYSER}};
+    for (const auto& [name, type] : buttons) {
+        click(*pSelector, (std::string("analyticsSelector_") + name).c_str());
+        EXPECT_NE(m_pWidgets->openWidget(type), nullptr) << name;
+    }
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("analysers_opened_by_the_selector"));
+}
+
+}  // namespace analyserwidgets_test
+
+}  // namespace marok::gamewindow::test
