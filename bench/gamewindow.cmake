@@ -82,3 +82,8 @@ if(MAROK_BUILD_TESTS)
   marok_path_definitions(bench_gamewindow_analysers MAROK_CLIENT_TRANSLATION_FILE="${CMAKE_BINARY_DIR}/bin/client.en")
   add_dependencies(bench_gamewindow_analysers marok_client_translation)
 endif()
+# The item pickers' list refiltered by name with the full object filter beside a name-only
+# filter, and the object rows' role function with its allocations.
+marok_benchmark(gamewindow_itemlists DEPENDS marok_gamewindow marok_appearances marok_assets marok_cyclopedia
+                marok_container marok_config marok_game marok_shared Qt5::Core)
+marok_benchmark_uses_asset_kit(bench_gamewindow_itemlists)
