@@ -47,6 +47,7 @@
 #include "gamewindow/chat/chatcontroller.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
+#include "gamewindow/cyclopedia/iteminfodialogcontroller.h"
 #include "gamewindow/social/socialdialogcontroller.h"
 #include "gamewindow/cyclopedia/monsterdialogcontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
@@ -3231,6 +3232,52 @@ TEST_F(GameSessionRoadTest, TheInventorysInspectAndTheServersMemorialOpenTheirDi
                                 waitLimitMilliseconds()))
         << frameBodies().join(' ').toStdString();
     EXPECT_TRUE(shows("inspectObjectDialog"));
+}
+
+// The inventory's helmet through its slot's menu: the cyclopedia entry opens the item information
+// with only the iron helm listed and chosen, and the tab asks the server about it.
+TEST_F(GameSessionRoadTest, TheInventorysCyclopediaEntryShowsTheHelmsItemInformation)
+{
+    m_serverAnswers.append(QJsonObject{{"on", "1e"}, {"bodies", QJsonArray{"78018200"}}, {"once", true}});
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&pSession] {
+            return pSession->isLoginRampUpFinished() && pSession->getContainerStorage()->getInventory()->getObject(1);
+        },
+        waitLimitMilliseconds()));
+
+    QQuickItem* pInventory = findRoadItem(m_window.contentItem(), QStringLiteral("inventoryPanel"));
+    ASSERT_NE(pInventory, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pInventory, "slotClicked", Q_ARG(int, 1), Q_ARG(int, int(Qt::RightButton)),
+                                          Q_ARG(int, int(Qt::NoModifier))));
+    QObject* pEntry = roadMenuEntry("context_open_in_cyclopedia");
+    ASSERT_NE(pEntry, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pEntry, "triggered"));
+    auto* pCyclopedia = m_pClient->getCyclopediaDialog();
+    ASSERT_NE(pCyclopedia, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QQuickItem* pPage = pCyclopedia->dialogItem() != nullptr
+                                    ? findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("itemInfoPage"))
+                                    : nullptr;
+            return pPage != nullptr && pPage->isVisible();
+        },
+        waitLimitMilliseconds()));
+    auto& items = pCyclopedia->itemInfoTab();
+    EXPECT_EQ(items.selectedAppearanceTypeId(), 130);
+    ASSERT_EQ(items.itemList().rowCount(), 1);
+    EXPECT_EQ(items.itemList().displayTypeIdAt(0), 130);
+    EXPECT_EQ(findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("itemView"))->property("currentIndex").toInt(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains(QStringLiteral("cd03820000")); },
+                                waitLimitMilliseconds()))
+        << frameBodies().join(' ').toStdString();
 }
 
 // After world entry a move that would stow a container's content in the supply stash brings up
