@@ -87,3 +87,10 @@ endif()
 marok_benchmark(gamewindow_itemlists DEPENDS marok_gamewindow marok_appearances marok_assets marok_cyclopedia
                 marok_container marok_config marok_game marok_shared Qt5::Core)
 marok_benchmark_uses_asset_kit(bench_gamewindow_itemlists)
+# The forge's fusion page rebuilding 300 objects beside a bare object list's setEntries of the same
+# rows, counting the appearance type lookups per row; on the tests' session double.
+if(MAROK_BUILD_TESTS)
+  marok_benchmark(gamewindow_forge DEPENDS marok_gamewindow marok_exaltation marok_game_testsupport marok_appearances
+                  marok_assets Qt5::Quick)
+  marok_benchmark_uses_asset_kit(bench_gamewindow_forge)
+endif()

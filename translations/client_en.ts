@@ -8019,5 +8019,265 @@ Value: %2 each, %3 in all</translation>
         <source>waste_gaugetarget_description</source>
         <translation>Enter the supply value per hour you aim to stay under:</translation>
     </message>
+    <message id="action_column_header">
+        <source>action_column_header</source>
+        <translation>Action</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust">
+        <source>exaltation_forge_conversion_convert_dust</source>
+        <translation>Exalted dust into slivers</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_action">
+        <source>exaltation_forge_conversion_convert_dust_action</source>
+        <translation>Convert</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_button_hover">
+        <source>exaltation_forge_conversion_convert_dust_button_hover</source>
+        <translation>Turn exalted dust into slivers.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_button_missing_resources_hover">
+        <source>exaltation_forge_conversion_convert_dust_button_missing_resources_hover</source>
+        <translation>You do not have enough exalted dust.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_dust_panel_hover">
+        <source>exaltation_forge_conversion_convert_dust_panel_hover</source>
+        <translation>Slivers are the stuff exalted cores are made of.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers">
+        <source>exaltation_forge_conversion_convert_slivers</source>
+        <translation>Slivers into an exalted core</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_action">
+        <source>exaltation_forge_conversion_convert_slivers_action</source>
+        <translation>Convert</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_button_hover">
+        <source>exaltation_forge_conversion_convert_slivers_button_hover</source>
+        <translation>Turn slivers into an exalted core.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_button_missing_resources_hover">
+        <source>exaltation_forge_conversion_convert_slivers_button_missing_resources_hover</source>
+        <translation>You do not have enough slivers.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_convert_slivers_panel_hover">
+        <source>exaltation_forge_conversion_convert_slivers_panel_hover</source>
+        <translation>Exalted cores improve fusions and pay for transfers.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit">
+        <source>exaltation_forge_conversion_increase_dust_limit</source>
+        <translation>Raise the dust limit</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_action">
+        <source>exaltation_forge_conversion_increase_dust_limit_action</source>
+        <translation>Raise</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_button_hover">
+        <source>exaltation_forge_conversion_increase_dust_limit_button_hover</source>
+        <translation>Spend exalted dust to hold one more.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_button_missing_resources_hover">
+        <source>exaltation_forge_conversion_increase_dust_limit_button_missing_resources_hover</source>
+        <translation>You do not have enough exalted dust.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_maximum_action">
+        <source>exaltation_forge_conversion_increase_dust_limit_maximum_action</source>
+        <translation>Maximum reached</translation>
+    </message>
+    <message id="exaltation_forge_conversion_increase_dust_limit_panel_hover">
+        <source>exaltation_forge_conversion_increase_dust_limit_panel_hover</source>
+        <translation>The most exalted dust you can hold.</translation>
+    </message>
+    <message id="exaltation_forge_core_cost_label">
+        <source>exaltation_forge_core_cost_label</source>
+        <translation>Exalted cores</translation>
+    </message>
+    <message id="exaltation_forge_dialog_caption">
+        <source>exaltation_forge_dialog_caption</source>
+        <translation>Exaltation Forge</translation>
+    </message>
+    <message id="exaltation_forge_dust_cost_label">
+        <source>exaltation_forge_dust_cost_label</source>
+        <translation>Exalted dust</translation>
+    </message>
+    <message id="exaltation_forge_fusion_dust_cost_hover_text">
+        <source>exaltation_forge_fusion_dust_cost_hover_text</source>
+        <translation>The exalted dust the fusion costs.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_dust_cost_to_expensive_hover_text">
+        <source>exaltation_forge_fusion_dust_cost_to_expensive_hover_text</source>
+        <translation>You do not have enough exalted dust.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_improve_loss_chance_hover_text">
+        <source>exaltation_forge_fusion_improve_loss_chance_hover_text</source>
+        <translation>Spend an exalted core on a smaller tier loss.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_improve_success_chance_hover_text">
+        <source>exaltation_forge_fusion_improve_success_chance_hover_text</source>
+        <translation>Spend an exalted core on a better success chance.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_improved_tier_loss">
+        <source>exaltation_forge_fusion_improved_tier_loss</source>
+        <translation>Lower the tier loss to %1% (1 core)</translation>
+    </message>
+    <message id="exaltation_forge_fusion_need_to_select_items_hover_text">
+        <source>exaltation_forge_fusion_need_to_select_items_hover_text</source>
+        <translation>Select two objects first.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_not_enough_resources_hover_text">
+        <source>exaltation_forge_fusion_not_enough_resources_hover_text</source>
+        <translation>You do not have enough resources for this fusion.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_not_item_to_select_hover_text">
+        <source>exaltation_forge_fusion_not_item_to_select_hover_text</source>
+        <translation>You have no object that can be fused.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_perform_fusion_hover_text">
+        <source>exaltation_forge_fusion_perform_fusion_hover_text</source>
+        <translation>Fuse the selected objects.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_reduce_to_normal_loss_chance_chance_hover_text">
+        <source>exaltation_forge_fusion_reduce_to_normal_loss_chance_chance_hover_text</source>
+        <translation>Fuse with the normal tier loss.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_reduce_to_normal_success_chance_hover_text">
+        <source>exaltation_forge_fusion_reduce_to_normal_success_chance_hover_text</source>
+        <translation>Fuse with the normal success chance.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_requirements_caption">
+        <source>exaltation_forge_fusion_requirements_caption</source>
+        <translation>Requirements</translation>
+    </message>
+    <message id="exaltation_forge_fusion_resource_item_t0_destory_hover_text">
+        <source>exaltation_forge_fusion_resource_item_t0_destory_hover_text</source>
+        <translation>This object is destroyed if the fusion fails.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_resource_item_tier_loss_hover_text">
+        <source>exaltation_forge_fusion_resource_item_tier_loss_hover_text</source>
+        <translation>This object may lose its tier if the fusion fails.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_select_item_hover_text">
+        <source>exaltation_forge_fusion_select_item_hover_text</source>
+        <translation>Select this object for the fusion.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_select_resource_item_caption">
+        <source>exaltation_forge_fusion_select_resource_item_caption</source>
+        <translation>Select the object to fuse it with</translation>
+    </message>
+    <message id="exaltation_forge_fusion_success_chance">
+        <source>exaltation_forge_fusion_success_chance</source>
+        <translation>Success chance: %1%</translation>
+    </message>
+    <message id="exaltation_forge_fusion_success_chance_improvement">
+        <source>exaltation_forge_fusion_success_chance_improvement</source>
+        <translation>Raise the chance by %1% (1 core)</translation>
+    </message>
+    <message id="exaltation_forge_fusion_tier_loss">
+        <source>exaltation_forge_fusion_tier_loss</source>
+        <translation>Tier loss on failure: %1%</translation>
+    </message>
+    <message id="exaltation_forge_fusion_what_is_fusion">
+        <source>exaltation_forge_fusion_what_is_fusion</source>
+        <translation>A fusion joins two objects of the same tier into one object of the next tier. If it fails, the second object may lose its tier or be destroyed.</translation>
+    </message>
+    <message id="exaltation_forge_gold_cost_label">
+        <source>exaltation_forge_gold_cost_label</source>
+        <translation>Gold</translation>
+    </message>
+    <message id="exaltation_forge_info_dialog_caption">
+        <source>exaltation_forge_info_dialog_caption</source>
+        <translation>Exaltation Forge</translation>
+    </message>
+    <message id="exaltation_forge_no_item_selected_hover_text">
+        <source>exaltation_forge_no_item_selected_hover_text</source>
+        <translation>No object selected.</translation>
+    </message>
+    <message id="exaltation_forge_readonly_mode_hover_area">
+        <source>exaltation_forge_readonly_mode_hover_area</source>
+        <translation>You are viewing the forge from afar. Visit an exaltation forge to fuse, transfer or convert.</translation>
+    </message>
+    <message id="exaltation_forge_readonly_mode_hover_button">
+        <source>exaltation_forge_readonly_mode_hover_button</source>
+        <translation>Only available at an exaltation forge.</translation>
+    </message>
+    <message id="exaltation_forge_request_transfer_hover_area">
+        <source>exaltation_forge_request_transfer_hover_area</source>
+        <translation>Transfer the tier.</translation>
+    </message>
+    <message id="exaltation_forge_select_fusion_item_caption">
+        <source>exaltation_forge_select_fusion_item_caption</source>
+        <translation>Select an object to fuse</translation>
+    </message>
+    <message id="exaltation_forge_select_source_and_target_transfer_objects_hover_area">
+        <source>exaltation_forge_select_source_and_target_transfer_objects_hover_area</source>
+        <translation>Select both objects first.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_items_caption">
+        <source>exaltation_forge_select_transfer_items_caption</source>
+        <translation>Select the object that gives its tier</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_no_source_item_to_select_hover_area">
+        <source>exaltation_forge_select_transfer_no_source_item_to_select_hover_area</source>
+        <translation>You have no object whose tier can be transferred.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_not_source_item_select_hover_area">
+        <source>exaltation_forge_select_transfer_not_source_item_select_hover_area</source>
+        <translation>Select the object that gives its tier first.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_not_target_item_to_select_hover_area">
+        <source>exaltation_forge_select_transfer_not_target_item_to_select_hover_area</source>
+        <translation>You have no object that can receive this tier.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_source_item_hover_area">
+        <source>exaltation_forge_select_transfer_source_item_hover_area</source>
+        <translation>Select this object to give its tier.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_target_item_hover_area">
+        <source>exaltation_forge_select_transfer_target_item_hover_area</source>
+        <translation>Select this object to receive the tier.</translation>
+    </message>
+    <message id="exaltation_forge_select_transfer_target_items_caption">
+        <source>exaltation_forge_select_transfer_target_items_caption</source>
+        <translation>Select the object that receives it</translation>
+    </message>
+    <message id="exaltation_forge_selected_source_transfer_object_hover_area">
+        <source>exaltation_forge_selected_source_transfer_object_hover_area</source>
+        <translation>This object is destroyed by the transfer.</translation>
+    </message>
+    <message id="exaltation_forge_transfe_dust_cost_to_expensive_hover_text">
+        <source>exaltation_forge_transfe_dust_cost_to_expensive_hover_text</source>
+        <translation>You do not have enough exalted dust.</translation>
+    </message>
+    <message id="exaltation_forge_transfe_exalted_core_cost_to_expensive_hover_text">
+        <source>exaltation_forge_transfe_exalted_core_cost_to_expensive_hover_text</source>
+        <translation>You do not have an exalted core.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_dust_costs_hover_area">
+        <source>exaltation_forge_transfer_dust_costs_hover_area</source>
+        <translation>The exalted dust the transfer costs.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_exalted_core_costs_hover_area">
+        <source>exaltation_forge_transfer_exalted_core_costs_hover_area</source>
+        <translation>The transfer costs one exalted core.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_requirements_caption">
+        <source>exaltation_forge_transfer_requirements_caption</source>
+        <translation>Requirements</translation>
+    </message>
+    <message id="exaltation_forge_transfer_resources_need_objects_hover_area">
+        <source>exaltation_forge_transfer_resources_need_objects_hover_area</source>
+        <translation>You do not have enough resources for this transfer.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_target_tier">
+        <source>exaltation_forge_transfer_target_tier</source>
+        <translation>The target receives tier %1.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_what_is_transfer">
+        <source>exaltation_forge_transfer_what_is_transfer</source>
+        <translation>A transfer moves an object's tier, less one, onto another object of the same kind. The source object is destroyed.</translation>
+    </message>
+    <message id="exaltation_forge_fusion_resource_item_hover_text">
+        <source>exaltation_forge_fusion_resource_item_hover_text</source>
+        <translation>This object is used up by the fusion.</translation>
+    </message>
 </context>
 </TS>

@@ -30,6 +30,7 @@
 #include "gamewindow/inspect/inspectpart.h"
 #include "gamewindow/outfits/outfitspart.h"
 #include "gamewindow/disconnectreaction/disconnectreactionpart.h"
+#include "gamewindow/forge/exaltationforgedialogcontroller.h"
 #include "gamewindow/highscores/highscoresdialogcontroller.h"
 #include "gamewindow/imbuing/imbuingdialogcontroller.h"
 #include "gamewindow/logindialogs/authenticationdialogs.h"
@@ -151,6 +152,7 @@ void TGameClient::createControllersInOrder()
             addFeaturePart(gamewindow::createImbuingPart(featurePartContext(), getAppearanceInstanceFactory(),
                                                          getClientOptions(), m_pPremiumTimeStorage));
         },
+        [this] { addFeaturePart(gamewindow::createExaltationForgePart(featurePartContext(), getClientOptions())); },
         [this] { addFeaturePart(gamewindow::createSelectObjectAmountDialogPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createQuestLogPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createHighscoresDialogPart(featurePartContext(), m_pClock)); },

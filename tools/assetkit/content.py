@@ -325,6 +325,13 @@ def small_content(builder):
                                      animation={"loop_type": "ANIMATION_LOOP_TYPE_INFINITE",
                                                 "sprite_phase": phases(50, 50)})])
 
+    # Two more objects with tiers, so that the forge has classifications to sort by and price; added
+    # last so that the sprites of everything above keep their numbers.
+    b.item(166, "Warded Cuirass",
+           {"take": True, "upgradeclassification": {"upgrade_classification": 4}, "clothes": {"slot": 4}})
+    b.item(167, "Keen Dagger",
+           {"take": True, "upgradeclassification": {"upgrade_classification": 2}, "clothes": {"slot": 6}})
+
 
 LARGE_OBJECT_COUNT = 30000
 LARGE_OUTFIT_COUNT = 400

@@ -6,6 +6,7 @@
 #include "config/clientoptions.h"
 #include "exaltation/exaltationstorage.h"
 #include "game/igamesession.h"
+#include "gamewindow/forge/forgecosts.h"
 
 #include <QtDebug>
 
@@ -69,9 +70,7 @@ qulonglong TExaltationResultDialogController::goldCost() const
         pAppearances->getAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS, m_result.inputObjectTypeId)
             .m_upgradeClassification;
     // A getter lets no exception out: an unpriced pair reads 0.
-    if (!classification || !pForge->hasGoldCost(*classification, m_result.inputObjectUpgradeTier))
-        return 0;
-    return pForge->getFusionGoldCost(*classification, m_result.inputObjectUpgradeTier);
+    return fusionGoldCostOrZero(*pForge, classification.value_or(0), m_result.inputObjectUpgradeTier);
 }
 
 void TExaltationResultDialogController::showDialog(const exaltation::TExaltationResultInfo& ResultInfo)

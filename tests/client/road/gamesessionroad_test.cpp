@@ -2512,6 +2512,46 @@ TEST_F(GameSessionRoadTest, TheQuestLogHotkeyAndTheButtonBarsTrackerNewsAndHighs
     closeDialog(pHighscores, "highscoresDialog");
 }
 
+// The button bar's forge button in the running client: the forge opens read-only on its history,
+// after asking for the forge's five balances and then for the history's first page.
+TEST_F(GameSessionRoadTest, TheButtonBarsForgeButtonOpensTheForgeReadOnlyOnItsHistory)
+{
+    ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
+    ASSERT_TRUE(enterWorld());
+    QQuickItem* pButtonBarPanel = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (pButtonBarPanel = findRoadItem(m_window.contentItem(), QStringLiteral("buttonBarPanel"))) != nullptr; },
+        waitLimitMilliseconds()));
+    QObject* pButtonBar = pButtonBarPanel->property("panelController").value<QObject*>();
+    ASSERT_NE(pButtonBar, nullptr);
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onExaltationForgeDialogButtonClicked"));
+    QQuickItem* pForge = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pForge = findRoadItem(m_window.contentItem(), QStringLiteral("exaltationForgeDialog"));
+            return pForge != nullptr && pForge->isVisible();
+        },
+        waitLimitMilliseconds()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            const QStringList bodies = frameBodies();
+            const int history = bodies.indexOf(QStringLiteral("c0000009"));
+            return history > 0 && bodies.indexOf(QStringLiteral("ed48")) < history
+                && bodies.contains(QStringLiteral("ed00")) && bodies.contains(QStringLiteral("ed01"))
+                && bodies.contains(QStringLiteral("ed46")) && bodies.contains(QStringLiteral("ed47"));
+        },
+        waitLimitMilliseconds()))
+        << frameBodies().join(' ').toStdString();
+    EXPECT_EQ(pForge->property("currentTab").toInt(), 4);
+    EXPECT_TRUE(pForge->property("readOnlyMode").toBool());
+    EXPECT_NE(findRoadItem(pForge, QStringLiteral("historyPage")), nullptr);
+    QTest::qWait(100);
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-exaltation-forge.png"));
+}
+
 // The bottom bar after the login: the carried objects' names in one request after the login, a
 // click, the button's hotkey and its menu reaching the server and the options.
 TEST_F(GameSessionRoadTest, TheBottomActionBarUsesItsButtonsAgainstTheServer)
