@@ -8018,6 +8018,277 @@ Value: %2 each, %3 in all</translation>
     <message id="waste_gaugetarget_description">
         <source>waste_gaugetarget_description</source>
         <translation>Enter the supply value per hour you aim to stay under:</translation>
+    <message id="prey_bonus_type_damage_boost">
+        <source>prey_bonus_type_damage_boost</source>
+        <translation>Damage Boost</translation>
+    </message>
+    <message id="prey_bonus_type_damage_reduction">
+        <source>prey_bonus_type_damage_reduction</source>
+        <translation>Damage Reduction</translation>
+    </message>
+    <message id="prey_bonus_type_bonus_xp">
+        <source>prey_bonus_type_bonus_xp</source>
+        <translation>Bonus XP</translation>
+    </message>
+    <message id="prey_bonus_type_improved_loot">
+        <source>prey_bonus_type_improved_loot</source>
+        <translation>Improved Loot</translation>
+    </message>
+    <message id="prey_bonus_type_name_none">
+        <source>prey_bonus_type_name_none</source>
+        <translation>No Bonus</translation>
+    </message>
+    <message id="prey_bonus_description_damage_boost">
+        <source>prey_bonus_description_damage_boost</source>
+        <translation>You deal %1% more damage to your prey creature.</translation>
+    </message>
+    <message id="prey_bonus_description_damage_reduction">
+        <source>prey_bonus_description_damage_reduction</source>
+        <translation>You take %1% less damage from your prey creature.</translation>
+    </message>
+    <message id="prey_bonus_description_bonus_xp">
+        <source>prey_bonus_description_bonus_xp</source>
+        <translation>Killing your prey creature gives %1% more experience.</translation>
+    </message>
+    <message id="prey_bonus_description_improved_loot">
+        <source>prey_bonus_description_improved_loot</source>
+        <translation>Your prey creature drops loot %1% more often.</translation>
+    </message>
+    <message id="prey_bonus_description_name_none">
+        <source>prey_bonus_description_name_none</source>
+        <translation>This slot has no bonus yet.</translation>
+    </message>
+    <message id="prey_auto_reroll">
+        <source>prey_auto_reroll</source>
+        <translation>Automatic Bonus Reroll</translation>
+    </message>
+    <message id="prey_lock_prey">
+        <source>prey_lock_prey</source>
+        <translation>Lock Prey</translation>
+    </message>
+    <message id="prey_auto_extend">
+        <source>prey_auto_extend</source>
+        <translation>Automatic Extension</translation>
+    </message>
+    <message id="enabled">
+        <source>enabled</source>
+        <translation>enabled</translation>
+    </message>
+    <message id="disabled">
+        <source>disabled</source>
+        <translation>disabled</translation>
+    </message>
+    <message id="currency_view_preywildcard_tooltip">
+        <source>currency_view_preywildcard_tooltip</source>
+        <translation>Prey Wildcards</translation>
+    </message>
+    <message id="prey_confirm_using_prey_wildcard_caption">
+        <source>prey_confirm_using_prey_wildcard_caption</source>
+        <translation>Use Prey Wildcards</translation>
+    </message>
+    <message id="prey_confirm_use_prey_wildcard_not_possible">
+        <source>prey_confirm_use_prey_wildcard_not_possible</source>
+        <translation>You do not have enough %1 for this.</translation>
+    </message>
+    <message id="prey_confirm_use_prey_wildcard_last">
+        <source>prey_confirm_use_prey_wildcard_last</source>
+        <translation>This costs %1 %2, your last ones. Do you want to go on?</translation>
+    </message>
+    <message id="prey_confirm_use_prey_wildcard">
+        <source>prey_confirm_use_prey_wildcard</source>
+        <translation>This costs %1 of your %2 %3. Do you want to go on?</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_caption">
+        <source>prey_confirm_list_reroll_caption</source>
+        <translation>New Creature List</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_free">
+        <source>prey_confirm_list_reroll_free</source>
+        <translation>Your free list reroll is ready. Do you want a new list of creatures now?</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_not_possible">
+        <source>prey_confirm_list_reroll_not_possible</source>
+        <translation>You have %1 gold, but a new list costs %2 gold.</translation>
+    </message>
+    <message id="prey_confirm_list_reroll_normal">
+        <source>prey_confirm_list_reroll_normal</source>
+        <translation>A new list of creatures costs %1 gold. You have %2 gold. Do you want to go on?</translation>
+    </message>
+    <message id="prey_confirm_enable_auto_prey_extension_description">
+        <source>prey_confirm_enable_auto_prey_extension_description</source>
+        <translation>Switch on %1? Each time the prey time runs out, it costs %2 %3.</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_using_prey_wildcard_caption">
+        <source>preyhuntingtask_confirm_using_prey_wildcard_caption</source>
+        <translation>Use Prey Wildcards</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_start_task_caption">
+        <source>preyhuntingtask_confirm_start_task_caption</source>
+        <translation>Start Hunting Task</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_start_task">
+        <source>preyhuntingtask_confirm_start_task</source>
+        <translation>Do you want to start hunting this creature?</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_cancel_task_caption">
+        <source>preyhuntingtask_confirm_cancel_task_caption</source>
+        <translation>Cancel Hunting Task</translation>
+    </message>
+    <message id="preyhuntingtask_confirm_cancel_task">
+        <source>preyhuntingtask_confirm_cancel_task</source>
+        <translation>Cancelling this hunting task costs %1 gold. You have %2 gold. Do you want to cancel it?</translation>
+    </message>
+    <message id="prey_need_to_reach_main_caption">
+        <source>prey_need_to_reach_main_caption</source>
+        <translation>Prey Not Available Yet</translation>
+    </message>
+    <message id="prey_need_to_reach_main_text">
+        <source>prey_need_to_reach_main_text</source>
+        <translation>You can use the prey system once your character has reached the main world.</translation>
+    </message>
+    <message id="prey_information_not_available">
+        <source>prey_information_not_available</source>
+        <translation>The prey information has not arrived yet. Please try again in a moment.</translation>
+    </message>
+    <message id="prey_locked">
+        <source>prey_locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="prey_select_your_prey">
+        <source>prey_select_your_prey</source>
+        <translation>Select Your Prey</translation>
+    </message>
+    <message id="prey_selected">
+        <source>prey_selected</source>
+        <translation>Active Prey</translation>
+    </message>
+    <message id="prey_inactive">
+        <source>prey_inactive</source>
+        <translation>Inactive</translation>
+    </message>
+    <message id="prey_confirm_selection">
+        <source>prey_confirm_selection</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="prey_unlock_permanently">
+        <source>prey_unlock_permanently</source>
+        <translation>Unlock Permanently</translation>
+    </message>
+    <message id="prey_unlock_with_premium">
+        <source>prey_unlock_with_premium</source>
+        <translation>Unlock with Premium</translation>
+    </message>
+    <message id="prey_list_reroll">
+        <source>prey_list_reroll</source>
+        <translation>New List</translation>
+    </message>
+    <message id="prey_choose_prey">
+        <source>prey_choose_prey</source>
+        <translation>Choose Prey</translation>
+    </message>
+    <message id="prey_bonus_reroll">
+        <source>prey_bonus_reroll</source>
+        <translation>New Bonus</translation>
+    </message>
+    <message id="prey_hover_prey_view_active">
+        <source>prey_hover_prey_view_active</source>
+        <translation>Time left: %1</translation>
+    </message>
+    <message id="prey_hover_prey_view_inactive">
+        <source>prey_hover_prey_view_inactive</source>
+        <translation>This slot has no prey creature.</translation>
+    </message>
+    <message id="preyhuntingtask_select_your_hunt">
+        <source>preyhuntingtask_select_your_hunt</source>
+        <translation>Select Your Hunt</translation>
+    </message>
+    <message id="preyhuntingtask_selected">
+        <source>preyhuntingtask_selected</source>
+        <translation>Selected Hunt</translation>
+    </message>
+    <message id="preyhuntingtask_hunting_caption">
+        <source>preyhuntingtask_hunting_caption</source>
+        <translation>Hunting</translation>
+    </message>
+    <message id="preyhuntingtask_hunting_completed_caption">
+        <source>preyhuntingtask_hunting_completed_caption</source>
+        <translation>Hunt Completed</translation>
+    </message>
+    <message id="preyhuntingtask_exhausted_caption">
+        <source>preyhuntingtask_exhausted_caption</source>
+        <translation>Exhausted</translation>
+    </message>
+    <message id="preyhuntingtask_hunt_amount_caption">
+        <source>preyhuntingtask_hunt_amount_caption</source>
+        <translation>Hunt amount</translation>
+    </message>
+    <message id="preyhuntingtask_small_amount">
+        <source>preyhuntingtask_small_amount</source>
+        <translation>Small</translation>
+    </message>
+    <message id="preyhuntingtask_big_amount">
+        <source>preyhuntingtask_big_amount</source>
+        <translation>Big</translation>
+    </message>
+    <message id="preyhuntingtask_start">
+        <source>preyhuntingtask_start</source>
+        <translation>Start Hunt</translation>
+    </message>
+    <message id="preyhuntingtask_select_all">
+        <source>preyhuntingtask_select_all</source>
+        <translation>All Creatures</translation>
+    </message>
+    <message id="preyhuntingtask_claim_reward">
+        <source>preyhuntingtask_claim_reward</source>
+        <translation>Claim Reward</translation>
+    </message>
+    <message id="preyhuntingtask_reward_reroll">
+        <source>preyhuntingtask_reward_reroll</source>
+        <translation>New Reward</translation>
+    </message>
+    <message id="preyhuntingtask_cancel">
+        <source>preyhuntingtask_cancel</source>
+        <translation>Cancel Task</translation>
+    </message>
+    <message id="prey_preyview_function">
+        <source>prey_preyview_function</source>
+        <translation>Prey Creatures</translation>
+    </message>
+    <message id="prey_huntingtask_function">
+        <source>prey_huntingtask_function</source>
+        <translation>Hunting Tasks</translation>
+    </message>
+    <message id="prey_get_more_prey_wildcards_tooltip">
+        <source>prey_get_more_prey_wildcards_tooltip</source>
+        <translation>Get more prey wildcards in the store</translation>
+    </message>
+    <message id="prey_widget_tooltip_inactive">
+        <source>prey_widget_tooltip_inactive</source>
+        <translation>This prey slot is not active.</translation>
+    </message>
+    <message id="prey_widget_tooltip_click_widget">
+        <source>prey_widget_tooltip_click_widget</source>
+        <translation>Click to open the prey dialog.</translation>
+    </message>
+    <message id="preywidget_lenshelp_caption">
+        <source>preywidget_lenshelp_caption</source>
+        <translation>Prey Widget</translation>
+    </message>
+    <message id="preywidget_lenshelp">
+        <source>preywidget_lenshelp</source>
+        <translation>Shows your prey creatures and hunting tasks. Click a row to open its tab of the prey dialog.</translation>
+    </message>
+    <message id="preyhuntingtask_widget_tooltip_exhausted">
+        <source>preyhuntingtask_widget_tooltip_exhausted</source>
+        <translation>No hunting task is left for this slot today.</translation>
+    </message>
+    <message id="preyhuntingtask_widget_tooltip_click_widget">
+        <source>preyhuntingtask_widget_tooltip_click_widget</source>
+        <translation>Click to open the hunting tasks.</translation>
+    </message>
+    <message id="preyhuntingtask_widget_tooltip_inactive">
+        <source>preyhuntingtask_widget_tooltip_inactive</source>
+        <translation>No hunt is running in this slot.</translation>
     </message>
     <message id="action_column_header">
         <source>action_column_header</source>

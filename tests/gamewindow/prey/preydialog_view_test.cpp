@@ -1,0 +1,167 @@
+// The prey dialog with its real views on both tabs: what opens it and what refuses, the tabs,
+// the balances it asks for, clicks that reach the controllers, and the server's notices.
+#include "preyviewfixture.h"
+
+#include "gameactions/marketactions.h"
+#include "gameactions/messageactions.h"
+#include "gamewindow/prey/preyrenderinfo.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace marok::test::preyview {
+
+QString graphicsResourcesFile()
+{
+    return QStringLiteral(MAROK_GRAPHICS_RESOURCES);
+}
+
+}  // namespace marok::test::preyview
+
+namespace preydialog_view_test {
+
+using namespace marok::test::preyview;
+using marok::gamewindow::TPreyDialogController;
+
+class PreyDialogView : public PreyViewTest
+{
+protected:
+    std::vector<int> publishedTypes() const
+    {
+        std::vector<int> types;
+        for (const auto& pAction : m_publishedActions)
+            types.push_back(pAction->getType());
+        return types;
+    }
+
+    std::vector<quint32> balanceRequests() const
+    {
+        std::vector<quint32> types;
+        for (const auto& pAction : m_publishedActions)
+            if (const auto pRequest =
+                    std::dynamic_pointer_cast<marok::gameactions::TGameActionRequestResourceBalance>(pAction))
+                types.push_back(pRequest->getResourceType());
+        return types;
+    }
+};
+
+TEST_F(PreyDialogView, OpensOnBothTabsAndClicksReachTheControllers)
+{
+    fillPreyWorld();
+    openOn(0);
+    ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pDialog));
+    EXPECT_EQ(m_pDialog->activeTab(), TPreyDialogController::PreyCreatures);
+    EXPECT_EQ(balanceRequests(), (std::vector<quint32>{0, 1, 10, 50}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogItem("preySlot2") != nullptr; }));
+    EXPECT_EQ(textOf(dialogItem("captionText")), englishText("prey_caption"));
+    QQuickItem* pActive = dialogItem("preySlot0");
+    EXPECT_EQ(textOf(findItem(pActive, "slotCaption")), englishText("prey_selected"));
+    EXPECT_EQ(textOf(findItem(pActive, "monsterName")), "Grey Rat");
+    EXPECT_EQ(textOf(findItem(pActive, "bonusValue")), "+25%");
+    EXPECT_EQ(textOf(findItem(pActive, "bonusGrade")), QString::fromUtf8("★★★☆☆☆☆☆☆☆"));
+    EXPECT_EQ(textOf(findItem(pActive, "timeLeft")), "02:00");
+    EXPECT_EQ(textOf(findItem(dialogItem("preySlot1"), "slotCaption")), englishText("prey_select_your_prey"));
+    saveScreenshot(QStringLiteral("prey"), QStringLiteral("dialog_prey_tab"));
+
+    // A grid creature and its confirm button reach the server; the bestiary filter is typed.
+    clickItem(findItem(dialogItem("preySlot1"), "gridCreature2"));
+    const QStringList chosen = sentDuring([&] { clickItem(findItem(dialogItem("preySlot1"), "confirmSelectionButton")); });
+    EXPECT_EQ(chosen, QStringList{"eb010202"});
+    QQuickItem* pFilter = findItem(dialogItem("preySlot2"), "raceFilter");
+    ASSERT_NE(pFilter, nullptr);
+    pFilter->forceActiveFocus();
+    typeLatin1(QStringLiteral("toad"));
+    auto* pPanel2 = static_cast<marok::gamewindow::TPreyRenderInfo*>(preyPage().preyList().at(2));
+    EXPECT_EQ(pPanel2->bestiarySelection().rowCount(), 1);
+    clickItem(findItem(dialogItem("preySlot0"), "bonusRerollButton"));
+    EXPECT_TRUE(marok::gamewindow::test::dialogShows(preyPage().bonusRerollConfirmation()));
+    saveScreenshot(QStringLiteral("prey"), QStringLiteral("bonus_reroll_question"));
+    preyPage().bonusRerollConfirmation().closeDialog();
+
+    // The tab bar's second tab.
+    clickItem(dialogItem("tab2"));
+    EXPECT_EQ(m_pDialog->activeTab(), TPreyDialogController::HuntingTasks);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogItem("huntingTaskSlot2") != nullptr; }));
+    EXPECT_EQ(textOf(findItem(dialogItem("huntingTaskSlot0"), "slotCaption")),
+              englishText("preyhuntingtask_select_your_hunt"));
+    EXPECT_EQ(textOf(findItem(dialogItem("huntingTaskSlot1"), "slotCaption")),
+              englishText("preyhuntingtask_hunting_caption"));
+    EXPECT_EQ(textOf(findItem(dialogItem("huntingTaskSlot1"), "huntCount")), "120 / 600");
+    EXPECT_EQ(textOf(findItem(dialogItem("huntingTaskSlot1"), "rewardTokens")), "9");
+    EXPECT_EQ(textOf(findItem(dialogItem("huntingTaskSlot2"), "slotCaption")), englishText("prey_locked"));
+    saveScreenshot(QStringLiteral("prey"), QStringLiteral("dialog_hunting_tasks_tab"));
+    const QStringList claimed = sentDuring([&] {
+        clickItem(findItem(dialogItem("huntingTaskSlot0"), "race_3"));
+        clickItem(findItem(dialogItem("huntingTaskSlot0"), "startHuntButton"));
+    });
+    EXPECT_EQ(claimed, QStringList{});
+    EXPECT_EQ(messageOf(tasksPage().confirmation()), englishText("preyhuntingtask_confirm_start_task"));
+    EXPECT_EQ(yes(tasksPage().confirmation()), QStringList{"ba0003000300"});
+
+    // The close button.
+    clickItem(dialogItem("closeButton"));
+    EXPECT_EQ(m_pDialog->activeTab(), TPreyDialogController::NoTabInitialState);
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+}
+
+TEST_F(PreyDialogView, RefusalsTabsReopeningAndServerTexts)
+{
+    // Before the main world: the refusal, nothing else.
+    openOn(0);
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(messageOf(m_pDialog->refusalDialog()), englishText("prey_need_to_reach_main_text"));
+    EXPECT_TRUE(m_publishedActions.empty());
+    m_pDialog->refusalDialog().closeDialog();
+
+    // Slots still missing: the grey status line.
+    player().setReachedMain(1);
+    openOn(0);
+    ASSERT_EQ(publishedTypes(), std::vector<int>{99});
+    const auto pStatus = std::dynamic_pointer_cast<marok::gameactions::TGameActionSetStatusLine>(m_publishedActions[0]);
+    EXPECT_EQ(pStatus->getText(), englishText("prey_information_not_available"));
+    EXPECT_EQ(pStatus->getColour(), QColor(240, 240, 240, 255));
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+
+    // Tab 2 is no tab; a switch to the shown tab does nothing.
+    fillPreyWorld();
+    m_publishedActions.clear();
+    openOn(2);
+    EXPECT_TRUE(m_publishedActions.empty());
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+    openOn(1);
+    QSignalSpy tabChanges(m_pDialog.get(), &TPreyDialogController::activeTabChanged);
+    QSignalSpy slotsRebuilt(&tasksPage(), &marok::gamewindow::TPreyHuntingTasksPageController::preyHuntingTasksChanged);
+    m_pDialog->requestTabSwitch(TPreyDialogController::HuntingTasks);
+    EXPECT_EQ(tabChanges.count(), 0);
+    EXPECT_EQ(slotsRebuilt.count(), 0);
+    EXPECT_TRUE(tasksPage().freeListRerollTimer().isActive());
+
+    // Reopening closes first and asks again; the shown page is left.
+    QSignalSpy closed(m_pDialog.get(), &TPreyDialogController::dialogClosed);
+    m_publishedActions.clear();
+    openOn(0);
+    EXPECT_GE(closed.count(), 1);
+    EXPECT_FALSE(tasksPage().freeListRerollTimer().isActive());
+    EXPECT_TRUE(preyPage().freeListRerollTimer().isActive());
+    EXPECT_EQ(balanceRequests(), (std::vector<quint32>{0, 1, 10, 50}));
+    EXPECT_EQ(m_pDialog->preyWildcards(), 5);
+    EXPECT_EQ(m_pDialog->preyHuntingTaskTokens(), 12);
+
+    // A server text shows even with the dialog closed.
+    m_pDialog->requestClose();
+    Q_EMIT m_pSession->getPreyProtocolMessageHandler()->requestShowMessageDialog(QStringLiteral("<b>Not now</b>"));
+    EXPECT_TRUE(marok::gamewindow::test::dialogShows(m_pDialog->serverMessageDialog()));
+    EXPECT_EQ(messageOf(m_pDialog->serverMessageDialog()), "<b>Not now</b>");
+    saveScreenshot(QStringLiteral("prey"), QStringLiteral("server_message"));
+
+    // A new session closes everything and forgets the old storages.
+    m_pDialog->connectToGameSession(nullptr);
+    EXPECT_FALSE(marok::gamewindow::test::dialogShows(m_pDialog->serverMessageDialog()));
+    EXPECT_EQ(m_pDialog->preyWildcards(), 0);
+    QSignalSpy wildcards(m_pDialog.get(), &TPreyDialogController::preyWildcardAmountChanged);
+    prey().setPreyWildcardAmount(9);
+    EXPECT_EQ(wildcards.count(), 0);
+}
+
+}  // namespace preydialog_view_test
