@@ -8,6 +8,7 @@ import "qrc:/qmlcomponents"
 // controller decides every tab change; the view follows its `activeTab`.
 MarokDialog {
     id: preyDialog
+    objectName: "preyDialog"
 
     property QtObject controller: null
     readonly property int activeTab: controller ? controller.activeTab : PreyDialogController.NoTabInitialState

@@ -220,7 +220,8 @@ Rectangle {
                         textFormat: Text.PlainText
                         color: model.isHuntingTaskSelected ? MarokStyle.textDisabled : MarokStyle.white2
                         font.pixelSize: MarokStyle.fontSizeNormal
-                        text: model.name
+                        // A race the static data does not name shows its number.
+                        text: model.name !== "" ? model.name : "#" + model.id
                     }
                     MouseArea {
                         anchors.fill: parent

@@ -23,6 +23,7 @@
 #include "fakeloginserver.h"
 #include "fakeloginservice.h"
 #include "imbuingserverbodies.h"
+#include "preyserverbodies.h"
 #include "storeserverbodies.h"
 #include "tradebodies.h"
 #include "game/gameactionrouter.h"
@@ -2550,6 +2551,80 @@ TEST_F(GameSessionRoadTest, TheButtonBarsForgeButtonOpensTheForgeReadOnlyOnItsHi
     const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-exaltation-forge.png"));
+}
+
+// The button bar's prey button opens the prey dialog on its prey tab for a character in the main
+// world whose slots have arrived, and the dialog asks the server for the four balances it shows;
+// the prey widget's hunting-task row opens the dialog's other tab.
+TEST_F(GameSessionRoadTest, OnScreenThePreyButtonAndWidgetOpenThePreyDialogOnTheirTabs)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(registerGraphicsResources());
+    for (const QByteArray& body :
+         {marok::test::playerDataBasicBody(true), marok::test::preyPricesBody({2000, 1, 5, 1000, 2000, 5, 1}),
+          marok::test::preyActiveBody(0, "grey rat", 0, 25, 3, 7200, 0),
+          marok::test::preyGridBody(1, {"grey rat", "cave beetle", "marsh toad"}, 7260),
+          marok::test::preyBestiaryBody(2, {1, 4464, 3}, 0), marok::test::huntingTaskLockedBody(0, 0),
+          marok::test::huntingTaskLockedBody(1, 1), marok::test::huntingTaskLockedBody(2, 1)})
+        m_serverScriptedBodies.append(QString::fromLatin1(body.toHex()));
+    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
+    ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
+    ASSERT_TRUE(enterWorld());
+    const auto waitForItem = [this](const char* name) {
+        QQuickItem* pItem = nullptr;
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return (pItem = findRoadItem(m_window.contentItem(), QString::fromLatin1(name))) != nullptr; },
+            waitLimitMilliseconds()));
+        return pItem;
+    };
+    QQuickItem* pButtonBarPanel = waitForItem("buttonBarPanel");
+    ASSERT_NE(pButtonBarPanel, nullptr);
+    QObject* pButtonBar = pButtonBarPanel->property("panelController").value<QObject*>();
+    ASSERT_NE(pButtonBar, nullptr);
+    // The slots' data arrive after the world entry.
+    QTest::qWait(300);
+
+    // The prey button: the prey tab with its three slots, and the four balances asked for.
+    const int sent = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onPreyDialogButtonClicked"));
+    QQuickItem* pDialog = waitForItem("preyDialog");
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_NE(waitForItem("preySlot2"), nullptr);
+    const auto balanceRequests = [&] {
+        QStringList requests;
+        const QStringList bodies = frameBodies();
+        for (int index = sent; index < bodies.size(); ++index)
+            if (bodies[index].startsWith(QStringLiteral("ed")))
+                requests << bodies[index];
+        return requests;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return balanceRequests() == QStringList{"ed00", "ed01", "ed0a", "ed32"}; },
+                                waitLimitMilliseconds()))
+        << balanceRequests().join(' ').toStdString();
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+    QTest::qWait(100);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-prey-dialog.png"));
+    QQuickItem* pClose = findRoadItem(pDialog, QStringLiteral("closeButton"));
+    ASSERT_NE(pClose, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pClose, "clicked"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return findRoadItem(m_window.contentItem(), QStringLiteral("preyDialog")) == nullptr; },
+                                waitLimitMilliseconds()));
+
+    // The prey widget: three rows of each kind; a hunting-task row opens the hunting tasks.
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onPreyWidgetButtonClicked"));
+    QQuickItem* pWidget = waitForItem("preywidget");
+    ASSERT_NE(pWidget, nullptr);
+    ASSERT_NE(waitForItem("huntingTaskRow2"), nullptr);
+    EXPECT_NE(findRoadItem(pWidget, QStringLiteral("preyRow2")), nullptr);
+    QTest::qWait(100);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-prey-widget.png"));
+    QObject* pWidgetController = pWidget->property("widgetController").value<QObject*>();
+    ASSERT_NE(pWidgetController, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pWidgetController, "requestOpenPreyHuntingTasksDialog"));
+    EXPECT_NE(waitForItem("huntingTaskSlot2"), nullptr);
 }
 
 // The bottom bar after the login: the carried objects' names in one request after the login, a

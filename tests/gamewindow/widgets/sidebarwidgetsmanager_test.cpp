@@ -86,6 +86,13 @@ class WidgetToggle
     : public WidgetsManagerTest
     , public ::testing::WithParamInterface<sidebarwidgetsmanager_test::TToggleCase>
 {
+protected:
+    // Widgets whose rows show marks (the prey widget's) draw them from the graphics resources.
+    void SetUp() override
+    {
+        WidgetsManagerTest::SetUp();
+        provideWidgetImages();
+    }
 };
 
 TEST_P(WidgetToggle, OpensThenClosesWithItsOptionsSavedAndTheLayoutFollows)

@@ -73,6 +73,13 @@ class WidgetView
     : public WidgetsManagerTest
     , public ::testing::WithParamInterface<widgetviews_test::TViewCase>
 {
+protected:
+    // Widgets whose rows show marks (the prey widget's) draw them from the graphics resources.
+    void SetUp() override
+    {
+        WidgetsManagerTest::SetUp();
+        provideWidgetImages();
+    }
 };
 
 TEST_P(WidgetView, ShowsItsCaptionAndItsCloseButtonClosesIt)
