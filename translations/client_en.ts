@@ -8018,6 +8018,7 @@ Value: %2 each, %3 in all</translation>
     <message id="waste_gaugetarget_description">
         <source>waste_gaugetarget_description</source>
         <translation>Enter the supply value per hour you aim to stay under:</translation>
+    </message>
     <message id="prey_bonus_type_damage_boost">
         <source>prey_bonus_type_damage_boost</source>
         <translation>Damage Boost</translation>

@@ -73,13 +73,15 @@ void TPreyDialogController::connectToGameSession(const std::shared_ptr<marok::ga
     m_pPreyStorage.reset();
     m_pTaskStorage.reset();
     m_pPlayerData.reset();
+    // The pages let go of an ended session too: holding it would keep the whole session alive
+    // until the next login.
+    m_pPreyPage->connectToGameSession(pGameSession);
+    m_pHuntingTasksPage->connectToGameSession(pGameSession);
     if (!pGameSession)
         return;
     m_pPreyStorage = pGameSession->getPreyStorage();
     m_pTaskStorage = pGameSession->getPreyHuntingTaskStorage();
     m_pPlayerData = pGameSession->getPlayerData();
-    m_pPreyPage->connectToGameSession(pGameSession);
-    m_pHuntingTasksPage->connectToGameSession(pGameSession);
     if (m_pPreyStorage)
         m_sessionConnections.addConnection(connect(m_pPreyStorage.get(), &prey::TPreyStorage::preyWildcardAmountChanged,
                                                    this, &TPreyDialogController::preyWildcardAmountChanged));

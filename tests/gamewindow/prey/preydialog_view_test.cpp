@@ -155,10 +155,13 @@ TEST_F(PreyDialogView, RefusalsTabsReopeningAndServerTexts)
     EXPECT_EQ(messageOf(m_pDialog->serverMessageDialog()), "<b>Not now</b>");
     saveScreenshot(QStringLiteral("prey"), QStringLiteral("server_message"));
 
-    // A new session closes everything and forgets the old storages.
+    // The session's end closes everything and lets go of the session, the pages' hold included.
+    const long heldBefore = m_pSession.use_count();
     m_pDialog->connectToGameSession(nullptr);
     EXPECT_FALSE(marok::gamewindow::test::dialogShows(m_pDialog->serverMessageDialog()));
     EXPECT_EQ(m_pDialog->preyWildcards(), 0);
+    EXPECT_EQ(m_pSession.use_count(), heldBefore - 3) << "the dialog and both pages held it";
+    EXPECT_EQ(preyPage().preyWildcards(), englishText("dummy_unknown"));
     QSignalSpy wildcards(m_pDialog.get(), &TPreyDialogController::preyWildcardAmountChanged);
     prey().setPreyWildcardAmount(9);
     EXPECT_EQ(wildcards.count(), 0);
