@@ -143,13 +143,24 @@ void BM_CombatMinuteWithTheAnalysersOpen(benchmark::State& state)
     QObject::connect(&lootAnalyser.itemsModel(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
     // The hunting analyser's view reads its lines whenever they change.
     QObject::connect(&hunt, &THuntingSessionWidgetController::lootedItemsChanged,
-                     [&hunt] { benchmark::DoNotOptimize(hunt.lootedItems()); });
+                     [&hunt] { benchmark::DoNotOptimize(hunt.lootedItemsText()); });
     QObject::connect(&hunt, &THuntingSessionWidgetController::gainOrWasteChanged,
                      [&hunt] { benchmark::DoNotOptimize(hunt.gainWasteSumString()); });
+    auto combatSecond = [&bench](int second) {
+        bench.second(second);
+        QCoreApplication::processEvents();
+    };
+    // A first minute builds the views' rows, as the first minutes of a hunt do.
+    for (int second = 0; second < 60; ++second) {
+        combatSecond(second);
+        QThread::usleep(1100);
+        QCoreApplication::processEvents();
+    }
+    rowChanges = 0;
     int minutes = 0;
     for (auto _ : state) {
         for (int second = 0; second < 60; ++second) {
-            bench.second(second);
+            combatSecond(second);
             // The grid's merge waits for its millisecond, which is not the analysers' cost.
             state.PauseTiming();
             QThread::usleep(1100);

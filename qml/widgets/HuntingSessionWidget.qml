@@ -13,7 +13,6 @@ MarokSidebarWidget {
     initialContentHeight: 260
     readonly property string iconSource: "/images/skin/classic/icon-huntingsessionanalyser-widget.png"
     readonly property var controller: widgetController
-    readonly property string subentryPrefix: qsTrId("subentry_prefix")
 
     captionTools: [
         MarokSidebarWidgetButton {
@@ -136,9 +135,7 @@ MarokSidebarWidget {
             Text {
                 objectName: "huntingSessionKills"
                 width: lines.width
-                text: analyser.controller && analyser.controller.killedMonsters.length > 0
-                      ? analyser.controller.killedMonsters.join("\n")
-                      : analyser.subentryPrefix.arg(qsTrId("huntinganalyser_no_kills"))
+                text: analyser.controller ? analyser.controller.killedMonstersText : ""
                 textFormat: Text.PlainText
                 color: MarokStyle.textDefault
                 font.pixelSize: MarokStyle.fontSizeSmall + 1
@@ -153,9 +150,7 @@ MarokSidebarWidget {
             Text {
                 objectName: "huntingSessionLoot"
                 width: lines.width
-                text: analyser.controller && analyser.controller.lootedItems.length > 0
-                      ? analyser.controller.lootedItems.join("\n")
-                      : analyser.subentryPrefix.arg(qsTrId("huntinganalyser_no_loot"))
+                text: analyser.controller ? analyser.controller.lootedItemsText : ""
                 textFormat: Text.PlainText
                 color: MarokStyle.textDefault
                 font.pixelSize: MarokStyle.fontSizeSmall + 1

@@ -102,6 +102,16 @@ QStringList huntingSessionItemLines(const std::vector<std::pair<QString, quint32
     return huntingEntryLines("huntinganalyser_item", items);
 }
 
+QStringList huntingSessionListLines(const QStringList& lines, const char* noneTextId)
+{
+    return lines.isEmpty() ? QStringList{qtTrId("subentry_prefix").arg(qtTrId(noneTextId))} : lines;
+}
+
+QString huntingSessionListText(const QStringList& lines, const char* noneTextId)
+{
+    return huntingSessionListLines(lines, noneTextId).join(QLatin1Char('\n'));
+}
+
 qint64 huntingSessionBalance(quint64 gain, quint64 waste)
 {
     // Both are sums of 32-bit counts times prices; as signed values their difference is the
@@ -115,13 +125,10 @@ QString huntingSessionSummaryText(const THuntingSessionFigures& figures)
     lines.append(qtTrId("huntinganalyser_session_time").arg(huntingDateTimeText(figures.start), huntingDateTimeText(figures.end)));
     for (const THuntingSummaryFigure& figure : huntingSummaryFigures(figures))
         lines.append(huntingLabelled(figure.textLabelId, figure.value));
-    const QString prefix = qtTrId("subentry_prefix");
     lines.append(qtTrId("huntinganalyser_killed_monsters") + QLatin1Char(':'));
-    const QStringList monsters = huntingSessionMonsterLines(figures.killedMonsters);
-    lines.append(monsters.isEmpty() ? QStringList{prefix.arg(qtTrId("huntinganalyser_no_kills"))} : monsters);
+    lines.append(huntingSessionListLines(huntingSessionMonsterLines(figures.killedMonsters), "huntinganalyser_no_kills"));
     lines.append(qtTrId("huntinganalyser_looted_items") + QLatin1Char(':'));
-    const QStringList items = huntingSessionItemLines(figures.lootedItems);
-    lines.append(items.isEmpty() ? QStringList{prefix.arg(qtTrId("huntinganalyser_no_loot"))} : items);
+    lines.append(huntingSessionListLines(huntingSessionItemLines(figures.lootedItems), "huntinganalyser_no_loot"));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -269,6 +269,16 @@ QStringList THuntingSessionWidgetController::killedMonsters() const
     return pHunting ? huntingSessionMonsterLines(huntingKillCounts(*pHunting)) : QStringList();
 }
 
+QString THuntingSessionWidgetController::lootedItemsText() const
+{
+    return huntingSessionListText(lootedItems(), "huntinganalyser_no_loot");
+}
+
+QString THuntingSessionWidgetController::killedMonstersText() const
+{
+    return huntingSessionListText(killedMonsters(), "huntinganalyser_no_kills");
+}
+
 void THuntingSessionWidgetController::requestConfigurationContextMenu()
 {
     if (!m_pGameSession) {

@@ -46,6 +46,10 @@ class THuntingSessionWidgetController : public TContentOptionsWidgetController
     Q_PROPERTY(QString healingPerHourString READ healingPerHourString NOTIFY damageOrHealingChanged FINAL)
     Q_PROPERTY(QStringList lootedItems READ lootedItems NOTIFY lootedItemsChanged FINAL)
     Q_PROPERTY(QStringList killedMonsters READ killedMonsters NOTIFY killedMonstersChanged FINAL)
+    // The lines as one text, with the none line for an empty list: the view reads a long list
+    // once per change, where a script walk over the list property reads it again per line.
+    Q_PROPERTY(QString lootedItemsText READ lootedItemsText NOTIFY lootedItemsChanged FINAL)
+    Q_PROPERTY(QString killedMonstersText READ killedMonstersText NOTIFY killedMonstersChanged FINAL)
 
 public:
     static const char* const WIDGET_URL;
@@ -74,6 +78,8 @@ public:
     QString healingPerHourString() const;
     QStringList lootedItems() const;
     QStringList killedMonsters() const;
+    QString lootedItemsText() const;
+    QString killedMonstersText() const;
 
     Q_INVOKABLE void requestConfigurationContextMenu();
 
