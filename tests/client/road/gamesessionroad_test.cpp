@@ -3489,3 +3489,44 @@ TEST_F(GameSessionRoadTest, OnScreenTheOwnCharactersSetOutfitOpensTheOutfitDialo
                                 waitLimitMilliseconds()));
     EXPECT_FALSE(frameBodies().mid(sentBefore).filter(QRegularExpression("^d3")).size() > 0);
 }
+
+// The analytics selector opens by the button bar's button, and its buttons open the loot, waste
+// and damage input analysers in the running client, which show what the server sent: 30 beast
+// pelts looted and 120 fire taken from a wolf.
+TEST_F(GameSessionRoadTest, OnScreenTheAnalyticsSelectorOpensTheAnalysersWithTheServersHunt)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    m_serverScriptedBodies = QJsonArray{QStringLiteral("cf8c001e0a0042656173742050656c74"),
+                                        QStringLiteral("cc02780000000106006120776f6c66")};
+    // The kit's assets know the pelt as a stack, as the server's loot message takes it.
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(enterKitWorldOnScreen());
+    QQuickItem* pButton = unfoldedButtonBarButton(m_window.contentItem(), QStringLiteral("analyticsButton"));
+    ASSERT_NE(pButton, nullptr);
+    QQuickItem* pSelector = openWidgetByButton(pButton, QStringLiteral("analyticsSelectorWidget"));
+    ASSERT_NE(pSelector, nullptr);
+    const std::pair<const char*, const char*> analysers[] = {{"lootAnalyser", "lootAndWasteWidget"},
+                                                             {"damageInputAnalyser", "damageInputWidget"}};
+    QQuickItem* pLoot = nullptr;
+    QQuickItem* pDamage = nullptr;
+    for (const auto& [button, widget] : analysers) {
+        QQuickItem* pOpened = openWidgetByButton(findRoadItem(pSelector, "analyticsSelector_" + QString::fromLatin1(button)),
+                                                 QString::fromLatin1(widget));
+        ASSERT_NE(pOpened, nullptr) << button;
+        (pLoot == nullptr ? pLoot : pDamage) = pOpened;
+    }
+    auto* pLootController = pLoot->property("widgetController").value<QObject*>();
+    auto* pDamageController = pDamage->property("widgetController").value<QObject*>();
+    ASSERT_NE(pLootController, nullptr);
+    ASSERT_NE(pDamageController, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return pLootController->property("gainWasteValueString").toString() == QStringLiteral("300"); },
+        waitLimitMilliseconds()))
+        << pLootController->property("gainWasteValueString").toString().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return pDamageController->property("totalDamageString").toString() == QStringLiteral("120"); },
+        waitLimitMilliseconds()))
+        << pDamageController->property("totalDamageString").toString().toStdString();
+    widgetroad_test::saveRoadScreenshot(m_window, pDamage, QStringLiteral("road-analysers.png"));
+}
