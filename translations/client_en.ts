@@ -8551,5 +8551,37 @@ Value: %2 each, %3 in all</translation>
         <source>exaltation_forge_fusion_resource_item_hover_text</source>
         <translation>This object is used up by the fusion.</translation>
     </message>
+    <message id="pickitems_caption">
+        <source>pickitems_caption</source>
+        <translation>Choose Your Reward</translation>
+    </message>
+    <message id="pickitems_single_weight">
+        <source>pickitems_single_weight</source>
+        <translation>Weight: %1</translation>
+    </message>
+    <message id="ounce_short">
+        <source>ounce_short</source>
+        <translation>oz</translation>
+    </message>
+    <message id="pickitems_pick_count_tracker">
+        <source>pickitems_pick_count_tracker</source>
+        <translation>Picked: &lt;font color="%3"&gt;%1 of %2&lt;/font&gt;</translation>
+    </message>
+    <message id="pickitems_free_capacity">
+        <source>pickitems_free_capacity</source>
+        <translation>Free capacity: %1</translation>
+    </message>
+    <message id="pickitems_total_weight">
+        <source>pickitems_total_weight</source>
+        <translation>Total weight: %1</translation>
+    </message>
+    <message id="pickitems_exact_amount_tooltip">
+        <source>pickitems_exact_amount_tooltip</source>
+        <translation>Pick exactly %1 objects.</translation>
+    </message>
+    <message id="pickitems_too_heavy_tooltip">
+        <source>pickitems_too_heavy_tooltip</source>
+        <translation>You cannot carry that much.</translation>
+    </message>
 </context>
 </TS>

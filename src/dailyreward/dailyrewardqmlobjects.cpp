@@ -1,6 +1,7 @@
 #include "dailyreward/dailyrewardqmlobjects.h"
 
 #include <QDateTime>
+#include <QtDebug>
 
 namespace marok::dailyreward {
 
@@ -14,12 +15,13 @@ QString dailyRewardWeightText(quint64 hundredths)
 }  // namespace
 
 TQmlObjectToPick::TQmlObjectToPick(const QString& name, quint32 weight, quint16 objectId, quint8 amount,
-                                   QObject* pParent)
+                                   quint8 maximumAmount, QObject* pParent)
     : QObject(pParent)
     , m_name(name)
     , m_weight(weight)
     , m_objectId(objectId)
     , m_amount(amount)
+    , m_maximumAmount(maximumAmount)
 {
 }
 
@@ -35,6 +37,10 @@ QString TQmlObjectToPick::getTotalWeight() const
 
 void TQmlObjectToPick::setAmount(int amount)
 {
+    if (amount < 0 || amount > m_maximumAmount) {
+        qWarning() << "An amount of" << amount << "of" << m_name << "is outside 0 to" << m_maximumAmount;
+        return;
+    }
     if (amount == m_amount)
         return;
     m_amount = static_cast<quint8>(amount);

@@ -21,16 +21,21 @@ class TQmlObjectToPick : public QObject
     Q_PROPERTY(int amount READ getAmount WRITE setAmount NOTIFY amountChanged)
 
 public:
-    TQmlObjectToPick(const QString& name, quint32 weight, quint16 objectId, quint8 amount, QObject* pParent = nullptr);
+    // The amount stays within 0 .. maximumAmount (the reward's pick count).
+    TQmlObjectToPick(const QString& name, quint32 weight, quint16 objectId, quint8 amount,
+                     quint8 maximumAmount = 255, QObject* pParent = nullptr);
 
     QString getName() const { return m_name; }
     QString getSingleWeight() const;
     int getObjectID() const { return m_objectId; }
     QString getTotalWeight() const;
     int getAmount() const { return m_amount; }
+    // Of one piece, in hundredths of an ounce.
+    quint32 getWeight() const { return m_weight; }
 
 public Q_SLOTS:
-    // Keeps the low 8 bits.
+    // An amount outside 0 .. the maximum is logged and changes nothing: cutting it to 8 bits
+    // would pick another number than the player asked for.
     void setAmount(int amount);
 
 Q_SIGNALS:
@@ -41,6 +46,7 @@ private:
     quint32 m_weight;
     quint16 m_objectId;
     quint8 m_amount;
+    quint8 m_maximumAmount;
 };
 
 // One history entry as the reward wall's history lists it.

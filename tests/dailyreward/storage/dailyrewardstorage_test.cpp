@@ -108,12 +108,17 @@ TEST(DailyRewardValueObjects, WeightsShowHundredthsWithTwoDecimals)
     }
 }
 
-TEST(DailyRewardValueObjects, AmountKeepsEightBitsAndSignalsOnChange)
+TEST(DailyRewardValueObjects, AmountStaysWithinItsMaximumAndSignalsOnChange)
 {
-    marok::dailyreward::TQmlObjectToPick object(QStringLiteral("arrow"), 100, 0x0C00, 1);
+    marok::dailyreward::TQmlObjectToPick object(QStringLiteral("arrow"), 100, 0x0C00, 1, 3);
     QSignalSpy changed(&object, &marok::dailyreward::TQmlObjectToPick::amountChanged);
-    object.setAmount(300);
-    EXPECT_EQ(object.getAmount(), 44);
+    // Outside 0 .. 3 nothing changes (not the low 8 bits of 300, which are 44).
+    for (const int refused : {300, 4, -1})
+        object.setAmount(refused);
+    EXPECT_EQ(object.getAmount(), 1);
+    EXPECT_TRUE(changed.isEmpty());
+    object.setAmount(3);
+    EXPECT_EQ(object.getAmount(), 3);
     object.setAmount(1);
     object.setAmount(1);
     EXPECT_EQ(changed.count(), 2);

@@ -1,0 +1,228 @@
+// The daily reward pick dialog with its real view over a session double: the objects of the
+// reward at the next position (premium or free half), the amounts and their limits, the weight
+// against the free capacity, the choice handed back, and closing.
+#include "dialogviewfixture.h"
+
+#include "container/objectappearanceinstanceinfostorage.h"
+#include "dailyreward/dailyrewardqmlobjects.h"
+#include "dailyreward/dailyrewardstorage.h"
+#include "game/gamesessionmetainfo.h"
+#include "game/playerdata.h"
+#include "game/premiumtimestorage.h"
+#include "gamesessiondouble.h"
+#include "gamewindow/rewardwall/dailyrewardpickitemsdialogcontroller.h"
+#include "main/messagecapture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace pickitemsdialog_test {
+
+using marok::dailyreward::TDailyRewardItemWithCountList;
+using marok::dailyreward::TObjectAppearanceInstanceTypeID;
+using marok::dailyreward::TQmlObjectToPick;
+using marok::gamewindow::TDailyRewardPickItemsDialogController;
+
+TObjectAppearanceInstanceTypeID objectId(quint16 typeId)
+{
+    TObjectAppearanceInstanceTypeID id;
+    id.typeId = typeId;
+    return id;
+}
+
+class PickItemsDialogTest : public marok::gamewindow::test::DialogViewTest
+{
+protected:
+    void SetUp() override
+    {
+        DialogViewTest::SetUp();
+        ASSERT_TRUE(marok::test::installClientTranslation());
+        m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
+        m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
+        m_pPremium = std::make_shared<marok::game::TPremiumTimeStorage>(m_services.pClock);
+        m_pPremium->setPremium(true, 0);
+        // Slot 0: free = fixed coins, premium = pick 3 of the pelt (1.50 oz) and the wing (20.00 oz).
+        auto& rewards = *m_pSession->getDailyRewardStorage();
+        rewards.addFixedItemsReward(false, 0, 0, {objectId(3031)}, {50});
+        rewards.addPickItemsReward(true, 3, {objectId(140), objectId(141)});
+        rewards.finishAddReward();
+        rewards.setNextDailyRewardPosition(0);
+        auto& infos = *m_pSession->getObjectAppearanceInstanceInfoStorage();
+        infos.setName(objectId(140), QStringLiteral("Beast Pelt"));
+        infos.setValue(objectId(140), 150);
+        infos.setName(objectId(141), QStringLiteral("Bat <b>Wing</b>"));
+        infos.setValue(objectId(141), 2000);
+        m_pSession->getPlayerData()->setFreeCapacity(45000);
+        m_pDialog = std::make_unique<TDailyRewardPickItemsDialogController>(&engine(), m_pDialogPlaceholder);
+        m_pDialog->connectToGameSession(m_pSession);
+        m_pDialog->setPremiumTimeStorage(m_pPremium);
+        QObject::connect(m_pDialog.get(), &TDailyRewardPickItemsDialogController::itemsPicked,
+                         [this](const TDailyRewardItemWithCountList& picked) { m_picked.push_back(picked); });
+        showWindow(QSize(900, 700));
+    }
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        DialogViewTest::TearDown();
+    }
+
+    QQuickItem* item(const QString& objectName) const { return findItem(m_pDialog->dialogItem(), objectName); }
+    QQuickItem* rowItem(int row, const char* objectName) const
+    {
+        return findItem(item(QStringLiteral("pickRow%1").arg(row)), QString::fromLatin1(objectName));
+    }
+    TQmlObjectToPick* object(int row) const
+    {
+        return qobject_cast<TQmlObjectToPick*>(m_pDialog->objectToPickModel().value(row));
+    }
+    void typeAmount(int row, const QString& text)
+    {
+        QQuickItem* pField = rowItem(row, "amountField");
+        pField->forceActiveFocus();
+        pField->setProperty("text", QString());
+        typeLatin1(text);
+        QTest::keyClick(&window(), Qt::Key_Tab);
+    }
+
+    marok::test::TGameSessionServices m_services;
+    std::shared_ptr<marok::test::TGameSessionDouble> m_pSession;
+    std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremium;
+    std::unique_ptr<TDailyRewardPickItemsDialogController> m_pDialog;
+    std::vector<TDailyRewardItemWithCountList> m_picked;
+};
+
+TEST_F(PickItemsDialogTest, ThePlayerPicksExactlyTheCountWithinTheCapacityAndTheChoiceGoesBack)
+{
+    m_pDialog->showDialog();
+    ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pDialog));
+    EXPECT_EQ(item(QStringLiteral("captionText"))->property("text").toString(), englishText("pickitems_caption"));
+    ASSERT_EQ(m_pDialog->objectToPickModel().size(), 2);
+    EXPECT_EQ(rowItem(0, "pickName")->property("text").toString(), QStringLiteral("Beast Pelt"));
+    EXPECT_EQ(rowItem(1, "pickName")->property("text").toString(), QStringLiteral("Bat <b>Wing</b>"))
+        << "an object's name is plain text";
+    EXPECT_EQ(rowItem(0, "pickWeight")->property("text").toString(),
+              englishText("pickitems_single_weight").arg(QStringLiteral("1.50")) + " " + englishText("ounce_short"));
+    EXPECT_EQ(object(1)->getSingleWeight(), QStringLiteral("20.00"));
+    EXPECT_EQ(m_pDialog->totalPickCount(), 3u);
+    EXPECT_EQ(m_pDialog->capacity(), QStringLiteral("450.00"));
+    EXPECT_FALSE(item(QStringLiteral("okButton"))->isEnabled());
+
+    // Plus twice on the pelt, then the most on the wing: 2 and 1.
+    clickItem(rowItem(0, "plusButton"));
+    clickItem(rowItem(0, "plusButton"));
+    clickItem(rowItem(1, "mostButton"));
+    EXPECT_EQ(object(0)->getAmount(), 2);
+    EXPECT_EQ(object(1)->getAmount(), 1);
+    EXPECT_EQ(m_pDialog->pickCountLeft(), 0u);
+    EXPECT_EQ(m_pDialog->currentTotalWeight(), QStringLiteral("23.00"));
+    EXPECT_FALSE(rowItem(0, "plusButton")->isEnabled());
+    EXPECT_TRUE(item(QStringLiteral("okButton"))->isEnabled());
+    EXPECT_TRUE(item(QStringLiteral("pickCountTracker"))->property("text").toString().contains(QStringLiteral("3 of 3")));
+    saveScreenshot(QStringLiteral("rewardwall"), QStringLiteral("pick-items"));
+
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_EQ(m_picked.size(), 1U);
+    ASSERT_EQ(m_picked[0].size(), 2U);
+    EXPECT_EQ(m_picked[0][0].Item.typeId, 140);
+    EXPECT_EQ(m_picked[0][0].Count, 2);
+    EXPECT_EQ(m_picked[0][1].Item.typeId, 141);
+    EXPECT_EQ(m_picked[0][1].Count, 1);
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+
+    // Reopened, every amount starts at 0 again.
+    m_pDialog->showDialog();
+    EXPECT_EQ(object(0)->getAmount(), 0);
+    EXPECT_EQ(m_pDialog->currentPickCount(), 0u);
+    EXPECT_EQ(rowItem(0, "amountField")->property("text").toString(), QStringLiteral("0"));
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
+TEST_F(PickItemsDialogTest, TooManyOrTooHeavyKeepsOkClosedAndHandsNothingBack)
+{
+    m_pDialog->showDialog();
+    typeAmount(0, QStringLiteral("2"));
+    typeAmount(1, QStringLiteral("2"));
+    EXPECT_EQ(m_pDialog->currentPickCount(), 4u);
+    EXPECT_EQ(m_pDialog->pickCountLeft(), 0u) << "never below 0";
+    EXPECT_FALSE(item(QStringLiteral("okButton"))->isEnabled());
+    m_pDialog->okButtonClicked();
+    EXPECT_TRUE(m_picked.empty());
+
+    typeAmount(1, QStringLiteral("1"));
+    const struct
+    {
+        quint32 freeCapacity;
+        bool tooHeavy;
+    } capacities[] = {{2299, true}, {2300, false}};
+    for (const auto& capacity : capacities) {
+        m_pSession->getPlayerData()->setFreeCapacity(capacity.freeCapacity);
+        m_pDialog->onAmountChagned();
+        EXPECT_EQ(m_pDialog->isTooHeavy(), capacity.tooHeavy) << capacity.freeCapacity;
+        EXPECT_EQ(item(QStringLiteral("okButton"))->isEnabled(), !capacity.tooHeavy) << capacity.freeCapacity;
+    }
+    m_pSession->getPlayerData()->setFreeCapacity(2299);
+    m_pDialog->onAmountChagned();
+    m_pDialog->okButtonClicked();
+    EXPECT_TRUE(m_picked.empty());
+    saveScreenshot(QStringLiteral("rewardwall"), QStringLiteral("pick-items-too-heavy"));
+    // Escape closes without a choice.
+    QTest::keyClick(&window(), Qt::Key_Escape);
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+    EXPECT_TRUE(m_picked.empty());
+}
+
+TEST_F(PickItemsDialogTest, AmountsOutsideThePickCountAreRefusedAndTheFieldIsClamped)
+{
+    m_pDialog->showDialog();
+    {
+        marok::test::TMessageCapture messages;
+        for (const int amount : {4, 300, -1})
+            object(0)->setAmount(amount);
+        EXPECT_EQ(object(0)->getAmount(), 0);
+        EXPECT_EQ(messages.warnings().size(), 3);
+    }
+    typeAmount(0, QStringLiteral("99"));
+    EXPECT_EQ(object(0)->getAmount(), 3) << "the field keeps to the pick count";
+    EXPECT_EQ(rowItem(0, "amountField")->property("text").toString(), QStringLiteral("3"));
+    clickItem(rowItem(0, "minusButton"));
+    EXPECT_EQ(object(0)->getAmount(), 2);
+    clickItem(rowItem(0, "zeroButton"));
+    EXPECT_EQ(object(0)->getAmount(), 0);
+    EXPECT_FALSE(rowItem(0, "zeroButton")->isEnabled());
+}
+
+TEST_F(PickItemsDialogTest, OnlyAPickRewardAtAnExistingPositionOpensTheDialog)
+{
+    const struct
+    {
+        const char* name;
+        bool premium;
+        quint8 position;
+        bool shows;
+    } cases[] = {
+        {"the premium half picks", true, 0, true},
+        {"the free half is fixed", false, 0, false},
+        {"a position past the slots", true, 5, false},
+    };
+    for (const auto& testCase : cases) {
+        m_pPremium->setPremium(testCase.premium, 0);
+        m_pSession->getDailyRewardStorage()->setNextDailyRewardPosition(testCase.position);
+        m_pDialog->showDialog();
+        EXPECT_EQ(m_pDialog->dialogItem() != nullptr, testCase.shows) << testCase.name;
+        EXPECT_EQ(m_pDialog->totalPickCount(), testCase.shows ? 3u : 0u) << testCase.name;
+        m_pDialog->closeDialog();
+    }
+    // Without a session nothing opens and the capacity reads 0.
+    m_pDialog->connectToGameSession(nullptr);
+    m_pDialog->showDialog();
+    EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
+    EXPECT_EQ(m_pDialog->capacity(), QStringLiteral("0.00"));
+    EXPECT_FALSE(m_pDialog->isTooHeavy());
+}
+
+}  // namespace pickitemsdialog_test
