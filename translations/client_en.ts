@@ -8583,5 +8583,105 @@ Value: %2 each, %3 in all</translation>
         <source>pickitems_too_heavy_tooltip</source>
         <translation>You cannot carry that much.</translation>
     </message>
+    <message id="charactertrade_add_highlight">
+        <source>charactertrade_add_highlight</source>
+        <translation>Highlight %1 (not chosen)</translation>
+    </message>
+    <message id="charactertrade_add_highlight_tooltip">
+        <source>charactertrade_add_highlight_tooltip</source>
+        <translation>Choose a highlight</translation>
+    </message>
+    <message id="charactertrade_add_item_tooltip">
+        <source>charactertrade_add_item_tooltip</source>
+        <translation>Choose an object</translation>
+    </message>
+    <message id="charactertrade_auction_end_time_text">
+        <source>charactertrade_auction_end_time_text</source>
+        <translation>Auction end:</translation>
+    </message>
+    <message id="charactertrade_auction_start_bid_text">
+        <source>charactertrade_auction_start_bid_text</source>
+        <translation>Minimum bid:</translation>
+    </message>
+    <message id="charactertrade_change_auction_end_time">
+        <source>charactertrade_change_auction_end_time</source>
+        <translation>Choose the end of the auction, between %1 and %2.</translation>
+    </message>
+    <message id="charactertrade_character_overview_caption">
+        <source>charactertrade_character_overview_caption</source>
+        <translation>%1, level %2 %3 on a %4 world</translation>
+    </message>
+    <message id="charactertrade_conditions_hint_text">
+        <source>charactertrade_conditions_hint_text</source>
+        <translation>Your character can be put up for auction when it meets every condition below.</translation>
+    </message>
+    <message id="charactertrade_confirm_button_text">
+        <source>charactertrade_confirm_button_text</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="charactertrade_confirmation_hint_text">
+        <source>charactertrade_confirmation_hint_text</source>
+        <translation>Check the auction once more. Once confirmed, it cannot be undone.</translation>
+    </message>
+    <message id="charactertrade_dialog_caption">
+        <source>charactertrade_dialog_caption</source>
+        <translation>Character Auction (Step %1 of 3)</translation>
+    </message>
+    <message id="charactertrade_edit">
+        <source>charactertrade_edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message id="charactertrade_end_time">
+        <source>charactertrade_end_time</source>
+        <translation>Time:</translation>
+    </message>
+    <message id="charactertrade_hint_text">
+        <source>charactertrade_hint_text</source>
+        <translation>Set the minimum bid and the end of the auction, and choose up to four objects and five highlights to show to bidders.</translation>
+    </message>
+    <message id="charactertrade_remove_highlight_tooltip">
+        <source>charactertrade_remove_highlight_tooltip</source>
+        <translation>Remove this highlight</translation>
+    </message>
+    <message id="charactertrade_remove_item_tooltip">
+        <source>charactertrade_remove_item_tooltip</source>
+        <translation>Remove this object</translation>
+    </message>
+    <message id="charactertrade_store_items_category">
+        <source>charactertrade_store_items_category</source>
+        <translation>Store Items</translation>
+    </message>
+    <message id="charactertrade_store_items_template">
+        <source>charactertrade_store_items_template</source>
+        <translation>%1x %2</translation>
+    </message>
+    <message id="charactertrade_tooltip_minimum_bid">
+        <source>charactertrade_tooltip_minimum_bid</source>
+        <translation>At least %1 coins</translation>
+    </message>
+    <message id="charactertrade_confirmation_minimum_bid">
+        <source>charactertrade_confirmation_minimum_bid</source>
+        <translation>{#f0e0b0|Character:} %1, {#f0e0b0|minimum bid:} %2 coins</translation>
+    </message>
+    <message id="charactertrade_confirmation_auction_end">
+        <source>charactertrade_confirmation_auction_end</source>
+        <translation>{#f0e0b0|Auction end:} %1</translation>
+    </message>
+    <message id="charactertrade_confirmation_auction_fee">
+        <source>charactertrade_confirmation_auction_fee</source>
+        <translation>{#f0e0b0|Auction fee:} %1 coins</translation>
+    </message>
+    <message id="charactertrade_confirmation_insecure_coins">
+        <source>charactertrade_confirmation_insecure_coins</source>
+        <translation>{#ffb050|Coins bought with insecure payment methods may be held back.}</translation>
+    </message>
+    <message id="charactertrade_confirmation_no_refund">
+        <source>charactertrade_confirmation_no_refund</source>
+        <translation>{#ffb050|The auction fee is not refunded.}</translation>
+    </message>
+    <message id="charactertrade_confirmation_privacy_warning">
+        <source>charactertrade_confirmation_privacy_warning</source>
+        <translation>{#ffb050|The character's details will be shown publicly.}</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "game/premiumtimestorage.h"
 #include "gameactions/interfaceactions.h"
 #include "gamewindow/blessings/blessingspart.h"
+#include "gamewindow/charactertrade/charactertradedialogcontroller.h"
 #include "gamewindow/container/selectobjectamountdialogcontroller.h"
 #include "gamewindow/contextmenu/contextmenupart.h"
 #include "gamewindow/crashreport/crashreportpart.h"
@@ -155,6 +156,7 @@ void TGameClient::createControllersInOrder()
         },
         [this] { addFeaturePart(gamewindow::createExaltationForgePart(featurePartContext(), getClientOptions())); },
         [this] { addFeaturePart(gamewindow::createSelectObjectAmountDialogPart(featurePartContext())); },
+        [this] { addFeaturePart(gamewindow::createCharacterTradePart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createQuestLogPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createHighscoresDialogPart(featurePartContext(), m_pClock)); },
         [this] { addFeaturePart(gamewindow::createPreyPart(featurePartContext(), getClientOptions())); },

@@ -37,6 +37,7 @@
 #include "gameactions/creatureactions.h"
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/interfaceactions.h"
+#include "gameactions/marketactions.h"
 #include "gameactions/movementactions.h"
 #include "gameactions/objectactions.h"
 #include "gameactions/optionsactions.h"
@@ -2341,6 +2342,20 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
     EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "e5") == QStringList({"e50000000000", "e50000000009"}); },
                                 waitLimitMilliseconds()))
         << sentSince(sent, "e5").join(' ').toStdString();
+
+    // The store's sell-character action opens the auction, which asks for its data.
+    sent = frameBodies().size();
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionOpenTradeCharacterDialog>());
+    QQuickItem* pAuction = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (pAuction = findRoadItem(m_window.contentItem(), QStringLiteral("characterTradeDialog"))) != nullptr; },
+        waitLimitMilliseconds()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "76") == QStringList({"7600", "7601"}); },
+                                waitLimitMilliseconds()))
+        << sentSince(sent, "76").join(' ').toStdString();
+    QTest::qWait(300);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-charactertrade.png"));
 }
 
 // On a virtual display with OpenGL: the button bar's bosstiary and boss-slots buttons, the

@@ -41,6 +41,12 @@ TGameSessionServices::TGameSessionServices()
 
 TGameSessionServices::~TGameSessionServices() = default;
 
+void TGameSessionServices::useAppearances(std::shared_ptr<marok::appearances::TAppearancesManager> pAppearances)
+{
+    pAppearancesManager = std::move(pAppearances);
+    pAppearanceInstanceFactory = std::make_shared<marok::appearances::TAppearanceInstanceFactory>(pAppearancesManager);
+}
+
 TGameSessionDouble::TGameSessionDouble(const TGameSessionServices& services)
     : TGameSessionBase(services.pFileSystemHelper, services.pAppearancesManager, services.pAppearanceInstanceFactory,
                        services.pClientOptions, services.pClipboardHelper, services.pUrlTools, services.pClock,

@@ -15,6 +15,8 @@ struct TGameSessionServices
 {
     TGameSessionServices();
     ~TGameSessionServices();
+    // Sessions made from now on read these appearances (an asset kit's) and make their instances.
+    void useAppearances(std::shared_ptr<marok::appearances::TAppearancesManager> pAppearances);
 
     QTemporaryDir baseDirectory;
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper;

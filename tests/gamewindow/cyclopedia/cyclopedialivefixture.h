@@ -3,7 +3,6 @@
 #include "cyclopediadialogfixture.h"
 #include "livesession.h"
 
-#include "appearances/appearanceinstancefactory.h"
 #include "kitassetroad.h"
 #include "main/testwaits.h"
 
@@ -41,9 +40,7 @@ protected:
         // The kit's appearances and static tables: its monsters, bosses and achievements.
         m_pKit = marok::test::assetkit::loadKitAssetRoad();
         ASSERT_NE(m_pKit, nullptr);
-        m_services.pAppearancesManager = m_pKit->m_pAppearancesManager;
-        m_services.pAppearanceInstanceFactory =
-            std::make_shared<marok::appearances::TAppearanceInstanceFactory>(m_pKit->m_pAppearancesManager);
+        m_services.useAppearances(m_pKit->m_pAppearancesManager);
         CyclopediaDialogTest::SetUp();
         ASSERT_NE(m_pLive, nullptr);
         // Requests made before the game login completes would not reach the server.

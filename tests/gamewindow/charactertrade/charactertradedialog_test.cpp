@@ -1,0 +1,236 @@
+// The character auction dialog with its real view, over the kit's objects and a session double
+// whose requests become the bytes the server would see: the three steps, the pickers, the
+// limits the controller keeps and the confirmation of only what the server checked.
+#include "dialogviewfixture.h"
+
+#include "appearances/appearancesmanager.h"
+#include "clientmessagebytes.h"
+#include "game/gamesessionmetainfo.h"
+#include "gameactions/marketactions.h"
+#include "gamesessiondouble.h"
+#include "gamewindow/charactertrade/charactertradedialogcontroller.h"
+#include "kitassetroad.h"
+#include "main/messagecapture.h"
+#include "main/scopedtimezone.h"
+#include "main/testwaits.h"
+#include "trade/charactertradestorage.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace charactertradedialog_test {
+
+using namespace marok::gamewindow;
+using marok::trade::TCharacterTradeStorage;
+
+constexpr quint32 EARLIEST_END = 1893000000;
+constexpr quint32 LATEST_END = 1893456000;
+
+class CharacterTradeDialogTest : public test::DialogViewTest
+{
+protected:
+    void SetUp() override
+    {
+        // The kit's objects: 130 "Iron Helm", 134 "Oak Shield", 105 "Marok Token".
+        m_pKit = marok::test::assetkit::loadKitAssetRoad();
+        ASSERT_NE(m_pKit, nullptr);
+        m_services.useAppearances(m_pKit->m_pAppearancesManager);
+        DialogViewTest::SetUp();
+        ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
+        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        m_pDialogPlaceholder->setSize(QSizeF(900, 700));
+        m_pPart = createCharacterTradePart({&engine(), m_pDialogPlaceholder, contentItem(), nullptr});
+        m_pSession = std::make_shared<marok::test::TSendingSessionDouble>(m_services);
+        m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
+        m_pPart->connectToGameSession(m_pSession);
+        showWindow(QSize(900, 700));
+    }
+
+    void TearDown() override
+    {
+        m_pPart.reset();
+        DialogViewTest::TearDown();
+    }
+
+    TCharacterTradeDialogController& dialog() const { return m_pPart->controller(); }
+    TCharacterTradeStorage& storage() const { return *m_pSession->getCharacterTradeStorage(); }
+    QQuickItem* item(const QString& objectName) const { return findItem(dialog().dialogItem(), objectName); }
+    QStringList sentDuring(const std::function<void()>& act) const
+    {
+        QStringList sent;
+        for (const auto& pEnvelope : marok::test::clientMessagesSentDuring(*m_pSession->getProtocolMessageQueue(), act))
+            sent << QString::fromLatin1(marok::test::translatedClientMessage(pEnvelope).toHex());
+        return sent;
+    }
+    static QStringList column(const QAbstractItemModel& model, const char* role)
+    {
+        QStringList values;
+        const int roleId = model.roleNames().key(role, -1);
+        for (int row = 0; row < model.rowCount(); ++row)
+            values << model.index(row, 0).data(roleId).toString();
+        return values;
+    }
+    QAbstractItemModel& model(QObject* pModel) const { return *qobject_cast<QAbstractItemModel*>(pModel); }
+
+    void open() { dialog().handleGameAction(std::make_shared<marok::gameactions::TGameActionOpenTradeCharacterDialog>()); }
+    void arriveBaseData(quint32 lowestBid = 500, bool allFulfilled = true)
+    {
+        marok::trade::TCharacterTradeConfigurationData data;
+        data.name = QStringLiteral("Aldric Vane");
+        data.vocationText = QStringLiteral("Knight");
+        data.worldTypeText = QStringLiteral("Open PvP");
+        data.level = 42;
+        data.outfitLookType = 201;
+        data.minimumAuctionEndTimestamp = EARLIEST_END;
+        data.maximumAuctionEndTimestamp = LATEST_END;
+        data.minimumMinimumBid = lowestBid;
+        data.sellConditions = {{QStringLiteral("Level 20 or higher"), true}, {QStringLiteral("No house"), allFulfilled}};
+        storage().setBaseData(data);
+    }
+    void arriveHighlights()
+    {
+        storage().setHighlightsItems({{130, 0, 1}, {134, 0, 2}});
+        storage().setHighlightsStoreItems({{105, 0, 1234567}});
+        storage().setHighlightsTextual({{0, QStringLiteral("Skills"), {{12, QStringLiteral("Magic level 80")}}}});
+    }
+
+    std::unique_ptr<marok::assets::TAssetLoadingRoad> m_pKit;
+    marok::test::TGameSessionServices m_services;
+    std::unique_ptr<TCharacterTradePart> m_pPart;
+    std::shared_ptr<marok::test::TSendingSessionDouble> m_pSession;
+    const marok::test::TScopedTimeZone m_utc{"UTC"};
+};
+
+TEST_F(CharacterTradeDialogTest, FromTheConditionsThroughThePickersToTheConfirmationOfTheCheckedAuction)
+{
+    // 1. Action 286 opens the dialog, which asks for the base data and the highlights.
+    EXPECT_EQ(sentDuring([&] { open(); }), (QStringList{"7600", "7601"}));
+    ASSERT_NE(dialog().dialogItem(), nullptr);
+    arriveBaseData();
+    EXPECT_EQ(dialog().configuration().auctionEndTimestamp(), int(LATEST_END));
+    EXPECT_EQ(dialog().configuration().minimumBid(), 500);
+    EXPECT_FALSE(dialog().hasUnfulfilledConditions());
+    EXPECT_EQ(column(model(dialog().conditionsModel()), "notification"),
+              (QStringList{"Level 20 or higher", "No house"}));
+    saveScreenshot(QStringLiteral("charactertrade"), QStringLiteral("auction-conditions"));
+
+    // 2. The pickers' rows: names from the kit, the store row with its id past 65,535.
+    arriveHighlights();
+    EXPECT_EQ(column(model(dialog().itemsModel()), "name"), (QStringList{"Iron Helm", "Oak Shield"}));
+    const QStringList highlightIds = column(model(dialog().highlightsModel()), "highlightid");
+    EXPECT_TRUE(highlightIds.contains("65640")) << highlightIds.join(' ').toStdString();
+    EXPECT_TRUE(column(model(dialog().highlightsModel()), "highlight").contains(
+        englishText("charactertrade_store_items_template").arg("1,234,567", "Marok Token")));
+
+    // 3. Next, then the object through its picker, the highlights, a bid of 800 and the check.
+    clickItem(item(QStringLiteral("nextButton")));
+    clickItem(item(QStringLiteral("addItemButton0")));
+    QQuickItem* pHelm = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pHelm = item(QStringLiteral("pickItem130"))) != nullptr; },
+                                marok::test::waitLimitMilliseconds()));
+    clickItem(pHelm);
+    saveScreenshot(QStringLiteral("charactertrade"), QStringLiteral("auction-item-picker"));
+    clickItem(item(QStringLiteral("pickerOkButton")));
+    EXPECT_EQ(column(model(dialog().characterOverviewItemsModel()), "id"), QStringList{"130"});
+    EXPECT_EQ(column(model(dialog().itemsModel()), "id"), QStringList{"134"}) << "a chosen object leaves the picker";
+    dialog().addHighlight(65640);
+    dialog().addHighlight(12);
+    dialog().configuration().setMinimumBid(800);
+    saveScreenshot(QStringLiteral("charactertrade"), QStringLiteral("auction-configuration"));
+    EXPECT_EQ(sentDuring([&] { clickItem(item(QStringLiteral("nextButton"))); }),
+              QStringList{"760280d8db7020030000018200016900010c00"});
+
+    // 4. The summary: six rows, and the confirm sends the checked configuration.
+    EXPECT_FALSE(item(QStringLiteral("nextButton"))->isEnabled()) << "no summary yet";
+    storage().setSummary({}, 250);
+    EXPECT_FALSE(dialog().hasConfirmationError());
+    EXPECT_EQ(column(model(dialog().confirmationsModel()), "status"),
+              (QStringList{"0", "0", "0", "2", "2", "2"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("nextButton"))->isEnabled(); },
+                                marok::test::waitLimitMilliseconds()));
+    saveScreenshot(QStringLiteral("charactertrade"), QStringLiteral("auction-confirmation"));
+    EXPECT_EQ(sentDuring([&] { clickItem(item(QStringLiteral("nextButton"))); }),
+              QStringList{"760380d8db7020030000018200016900010c00"});
+
+    // Cancel closes.
+    clickItem(item(QStringLiteral("cancelButton")));
+    EXPECT_EQ(dialog().dialogItem(), nullptr);
+}
+
+TEST_F(CharacterTradeDialogTest, BaseDataKeepsAChosenEndAndRaisesALowBidAndSummariesSetTheirRows)
+{
+    open();
+    arriveBaseData();
+    dialog().configuration().setAuctionEndTimestamp(int(EARLIEST_END + 3600));
+    dialog().configuration().setMinimumBid(100);
+    arriveBaseData(500, false);
+    EXPECT_EQ(dialog().configuration().auctionEndTimestamp(), int(EARLIEST_END + 3600));
+    EXPECT_EQ(dialog().configuration().minimumBid(), 500);
+    EXPECT_TRUE(dialog().hasUnfulfilledConditions());
+    EXPECT_EQ(column(model(dialog().conditionsModel()), "status"), (QStringList{"0", "1"}));
+    dialog().configuration().setMinimumBid(800);
+    arriveBaseData();
+    EXPECT_EQ(dialog().configuration().minimumBid(), 800);
+
+    struct TCase
+    {
+        QStringList errors;
+        quint16 fee;
+        int rows;
+        bool error;
+    };
+    for (const TCase& c : {TCase{{}, 250, 6, false}, TCase{{"Too rich", "Too poor"}, 250, 8, true},
+                           TCase{{"ignored"}, 0, 0, true}}) {
+        SCOPED_TRACE(c.fee);
+        storage().setSummary(c.errors, c.fee);
+        EXPECT_EQ(model(dialog().confirmationsModel()).rowCount(), c.rows);
+        EXPECT_EQ(dialog().hasConfirmationError(), c.error) << "fee 0 keeps the flag";
+    }
+    EXPECT_EQ(column(model(dialog().confirmationsModel()), "status").size(), 0);
+
+    // New highlights from the server clear the selections.
+    arriveHighlights();
+    dialog().addItem(130, 0);
+    dialog().addHighlight(12);
+    storage().setHighlightsItems({{130, 0, 1}});
+    EXPECT_EQ(dialog().configuration().selectedItemCount(), 0);
+    EXPECT_EQ(dialog().configuration().selectedHighlightCount(), 1);
+    storage().setHighlightsTextual({});
+    EXPECT_EQ(dialog().configuration().selectedHighlightCount(), 0);
+}
+
+TEST_F(CharacterTradeDialogTest, RefusesWhatTheServerDidNotOfferPastTheLimitsAndAConfirmationWithoutItsCheck)
+{
+    open();
+    arriveBaseData();
+    arriveHighlights();
+    // An object the assets lack reads as unknown rather than throwing.
+    storage().setHighlightsItems({{130, 0, 1}, {134, 0, 1}, {130, 1, 1}, {134, 2, 1}, {114, 0, 1}, {60000, 0, 1}});
+    EXPECT_EQ(column(model(dialog().itemsModel()), "name").last(), qtTrId("dummy_unknown"));
+    EXPECT_EQ(column(model(dialog().itemsModel()), "description").last(), QString());
+
+    marok::test::TMessageCapture capture;
+    for (const auto& [id, tier] : std::vector<std::pair<int, int>>{{130, 0}, {134, 0}, {130, 1}, {134, 2}, {114, 0}})
+        dialog().addItem(id, tier);
+    dialog().addItem(999, 0);
+    EXPECT_EQ(dialog().configuration().selectedItemCount(), 4);
+    dialog().addHighlight(77);
+    EXPECT_EQ(dialog().configuration().selectedHighlightCount(), 0);
+    EXPECT_EQ(capture.warnings().size(), 3) << capture.warnings().join("\n").toStdString();
+
+    // No check, no confirmation; a bid below the lowest: no check either.
+    EXPECT_TRUE(sentDuring([&] { dialog().requestConfirmConfiguration(); }).isEmpty());
+    dialog().configuration().setMinimumBid(100);
+    EXPECT_TRUE(sentDuring([&] { dialog().requestCheckConfiguration(); }).isEmpty());
+    dialog().configuration().setMinimumBid(800);
+    EXPECT_EQ(sentDuring([&] { dialog().requestCheckConfiguration(); }).size(), 1);
+    storage().setSummary({}, 250);
+    // Changed after the check: nothing is confirmed.
+    dialog().removeItem(130, 0);
+    EXPECT_TRUE(sentDuring([&] { dialog().requestConfirmConfiguration(); }).isEmpty());
+    dialog().addItem(130, 0);
+    EXPECT_EQ(sentDuring([&] { dialog().requestConfirmConfiguration(); }).size(), 1);
+}
+
+}  // namespace charactertradedialog_test
