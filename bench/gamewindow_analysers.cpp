@@ -141,11 +141,6 @@ void BM_CombatMinuteWithTheAnalysersOpen(benchmark::State& state)
     int resets = 0;
     QObject::connect(&lootAnalyser.itemsModel(), &QAbstractItemModel::dataChanged, [&rowChanges] { ++rowChanges; });
     QObject::connect(&lootAnalyser.itemsModel(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
-    // The hunting analyser's view reads its lines whenever they change.
-    QObject::connect(&hunt, &THuntingSessionWidgetController::lootedItemsChanged,
-                     [&hunt] { benchmark::DoNotOptimize(hunt.lootedItemsText()); });
-    QObject::connect(&hunt, &THuntingSessionWidgetController::gainOrWasteChanged,
-                     [&hunt] { benchmark::DoNotOptimize(hunt.gainWasteSumString()); });
     auto combatSecond = [&bench](int second) {
         bench.second(second);
         QCoreApplication::processEvents();

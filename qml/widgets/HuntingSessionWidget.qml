@@ -130,15 +130,11 @@ MarokSidebarWidget {
                 color: MarokStyle.gold1
                 font.pixelSize: MarokStyle.fontSizeSmall + 1
             }
-            // One text for all lines: a long hunt changes its lists every second, and one item
-            // takes the new lines without building a row item per line.
-            Text {
+            AnalyserLines {
                 objectName: "huntingSessionKills"
                 width: lines.width
-                text: analyser.controller ? analyser.controller.killedMonstersText : ""
-                textFormat: Text.PlainText
-                color: MarokStyle.textDefault
-                font.pixelSize: MarokStyle.fontSizeSmall + 1
+                model: analyser.controller ? analyser.controller.killedMonstersModel : null
+                noneText: qsTrId("subentry_prefix").arg(qsTrId("huntinganalyser_no_kills"))
             }
             Text {
                 objectName: "huntingSessionLootCaption"
@@ -147,13 +143,11 @@ MarokSidebarWidget {
                 color: MarokStyle.gold1
                 font.pixelSize: MarokStyle.fontSizeSmall + 1
             }
-            Text {
+            AnalyserLines {
                 objectName: "huntingSessionLoot"
                 width: lines.width
-                text: analyser.controller ? analyser.controller.lootedItemsText : ""
-                textFormat: Text.PlainText
-                color: MarokStyle.textDefault
-                font.pixelSize: MarokStyle.fontSizeSmall + 1
+                model: analyser.controller ? analyser.controller.lootedItemsModel : null
+                noneText: qsTrId("subentry_prefix").arg(qsTrId("huntinganalyser_no_loot"))
             }
         }
     }

@@ -107,11 +107,6 @@ QStringList huntingSessionListLines(const QStringList& lines, const char* noneTe
     return lines.isEmpty() ? QStringList{qtTrId("subentry_prefix").arg(qtTrId(noneTextId))} : lines;
 }
 
-QString huntingSessionListText(const QStringList& lines, const char* noneTextId)
-{
-    return huntingSessionListLines(lines, noneTextId).join(QLatin1Char('\n'));
-}
-
 qint64 huntingSessionBalance(quint64 gain, quint64 waste)
 {
     // Both are sums of 32-bit counts times prices; as signed values their difference is the

@@ -36,9 +36,8 @@ struct THuntingSessionFigures
 QStringList huntingSessionMonsterLines(const std::vector<std::pair<QString, quint32>>& monsters);
 QStringList huntingSessionItemLines(const std::vector<std::pair<QString, quint32>>& items);
 qint64 huntingSessionBalance(quint64 gain, quint64 waste);
-// The lines one under the other, or the sub-entry of the none text for no line.
+// The lines, or the sub-entry of the none text for no line.
 QStringList huntingSessionListLines(const QStringList& lines, const char* noneTextId);
-QString huntingSessionListText(const QStringList& lines, const char* noneTextId);
 
 // The summary as lines of text, one "label: value" per figure, then the kills and the loot.
 QString huntingSessionSummaryText(const THuntingSessionFigures& figures);

@@ -14,6 +14,7 @@
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/trackers/trackermenus.h"
 #include "gamewindow/widgets/analyserhelpers.h"
+#include "gamewindow/widgets/huntingsessionlinesmodel.h"
 #include "shared/clock/clockservice.h"
 #include "shared/product/marokfilesystemhelper.h"
 #include "shared/text/multilengthnumbertext.h"
@@ -48,7 +49,13 @@ THuntingSessionWidgetController::THuntingSessionWidgetController(QQuickItem* pGa
           widgetContentOptionsAccess(&config::TSidebarOptions::huntingSessionAnalyserWidgetOptionsChanged,
                                      &config::TSidebarOptions::getHuntingSessionAnalyserWidgetOptions,
                                      &config::TSidebarOptions::setHuntingSessionAnalyserWidgetOptions))
+    , m_pLootedItemsModel(std::make_unique<THuntingSessionLinesModel>())
+    , m_pKilledMonstersModel(std::make_unique<THuntingSessionLinesModel>())
 {
+    connect(this, &THuntingSessionWidgetController::lootedItemsChanged, this,
+            &THuntingSessionWidgetController::refreshLootedItemsModel);
+    connect(this, &THuntingSessionWidgetController::killedMonstersChanged, this,
+            &THuntingSessionWidgetController::refreshKilledMonstersModel);
     publishControllerToItem();
 }
 
@@ -269,14 +276,34 @@ QStringList THuntingSessionWidgetController::killedMonsters() const
     return pHunting ? huntingSessionMonsterLines(huntingKillCounts(*pHunting)) : QStringList();
 }
 
-QString THuntingSessionWidgetController::lootedItemsText() const
+QObject* THuntingSessionWidgetController::lootedItemsModel() const
 {
-    return huntingSessionListText(lootedItems(), "huntinganalyser_no_loot");
+    return m_pLootedItemsModel.get();
 }
 
-QString THuntingSessionWidgetController::killedMonstersText() const
+QObject* THuntingSessionWidgetController::killedMonstersModel() const
 {
-    return huntingSessionListText(killedMonsters(), "huntinganalyser_no_kills");
+    return m_pKilledMonstersModel.get();
+}
+
+void THuntingSessionWidgetController::refreshLootedItemsModel()
+{
+    QStringList keys;
+    if (const auto pGainWaste = gainWaste()) {
+        for (const cyclopedia::TGainWasteItemSummary& item : pGainWaste->getLootedItems())
+            keys.append(QString::number(item.objectType));
+    }
+    m_pLootedItemsModel->setLines(keys, lootedItems());
+}
+
+void THuntingSessionWidgetController::refreshKilledMonstersModel()
+{
+    QStringList keys;
+    if (const auto pHunting = huntingSession()) {
+        for (const auto& kill : pHunting->getKilledMonsters())
+            keys.append(kill.first);
+    }
+    m_pKilledMonstersModel->setLines(keys, killedMonsters());
 }
 
 void THuntingSessionWidgetController::requestConfigurationContextMenu()

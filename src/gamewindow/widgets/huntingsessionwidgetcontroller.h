@@ -23,6 +23,8 @@ class TMarokFileSystemHelper;
 
 namespace marok::gamewindow {
 
+class THuntingSessionLinesModel;
+
 // The sidebar widget that sums up the hunting session: its length, experience, loot and supply
 // values with their balance, damage and healing, the kills and the loot. It keeps no figure of
 // its own: every read goes through the session to the character's analyser storages. Its menu
@@ -46,10 +48,10 @@ class THuntingSessionWidgetController : public TContentOptionsWidgetController
     Q_PROPERTY(QString healingPerHourString READ healingPerHourString NOTIFY damageOrHealingChanged FINAL)
     Q_PROPERTY(QStringList lootedItems READ lootedItems NOTIFY lootedItemsChanged FINAL)
     Q_PROPERTY(QStringList killedMonsters READ killedMonsters NOTIFY killedMonstersChanged FINAL)
-    // The lines as one text, with the none line for an empty list: the view reads a long list
-    // once per change, where a script walk over the list property reads it again per line.
-    Q_PROPERTY(QString lootedItemsText READ lootedItemsText NOTIFY lootedItemsChanged FINAL)
-    Q_PROPERTY(QString killedMonstersText READ killedMonstersText NOTIFY killedMonstersChanged FINAL)
+    // The same lines as rows for the view: a changed count redraws its own line, where a script
+    // walk over a list property reads the whole list again for every line.
+    Q_PROPERTY(QObject* lootedItemsModel READ lootedItemsModel CONSTANT FINAL)
+    Q_PROPERTY(QObject* killedMonstersModel READ killedMonstersModel CONSTANT FINAL)
 
 public:
     static const char* const WIDGET_URL;
@@ -78,8 +80,8 @@ public:
     QString healingPerHourString() const;
     QStringList lootedItems() const;
     QStringList killedMonsters() const;
-    QString lootedItemsText() const;
-    QString killedMonstersText() const;
+    QObject* lootedItemsModel() const;
+    QObject* killedMonstersModel() const;
 
     Q_INVOKABLE void requestConfigurationContextMenu();
 
@@ -106,10 +108,14 @@ private:
     std::shared_ptr<cyclopedia::TGainWasteStorage> gainWaste() const;
     std::shared_ptr<cyclopedia::TImpactStorage> impact() const;
     void connectStorages();
+    void refreshLootedItemsModel();
+    void refreshKilledMonstersModel();
     // The path in the log directory for a summary saved now; empty without a helper.
     QString exportFilePath(const QString& extension) const;
 
     std::shared_ptr<shared::TMarokFileSystemHelper> m_pFileSystemHelper;
+    std::unique_ptr<THuntingSessionLinesModel> m_pLootedItemsModel;
+    std::unique_ptr<THuntingSessionLinesModel> m_pKilledMonstersModel;
 };
 
 }  // namespace marok::gamewindow

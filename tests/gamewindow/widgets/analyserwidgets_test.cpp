@@ -88,6 +88,20 @@ protected:
         return pValue ? pValue->property("text").toString() : QStringLiteral("<missing %1>").arg(rowName);
     }
 
+    // The lines an analyser's line list shows, top to bottom.
+    static QStringList shownLines(const TSidebarWidgetControllerBase& widget, const char* listName)
+    {
+        QStringList lines;
+        QQuickItem* pList = findItem(widget.getWidgetQuickItem(), QString::fromLatin1(listName));
+        if (pList == nullptr)
+            return {QStringLiteral("<missing %1>").arg(listName)};
+        for (QQuickItem* pLine : pList->childItems()) {
+            if (pLine->isVisible() && pLine->objectName().startsWith(QStringLiteral("analyser")))
+                lines.append(pLine->property("text").toString());
+        }
+        return lines;
+    }
+
     static QString shownText(const TSidebarWidgetControllerBase& widget, const QString& name)
     {
         QQuickItem* pItem = findItem(widget.getWidgetQuickItem(), name);
@@ -188,8 +202,8 @@ TEST_F(AnalyserWidgetsTest, AFreshHuntingSessionShowsNothingYetAndTheNoneLines)
     EXPECT_EQ(shownValue(hunt, "huntingSessionLength"), QStringLiteral("00:00h"));
     EXPECT_EQ(shownValue(hunt, "huntingSessionXpGain"), QStringLiteral("0"));
     EXPECT_EQ(shownValue(hunt, "huntingSessionBalance"), QStringLiteral("0"));
-    EXPECT_EQ(shownText(hunt, "huntingSessionKills"), QStringLiteral("  ") + englishText("huntinganalyser_no_kills"));
-    EXPECT_EQ(shownText(hunt, "huntingSessionLoot"), QStringLiteral("  ") + englishText("huntinganalyser_no_loot"));
+    EXPECT_EQ(shownLines(hunt, "huntingSessionKills"), QStringList{"  " + englishText("huntinganalyser_no_kills")});
+    EXPECT_EQ(shownLines(hunt, "huntingSessionLoot"), QStringList{"  " + englishText("huntinganalyser_no_loot")});
     EXPECT_FALSE(findItem(hunt.getWidgetQuickItem(), QStringLiteral("huntingSessionBaseXpGain"))->isVisible());
     saveScreenshot(QStringLiteral("widgets"), QStringLiteral("hunting_session_fresh"));
 }
@@ -215,8 +229,16 @@ TEST_F(AnalyserWidgetsTest, TheHuntingSessionShowsItsBalanceInTheNegativeColourA
     EXPECT_EQ(shownValue(hunt, "huntingSessionGain"), QStringLiteral("1,000\u009c1 k\u009c1k"));
     EXPECT_EQ(shownValue(hunt, "huntingSessionLength"), QStringLiteral("01:35h"));
     EXPECT_EQ(hunt.killedMonsters(), (QStringList{"  1x Bear", "  2x Rat", "  3x rat"}));
-    EXPECT_EQ(shownText(hunt, "huntingSessionKills"), QStringLiteral("  1x Bear\n  2x Rat\n  3x rat"));
-    EXPECT_EQ(shownText(hunt, "huntingSessionLoot"), QStringLiteral("  100x Beast Pelt"));
+    EXPECT_EQ(shownLines(hunt, "huntingSessionKills"), (QStringList{"  1x Bear", "  2x Rat", "  3x rat"}));
+    EXPECT_EQ(shownLines(hunt, "huntingSessionLoot"), QStringList{"  100x Beast Pelt"});
+    // A further pelt changes its own line alone.
+    QSignalSpy lootLines(hunt.lootedItemsModel(), SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)));
+    QSignalSpy lootReset(hunt.lootedItemsModel(), SIGNAL(modelReset()));
+    loot(BAT_WING, 2, QStringLiteral("Bat Wing"));
+    loot(BEAST_PELT, 1, QStringLiteral("Beast Pelt"));
+    EXPECT_EQ(shownLines(hunt, "huntingSessionLoot"), (QStringList{"  101x Beast Pelt", "  2x Bat Wing"}));
+    EXPECT_EQ(lootLines.count(), 1);
+    EXPECT_EQ(lootReset.count(), 0);
     saveScreenshot(QStringLiteral("widgets"), QStringLiteral("hunting_session_figures"));
 }
 
