@@ -8683,5 +8683,1221 @@ Value: %2 each, %3 in all</translation>
         <source>charactertrade_confirmation_privacy_warning</source>
         <translation>{#ffb050|The character's details will be shown publicly.}</translation>
     </message>
+    <message id="add_hokey_preset_caption">
+        <source>add_hokey_preset_caption</source>
+        <translation>Add Hotkey Preset</translation>
+    </message>
+    <message id="antialiasingmode_antialiasing">
+        <source>antialiasingmode_antialiasing</source>
+        <translation>Smooth</translation>
+    </message>
+    <message id="antialiasingmode_none">
+        <source>antialiasingmode_none</source>
+        <translation>None</translation>
+    </message>
+    <message id="antialiasingmode_retro">
+        <source>antialiasingmode_retro</source>
+        <translation>Sharp pixels</translation>
+    </message>
+    <message id="colorizelootstyle_compact">
+        <source>colorizelootstyle_compact</source>
+        <translation>Compact</translation>
+    </message>
+    <message id="colorizelootstyle_none">
+        <source>colorizelootstyle_none</source>
+        <translation>None</translation>
+    </message>
+    <message id="colorizelootstyle_normal">
+        <source>colorizelootstyle_normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message id="configbackup_create_directory_failed">
+        <source>configbackup_create_directory_failed</source>
+        <translation>A folder for the restored files cannot be made: %1</translation>
+    </message>
+    <message id="configbackup_read_backup_failed">
+        <source>configbackup_read_backup_failed</source>
+        <translation>The backup file cannot be read: %1</translation>
+    </message>
+    <message id="configbackup_unpack_failed">
+        <source>configbackup_unpack_failed</source>
+        <translation>The backup file is damaged or is no backup of this client.</translation>
+    </message>
+    <message id="configbackup_unsupported_format">
+        <source>configbackup_unsupported_format</source>
+        <translation>The backup file holds folders; this client does not read such backups.</translation>
+    </message>
+    <message id="configbackup_write_file_failed">
+        <source>configbackup_write_file_failed</source>
+        <translation>%1 cannot be restored: %2</translation>
+    </message>
+    <message id="copy_hokey_preset_caption">
+        <source>copy_hokey_preset_caption</source>
+        <translation>Copy Hotkey Preset</translation>
+    </message>
+    <message id="delete_hokey_caption">
+        <source>delete_hokey_caption</source>
+        <translation>Remove Hotkey Preset</translation>
+    </message>
+    <message id="delete_hokey_text">
+        <source>delete_hokey_text</source>
+        <translation>Do you really want to remove the hotkey preset "%1"?</translation>
+    </message>
+    <message id="graphics_setting_requires_restart_caption">
+        <source>graphics_setting_requires_restart_caption</source>
+        <translation>Restart Needed</translation>
+    </message>
+    <message id="graphics_setting_requires_restart_text">
+        <source>graphics_setting_requires_restart_text</source>
+        <translation>The new graphics settings take effect after the client is started again.</translation>
+    </message>
+    <message id="howtoruleviolationreport_caption">
+        <source>howtoruleviolationreport_caption</source>
+        <translation>Reporting Rule Violations</translation>
+    </message>
+    <message id="howtoruleviolationreport_text">
+        <source>howtoruleviolationreport_text</source>
+        <translation>To report a player who breaks the rules, open the context menu on the player's name in the chat or on the character in the game window and choose "Report". Describe what happened as exactly as you can.</translation>
+    </message>
+    <message id="new_hokey_preset_name">
+        <source>new_hokey_preset_name</source>
+        <translation>Name of the new preset:</translation>
+    </message>
+    <message id="optionsmenu_action_bars">
+        <source>optionsmenu_action_bars</source>
+        <translation>Action Bars</translation>
+    </message>
+    <message id="optionsmenu_action_buttons_hotkeys">
+        <source>optionsmenu_action_buttons_hotkeys</source>
+        <translation>Action Button Hotkeys</translation>
+    </message>
+    <message id="optionsmenu_actionbars_allow_tooltip">
+        <source>optionsmenu_actionbars_allow_tooltip</source>
+        <translation>Allow tooltip</translation>
+    </message>
+    <message id="optionsmenu_actionbars_buttons_caption">
+        <source>optionsmenu_actionbars_buttons_caption</source>
+        <translation>Action Buttons Show</translation>
+    </message>
+    <message id="optionsmenu_actionbars_clear_bottom">
+        <source>optionsmenu_actionbars_clear_bottom</source>
+        <translation>Clear bottom bar %1</translation>
+    </message>
+    <message id="optionsmenu_actionbars_clear_caption">
+        <source>optionsmenu_actionbars_clear_caption</source>
+        <translation>Clear action bars when applying</translation>
+    </message>
+    <message id="optionsmenu_actionbars_clear_left">
+        <source>optionsmenu_actionbars_clear_left</source>
+        <translation>Clear left bar %1</translation>
+    </message>
+    <message id="optionsmenu_actionbars_clear_right">
+        <source>optionsmenu_actionbars_clear_right</source>
+        <translation>Clear right bar %1</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_amount">
+        <source>optionsmenu_actionbars_show_amount</source>
+        <translation>Show amount</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_bottom">
+        <source>optionsmenu_actionbars_show_bottom</source>
+        <translation>Bottom action bars</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_bottom_1">
+        <source>optionsmenu_actionbars_show_bottom_1</source>
+        <translation>Bottom bar 1</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_bottom_2">
+        <source>optionsmenu_actionbars_show_bottom_2</source>
+        <translation>Bottom bar 2</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_bottom_3">
+        <source>optionsmenu_actionbars_show_bottom_3</source>
+        <translation>Bottom bar 3</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_cooldown">
+        <source>optionsmenu_actionbars_show_cooldown</source>
+        <translation>Show cooldown</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_cooldown_number">
+        <source>optionsmenu_actionbars_show_cooldown_number</source>
+        <translation>Show cooldown number</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_hotkey">
+        <source>optionsmenu_actionbars_show_hotkey</source>
+        <translation>Show hotkey</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_left">
+        <source>optionsmenu_actionbars_show_left</source>
+        <translation>Left action bars</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_left_1">
+        <source>optionsmenu_actionbars_show_left_1</source>
+        <translation>Left bar 1</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_left_2">
+        <source>optionsmenu_actionbars_show_left_2</source>
+        <translation>Left bar 2</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_left_3">
+        <source>optionsmenu_actionbars_show_left_3</source>
+        <translation>Left bar 3</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_right">
+        <source>optionsmenu_actionbars_show_right</source>
+        <translation>Right action bars</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_right_1">
+        <source>optionsmenu_actionbars_show_right_1</source>
+        <translation>Right bar 1</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_right_2">
+        <source>optionsmenu_actionbars_show_right_2</source>
+        <translation>Right bar 2</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_right_3">
+        <source>optionsmenu_actionbars_show_right_3</source>
+        <translation>Right bar 3</translation>
+    </message>
+    <message id="optionsmenu_actionbars_show_spell_parameters">
+        <source>optionsmenu_actionbars_show_spell_parameters</source>
+        <translation>Show spell parameters</translation>
+    </message>
+    <message id="optionsmenu_actionbars_visibility_caption">
+        <source>optionsmenu_actionbars_visibility_caption</source>
+        <translation>Action Bars Shown</translation>
+    </message>
+    <message id="optionsmenu_backup_caption">
+        <source>optionsmenu_backup_caption</source>
+        <translation>Backups</translation>
+    </message>
+    <message id="optionsmenu_basic_controls_caption">
+        <source>optionsmenu_basic_controls_caption</source>
+        <translation>Controls and Gameplay</translation>
+    </message>
+    <message id="optionsmenu_basic_graphics_and_sound_caption">
+        <source>optionsmenu_basic_graphics_and_sound_caption</source>
+        <translation>Graphics and Sound</translation>
+    </message>
+    <message id="optionsmenu_basic_options">
+        <source>optionsmenu_basic_options</source>
+        <translation>Basic Options</translation>
+    </message>
+    <message id="optionsmenu_battle_sounds">
+        <source>optionsmenu_battle_sounds</source>
+        <translation>Battle Sounds</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_creatures_attacks">
+        <source>optionsmenu_battlesounds_creatures_attacks</source>
+        <translation>Creature attacks</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_creatures_death">
+        <source>optionsmenu_battlesounds_creatures_death</source>
+        <translation>Creature deaths</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_creatures_noises">
+        <source>optionsmenu_battlesounds_creatures_noises</source>
+        <translation>Creature noises</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_creatures_volume">
+        <source>optionsmenu_battlesounds_creatures_volume</source>
+        <translation>Creatures volume</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_others_attack_spells">
+        <source>optionsmenu_battlesounds_others_attack_spells</source>
+        <translation>Others attack spells</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_others_healing_spells">
+        <source>optionsmenu_battlesounds_others_healing_spells</source>
+        <translation>Others healing spells</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_others_spells">
+        <source>optionsmenu_battlesounds_others_spells</source>
+        <translation>Others spells</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_others_support_spells">
+        <source>optionsmenu_battlesounds_others_support_spells</source>
+        <translation>Others support spells</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_others_volume">
+        <source>optionsmenu_battlesounds_others_volume</source>
+        <translation>Others' volume</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_others_weapons">
+        <source>optionsmenu_battlesounds_others_weapons</source>
+        <translation>Others weapons</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_own_attack_spells">
+        <source>optionsmenu_battlesounds_own_attack_spells</source>
+        <translation>Own attack spells</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_own_healing_spells">
+        <source>optionsmenu_battlesounds_own_healing_spells</source>
+        <translation>Own healing spells</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_own_spells">
+        <source>optionsmenu_battlesounds_own_spells</source>
+        <translation>Own spells</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_own_support_spells">
+        <source>optionsmenu_battlesounds_own_support_spells</source>
+        <translation>Own support spells</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_own_volume">
+        <source>optionsmenu_battlesounds_own_volume</source>
+        <translation>Own volume</translation>
+    </message>
+    <message id="optionsmenu_battlesounds_own_weapons">
+        <source>optionsmenu_battlesounds_own_weapons</source>
+        <translation>Own weapons</translation>
+    </message>
+    <message id="optionsmenu_button_bar">
+        <source>optionsmenu_button_bar</source>
+        <translation>Button Bar</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_analytics">
+        <source>optionsmenu_buttonbar_button_analytics</source>
+        <translation>Analysers</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_battle">
+        <source>optionsmenu_buttonbar_button_battle</source>
+        <translation>Battle List</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_bestiarytracker">
+        <source>optionsmenu_buttonbar_button_bestiarytracker</source>
+        <translation>Bestiary Tracker</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_bossslots_dialog">
+        <source>optionsmenu_buttonbar_button_bossslots_dialog</source>
+        <translation>Boss Slots</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_bosstiary_dialog">
+        <source>optionsmenu_buttonbar_button_bosstiary_dialog</source>
+        <translation>Bosstiary</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_compendium">
+        <source>optionsmenu_buttonbar_button_compendium</source>
+        <translation>Compendium</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_cyclopedia">
+        <source>optionsmenu_buttonbar_button_cyclopedia</source>
+        <translation>Cyclopedia</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_dailyreward">
+        <source>optionsmenu_buttonbar_button_dailyreward</source>
+        <translation>Daily Reward</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_exaltation_forge_dialog">
+        <source>optionsmenu_buttonbar_button_exaltation_forge_dialog</source>
+        <translation>Exaltation Forge</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_highscores">
+        <source>optionsmenu_buttonbar_button_highscores</source>
+        <translation>Highscores</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_imbuement_tracker_widget">
+        <source>optionsmenu_buttonbar_button_imbuement_tracker_widget</source>
+        <translation>Imbuement Tracker</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_lenshelp">
+        <source>optionsmenu_buttonbar_button_lenshelp</source>
+        <translation>Lens Help</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_party">
+        <source>optionsmenu_buttonbar_button_party</source>
+        <translation>Party</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_prey">
+        <source>optionsmenu_buttonbar_button_prey</source>
+        <translation>Prey Dialog</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_preywidget">
+        <source>optionsmenu_buttonbar_button_preywidget</source>
+        <translation>Prey Widget</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_quests">
+        <source>optionsmenu_buttonbar_button_quests</source>
+        <translation>Quest Log</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_questtracker">
+        <source>optionsmenu_buttonbar_button_questtracker</source>
+        <translation>Quest Tracker</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_skill_wheel_dialog">
+        <source>optionsmenu_buttonbar_button_skill_wheel_dialog</source>
+        <translation>Skill Wheel</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_skills">
+        <source>optionsmenu_buttonbar_button_skills</source>
+        <translation>Skills</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_social">
+        <source>optionsmenu_buttonbar_button_social</source>
+        <translation>Social</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_spells">
+        <source>optionsmenu_buttonbar_button_spells</source>
+        <translation>Spell List</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_tournament">
+        <source>optionsmenu_buttonbar_button_tournament</source>
+        <translation>Tournament</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_tournament_leaderboard">
+        <source>optionsmenu_buttonbar_button_tournament_leaderboard</source>
+        <translation>Tournament Leaderboard</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_unjustified">
+        <source>optionsmenu_buttonbar_button_unjustified</source>
+        <translation>Unjustified Points</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_button_vip">
+        <source>optionsmenu_buttonbar_button_vip</source>
+        <translation>VIP List</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_hidden_caption">
+        <source>optionsmenu_buttonbar_hidden_caption</source>
+        <translation>Hidden Buttons</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_hide">
+        <source>optionsmenu_buttonbar_hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_move_down">
+        <source>optionsmenu_buttonbar_move_down</source>
+        <translation>Move Down</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_move_up">
+        <source>optionsmenu_buttonbar_move_up</source>
+        <translation>Move Up</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_show">
+        <source>optionsmenu_buttonbar_show</source>
+        <translation>Show</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_shown_caption">
+        <source>optionsmenu_buttonbar_shown_caption</source>
+        <translation>Shown Buttons</translation>
+    </message>
+    <message id="optionsmenu_caption">
+        <source>optionsmenu_caption</source>
+        <translation>Options</translation>
+    </message>
+    <message id="optionsmenu_confirm_options_import_caption">
+        <source>optionsmenu_confirm_options_import_caption</source>
+        <translation>Import Options</translation>
+    </message>
+    <message id="optionsmenu_confirm_options_import_text">
+        <source>optionsmenu_confirm_options_import_text</source>
+        <translation>The imported options replace your current options and the settings of your characters. Do you want to continue?</translation>
+    </message>
+    <message id="optionsmenu_console">
+        <source>optionsmenu_console</source>
+        <translation>Console</translation>
+    </message>
+    <message id="optionsmenu_console_private_messages_in_new_tab">
+        <source>optionsmenu_console_private_messages_in_new_tab</source>
+        <translation>Open new private messages in a new tab</translation>
+    </message>
+    <message id="optionsmenu_console_show_event_messages">
+        <source>optionsmenu_console_show_event_messages</source>
+        <translation>Show event messages</translation>
+    </message>
+    <message id="optionsmenu_console_show_info_messages">
+        <source>optionsmenu_console_show_info_messages</source>
+        <translation>Show info messages</translation>
+    </message>
+    <message id="optionsmenu_console_show_levels">
+        <source>optionsmenu_console_show_levels</source>
+        <translation>Show levels</translation>
+    </message>
+    <message id="optionsmenu_console_show_status_messages">
+        <source>optionsmenu_console_show_status_messages</source>
+        <translation>Show status messages</translation>
+    </message>
+    <message id="optionsmenu_console_show_status_messages_of_others">
+        <source>optionsmenu_console_show_status_messages_of_others</source>
+        <translation>Show status messages of others</translation>
+    </message>
+    <message id="optionsmenu_console_show_timestamps">
+        <source>optionsmenu_console_show_timestamps</source>
+        <translation>Show timestamps</translation>
+    </message>
+    <message id="optionsmenu_console_show_timestamps_seconds">
+        <source>optionsmenu_console_show_timestamps_seconds</source>
+        <translation>Show timestamps seconds</translation>
+    </message>
+    <message id="optionsmenu_controls">
+        <source>optionsmenu_controls</source>
+        <translation>Controls</translation>
+    </message>
+    <message id="optionsmenu_controls_control_scheme">
+        <source>optionsmenu_controls_control_scheme</source>
+        <translation>Control scheme</translation>
+    </message>
+    <message id="optionsmenu_controls_ctrl_to_drag_stacks">
+        <source>optionsmenu_controls_ctrl_to_drag_stacks</source>
+        <translation>Hold Ctrl to drag whole stacks</translation>
+    </message>
+    <message id="optionsmenu_controls_default_keyboard_delay">
+        <source>optionsmenu_controls_default_keyboard_delay</source>
+        <translation>Use the default keyboard delay</translation>
+    </message>
+    <message id="optionsmenu_controls_keyboard_delay">
+        <source>optionsmenu_controls_keyboard_delay</source>
+        <translation>Keyboard delay (ms)</translation>
+    </message>
+    <message id="optionsmenu_controls_loot_scheme">
+        <source>optionsmenu_controls_loot_scheme</source>
+        <translation>Loot with</translation>
+    </message>
+    <message id="optionsmenu_controls_rotate_with_alt">
+        <source>optionsmenu_controls_rotate_with_alt</source>
+        <translation>Alt and the walk keys</translation>
+    </message>
+    <message id="optionsmenu_controls_rotate_with_ctrl">
+        <source>optionsmenu_controls_rotate_with_ctrl</source>
+        <translation>Ctrl and the walk keys</translation>
+    </message>
+    <message id="optionsmenu_controls_rotate_with_shift">
+        <source>optionsmenu_controls_rotate_with_shift</source>
+        <translation>Shift and the walk keys</translation>
+    </message>
+    <message id="optionsmenu_controls_rotation_caption">
+        <source>optionsmenu_controls_rotation_caption</source>
+        <translation>Turn on the spot with</translation>
+    </message>
+    <message id="optionsmenu_controlscheme_classic">
+        <source>optionsmenu_controlscheme_classic</source>
+        <translation>Classic controls</translation>
+    </message>
+    <message id="optionsmenu_controlscheme_leftsmartclick">
+        <source>optionsmenu_controlscheme_leftsmartclick</source>
+        <translation>Left smart click</translation>
+    </message>
+    <message id="optionsmenu_controlscheme_legacy">
+        <source>optionsmenu_controlscheme_legacy</source>
+        <translation>Legacy controls</translation>
+    </message>
+    <message id="optionsmenu_default_hotkeys">
+        <source>optionsmenu_default_hotkeys</source>
+        <translation>Default Hotkeys</translation>
+    </message>
+    <message id="optionsmenu_effects">
+        <source>optionsmenu_effects</source>
+        <translation>Effects</translation>
+    </message>
+    <message id="optionsmenu_effects_ambient_light">
+        <source>optionsmenu_effects_ambient_light</source>
+        <translation>Ambient light</translation>
+    </message>
+    <message id="optionsmenu_effects_attenuation_clouds_indoor">
+        <source>optionsmenu_effects_attenuation_clouds_indoor</source>
+        <translation>Light under clouds and indoors</translation>
+    </message>
+    <message id="optionsmenu_effects_level_separator">
+        <source>optionsmenu_effects_level_separator</source>
+        <translation>Floor separator</translation>
+    </message>
+    <message id="optionsmenu_effects_light">
+        <source>optionsmenu_effects_light</source>
+        <translation>Show light effects</translation>
+    </message>
+    <message id="optionsmenu_effects_software_renderer_note">
+        <source>optionsmenu_effects_software_renderer_note</source>
+        <translation>The software renderer draws no light.</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip_auto">
+        <source>optionsmenu_engine_tooltip_auto</source>
+        <translation>The client currently draws with %1.</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip_disabled">
+        <source>optionsmenu_engine_tooltip_disabled</source>
+        <translation>Not available on this computer:</translation>
+    </message>
+    <message id="optionsmenu_engine_tooltip_help">
+        <source>optionsmenu_engine_tooltip_help</source>
+        <translation>Changing the renderer can help when the game window is drawn wrongly or slowly. The change takes effect after a restart.</translation>
+    </message>
+    <message id="optionsmenu_export_all_options">
+        <source>optionsmenu_export_all_options</source>
+        <translation>Export All Options</translation>
+    </message>
+    <message id="optionsmenu_export_all_options_dialog_caption">
+        <source>optionsmenu_export_all_options_dialog_caption</source>
+        <translation>Export All Options</translation>
+    </message>
+    <message id="optionsmenu_export_minimap">
+        <source>optionsmenu_export_minimap</source>
+        <translation>Export Minimap</translation>
+    </message>
+    <message id="optionsmenu_export_minimap_dialog_caption">
+        <source>optionsmenu_export_minimap_dialog_caption</source>
+        <translation>Export Minimap</translation>
+    </message>
+    <message id="optionsmenu_file_export_error_caption">
+        <source>optionsmenu_file_export_error_caption</source>
+        <translation>Export Failed</translation>
+    </message>
+    <message id="optionsmenu_file_export_success_caption">
+        <source>optionsmenu_file_export_success_caption</source>
+        <translation>Export Complete</translation>
+    </message>
+    <message id="optionsmenu_file_export_success_text">
+        <source>optionsmenu_file_export_success_text</source>
+        <translation>The backup was written.</translation>
+    </message>
+    <message id="optionsmenu_file_import_error_caption">
+        <source>optionsmenu_file_import_error_caption</source>
+        <translation>Import Failed</translation>
+    </message>
+    <message id="optionsmenu_file_import_info_caption">
+        <source>optionsmenu_file_import_info_caption</source>
+        <translation>Import Complete</translation>
+    </message>
+    <message id="optionsmenu_file_import_info_text">
+        <source>optionsmenu_file_import_info_text</source>
+        <translation>The backup was restored. Its graphics settings take effect after the client is started again.</translation>
+    </message>
+    <message id="optionsmenu_file_import_success_caption">
+        <source>optionsmenu_file_import_success_caption</source>
+        <translation>Import Complete</translation>
+    </message>
+    <message id="optionsmenu_file_import_success_text">
+        <source>optionsmenu_file_import_success_text</source>
+        <translation>The backup was restored.</translation>
+    </message>
+    <message id="optionsmenu_file_selection_all">
+        <source>optionsmenu_file_selection_all</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message id="optionsmenu_file_selection_zip">
+        <source>optionsmenu_file_selection_zip</source>
+        <translation>Backups (*.zip)</translation>
+    </message>
+    <message id="optionsmenu_game_window">
+        <source>optionsmenu_game_window</source>
+        <translation>Game Window</translation>
+    </message>
+    <message id="optionsmenu_gameplay">
+        <source>optionsmenu_gameplay</source>
+        <translation>Gameplay</translation>
+    </message>
+    <message id="optionsmenu_gameplay_allow_all_to_inspect">
+        <source>optionsmenu_gameplay_allow_all_to_inspect</source>
+        <translation>Allow everyone to inspect your character</translation>
+    </message>
+    <message id="optionsmenu_gameplay_auto_chase_off">
+        <source>optionsmenu_gameplay_auto_chase_off</source>
+        <translation>Do not chase the attacked creature</translation>
+    </message>
+    <message id="optionsmenu_gameplay_quick_loot_all_corpses">
+        <source>optionsmenu_gameplay_quick_loot_all_corpses</source>
+        <translation>Quick loot all corpses on a field</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_boosted_creature_messages">
+        <source>optionsmenu_gamewindow_show_boosted_creature_messages</source>
+        <translation>Show boosted creature messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_frames">
+        <source>optionsmenu_gamewindow_show_frames</source>
+        <translation>Show frames</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_frames_pvp">
+        <source>optionsmenu_gamewindow_show_frames_pvp</source>
+        <translation>Show frames PvP</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_hotkey_usage_messages">
+        <source>optionsmenu_gamewindow_show_hotkey_usage_messages</source>
+        <translation>Show hotkey usage messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_loot_messages">
+        <source>optionsmenu_gamewindow_show_loot_messages</source>
+        <translation>Show loot messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_messages">
+        <source>optionsmenu_gamewindow_show_messages</source>
+        <translation>Show messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_offline_training_messages">
+        <source>optionsmenu_gamewindow_show_offline_training_messages</source>
+        <translation>Show offline training messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_others_spells">
+        <source>optionsmenu_gamewindow_show_others_spells</source>
+        <translation>Show others' spells</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_own_spells">
+        <source>optionsmenu_gamewindow_show_own_spells</source>
+        <translation>Show own spells</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_potion_messages">
+        <source>optionsmenu_gamewindow_show_potion_messages</source>
+        <translation>Show potion messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_private_messages">
+        <source>optionsmenu_gamewindow_show_private_messages</source>
+        <translation>Show private messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_store_messages">
+        <source>optionsmenu_gamewindow_show_store_messages</source>
+        <translation>Show store messages</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_target_frame">
+        <source>optionsmenu_gamewindow_show_target_frame</source>
+        <translation>Show target frame</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_target_highlight">
+        <source>optionsmenu_gamewindow_show_target_highlight</source>
+        <translation>Show target highlight</translation>
+    </message>
+    <message id="optionsmenu_gamewindow_show_textual_effects">
+        <source>optionsmenu_gamewindow_show_textual_effects</source>
+        <translation>Show textual effects</translation>
+    </message>
+    <message id="optionsmenu_graphics">
+        <source>optionsmenu_graphics</source>
+        <translation>Graphics</translation>
+    </message>
+    <message id="optionsmenu_graphics_antialiasing">
+        <source>optionsmenu_graphics_antialiasing</source>
+        <translation>Antialiasing</translation>
+    </message>
+    <message id="optionsmenu_graphics_borderless_window">
+        <source>optionsmenu_graphics_borderless_window</source>
+        <translation>Borderless window</translation>
+    </message>
+    <message id="optionsmenu_graphics_current_frame_rate">
+        <source>optionsmenu_graphics_current_frame_rate</source>
+        <translation>Current frame rate: %1</translation>
+    </message>
+    <message id="optionsmenu_graphics_fps_limit">
+        <source>optionsmenu_graphics_fps_limit</source>
+        <translation>Frame rate limit</translation>
+    </message>
+    <message id="optionsmenu_graphics_no_fps_limit">
+        <source>optionsmenu_graphics_no_fps_limit</source>
+        <translation>No frame rate limit</translation>
+    </message>
+    <message id="optionsmenu_graphics_renderer">
+        <source>optionsmenu_graphics_renderer</source>
+        <translation>Renderer</translation>
+    </message>
+    <message id="optionsmenu_graphics_scale_even_multiples">
+        <source>optionsmenu_graphics_scale_even_multiples</source>
+        <translation>Scale the game window only by even multiples</translation>
+    </message>
+    <message id="optionsmenu_graphics_vsync">
+        <source>optionsmenu_graphics_vsync</source>
+        <translation>Vertical synchronisation</translation>
+    </message>
+    <message id="optionsmenu_help">
+        <source>optionsmenu_help</source>
+        <translation>Help</translation>
+    </message>
+    <message id="optionsmenu_help_about">
+        <source>optionsmenu_help_about</source>
+        <translation>About</translation>
+    </message>
+    <message id="optionsmenu_help_caption">
+        <source>optionsmenu_help_caption</source>
+        <translation>Help</translation>
+    </message>
+    <message id="optionsmenu_help_compendium">
+        <source>optionsmenu_help_compendium</source>
+        <translation>Compendium</translation>
+    </message>
+    <message id="optionsmenu_help_faq">
+        <source>optionsmenu_help_faq</source>
+        <translation>Frequently Asked Questions</translation>
+    </message>
+    <message id="optionsmenu_help_help_channel">
+        <source>optionsmenu_help_help_channel</source>
+        <translation>Help Channel</translation>
+    </message>
+    <message id="optionsmenu_help_lens_help">
+        <source>optionsmenu_help_lens_help</source>
+        <translation>Lens Help</translation>
+    </message>
+    <message id="optionsmenu_help_manual">
+        <source>optionsmenu_help_manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message id="optionsmenu_help_rule_violations">
+        <source>optionsmenu_help_rule_violations</source>
+        <translation>How to Report Rule Violations</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_add_custom">
+        <source>optionsmenu_hotkeys_add_custom</source>
+        <translation>Add Hotkey</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_add_preset">
+        <source>optionsmenu_hotkeys_add_preset</source>
+        <translation>Add</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_auto_switch_preset">
+        <source>optionsmenu_hotkeys_auto_switch_preset</source>
+        <translation>Switch the preset with the character</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_chat_mode_on">
+        <source>optionsmenu_hotkeys_chat_mode_on</source>
+        <translation>Chat on (unchecked: chat off)</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_copy_preset">
+        <source>optionsmenu_hotkeys_copy_preset</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_filter">
+        <source>optionsmenu_hotkeys_filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_preset">
+        <source>optionsmenu_hotkeys_preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_remove_preset">
+        <source>optionsmenu_hotkeys_remove_preset</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_rename_preset">
+        <source>optionsmenu_hotkeys_rename_preset</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="optionsmenu_hud">
+        <source>optionsmenu_hud</source>
+        <translation>HUD</translation>
+    </message>
+    <message id="optionsmenu_hud_arc_width">
+        <source>optionsmenu_hud_arc_width</source>
+        <translation>Arc width</translation>
+    </message>
+    <message id="optionsmenu_hud_creature_caption">
+        <source>optionsmenu_hud_creature_caption</source>
+        <translation>Other Creatures</translation>
+    </message>
+    <message id="optionsmenu_hud_creature_hud_enabled">
+        <source>optionsmenu_hud_creature_hud_enabled</source>
+        <translation>Show the HUD</translation>
+    </message>
+    <message id="optionsmenu_hud_creature_npc_show_icon">
+        <source>optionsmenu_hud_creature_npc_show_icon</source>
+        <translation>Show the icons of NPCs</translation>
+    </message>
+    <message id="optionsmenu_hud_creature_show_health">
+        <source>optionsmenu_hud_creature_show_health</source>
+        <translation>Show health</translation>
+    </message>
+    <message id="optionsmenu_hud_creature_show_marks">
+        <source>optionsmenu_hud_creature_show_marks</source>
+        <translation>Show marks</translation>
+    </message>
+    <message id="optionsmenu_hud_creature_show_name">
+        <source>optionsmenu_hud_creature_show_name</source>
+        <translation>Show name</translation>
+    </message>
+    <message id="optionsmenu_hud_player_caption">
+        <source>optionsmenu_hud_player_caption</source>
+        <translation>Own Character</translation>
+    </message>
+    <message id="optionsmenu_hud_player_hud_enabled">
+        <source>optionsmenu_hud_player_hud_enabled</source>
+        <translation>Show the HUD</translation>
+    </message>
+    <message id="optionsmenu_hud_player_hud_show_arcs">
+        <source>optionsmenu_hud_player_hud_show_arcs</source>
+        <translation>Show arcs</translation>
+    </message>
+    <message id="optionsmenu_hud_player_hud_show_bars">
+        <source>optionsmenu_hud_player_hud_show_bars</source>
+        <translation>Show bars</translation>
+    </message>
+    <message id="optionsmenu_hud_player_show_health">
+        <source>optionsmenu_hud_player_show_health</source>
+        <translation>Show health</translation>
+    </message>
+    <message id="optionsmenu_hud_player_show_mana">
+        <source>optionsmenu_hud_player_show_mana</source>
+        <translation>Show mana</translation>
+    </message>
+    <message id="optionsmenu_hud_player_show_marks">
+        <source>optionsmenu_hud_player_show_marks</source>
+        <translation>Show marks</translation>
+    </message>
+    <message id="optionsmenu_hud_player_show_name">
+        <source>optionsmenu_hud_player_show_name</source>
+        <translation>Show name</translation>
+    </message>
+    <message id="optionsmenu_import_all_options">
+        <source>optionsmenu_import_all_options</source>
+        <translation>Import All Options</translation>
+    </message>
+    <message id="optionsmenu_import_all_options_dialog_caption">
+        <source>optionsmenu_import_all_options_dialog_caption</source>
+        <translation>Import All Options</translation>
+    </message>
+    <message id="optionsmenu_import_flash_minimap">
+        <source>optionsmenu_import_flash_minimap</source>
+        <translation>Import Minimap Export File</translation>
+    </message>
+    <message id="optionsmenu_import_flash_minimap_caption">
+        <source>optionsmenu_import_flash_minimap_caption</source>
+        <translation>Choose the Minimap Export File</translation>
+    </message>
+    <message id="optionsmenu_import_flash_minimap_filter">
+        <source>optionsmenu_import_flash_minimap_filter</source>
+        <translation>Minimap exports (*.xml)</translation>
+    </message>
+    <message id="optionsmenu_import_older_client_caption">
+        <source>optionsmenu_import_older_client_caption</source>
+        <translation>Files of Older Clients</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_config">
+        <source>optionsmenu_import_standalone_config</source>
+        <translation>Import Older Client Configuration</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_config_caption">
+        <source>optionsmenu_import_standalone_config_caption</source>
+        <translation>Choose the Older Client's Configuration</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_config_filter">
+        <source>optionsmenu_import_standalone_config_filter</source>
+        <translation>Configuration files (*.cfg)</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_minimap">
+        <source>optionsmenu_import_standalone_minimap</source>
+        <translation>Import Older Client Automap</translation>
+    </message>
+    <message id="optionsmenu_import_standalone_minimap_caption">
+        <source>optionsmenu_import_standalone_minimap_caption</source>
+        <translation>Choose the Older Client's Automap Folder</translation>
+    </message>
+    <message id="optionsmenu_individual_hotkeys">
+        <source>optionsmenu_individual_hotkeys</source>
+        <translation>Custom Hotkeys</translation>
+    </message>
+    <message id="optionsmenu_interface">
+        <source>optionsmenu_interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message id="optionsmenu_interface_animated_cursor">
+        <source>optionsmenu_interface_animated_cursor</source>
+        <translation>Animated cursor</translation>
+    </message>
+    <message id="optionsmenu_interface_big_cursor">
+        <source>optionsmenu_interface_big_cursor</source>
+        <translation>Big cursor</translation>
+    </message>
+    <message id="optionsmenu_interface_colorize_loot">
+        <source>optionsmenu_interface_colorize_loot</source>
+        <translation>Colour loot by value</translation>
+    </message>
+    <message id="optionsmenu_interface_cooldown_bar">
+        <source>optionsmenu_interface_cooldown_bar</source>
+        <translation>Cooldown bar</translation>
+    </message>
+    <message id="optionsmenu_interface_expire_in_containers">
+        <source>optionsmenu_interface_expire_in_containers</source>
+        <translation>Show expiry in containers</translation>
+    </message>
+    <message id="optionsmenu_interface_expire_in_inventory">
+        <source>optionsmenu_interface_expire_in_inventory</source>
+        <translation>Show expiry in the inventory</translation>
+    </message>
+    <message id="optionsmenu_interface_expire_when_unused">
+        <source>optionsmenu_interface_expire_when_unused</source>
+        <translation>Show expiry of unused objects</translation>
+    </message>
+    <message id="optionsmenu_interface_highlight_mouse_target">
+        <source>optionsmenu_interface_highlight_mouse_target</source>
+        <translation>Highlight mouse target</translation>
+    </message>
+    <message id="optionsmenu_interface_link_copy_warning">
+        <source>optionsmenu_interface_link_copy_warning</source>
+        <translation>Warn before copying links</translation>
+    </message>
+    <message id="optionsmenu_interface_system_cursor">
+        <source>optionsmenu_interface_system_cursor</source>
+        <translation>System cursor</translation>
+    </message>
+    <message id="optionsmenu_keys_for_rotation_no_key_warning">
+        <source>optionsmenu_keys_for_rotation_no_key_warning</source>
+        <translation>No key is chosen for turning your character. You cannot turn without walking until you choose one on the Controls page.</translation>
+    </message>
+    <message id="optionsmenu_lootscheme_left">
+        <source>optionsmenu_lootscheme_left</source>
+        <translation>Left click</translation>
+    </message>
+    <message id="optionsmenu_lootscheme_right">
+        <source>optionsmenu_lootscheme_right</source>
+        <translation>Right click</translation>
+    </message>
+    <message id="optionsmenu_lootscheme_shift_right">
+        <source>optionsmenu_lootscheme_shift_right</source>
+        <translation>Shift and right click</translation>
+    </message>
+    <message id="optionsmenu_misc">
+        <source>optionsmenu_misc</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message id="optionsmenu_misc_ask_before_buying">
+        <source>optionsmenu_misc_ask_before_buying</source>
+        <translation>Ask before buying store products</translation>
+    </message>
+    <message id="optionsmenu_misc_ask_before_stowing">
+        <source>optionsmenu_misc_ask_before_stowing</source>
+        <translation>Ask before stowing a container's content</translation>
+    </message>
+    <message id="optionsmenu_misc_optimize_connection">
+        <source>optionsmenu_misc_optimize_connection</source>
+        <translation>Optimise connection stability</translation>
+    </message>
+    <message id="optionsmenu_misc_quick_login">
+        <source>optionsmenu_misc_quick_login</source>
+        <translation>Quick login</translation>
+    </message>
+    <message id="optionsmenu_misc_stay_logged_in">
+        <source>optionsmenu_misc_stay_logged_in</source>
+        <translation>Stay logged in by default</translation>
+    </message>
+    <message id="optionsmenu_reset_all_options">
+        <source>optionsmenu_reset_all_options</source>
+        <translation>Reset All Options</translation>
+    </message>
+    <message id="optionsmenu_reset_all_options_warning">
+        <source>optionsmenu_reset_all_options_warning</source>
+        <translation>All options except the hotkeys, the sound and the tournament options return to their defaults.</translation>
+    </message>
+    <message id="optionsmenu_reset_confirmation">
+        <source>optionsmenu_reset_confirmation</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message id="optionsmenu_reset_current_page">
+        <source>optionsmenu_reset_current_page</source>
+        <translation>Reset Page</translation>
+    </message>
+    <message id="optionsmenu_reset_current_page_caption">
+        <source>optionsmenu_reset_current_page_caption</source>
+        <translation>Reset Page</translation>
+    </message>
+    <message id="optionsmenu_reset_current_page_warning">
+        <source>optionsmenu_reset_current_page_warning</source>
+        <translation>All options of this page return to their defaults.</translation>
+    </message>
+    <message id="optionsmenu_reset_hotkeys_page_warning">
+        <source>optionsmenu_reset_hotkeys_page_warning</source>
+        <translation>The hotkeys of the current preset on the pages "%1", "%2" and "%3" return to their defaults.</translation>
+    </message>
+    <message id="optionsmenu_screenshots">
+        <source>optionsmenu_screenshots</source>
+        <translation>Screenshots</translation>
+    </message>
+    <message id="optionsmenu_screenshots_achievement">
+        <source>optionsmenu_screenshots_achievement</source>
+        <translation>you gain an achievement</translation>
+    </message>
+    <message id="optionsmenu_screenshots_auto">
+        <source>optionsmenu_screenshots_auto</source>
+        <translation>Take screenshots automatically</translation>
+    </message>
+    <message id="optionsmenu_screenshots_bestiaryfull">
+        <source>optionsmenu_screenshots_bestiaryfull</source>
+        <translation>a bestiary entry is complete</translation>
+    </message>
+    <message id="optionsmenu_screenshots_bestiarypartly">
+        <source>optionsmenu_screenshots_bestiarypartly</source>
+        <translation>a bestiary entry advances</translation>
+    </message>
+    <message id="optionsmenu_screenshots_bosskill">
+        <source>optionsmenu_screenshots_bosskill</source>
+        <translation>you defeat a boss</translation>
+    </message>
+    <message id="optionsmenu_screenshots_deathpve">
+        <source>optionsmenu_screenshots_deathpve</source>
+        <translation>you die by a creature</translation>
+    </message>
+    <message id="optionsmenu_screenshots_deathpvp">
+        <source>optionsmenu_screenshots_deathpvp</source>
+        <translation>you die by a player</translation>
+    </message>
+    <message id="optionsmenu_screenshots_events_caption">
+        <source>optionsmenu_screenshots_events_caption</source>
+        <translation>Take a Screenshot When</translation>
+    </message>
+    <message id="optionsmenu_screenshots_giftoflife">
+        <source>optionsmenu_screenshots_giftoflife</source>
+        <translation>a gift of life saves you</translation>
+    </message>
+    <message id="optionsmenu_screenshots_levelup">
+        <source>optionsmenu_screenshots_levelup</source>
+        <translation>you reach a new level</translation>
+    </message>
+    <message id="optionsmenu_screenshots_lowhitpoints">
+        <source>optionsmenu_screenshots_lowhitpoints</source>
+        <translation>your hit points run low</translation>
+    </message>
+    <message id="optionsmenu_screenshots_newmaxdamage">
+        <source>optionsmenu_screenshots_newmaxdamage</source>
+        <translation>you deal a new highest damage</translation>
+    </message>
+    <message id="optionsmenu_screenshots_newmaxhealing">
+        <source>optionsmenu_screenshots_newmaxhealing</source>
+        <translation>you heal a new highest amount</translation>
+    </message>
+    <message id="optionsmenu_screenshots_only_game_window">
+        <source>optionsmenu_screenshots_only_game_window</source>
+        <translation>Only game window</translation>
+    </message>
+    <message id="optionsmenu_screenshots_open_directory">
+        <source>optionsmenu_screenshots_open_directory</source>
+        <translation>Open Screenshot Folder</translation>
+    </message>
+    <message id="optionsmenu_screenshots_playerkillassist">
+        <source>optionsmenu_screenshots_playerkillassist</source>
+        <translation>you help to defeat a player</translation>
+    </message>
+    <message id="optionsmenu_screenshots_playerkillfull">
+        <source>optionsmenu_screenshots_playerkillfull</source>
+        <translation>you defeat a player</translation>
+    </message>
+    <message id="optionsmenu_screenshots_pvpattack">
+        <source>optionsmenu_screenshots_pvpattack</source>
+        <translation>a player attacks you</translation>
+    </message>
+    <message id="optionsmenu_screenshots_rewardchest">
+        <source>optionsmenu_screenshots_rewardchest</source>
+        <translation>you open a reward chest</translation>
+    </message>
+    <message id="optionsmenu_screenshots_skillup">
+        <source>optionsmenu_screenshots_skillup</source>
+        <translation>a skill advances</translation>
+    </message>
+    <message id="optionsmenu_screenshots_trackedloot">
+        <source>optionsmenu_screenshots_trackedloot</source>
+        <translation>you loot a tracked object</translation>
+    </message>
+    <message id="optionsmenu_screenshots_use_backlog">
+        <source>optionsmenu_screenshots_use_backlog</source>
+        <translation>Use backlog</translation>
+    </message>
+    <message id="optionsmenu_show_advanced_options">
+        <source>optionsmenu_show_advanced_options</source>
+        <translation>Show Advanced Options</translation>
+    </message>
+    <message id="optionsmenu_sound">
+        <source>optionsmenu_sound</source>
+        <translation>Sound</translation>
+    </message>
+    <message id="optionsmenu_sound_ambience_volume">
+        <source>optionsmenu_sound_ambience_volume</source>
+        <translation>Ambience volume</translation>
+    </message>
+    <message id="optionsmenu_sound_anthem">
+        <source>optionsmenu_sound_anthem</source>
+        <translation>Anthem</translation>
+    </message>
+    <message id="optionsmenu_sound_eating">
+        <source>optionsmenu_sound_eating</source>
+        <translation>Eating</translation>
+    </message>
+    <message id="optionsmenu_sound_events_volume">
+        <source>optionsmenu_sound_events_volume</source>
+        <translation>Events volume</translation>
+    </message>
+    <message id="optionsmenu_sound_items_volume">
+        <source>optionsmenu_sound_items_volume</source>
+        <translation>Items volume</translation>
+    </message>
+    <message id="optionsmenu_sound_master_volume">
+        <source>optionsmenu_sound_master_volume</source>
+        <translation>Master volume</translation>
+    </message>
+    <message id="optionsmenu_sound_move_item">
+        <source>optionsmenu_sound_move_item</source>
+        <translation>Move item</translation>
+    </message>
+    <message id="optionsmenu_sound_music_volume">
+        <source>optionsmenu_sound_music_volume</source>
+        <translation>Music volume</translation>
+    </message>
+    <message id="optionsmenu_tournament">
+        <source>optionsmenu_tournament</source>
+        <translation>Tournament</translation>
+    </message>
+    <message id="optionsmenu_tournament_open_tracking_channel">
+        <source>optionsmenu_tournament_open_tracking_channel</source>
+        <translation>Open the character tracking channel at login</translation>
+    </message>
+    <message id="optionsmenu_tournament_show_playtime_indicator">
+        <source>optionsmenu_tournament_show_playtime_indicator</source>
+        <translation>Show the remaining daily tournament playtime</translation>
+    </message>
+    <message id="optionsmenu_ui_sounds">
+        <source>optionsmenu_ui_sounds</source>
+        <translation>Interface Sounds</translation>
+    </message>
+    <message id="optionsmenu_uisounds_chat">
+        <source>optionsmenu_uisounds_chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message id="optionsmenu_uisounds_global_messages">
+        <source>optionsmenu_uisounds_global_messages</source>
+        <translation>Global messages</translation>
+    </message>
+    <message id="optionsmenu_uisounds_guild_messages">
+        <source>optionsmenu_uisounds_guild_messages</source>
+        <translation>Guild messages</translation>
+    </message>
+    <message id="optionsmenu_uisounds_interactions">
+        <source>optionsmenu_uisounds_interactions</source>
+        <translation>Interactions</translation>
+    </message>
+    <message id="optionsmenu_uisounds_npc_messages">
+        <source>optionsmenu_uisounds_npc_messages</source>
+        <translation>NPC messages</translation>
+    </message>
+    <message id="optionsmenu_uisounds_party">
+        <source>optionsmenu_uisounds_party</source>
+        <translation>Party</translation>
+    </message>
+    <message id="optionsmenu_uisounds_party_messages">
+        <source>optionsmenu_uisounds_party_messages</source>
+        <translation>Party messages</translation>
+    </message>
+    <message id="optionsmenu_uisounds_private_messages">
+        <source>optionsmenu_uisounds_private_messages</source>
+        <translation>Private messages</translation>
+    </message>
+    <message id="optionsmenu_uisounds_private_messages_without_tab">
+        <source>optionsmenu_uisounds_private_messages_without_tab</source>
+        <translation>Private messages without a tab</translation>
+    </message>
+    <message id="optionsmenu_uisounds_raid_messages">
+        <source>optionsmenu_uisounds_raid_messages</source>
+        <translation>Raid messages</translation>
+    </message>
+    <message id="optionsmenu_uisounds_system_messages">
+        <source>optionsmenu_uisounds_system_messages</source>
+        <translation>System messages</translation>
+    </message>
+    <message id="optionsmenu_uisounds_team_finder_messages">
+        <source>optionsmenu_uisounds_team_finder_messages</source>
+        <translation>Team finder messages</translation>
+    </message>
+    <message id="optionsmenu_uisounds_vip">
+        <source>optionsmenu_uisounds_vip</source>
+        <translation>VIP list</translation>
+    </message>
+    <message id="optionsmenu_uisounds_volume">
+        <source>optionsmenu_uisounds_volume</source>
+        <translation>Interface volume</translation>
+    </message>
+    <message id="rename_hokey_preset_caption">
+        <source>rename_hokey_preset_caption</source>
+        <translation>Rename Hotkey Preset</translation>
+    </message>
+    <message id="rename_hokey_preset_text">
+        <source>rename_hokey_preset_text</source>
+        <translation>New name of the preset:</translation>
+    </message>
 </context>
 </TS>

@@ -96,6 +96,7 @@ class TCyclopediaPart;
 class TSocialDialogController;
 class TSocialPart;
 class TGameWindowOverlaysPart;
+class TOptionsMenuDialogController;
 class TMessageDialogsPart;
 class TPremiumPanelController;
 class TTargetSelectionController;
@@ -254,6 +255,8 @@ public:
     // The cyclopedia once the user interface exists, else null.
     gamewindow::TCyclopediaDialogController* getCyclopediaDialog() const;
     gamewindow::TSocialDialogController* getSocialDialog() const;
+    // Null until the user interface exists.
+    gamewindow::TOptionsMenuDialogController* getOptionsMenuDialog() const { return m_pOptionsMenu; }
     gamewindow::TMessageDialogController* getLoginAdviceDialog() const;
     gamewindow::TMessageDialogController* getConfigurationInvalidDialog() const;
     // The previous run's crash report, while one is offered; none otherwise.
@@ -377,6 +380,7 @@ private:
     void createSidebars();
     void createCyclopedia();
     void createSocial();
+    void createOptionsMenu();
     void createActionBars();
     void connectSidebarWidgetsToModeSwitch();
     // The event schedule's uploader and storage, feeding the game window's preview.
@@ -527,6 +531,7 @@ private:
     gamewindow::TCyclopediaPart* m_pCyclopedia = nullptr;
     gamewindow::TSocialPart* m_pSocial = nullptr;
     gamewindow::TGameWindowOverlaysPart* m_pOverlays = nullptr;
+    gamewindow::TOptionsMenuDialogController* m_pOptionsMenu = nullptr;
     gamewindow::TSidebarPanelsPart* m_pSidebarPanels = nullptr;
     gamewindow::TActionBarsPart* m_pActionBars = nullptr;
     gamewindow::TDisconnectReactionPart* m_pDisconnectReaction = nullptr;

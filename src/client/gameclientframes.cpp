@@ -4,6 +4,7 @@
 
 #include "gamewindow/actionbars/actionbarspart.h"
 #include "gamewindow/dialogs/serverdialogspart.h"
+#include "gamewindow/options/optionsmenudialogcontroller.h"
 #include "gamewindow/widgets/sidebarwidgetspart.h"
 
 #include "client/fpstracking.h"
@@ -106,6 +107,8 @@ void TGameClient::runFrame()
         m_pOverlays->updateBeforeRenderFrame(timestamp, m_pSlidingFPSCounter->currentFPS());
     if (m_pActionBars != nullptr)
         m_pActionBars->updateWithTimestamp(timestamp);
+    if (m_pOptionsMenu != nullptr)
+        m_pOptionsMenu->updateFrameRate();
 
     // Held for the frame: what the session's frame does may end it as the primary one.
     const auto pSession = m_pPrimaryGameSession;

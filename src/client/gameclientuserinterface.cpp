@@ -7,6 +7,7 @@
 #include "authentication/loginrequestuploader.h"
 #include "chat/chatmodemanager.h"
 #include "client/clientoptionsmodeswitchhandler.h"
+#include "client/systemfilechooser.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
@@ -41,6 +42,7 @@
 #include "gamewindow/messagedialog/messagedialogspart.h"
 #include "gamewindow/overlays/overlayspart.h"
 #include "gamewindow/news/newsdialogcontroller.h"
+#include "gamewindow/options/optionspart.h"
 #include "gamewindow/panels/premiumpanelcontroller.h"
 #include "gamewindow/questlog/questlogcontroller.h"
 #include "gamewindow/panels/sidebarpanelsmanager.h"
@@ -57,6 +59,7 @@
 #include "input/clipboardgameactionhandler.h"
 #include "input/keyboardshortcuthandler.h"
 #include "input/openwebsitegameactionhandler.h"
+#include "minimap/minimapdiskioasync.h"
 #include "minimap/minimapmarkergameactionhandler.h"
 #include "news/newsstorage.h"
 #include "qmlcomponents/soundhelperservice.h"
@@ -170,6 +173,7 @@ void TGameClient::createControllersInOrder()
                                                                       getClientOptions()));
         },
         [this] { addFeaturePart(gamewindow::createEditMinimapMarkerPart(featurePartContext(), getMinimapMarkerStorage())); },
+        [this] { createOptionsMenu(); },
         [this] { createDisconnectReaction(); },
         [this] {
             if (m_pGameWindow != nullptr)
@@ -228,6 +232,30 @@ void TGameClient::createCyclopedia()
 gamewindow::TCyclopediaDialogController* TGameClient::getCyclopediaDialog() const
 {
     return m_pCyclopedia != nullptr ? &m_pCyclopedia->controller() : nullptr;
+}
+
+void TGameClient::createOptionsMenu()
+{
+    gamewindow::TOptionsPartServices services{getClientOptions(),
+                                              m_pSlidingFPSCounter,
+                                              getMarokFileSystemHelper(),
+                                              m_pEventFilterManager,
+                                              getAppearanceInstanceFactory(),
+                                              getMinimapTileDiskIO(),
+                                              getMinimapTileStorage(),
+                                              getSpellInfoStorage(),
+                                              std::make_shared<TSystemFileChooser>()};
+    auto* pPart = addFeaturePart(gamewindow::createOptionsPart(featurePartContext(), std::move(services)));
+    m_pOptionsMenu = &pPart->controller();
+    connect(m_pOptionsMenu, &gamewindow::TOptionsMenuDialogController::standAloneClientConfigImportRequest, this,
+            &TGameClient::convertStandaloneClientConfig);
+    connect(m_pOptionsMenu, &gamewindow::TOptionsMenuDialogController::standAloneClientMinimapImportRequest, this,
+            &TGameClient::convertStandaloneClientMinimap);
+    connect(m_pOptionsMenu, &gamewindow::TOptionsMenuDialogController::flashClientMinimapImportRequest, this,
+            &TGameClient::convertFlashClientMinimap);
+    // A session that began before the user interface reaches the dialog now.
+    if (m_pPrimaryGameSession)
+        pPart->connectToGameSession(m_pPrimaryGameSession);
 }
 
 void TGameClient::createSocial()

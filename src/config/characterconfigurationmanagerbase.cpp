@@ -180,6 +180,12 @@ void TCharacterConfigurationManagerBase::loadConfigurationForCharacter(quint32 c
     Q_EMIT configurationLoadedForCharacter();
 }
 
+void TCharacterConfigurationManagerBase::reloadConfigurationFromDisk()
+{
+    if (m_characterId != 0)
+        loadConfigurationForCharacter(m_characterId);
+}
+
 void TCharacterConfigurationManagerBase::saveConfiguration()
 {
     if (!m_changed || m_characterId == 0 || !m_pFileSystemHelper || m_sections.empty())

@@ -57,6 +57,9 @@ public:
     virtual void saveConfiguration();
     virtual void loadConfigurationForCharacter(quint32 characterId);
     virtual bool isConfigurationLoaded() const;
+    // Reads the current character's files again (after a backup was restored over them);
+    // nothing while no character is loaded.
+    void reloadConfigurationFromDisk();
 
 public Q_SLOTS:
     void onConfigurationChanged();

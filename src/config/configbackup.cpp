@@ -125,10 +125,18 @@ TConfigBackupWriter::TConfigBackupWriter(std::shared_ptr<::shared::TFileSystemHe
 void TConfigBackupWriter::writeBackup(const QString& targetPath) const
 {
     std::vector<TConfigBackupEntry> entries;
-    for (const auto& [path, directory] : m_files)
-        entries.push_back(
-            {directory + QLatin1Char('/') + QFileInfo(path).fileName(), m_pFileSystemHelper->readFile(path)});
+    for (const auto& [path, directory] : m_files) {
+        const auto replaced = std::find_if(m_replacedData.begin(), m_replacedData.end(),
+                                           [&path](const auto& replacement) { return replacement.first == path; });
+        entries.push_back({directory + QLatin1Char('/') + QFileInfo(path).fileName(),
+                           replaced != m_replacedData.end() ? replaced->second : m_pFileSystemHelper->readFile(path)});
+    }
     m_pFileSystemHelper->writeFile(targetPath, pack(entries));
+}
+
+void TConfigBackupWriter::replaceFileData(const QString& path, QByteArray data)
+{
+    m_replacedData.emplace_back(path, std::move(data));
 }
 
 TConfigBackupReader::TConfigBackupException::TConfigBackupException(const QString& text)
@@ -161,10 +169,15 @@ TConfigBackupReader::TConfigBackupReader(std::shared_ptr<::shared::TFileSystemHe
 
 void TConfigBackupReader::restore(const QDir& target) const
 {
+    restore(target, m_allowedDirectories);
+}
+
+void TConfigBackupReader::restore(const QDir& target, const QStringList& directories) const
+{
     for (const TConfigBackupEntry& entry : m_entries) {
-        const bool allowed = std::any_of(
-            m_allowedDirectories.begin(), m_allowedDirectories.end(),
-            [&entry](const QString& directory) { return entry.name.startsWith(directory + QLatin1Char('/')); });
+        const bool allowed = std::any_of(directories.begin(), directories.end(), [this, &entry](const QString& directory) {
+            return m_allowedDirectories.contains(directory) && entry.name.startsWith(directory + QLatin1Char('/'));
+        });
         if (!allowed)
             continue;
         const QString path = m_pFileSystemHelper->absoluteFilePath(target, entry.name);

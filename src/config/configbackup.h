@@ -44,10 +44,14 @@ public:
     // A file that cannot be read aborts the export with the helper's std::runtime_error before
     // anything is written.
     void writeBackup(const QString& targetPath) const;
+    // The archive takes `data` for the file at `path` instead of what is on disk (the options as
+    // exported may differ from the file the client keeps).
+    void replaceFileData(const QString& path, QByteArray data);
 
 private:
     std::shared_ptr<::shared::TFileSystemHelper> m_pFileSystemHelper;
     std::vector<TConfigBackupFile> m_files;
+    std::vector<std::pair<QString, QByteArray>> m_replacedData;
 };
 
 // Reads and checks a backup archive, and writes its entries of the allowed directories back.
@@ -68,6 +72,9 @@ public:
     // Entries outside the allowed directories are skipped; every written file stays inside the
     // target. Entries written before a failure stay written.
     void restore(const QDir& target) const;
+    // The same for the entries of `directories` only (allowed ones), for folders that live under
+    // different roots.
+    void restore(const QDir& target, const QStringList& directories) const;
     bool containsConfiguration() const;
     const std::vector<TConfigBackupEntry>& getEntries() const { return m_entries; }
 

@@ -6,6 +6,7 @@
 #include "config/clientoptions.h"
 #include "config/hotkeyoptions.h"
 #include "game/spellinfostorage.h"
+#include "gamewindow/actionbars/actionbarcontextmenutext.h"
 #include "gameactions/objectactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
@@ -48,11 +49,6 @@ void setChatText(config::TMarokHotkeyActionSetting& entry, const QString& text, 
         entry.upgradeTierPresent = false;
         entry.passiveAbility = 0;
     }
-}
-
-QString contextMenuText(bool edit, const char* kindTextId)
-{
-    return qtTrId(edit ? "actionbar_contextmenu_edit" : "actionbar_contextmenu_assign").arg(qtTrId(kindTextId));
 }
 
 }  // namespace
@@ -293,7 +289,7 @@ void TActionBarController::onRequestContextMenu(TActionButtonID ButtonId)
         {!pButton->getKeySequences().empty(), "actionbar_contextmenu_hotkey", &TActionBarController::onAssignHotkey},
     };
     for (const TEntry& entry : entries) {
-        TContextMenuEntryItem* pItem = pMenu->addEntry(contextMenuText(entry.edit, entry.kind));
+        TContextMenuEntryItem* pItem = pMenu->addEntry(assignActionMenuText(entry.edit, entry.kind));
         const auto open = entry.open;
         connect(pItem, &TContextMenuEntryItem::triggered, this, [this, open, ButtonId] { (this->*open)(ButtonId); });
     }

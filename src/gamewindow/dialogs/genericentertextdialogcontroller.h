@@ -45,6 +45,10 @@ public:
     // For the next opening, and at once on an item still there.
     void setCaption(const QString& caption);
     const QString& caption() const { return m_caption; }
+    // For the next opening.
+    void setDescription(const QString& description) { m_description = description; }
+    const QString& description() const { return m_description; }
+    void setMaxInputLength(int maxInputLength) { m_maxInputLength = maxInputLength; }
     void createDialogItem() override;
 
     QString getEnteredText() const { return m_enteredText; }

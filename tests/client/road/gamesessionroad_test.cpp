@@ -58,6 +58,7 @@
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/options/optionsmenudialogcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/waitdialog/waitdialogcontroller.h"
@@ -438,6 +439,23 @@ protected:
             [&] { return (pWidget = findRoadItem(m_window.contentItem(), widgetName)) != nullptr; },
             waitLimitMilliseconds()));
         return pWidget;
+    }
+
+    // The first body after the first `before` ones that starts with the opcode; empty when none
+    // came in time.
+    QString sentAfter(int before, const QString& opcode)
+    {
+        QString found;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                const QStringList bodies = frameBodies();
+                for (int index = before; index < bodies.size() && found.isEmpty(); ++index)
+                    if (bodies[index].startsWith(opcode))
+                        found = bodies[index];
+                return !found.isEmpty();
+            },
+            waitLimitMilliseconds()));
+        return found;
     }
 
     QStringList frameBodies()
@@ -2692,19 +2710,6 @@ TEST_F(GameSessionRoadTest, TheBottomActionBarUsesItsButtonsAgainstTheServer)
     EXPECT_EQ(pBar->button(4)->getType(), TActionButtonController::SPELL);
     EXPECT_EQ(pBar->button(5)->getType(), TActionButtonController::TEXT);
 
-    const auto sentAfter = [this](int before, const QString& opcode) {
-        QString found;
-        static_cast<void>(QTest::qWaitFor(
-            [&] {
-                const QStringList bodies = frameBodies();
-                for (int index = before; index < bodies.size() && found.isEmpty(); ++index)
-                    if (bodies[index].startsWith(opcode))
-                        found = bodies[index];
-                return !found.isEmpty();
-            },
-            waitLimitMilliseconds()));
-        return found;
-    };
     int before = frameBodies().size();
     pBar->button(1)->onTriggered();
     EXPECT_EQ(sentAfter(before, QStringLiteral("82")), QStringLiteral("82ffff0000008c0000ff"));
@@ -3311,6 +3316,56 @@ QObject* roadMenuEntry(const char* textId)
         if (pEntry->property("text").toString() == qtTrId(textId))
             return pEntry;
     return nullptr;
+}
+
+// The options in the game: Ctrl+K opens them at the hotkeys, the inspection switch reaches the
+// server on Apply and on OK, and the help channel applies, closes and opens channel 7.
+TEST_F(GameSessionRoadTest, CtrlKOpensTheOptionsAndTheirInspectionSwitchAndHelpChannelReachTheServer)
+{
+    using marok::gamewindow::TOptionsMenuDialogController;
+    ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
+    ASSERT_TRUE(enterWorld());
+    TOptionsMenuDialogController* pOptions = m_pClient->getOptionsMenuDialog();
+    ASSERT_NE(pOptions, nullptr);
+    EXPECT_TRUE(pOptions->isInGame());
+    const auto waitForItem = [this](const char* name) {
+        QQuickItem* pItem = nullptr;
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return (pItem = findRoadItem(m_window.contentItem(), QString::fromLatin1(name))) != nullptr; },
+            waitLimitMilliseconds()));
+        return pItem;
+    };
+    const auto openByCtrlK = [this, pOptions] {
+        QTest::keyClick(&m_window, Qt::Key_K, Qt::ControlModifier);
+        return QTest::qWaitFor([pOptions] { return pOptions->isDialogOpen(); }, waitLimitMilliseconds());
+    };
+
+    ASSERT_TRUE(openByCtrlK());
+    EXPECT_EQ(pOptions->dialogCategory(), TOptionsMenuDialogController::DefaultHotkeys);
+    EXPECT_NE(waitForItem("hotkeyList"), nullptr);
+
+    pOptions->setDialogCategory(TOptionsMenuDialogController::Basic);
+    QQuickItem* pInspect = waitForItem("allowAllToInspectPlayerCheckBox");
+    ASSERT_NE(pInspect, nullptr);
+    ASSERT_FALSE(pInspect->property("checked").toBool());
+    int before = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pInspect, "toggle"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(pInspect, "clicked"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(waitForItem("applyButton"), "clicked"));
+    EXPECT_EQ(sentAfter(before, QStringLiteral("ce")), QStringLiteral("ce06"));
+    before = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pInspect, "toggle"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(pInspect, "clicked"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(waitForItem("okButton"), "clicked"));
+    EXPECT_EQ(sentAfter(before, QStringLiteral("ce")), QStringLiteral("ce07"));
+    EXPECT_FALSE(pOptions->isDialogOpen());
+
+    ASSERT_TRUE(openByCtrlK());
+    pOptions->setDialogCategory(TOptionsMenuDialogController::Help);
+    before = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(waitForItem("helpChannelButton"), "clicked"));
+    EXPECT_FALSE(pOptions->isDialogOpen());
+    EXPECT_EQ(sentAfter(before, QStringLiteral("98")), QStringLiteral("980700"));
 }
 
 }  // namespace

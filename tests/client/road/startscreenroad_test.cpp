@@ -16,6 +16,7 @@
 #include "fakeloginserver.h"
 #include "fakeloginservice.h"
 #include "game/igamesession.h"
+#include "gamewindow/options/optionsmenudialogcontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "loadedassetsgameclient.h"
 #include "main/messagecapture.h"
@@ -228,6 +229,30 @@ TEST_F(StartScreenRoadTest, OnScreenTypedLoginAndTypedChoiceReachTheWorldAndTheG
     EXPECT_EQ(capture.messages(QtInfoMsg).filter(QStringLiteral("Screen: game")).size(), 1);
     for (const QString& line : capture.messages(QtInfoMsg) + capture.messages(QtWarningMsg))
         EXPECT_FALSE(line.contains(PASSWORD)) << line.toStdString();
+}
+
+// The start face's options button opens the basic options, or the controls when advanced options
+// are shown, and Cancel closes them.
+TEST_F(StartScreenRoadTest, OnScreenTheOptionsButtonOpensTheBasicOptionsOrWithAdvancedOptionsTheControls)
+{
+    using marok::gamewindow::TOptionsMenuDialogController;
+    TOptionsMenuDialogController* pOptions = m_pClient->getOptionsMenuDialog();
+    ASSERT_NE(pOptions, nullptr);
+    ASSERT_TRUE(waitForItem("optionsButton"));
+    for (const bool advanced : {false, true}) {
+        m_pOptions->setBoolOption(marok::config::EClientOption::OptionsShowAdvanced, advanced);
+        clickItem(item("optionsButton"));
+        ASSERT_TRUE(QTest::qWaitFor([pOptions] { return pOptions->isDialogOpen(); }, waitLimitMilliseconds()));
+        EXPECT_EQ(pOptions->dialogCategory(),
+                  advanced ? TOptionsMenuDialogController::Controls : TOptionsMenuDialogController::Basic);
+        EXPECT_TRUE(waitForItem(advanced ? "rotateWithCtrlCheckBox" : "allowAllToInspectPlayerCheckBox"));
+        const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/options");
+        QDir().mkpath(directory);
+        m_window.grabWindow().save(directory + (advanced ? QStringLiteral("/road-start-options-advanced-gl.png")
+                                                         : QStringLiteral("/road-start-options-basic-gl.png")));
+        clickItem(item("cancelButton"));
+        EXPECT_TRUE(QTest::qWaitFor([pOptions] { return !pOptions->isDialogOpen(); }, waitLimitMilliseconds()));
+    }
 }
 
 TEST_F(StartScreenRoadTest, OnScreenTheDuePaymentReminderShowsBeforeTheListAndClosingItShowsTheList)
