@@ -90,29 +90,35 @@ TOptionsBackupResult TOptionsBackups::exportAllOptions(
 
 TOptionsBackupResult TOptionsBackups::exportMinimap(const QString& targetPath) const
 {
+    TOptionsBackupResult result;
+    bool flushed = false;
     try {
         if (!m_pFileSystemHelper)
             throw std::runtime_error("There is no minimap to export.");
         if (m_pMinimapStorage) {
             m_pMinimapStorage->saveAllTilesToDisk();
-            // The flush also took the tiles out of memory; the minimap shows them again.
-            Q_EMIT m_pMinimapStorage->reloadVisibleMinimap();
+            flushed = true;
         }
         if (m_pMinimapDiskIO)
             m_pMinimapDiskIO->waitForPendingDiskOperations();
         config::TConfigBackupWriter writer(m_pFileSystemHelper->getFileSystemHelper(),
                                            config::collectMinimapBackupFiles(*m_pFileSystemHelper));
         writer.writeBackup(targetPath);
-        return backupExportSucceeded();
+        result = backupExportSucceeded();
     } catch (const std::exception& error) {
-        return backupExportFailed(error);
+        result = backupExportFailed(error);
     }
+    // The flush also took the tiles out of memory; the minimap shows them again.
+    if (flushed)
+        Q_EMIT m_pMinimapStorage->reloadVisibleMinimap();
+    return result;
 }
 
 TOptionsBackups::TImportResult TOptionsBackups::importAllOptions(
     const QString& backupPath, config::TCharacterConfigurationManagerBase* pCharacterConfiguration) const
 {
     TImportResult result;
+    bool reloadMinimap = false;
     try {
         if (!m_pClientOptions || !m_pFileSystemHelper)
             throw std::runtime_error("There are no options to import into.");
@@ -122,22 +128,16 @@ TOptionsBackups::TImportResult TOptionsBackups::importAllOptions(
         const config::TConfigBackupReader reader(m_pFileSystemHelper->getFileSystemHelper(), backupPath,
                                                  RESTORED_DIRECTORIES);
         checkArchivedOptions(reader);
+        const auto& entries = reader.getEntries();
+        reloadMinimap = std::any_of(entries.begin(), entries.end(), [](const config::TConfigBackupEntry& entry) {
+            return entry.name.contains(QLatin1String("minimap"));
+        });
         // The options and the characters' files live in the user-data directory, the minimap
         // beside the client: each folder goes back under its own root.
         reader.restore(QDir(m_pFileSystemHelper->getRootPath(marok::shared::CONF)),
                        {QStringLiteral("conf"), QStringLiteral("characterdata")});
         reader.restore(QDir(m_pFileSystemHelper->getRootPath(marok::shared::MINIMAP)), {QStringLiteral("minimap")});
 
-        const auto& entries = reader.getEntries();
-        const bool holdsMinimap = std::any_of(entries.begin(), entries.end(), [](const auto& entry) {
-            return entry.name.contains(QLatin1String("minimap"));
-        });
-        if (holdsMinimap) {
-            if (m_pMinimapDiskIO)
-                m_pMinimapDiskIO->loadMinimapMarkerFileContentFromDiskIfPossible();
-            if (m_pMinimapStorage)
-                Q_EMIT m_pMinimapStorage->reloadVisibleMinimap();
-        }
         if (reader.containsConfiguration()) {
             m_pClientOptions->loadFromFile();
             result.optionsReloaded = true;
@@ -153,6 +153,13 @@ TOptionsBackups::TImportResult TOptionsBackups::importAllOptions(
     } catch (const std::exception& error) {
         qWarning() << "Importing a backup failed:" << error.what();
         result.message = {qtTrId("optionsmenu_file_import_error_caption"), QString::fromStdString(error.what())};
+    }
+    // Restored minimap files replace what the minimap shows, also when a later entry failed.
+    if (reloadMinimap) {
+        if (m_pMinimapDiskIO)
+            m_pMinimapDiskIO->loadMinimapMarkerFileContentFromDiskIfPossible();
+        if (m_pMinimapStorage)
+            Q_EMIT m_pMinimapStorage->reloadVisibleMinimap();
     }
     return result;
 }

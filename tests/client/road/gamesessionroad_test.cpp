@@ -3323,6 +3323,14 @@ QObject* roadMenuEntry(const char* textId)
 TEST_F(GameSessionRoadTest, CtrlKOpensTheOptionsAndTheirInspectionSwitchAndHelpChannelReachTheServer)
 {
     using marok::gamewindow::TOptionsMenuDialogController;
+    // Ctrl+K as the built-in presets bind it, in either chat mode.
+    marok::config::THotkeyOptions roadHotkeys = m_pOptions->getHotkeyOptions();
+    marok::config::TMarokHotkeyActionSetting showOptionsHotkeys;
+    showOptionsHotkeys.gameActionName = QStringLiteral("ShowOptionsHotkeys");
+    for (const uint8_t chatMode : {marok::config::CHAT_MODE_OFF, marok::config::CHAT_MODE_ON})
+        roadHotkeys.addHotkey(roadHotkeys.currentHotkeySetName(), chatMode, QKeySequence(QStringLiteral("Ctrl+K")),
+                              showOptionsHotkeys);
+    m_pOptions->setHotkeyOptions(roadHotkeys);
     ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
     ASSERT_TRUE(enterWorld());
     TOptionsMenuDialogController* pOptions = m_pClient->getOptionsMenuDialog();
