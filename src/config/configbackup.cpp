@@ -58,6 +58,24 @@ QByteArray pack(const std::vector<TConfigBackupEntry>& entries)
     return archive;
 }
 
+// Reads the entry in pieces: one read of the whole allowance would allocate the limit for every
+// entry, however small. False when the entry holds more than `allowance` bytes or fails to read.
+bool readWithin(QuaZipFile& file, qint64 allowance, QByteArray& data)
+{
+    constexpr qint64 PIECE = 64 * 1024;
+    char piece[PIECE];
+    for (;;) {
+        const qint64 read = file.read(piece, std::min(PIECE, allowance - data.size() + 1));
+        if (read < 0)
+            return false;
+        if (read == 0)
+            return file.atEnd();
+        data.append(piece, static_cast<int>(read));
+        if (data.size() > allowance)
+            return false;
+    }
+}
+
 // Empty when the bytes are no readable ZIP archive or would inflate beyond the limit; the sizes
 // are checked from the directory before anything is inflated, and again while inflating, since
 // a crafted directory may understate them.
@@ -84,11 +102,11 @@ std::optional<std::vector<TConfigBackupEntry>> unpack(QByteArray bytes)
         QuaZipFile file(&zip);
         if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;
-        entry.data = file.read(TConfigBackupReader::MAX_UNPACKED_SIZE - total + 1);
+        if (!readWithin(file, TConfigBackupReader::MAX_UNPACKED_SIZE - total, entry.data))
+            return std::nullopt;
         total += entry.data.size();
-        const bool intact = file.atEnd();
         file.close();
-        if (!intact || total > TConfigBackupReader::MAX_UNPACKED_SIZE || file.getZipError() != UNZ_OK)
+        if (file.getZipError() != UNZ_OK)
             return std::nullopt;
         entries.push_back(std::move(entry));
     }

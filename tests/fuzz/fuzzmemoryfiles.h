@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 namespace marok::fuzz {
 
@@ -17,6 +18,7 @@ class TFuzzMemoryFiles : public ::shared::TFileSystemHelper
 public:
     void setFile(const QString& path, const QByteArray& bytes) { m_files.insert(QDir::cleanPath(path), bytes); }
     void clear() { m_files.clear(); }
+    QStringList paths() const { return m_files.keys(); }
 
     QByteArray readFile(const QString& path) const override
     {
