@@ -93,7 +93,8 @@ MarokSidebarWidget {
         Column {
             id: lines
             objectName: "damageInputLines"
-            width: flick.width - (flick.contentHeight > flick.height ? MarokStyle.scrollBarWidth : 0)
+            // The scroll bar's room is kept free, so that it never covers the values on the right.
+            width: flick.width - MarokStyle.scrollBarWidth
             spacing: 2
 
             Text {

@@ -48,7 +48,8 @@ MarokSidebarWidget {
         Column {
             id: lines
             objectName: "lootAndWasteLines"
-            width: flick.width - (flick.contentHeight > flick.height ? MarokStyle.scrollBarWidth : 0)
+            // The scroll bar's room is kept free, so that it never covers the values on the right.
+            width: flick.width - MarokStyle.scrollBarWidth
             spacing: 2
 
             AnalyserValueRow {

@@ -257,7 +257,8 @@ TEST_F(AnalyserWidgetsTest, TheHuntingMenuResetsSwitchesTheBaseExperienceAndCopi
     EXPECT_EQ(sharedMenuTexts(), englishTexts({"huntinganalyser_reset_session", "-", "huntinganalyser_show_base_xp", "-",
                                                "huntinganalyser_copy_data", "huntinganalyser_save_data_to_file",
                                                "huntinganalyser_save_data_to_json"}));
-    QSignalSpy saved(&manager(), &config::TCharacterConfigurationManagerBase::configurationChangedFromUserInput);
+    // The section's own signal: the character's configuration saves the section on it.
+    QSignalSpy saved(&hunting(), &config::ICharacterConfigurationBase::configurationChangedFromUserInput);
 
     choose("huntinganalyser_show_base_xp");
     EXPECT_TRUE(hunt.showBaseXp());
