@@ -4,6 +4,7 @@
 #include "trade/npctradestorage.h"
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 
 namespace marok::gamewindow {
@@ -189,6 +190,12 @@ bool TTraderInventorySortFilterProxyModel::filterAcceptsRow(int sourceRow, const
 
 bool TTraderInventorySortFilterProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
+    const std::size_t leftRow = std::size_t(left.row());
+    const std::size_t rightRow = std::size_t(right.row());
+    // A sort of the whole list compares some thousand pairs: the stored orders answer it.
+    if (left.row() >= 0 && right.row() >= 0 && leftRow < m_rowKeys.size() && rightRow < m_rowKeys.size()
+        && m_rowKeys.size() <= MAX_RANKED_ROWS)
+        return m_rowKeys[leftRow].order < m_rowKeys[rightRow].order;
     const TTradableGood& a = goodAt(left.row());
     const TTradableGood& b = goodAt(right.row());
     TRowKey fallbackA;
@@ -239,6 +246,7 @@ TTraderInventorySortFilterProxyModel::rowKeysFor(const std::vector<TTradableGood
     // Both the rows and the previous keys are in ascending type order.
     auto previous = previousKeys.begin();
     auto count = m_sellableCounts.begin();
+    bool namesKept = rows.size() == previousKeys.size();
     for (const TTradableGood& good : rows) {
         while (previous != previousKeys.end() && previous->typeId < good.appearanceTypeId)
             ++previous;
@@ -247,12 +255,43 @@ TTraderInventorySortFilterProxyModel::rowKeysFor(const std::vector<TTradableGood
         const quint16 sellable = count != m_sellableCounts.end() && count->first == good.appearanceTypeId ? count->second : 0;
         if (previous != previousKeys.end() && previous->typeId == good.appearanceTypeId && previous->name == good.name) {
             // The names move; the previous count stays for hasQuietKeyChange.
-            keys.push_back({good.appearanceTypeId, std::move(previous->name), std::move(previous->lowerCaseName), sellable});
+            keys.push_back({good.appearanceTypeId, std::move(previous->name), std::move(previous->lowerCaseName), sellable,
+                            previous->nameRank});
         } else {
             keys.push_back({good.appearanceTypeId, good.name, good.name.toLower(), sellable});
+            namesKept = false;
         }
     }
+    orderKeys(keys, rows, namesKept);
     return keys;
+}
+
+void TTraderInventorySortFilterProxyModel::orderKeys(std::vector<TRowKey>& keys, const std::vector<TTradableGood>& rows,
+                                                     bool namesKept) const
+{
+    if (keys.size() > MAX_RANKED_ROWS)
+        return;
+    if (!namesKept) {
+        std::vector<std::size_t> byName(keys.size());
+        std::iota(byName.begin(), byName.end(), std::size_t(0));
+        std::sort(byName.begin(), byName.end(), [&keys](std::size_t a, std::size_t b) {
+            return std::tie(keys[a].lowerCaseName, keys[a].typeId) < std::tie(keys[b].lowerCaseName, keys[b].typeId);
+        });
+        for (std::size_t rank = 0; rank < byName.size(); ++rank)
+            keys[byName[rank]].nameRank = quint16(rank);
+    }
+    const int field = sortField();
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+        quint64 value = 0;
+        if (field == config::NPC_TRADE_SORT_FIELD_PRICE)
+            value = rows[row].price;
+        else if (field == config::NPC_TRADE_SORT_FIELD_WEIGHT)
+            value = rows[row].weight;
+        else if (field == config::NPC_TRADE_SORT_FIELD_AMOUNT && m_pStorage)
+            // More pieces first.
+            value = quint64(0xFFFF - keys[row].sellableCount);
+        keys[row].order = (value << 16) | keys[row].nameRank;
+    }
 }
 
 bool TTraderInventorySortFilterProxyModel::hasQuietKeyChange(const std::vector<TTradableGood>& rows,

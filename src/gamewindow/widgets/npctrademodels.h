@@ -125,11 +125,20 @@ private:
         QString name;
         QString lowerCaseName;
         quint16 sellableCount = 0;
+        // The row's place among the rows by lower-case name, then type.
+        quint16 nameRank = 0;
+        // The whole comparison of the sort field as one number: the field's value above the
+        // name rank, so that a sort of many rows compares integers, not names.
+        quint64 order = 0;
     };
     void takeSellableCounts(const std::vector<TTradableGood>& goods, TSellableCounts& counts) const;
     // One key per row of `rows`, in their order, for the sort; a row whose name stayed takes its
     // lower-case name from `previousKeys`.
+    // The keys come ordered (see orderKeys).
     std::vector<TRowKey> rowKeysFor(const std::vector<TTradableGood>& rows, std::vector<TRowKey>& previousKeys) const;
+    // Fills `order` for the sort field; the name ranks are taken again only when a name or the
+    // set of types changed.
+    void orderKeys(std::vector<TRowKey>& keys, const std::vector<TTradableGood>& rows, bool namesKept) const;
     quint16 sellableCount(quint16 typeId) const;
     // Whether, in a merge that keeps the types, a row's sort key changed while the row itself did
     // not (which announces nothing, so nothing sorts it).
@@ -145,6 +154,8 @@ private:
     int m_direction = 0;
     QString m_nameFilter;
     TSellableCounts m_sellableCounts;
+    // A name rank takes 16 bits; beyond this many rows the comparisons read the rows.
+    static constexpr std::size_t MAX_RANKED_ROWS = 0x10000;
     // Per source row, so that a comparison neither searches nor allocates.
     std::vector<TRowKey> m_rowKeys;
 };
