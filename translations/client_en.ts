@@ -9899,5 +9899,174 @@ Value: %2 each, %3 in all</translation>
         <source>rename_hokey_preset_text</source>
         <translation>New name of the preset:</translation>
     </message>
+    <message id="teamfinder_team_settings">
+        <source>teamfinder_team_settings</source>
+        <translation>Team Settings</translation>
+    </message>
+    <message id="teamfinder_level_range">
+        <source>teamfinder_level_range</source>
+        <translation>Level Range</translation>
+    </message>
+    <message id="teamfidner_set_shared_xp_level_range">
+        <source>teamfidner_set_shared_xp_level_range</source>
+        <translation>Set the level range in which experience is shared with you</translation>
+    </message>
+    <message id="teamfinder_vocations">
+        <source>teamfinder_vocations</source>
+        <translation>Vocations</translation>
+    </message>
+    <message id="teamfinder_team_size">
+        <source>teamfinder_team_size</source>
+        <translation>Team Size</translation>
+    </message>
+    <message id="teamfinder_free_slots">
+        <source>teamfinder_free_slots</source>
+        <translation>Free Slots</translation>
+    </message>
+    <message id="teamfinder_start_time">
+        <source>teamfinder_start_time</source>
+        <translation>Start Time</translation>
+    </message>
+    <message id="teamfinder_start_time_immediately">
+        <source>teamfinder_start_time_immediately</source>
+        <translation>Immediately</translation>
+    </message>
+    <message id="teamfinder_activity_type">
+        <source>teamfinder_activity_type</source>
+        <translation>Activity Type</translation>
+    </message>
+    <message id="search">
+        <source>search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="teamfinder_activity">
+        <source>teamfinder_activity</source>
+        <translation>Activity</translation>
+    </message>
+    <message id="teamfinder_include_party">
+        <source>teamfinder_include_party</source>
+        <translation>Include my party</translation>
+    </message>
+    <message id="teamfinder_start_team">
+        <source>teamfinder_start_team</source>
+        <translation>Start Team</translation>
+    </message>
+    <message id="teamfinder_upate_team_settings">
+        <source>teamfinder_upate_team_settings</source>
+        <translation>Update Settings</translation>
+    </message>
+    <message id="teamfinder_unlist_team">
+        <source>teamfinder_unlist_team</source>
+        <translation>Unlist Team</translation>
+    </message>
+    <message id="teamfinder_premium_required">
+        <source>teamfinder_premium_required</source>
+        <translation>The team finder is available to premium players only.</translation>
+    </message>
+    <message id="teamfinder_get_premium">
+        <source>teamfinder_get_premium</source>
+        <translation>Get Premium</translation>
+    </message>
+    <message id="teamfinder_assembleteam_info">
+        <source>teamfinder_assembleteam_info</source>
+        <translation>Your team is listed. Players who apply show up in the team list; choose a member's status with the edit button of its row.</translation>
+    </message>
+    <message id="teamfinder_team">
+        <source>teamfinder_team</source>
+        <translation>Team</translation>
+    </message>
+    <message id="teamfinder_composition">
+        <source>teamfinder_composition</source>
+        <translation>Composition</translation>
+    </message>
+    <message id="any">
+        <source>any</source>
+        <translation>any</translation>
+    </message>
+    <message id="teamfinder_status">
+        <source>teamfinder_status</source>
+        <translation>Status</translation>
+    </message>
+    <message id="vocation">
+        <source>vocation</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="teamfinder_leader">
+        <source>teamfinder_leader</source>
+        <translation>Team Leader</translation>
+    </message>
+    <message id="teamfinder_no_team">
+        <source>teamfinder_no_team</source>
+        <translation>No team members yet.</translation>
+    </message>
+    <message id="teamfinder_state_pending">
+        <source>teamfinder_state_pending</source>
+        <translation>Applied</translation>
+    </message>
+    <message id="teamfinder_state_invited">
+        <source>teamfinder_state_invited</source>
+        <translation>Invited</translation>
+    </message>
+    <message id="teamfinder_state_accepted">
+        <source>teamfinder_state_accepted</source>
+        <translation>Accepted</translation>
+    </message>
+    <message id="teamfinder_state_rejected">
+        <source>teamfinder_state_rejected</source>
+        <translation>Rejected</translation>
+    </message>
+    <message id="temfinder_invite">
+        <source>temfinder_invite</source>
+        <translation>Invite</translation>
+    </message>
+    <message id="temfinder_reject">
+        <source>temfinder_reject</source>
+        <translation>Reject</translation>
+    </message>
+    <message id="temfinder_join">
+        <source>temfinder_join</source>
+        <translation>Apply to Team</translation>
+    </message>
+    <message id="temfinder_leave">
+        <source>temfinder_leave</source>
+        <translation>Withdraw Application</translation>
+    </message>
+    <message id="teamfinder_filter_teams">
+        <source>teamfinder_filter_teams</source>
+        <translation>Filter Teams</translation>
+    </message>
+    <message id="teamfinder_start_time_offest_prefix">
+        <source>teamfinder_start_time_offest_prefix</source>
+        <translation>up to</translation>
+    </message>
+    <message id="teamfinder_start_time_offest_sufix">
+        <source>teamfinder_start_time_offest_sufix</source>
+        <translation>later</translation>
+    </message>
+    <message id="teamfinder_size">
+        <source>teamfinder_size</source>
+        <translation>Size</translation>
+    </message>
+    <message id="teamfinder_no_teams">
+        <source>teamfinder_no_teams</source>
+        <translation>No teams are listed.</translation>
+    </message>
+    <message id="teamfinder_no_teams_no_premium">
+        <source>teamfinder_no_teams_no_premium</source>
+        <translation>Only premium players can look for teams.</translation>
+    </message>
+    <message id="teamfinder_date_time_local_sever">
+        <source>teamfinder_date_time_local_sever</source>
+        <translation>%1 (local)
+%2 (server)</translation>
+    </message>
+    <message id="social_jointeam_tab_caption">
+        <source>social_jointeam_tab_caption</source>
+        <translation>Join Team</translation>
+    </message>
+    <message id="social_assembleteam_tab_caption">
+        <source>social_assembleteam_tab_caption</source>
+        <translation>Assemble Team</translation>
+    </message>
 </context>
 </TS>

@@ -12,9 +12,12 @@ MarokDialog {
     readonly property int currentTab: controller ? controller.dialogTab : Social.NoTabInitialState
 
     caption: qsTrId("social_dialog_caption")
-    width: 720
+    // The team finder's pages need the room of a form beside a table.
+    width: 900
 
     readonly property var tabs: [
+        { tabId: Social.JoinTeam, text: qsTrId("social_jointeam_tab_caption"), icon: "/images/social/icon-findpartygroup.png" },
+        { tabId: Social.AssembleTeam, text: qsTrId("social_assembleteam_tab_caption"), icon: "/images/social/icon-createpartygroup.png" },
         { tabId: Social.FriendList, text: qsTrId("social_friendlist_tab_caption"), icon: "/images/social/icon-friends-friendlist.png" },
         { tabId: Social.Invites, text: qsTrId("social_friendsinvites_tab_caption"), icon: "/images/social/icon-friends-invites.png" },
         { tabId: Social.AccountSearch, text: qsTrId("social_accountsearch_tab_caption"), icon: "/images/social/icon-friends-accountsearch.png" },
@@ -29,6 +32,8 @@ MarokDialog {
         case Social.AccountSearch: return "qrc:/qml/FriendsAccountSearchPage.qml"
         case Social.Badges: return "qrc:/qml/FriendsBadgesPage.qml"
         case Social.FriendsConfiguration: return "qrc:/qml/FriendsConfigurationPage.qml"
+        case Social.JoinTeam: return "qrc:/qml/TeamJoinPage.qml"
+        case Social.AssembleTeam: return "qrc:/qml/TeamAssemblePage.qml"
         default: return ""
         }
     }
@@ -43,6 +48,8 @@ MarokDialog {
         case Social.AccountSearch: return c.accountSearchController
         case Social.Badges: return c.badgesController
         case Social.FriendsConfiguration: return c.configurationController
+        case Social.JoinTeam: return c.joinTeamController
+        case Social.AssembleTeam: return c.assembleTeamController
         default: return null
         }
     }
@@ -67,7 +74,7 @@ MarokDialog {
 
     Item {
         width: parent.width
-        height: 420
+        height: 520
 
         Loader {
             objectName: "pageLoader"

@@ -260,7 +260,8 @@ void TGameClient::createOptionsMenu()
 
 void TGameClient::createSocial()
 {
-    m_pSocial = addFeaturePart(gamewindow::createSocialPart(featurePartContext(), getClientOptions()));
+    m_pSocial = addFeaturePart(gamewindow::createSocialPart(featurePartContext(), getClientOptions(),
+                                                            m_pPremiumTimeStorage, getCyclopediaMapStaticDataStorage()));
     m_pSocial->connectToGameSession(m_pPrimaryGameSession);
 }
 

@@ -6,6 +6,8 @@
 #include "gamewindow/social/friendsconfigurationpagecontroller.h"
 #include "gamewindow/social/friendsfriendlistpagecontroller.h"
 #include "gamewindow/social/friendsinvitespagecontroller.h"
+#include "gamewindow/teamfinder/teamassemblepagecontroller.h"
+#include "gamewindow/teamfinder/teamjoinpagecontroller.h"
 #include "qmlcomponents/registerqmltypes.h"
 
 #include <QLoggingCategory>
@@ -29,6 +31,8 @@ TSocialDialogController::TSocialDialogController(QQmlEngine* pEngine, QQuickItem
           std::make_unique<TFriendsAccountSearchPageController>(std::move(pClientOptions), pEngine, pParentItem))
     , m_pBadges(std::make_unique<TFriendsBadgesPageController>())
     , m_pConfiguration(std::make_unique<TFriendsConfigurationPageController>())
+    , m_pJoinTeam(std::make_unique<TTeamJoinPageController>())
+    , m_pAssembleTeam(std::make_unique<TTeamAssemblePageController>(pEngine, pParentItem))
 {
     connect(m_pFriendList.get(), &TFriendsFriendListPageController::publishGameAction, this,
             &TSocialDialogController::publishGameAction);
@@ -39,6 +43,10 @@ TSocialDialogController::TSocialDialogController(QQmlEngine* pEngine, QQuickItem
     connect(m_pBadges.get(), &TFriendsBadgesPageController::publishGameAction, this,
             &TSocialDialogController::publishGameAction);
     connect(m_pConfiguration.get(), &TFriendsConfigurationPageController::publishGameAction, this,
+            &TSocialDialogController::publishGameAction);
+    connect(m_pJoinTeam.get(), &TTeamJoinPageController::publishGameAction, this,
+            &TSocialDialogController::publishGameAction);
+    connect(m_pAssembleTeam.get(), &TTeamAssemblePageController::publishGameAction, this,
             &TSocialDialogController::publishGameAction);
     connect(m_pAccountSearch.get(), &TFriendsAccountSearchPageController::showBackButton, this,
             &TSocialDialogController::onShowBackButton);
@@ -54,9 +62,22 @@ TSocialDialogController::~TSocialDialogController()
 void TSocialDialogController::connectToGameSession(const std::shared_ptr<marok::game::IGameSession>& pGameSession)
 {
     closeDialog();
-    for (const EDialogTab tab : {FriendList, Invites, AccountSearch, Badges, FriendsConfiguration})
+    for (const EDialogTab tab : {FriendList, Invites, AccountSearch, Badges, FriendsConfiguration, JoinTeam, AssembleTeam})
         pageOf(tab)->connectToGameSession(pGameSession);
     m_pGameSession = pGameSession;
+}
+
+void TSocialDialogController::setPremiumTimeStorage(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage)
+{
+    m_pJoinTeam->setPremiumTimeStorage(pPremiumTimeStorage);
+    m_pAssembleTeam->setPremiumTimeStorage(std::move(pPremiumTimeStorage));
+}
+
+void TSocialDialogController::setCyclopediaMapStaticDataStorage(
+    std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticData)
+{
+    m_pJoinTeam->setCyclopediaMapStaticDataStorage(pCyclopediaMapStaticData);
+    m_pAssembleTeam->setCyclopediaMapStaticDataStorage(std::move(pCyclopediaMapStaticData));
 }
 
 QObject* TSocialDialogController::friendListController() const
@@ -84,6 +105,16 @@ QObject* TSocialDialogController::configurationController() const
     return m_pConfiguration.get();
 }
 
+QObject* TSocialDialogController::joinTeamController() const
+{
+    return m_pJoinTeam.get();
+}
+
+QObject* TSocialDialogController::assembleTeamController() const
+{
+    return m_pAssembleTeam.get();
+}
+
 IDialogTabPage* TSocialDialogController::pageOf(EDialogTab tab) const
 {
     switch (tab) {
@@ -92,6 +123,8 @@ IDialogTabPage* TSocialDialogController::pageOf(EDialogTab tab) const
     case AccountSearch: return m_pAccountSearch.get();
     case Badges: return m_pBadges.get();
     case FriendsConfiguration: return m_pConfiguration.get();
+    case JoinTeam: return m_pJoinTeam.get();
+    case AssembleTeam: return m_pAssembleTeam.get();
     default: return nullptr;
     }
 }
@@ -130,7 +163,6 @@ void TSocialDialogController::showDialog(EDialogTab Tab)
         return;
     }
     TDialogControllerBase::showDialog();
-    // Until the team finder's pages are part of the dialog, a request for them opens the friends.
     setCurrentTab(pageOf(Tab) != nullptr ? Tab : FriendList);
 }
 
@@ -193,6 +225,7 @@ void registerSocialDialogQmlTypes()
     qmlcomponents::registerUncreatableQmlType<TFriendsFriendListPageController>("FriendListPage");
     qmlcomponents::registerUncreatableQmlType<TFriendsInvitesPageController>("InvitesPage");
     qmlcomponents::registerUncreatableQmlType<TFriendsBadgesPageController>("BadgesPage");
+    qmlcomponents::registerUncreatableQmlType<marok::teamfinder::TTeamStartTimeManager>("TeamStartTimeManager");
 }
 
 }  // namespace marok::gamewindow

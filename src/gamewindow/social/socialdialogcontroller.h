@@ -10,8 +10,12 @@
 namespace marok::config {
 class TClientOptions;
 }
+namespace marok::cyclopedia {
+class TCyclopediaMapStaticDataStorage;
+}
 namespace marok::game {
 class IGameSession;
+class TPremiumTimeStorage;
 }
 namespace marok::gameactions {
 class IGameAction;
@@ -25,6 +29,8 @@ class TFriendsBadgesPageController;
 class TFriendsConfigurationPageController;
 class TFriendsFriendListPageController;
 class TFriendsInvitesPageController;
+class TTeamAssemblePageController;
+class TTeamJoinPageController;
 
 // The social dialog: one modal dialog whose tab bar switches between the friend system's pages
 // (friends, invites, account search, badges, privacy) and the team finder's. The dialog tells the
@@ -65,6 +71,11 @@ public:
     ~TSocialDialogController() override;
 
     void connectToGameSession(const std::shared_ptr<marok::game::IGameSession>& pGameSession);
+    // The client's premium time, which the team finder's pages ask.
+    void setPremiumTimeStorage(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
+    // The client's map data, which names the team finder's hunting grounds.
+    void setCyclopediaMapStaticDataStorage(
+        std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticData);
 
     EDialogTab dialogTab() const { return m_dialogTab; }
     bool backButtonVisible() const { return m_backButtonVisible; }
@@ -73,14 +84,15 @@ public:
     QObject* accountSearchController() const;
     QObject* badgesController() const;
     QObject* configurationController() const;
-    // The team finder's pages are not part of the dialog yet.
-    QObject* joinTeamController() const { return nullptr; }
-    QObject* assembleTeamController() const { return nullptr; }
+    QObject* joinTeamController() const;
+    QObject* assembleTeamController() const;
     TFriendsFriendListPageController& friendListPage() const { return *m_pFriendList; }
     TFriendsInvitesPageController& invitesPage() const { return *m_pInvites; }
     TFriendsAccountSearchPageController& accountSearchPage() const { return *m_pAccountSearch; }
     TFriendsBadgesPageController& badgesPage() const { return *m_pBadges; }
     TFriendsConfigurationPageController& configurationPage() const { return *m_pConfiguration; }
+    TTeamJoinPageController& joinTeamPage() const { return *m_pJoinTeam; }
+    TTeamAssemblePageController& assembleTeamPage() const { return *m_pAssembleTeam; }
 
     void createDialogItem() override;
     void onDialogBecomesVisible() override;
@@ -115,6 +127,8 @@ private:
     std::unique_ptr<TFriendsAccountSearchPageController> m_pAccountSearch;
     std::unique_ptr<TFriendsBadgesPageController> m_pBadges;
     std::unique_ptr<TFriendsConfigurationPageController> m_pConfiguration;
+    std::unique_ptr<TTeamJoinPageController> m_pJoinTeam;
+    std::unique_ptr<TTeamAssemblePageController> m_pAssembleTeam;
     EDialogTab m_dialogTab = NoTabInitialState;
     bool m_backButtonVisible = false;
 };

@@ -1,12 +1,32 @@
 #include "gamewindow/social/socialpart.h"
 
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "game/premiumtimestorage.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "gamewindow/routedcontroller.h"
 
 namespace marok::gamewindow {
 
-std::unique_ptr<TSocialPart> createSocialPart(const TFeaturePartContext& context,
-                                              std::shared_ptr<marok::config::TClientOptions> pClientOptions)
+TSocialPart::TSocialPart(std::unique_ptr<TSocialDialogController> pController,
+                         std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage,
+                         std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticData)
+    : TControllerPart(std::move(pController))
+    , m_pPremiumTimeStorage(std::move(pPremiumTimeStorage))
+    , m_pCyclopediaMapStaticData(std::move(pCyclopediaMapStaticData))
+{
+}
+
+void TSocialPart::connectToGameSession(const std::shared_ptr<marok::game::IGameSession>& pGameSession)
+{
+    controller().connectToGameSession(pGameSession);
+    controller().setPremiumTimeStorage(m_pPremiumTimeStorage);
+    controller().setCyclopediaMapStaticDataStorage(m_pCyclopediaMapStaticData);
+}
+
+std::unique_ptr<TSocialPart> createSocialPart(
+    const TFeaturePartContext& context, std::shared_ptr<marok::config::TClientOptions> pClientOptions,
+    std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage,
+    std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticData)
 {
     // The pages name their values by the dialog's and the pages' enumerations; the embedded
     // character view by the cyclopedia's.
@@ -16,8 +36,9 @@ std::unique_ptr<TSocialPart> createSocialPart(const TFeaturePartContext& context
         return true;
     }();
     static_cast<void>(typesRegistered);
-    auto pPart = std::make_unique<TSocialPart>(std::make_unique<TSocialDialogController>(
-        context.pEngine, context.pDialogPlaceholder, std::move(pClientOptions)));
+    auto pPart = std::make_unique<TSocialPart>(
+        std::make_unique<TSocialDialogController>(context.pEngine, context.pDialogPlaceholder, std::move(pClientOptions)),
+        std::move(pPremiumTimeStorage), std::move(pCyclopediaMapStaticData));
     connectControllerToRouter(context, pPart->controller());
     return pPart;
 }

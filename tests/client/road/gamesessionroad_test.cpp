@@ -2254,8 +2254,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsCyclopediaShowsTheServersBalanc
     EXPECT_FALSE(pCyclopedia->backPossible());
 }
 
-// The button bar's social button opens the social dialog, whose tabs ask the server for their
-// lists; the cyclopedia's character tab, from its tab bar and from the inspect-player dialog, asks
+// The button bar's social button opens the social dialog on the team finder's join page, whose
+// tabs ask the server for their lists; the cyclopedia's character tab, from its tab bar and from the inspect-player dialog, asks
 // for the own character's head and inspection.
 TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCyclopediaAndInspectionTheCharacterTab)
 {
@@ -2292,16 +2292,28 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
         return bodies;
     };
 
-    // The button's page is the team finder's, which the dialog does not have yet: the friends.
+    // The button's page is the team finder's join page, which asks for the listed teams.
     QQuickItem* pButton = unfoldedButtonBarButton(m_window.contentItem(), QStringLiteral("socialButton"));
     ASSERT_NE(pButton, nullptr);
     int sent = frameBodies().size();
     ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
     ASSERT_NE(pSocial->dialogItem(), nullptr);
-    EXPECT_EQ(pSocial->dialogTab(), TSocial::FriendList);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "81") == QStringList{"8100"}; }, waitLimitMilliseconds()));
+    EXPECT_EQ(pSocial->dialogTab(), TSocial::JoinTeam);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "2d") == QStringList{"2d00"}; }, waitLimitMilliseconds()));
+    EXPECT_NE(findRoadItem(pSocial->dialogItem(), QStringLiteral("joinPage")), nullptr);
+    QTest::qWait(300);
+    const QString teamFinderDirectory = QStringLiteral(MAROK_SCREENSHOT_DIR "/teamfinder");
+    QDir().mkpath(teamFinderDirectory);
+    m_window.grabWindow().save(teamFinderDirectory + QStringLiteral("/road-join.png"));
     QQuickItem* pTabBar = findRoadItem(pSocial->dialogItem(), QStringLiteral("socialTabBar"));
     ASSERT_NE(pTabBar, nullptr);
+    sent = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pTabBar, "tabRequested", Q_ARG(int, TSocial::AssembleTeam)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "2c") == QStringList{"2c00"}; }, waitLimitMilliseconds()));
+    EXPECT_NE(findRoadItem(pSocial->dialogItem(), QStringLiteral("assemblePage")), nullptr);
+    sent = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pTabBar, "tabRequested", Q_ARG(int, TSocial::FriendList)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "81") == QStringList{"8100"}; }, waitLimitMilliseconds()));
     sent = frameBodies().size();
     ASSERT_TRUE(QMetaObject::invokeMethod(pTabBar, "tabRequested", Q_ARG(int, TSocial::Invites)));
     EXPECT_EQ(pSocial->dialogTab(), TSocial::Invites);

@@ -1,0 +1,175 @@
+// The team finder's two pages in the real social dialog: what the player sees, and that typing,
+// clicks on rows, buttons and menu entries reach the pages and the server.
+#include "teamfinderpagefixture.h"
+
+#include "gameactions/socialactions.h"
+#include "main/scopedtimezone.h"
+#include "main/testwaits.h"
+#include "teamfinder/teamfinderstorage.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace teamfinderview_test {
+
+using namespace marok::gamewindow;
+using namespace marok::teamfinder;
+using Tab = TSocialDialogController::EDialogTab;
+
+class TeamFinderViewTest : public marok::gamewindow::test::TeamFinderPageTest
+{
+protected:
+    bool waitFor(const std::function<bool()>& condition)
+    {
+        return QTest::qWaitFor(condition, marok::test::waitLimitMilliseconds());
+    }
+    void focusAndType(const QString& objectName, const QString& text)
+    {
+        QQuickItem* pField = item(objectName);
+        ASSERT_NE(pField, nullptr) << objectName.toStdString();
+        pField->forceActiveFocus();
+        typeLatin1(text);
+    }
+    QString textIn(const QString& rowName, const char* cellName)
+    {
+        QQuickItem* pRow = item(rowName);
+        QQuickItem* pCell = pRow != nullptr ? findItem(pRow, QString::fromLatin1(cellName)) : nullptr;
+        return pCell != nullptr ? pCell->property("text").toString() : QStringLiteral("<missing>");
+    }
+
+    const marok::test::TScopedTimeZone m_utc{"UTC"};
+};
+
+TEST_F(TeamFinderViewTest, TheAssemblePageListsATeamForTheActivityTheSearchFindsAndManagesItsMembers)
+{
+    EXPECT_EQ(sentDuring([&] { dialog().showDialog(Tab::AssembleTeam); }), QStringList{"2c00"});
+    QQuickItem* pPage = item(QStringLiteral("assemblePage"));
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->property("controller").value<QObject*>(), &assemblePage());
+    EXPECT_EQ(findItem(item(QStringLiteral("tab7")), QStringLiteral("tabText"))->property("text").toString(),
+              englishText("social_assembleteam_tab_caption"));
+    EXPECT_FALSE(item(QStringLiteral("premiumRequiredText"))->isVisible());
+    EXPECT_TRUE(item(QStringLiteral("startTeamButton"))->isVisible());
+    EXPECT_FALSE(item(QStringLiteral("startTeamButton"))->isEnabled());
+    EXPECT_EQ(itemText(QStringLiteral("memberTableEmptyText")), englishText("teamfinder_no_team"));
+
+    // Two words in any case find the maze's heart only; a click chooses it.
+    focusAndType(QStringLiteral("activitySearchField"), QStringLiteral("maze HEART"));
+    EXPECT_EQ(assemblePage().activitiesProxy().nameFilter(), QStringLiteral("maze HEART"));
+    ASSERT_TRUE(waitFor([&] { return assemblePage().activitiesProxy().rowCount() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("activityRow_0")) != nullptr; }));
+    EXPECT_EQ(textIn(QStringLiteral("activityRow_0"), "activityName"), QStringLiteral("Maze Heart"));
+    clickItem(item(QStringLiteral("activityRow_0")));
+    EXPECT_TRUE(item(QStringLiteral("startTeamButton"))->isEnabled());
+    saveScreenshot(QStringLiteral("teamfinder"), QStringLiteral("assemble-form"));
+
+    // The form goes to the settings only with the start.
+    item(QStringLiteral("teamSizeField"))->setProperty("text", QString());
+    focusAndType(QStringLiteral("teamSizeField"), QStringLiteral("5"));
+    EXPECT_EQ(assemblePage().settings().teamSize(), QString());
+    item(QStringLiteral("startImmediately"))->setProperty("checked", true);
+    QStringList sent = sentDuring([&] { clickItem(item(QStringLiteral("startTeamButton"))); });
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent[0].startsWith(QStringLiteral("2c03"))) << sent[0].toStdString();
+    // No level, no vocation, size 5 with the free slots completed to 4, at once, hunt 4/42.
+    EXPECT_EQ(sent[0], QStringLiteral("2c03" "0000" "0000" "00" "0500" "0400" "00" "01000000" "02" "0400" "2a00"));
+    const TTeamParameters stored = teamFinderStorage().getTeamParameters();
+    EXPECT_EQ(stored.TeamSize, 5);
+    EXPECT_EQ(stored.FreeSlots, 4);
+    EXPECT_EQ(stored.Activity, TTeamActivity(TTeamActivityHunt{4, 42}));
+
+    // Listed: the activity line, the members with their counts, and the menu of an applicant.
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("listedActivityText"))->isVisible(); }));
+    EXPECT_EQ(itemText(QStringLiteral("listedActivityText")),
+              englishText("teamfinder_activity") + QStringLiteral(": ") + englishText("teamfinder_activty_hunt")
+                  + QStringLiteral(": Maze Heart"));
+    EXPECT_FALSE(item(QStringLiteral("activityTable"))->isVisible());
+    // Two slots free of five with one accepted member: two come from outside the team finder.
+    TTeamParameters twoFree = stored;
+    twoFree.FreeSlots = 2;
+    teamFinderStorage().setTeamParameters(twoFree);
+    teamFinderStorage().setMembers({test::teamMember(7, "Kai", 4, TeamFinderStatusAccepted),
+                                    test::teamMember(9, "Ovo", 1, TeamFinderStatusRequest)});
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("memberRow_Ovo")) != nullptr; }));
+    EXPECT_LT(item(QStringLiteral("memberRow_Ovo"))->y(), item(QStringLiteral("memberRow_Kai"))->y());
+    EXPECT_TRUE(findItem(item(QStringLiteral("memberRow_Kai")), QStringLiteral("leaderIcon"))->isVisible());
+    EXPECT_EQ(itemText(QStringLiteral("composition_druid")), QStringLiteral("1x ") + englishText("druid"));
+    EXPECT_EQ(itemText(QStringLiteral("composition_any")), QStringLiteral("2x ") + englishText("any"));
+    EXPECT_EQ(itemText(QStringLiteral("acceptedCountText")), QStringLiteral("1+2/5"));
+    EXPECT_EQ(itemText(QStringLiteral("statusCount_1")), QStringLiteral("1"));
+    // The leader's row offers no edit button; the applicant's, once chosen, does.
+    clickItem(item(QStringLiteral("memberRow_Kai")));
+    EXPECT_FALSE(findItem(item(QStringLiteral("memberRow_Kai")), QStringLiteral("editButton"))->isVisible());
+    clickItem(item(QStringLiteral("memberRow_Ovo")));
+    QQuickItem* pEdit = findItem(item(QStringLiteral("memberRow_Ovo")), QStringLiteral("editButton"));
+    ASSERT_TRUE(pEdit->isVisible());
+    saveScreenshot(QStringLiteral("teamfinder"), QStringLiteral("assemble-listed"));
+    clickItem(pEdit);
+    EXPECT_EQ(menuTexts(), QStringList({englishText("accept"), englishText("temfinder_invite"),
+                                        englishText("temfinder_reject")}));
+    EXPECT_EQ(sentDuring([&] { chooseMenuEntry("accept"); }), QStringList{"2c0209000000" "03"});
+    EXPECT_EQ(sentDuring([&] { clickItem(item(QStringLiteral("unlistTeamButton"))); }), QStringList{"2c01"});
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("activityTable"))->isVisible(); }));
+}
+
+TEST_F(TeamFinderViewTest, TheSocialActionOpensTheJoinPageWhoseFilterAndMenuReachTheList)
+{
+    const QStringList sent = sentDuring([&] {
+        dialog().handleGameAction(std::make_shared<marok::gameactions::TGameActionOpenSocialDialog>(5));
+    });
+    EXPECT_EQ(sent, QStringList{"2d00"});
+    ASSERT_EQ(dialog().dialogTab(), Tab::JoinTeam);
+    QQuickItem* pPage = item(QStringLiteral("joinPage"));
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->property("controller").value<QObject*>(), &joinPage());
+    EXPECT_EQ(findItem(item(QStringLiteral("tab6")), QStringLiteral("tabText"))->property("text").toString(),
+              englishText("social_jointeam_tab_caption"));
+    // The filter starts from the player.
+    EXPECT_EQ(itemText(QStringLiteral("levelFilterField")), QStringLiteral("100"));
+    EXPECT_TRUE(item(QStringLiteral("want_druid"))->property("checked").toBool());
+    EXPECT_FALSE(item(QStringLiteral("want_knight"))->property("checked").toBool());
+    EXPECT_EQ(itemText(QStringLiteral("teamTableEmptyText")), englishText("teamfinder_no_teams"));
+
+    TTeamData lia = test::listedTeam(7, "Lia", TTeamActivityBoss{501});
+    TTeamData rud = test::listedTeam(8, "Rud", TTeamActivityHunt{1, 11});
+    rud.Parameters.MinLevel = 150;
+    teamFinderStorage().setTeams({lia, rud});
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("teamRow_Lia")) != nullptr; }));
+    EXPECT_EQ(item(QStringLiteral("teamRow_Rud")), nullptr);
+    EXPECT_EQ(textIn(QStringLiteral("teamRow_Lia"), "teamActivityName"), QStringLiteral("Mire Matron"));
+    EXPECT_EQ(textIn(QStringLiteral("teamRow_Lia"), "levelRangeText"), englishText("any"));
+    EXPECT_EQ(textIn(QStringLiteral("teamRow_Lia"), "teamSizeText"), QStringLiteral("2/5"));
+    EXPECT_EQ(textIn(QStringLiteral("teamRow_Lia"), "vocationText"), englishText("spelllist_all_vocations"));
+    EXPECT_EQ(textIn(QStringLiteral("teamRow_Lia"), "startTimeText"), englishText("teamfinder_start_time_immediately"));
+
+    // A higher level shows Rud's team; typing reaches the filter at each key.
+    focusAndType(QStringLiteral("levelFilterField"), QStringLiteral("5"));
+    EXPECT_EQ(joinPage().teamsProxy().filterLevel(), QStringLiteral("1005"));
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("teamRow_Rud")) != nullptr; }));
+    focusAndType(QStringLiteral("teamSearchField"), QStringLiteral("reed"));
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("teamRow_Lia")) == nullptr; }));
+    item(QStringLiteral("teamSearchField"))->setProperty("text", QString());
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("teamRow_Lia")) != nullptr; }));
+    clickItem(item(QStringLiteral("want_druid")));
+    EXPECT_FALSE(joinPage().teamsProxy().druidWanted());
+
+    clickItem(item(QStringLiteral("teamRow_Lia")));
+    QQuickItem* pEdit = findItem(item(QStringLiteral("teamRow_Lia")), QStringLiteral("editButton"));
+    ASSERT_TRUE(pEdit->isVisible());
+    saveScreenshot(QStringLiteral("teamfinder"), QStringLiteral("join"));
+    clickItem(pEdit);
+    EXPECT_EQ(menuTexts(), QStringList{englishText("temfinder_join")});
+    EXPECT_EQ(sentDuring([&] { chooseMenuEntry("temfinder_join"); }), QStringList{"2d0107000000"});
+
+    // Without premium: the notice and the way to the store.
+    m_pPremium->setPremiumData(false, 0);
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("premiumRequiredText"))->isVisible(); }));
+    clickItem(item(QStringLiteral("getPremiumButton")));
+    ASSERT_EQ(m_published.size(), 1u);
+    EXPECT_EQ(m_published[0]->getType(), 223);
+    saveScreenshot(QStringLiteral("teamfinder"), QStringLiteral("join-nopremium"));
+}
+
+}  // namespace teamfinderview_test
