@@ -94,3 +94,6 @@ if(MAROK_BUILD_TESTS)
                   marok_assets Qt5::Quick)
   marok_benchmark_uses_asset_kit(bench_gamewindow_forge)
 endif()
+# A keystroke of the team finder's two-word search over 3,000 activities and 3,000 teams beside a
+# bare loop of case-insensitive searches over the same texts.
+marok_benchmark(gamewindow_teamfinder DEPENDS marok_gamewindow marok_teamfinder Qt5::Quick)

@@ -32,6 +32,7 @@ QByteArray teamFinderMapAsset()
     addMapRenderArea(message, 41, "Maze Gate", protomap::AREA_TYPE_SUBAREA);
     addMapRenderArea(message, 42, "Maze Heart", protomap::AREA_TYPE_SUBAREA);
     addMapRenderArea(message, 43, "Maze Depths", protomap::AREA_TYPE_SUBAREA);
+    // Bog Hollow, for the search over aliases.
     message.mutable_areas(2)->set_alias("Fen edge");
     const std::string bytes = message.SerializeAsString();
     return QByteArray(bytes.data(), int(bytes.size()));
