@@ -125,7 +125,6 @@ TItemInfoDialogController::TItemInfoDialogController(
     // How many items may be tracked depends on premium.
     connect(this, &TItemInfoDialogController::premiumTimeChanged, this, &TItemInfoDialogController::trackingChanged);
     fillItemList();
-    clearItemData();
 }
 
 TItemInfoDialogController::~TItemInfoDialogController()
@@ -220,6 +219,7 @@ void TItemInfoDialogController::showDialogTab()
 {
     hideDialogTab();
     m_shown = true;
+    clearItemData();
     if (!m_categoriesFilled) {
         m_categories = createObjectCategoryList();
         m_categoriesFilled = true;
@@ -281,9 +281,15 @@ void TItemInfoDialogController::replaceInspectData(TInspectObjectQMLData* pNewDa
 
 void TItemInfoDialogController::clearItemData()
 {
-    TInspectObjectData placeholder;
-    placeholder.details = {{qtTrId("status"), qtTrId("iteminfo_loading_second_column")}};
-    replaceInspectData(new TInspectObjectQMLData(placeholder));
+    // The loading text is made for a shown page only: a hidden one has nothing to read, and the
+    // client makes the tab before its texts are loaded.
+    TInspectObjectQMLData* pPlaceholder = nullptr;
+    if (m_shown) {
+        TInspectObjectData placeholder;
+        placeholder.details = {{qtTrId("status"), qtTrId("iteminfo_loading_second_column")}};
+        pPlaceholder = new TInspectObjectQMLData(placeholder);
+    }
+    replaceInspectData(pPlaceholder);
     m_npcBuyData.clear();
     m_npcSellData.clear();
     Q_EMIT npcDataChanged();
