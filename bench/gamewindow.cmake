@@ -97,3 +97,6 @@ endif()
 # A keystroke of the team finder's two-word search over 3,000 activities and 3,000 teams beside a
 # bare loop of case-insensitive searches over the same texts.
 marok_benchmark(gamewindow_teamfinder DEPENDS marok_gamewindow marok_teamfinder Qt5::Quick)
+# A keystroke in a prey slot's bestiary filter over 1,000 races (rebuild, filter, sort) beside
+# the same proxy only filtering again.
+marok_benchmark(gamewindow_preyselection DEPENDS marok_gamewindow marok_prey marok_assets Qt5::Quick)
