@@ -93,7 +93,6 @@ TPreyRenderInfo::TPreyRenderInfo(std::shared_ptr<prey::TPreyData> pPreyData,
 TPreyRenderInfo::~TPreyRenderInfo()
 {
     m_connections.disconnectAll();
-    deleteListRerollData();
 }
 
 uint TPreyRenderInfo::preyId() const
@@ -326,16 +325,9 @@ void TPreyRenderInfo::setMonsterRacesFilter(const QString& NameFilter)
     m_pBestiarySelection->setFilterText(NameFilter);
 }
 
-void TPreyRenderInfo::deleteListRerollData()
-{
-    qDeleteAll(m_listRerollData);
-    m_listRerollData.clear();
-}
-
 void TPreyRenderInfo::onMonsterListChanged()
 {
-    deleteListRerollData();
-    Q_EMIT listRerollDataChanged();
+    replaceQmlObjectList(m_listRerollData, [this] { Q_EMIT listRerollDataChanged(); });
     for (const prey::TPreyMonsterInfo& monster : m_pPreyData->getMonsterList())
         m_listRerollData.append(new TListRerollEntryInfo(monster, this));
     Q_EMIT listRerollDataChanged();

@@ -195,7 +195,6 @@ private Q_SLOTS:
 private:
     TPreyCreatureLook look() const;
     qint64 secondsUntilFreeReroll() const;
-    void deleteListRerollData();
 
     ::shared::TQtConnectionManager m_connections;
     std::shared_ptr<prey::TPreyData> m_pPreyData;
