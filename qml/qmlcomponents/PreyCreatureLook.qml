@@ -2,19 +2,20 @@ import QtQuick 2.15
 import com.brantel.qmlcomponents 1.0
 
 // A prey creature's outfit from an object with the monster look properties (monsterOutfitId,
-// monsterHeadColor, ..., monsterSecondAddOn), or `placeholder` while there is no outfit.
+// monsterHeadColor, ..., monsterSecondAddOn), or the image `placeholder` (none by default) while
+// there is no outfit.
 Item {
     id: look
 
     property QtObject creature: null
-    property string placeholder: "/images/prey-noprey.png"
+    property string placeholder: ""
     property bool smoothTextureFiltering: false
     readonly property bool hasOutfit: creature !== null && creature.monsterOutfitId !== 0
 
     Image {
         anchors.fill: parent
         visible: !look.hasOutfit && look.placeholder !== ""
-        source: look.placeholder
+        source: visible ? look.placeholder : ""
         fillMode: Image.PreserveAspectFit
     }
 

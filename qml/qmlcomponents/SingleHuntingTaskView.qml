@@ -71,7 +71,7 @@ Rectangle {
 
             MarokTextField {
                 objectName: "raceFilter"
-                visible: helper.state === PreyDialogController.SelectionAll
+                visible: helper.state === helper.selectionAll
                 Layout.fillWidth: true
                 placeholderText: qsTrId("type_to_search_placeholder")
                 onTextChanged: if (taskView.task) taskView.task.setRacesFilter(text)
@@ -150,7 +150,7 @@ Rectangle {
             }
             MarokDialogButton {
                 objectName: "listRerollButton"
-                visible: helper.state === PreyDialogController.SelectionGrid
+                visible: helper.state === helper.selectionGrid
                 Layout.fillWidth: true
                 icon.source: "/images/prey-list-reroll.png"
                 text: taskView.task && taskView.task.freeListRerollAvailable
@@ -161,7 +161,7 @@ Rectangle {
             }
             MarokDialogButton {
                 objectName: "selectAllButton"
-                visible: helper.state === PreyDialogController.SelectionGrid
+                visible: helper.state === helper.selectionGrid
                 Layout.fillWidth: true
                 icon.source: "/images/prey-choose-prey.png"
                 text: qsTrId("preyhuntingtask_select_all") + " (" + helper.amountText(taskView.raceSelectionPrice) + ")"
@@ -190,14 +190,14 @@ Rectangle {
                 height: 14
                 Image {
                     anchors.fill: parent
-                    source: "/images/progressbar-orange-large.png"
+                    source: visible ? "/images/progressbar-orange-large.png" : ""
                     opacity: 0.35
                 }
                 Image {
                     objectName: "huntProgress"
                     height: parent.height
                     width: helper.progress * parent.width
-                    source: helper.state === PreyDialogController.Finished ? "/images/progressbar-green-large.png"
+                    source: !visible ? "" : helper.state === helper.finished ? "/images/progressbar-green-large.png"
                                                                           : "/images/progressbar-orange-large.png"
                 }
                 Text {
@@ -215,7 +215,7 @@ Rectangle {
                 Repeater {
                     model: 5
                     Image {
-                        source: taskView.task && index < taskView.task.rewardRating ? "/images/icon-star-active.png"
+                        source: !visible ? "" : taskView.task && index < taskView.task.rewardRating ? "/images/icon-star-active.png"
                                                                                    : "/images/icon-star-inactive.png"
                     }
                 }
@@ -224,7 +224,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: 4
                 Image {
-                    source: "/images/preyhuntingtask-tokens.png"
+                    source: visible ? "/images/preyhuntingtask-tokens.png" : ""
                 }
                 Text {
                     objectName: "rewardTokens"
@@ -236,7 +236,7 @@ Rectangle {
             }
             MarokDialogButton {
                 objectName: "claimButton"
-                visible: helper.state === PreyDialogController.Finished
+                visible: helper.state === helper.finished
                 Layout.fillWidth: true
                 icon.source: "/images/preyhuntingtask-finish.png"
                 text: qsTrId("preyhuntingtask_claim_reward")
@@ -261,7 +261,7 @@ Rectangle {
         }
 
         ColumnLayout {
-            visible: helper.state === PreyDialogController.Locked
+            visible: helper.state === helper.locked
             Layout.alignment: Qt.AlignHCenter
             MarokDialogButton {
                 objectName: "unlockPermanentlyButton"
@@ -280,9 +280,9 @@ Rectangle {
         }
 
         Image {
-            visible: helper.state === PreyDialogController.Exhausted
+            visible: helper.state === helper.exhausted
             Layout.alignment: Qt.AlignHCenter
-            source: "/images/preyhuntingtask-exhausted.png"
+            source: visible ? "/images/preyhuntingtask-exhausted.png" : ""
         }
 
         Item {

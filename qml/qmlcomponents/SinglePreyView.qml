@@ -71,6 +71,7 @@ Rectangle {
                 width: 64
                 height: 64
                 creature: m
+                placeholder: "/images/prey-noprey.png"
                 smoothTextureFiltering: preyView.clientSettingSmoothFiltering
             }
             Text {
@@ -85,7 +86,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: 6
                 Image {
-                    source: m ? m.bonusIcon : ""
+                    source: m && m.isActive ? m.bonusIcon : ""
                     visible: source != ""
                 }
                 Text {
@@ -142,7 +143,7 @@ Rectangle {
         Image {
             visible: m !== null && m.isInactive && !m.isSelecting
             Layout.alignment: Qt.AlignHCenter
-            source: "/images/prey-noprey.png"
+            source: visible ? "/images/prey-noprey.png" : ""
         }
 
         // The offered creatures.

@@ -180,7 +180,7 @@ MarokSidebarWidget {
                         hoverEnabled: true
                         ToolTip.visible: containsMouse
                         ToolTip.delay: MarokStyle.tooltipDelay
-                        ToolTip.text: helper.state === PreyDialogController.Exhausted
+                        ToolTip.text: helper.state === helper.exhausted
                                       ? qsTrId("preyhuntingtask_exhausted_caption") + "\n" + qsTrId("preyhuntingtask_widget_tooltip_exhausted")
                                       : helper.hunting ? qsTrId("preyhuntingtask_widget_tooltip_click_widget")
                                                        : qsTrId("preyhuntingtask_widget_tooltip_inactive")
