@@ -5401,6 +5401,178 @@ Do you want to copy it to the clipboard?</translation>
         <source>cyclopedia_map_function</source>
         <translation>Map</translation>
     </message>
+    <message id="active_raid_tooltip">
+        <source>active_raid_tooltip</source>
+        <translation>An active raid</translation>
+    </message>
+    <message id="area_donation_text">
+        <source>area_donation_text</source>
+        <translation>Donations for improved respawn</translation>
+    </message>
+    <message id="cyclopedia_map_area">
+        <source>cyclopedia_map_area</source>
+        <translation>Area</translation>
+    </message>
+    <message id="cyclopedia_map_area_progress_caption">
+        <source>cyclopedia_map_area_progress_caption</source>
+        <translation>Area explored:</translation>
+    </message>
+    <message id="cyclopedia_map_change_layer_tooltip">
+        <source>cyclopedia_map_change_layer_tooltip</source>
+        <translation>Change the floor</translation>
+    </message>
+    <message id="cyclopedia_map_creature_occurrence_common">
+        <source>cyclopedia_map_creature_occurrence_common</source>
+        <translation>Common creatures</translation>
+    </message>
+    <message id="cyclopedia_map_creature_occurrence_dynamic">
+        <source>cyclopedia_map_creature_occurrence_dynamic</source>
+        <translation>Occasional creatures</translation>
+    </message>
+    <message id="cyclopedia_map_creature_occurrence_rare">
+        <source>cyclopedia_map_creature_occurrence_rare</source>
+        <translation>Rare creatures</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_display_caption">
+        <source>cyclopedia_map_information_panel_display_caption</source>
+        <translation>Display</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_house_marker_tooltip">
+        <source>cyclopedia_map_information_panel_house_marker_tooltip</source>
+        <translation>Houses</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_level_separator">
+        <source>cyclopedia_map_information_panel_level_separator</source>
+        <translation>Floor shading</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_map_marker_tooltip">
+        <source>cyclopedia_map_information_panel_map_marker_tooltip</source>
+        <translation>Map marks</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_map_markers_caption">
+        <source>cyclopedia_map_information_panel_map_markers_caption</source>
+        <translation>Markers</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_map_view">
+        <source>cyclopedia_map_information_panel_map_view</source>
+        <translation>Map</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_npc_marker_tooltip">
+        <source>cyclopedia_map_information_panel_npc_marker_tooltip</source>
+        <translation>NPCs</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_passage_marker_tooltip">
+        <source>cyclopedia_map_information_panel_passage_marker_tooltip</source>
+        <translation>Passages</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_show_all">
+        <source>cyclopedia_map_information_panel_show_all</source>
+        <translation>Show all</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_surface_view">
+        <source>cyclopedia_map_information_panel_surface_view</source>
+        <translation>Surface</translation>
+    </message>
+    <message id="cyclopedia_map_information_panel_views_caption">
+        <source>cyclopedia_map_information_panel_views_caption</source>
+        <translation>View</translation>
+    </message>
+    <message id="cyclopedia_map_navigation_panel_caption">
+        <source>cyclopedia_map_navigation_panel_caption</source>
+        <translation>Navigation</translation>
+    </message>
+    <message id="cyclopedia_map_passage">
+        <source>cyclopedia_map_passage</source>
+        <translation>Passage</translation>
+    </message>
+    <message id="cyclopedia_map_reset_points_of_interest">
+        <source>cyclopedia_map_reset_points_of_interest</source>
+        <translation>Reset viewpoints</translation>
+    </message>
+    <message id="cyclopedia_map_start_exploring_button">
+        <source>cyclopedia_map_start_exploring_button</source>
+        <translation>Start exploring</translation>
+    </message>
+    <message id="cyclopedia_map_subarea">
+        <source>cyclopedia_map_subarea</source>
+        <translation>Sub-area</translation>
+    </message>
+    <message id="cyclopedia_map_subarea_complete_caption">
+        <source>cyclopedia_map_subarea_complete_caption</source>
+        <translation>Viewpoints found:</translation>
+    </message>
+    <message id="cyclopedia_map_zoom_in_tooltip">
+        <source>cyclopedia_map_zoom_in_tooltip</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message id="cyclopedia_map_zoom_out_tooltip">
+        <source>cyclopedia_map_zoom_out_tooltip</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message id="cyclopediamap_confirm_donate_area">
+        <source>cyclopediamap_confirm_donate_area</source>
+        <translation>Do you want to donate %2 gold to %1?</translation>
+    </message>
+    <message id="cyclopediamap_confirm_donate_caption">
+        <source>cyclopediamap_confirm_donate_caption</source>
+        <translation>Donate</translation>
+    </message>
+    <message id="cyclopediamap_confirm_generate_viewpoints">
+        <source>cyclopediamap_confirm_generate_viewpoints</source>
+        <translation>Do you want to start exploring %1? New viewpoints will be placed there.</translation>
+    </message>
+    <message id="cyclopediamap_confirm_reset_viewpoints">
+        <source>cyclopediamap_confirm_reset_viewpoints</source>
+        <translation>Do you want to explore %1 anew? The viewpoints found there will be reset.</translation>
+    </message>
+    <message id="cyclopediamap_confirm_reset_viewpoints_caption">
+        <source>cyclopediamap_confirm_reset_viewpoints_caption</source>
+        <translation>Exploration</translation>
+    </message>
+    <message id="cyclopediamap_confirm_reset_viewpoints_other">
+        <source>cyclopediamap_confirm_reset_viewpoints_other</source>
+        <translation>Do you want to start exploring %1? The unfinished exploration of %2 will be given up.</translation>
+    </message>
+    <message id="donation_button_text">
+        <source>donation_button_text</source>
+        <translation>Donate</translation>
+    </message>
+    <message id="donation_progress_tooltip">
+        <source>donation_progress_tooltip</source>
+        <translation>%1 of %2 gold</translation>
+    </message>
+    <message id="donation_textbox_text">
+        <source>donation_textbox_text</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="house_auctioned_tooltip">
+        <source>house_auctioned_tooltip</source>
+        <translation>Up for auction</translation>
+    </message>
+    <message id="house_not_auctionable_tooltip">
+        <source>house_not_auctionable_tooltip</source>
+        <translation>Not for auction</translation>
+    </message>
+    <message id="house_owned_tooltip">
+        <source>house_owned_tooltip</source>
+        <translation>Rented</translation>
+    </message>
+    <message id="passage_tooltip">
+        <source>passage_tooltip</source>
+        <translation>Passage to %1</translation>
+    </message>
+    <message id="player_area_headline_text">
+        <source>player_area_headline_text</source>
+        <translation>You are in:</translation>
+    </message>
+    <message id="player_position_tooltip">
+        <source>player_position_tooltip</source>
+        <translation>Your position</translation>
+    </message>
+    <message id="viewpoint_tooltip">
+        <source>viewpoint_tooltip</source>
+        <translation>A viewpoint</translation>
+    </message>
     <message id="cyclopedia_characterinfo_function">
         <source>cyclopedia_characterinfo_function</source>
         <translation>Character</translation>

@@ -275,6 +275,15 @@ bool TCyclopediaMapStorage::getMonsterKnowledge(std::uint16_t raceId) const
     return valueOr(m_monsterKnowledge, raceId, std::uint8_t(0)) != 0;
 }
 
+std::optional<std::vector<std::uint16_t>> TCyclopediaMapStorage::getPassageSubAreaIds(
+    const worldmap::TWorldMapCoordinate& coordinate) const
+{
+    const auto found = m_passages.find(coordinate);
+    if (found == m_passages.end())
+        return std::nullopt;
+    return found->second;
+}
+
 QString TCyclopediaMapStorage::getAreaDonationsTooltip() const
 {
     std::vector<std::pair<std::uint16_t, std::uint64_t>> amounts;

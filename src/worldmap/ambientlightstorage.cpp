@@ -1,6 +1,7 @@
 #include "worldmap/ambientlightstorage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace marok::worldmap {
 
@@ -90,6 +91,12 @@ void TAmbientLightStorage::setTimeOfDay(float timeOfDay)
 float TAmbientLightStorage::getInterpolatedTimeOfDay() const
 {
     return float(double(m_lastTimestamp - m_timeOfDayReference) / MILLISECONDS_PER_GAME_DAY);
+}
+
+double TAmbientLightStorage::getNormalizedTimeOfDay() const
+{
+    const double timeOfDay = getInterpolatedTimeOfDay();
+    return std::isfinite(timeOfDay) ? timeOfDay - std::floor(timeOfDay) : 0.0;
 }
 
 }  // namespace marok::worldmap

@@ -45,6 +45,8 @@ public:
     virtual void setTimeOfDay(float timeOfDay);
     // Grows past 1 until the next announcement; it is never wrapped.
     virtual float getInterpolatedTimeOfDay() const;
+    // The same wrapped into 0 <= value < 1 (0 for a value that is not finite), as clocks show it.
+    double getNormalizedTimeOfDay() const;
 
     qint64 getAmbientLightChangeDuration() const { return m_fullChangeDuration; }
     const QTimer& getTimeOfDayTimer() const { return m_timer; }

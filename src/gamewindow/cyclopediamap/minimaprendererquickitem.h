@@ -92,6 +92,9 @@ public:
     EMinimapTileType getUserSelectedTileType() const;
     void setUserSelectedTileType(EMinimapTileType tileType);
 
+    // Rebuilds everything shown at the next polish, as after a sprite's picture changed.
+    void requestFullRedraw() { markDrawCommandsDirty(); }
+
     // The caption controllers by area id, for whoever inspects the captions.
     std::map<std::uint16_t, TAreaCaptionController*> getAreaCaptionControllers() const;
 

@@ -262,7 +262,7 @@ TEST_F(CyclopediaFrameTest, BackReturnsToTheTabOfTheKeptPageWhereverTheDialogIs)
     EXPECT_EQ(backlogSize(), 0U);
 }
 
-TEST_F(CyclopediaFrameTest, AMapPageWithoutZoomIsKeptEveryTime)
+TEST_F(CyclopediaFrameTest, AMapPageIsKeptAsItsCameraShowsIt)
 {
     // Left twice in a row, each time after the server closed the dialog on it.
     const auto leaveMapTwice = [this](float scale) {
@@ -276,7 +276,9 @@ TEST_F(CyclopediaFrameTest, AMapPageWithoutZoomIsKeptEveryTime)
         return backlogSize();
     };
     EXPECT_EQ(leaveMapTwice(1.0f), 1U);
-    EXPECT_EQ(leaveMapTwice(NOT_GIVEN), 2U);
+    // With its page shown the map hands over its camera's own scale, which a restored context
+    // without zoom leaves as it was: the same page, kept once.
+    EXPECT_EQ(leaveMapTwice(NOT_GIVEN), 1U);
 }
 
 TEST_F(CyclopediaFrameTest, TheCloseButtonTheLootButtonANewSessionAndTheEndForgetTheHistory)

@@ -2,6 +2,7 @@
 
 #include "game/gamesessionmetainfo.h"
 #include "gameactions/marketactions.h"
+#include "gamewindow/cyclopediamap/cyclopediamapqmltypes.h"
 
 #include <QQmlContext>
 
@@ -14,11 +15,16 @@ void CyclopediaDialogTest::SetUp()
     DialogViewTest::SetUp();
     ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
     provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+    // The map page's renderer, as the client registers it at start.
+    static const bool registered = (registerCyclopediaMapQmlTypes(), true);
+    Q_UNUSED(registered)
     m_pDialogPlaceholder->setSize(QSizeF(900, 700));
     engine().rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_balanceHelper);
     m_pPremiumTimeStorage = std::make_shared<marok::game::TPremiumTimeStorage>(m_services.pClock);
+    m_pMouseMapper = std::make_shared<marok::input::TMouseInputToGameActionMapper>();
+    marok::input::insertBuiltInControlSchemes(*m_pMouseMapper);
     m_pPart = createCyclopediaPart({&engine(), m_pDialogPlaceholder, contentItem(), nullptr},
-                                   {m_services.pAppearancesManager, m_services.pClientOptions, nullptr,
+                                   {m_services.pAppearancesManager, m_services.pClientOptions, m_pMouseMapper,
                                     m_pPremiumTimeStorage, nullptr, nullptr});
     QObject::connect(&dialog(), &TCyclopediaDialogController::publishGameAction,
                      [this](std::shared_ptr<gameactions::IGameAction> pAction) {

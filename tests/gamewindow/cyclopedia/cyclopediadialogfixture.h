@@ -7,6 +7,7 @@
 #include "gameactions/cyclopediaactions.h"
 #include "gamewindow/cyclopedia/cyclopediapart.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
+#include "input/mouseinputmapper.h"
 
 #include <QString>
 
@@ -41,6 +42,8 @@ protected:
     std::vector<quint32> balanceRequests() const;
 
     marok::test::TGameSessionServices m_services;
+    // The client's mouse bindings (its built-in schemes, classic in force), which the map tab reads.
+    std::shared_ptr<marok::input::TMouseInputToGameActionMapper> m_pMouseMapper;
     // The client's balances of every currency, which the bottom bar's gold views show.
     TStoreAndResourceBalanceHelperController m_balanceHelper;
     std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremiumTimeStorage;

@@ -6,6 +6,8 @@
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_features.pb.h"
 
+#include <utility>
+
 namespace marok::gamewindow::test {
 
 namespace protocol = marok::protobuf::protocol;
@@ -45,6 +47,28 @@ TCyclopediaRequests::TCyclopediaRequests(const std::shared_ptr<marok::game::IGam
                     m_lines << QStringLiteral("clear %1").arg(message.bonus_effect_id());
                     break;
                 }
+            });
+    connect(pCyclopedia.get(), &TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction, this,
+            [this](const protocol::GameclientMessageCyclopediaMapAction& message) {
+                if (message.has_reset_area_id())
+                    m_lines << QStringLiteral("explore %1").arg(message.reset_area_id());
+                else
+                    m_lines << QStringLiteral("donate %1 %2").arg(message.donation_area_id()).arg(message.donation_amount());
+            });
+    connect(pCyclopedia.get(), &TCyclopediaProtocolMessageHandler::sendCyclopediaHouseAction, this,
+            [this](const protocol::GameclientMessageCyclopediaHouseAction& message) {
+                QStringList parts{QStringLiteral("house %1").arg(int(message.action()))};
+                if (message.has_town_name())
+                    parts << QStringLiteral("'%1'").arg(QString::fromStdString(message.town_name()));
+                for (const auto& [present, value] :
+                     {std::make_pair(message.has_house_id(), quint64(message.house_id())),
+                      std::make_pair(message.has_date(), quint64(message.date())),
+                      std::make_pair(message.has_gold_amount(), quint64(message.gold_amount()))})
+                    if (present)
+                        parts << QString::number(value);
+                if (message.has_new_owner_name())
+                    parts << QString::fromStdString(message.new_owner_name());
+                m_lines << parts.join(' ');
             });
     using marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler;
     connect(pSession->getBestiaryTrackerProtocolMessageHandler().get(),

@@ -1,0 +1,62 @@
+import QtQuick 2.15
+import "qrc:/qmlcomponents"
+
+// The creatures of one sub-area in three groups; a click opens the creature's bestiary page.
+Column {
+    id: occurrencesView
+
+    property QtObject controller: null
+    property QtObject occurrences: null
+    property bool showSubAreaName: false
+
+    spacing: 2
+
+    Text {
+        visible: occurrencesView.showSubAreaName && occurrencesView.occurrences !== null
+        textFormat: Text.PlainText
+        color: MarokStyle.gold2
+        font.pixelSize: MarokStyle.fontSizeNormal
+        text: occurrencesView.occurrences ? occurrencesView.occurrences.subAreaName : ""
+    }
+
+    Repeater {
+        model: [
+            { textId: "cyclopedia_map_creature_occurrence_common", list: "commonCreatures" },
+            { textId: "cyclopedia_map_creature_occurrence_rare", list: "rareCreatures" },
+            { textId: "cyclopedia_map_creature_occurrence_dynamic", list: "dynamicCreatures" }
+        ]
+        delegate: Column {
+            readonly property var creatures: occurrencesView.occurrences ? occurrencesView.occurrences[modelData.list] : []
+            width: occurrencesView.width
+            visible: creatures.length > 0
+            spacing: 2
+            CyclopediaMapCaption { textId: modelData.textId }
+            Flow {
+                width: parent.width
+                spacing: 4
+                Repeater {
+                    model: creatures
+                    delegate: Rectangle {
+                        objectName: "creature_" + modelData.raceID
+                        width: creatureName.implicitWidth + 10
+                        height: 20
+                        color: MarokStyle.buttonBackground
+                        border.color: MarokStyle.dialogBorder
+                        Text {
+                            id: creatureName
+                            anchors.centerIn: parent
+                            textFormat: Text.PlainText
+                            color: modelData.isUnknown ? MarokStyle.grey1 : MarokStyle.white2
+                            font.pixelSize: MarokStyle.fontSizeSmall
+                            text: modelData.raceName
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: if (occurrencesView.controller) occurrencesView.controller.onCreatureClicked(modelData.raceID)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

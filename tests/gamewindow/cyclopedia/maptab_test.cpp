@@ -1,0 +1,478 @@
+// The cyclopedia's world map tab over a session double's real map storage and the map-render test
+// world (area 1 "Harbour" with the sub-areas 11 "Docks" and 12 "Market", NPC "Ferryman" at
+// (100, 100, 7)): what a selection shows, which object shows it, the highlight, tooltips, the
+// candidates of a click, the two confirmations and bad input from the view; and its real page.
+#include "cyclopediadialogfixture.h"
+#include "cyclopediarequests.h"
+#include "maprenderworld.h"
+
+#include "assets/staticdata.h"
+#include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "cyclopedia/cyclopediamapstorage.h"
+#include "cyclopedia/minimaprenderinfostorage.h"
+#include "game/characterconfigurationmanager.h"
+#include "gameactions/cyclopediaactions.h"
+#include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
+#include "gamewindow/cyclopediamap/cyclopediamapselectioninfo.h"
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
+#include "minimap/minimapmarker.h"
+#include "minimap/minimapmarkerstorage.h"
+#include "renderer/worldmapcamera.h"
+#include "sprites/resourcespritesmanager.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace maptab_test {
+
+using marok::gamewindow::TCyclopediaDialogController;
+using marok::gamewindow::TCyclopediaMapDialogController;
+using marok::gamewindow::TCyclopediaMapSelectionInfoArea;
+using marok::gamewindow::TCyclopediaMapSelectionInfoPassage;
+using marok::gamewindow::TCyclopediaMapSelectionInfoSubArea;
+using marok::worldmap::TWorldMapCoordinate;
+
+const TWorldMapCoordinate PASSAGE(104, 98, 7);
+
+QStringList creatureNames(const QObject* pOccurrences, const char* list)
+{
+    QStringList names;
+    for (const QObject* pCreature : pOccurrences->property(list).value<QList<QObject*>>())
+        names << pCreature->property("raceName").toString();
+    return names;
+}
+
+class MapTabTest : public marok::gamewindow::test::CyclopediaDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        CyclopediaDialogTest::SetUp();
+        m_pRequests = std::make_unique<marok::gamewindow::test::TCyclopediaRequests>(m_pGameSession);
+        marok::cyclopedia::TStaticContentInformation statics;
+        for (const auto& [raceId, name] : {std::make_pair(1, "grey rat"), std::make_pair(3, "marsh toad")}) {
+            statics.m_monsters.push_back({});
+            statics.m_monsters.back().m_raceId = quint16(raceId);
+            statics.m_monsters.back().m_name = QString::fromLatin1(name);
+        }
+        marok::cyclopedia::TStaticHouseData house;
+        house.m_id = 1001;
+        house.m_name = QStringLiteral("Lantern Row 1");
+        statics.m_houses.push_back(house);
+        marok::assets::storeStaticContentInformation(statics);
+
+        m_pMarkers = std::make_shared<marok::minimap::TMinimapMarkerStorage>();
+        m_pStatic = std::make_shared<marok::cyclopedia::TCyclopediaMapStaticDataStorage>(m_pMarkers);
+        m_pStatic->setMapAssetData(marok::test::maprender::mapRenderWorldAsset());
+        marok::test::maprender::resolveMapRenderMasks(*m_pStatic);
+        tab().setMinimapMarkerStorage(m_pMarkers);
+        tab().setCyclopediaMapStaticDataStorage(m_pStatic);
+        map().setCyclopediaMapStaticDataStorage(m_pStatic);
+    }
+    void TearDown() override
+    {
+        marok::assets::storeStaticContentInformation({});
+        m_pRequests.reset();
+        CyclopediaDialogTest::TearDown();
+    }
+
+    TCyclopediaMapDialogController& tab() const { return dialog().mapTab(); }
+    marok::cyclopedia::TCyclopediaMapStorage& map() const { return *m_pGameSession->getCyclopediaMapStorage(); }
+    marok::cyclopedia::TCyclopediaMapCharacterConfigurationStorage& settings() const
+    {
+        return *m_pGameSession->getCharacterConfigurationManager()->getCyclopediaMapCharacterConfigurationStorage();
+    }
+
+    // The scenario's server data: area 1 half explored, Docks unlockable and being explored (one
+    // of seven viewpoints found) with a known common grey rat and an unknown rare race 3, a
+    // passage to Market then Docks, and 250,000 of 1,000,000 gold donated to Harbour.
+    void sendMapData()
+    {
+        map().setAreaExplorationData({{1, {1, 0.5f}}}, {}, {11});
+        map().setMonsterKnowledge(1, true);
+        map().setSubAreaCreatureOccurrences(11, {{1, 0}, {3, 1}});
+        std::vector<marok::cyclopedia::TViewpoint> viewpoints;
+        for (int i = 0; i < 7; ++i)
+            viewpoints.push_back({TWorldMapCoordinate(96 + i, 97, 7), i == 0 ? 1 : 0});
+        map().setViewpoints(11, 7, viewpoints);
+        map().addPassage(PASSAGE, {12, 11});
+        map().setAreaDonations(1000000, {{1, {false, 250000}}});
+    }
+    // The map tab shown in the real frame, its camera showing floor 7 at scale 1 from field
+    // (90, 90) on; what opening published is forgotten.
+    void showMap()
+    {
+        open(TCyclopediaDialogController::OPEN_MAP);
+        ASSERT_NE(tab().minimapRenderer(), nullptr) << "the page hands over its renderer";
+        placeCamera(marok::worldmap::TWorldMapSubfieldCoordinate(90 * 32, 90 * 32, 7));
+        // The icons' sizes, which the client's engine hands the renderer.
+        renderInfos().setResourceSpritesManager(&m_sprites);
+        renderInfos().invalidateIconRenderInfos();
+        m_published.clear();
+    }
+    void placeCamera(const marok::worldmap::TWorldMapSubfieldCoordinate& topLeft)
+    {
+        QTest::qWait(0);
+        const auto pCamera = tab().minimapRenderer()->getRenderInfoStorage()->getCamera();
+        pCamera->setScaleFactor(1.0f);
+        pCamera->setTopLeftSubfieldCoordinate(topLeft);
+        pCamera->updateTransformations();
+    }
+    // The view pixel of a field's centre on floor 7 with the camera of showMap.
+    static QPoint pixelOf(const TWorldMapCoordinate& field)
+    {
+        return QPoint(32 * (field.x - 90) + 16, 32 * (field.y - 90) + 16);
+    }
+    marok::minimap::TMinimapRenderInfoStorage& renderInfos() const
+    {
+        return *tab().minimapRenderer()->getRenderInfoStorage();
+    }
+    // Clicks YES or NO in the shown confirmation.
+    void answer(bool yes)
+    {
+        auto& confirmation = tab().confirmDialog();
+        ASSERT_TRUE(marok::gamewindow::test::dialogShows(confirmation));
+        clickItem(findItem(confirmation.dialogItem(), yes ? QStringLiteral("button0") : QStringLiteral("button1")));
+    }
+    QString confirmationText() const
+    {
+        QQuickItem* pText = findItem(tab().confirmDialog().dialogItem(), QStringLiteral("messageText"));
+        return pText != nullptr ? pText->property("text").toString() : QString();
+    }
+
+    std::unique_ptr<marok::gamewindow::test::TCyclopediaRequests> m_pRequests;
+    marok::sprites::TResourceSpritesManager m_sprites;
+    std::shared_ptr<marok::minimap::TMinimapMarkerStorage> m_pMarkers;
+    std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage> m_pStatic;
+};
+
+TEST_F(MapTabTest, SelectingDocksShowsItsAreaViewpointsCreaturesAndDonationsAndHighlightsIt)
+{
+    sendMapData();
+    showMap();
+    tab().selectSubArea(11);
+
+    const auto* pDocks = qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(tab().getSelectedItem());
+    ASSERT_NE(pDocks, nullptr);
+    EXPECT_EQ(pDocks->getSubAreaName(), "Docks");
+    EXPECT_EQ(pDocks->getAreaName(), "Harbour");
+    EXPECT_DOUBLE_EQ(pDocks->getPercentExplored(), 0.5);
+    EXPECT_EQ(pDocks->getViewpointsFound(), 1);
+    EXPECT_EQ(pDocks->getViewpointsCount(), 7);
+    EXPECT_TRUE(pDocks->getUnlockable());
+    EXPECT_EQ(creatureNames(pDocks->getCreatureOccurrences(), "commonCreatures"), QStringList{"Grey Rat"});
+    EXPECT_EQ(creatureNames(pDocks->getCreatureOccurrences(), "rareCreatures"), QStringList{qtTrId("monsters_unknown_name")});
+    EXPECT_TRUE(creatureNames(pDocks->getCreatureOccurrences(), "dynamicCreatures").isEmpty());
+    EXPECT_EQ(pDocks->getAreaDonationString(), "250,000");
+    EXPECT_EQ(pDocks->getAreaDonationThreshold(), "1,000,000");
+    EXPECT_DOUBLE_EQ(pDocks->getPercentUnlockedImprovedRespawn(), 0.25);
+    EXPECT_EQ(renderInfos().getSelectedAreaIds(), std::set<std::uint16_t>{11});
+    EXPECT_EQ(map().getClickedAreaId(), 11);
+
+    QTest::qWait(50);
+    EXPECT_EQ(itemText("selectionName"), "Docks");
+    EXPECT_EQ(itemText("parentAreaName"), "Harbour");
+    EXPECT_EQ(itemText("viewpoints"), "1 / 7");
+    EXPECT_TRUE(itemText("donationProgress").contains("250,000")) << itemText("donationProgress").toStdString();
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("map-docks"));
+
+    // The page's button reaches the tab: Docks is the one being explored, so it asks to reset.
+    clickItem(item("startExploring"));
+    EXPECT_TRUE(marok::gamewindow::test::dialogShows(tab().confirmDialog()));
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("map-explore-confirmation"));
+}
+
+TEST_F(MapTabTest, ExploringAndDonatingAreSentOnlyAfterYes)
+{
+    sendMapData();
+    showMap();
+
+    tab().startExploring(11);
+    EXPECT_TRUE(m_pRequests->take().isEmpty());
+    answer(true);
+    EXPECT_EQ(m_pRequests->take(), QStringList{"explore 11"});
+
+    tab().donateMoneyForArea(1, 1000);
+    answer(false);
+    EXPECT_TRUE(m_pRequests->take().isEmpty()) << "no sends nothing";
+    tab().donateMoneyForArea(1, 1000);
+    answer(true);
+    EXPECT_EQ(m_pRequests->take(), QStringList{"donate 1 1000"});
+}
+
+TEST_F(MapTabTest, StartExploringAsksWhatItWillDo)
+{
+    sendMapData();
+    showMap();
+    const struct
+    {
+        const char* name;
+        std::function<void(marok::cyclopedia::TCyclopediaMapStorage&)> prepare;
+        int subAreaId;
+        const char* textId;
+    } cases[] = {
+        {"the sub-area being explored", [](auto&) {}, 11, "cyclopediamap_confirm_reset_viewpoints"},
+        {"another one while one is unfinished", [](auto&) {}, 12, "cyclopediamap_confirm_reset_viewpoints_other"},
+        {"once the explored one is completed",
+         [](auto& storage) { storage.setAreaExplorationData({{1, {1, 0.5f}}}, {11}, {11}); }, 12,
+         "cyclopediamap_confirm_generate_viewpoints"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        entry.prepare(map());
+        tab().startExploring(entry.subAreaId);
+        QString expected = qtTrId(entry.textId).arg(entry.subAreaId == 11 ? "Docks" : "Market");
+        if (QString(entry.textId).endsWith("_other"))
+            expected = qtTrId(entry.textId).arg("Market", "Docks");
+        EXPECT_EQ(confirmationText(), expected);
+        tab().confirmDialog().closeDialog();
+    }
+}
+
+TEST_F(MapTabTest, BadInputFromTheViewAsksNothingAndSendsNothing)
+{
+    sendMapData();
+    showMap();
+    const struct
+    {
+        const char* name;
+        std::function<void(TCyclopediaMapDialogController&)> call;
+    } cases[] = {
+        {"no gold", [](auto& tab) { tab.donateMoneyForArea(1, 0); }},
+        {"negative gold", [](auto& tab) { tab.donateMoneyForArea(1, -5); }},
+        {"an area id beyond 16 bits", [](auto& tab) { tab.donateMoneyForArea(70000, 10); }},
+        {"a sub-area id beyond 16 bits", [](auto& tab) { tab.startExploring(65536); }},
+        {"a negative sub-area id", [](auto& tab) { tab.startExploring(-1); }},
+        {"a race id beyond 16 bits", [](auto& tab) { tab.onCreatureClicked(70000); }},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        entry.call(tab());
+        EXPECT_FALSE(marok::gamewindow::test::dialogShows(tab().confirmDialog()));
+        EXPECT_TRUE(m_pRequests->take().isEmpty());
+        EXPECT_TRUE(takePublishedTypes().empty());
+    }
+}
+
+TEST_F(MapTabTest, PixelsBecomeFieldsOfTheCameraFloorTruncatingTowardZero)
+{
+    showMap();
+    // Floor 7 with the world's pixels unmoved: field (x, y) starts at pixel 32 * 7 + 32 * x.
+    placeCamera(marok::worldmap::TWorldMapSubfieldCoordinate(-224, -224, 7));
+    const auto& camera = *renderInfos().getCamera();
+    const struct
+    {
+        QPoint pixel;
+        TWorldMapCoordinate field;
+    } cases[] = {
+        {{394, 351}, {5, 3, 7}},
+        {{100, 100}, {-3, -3, 7}},
+        {{223, 223}, {0, 0, 7}},
+        {{32 * 7 + 32 * 4, 32 * 7 + 32 * 9}, {4, 9, 7}},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(QStringLiteral("(%1, %2)").arg(entry.pixel.x()).arg(entry.pixel.y()).toStdString());
+        EXPECT_EQ(TCyclopediaMapDialogController::fieldAtPixel(camera, entry.pixel.x(), entry.pixel.y()), entry.field);
+    }
+}
+
+TEST_F(MapTabTest, ClickCandidatesPreferPassagesAndHousesAndHoldNoSubAreaUnderground)
+{
+    sendMapData();
+    showMap();
+    settings().setShowPassageMarker(true);
+    Q_EMIT settings().configurationChangedFromUserInput();
+    // A passage over Docks' mask gives the passage, not the sub-area.
+    map().addPassage(TWorldMapCoordinate(97, 97, 7), {11});
+    auto candidates = tab().candidateGameActions(TWorldMapCoordinate(97, 97, 7));
+    ASSERT_FALSE(candidates.empty());
+    const auto* pPassage = dynamic_cast<marok::gameactions::TGameActionCyclopediaMapSelectionItem*>(candidates.back().get());
+    ASSERT_NE(pPassage, nullptr);
+    EXPECT_EQ(pPassage->getSelection().kind, quint32(marok::worldmap::WORLD_MAP_AREA_DATA_PASSAGE));
+
+    // A plain field of Docks gives the sub-area; the same spot seen from floor 8 gives none.
+    candidates = tab().candidateGameActions(TWorldMapCoordinate(99, 99, 7));
+    const auto* pSubArea = dynamic_cast<marok::gameactions::TGameActionCyclopediaMapSelectionItem*>(candidates.back().get());
+    ASSERT_NE(pSubArea, nullptr);
+    EXPECT_EQ(pSubArea->getSelection().kind, quint32(marok::worldmap::WORLD_MAP_AREA_DATA_SUB_AREA));
+    EXPECT_EQ(pSubArea->getSelection().id, 11u);
+    for (const auto& pAction : tab().candidateGameActions(TWorldMapCoordinate(98, 98, 8)))
+        EXPECT_NE(pAction->getType(), marok::gameactions::TGameActionCyclopediaMapSelectionItem::TYPE_ID);
+
+    // A left click selects through the bindings and remembers the sub-area.
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier,
+                      tab().minimapRenderer()->mapToScene(pixelOf(TWorldMapCoordinate(99, 99, 7))).toPoint());
+    ASSERT_EQ(takePublishedTypes(), std::vector<int>{marok::gameactions::TGameActionCyclopediaMapSelectionItem::TYPE_ID});
+}
+
+TEST_F(MapTabTest, AMarkersContextMenuOffersCreateEditAndDeleteInThatOrder)
+{
+    showMap();
+    marok::minimap::TMinimapMarker marker;
+    QList<bool> allMarkers;
+    for (int i = 0; i < marok::minimap::TMinimapRenderInfoStorage::MARKER_FILTER_SIZE; ++i)
+        allMarkers << true;
+    tab().minimapRenderer()->setMinimapMarkersFilter(allMarkers);
+    marker.coordinate = TWorldMapCoordinate(95, 93, 7);
+    marker.icon = 1;
+    marker.description = QStringLiteral("Cave");
+    m_pMarkers->setMarker(marker);
+    m_pStatic->rebuildMinimapMarkerIndex();
+    const auto all = tab().candidateGameActions(marker.coordinate);
+    const auto menu = marok::gameactions::arrangeContextMenuGameActions(all, {86, 87, 89});
+    std::vector<int> types;
+    for (const auto& pAction : menu)
+        types.push_back(pAction->getType());
+    EXPECT_EQ(types, (std::vector<int>{87, 89})) << "a marker's own entries: edit, delete";
+    const auto plain = marok::gameactions::arrangeContextMenuGameActions(
+        tab().candidateGameActions(TWorldMapCoordinate(93, 94, 7)), {86, 87, 89});
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain.front()->getType(), 86);
+}
+
+TEST_F(MapTabTest, HoveringShowsTheTopmostTooltipHalfASecondLater)
+{
+    sendMapData();
+    showMap();
+    settings().setShowNPCMarker(true);
+    settings().setShowPassageMarker(true);
+    Q_EMIT settings().configurationChangedFromUserInput();
+    QSignalSpy shown(&tab(), &TCyclopediaMapDialogController::showTooltip);
+
+    const QPoint ferryman = pixelOf(TWorldMapCoordinate(100, 100, 7));
+    tab().hoverAtPixelCoordinate(ferryman.x(), ferryman.y());
+    EXPECT_EQ(tab().getCurrentTooltip(), "Ferryman");
+    EXPECT_EQ(shown.count(), 0);
+    EXPECT_TRUE(shown.wait(1000));
+    EXPECT_EQ(shown.count(), 1);
+
+    const QPoint passage = pixelOf(PASSAGE);
+    tab().hoverAtPixelCoordinate(passage.x(), passage.y());
+    EXPECT_EQ(tab().getCurrentTooltip(), qtTrId("passage_tooltip").arg("Market, Docks"));
+
+    // Moving on before the delay shows nothing.
+    tab().hoverAtPixelCoordinate(ferryman.x(), ferryman.y());
+    tab().hoverAtPixelCoordinate(passage.x(), passage.y());
+    tab().onMouseExited();
+    QTest::qWait(600);
+    EXPECT_EQ(shown.count(), 1);
+}
+
+TEST_F(MapTabTest, APassageListsTheCreaturesBeyondItAndHighlightsItsField)
+{
+    sendMapData();
+    showMap();
+    tab().handleGameAction(std::make_shared<marok::gameactions::TGameActionCyclopediaMapSelectionItem>(
+        marok::gameactions::TCyclopediaMapSelection{PASSAGE, quint32(marok::worldmap::WORLD_MAP_AREA_DATA_PASSAGE), 0}));
+    const auto* pPassage = qobject_cast<TCyclopediaMapSelectionInfoPassage*>(tab().getSelectedItem());
+    ASSERT_NE(pPassage, nullptr);
+    QList<int> ids;
+    for (const QObject* pOccurrences : pPassage->getReachableCreatureOccurrences())
+        ids << pOccurrences->property("subAreaID").toInt();
+    EXPECT_EQ(ids, (QList<int>{11, 12}));
+    EXPECT_EQ(renderInfos().getSelectedPassageCoordinate(), PASSAGE);
+    EXPECT_TRUE(renderInfos().getSelectedAreaIds().empty());
+    EXPECT_EQ(settings().getMapPosition(), marok::cyclopedia::TCyclopediaMapCharacterConfigurationStorage::TMapPosition(PASSAGE));
+    QTest::qWait(50);
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("map-passage"));
+}
+
+TEST_F(MapTabTest, ASelectionOfTheSameKindKeepsItsObjectAndAnotherKindReplacesIt)
+{
+    sendMapData();
+    showMap();
+    tab().selectSubArea(11);
+    QPointer<QObject> pFirst = tab().getSelectedItem();
+    QPointer<QObject> pOldOccurrences = qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(pFirst)->getCreatureOccurrences();
+    QSignalSpy areaInfo(qobject_cast<TCyclopediaMapSelectionInfoArea*>(pFirst.data()),
+                        &TCyclopediaMapSelectionInfoArea::infoChanged);
+    QSignalSpy subAreaInfo(qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(pFirst.data()),
+                           &TCyclopediaMapSelectionInfoSubArea::subAreaInfoChanged);
+
+    tab().selectSubArea(12);
+    EXPECT_EQ(tab().getSelectedItem(), pFirst.data());
+    EXPECT_EQ(areaInfo.count(), 1);
+    EXPECT_EQ(subAreaInfo.count(), 1);
+    EXPECT_EQ(pFirst->property("subAreaName").toString(), "Market");
+    EXPECT_EQ(pFirst->property("subAreaID").toInt(), 12);
+    EXPECT_EQ(pFirst->property("viewpointsCount").toInt(), 0) << "not the one being explored";
+    QTest::qWait(50);
+    EXPECT_TRUE(pOldOccurrences.isNull()) << "the previous occurrence list went after the change";
+    EXPECT_EQ(itemText("selectionName"), "Market");
+
+    tab().selectArea(1);
+    EXPECT_NE(qobject_cast<TCyclopediaMapSelectionInfoArea*>(tab().getSelectedItem()), nullptr);
+    EXPECT_EQ(qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(tab().getSelectedItem()), nullptr);
+    EXPECT_EQ(renderInfos().getSelectedAreaIds(), (std::set<std::uint16_t>{11, 12}));
+    QTest::qWait(50);
+    EXPECT_TRUE(pFirst.isNull()) << "the sub-area object goes once the area replaced it";
+}
+
+TEST_F(MapTabTest, ViewpointsAndTheDonationFractionFollowTheStorage)
+{
+    sendMapData();
+    showMap();
+    const struct
+    {
+        const char* name;
+        std::function<void(marok::cyclopedia::TCyclopediaMapStorage&)> prepare;
+        int subAreaId;
+        int found;
+        int count;
+        double fraction;
+    } cases[] = {
+        {"being explored", [](auto&) {}, 11, 1, 7, 0.25},
+        {"neither completed nor explored", [](auto&) {}, 12, 0, 0, 0.25},
+        {"in a fully explored area", [](auto& s) { s.setAreaExplorationData({{1, {3, 1.0f}}}, {}, {}); }, 12, 7, 7, 0.25},
+        {"completed", [](auto& s) { s.setAreaExplorationData({{1, {1, 0.5f}}}, {12}, {}); }, 12, 7, 7, 0.25},
+        {"no threshold", [](auto& s) { s.setAreaDonations(0, {{1, {false, 500}}}); }, 12, 7, 7, 0.0},
+        {"more than the threshold", [](auto& s) { s.setAreaDonations(100, {{1, {false, 500}}}); }, 12, 7, 7, 1.0},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        entry.prepare(map());
+        tab().selectSubArea(quint16(entry.subAreaId));
+        const auto* pSubArea = qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(tab().getSelectedItem());
+        ASSERT_NE(pSubArea, nullptr);
+        EXPECT_EQ(pSubArea->getViewpointsFound(), entry.found);
+        EXPECT_EQ(pSubArea->getViewpointsCount(), entry.count);
+        EXPECT_DOUBLE_EQ(pSubArea->getPercentUnlockedImprovedRespawn(), entry.fraction);
+    }
+}
+
+TEST_F(MapTabTest, AHouseMarkerOpensTheHousesTabOnThatHouse)
+{
+    showMap();
+    tab().handleGameAction(std::make_shared<marok::gameactions::TGameActionCyclopediaMapSelectionItem>(
+        marok::gameactions::TCyclopediaMapSelection{TWorldMapCoordinate(120, 120, 7),
+                                                    quint32(marok::worldmap::WORLD_MAP_AREA_DATA_HOUSE_MARKER), 1001}));
+    EXPECT_TRUE(takePublishedTypes().empty()) << "on the next turn of the event loop";
+    QTest::qWait(0);
+    ASSERT_EQ(m_published.size(), 1u);
+    const auto* pOpen = dynamic_cast<marok::gameactions::TGameActionOpenCyclopedia*>(m_published.front().get());
+    ASSERT_NE(pOpen, nullptr);
+    EXPECT_EQ(pOpen->getTab(), TCyclopediaDialogController::OPEN_HOUSES);
+    EXPECT_EQ(pOpen->getValue(), 1001u);
+}
+
+TEST_F(MapTabTest, TheRememberedSelectionComesBackWhenTheTabShows)
+{
+    sendMapData();
+    settings().setMapAreaId(11);
+    showMap();
+    ASSERT_NE(qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(tab().getSelectedItem()), nullptr);
+    settings().setMapAreaId(999);
+    tab().selectArea(1);
+    tab().showDialogTab();
+    EXPECT_NE(qobject_cast<TCyclopediaMapSelectionInfoArea*>(tab().getSelectedItem()), nullptr)
+        << "an id the static data does not know selects nothing new";
+    settings().setMapAreaId(0);
+    tab().showDialogTab();
+    EXPECT_EQ(tab().getSelectedItem(), nullptr);
+}
+
+}  // namespace maptab_test
