@@ -1,5 +1,6 @@
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
 
+#include "assets/staticdata.h"
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
 #include "cyclopedia/cyclopediamapgameactionprovider.h"
@@ -22,8 +23,8 @@
 #include "minimap/minimapmarkerstorage.h"
 #include "qmlcomponents/valuetypes/worldmapcameraqmltype.h"
 #include "renderer/worldmapcamera.h"
+#include "shared/text/numbertext.h"
 #include "sprites/spritegameactions.h"
-#include "assets/staticdata.h"
 #include "worldmap/ambientlightstorage.h"
 
 #include <QCursor>
@@ -38,8 +39,8 @@ namespace marok::gamewindow {
 
 namespace {
 
-constexpr int FIELD_SIZE = 32;
-constexpr int GROUND_FLOOR = 7;
+constexpr int MAP_FIELD_PIXELS = 32;
+constexpr int MAP_GROUND_FLOOR = 7;
 constexpr int HOUSE_STATE_OWNED = 0;
 constexpr int HOUSE_STATE_AUCTIONED = 1;
 constexpr int HOUSE_STATE_NOT_AUCTIONABLE = 2;
@@ -49,10 +50,6 @@ bool isSixteenBitId(int id)
     return id > 0 && id <= 0xFFFF;
 }
 
-QString englishNumber(qint64 value)
-{
-    return QLocale(QLocale::English, QLocale::AnyCountry).toString(static_cast<qlonglong>(value));
-}
 
 }  // namespace
 
@@ -362,7 +359,7 @@ worldmap::TWorldMapCoordinate TCyclopediaMapDialogController::fieldAtPixel(const
     const int px = qRound(world.x());
     const int py = qRound(world.y());
     // Integer division truncates toward zero, as the map's own picking does.
-    return worldmap::TWorldMapCoordinate((px - FIELD_SIZE * z) / FIELD_SIZE, (py - FIELD_SIZE * z) / FIELD_SIZE, z);
+    return worldmap::TWorldMapCoordinate((px - MAP_FIELD_PIXELS * z) / MAP_FIELD_PIXELS, (py - MAP_FIELD_PIXELS * z) / MAP_FIELD_PIXELS, z);
 }
 
 QString TCyclopediaMapDialogController::tooltipOf(const worldmap::TGenericWorldMapAreaData& hit) const
@@ -432,7 +429,7 @@ int TCyclopediaMapDialogController::referenceFloor(int cameraFloor) const
     if (!m_pGameSession)
         return std::numeric_limits<int>::max();
     const auto pPlayer = playerCreature();
-    if (pPlayer && cameraFloor <= GROUND_FLOOR && pPlayer->getPosition().z <= GROUND_FLOOR)
+    if (pPlayer && cameraFloor <= MAP_GROUND_FLOOR && pPlayer->getPosition().z <= MAP_GROUND_FLOOR)
         return pPlayer->getPosition().z;
     return cameraFloor;
 }
@@ -466,9 +463,9 @@ gameactions::TGameActions TCyclopediaMapDialogController::candidateGameActions(c
     }
     if (!markerFound)
         candidates = m_pGameActionProvider->getFieldGameActions(field, floor);
-    if (!pSelectionItem && field.z <= GROUND_FLOOR && m_pCyclopediaMapStaticDataStorage) {
-        const worldmap::TWorldMapCoordinate ground(field.x + field.z - GROUND_FLOOR, field.y + field.z - GROUND_FLOOR,
-                                                   GROUND_FLOOR);
+    if (!pSelectionItem && field.z <= MAP_GROUND_FLOOR && m_pCyclopediaMapStaticDataStorage) {
+        const worldmap::TWorldMapCoordinate ground(field.x + field.z - MAP_GROUND_FLOOR, field.y + field.z - MAP_GROUND_FLOOR,
+                                                   MAP_GROUND_FLOOR);
         for (const worldmap::TGenericWorldMapAreaData& hit : m_pRenderInfoStorage->getRenderInfosAt(ground)) {
             if (hit.kind() != worldmap::WORLD_MAP_AREA_DATA_SUB_AREA)
                 continue;
@@ -701,7 +698,7 @@ void TCyclopediaMapDialogController::donateMoneyForArea(int AreaID, int Value)
     const QString name =
         m_pCyclopediaMapStaticDataStorage ? m_pCyclopediaMapStaticDataStorage->getAreaName(m_pendingAreaId) : QString();
     askYesNo("cyclopediamap_confirm_donate_caption",
-             qtTrId("cyclopediamap_confirm_donate_area").arg(name, englishNumber(m_pendingDonation)));
+             qtTrId("cyclopediamap_confirm_donate_area").arg(name, shared::formatNumberWithThousandSeparators(m_pendingDonation)));
 }
 
 void TCyclopediaMapDialogController::onConfirmDialogAccepted()

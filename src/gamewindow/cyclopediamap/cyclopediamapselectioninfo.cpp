@@ -1,19 +1,10 @@
 #include "gamewindow/cyclopediamap/cyclopediamapselectioninfo.h"
 
-#include <QLocale>
+#include "shared/text/numbertext.h"
 
 #include <algorithm>
 
 namespace marok::gamewindow {
-
-namespace {
-
-QString englishNumber(std::uint64_t value)
-{
-    return QLocale(QLocale::English, QLocale::AnyCountry).toString(static_cast<qulonglong>(value));
-}
-
-}  // namespace
 
 TCyclopediaCreatureInfo::TCyclopediaCreatureInfo(TCyclopediaCreatureEntry entry, QObject* pParent)
     : QObject(pParent)
@@ -49,12 +40,12 @@ TCyclopediaMapSelectionInfoArea::TCyclopediaMapSelectionInfoArea(QObject* pParen
 
 QString TCyclopediaMapSelectionInfoArea::getAreaDonationString() const
 {
-    return englishNumber(m_area.donatedAmount);
+    return shared::formatNumberWithThousandSeparators(quint64(m_area.donatedAmount));
 }
 
 QString TCyclopediaMapSelectionInfoArea::getAreaDonationThreshold() const
 {
-    return englishNumber(m_area.donationThreshold);
+    return shared::formatNumberWithThousandSeparators(quint64(m_area.donationThreshold));
 }
 
 double TCyclopediaMapSelectionInfoArea::getPercentUnlockedImprovedRespawn() const
