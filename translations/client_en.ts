@@ -5401,6 +5401,694 @@ Do you want to copy it to the clipboard?</translation>
         <source>cyclopedia_map_function</source>
         <translation>Map</translation>
     </message>
+    <message id="houses_action_accept_transfer_dialog_caption">
+        <source>houses_action_accept_transfer_dialog_caption</source>
+        <translation>Accept a transfer</translation>
+    </message>
+    <message id="houses_action_auction_dialog_caption">
+        <source>houses_action_auction_dialog_caption</source>
+        <translation>Bid on a house</translation>
+    </message>
+    <message id="houses_action_cancel_move_out_dialog_caption">
+        <source>houses_action_cancel_move_out_dialog_caption</source>
+        <translation>Cancel the move-out</translation>
+    </message>
+    <message id="houses_action_cancel_transfer_dialog_caption">
+        <source>houses_action_cancel_transfer_dialog_caption</source>
+        <translation>Cancel the transfer</translation>
+    </message>
+    <message id="houses_action_confirm_accept_transfer_message">
+        <source>houses_action_confirm_accept_transfer_message</source>
+        <translation>Do you want to take over %1 from %2 on %3 for %4 gold?</translation>
+    </message>
+    <message id="houses_action_confirm_bid_message">
+        <source>houses_action_confirm_bid_message</source>
+        <translation>Do you want to bid up to %2 gold on %1? Its rent is %3 gold.</translation>
+    </message>
+    <message id="houses_action_confirm_cancel_move_out_message">
+        <source>houses_action_confirm_cancel_move_out_message</source>
+        <translation>Do you want to cancel moving out of %1 on %2?</translation>
+    </message>
+    <message id="houses_action_confirm_cancel_transfer_message">
+        <source>houses_action_confirm_cancel_transfer_message</source>
+        <translation>Do you want to cancel the transfer of %1 on %2 to %3?</translation>
+    </message>
+    <message id="houses_action_confirm_caption">
+        <source>houses_action_confirm_caption</source>
+        <translation>Confirm</translation>
+    </message>
+    <message id="houses_action_confirm_move_out_message">
+        <source>houses_action_confirm_move_out_message</source>
+        <translation>Do you want to move out of %1 on %2?</translation>
+    </message>
+    <message id="houses_action_confirm_reject_transfer_message">
+        <source>houses_action_confirm_reject_transfer_message</source>
+        <translation>Do you want to reject the transfer of %1 from %2?</translation>
+    </message>
+    <message id="houses_action_confirm_transfer_message">
+        <source>houses_action_confirm_transfer_message</source>
+        <translation>Do you want to transfer %1 to %2 on %3 for %4 gold?</translation>
+    </message>
+    <message id="houses_action_dialog_accept_transfer_information">
+        <source>houses_action_dialog_accept_transfer_information</source>
+        <translation>You will take over the house on the transfer date.</translation>
+    </message>
+    <message id="houses_action_dialog_cancel_move_out_information">
+        <source>houses_action_dialog_cancel_move_out_information</source>
+        <translation>You will stay in the house.</translation>
+    </message>
+    <message id="houses_action_dialog_form_not_completed_tooltip">
+        <source>houses_action_dialog_form_not_completed_tooltip</source>
+        <translation>Fill in every field first.</translation>
+    </message>
+    <message id="houses_action_dialog_guhildhall_info_read_information">
+        <source>houses_action_dialog_guhildhall_info_read_information</source>
+        <translation>I have read about guild hall transfers</translation>
+    </message>
+    <message id="houses_action_dialog_move_on_server_save_hover_text">
+        <source>houses_action_dialog_move_on_server_save_hover_text</source>
+        <translation>You move out at the server save of that day.</translation>
+    </message>
+    <message id="houses_action_dialog_no_bids_information">
+        <source>houses_action_dialog_no_bids_information</source>
+        <translation>Nobody has bid yet. The first bid wins unless a higher one follows.</translation>
+    </message>
+    <message id="houses_action_dialog_reject_transfer_information">
+        <source>houses_action_dialog_reject_transfer_information</source>
+        <translation>The house will not be transferred to you.</translation>
+    </message>
+    <message id="houses_action_dialog_section_auction_information_caption">
+        <source>houses_action_dialog_section_auction_information_caption</source>
+        <translation>Auction</translation>
+    </message>
+    <message id="houses_action_dialog_section_move_information_caption">
+        <source>houses_action_dialog_section_move_information_caption</source>
+        <translation>Move-out</translation>
+    </message>
+    <message id="houses_action_dialog_section_property_information_caption">
+        <source>houses_action_dialog_section_property_information_caption</source>
+        <translation>Property</translation>
+    </message>
+    <message id="houses_action_dialog_section_transfer_information_caption">
+        <source>houses_action_dialog_section_transfer_information_caption</source>
+        <translation>Transfer</translation>
+    </message>
+    <message id="houses_action_dialog_transfer_on_server_save_hover_text">
+        <source>houses_action_dialog_transfer_on_server_save_hover_text</source>
+        <translation>The house changes hands at the server save of that day.</translation>
+    </message>
+    <message id="houses_action_dialog_winning_bid_information">
+        <source>houses_action_dialog_winning_bid_information</source>
+        <translation>Your limit must be above the current highest bid.</translation>
+    </message>
+    <message id="houses_action_move_out_dialog_caption">
+        <source>houses_action_move_out_dialog_caption</source>
+        <translation>Move out</translation>
+    </message>
+    <message id="houses_action_name_accept_transfer">
+        <source>houses_action_name_accept_transfer</source>
+        <translation>Accept transfer</translation>
+    </message>
+    <message id="houses_action_name_bid">
+        <source>houses_action_name_bid</source>
+        <translation>Bid</translation>
+    </message>
+    <message id="houses_action_name_cancel_move_out">
+        <source>houses_action_name_cancel_move_out</source>
+        <translation>Cancel move-out</translation>
+    </message>
+    <message id="houses_action_name_cancel_transfer">
+        <source>houses_action_name_cancel_transfer</source>
+        <translation>Cancel transfer</translation>
+    </message>
+    <message id="houses_action_name_move_out">
+        <source>houses_action_name_move_out</source>
+        <translation>Move out</translation>
+    </message>
+    <message id="houses_action_name_reject_transfer">
+        <source>houses_action_name_reject_transfer</source>
+        <translation>Reject transfer</translation>
+    </message>
+    <message id="houses_action_name_transfer">
+        <source>houses_action_name_transfer</source>
+        <translation>Transfer</translation>
+    </message>
+    <message id="houses_action_reject_transfer_dialog_caption">
+        <source>houses_action_reject_transfer_dialog_caption</source>
+        <translation>Reject a transfer</translation>
+    </message>
+    <message id="houses_action_transfer_dialog_caption">
+        <source>houses_action_transfer_dialog_caption</source>
+        <translation>Transfer a house</translation>
+    </message>
+    <message id="houses_actions_accept_transfer_failed">
+        <source>houses_actions_accept_transfer_failed</source>
+        <translation>Accepting the transfer failed.</translation>
+    </message>
+    <message id="houses_actions_accept_transfer_success">
+        <source>houses_actions_accept_transfer_success</source>
+        <translation>You accepted the transfer.</translation>
+    </message>
+    <message id="houses_actions_bid_failed">
+        <source>houses_actions_bid_failed</source>
+        <translation>Your bid failed.</translation>
+    </message>
+    <message id="houses_actions_bid_success">
+        <source>houses_actions_bid_success</source>
+        <translation>Your bid was placed.</translation>
+    </message>
+    <message id="houses_actions_bid_success_outbidden">
+        <source>houses_actions_bid_success_outbidden</source>
+        <translation>Your bid was placed, but another bid is higher.</translation>
+    </message>
+    <message id="houses_actions_cancel_move_out_failed">
+        <source>houses_actions_cancel_move_out_failed</source>
+        <translation>Cancelling the move-out failed.</translation>
+    </message>
+    <message id="houses_actions_cancel_move_out_success">
+        <source>houses_actions_cancel_move_out_success</source>
+        <translation>Your move-out was cancelled.</translation>
+    </message>
+    <message id="houses_actions_cancel_transfer_failed">
+        <source>houses_actions_cancel_transfer_failed</source>
+        <translation>Cancelling the transfer failed.</translation>
+    </message>
+    <message id="houses_actions_cancel_transfer_success">
+        <source>houses_actions_cancel_transfer_success</source>
+        <translation>The transfer was cancelled.</translation>
+    </message>
+    <message id="houses_actions_move_out_failed">
+        <source>houses_actions_move_out_failed</source>
+        <translation>The move-out failed.</translation>
+    </message>
+    <message id="houses_actions_move_out_success">
+        <source>houses_actions_move_out_success</source>
+        <translation>Your move-out was scheduled.</translation>
+    </message>
+    <message id="houses_actions_reject_transfer_failed">
+        <source>houses_actions_reject_transfer_failed</source>
+        <translation>Rejecting the transfer failed.</translation>
+    </message>
+    <message id="houses_actions_reject_transfer_success">
+        <source>houses_actions_reject_transfer_success</source>
+        <translation>You rejected the transfer.</translation>
+    </message>
+    <message id="houses_actions_result_caption">
+        <source>houses_actions_result_caption</source>
+        <translation>House</translation>
+    </message>
+    <message id="houses_actions_transfer_failed">
+        <source>houses_actions_transfer_failed</source>
+        <translation>The transfer failed.</translation>
+    </message>
+    <message id="houses_actions_transfer_success">
+        <source>houses_actions_transfer_success</source>
+        <translation>The transfer was offered.</translation>
+    </message>
+    <message id="houses_amount_plural">
+        <source>houses_amount_plural</source>
+        <translation>houses</translation>
+    </message>
+    <message id="houses_amount_singular">
+        <source>houses_amount_singular</source>
+        <translation>house</translation>
+    </message>
+    <message id="houses_details_auction_no_bids">
+        <source>houses_details_auction_no_bids</source>
+        <translation>Nobody has bid yet.</translation>
+    </message>
+    <message id="houses_details_label_beds">
+        <source>houses_details_label_beds</source>
+        <translation>Beds:</translation>
+    </message>
+    <message id="houses_details_label_rent">
+        <source>houses_details_label_rent</source>
+        <translation>Rent:</translation>
+    </message>
+    <message id="houses_details_label_size">
+        <source>houses_details_label_size</source>
+        <translation>Size:</translation>
+    </message>
+    <message id="houses_details_label_sqm">
+        <source>houses_details_label_sqm</source>
+        <translation>sqm</translation>
+    </message>
+    <message id="houses_details_label_status">
+        <source>houses_details_label_status</source>
+        <translation>Status:</translation>
+    </message>
+    <message id="houses_details_show_on_map">
+        <source>houses_details_show_on_map</source>
+        <translation>Show on map</translation>
+    </message>
+    <message id="houses_details_unoccupied">
+        <source>houses_details_unoccupied</source>
+        <translation>Nobody lives here.</translation>
+    </message>
+    <message id="houses_details_updating">
+        <source>houses_details_updating</source>
+        <translation>The house's data is being updated.</translation>
+    </message>
+    <message id="houses_error_message_bid1">
+        <source>houses_error_message_bid1</source>
+        <translation>The bid is not possible (reason 1).</translation>
+    </message>
+    <message id="houses_error_message_bid10">
+        <source>houses_error_message_bid10</source>
+        <translation>The bid is not possible (reason 10).</translation>
+    </message>
+    <message id="houses_error_message_bid11">
+        <source>houses_error_message_bid11</source>
+        <translation>The bid is not possible (reason 11).</translation>
+    </message>
+    <message id="houses_error_message_bid12">
+        <source>houses_error_message_bid12</source>
+        <translation>You have %1 of this kind; the limit is %2.</translation>
+    </message>
+    <message id="houses_error_message_bid13">
+        <source>houses_error_message_bid13</source>
+        <translation>You have %1 in all; the limit is %2.</translation>
+    </message>
+    <message id="houses_error_message_bid14">
+        <source>houses_error_message_bid14</source>
+        <translation>The bid is not possible (reason 14).</translation>
+    </message>
+    <message id="houses_error_message_bid15">
+        <source>houses_error_message_bid15</source>
+        <translation>The bid is not possible (reason 15).</translation>
+    </message>
+    <message id="houses_error_message_bid16">
+        <source>houses_error_message_bid16</source>
+        <translation>The bid is not possible (reason 16).</translation>
+    </message>
+    <message id="houses_error_message_bid17">
+        <source>houses_error_message_bid17</source>
+        <translation>The bid is not possible (reason 17).</translation>
+    </message>
+    <message id="houses_error_message_bid18">
+        <source>houses_error_message_bid18</source>
+        <translation>The bid is not possible (reason 18).</translation>
+    </message>
+    <message id="houses_error_message_bid19">
+        <source>houses_error_message_bid19</source>
+        <translation>The bid is not possible (reason 19).</translation>
+    </message>
+    <message id="houses_error_message_bid2">
+        <source>houses_error_message_bid2</source>
+        <translation>The bid is not possible (reason 2).</translation>
+    </message>
+    <message id="houses_error_message_bid20">
+        <source>houses_error_message_bid20</source>
+        <translation>The bid is not possible (reason 20).</translation>
+    </message>
+    <message id="houses_error_message_bid21">
+        <source>houses_error_message_bid21</source>
+        <translation>The bid is not possible (reason 21).</translation>
+    </message>
+    <message id="houses_error_message_bid22">
+        <source>houses_error_message_bid22</source>
+        <translation>The bid is not possible (reason 22).</translation>
+    </message>
+    <message id="houses_error_message_bid23">
+        <source>houses_error_message_bid23</source>
+        <translation>The bid is not possible (reason 23).</translation>
+    </message>
+    <message id="houses_error_message_bid3">
+        <source>houses_error_message_bid3</source>
+        <translation>The bid is not possible (reason 3).</translation>
+    </message>
+    <message id="houses_error_message_bid4">
+        <source>houses_error_message_bid4</source>
+        <translation>You cannot bid before %1.</translation>
+    </message>
+    <message id="houses_error_message_bid5">
+        <source>houses_error_message_bid5</source>
+        <translation>The bid is not possible (reason 5).</translation>
+    </message>
+    <message id="houses_error_message_bid6">
+        <source>houses_error_message_bid6</source>
+        <translation>The bid is not possible (reason 6).</translation>
+    </message>
+    <message id="houses_error_message_bid7">
+        <source>houses_error_message_bid7</source>
+        <translation>The bid is not possible (reason 7).</translation>
+    </message>
+    <message id="houses_error_message_bid8">
+        <source>houses_error_message_bid8</source>
+        <translation>The bid is not possible (reason 8).</translation>
+    </message>
+    <message id="houses_error_message_bid9">
+        <source>houses_error_message_bid9</source>
+        <translation>The bid is not possible (reason 9).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer1">
+        <source>houses_error_message_incoming_transfer1</source>
+        <translation>This transfer cannot be answered (reason 1).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer10">
+        <source>houses_error_message_incoming_transfer10</source>
+        <translation>This transfer cannot be answered (reason 10).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer11">
+        <source>houses_error_message_incoming_transfer11</source>
+        <translation>This transfer cannot be answered (reason 11).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer12">
+        <source>houses_error_message_incoming_transfer12</source>
+        <translation>This transfer cannot be answered (reason 12).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer13">
+        <source>houses_error_message_incoming_transfer13</source>
+        <translation>This transfer cannot be answered (reason 13).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer14">
+        <source>houses_error_message_incoming_transfer14</source>
+        <translation>This transfer cannot be answered (reason 14).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer15">
+        <source>houses_error_message_incoming_transfer15</source>
+        <translation>This transfer cannot be answered (reason 15).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer16">
+        <source>houses_error_message_incoming_transfer16</source>
+        <translation>This transfer cannot be answered (reason 16).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer17">
+        <source>houses_error_message_incoming_transfer17</source>
+        <translation>This transfer cannot be answered (reason 17).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer18">
+        <source>houses_error_message_incoming_transfer18</source>
+        <translation>This transfer cannot be answered (reason 18).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer2">
+        <source>houses_error_message_incoming_transfer2</source>
+        <translation>This transfer cannot be answered (reason 2).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer3">
+        <source>houses_error_message_incoming_transfer3</source>
+        <translation>This transfer cannot be answered (reason 3).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer4">
+        <source>houses_error_message_incoming_transfer4</source>
+        <translation>This transfer cannot be answered (reason 4).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer5">
+        <source>houses_error_message_incoming_transfer5</source>
+        <translation>This transfer cannot be answered (reason 5).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer6">
+        <source>houses_error_message_incoming_transfer6</source>
+        <translation>This transfer cannot be answered (reason 6).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer7">
+        <source>houses_error_message_incoming_transfer7</source>
+        <translation>This transfer cannot be answered (reason 7).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer8">
+        <source>houses_error_message_incoming_transfer8</source>
+        <translation>This transfer cannot be answered (reason 8).</translation>
+    </message>
+    <message id="houses_error_message_incoming_transfer9">
+        <source>houses_error_message_incoming_transfer9</source>
+        <translation>This transfer cannot be answered (reason 9).</translation>
+    </message>
+    <message id="houses_error_message_own_house1">
+        <source>houses_error_message_own_house1</source>
+        <translation>This is not possible for your house (reason 1).</translation>
+    </message>
+    <message id="houses_error_message_own_house10">
+        <source>houses_error_message_own_house10</source>
+        <translation>This is not possible for your house (reason 10).</translation>
+    </message>
+    <message id="houses_error_message_own_house11">
+        <source>houses_error_message_own_house11</source>
+        <translation>This is not possible for your house (reason 11).</translation>
+    </message>
+    <message id="houses_error_message_own_house12">
+        <source>houses_error_message_own_house12</source>
+        <translation>This is not possible for your house (reason 12).</translation>
+    </message>
+    <message id="houses_error_message_own_house13">
+        <source>houses_error_message_own_house13</source>
+        <translation>This is not possible for your house (reason 13).</translation>
+    </message>
+    <message id="houses_error_message_own_house14">
+        <source>houses_error_message_own_house14</source>
+        <translation>This is not possible for your house (reason 14).</translation>
+    </message>
+    <message id="houses_error_message_own_house15">
+        <source>houses_error_message_own_house15</source>
+        <translation>This is not possible for your house (reason 15).</translation>
+    </message>
+    <message id="houses_error_message_own_house16">
+        <source>houses_error_message_own_house16</source>
+        <translation>This is not possible for your house (reason 16).</translation>
+    </message>
+    <message id="houses_error_message_own_house17">
+        <source>houses_error_message_own_house17</source>
+        <translation>This is not possible for your house (reason 17).</translation>
+    </message>
+    <message id="houses_error_message_own_house18">
+        <source>houses_error_message_own_house18</source>
+        <translation>The date is more than 30 days ahead.</translation>
+    </message>
+    <message id="houses_error_message_own_house19">
+        <source>houses_error_message_own_house19</source>
+        <translation>This is not possible for your house (reason 19).</translation>
+    </message>
+    <message id="houses_error_message_own_house2">
+        <source>houses_error_message_own_house2</source>
+        <translation>This is not possible for your house (reason 2).</translation>
+    </message>
+    <message id="houses_error_message_own_house20">
+        <source>houses_error_message_own_house20</source>
+        <translation>This is not possible for your house (reason 20).</translation>
+    </message>
+    <message id="houses_error_message_own_house21">
+        <source>houses_error_message_own_house21</source>
+        <translation>This is not possible for your house (reason 21).</translation>
+    </message>
+    <message id="houses_error_message_own_house22">
+        <source>houses_error_message_own_house22</source>
+        <translation>This is not possible for your house (reason 22).</translation>
+    </message>
+    <message id="houses_error_message_own_house23">
+        <source>houses_error_message_own_house23</source>
+        <translation>This is not possible for your house (reason 23).</translation>
+    </message>
+    <message id="houses_error_message_own_house24">
+        <source>houses_error_message_own_house24</source>
+        <translation>This is not possible for your house (reason 24).</translation>
+    </message>
+    <message id="houses_error_message_own_house25">
+        <source>houses_error_message_own_house25</source>
+        <translation>This is not possible for your house (reason 25).</translation>
+    </message>
+    <message id="houses_error_message_own_house26">
+        <source>houses_error_message_own_house26</source>
+        <translation>This is not possible for your house (reason 26).</translation>
+    </message>
+    <message id="houses_error_message_own_house27">
+        <source>houses_error_message_own_house27</source>
+        <translation>This is not possible for your house (reason 27).</translation>
+    </message>
+    <message id="houses_error_message_own_house28">
+        <source>houses_error_message_own_house28</source>
+        <translation>This is not possible for your house (reason 28).</translation>
+    </message>
+    <message id="houses_error_message_own_house3">
+        <source>houses_error_message_own_house3</source>
+        <translation>This is not possible for your house (reason 3).</translation>
+    </message>
+    <message id="houses_error_message_own_house4">
+        <source>houses_error_message_own_house4</source>
+        <translation>This is not possible for your house (reason 4).</translation>
+    </message>
+    <message id="houses_error_message_own_house5">
+        <source>houses_error_message_own_house5</source>
+        <translation>This is not possible for your house (reason 5).</translation>
+    </message>
+    <message id="houses_error_message_own_house6">
+        <source>houses_error_message_own_house6</source>
+        <translation>This is not possible for your house (reason 6).</translation>
+    </message>
+    <message id="houses_error_message_own_house7">
+        <source>houses_error_message_own_house7</source>
+        <translation>This is not possible for your house (reason 7).</translation>
+    </message>
+    <message id="houses_error_message_own_house8">
+        <source>houses_error_message_own_house8</source>
+        <translation>This is not possible for your house (reason 8).</translation>
+    </message>
+    <message id="houses_error_message_own_house9">
+        <source>houses_error_message_own_house9</source>
+        <translation>This is not possible for your house (reason 9).</translation>
+    </message>
+    <message id="houses_filter_all_states">
+        <source>houses_filter_all_states</source>
+        <translation>All states</translation>
+    </message>
+    <message id="houses_filter_auctioned">
+        <source>houses_filter_auctioned</source>
+        <translation>Auctioned</translation>
+    </message>
+    <message id="houses_filter_guildhalls">
+        <source>houses_filter_guildhalls</source>
+        <translation>Guild halls</translation>
+    </message>
+    <message id="houses_filter_houses_flats">
+        <source>houses_filter_houses_flats</source>
+        <translation>Houses and flats</translation>
+    </message>
+    <message id="houses_filter_rented">
+        <source>houses_filter_rented</source>
+        <translation>Rented</translation>
+    </message>
+    <message id="houses_house_is_shop_tooltip">
+        <source>houses_house_is_shop_tooltip</source>
+        <translation>A shop</translation>
+    </message>
+    <message id="houses_incoming_transfer_tooltip">
+        <source>houses_incoming_transfer_tooltip</source>
+        <translation>This house is offered to you</translation>
+    </message>
+    <message id="houses_label_date">
+        <source>houses_label_date</source>
+        <translation>Date:</translation>
+    </message>
+    <message id="houses_label_end_time">
+        <source>houses_label_end_time</source>
+        <translation>Ends:</translation>
+    </message>
+    <message id="houses_label_highest_bid">
+        <source>houses_label_highest_bid</source>
+        <translation>Highest bid:</translation>
+    </message>
+    <message id="houses_label_highest_bidder">
+        <source>houses_label_highest_bidder</source>
+        <translation>Highest bidder:</translation>
+    </message>
+    <message id="houses_label_move_date">
+        <source>houses_label_move_date</source>
+        <translation>Move out on:</translation>
+    </message>
+    <message id="houses_label_name">
+        <source>houses_label_name</source>
+        <translation>Name:</translation>
+    </message>
+    <message id="houses_label_new_owner">
+        <source>houses_label_new_owner</source>
+        <translation>New owner:</translation>
+    </message>
+    <message id="houses_label_paid_until">
+        <source>houses_label_paid_until</source>
+        <translation>Paid until:</translation>
+    </message>
+    <message id="houses_label_price">
+        <source>houses_label_price</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="houses_label_rentee">
+        <source>houses_label_rentee</source>
+        <translation>Rented by:</translation>
+    </message>
+    <message id="houses_label_set_bid_limit">
+        <source>houses_label_set_bid_limit</source>
+        <translation>Your bid limit:</translation>
+    </message>
+    <message id="houses_label_transfer_date">
+        <source>houses_label_transfer_date</source>
+        <translation>Transfer on:</translation>
+    </message>
+    <message id="houses_label_transfer_price">
+        <source>houses_label_transfer_price</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="houses_label_your_limit">
+        <source>houses_label_your_limit</source>
+        <translation>Your limit:</translation>
+    </message>
+    <message id="houses_no_house_selected">
+        <source>houses_no_house_selected</source>
+        <translation>No house selected</translation>
+    </message>
+    <message id="houses_outgoing_transfer_tooltip">
+        <source>houses_outgoing_transfer_tooltip</source>
+        <translation>You are transferring this house</translation>
+    </message>
+    <message id="houses_palceholder_bid_limit">
+        <source>houses_palceholder_bid_limit</source>
+        <translation>Gold</translation>
+    </message>
+    <message id="houses_palceholder_new_owner">
+        <source>houses_palceholder_new_owner</source>
+        <translation>New owner</translation>
+    </message>
+    <message id="houses_palceholder_price">
+        <source>houses_palceholder_price</source>
+        <translation>Gold</translation>
+    </message>
+    <message id="houses_scheduled_for_renovation_toolitp">
+        <source>houses_scheduled_for_renovation_toolitp</source>
+        <translation>Scheduled for renovation</translation>
+    </message>
+    <message id="houses_sort_by_auction_end">
+        <source>houses_sort_by_auction_end</source>
+        <translation>Sort by auction end</translation>
+    </message>
+    <message id="houses_sort_by_bid">
+        <source>houses_sort_by_bid</source>
+        <translation>Sort by bid</translation>
+    </message>
+    <message id="houses_sort_by_name">
+        <source>houses_sort_by_name</source>
+        <translation>Sort by name</translation>
+    </message>
+    <message id="houses_sort_by_rent">
+        <source>houses_sort_by_rent</source>
+        <translation>Sort by rent</translation>
+    </message>
+    <message id="houses_sort_by_size">
+        <source>houses_sort_by_size</source>
+        <translation>Sort by size</translation>
+    </message>
+    <message id="houses_state_auction_bid">
+        <source>houses_state_auction_bid</source>
+        <translation>Bid:</translation>
+    </message>
+    <message id="houses_state_auction_caption">
+        <source>houses_state_auction_caption</source>
+        <translation>Auction</translation>
+    </message>
+    <message id="houses_state_auction_end">
+        <source>houses_state_auction_end</source>
+        <translation>Ends in:</translation>
+    </message>
+    <message id="houses_state_empty_caption">
+        <source>houses_state_empty_caption</source>
+        <translation>Unoccupied</translation>
+    </message>
+    <message id="houses_state_move_out_pending_caption">
+        <source>houses_state_move_out_pending_caption</source>
+        <translation>Move-out pending</translation>
+    </message>
+    <message id="houses_state_rented_caption">
+        <source>houses_state_rented_caption</source>
+        <translation>Rented</translation>
+    </message>
+    <message id="houses_state_transfer_pending_caption">
+        <source>houses_state_transfer_pending_caption</source>
+        <translation>Transfer pending</translation>
+    </message>
+    <message id="houses_state_updating_caption">
+        <source>houses_state_updating_caption</source>
+        <translation>Updating</translation>
+    </message>
+    <message id="houses_your_house_tooltip">
+        <source>houses_your_house_tooltip</source>
+        <translation>Your house</translation>
+    </message>
     <message id="active_raid_tooltip">
         <source>active_raid_tooltip</source>
         <translation>An active raid</translation>

@@ -3,6 +3,8 @@
 #include "game/gamesessionmetainfo.h"
 #include "gameactions/marketactions.h"
 #include "gamewindow/cyclopediamap/cyclopediamapqmltypes.h"
+#include "gamewindow/mapwindow/worldmapquickitem.h"
+#include "qmlcomponents/registerqmltypes.h"
 
 #include <QQmlContext>
 
@@ -15,8 +17,9 @@ void CyclopediaDialogTest::SetUp()
     DialogViewTest::SetUp();
     ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
     provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
-    // The map page's renderer, as the client registers it at start.
-    static const bool registered = (registerCyclopediaMapQmlTypes(), true);
+    // The map page's renderer and the house preview's world map, as the client registers them.
+    static const bool registered = (registerCyclopediaMapQmlTypes(),
+                                    qmlcomponents::registerCreatableQmlType<worldmap::TWorldMapQuickItem>("WorldMap"), true);
     Q_UNUSED(registered)
     m_pDialogPlaceholder->setSize(QSizeF(900, 700));
     engine().rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_balanceHelper);

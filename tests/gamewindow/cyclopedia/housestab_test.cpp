@@ -1,0 +1,373 @@
+// The cyclopedia's houses tab over a session double's real houses storage and handler, with the
+// kit's houses 1001 "Lantern Row 1" (Harbour, rent 500) and 1002 "Old Granary" (Ashford, a guild
+// hall): the texts of the rows, the filters and sorts, the gathered town requests, the confirmed
+// actions with their result texts, bad input; and its real page.
+#include "cyclopediadialogfixture.h"
+#include "cyclopediarequests.h"
+
+#include "assets/staticdata.h"
+#include "cyclopedia/housesstorage.h"
+#include "gamewindow/cyclopedia/housesinfodialogcontroller.h"
+#include "gamewindow/cyclopedia/housesmodel.h"
+#include "gamewindow/cyclopedia/housetexts.h"
+#include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
+#include "minimap/worldmapareadata.h"
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace housestab_test {
+
+using marok::gamewindow::TCyclopediaDialogController;
+using marok::gamewindow::THousesInfoDialogController;
+using marok::gamewindow::THousesModel;
+using marok::gamewindow::THousesSortProxyModel;
+
+marok::cyclopedia::TStaticHouseData staticHouse(quint32 id, const char* name, const char* town, int rent,
+                                                 bool guildHall = false, quint16 size = 40)
+{
+    marok::cyclopedia::TStaticHouseData house;
+    house.m_id = id;
+    house.m_name = QString::fromLatin1(name);
+    house.m_town = QString::fromLatin1(town);
+    house.m_rent = rent;
+    house.m_guildHall = guildHall;
+    house.m_size = size;
+    house.m_beds = 2;
+    house.m_entrance = marok::worldmap::TWorldMapCoordinate(100 + int(id % 100), 100, 7);
+    return house;
+}
+
+class HousesTabTest : public marok::gamewindow::test::CyclopediaDialogTest
+{
+protected:
+    std::shared_ptr<marok::game::IGameSession> createSession() override
+    {
+        // The houses storage takes the static houses when the session is made.
+        marok::cyclopedia::TStaticContentInformation statics;
+        statics.m_houses = {staticHouse(1001, "Lantern Row 1", "Harbour", 500),
+                            staticHouse(1002, "Old Granary", "Ashford", 2999, true, 120),
+                            staticHouse(1003, "House 10", "Harbour", 1000, false, 40),
+                            staticHouse(1004, "House 2", "Harbour", 1000, false, 40)};
+        marok::assets::storeStaticContentInformation(statics);
+        marok::cyclopedia::TStaticMapData mapData;
+        mapData.m_houseMapAreas.push_back(
+            {1001, marok::worldmap::TWorldMapCuboid(marok::worldmap::TWorldMapCoordinate(100, 100, 6),
+                                                    marok::worldmap::TWorldMapExtent(4, 4, 2)),
+             QByteArray()});
+        marok::assets::storeStaticMapData(mapData);
+        return CyclopediaDialogTest::createSession();
+    }
+    void SetUp() override
+    {
+        CyclopediaDialogTest::SetUp();
+        m_pRequests = std::make_unique<marok::gamewindow::test::TCyclopediaRequests>(m_pGameSession);
+    }
+    void TearDown() override
+    {
+        m_pRequests.reset();
+        CyclopediaDialogTest::TearDown();
+        marok::assets::storeStaticContentInformation({});
+        marok::assets::storeStaticMapData({});
+    }
+
+    THousesInfoDialogController& tab() const { return dialog().housesTab(); }
+    marok::cyclopedia::THousesStorage& houses() const { return *m_pGameSession->getHousesStorage(); }
+    THousesSortProxyModel& proxy() const { return tab().housesProxyModel(); }
+
+    // The scenario's answer for Harbour: 1001 auctioned (bidder "Ann <b>", own limit 5000,
+    // highest bid 1200), 1002 rented by "Bob <i>" as the character's own house.
+    void sendHouses()
+    {
+        houses().beginHouseUpdate();
+        const quint32 now = quint32(m_services.pClock->currentDateTime().toSecsSinceEpoch());
+        houses().setHouseAuctioned(1001, QStringLiteral("Ann <b>"), 1, 0, now + 3600, 1200, 5000);
+        houses().setHouseRented(1002, QStringLiteral("Bob <i>"), now + 86400, 1, 0, 0);
+        houses().setHouseUnoccupied(1003);
+        houses().endHouseUpdate();
+    }
+    QStringList shownNames() const
+    {
+        QStringList names;
+        for (int row = 0; row < proxy().rowCount(); ++row)
+            names << proxy().index(row, 0).data(THousesModel::NameRole).toString();
+        return names;
+    }
+    void answer(marok::gamewindow::TMessageDialogController& dialog, const char* button)
+    {
+        ASSERT_TRUE(marok::gamewindow::test::dialogShows(dialog));
+        clickItem(findItem(dialog.dialogItem(), QString::fromLatin1(button)));
+    }
+    QString messageOf(marok::gamewindow::TMessageDialogController& dialog) const
+    {
+        QQuickItem* pText = findItem(dialog.dialogItem(), QStringLiteral("messageText"));
+        return pText != nullptr ? pText->property("text").toString() : QString();
+    }
+
+    std::unique_ptr<marok::gamewindow::test::TCyclopediaRequests> m_pRequests;
+};
+
+TEST(HouseTexts, ErrorCodesDatesAndPickedDays)
+{
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    marok::cyclopedia::TCharacterHousesInfo info;
+    info.value = 1711846800;
+    info.flags = {3, 2, 0};
+    const std::array<quint8, 3> limits{4, 3, 1};
+    const struct
+    {
+        int code;
+        bool guildHall;
+        QString expected;
+    } bids[] = {
+        {0, false, QString()},
+        {4, false, qtTrId("houses_error_message_bid4").arg("2024-03-31, 03:00 CEST")},
+        {12, true, qtTrId("houses_error_message_bid12").arg(marok::gamewindow::houseAmountText(0),
+                                                            marok::gamewindow::houseAmountText(1))},
+        {12, false, qtTrId("houses_error_message_bid12").arg(marok::gamewindow::houseAmountText(2),
+                                                             marok::gamewindow::houseAmountText(3))},
+        {13, false, qtTrId("houses_error_message_bid13").arg(marok::gamewindow::houseAmountText(3),
+                                                             marok::gamewindow::houseAmountText(4))},
+        {23, false, qtTrId("houses_error_message_bid23")},
+        {24, false, qtTrId("error_code_internal")},
+        {-1, false, qtTrId("error_code_internal")},
+    };
+    for (const auto& entry : bids) {
+        SCOPED_TRACE(entry.code);
+        EXPECT_EQ(marok::gamewindow::houseBidErrorText(entry.code, info, limits, entry.guildHall), entry.expected);
+    }
+    EXPECT_EQ(marok::gamewindow::houseOwnHouseErrorText(28), qtTrId("houses_error_message_own_house28"));
+    EXPECT_EQ(marok::gamewindow::houseOwnHouseErrorText(29), qtTrId("error_code_internal"));
+    EXPECT_EQ(marok::gamewindow::houseIncomingTransferErrorText(18), qtTrId("houses_error_message_incoming_transfer18"));
+    EXPECT_EQ(marok::gamewindow::houseIncomingTransferErrorText(19), qtTrId("error_code_internal"));
+
+    EXPECT_EQ(marok::gamewindow::houseDateText(1711846799), "2024-03-31, 01:59 CET");
+    EXPECT_EQ(marok::gamewindow::houseDateText(1711846800), "2024-03-31, 03:00 CEST");
+    EXPECT_EQ(marok::gamewindow::houseActionTimestamp(QDate(2024, 1, 15)), 1705309200u);
+    EXPECT_EQ(marok::gamewindow::houseActionTimestamp(QDate(2024, 7, 1)), 0x66826200u);
+    EXPECT_EQ(marok::gamewindow::houseActionTimestamp(QDate()), 0u);
+    EXPECT_EQ(marok::gamewindow::houseActionTimestamp(QDate(2200, 1, 1)), 0u) << "beyond 32 bits";
+}
+
+TEST(HouseRents, TheFactorCountsInWholePercent)
+{
+    EXPECT_EQ(THousesModel::adjustedRent(100, 1.15), 115u);
+    EXPECT_EQ(THousesModel::adjustedRent(2999, 1.15), 3448u);
+    EXPECT_EQ(THousesModel::adjustedRent(1000, 1.1), 1100u);
+    EXPECT_EQ(THousesModel::adjustedRent(1000, 0.0), 0u);
+    EXPECT_EQ(THousesModel::adjustedRent(-5, 1.0), 0u);
+}
+
+TEST_F(HousesTabTest, TheRowsCarryTheHousesTextsAndTheRentFactorChangesOnlyTheRent)
+{
+    sendHouses();
+    proxy().setTownFilter(QString());
+    const auto row = proxy().rowOfHouse(1001);
+    EXPECT_EQ(row.value("name").toString(), "Lantern Row 1");
+    EXPECT_EQ(row.value("highestBidderName").toString(), "Ann <b>");
+    EXPECT_TRUE(row.value("hasBids").toBool());
+    EXPECT_EQ(row.value("highestBid").toLongLong(), 1200);
+    EXPECT_EQ(row.value("ownBidLimit").toLongLong(), 5000);
+    EXPECT_EQ(row.value("timeUntilAuctionEnd").toInt(), 3600);
+    EXPECT_EQ(row.value("disableBidReasonString").toString(), QString());
+    EXPECT_TRUE(proxy().rowOfHouse(1003).value("highestBid").toLongLong() == 0);
+    EXPECT_FALSE(proxy().rowOfHouse(1003).value("hasBids").toBool());
+
+    QSignalSpy changed(&proxy().housesModel(), &QAbstractItemModel::dataChanged);
+    houses().setRentAdjustment(1.15);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.front().at(2).value<QVector<int>>(), QVector<int>{THousesModel::RentRole});
+    EXPECT_EQ(proxy().rowOfHouse(1001).value("rent").toUInt(), 575u);
+}
+
+TEST_F(HousesTabTest, FiltersPickTownTypeAndState)
+{
+    sendHouses();
+    const struct
+    {
+        const char* name;
+        QString town;
+        int type;
+        int state;
+        QStringList shown;
+    } cases[] = {
+        {"every town", QString(), 0, 5, {"House 2", "House 10", "Lantern Row 1"}},
+        {"a town in any letter case", "HARBOUR", 0, 5, {"House 2", "House 10", "Lantern Row 1"}},
+        {"guild halls", QString(), 1, 5, {"Old Granary"}},
+        {"auctioned", QString(), 0, 0, {"Lantern Row 1"}},
+        {"rented", QString(), 1, 2, {"Old Granary"}},
+        {"my houses: bids and rentals", qtTrId("houses_my_houses_town_name").toUpper(), 0, 5, {"Lantern Row 1"}},
+        {"my guild halls", qtTrId("houses_my_houses_town_name"), 1, 5, {"Old Granary"}},
+        {"an unknown type", QString(), 7, 5, {}},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        proxy().setTownFilter(entry.town);
+        proxy().setHouseTypeFilter(entry.type);
+        proxy().setStateFilter(entry.state);
+        EXPECT_EQ(shownNames(), entry.shown);
+    }
+}
+
+TEST_F(HousesTabTest, SortingOrdersByNameNumbersAndTheBidRanks)
+{
+    houses().beginHouseUpdate();
+    const quint32 now = quint32(m_services.pClock->currentDateTime().toSecsSinceEpoch());
+    houses().setHouseAuctioned(1001, QString(), 0, 0, now + 10, 0, 0);
+    houses().setHouseAuctioned(1003, QStringLiteral("Cid"), 0, 0, now + 500, 900, 0);
+    houses().setHouseAuctioned(1004, QStringLiteral("Dee"), 0, 0, now + 100, 300, 0);
+    houses().endHouseUpdate();
+    proxy().setTownFilter(QString());
+    proxy().setSortOrder(0);
+    EXPECT_EQ(shownNames(), (QStringList{"House 2", "House 10", "Lantern Row 1"}));
+    proxy().setSortOrder(3);
+    EXPECT_EQ(shownNames(), (QStringList{"House 10", "House 2", "Lantern Row 1"})) << "bids first, the highest first";
+    proxy().setSortOrder(4);
+    EXPECT_EQ(shownNames(), (QStringList{"House 2", "House 10", "Lantern Row 1"})) << "the sooner end first";
+
+    houses().beginHouseUpdate();
+    houses().setHouseRented(1003, QStringLiteral("Eve"), now, 0, 0, 0);
+    houses().setHouseUnoccupied(1004);
+    houses().endHouseUpdate();
+    proxy().setSortOrder(3);
+    EXPECT_EQ(shownNames(), (QStringList{"Lantern Row 1", "House 10", "House 2"}))
+        << "auctioned, then rented, then unoccupied";
+}
+
+TEST_F(HousesTabTest, TownChoicesWithinFiveMillisecondsAskOnce)
+{
+    EXPECT_EQ(tab().getTownFilterModel(), (QStringList{qtTrId("houses_my_houses_town_name"), "Ashford", "Harbour"}));
+    for (const char* town : {"Ashford", "Harbour", "Ashford", "Harbour"})
+        tab().setTownFilter(QString::fromLatin1(town));
+    QTest::qWait(30);
+    EXPECT_EQ(m_pRequests->take(), QStringList{"house 0 'Harbour'"});
+    tab().setTownFilter(qtTrId("houses_my_houses_town_name"));
+    QTest::qWait(30);
+    EXPECT_EQ(m_pRequests->take(), QStringList{"house 0 ''"});
+}
+
+TEST_F(HousesTabTest, ABidIsConfirmedSentAndAnswered)
+{
+    sendHouses();
+    tab().setTownFilter(QStringLiteral("Harbour"));
+    tab().selectHouse(1001);
+    QTest::qWait(20);
+    m_pRequests->take();
+    tab().onActionBidClicked(5000);
+    const QString message = messageOf(tab().confirmDialog());
+    EXPECT_TRUE(message.contains("Lantern Row 1") && message.contains("5,000") && message.contains("500"))
+        << message.toStdString();
+    answer(tab().confirmDialog(), "button0");
+    EXPECT_EQ(m_pRequests->take(), QStringList{"house 1 1001 5000"});
+    EXPECT_EQ(tab().pendingHouseAction(), -1);
+
+    Q_EMIT m_pGameSession->getCyclopediaProtocolMessageHandler()->requestHouseActionResultDialog(
+        1001, marok::cyclopedia::HouseActionBid, 0, true);
+    EXPECT_EQ(messageOf(tab().resultDialog()), qtTrId("houses_actions_bid_success_outbidden"));
+    answer(tab().resultDialog(), "button0");
+
+    // A refused bid on the guild hall counts the guild halls against their limit.
+    houses().setCharacterHousesInfo(0, 1, 1, 0);
+    houses().setHousesLimits(2, 1, 1);
+    Q_EMIT m_pGameSession->getCyclopediaProtocolMessageHandler()->requestHouseActionResultDialog(
+        1002, marok::cyclopedia::HouseActionBid, 12, false);
+    EXPECT_EQ(messageOf(tab().resultDialog()),
+              qtTrId("houses_actions_bid_failed") + "<br>"
+                  + qtTrId("houses_error_message_bid12").arg(marok::gamewindow::houseAmountText(0),
+                                                             marok::gamewindow::houseAmountText(1)));
+}
+
+TEST_F(HousesTabTest, MovingOutSendsTheDaysServerSaveAndCancellingSendsNothing)
+{
+    sendHouses();
+    tab().setTownFilter(QStringLiteral("Ashford"));
+    proxy().setHouseTypeFilter(1);
+    tab().selectHouse(1002);
+    QTest::qWait(20);
+    m_pRequests->take();
+    tab().onActionMoveOutClicked(QDate(2024, 7, 1));
+    answer(tab().confirmDialog(), "button1");
+    EXPECT_TRUE(m_pRequests->take().isEmpty());
+    EXPECT_EQ(tab().pendingHouseAction(), -1);
+    tab().onActionMoveOutClicked(QDate(2024, 7, 1));
+    answer(tab().confirmDialog(), "button0");
+    EXPECT_EQ(m_pRequests->take(), QStringList{QStringLiteral("house 2 1002 %1").arg(0x66826200u)});
+
+    // Bad input from the view: no date, no new owner.
+    tab().onActionMoveOutClicked(QDate());
+    tab().onActionTransferClicked(QDate(2024, 7, 1), QStringLiteral("  "), 10);
+    EXPECT_FALSE(marok::gamewindow::test::dialogShows(tab().confirmDialog()));
+    EXPECT_EQ(tab().pendingHouseAction(), -1);
+}
+
+TEST_F(HousesTabTest, ARestoredContextSuppressesTheViewsChoicesMeanwhile)
+{
+    sendHouses();
+    QList<bool> values;
+    QObject::connect(&tab(), &THousesInfoDialogController::disableQmlSelectChanged,
+                     [&] { values << tab().getDisableQmlSelect(); });
+    tab().makeHouseVisible(1002);
+    EXPECT_EQ(values, (QList<bool>{true, false}));
+    EXPECT_EQ(proxy().townFilter(), "Ashford");
+    EXPECT_EQ(proxy().houseTypeFilter(), 1);
+    EXPECT_EQ(tab().getCurrentHouseId(), 1002u);
+    tab().selectHouse(1001);
+    EXPECT_EQ(tab().minimumHouseLayer(), 6);
+    EXPECT_EQ(tab().maximumHouseLayer(), 7);
+    tab().selectHouse(1003);
+    EXPECT_EQ(tab().minimumHouseLayer(), 0) << "a house without a map area";
+    EXPECT_EQ(tab().maximumHouseLayer(), 0);
+    proxy().setTownFilter(QStringLiteral("Nowhere"));
+    EXPECT_EQ(tab().getCurrentHouseId(), 0u) << "nothing is shown";
+}
+
+TEST_F(HousesTabTest, ThePageListsTheTownAndItsButtonsReachTheTab)
+{
+    sendHouses();
+    open(TCyclopediaDialogController::OPEN_HOUSES, 1001);
+    QTest::qWait(100);
+    ASSERT_NE(item(QStringLiteral("housesPage")), nullptr);
+    EXPECT_EQ(tab().getCurrentHouseId(), 1001u);
+    EXPECT_NE(item(QStringLiteral("house_1001")), nullptr);
+    EXPECT_EQ(itemText(QStringLiteral("detailsHouseName")), "Lantern Row 1");
+    EXPECT_EQ(itemText(QStringLiteral("highestBidder")), "Ann <b>");
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("houses-harbour"));
+
+    clickItem(item(QStringLiteral("houseAction1")));
+    QTest::qWait(50);
+    ASSERT_TRUE(item(QStringLiteral("houseActionForm"))->isVisible());
+    clickItem(item(QStringLiteral("bidLimitField")));
+    typeLatin1(QStringLiteral("5000"));
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("houses-bid-form"));
+    clickItem(item(QStringLiteral("formConfirm")));
+    EXPECT_TRUE(marok::gamewindow::test::dialogShows(tab().confirmDialog()));
+    EXPECT_EQ(tab().pendingHouseAction(), int(marok::cyclopedia::HouseActionBid));
+    answer(tab().confirmDialog(), "button1");
+
+    clickItem(item(QStringLiteral("house_1003")));
+    EXPECT_EQ(tab().getCurrentHouseId(), 1003u);
+}
+
+TEST_F(HousesTabTest, AHouseMarkerOnTheMapOpensTheHousesTabOnThatHouse)
+{
+    sendHouses();
+    open(TCyclopediaDialogController::OPEN_MAP);
+    m_published.clear();
+    dialog().mapTab().handleGameAction(std::make_shared<marok::gameactions::TGameActionCyclopediaMapSelectionItem>(
+        marok::gameactions::TCyclopediaMapSelection{marok::worldmap::TWorldMapCoordinate(101, 100, 7),
+                                                    quint32(marok::worldmap::WORLD_MAP_AREA_DATA_HOUSE_MARKER), 1001}));
+    QTest::qWait(0);
+    ASSERT_EQ(m_published.size(), 1u);
+    // The client's router hands the frame what its map tab published.
+    dialog().handleGameAction(m_published.front());
+    QTest::qWait(100);
+    EXPECT_EQ(dialog().dialogTab(), TCyclopediaDialogController::Houses);
+    EXPECT_EQ(tab().getCurrentHouseId(), 1001u);
+    EXPECT_EQ(proxy().townFilter(), "Harbour");
+    EXPECT_EQ(itemText(QStringLiteral("detailsHouseName")), "Lantern Row 1");
+}
+
+}  // namespace housestab_test
