@@ -103,8 +103,10 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(
     , m_pUISoundsPage(std::make_unique<config::TUISoundsQMLOptionsPage>())
 {
     registerOptionsQmlTypes();
-    // The pages start with their own defaults until the dialog first opens.
-    loadAllPagesFrom(config::TClientOptions::defaults());
+    // The pages start with their own defaults until the dialog first opens. The hotkeys page is
+    // left empty: it builds and sorts its rows by their translated texts, which the client has not
+    // loaded yet while it starts, and nobody sees them before the dialog opens.
+    loadAllPagesFrom(config::TClientOptions::defaults(), SkipHotkeysPage);
     for (TMessageDialogController* pDialog :
          {&m_resetPageDialog, &m_resetAllDialog, &m_importConfirmationDialog, &m_resultDialog, &m_rotationWarningDialog,
           &m_restartNoteDialog, &m_ruleViolationDialog})
@@ -136,6 +138,9 @@ void TOptionsMenuDialogController::createDialogItem()
 
 void TOptionsMenuDialogController::closeDialog()
 {
+    // The client closes every dialog at a session change and at its own close: only a dialog that
+    // was open has anything to save, and a second save would report a failed write twice.
+    const bool wasOpen = isDialogOpen();
     TDialogControllerBase::closeDialog();
     // The rotation warning and the restart note outlive the dialog: OK shows them and closes.
     for (TDialogControllerBase* pDialog : std::initializer_list<TDialogControllerBase*>{
@@ -143,7 +148,7 @@ void TOptionsMenuDialogController::closeDialog()
              &m_ruleViolationDialog, &m_aboutDialog})
         pDialog->closeDialog();
     m_pHotkeysPage->closeDialogs();
-    if (m_pClientOptions)
+    if (wasOpen && m_pClientOptions)
         m_pClientOptions->saveToJsonFile();
 }
 
@@ -499,15 +504,18 @@ void TOptionsMenuDialogController::resetAllOptionsToDefault()
         pPage->loadFromClientOptions(defaults);
 }
 
-void TOptionsMenuDialogController::loadAllPagesFrom(const config::TClientOptions& options)
+void TOptionsMenuDialogController::loadAllPagesFrom(const config::TClientOptions& options, EHotkeysPageLoad hotkeys)
 {
     for (config::TOptionPageQMLWrapperBase* pPage : std::initializer_list<config::TOptionPageQMLWrapperBase*>{
              m_pActionBarsPage.get(), m_pButtonBarPage.get(), m_pConsolePage.get(), m_pInterfacePage.get(),
              m_pGameWindowPage.get(), m_pHudPage.get(), m_pMiscPage.get(), m_pGameplayPage.get(),
              m_pGraphicsPage.get(), m_pEffectsPage.get(), m_pHotkeysPage.get(), m_pControlsPage.get(),
              m_pScreenshotsPage.get(), m_pTournamentPage.get(), m_pSoundPage.get(), m_pBattleSoundsPage.get(),
-             m_pUISoundsPage.get()})
+             m_pUISoundsPage.get()}) {
+        if (hotkeys == SkipHotkeysPage && pPage == m_pHotkeysPage.get())
+            continue;
         pPage->loadFromClientOptions(options);
+    }
 }
 
 void TOptionsMenuDialogController::apply()
@@ -572,8 +580,7 @@ void TOptionsMenuDialogController::handleGameAction(std::shared_ptr<marok::gamea
             setDialogCategory(advanced ? CustomHotkeys : DefaultHotkeys);
         else
             setDialogCategory(advanced ? Controls : Basic);
-        if (m_pClientOptions)
-            loadAllPagesFrom(*m_pClientOptions);
+        loadAllPagesFrom(m_pClientOptions ? *m_pClientOptions : config::TClientOptions::defaults());
         try {
             createDialogItem();
             showDialog();

@@ -225,7 +225,8 @@ private:
     void applyAndClose();
     void importAllOptions();
     void showResult(const TOptionsBackupResult& result);
-    void loadAllPagesFrom(const config::TClientOptions& options);
+    enum EHotkeysPageLoad { LoadHotkeysPage, SkipHotkeysPage };
+    void loadAllPagesFrom(const config::TClientOptions& options, EHotkeysPageLoad hotkeys = LoadHotkeysPage);
     void resetBasicPage(const config::TClientOptions& defaults);
     // The page that shows the category; null for the basic, help and initial categories.
     config::TOptionPageQMLWrapperBase* pageOfCategory(EDialogCategories category) const;
