@@ -143,7 +143,10 @@ TConfigBackupWriter::TConfigBackupWriter(std::shared_ptr<::shared::TFileSystemHe
 void TConfigBackupWriter::writeBackup(const QString& targetPath) const
 {
     std::vector<TConfigBackupEntry> entries;
-    for (const auto& [path, directory] : m_files) {
+    for (const TConfigBackupFile& file : m_files) {
+        // A named variable, not a structured binding: clang 14 cannot capture those in a lambda.
+        const QString& path = file.first;
+        const QString& directory = file.second;
         const auto replaced = std::find_if(m_replacedData.begin(), m_replacedData.end(),
                                            [&path](const auto& replacement) { return replacement.first == path; });
         entries.push_back({directory + QLatin1Char('/') + QFileInfo(path).fileName(),
