@@ -206,7 +206,8 @@ endfunction()
 # pictures that need shaders; the cases see MAROK_TEST_SCENEGRAPH=gl.
 function(marok_xvfb_gl_test name filter)
   add_test(NAME ${name}.gl
-           COMMAND xvfb-run -a -s "-screen 0 1024x768x24" $<TARGET_FILE:test_${name}> --gtest_filter=${filter}
+           COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/with-virtual-display --screen 1024x768x24
+                   $<TARGET_FILE:test_${name}> --gtest_filter=${filter}
                    --gtest_output=xml:${CMAKE_BINARY_DIR}/tests/results/${name}.gl.xml)
   set_tests_properties(${name}.gl PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;QSG_RENDER_LOOP=basic;MAROK_TEST_SCENEGRAPH=gl;ALSOFT_DRIVERS=null"

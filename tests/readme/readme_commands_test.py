@@ -53,8 +53,8 @@ class SectionTest(unittest.TestCase):
 
 class CommandsTest(unittest.TestCase):
     def setUp(self):
-        if shutil.which("xvfb-run") is None:
-            self.skipTest("xvfb-run is not installed")
+        if shutil.which("Xvfb") is None:
+            self.skipTest("Xvfb is not installed")
         self.directory = tempfile.TemporaryDirectory()
         self.addCleanup(self.directory.cleanup)
 
@@ -76,7 +76,8 @@ class CommandsTest(unittest.TestCase):
         if playback:
             environment["MAROK_SCREENSHOT_AT"] = "game-screen"
             environment["MAROK_SCREENSHOT_DELAY_MSEC"] = "1500"
-        arguments = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"] + in_build(shlex.split(command), BUILD_DIR)
+        arguments = ([os.path.join(SOURCE_DIR, "scripts", "with-virtual-display"), "--screen", "1280x1024x24"]
+                     + in_build(shlex.split(command), BUILD_DIR))
         result = subprocess.run(arguments, cwd=SOURCE_DIR, env=environment, stdin=subprocess.DEVNULL,
                                 capture_output=True, text=True, timeout=timeout_seconds())
         self.assertEqual(result.returncode, 0, "%s\n%s\n%s" % (command, result.stdout, result.stderr))

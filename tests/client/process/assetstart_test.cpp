@@ -19,6 +19,7 @@ namespace {
 
 using marok::client::test::ClientProcessTest;
 using marok::client::test::TProcessGroupProcess;
+using marok::client::test::TVirtualXDisplay;
 
 // Where no asset is installed at all.
 const QString ASSET_START_WITHOUT_ASSETS = QStringLiteral("none");
@@ -70,16 +71,16 @@ protected:
             environment.insert("MAROK_ASSET_BASE_DIR", assetBase);
         environment.insert("MAROK_USER_DATA_DIR", userDataDirectory());
         environment.insert("XDG_RUNTIME_DIR", runtimeDirectory());
-        environment.remove("QT_QPA_PLATFORM");
-        environment.remove("DISPLAY");
         environment.remove("MAROK_EXIT_AFTER_START");
+        TVirtualXDisplay display;
+        if (!display.start(VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT))
+            return false;
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("DISPLAY", display.name());
         TProcessGroupProcess client;
         client.setProcessEnvironment(environment);
         client.setWorkingDirectory(m_temporary.path());
-        client.start(QStringLiteral("xvfb-run"),
-                     {"-a", "-s",
-                      QStringLiteral("-screen 0 %1x%2x24").arg(VIRTUAL_SCREEN_WIDTH).arg(VIRTUAL_SCREEN_HEIGHT),
-                      binDirectory() + "/marok-client"});
+        client.start(binDirectory() + "/marok-client", QStringList{});
         const bool logged = QTest::qWaitFor(
             [&] { return clientLog().contains(text.toUtf8()) || client.state() == QProcess::NotRunning; },
             marok::test::waitLimitMilliseconds(2));
@@ -92,7 +93,7 @@ protected:
 TEST_P(AssetStartProcessTest, LoadsTheInstalledAssetsAndStaysUp)
 {
     if (!virtualDisplayAvailable())
-        GTEST_SKIP() << "xvfb-run is not installed";
+        GTEST_SKIP() << "Xvfb is not installed";
     installGraphicsResources();
     const QString assetBase = GetParam().kitThroughTheSetting ? marok::test::assetkit::kitDirectory() : QString();
     if (GetParam().variant != ASSET_START_WITHOUT_ASSETS && assetBase.isEmpty())

@@ -30,8 +30,8 @@ using marok::client::test::TVirtualXDisplay;
 
 TEST_F(ClientProcessTest, StartsWithTheStartScreenLogsSavesAndClosesInOrder)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
-        GTEST_SKIP() << "xvfb-run is not installed";
+    if (!virtualDisplayAvailable())
+        GTEST_SKIP() << "Xvfb is not installed";
     installGraphicsResources();
     const TClientRun run = runClient({"--package-is-up-to-date"}, EDisplay::VirtualX);
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
@@ -66,8 +66,8 @@ TEST_F(ClientProcessTest, StartsWithTheStartScreenLogsSavesAndClosesInOrder)
 // the component library, over the start screen, in the first frame.
 TEST_F(ClientProcessTest, AStartFailureShowsTheMessageDialogInTheFirstFrame)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
-        GTEST_SKIP() << "xvfb-run is not installed";
+    if (!virtualDisplayAvailable())
+        GTEST_SKIP() << "Xvfb is not installed";
     installGraphicsResources();
     const TClientRun run = runClient({"--package-is-up-to-date"}, EDisplay::VirtualX);
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();

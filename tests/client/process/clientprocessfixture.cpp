@@ -128,17 +128,13 @@ TClientRun ClientProcessTest::runClient(const QStringList& arguments, EDisplay d
     environment.insert("MAROK_SCREENSHOT_PATH", screenshotPath());
     environment.insert("MAROK_USER_DATA_DIR", userDataDirectory());
     environment.insert("XDG_RUNTIME_DIR", runtimeDirectory());
-    QString program = binDirectory() + "/marok-client";
-    QStringList programArguments = arguments;
+    TVirtualXDisplay virtualDisplay;
     if (display == EDisplay::VirtualX) {
-        environment.remove("QT_QPA_PLATFORM");
-        environment.remove("DISPLAY");
-        programArguments =
-            QStringList{"-a", "-s",
-                        QStringLiteral("-screen 0 %1x%2x24").arg(VIRTUAL_SCREEN_WIDTH).arg(VIRTUAL_SCREEN_HEIGHT),
-                        program}
-            + arguments;
-        program = QStringLiteral("xvfb-run");
+        if (!virtualDisplay.start(VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT))
+            return {};
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("DISPLAY", virtualDisplay.name());
+        environment.remove("WAYLAND_DISPLAY");
     } else if (display == EDisplay::NoDisplay) {
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.remove("DISPLAY");
@@ -149,7 +145,7 @@ TClientRun ClientProcessTest::runClient(const QStringList& arguments, EDisplay d
     TProcessGroupProcess client;
     client.setProcessEnvironment(environment);
     client.setWorkingDirectory(m_temporary.path());
-    client.start(program, programArguments);
+    client.start(binDirectory() + "/marok-client", arguments);
     TClientRun run;
     if (!client.waitForFinished(marok::test::waitLimitMilliseconds(2))) {
         client.killGroup();
@@ -245,7 +241,7 @@ QStringList ClientProcessTest::optionsFilesNamed(const QString& pattern) const
 
 bool ClientProcessTest::virtualDisplayAvailable() const
 {
-    return !QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty();
+    return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty();
 }
 
 }  // namespace marok::client::test

@@ -11,8 +11,8 @@
 
 namespace marok::client::test {
 
-// A process that leads a process group of its own, so that everything it starts (xvfb-run
-// starts the X server and the client) can be ended with it.
+// A process that leads a process group of its own, so that everything it starts can be ended
+// with it.
 class TProcessGroupProcess : public QProcess
 {
 public:

@@ -30,7 +30,7 @@ protected:
         if (HasFatalFailure())
             return;
         if (!virtualDisplayAvailable())
-            GTEST_SKIP() << "xvfb-run is not installed";
+            GTEST_SKIP() << "Xvfb is not installed";
         installGraphicsResources();
     }
 

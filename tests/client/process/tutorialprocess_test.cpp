@@ -55,8 +55,8 @@ protected:
 
 TEST_F(TutorialProcessTest, WithoutANetworkTheBundledTutorialShowsItsFirstHint)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
-        GTEST_SKIP() << "xvfb-run is not installed";
+    if (!virtualDisplayAvailable())
+        GTEST_SKIP() << "Xvfb is not installed";
     installGraphicsResources();
     const quint16 port = closedLoopbackPort();
     ASSERT_NE(port, 0);
