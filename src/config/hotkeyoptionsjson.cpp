@@ -128,7 +128,14 @@ void readBindings(const QJsonArray& array, const QString& setName, uint8_t chatM
         }
         const QString bindingName =
             QStringLiteral("set '%1', %2, %3").arg(setName, chatModeName(chatMode), textOfKeySequence(keySequence));
-        options.addHotkey(setName, chatMode, keySequence, readBindingSetting(settingJson.toObject(), bindingName));
+        const TMarokHotkeyActionSetting setting = readBindingSetting(settingJson.toObject(), bindingName);
+        if (setting.isEmpty()) {
+            // Empty settings are never written: kept, the key would hold back the default bound to
+            // it until the next save, and at the start after it the default would be back.
+            qWarning().noquote() << QStringLiteral("Hotkey %1 names no action; the binding was dropped").arg(bindingName);
+            continue;
+        }
+        options.addHotkey(setName, chatMode, keySequence, setting);
     }
 }
 

@@ -139,6 +139,8 @@ TEST(HotkeyOptionsJson, ReadingRules)
                 {"keysequence": "", "actionsetting": {"action": "Skipped"}},
                 {"keysequence": ",blacklisted+$2", "actionsetting": {"action": "Skipped"}},
                 {"keysequence": "F8, Nothing", "actionsetting": {"action": "Skipped"}},
+                {"keysequence": "F6", "actionsetting": {"unknownKind": "Skipped"}},
+                {"keysequence": "F9", "actionsetting": {}},
                 "Skipped"
             ]},
             "A": {"actionBarOptions": {"mappings": [
