@@ -54,6 +54,7 @@ MarokDialog {
         tradeDialog.pickedItemTier = 0
         tradeDialog.pickedHighlightId = -1
         tradeDialog.pickedEnd = tradeDialog.configuration ? tradeDialog.configuration.auctionEndTimestamp : 0
+        tradeDialog.showPickedEnd()
         searchField.text = ""
         if (tradeDialog.controller) {
             tradeDialog.controller.itemsModel.filterString = ""
@@ -70,18 +71,32 @@ MarokDialog {
             tradeDialog.configuration.auctionEndTimestamp = tradeDialog.pickedEnd
         tradeDialog.picker = tradeDialog.pickerNone
     }
-    // The day of `seconds` at the hour and quarter chosen, held inside the server's range.
     function clampedEnd(seconds) {
         if (!tradeDialog.configuration)
             return seconds
         return Math.max(tradeDialog.configuration.minimumAuctionEndTimestamp,
                         Math.min(tradeDialog.configuration.maximumAuctionEndTimestamp, seconds))
     }
-    function pickEnd(dayOffset, hour, quarter) {
+    // The local day at the hour and quarter chosen; the clamp follows one turn later.
+    function pickEnd(year, month, day, hour, quarter) {
+        tradeDialog.pickedEnd = Math.floor(new Date(year, month, day, hour, quarter * 15, 0, 0).getTime() / 1000)
+        clampTimer.restart()
+    }
+    function pickTime(hour, quarter) {
         var day = new Date(tradeDialog.pickedEnd * 1000)
-        day.setDate(day.getDate() + dayOffset)
-        day.setHours(hour, quarter * 15, 0, 0)
-        tradeDialog.pickedEnd = clampedEnd(Math.floor(day.getTime() / 1000))
+        pickEnd(day.getFullYear(), day.getMonth(), day.getDate(), hour, quarter)
+    }
+    // Sets the picker's controls to the picked moment.
+    function showPickedEnd() {
+        var picked = new Date(tradeDialog.pickedEnd * 1000)
+        hourBox.currentIndex = picked.getHours()
+        minuteBox.currentIndex = Math.floor(picked.getMinutes() / 15)
+        endCalendar.showMonthOf(tradeDialog.pickedEnd)
+    }
+
+    Connections {
+        target: tradeDialog.controller
+        function onCheckedConfigurationOutdated() { tradeDialog.step = tradeDialog.stepConfiguration }
     }
 
     Component.onCompleted: {
@@ -96,7 +111,7 @@ MarokDialog {
         objectName: "characterOverview"
         visible: tradeDialog.step !== tradeDialog.stepConditions
         width: parent.width
-        height: 150
+        height: 164
         color: MarokStyle.panelBackground
         border.color: MarokStyle.dialogBorder
 
@@ -185,6 +200,14 @@ MarokDialog {
                     enabled: tradeDialog.overviewEditable
                     onClicked: tradeDialog.openPicker(tradeDialog.pickerAuctionEnd)
                 }
+            }
+            Text {
+                objectName: "auctionEndServerText"
+                textFormat: Text.PlainText
+                font.pixelSize: MarokStyle.fontSizeSmall
+                color: MarokStyle.grey1
+                text: tradeDialog.configuration
+                      ? TextHelper.formatDateTimeWithTimeZoneBerlin(tradeDialog.configuration.auctionEndTimestamp, true) : ""
             }
         }
         // The objects: the chosen ones, then an add button per free place.
@@ -344,14 +367,14 @@ MarokDialog {
             delegate: Row {
                 width: notificationList.width
                 spacing: 6
-                Text {
-                    objectName: "statusMark"
+                // The row's status: yes 0, no 1, warning 2.
+                Image {
+                    objectName: "statusIcon"
                     width: 16
-                    textFormat: Text.PlainText
-                    font.pixelSize: MarokStyle.fontSizeNormal
-                    font.bold: true
-                    color: model.status === 0 ? MarokStyle.green1 : model.status === 1 ? MarokStyle.red1 : MarokStyle.gold2
-                    text: model.status === 0 ? "\u2713" : model.status === 1 ? "\u2717" : "!"
+                    height: 16
+                    source: model.status === 0 ? "/images/icon-yes.png"
+                            : model.status === 1 ? "/images/icon-no.png"
+                            : "/images/icon-exclamation.png"
                 }
                 Text {
                     objectName: "notificationText"
@@ -487,7 +510,8 @@ MarokDialog {
                 }
             }
         }
-        // The end-time picker: the allowed range, the day and the time in quarters.
+        // The end-time picker: the allowed range, a month calendar of the allowed days and the
+        // time in quarters of an hour.
         Column {
             objectName: "auctionEndPicker"
             visible: tradeDialog.picker === tradeDialog.pickerAuctionEnd
@@ -505,128 +529,147 @@ MarokDialog {
                       : ""
             }
             Row {
-                spacing: MarokStyle.spacing
-                MarokDialogButton {
-                    objectName: "previousDayButton"
-                    implicitWidth: 30
-                    text: "<"
-                    onClicked: tradeDialog.pickEnd(-1, hourBox.currentIndex, minuteBox.currentIndex)
+                spacing: 3 * MarokStyle.spacing
+                CharacterTradeEndTimeCalendar {
+                    id: endCalendar
+                    objectName: "auctionEndCalendar"
+                    minimumSeconds: tradeDialog.configuration ? tradeDialog.configuration.minimumAuctionEndTimestamp : 0
+                    maximumSeconds: tradeDialog.configuration ? tradeDialog.configuration.maximumAuctionEndTimestamp : 0
+                    selectedSeconds: tradeDialog.pickedEnd
+                    onDayPicked: tradeDialog.pickEnd(year, month, day, hourBox.currentIndex, minuteBox.currentIndex)
                 }
-                Text {
-                    objectName: "pickedDayText"
-                    width: 110
-                    anchors.verticalCenter: parent.verticalCenter
-                    horizontalAlignment: Text.AlignHCenter
-                    textFormat: Text.PlainText
-                    font.pixelSize: MarokStyle.fontSizeNormal
-                    color: MarokStyle.white2
-                    text: Qt.formatDate(new Date(tradeDialog.pickedEnd * 1000), "yyyy-MM-dd")
-                }
-                MarokDialogButton {
-                    objectName: "nextDayButton"
-                    implicitWidth: 30
-                    text: ">"
-                    onClicked: tradeDialog.pickEnd(1, hourBox.currentIndex, minuteBox.currentIndex)
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    textFormat: Text.PlainText
-                    font.pixelSize: MarokStyle.fontSizeNormal
-                    color: MarokStyle.textDefault
-                    text: qsTrId("charactertrade_end_time")
-                }
-                ComboBox {
-                    id: hourBox
-                    objectName: "hourBox"
-                    width: 70
-                    font.pixelSize: MarokStyle.fontSizeNormal
-                    focusPolicy: Qt.NoFocus
-                    model: 24
-                    displayText: ("0" + currentIndex).slice(-2)
-                    delegate: ItemDelegate { text: ("0" + index).slice(-2); width: hourBox.width }
-                    currentIndex: new Date(tradeDialog.pickedEnd * 1000).getHours()
-                    onActivated: tradeDialog.pickEnd(0, index, minuteBox.currentIndex)
-                }
-                ComboBox {
-                    id: minuteBox
-                    objectName: "minuteBox"
-                    width: 70
-                    font.pixelSize: MarokStyle.fontSizeNormal
-                    focusPolicy: Qt.NoFocus
-                    model: ["00", "15", "30", "45"]
-                    currentIndex: Math.floor(new Date(tradeDialog.pickedEnd * 1000).getMinutes() / 15)
-                    onActivated: tradeDialog.pickEnd(0, hourBox.currentIndex, index)
+                Column {
+                    spacing: MarokStyle.spacing
+                    Text {
+                        textFormat: Text.PlainText
+                        font.pixelSize: MarokStyle.fontSizeNormal
+                        color: MarokStyle.textDefault
+                        text: qsTrId("charactertrade_end_time")
+                    }
+                    Row {
+                        spacing: MarokStyle.spacing
+                        ComboBox {
+                            id: hourBox
+                            objectName: "hourBox"
+                            width: 70
+                            font.pixelSize: MarokStyle.fontSizeNormal
+                            focusPolicy: Qt.NoFocus
+                            model: 24
+                            displayText: ("0" + currentIndex).slice(-2)
+                            delegate: ItemDelegate { text: ("0" + index).slice(-2); width: hourBox.width }
+                            onActivated: tradeDialog.pickTime(index, minuteBox.currentIndex)
+                        }
+                        ComboBox {
+                            id: minuteBox
+                            objectName: "minuteBox"
+                            width: 70
+                            font.pixelSize: MarokStyle.fontSizeNormal
+                            focusPolicy: Qt.NoFocus
+                            model: ["00", "15", "30", "45"]
+                            onActivated: tradeDialog.pickTime(hourBox.currentIndex, index)
+                        }
+                    }
+                    Text {
+                        objectName: "pickedEndText"
+                        textFormat: Text.PlainText
+                        font.pixelSize: MarokStyle.fontSizeNormal
+                        font.bold: true
+                        color: MarokStyle.gold2
+                        text: tradeDialog.dateTimeText(tradeDialog.pickedEnd)
+                    }
+                    Text {
+                        objectName: "pickedEndServerText"
+                        textFormat: Text.PlainText
+                        font.pixelSize: MarokStyle.fontSizeSmall
+                        color: MarokStyle.grey1
+                        text: TextHelper.formatDateTimeWithTimeZoneBerlin(tradeDialog.pickedEnd, true)
+                    }
                 }
             }
-            Text {
-                objectName: "pickedEndText"
-                textFormat: Text.PlainText
-                font.pixelSize: MarokStyle.fontSizeNormal
-                color: MarokStyle.gold2
-                text: tradeDialog.dateTimeText(tradeDialog.pickedEnd)
+            // The chosen moment is held inside the server's range one event-loop turn after a
+            // change, so that a control's own change is over before it is set back.
+            Timer {
+                id: clampTimer
+                interval: 0
+                onTriggered: {
+                    tradeDialog.pickedEnd = tradeDialog.clampedEnd(tradeDialog.pickedEnd)
+                    tradeDialog.showPickedEnd()
+                }
             }
         }
     }
 
-    // The step buttons, or ok and cancel of an open picker.
-    Row {
-        anchors.right: parent.right
-        spacing: MarokStyle.spacing
-        visible: tradeDialog.picker === tradeDialog.pickerNone
-        MarokDialogButton {
-            objectName: "previousButton"
-            text: qsTrId("previous")
-            enabled: tradeDialog.step !== tradeDialog.stepConditions
-            onClicked: {
-                if (tradeDialog.step === tradeDialog.stepConfiguration) {
-                    tradeDialog.commitBid()
-                    tradeDialog.step = tradeDialog.stepConditions
-                    tradeDialog.controller.requestConditions()
-                } else {
-                    tradeDialog.step = tradeDialog.stepConfiguration
+    // The transferable coins beside the step buttons, or ok and cancel of an open picker.
+    Item {
+        width: parent.width
+        height: stepButtons.height
+
+        MarokCurrentBalanceView {
+            objectName: "transferableCoinBalance"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            kind: "transferableCoins"
+        }
+        Row {
+            id: stepButtons
+            anchors.right: parent.right
+            spacing: MarokStyle.spacing
+            visible: tradeDialog.picker === tradeDialog.pickerNone
+            MarokDialogButton {
+                objectName: "previousButton"
+                text: qsTrId("previous")
+                enabled: tradeDialog.step !== tradeDialog.stepConditions
+                onClicked: {
+                    if (tradeDialog.step === tradeDialog.stepConfiguration) {
+                        tradeDialog.commitBid()
+                        tradeDialog.step = tradeDialog.stepConditions
+                        tradeDialog.controller.requestConditions()
+                    } else {
+                        tradeDialog.step = tradeDialog.stepConfiguration
+                    }
                 }
             }
-        }
-        MarokDialogButton {
-            objectName: "nextButton"
-            readonly property bool confirming: tradeDialog.step === tradeDialog.stepConfirmation
-            text: confirming ? qsTrId("charactertrade_confirm_button_text") : qsTrId("next")
-            highlighted: confirming && enabled
-            enabled: !tradeDialog.controller ? false
-                     : tradeDialog.step === tradeDialog.stepConditions ? !tradeDialog.controller.hasUnfulfilledConditions
-                     : tradeDialog.step === tradeDialog.stepConfiguration ? tradeDialog.bidAcceptable
-                     : !tradeDialog.controller.hasConfirmationError && tradeDialog.bidAcceptable
-            onClicked: {
-                if (tradeDialog.step === tradeDialog.stepConditions) {
-                    tradeDialog.step = tradeDialog.stepConfiguration
-                } else if (tradeDialog.step === tradeDialog.stepConfiguration) {
-                    tradeDialog.commitBid()
-                    tradeDialog.controller.requestCheckConfiguration()
-                    tradeDialog.step = tradeDialog.stepConfirmation
-                } else {
-                    tradeDialog.controller.requestConfirmConfiguration()
+            MarokDialogButton {
+                objectName: "nextButton"
+                readonly property bool confirming: tradeDialog.step === tradeDialog.stepConfirmation
+                text: confirming ? qsTrId("charactertrade_confirm_button_text") : qsTrId("next")
+                highlighted: confirming && enabled
+                enabled: !tradeDialog.controller ? false
+                         : tradeDialog.step === tradeDialog.stepConditions ? !tradeDialog.controller.hasUnfulfilledConditions
+                         : tradeDialog.step === tradeDialog.stepConfiguration ? tradeDialog.bidAcceptable
+                         : !tradeDialog.controller.hasConfirmationError && tradeDialog.bidAcceptable
+                onClicked: {
+                    if (tradeDialog.step === tradeDialog.stepConditions) {
+                        tradeDialog.step = tradeDialog.stepConfiguration
+                    } else if (tradeDialog.step === tradeDialog.stepConfiguration) {
+                        tradeDialog.commitBid()
+                        tradeDialog.controller.requestCheckConfiguration()
+                        tradeDialog.step = tradeDialog.stepConfirmation
+                    } else {
+                        tradeDialog.controller.requestConfirmConfiguration()
+                    }
                 }
             }
+            MarokDialogButton {
+                objectName: "cancelButton"
+                text: qsTrId("cancel")
+                onClicked: tradeDialog.controller.requestClose()
+            }
         }
-        MarokDialogButton {
-            objectName: "cancelButton"
-            text: qsTrId("cancel")
-            onClicked: tradeDialog.controller.requestClose()
-        }
-    }
-    Row {
-        anchors.right: parent.right
-        spacing: MarokStyle.spacing
-        visible: tradeDialog.picker !== tradeDialog.pickerNone
-        MarokDialogButton {
-            objectName: "pickerOkButton"
-            text: qsTrId("ok")
-            onClicked: tradeDialog.acceptPicker()
-        }
-        MarokDialogButton {
-            objectName: "pickerCancelButton"
-            text: qsTrId("cancel")
-            onClicked: tradeDialog.picker = tradeDialog.pickerNone
+        Row {
+            anchors.right: parent.right
+            spacing: MarokStyle.spacing
+            visible: tradeDialog.picker !== tradeDialog.pickerNone
+            MarokDialogButton {
+                objectName: "pickerOkButton"
+                text: qsTrId("ok")
+                onClicked: tradeDialog.acceptPicker()
+            }
+            MarokDialogButton {
+                objectName: "pickerCancelButton"
+                text: qsTrId("cancel")
+                onClicked: tradeDialog.picker = tradeDialog.pickerNone
+            }
         }
     }
 }

@@ -476,6 +476,7 @@ const TButtonArt BUTTON_ART[] = {
     {"images/icon-invite", "@", 16, 16, false},
     {"images/icon-yes", "v", 16, 16, false},
     {"images/icon-no", "x", 16, 16, false},
+    {"images/icon-exclamation", "!", 16, 16, false},
     {"images/icon-leader", "L", 14, 14, false},
     {"images/icon-edit", "e", 16, 16, false},
     {"images/premium/icon-nopremium", "F", 20, 20, false},

@@ -308,6 +308,7 @@ void TCharacterTradeDialogController::requestConfirmConfiguration()
     }
     if (!charactertradedialoghelpers::sameRequest(*m_checkedRequest, createConfigurationRequest())) {
         qCWarning(characterTradeLog) << "The auction changed since its check and is not confirmed";
+        Q_EMIT checkedConfigurationOutdated();
         return;
     }
     pHandler->confirmConfiguration(*m_checkedRequest);

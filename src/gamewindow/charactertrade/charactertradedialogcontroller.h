@@ -175,6 +175,8 @@ Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void hasUnfulfilledConditionsChanged();
     void hasConfirmationErrorChanged();
+    // The configuration changed after the server checked it: the view goes back to it.
+    void checkedConfigurationOutdated();
 
 private Q_SLOTS:
     void onInfoUpdated(marok::trade::ECharacterTradeDataType DataType);

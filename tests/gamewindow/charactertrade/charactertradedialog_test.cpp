@@ -233,4 +233,109 @@ TEST_F(CharacterTradeDialogTest, RefusesWhatTheServerDidNotOfferPastTheLimitsAnd
     EXPECT_EQ(sentDuring([&] { dialog().requestConfirmConfiguration(); }).size(), 1);
 }
 
+// The end-time picker: a month calendar of the allowed days and the time in quarters; a moment
+// outside the server's range is held at its edge one turn later and the controls follow.
+TEST_F(CharacterTradeDialogTest, TheEndTimeCalendarOffersTheAllowedDaysAndHoldsThePickedMomentInsideTheRange)
+{
+    open();
+    arriveBaseData();  // 2029-12-26 17:20 .. 2030-01-01 00:00 UTC
+    clickItem(item(QStringLiteral("nextButton")));
+    EXPECT_EQ(item(QStringLiteral("auctionEndServerText"))->property("text").toString(),
+              QStringLiteral("2030-01-01, 01:00:00 CET"));
+    clickItem(item(QStringLiteral("editAuctionEndButton")));
+    QQuickItem* pCalendar = item(QStringLiteral("auctionEndCalendar"));
+    ASSERT_NE(pCalendar, nullptr);
+    ASSERT_TRUE(pCalendar->isVisible());
+    QQuickItem* pHours = item(QStringLiteral("hourBox"));
+    QQuickItem* pMinutes = item(QStringLiteral("minuteBox"));
+    const auto picked = [&] { return item(QStringLiteral("pickedEndText"))->property("text").toString(); };
+    const auto shows = [&](int hour, int quarter, const QString& monthText) {
+        return pHours->property("currentIndex").toInt() == hour && pMinutes->property("currentIndex").toInt() == quarter
+            && item(QStringLiteral("calendarMonthText"))->property("text").toString() == monthText;
+    };
+    const auto waitUntilShown = [&](int hour, int quarter, const QString& monthText) {
+        return QTest::qWaitFor([&] { return shows(hour, quarter, monthText); }, marok::test::waitLimitMilliseconds());
+    };
+    // It opens on the chosen end, in its month; a day after the latest end takes no click.
+    EXPECT_TRUE(shows(0, 0, QStringLiteral("January 2030")));
+    EXPECT_FALSE(item(QStringLiteral("nextMonthButton"))->isEnabled());
+    clickItem(item(QStringLiteral("calendarDay2")));
+    QTest::qWait(20);
+    EXPECT_EQ(picked(), QStringLiteral("2030-01-01, 00:00:00"));
+    saveScreenshot(QStringLiteral("charactertrade"), QStringLiteral("auction-end-calendar"));
+
+    // Past the latest end: held at it.
+    pHours->setProperty("currentIndex", 23);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pHours, "activated", Q_ARG(int, 23)));
+    EXPECT_TRUE(waitUntilShown(0, 0, QStringLiteral("January 2030")));
+    EXPECT_EQ(picked(), QStringLiteral("2030-01-01, 00:00:00"));
+
+    // Back a month, the earliest day at midnight: held at the earliest end; the day before it
+    // takes no click.
+    clickItem(item(QStringLiteral("previousMonthButton")));
+    EXPECT_FALSE(item(QStringLiteral("previousMonthButton"))->isEnabled());
+    clickItem(item(QStringLiteral("calendarDay25")));
+    QTest::qWait(20);
+    EXPECT_EQ(picked(), QStringLiteral("2030-01-01, 00:00:00"));
+    clickItem(item(QStringLiteral("calendarDay26")));
+    EXPECT_TRUE(waitUntilShown(17, 1, QStringLiteral("December 2029")));
+    EXPECT_EQ(picked(), QStringLiteral("2029-12-26, 17:20:00"));
+    // A day inside the range at the hour and quarter chosen.
+    clickItem(item(QStringLiteral("calendarDay28")));
+    pMinutes->setProperty("currentIndex", 3);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pMinutes, "activated", Q_ARG(int, 3)));
+    EXPECT_TRUE(waitUntilShown(17, 3, QStringLiteral("December 2029")));
+    clickItem(item(QStringLiteral("pickerOkButton")));
+    EXPECT_EQ(dialog().configuration().auctionEndTimestamp(), 1893174300) << "2029-12-28 17:45 UTC";
+    EXPECT_EQ(item(QStringLiteral("auctionEndText"))->property("text").toString(),
+              QStringLiteral("2029-12-28, 17:45:00"));
+}
+
+// The status of each row is an icon of its own, and the transferable coins show beside the
+// buttons; a configuration changed after its check sends the view back to it.
+TEST_F(CharacterTradeDialogTest, RowsShowTheirStatusIconsAndAnOutdatedCheckLeadsBackToTheConfiguration)
+{
+    open();
+    arriveBaseData(500, false);
+    const auto icons = [&](const QString& listName) {
+        QStringList sources;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* pItem) {
+            if (pItem->objectName() == QStringLiteral("statusIcon"))
+                sources << pItem->property("source").toString();
+            for (QQuickItem* pChild : pItem->childItems())
+                walk(pChild);
+        };
+        walk(item(listName));
+        return sources;
+    };
+    const QStringList conditionIcons{"qrc:/images/icon-yes.png", "qrc:/images/icon-no.png"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return icons(QStringLiteral("conditionsList")) == conditionIcons; },
+                                marok::test::waitLimitMilliseconds()))
+        << icons(QStringLiteral("conditionsList")).join(' ').toStdString();
+    EXPECT_NE(item(QStringLiteral("transferableCoinBalance")), nullptr);
+
+    arriveBaseData();
+    arriveHighlights();
+    clickItem(item(QStringLiteral("nextButton")));
+    clickItem(item(QStringLiteral("nextButton")));
+    storage().setSummary({QStringLiteral("Too <b>rich</b>")}, 250);
+    EXPECT_EQ(dialog().dialogItem()->property("step").toInt(), 2);
+    QStringList expected{"qrc:/images/icon-no.png"};
+    expected << "qrc:/images/icon-yes.png" << "qrc:/images/icon-yes.png" << "qrc:/images/icon-yes.png"
+             << "qrc:/images/icon-exclamation.png" << "qrc:/images/icon-exclamation.png"
+             << "qrc:/images/icon-exclamation.png";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return icons(QStringLiteral("confirmationsList")) == expected; },
+                                marok::test::waitLimitMilliseconds()))
+        << icons(QStringLiteral("confirmationsList")).join(' ').toStdString();
+    saveScreenshot(QStringLiteral("charactertrade"), QStringLiteral("auction-confirmation-errors"));
+
+    storage().setSummary({}, 250);
+    dialog().configuration().setMinimumBid(900);
+    marok::test::TMessageCapture capture;
+    EXPECT_TRUE(sentDuring([&] { clickItem(item(QStringLiteral("nextButton"))); }).isEmpty());
+    EXPECT_EQ(dialog().dialogItem()->property("step").toInt(), 1) << "back to the configuration";
+    EXPECT_EQ(dialog().dialogItem()->property("caption").toString(),
+              englishText("charactertrade_dialog_caption").arg(2));
+}
+
 }  // namespace charactertradedialog_test
