@@ -10928,5 +10928,221 @@ Value: %2 each, %3 in all</translation>
         <source>social_assembleteam_tab_caption</source>
         <translation>Assemble Team</translation>
     </message>
+    <message id="rewardwall_caption">
+        <source>rewardwall_caption</source>
+        <translation>Reward Wall</translation>
+    </message>
+    <message id="rewardwall_no_daily_reward_available_caption">
+        <source>rewardwall_no_daily_reward_available_caption</source>
+        <translation>No Daily Reward Available</translation>
+    </message>
+    <message id="rewardwall_need_to_reach_main_text">
+        <source>rewardwall_need_to_reach_main_text</source>
+        <translation>You can collect daily rewards once your character has reached the main land.</translation>
+    </message>
+    <message id="rewardwall_reward_not_collectable_caption">
+        <source>rewardwall_reward_not_collectable_caption</source>
+        <translation>Reward Not Collectable</translation>
+    </message>
+    <message id="rewardwall_for_free_using_shrine">
+        <source>rewardwall_for_free_using_shrine</source>
+        <translation>You can collect your daily reward for free at a reward shrine.</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_not_possible">
+        <source>rewardwall_confirm_instant_reward_access_not_possible</source>
+        <translation>You have no instant reward access left. Get more in the store or visit a reward shrine.</translation>
+    </message>
+    <message id="rewardwall_warning_instant_reward_access_caption">
+        <source>rewardwall_warning_instant_reward_access_caption</source>
+        <translation>No Instant Reward Access</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_last">
+        <source>rewardwall_confirm_instant_reward_access_last</source>
+        <translation>Do you want to use your last instant reward access to collect the reward here?</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_plural">
+        <source>rewardwall_confirm_instant_reward_access_plural</source>
+        <translation>Do you want to use one of your %1 instant reward accesses to collect the reward here?</translation>
+    </message>
+    <message id="rewardwall_confirm_instant_reward_access_caption">
+        <source>rewardwall_confirm_instant_reward_access_caption</source>
+        <translation>Use Instant Reward Access</translation>
+    </message>
+    <message id="rewardwall_reward_streak">
+        <source>rewardwall_reward_streak</source>
+        <translation>Your reward streak counts the days in a row you collected a reward. It unlocks resting-area bonuses: the first at %1 days, the last free one at %2 days and the last premium one at %3 days.</translation>
+    </message>
+    <message id="rewardwall_jokers_explanation">
+        <source>rewardwall_jokers_explanation</source>
+        <translation>%1 keep your streak when you miss a day: one %2 is used up for each day missed. You can hold up to %3.</translation>
+    </message>
+    <message id="currency_view_daily_reward_joker_tooltip">
+        <source>currency_view_daily_reward_joker_tooltip</source>
+        <translation>Daily Reward Jokers</translation>
+    </message>
+    <message id="currency_view_daily_reward_joker_singular_tooltip">
+        <source>currency_view_daily_reward_joker_singular_tooltip</source>
+        <translation>Daily Reward Joker</translation>
+    </message>
+    <message id="rewardwall_reward_streak_already_collected_hover_text">
+        <source>rewardwall_reward_streak_already_collected_hover_text</source>
+        <translation>You have collected today's reward. Your streak is safe until the next server save.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_expired_hover_text">
+        <source>rewardwall_reward_streak_expired_hover_text</source>
+        <translation>Your streak has ended. Collecting now costs %1 %2 to keep it.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_running_hover_text">
+        <source>rewardwall_reward_streak_running_hover_text</source>
+        <translation>Collect a reward within %1 to keep your streak.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_uses_jokers">
+        <source>rewardwall_reward_streak_uses_jokers</source>
+        <translation>Collecting will use %1 %2.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_running_frozen_hover_text">
+        <source>rewardwall_reward_streak_running_frozen_hover_text</source>
+        <translation>Your streak is frozen while you are not premium; it goes on where it stopped.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_never_collected_hover_text">
+        <source>rewardwall_reward_streak_never_collected_hover_text</source>
+        <translation>Collect your first reward to start a streak.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_resting_bonuses">
+        <source>rewardwall_reward_streak_resting_bonuses</source>
+        <translation>The longer your streak, the more bonuses you get in resting areas.</translation>
+    </message>
+    <message id="rewardwall_resting_area_bonus_locked">
+        <source>rewardwall_resting_area_bonus_locked</source>
+        <translation> &lt;font color="%1"&gt;(locked)&lt;/font&gt;</translation>
+    </message>
+    <message id="rewardwall_resting_area_locked_by_premium_count">
+        <source>rewardwall_resting_area_locked_by_premium_count</source>
+        <translation>Needs &lt;font color="%1"&gt;premium&lt;/font&gt; and a streak of &lt;font color="%2"&gt;%3 days&lt;/font&gt;.</translation>
+    </message>
+    <message id="rewardwall_resting_area_locked_by_count">
+        <source>rewardwall_resting_area_locked_by_count</source>
+        <translation>Needs a streak of &lt;font color="%1"&gt;%2 days&lt;/font&gt;.</translation>
+    </message>
+    <message id="rewardwall_resting_area_active_bonus">
+        <source>rewardwall_resting_area_active_bonus</source>
+        <translation>Active bonus: </translation>
+    </message>
+    <message id="rewardwall_resting_area_active_bonuses">
+        <source>rewardwall_resting_area_active_bonuses</source>
+        <translation>Active bonuses: </translation>
+    </message>
+    <message id="rewardwall_daily_reward_details">
+        <source>rewardwall_daily_reward_details</source>
+        <translation>&lt;font color="%1"&gt;Free:&lt;br&gt;%3&lt;/font&gt;&lt;br&gt;&lt;font color="%2"&gt;Premium:&lt;br&gt;%4&lt;/font&gt;</translation>
+    </message>
+    <message id="rewardwall_daily_pick_item">
+        <source>rewardwall_daily_pick_item</source>
+        <translation>Pick 1 of: %1</translation>
+    </message>
+    <message id="rewardwall_daily_pick_items">
+        <source>rewardwall_daily_pick_items</source>
+        <translation>Pick %1 of: %2</translation>
+    </message>
+    <message id="rewardwall_daily_reward_xp_boost">
+        <source>rewardwall_daily_reward_xp_boost</source>
+        <translation>%1 min XP boost</translation>
+    </message>
+    <message id="rewardwall_daily_prey_wildcard">
+        <source>rewardwall_daily_prey_wildcard</source>
+        <translation>%1 prey wildcards</translation>
+    </message>
+    <message id="rewardwall_daily_reward_collected">
+        <source>rewardwall_daily_reward_collected</source>
+        <translation>You have collected this reward.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_waiting">
+        <source>rewardwall_daily_reward_waiting</source>
+        <translation>This reward waits for the days before it.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_is_unlocking">
+        <source>rewardwall_daily_reward_is_unlocking</source>
+        <translation>This reward unlocks in %1.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_unlocked">
+        <source>rewardwall_daily_reward_unlocked</source>
+        <translation>This reward is ready to collect.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_shrine_theretfore_free">
+        <source>rewardwall_daily_reward_shrine_theretfore_free</source>
+        <translation>You are at a reward shrine, so collecting is free.</translation>
+    </message>
+    <message id="rewardwall_daily_reward_shrine_makes_it_free">
+        <source>rewardwall_daily_reward_shrine_makes_it_free</source>
+        <translation>At a reward shrine collecting is free; elsewhere it costs one instant reward access.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_expired">
+        <source>rewardwall_reward_streak_expired</source>
+        <translation>Your streak has expired. Use %1 to keep it.</translation>
+    </message>
+    <message id="rewardwall_resting_area_bonuses_header">
+        <source>rewardwall_resting_area_bonuses_header</source>
+        <translation>Resting-Area Bonuses</translation>
+    </message>
+    <message id="rewardwall_reward_streak_already_collected">
+        <source>rewardwall_reward_streak_already_collected</source>
+        <translation>You have collected today's reward.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_running_was_protected">
+        <source>rewardwall_reward_streak_running_was_protected</source>
+        <translation>You missed a day, but your streak can still be saved.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_running">
+        <source>rewardwall_reward_streak_running</source>
+        <translation>Your streak is running: collect a reward to extend it.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_protected">
+        <source>rewardwall_reward_streak_protected</source>
+        <translation>&lt;font color="%1"&gt;Your jokers protect your streak.&lt;/font&gt;</translation>
+    </message>
+    <message id="rewardwall_reward_streak_not_protected">
+        <source>rewardwall_reward_streak_not_protected</source>
+        <translation>&lt;font color="%1"&gt;Your streak is not protected by jokers.&lt;/font&gt;</translation>
+    </message>
+    <message id="rewardwall_reward_streak_already_frozen">
+        <source>rewardwall_reward_streak_already_frozen</source>
+        <translation>Your streak is frozen.</translation>
+    </message>
+    <message id="rewardwall_reward_streak_never_collected">
+        <source>rewardwall_reward_streak_never_collected</source>
+        <translation>You have not collected a daily reward yet.</translation>
+    </message>
+    <message id="rewardwall_daily_rewards_header">
+        <source>rewardwall_daily_rewards_header</source>
+        <translation>Daily Rewards</translation>
+    </message>
+    <message id="rewardwall_premium_rewards_active">
+        <source>rewardwall_premium_rewards_active</source>
+        <translation>Premium rewards are active for you.</translation>
+    </message>
+    <message id="rewardwall_get_better_rewards_with_premium">
+        <source>rewardwall_get_better_rewards_with_premium</source>
+        <translation>Get better rewards with a premium account.</translation>
+    </message>
+    <message id="rewardwall_get_premium">
+        <source>rewardwall_get_premium</source>
+        <translation>Premium</translation>
+    </message>
+    <message id="rewardwall_get_more_instant_reward_access_tooltip">
+        <source>rewardwall_get_more_instant_reward_access_tooltip</source>
+        <translation>Get more instant reward access in the store</translation>
+    </message>
+    <message id="rewardwall_history_reward_streak_header">
+        <source>rewardwall_history_reward_streak_header</source>
+        <translation>Streak</translation>
+    </message>
+    <message id="rewardwall_history_event_header">
+        <source>rewardwall_history_event_header</source>
+        <translation>Event</translation>
+    </message>
+    <message id="rewardwall_history_changed_by_support_tooltip">
+        <source>rewardwall_history_changed_by_support_tooltip</source>
+        <translation>Changed by customer support</translation>
+    </message>
 </context>
 </TS>

@@ -48,6 +48,7 @@
 #include "gamewindow/panels/sidebarpanelsmanager.h"
 #include "gamewindow/panels/sidebarpanelspart.h"
 #include "gamewindow/prey/preydialogcontroller.h"
+#include "gamewindow/rewardwall/rewardwalldialogcontroller.h"
 #include "gamewindow/stash/confirmmoveobjecttostashdialogcontroller.h"
 #include "gamewindow/stash/stashdialogcontroller.h"
 #include "gamewindow/store/storedialogcontroller.h"
@@ -163,6 +164,7 @@ void TGameClient::createControllersInOrder()
         [this] { addFeaturePart(gamewindow::createQuestLogPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createHighscoresDialogPart(featurePartContext(), m_pClock)); },
         [this] { addFeaturePart(gamewindow::createPreyPart(featurePartContext(), getClientOptions())); },
+        [this] { addFeaturePart(gamewindow::createRewardWallPart(featurePartContext(), m_pClock, m_pPremiumTimeStorage)); },
         [this] {
             addFeaturePart(gamewindow::createNewsDialogPart(featurePartContext(), clientWebServiceUrl(getConfiguration().get()),
                                                             m_pNewsStorage, m_pClock, getMarokFileSystemHelper()));

@@ -458,6 +458,16 @@ protected:
         return found;
     }
 
+    // The controller of a panel of the game window, once its item is there; null when it does not come.
+    QObject* panelController(const char* panel)
+    {
+        QQuickItem* pPanel = nullptr;
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return (pPanel = findRoadItem(m_window.contentItem(), QString::fromLatin1(panel))) != nullptr; },
+            waitLimitMilliseconds()));
+        return pPanel != nullptr ? pPanel->property("panelController").value<QObject*>() : nullptr;
+    }
+
     QStringList frameBodies()
     {
         QStringList bodies;
@@ -2468,13 +2478,6 @@ TEST_F(GameSessionRoadTest, TheCyclopediaOpensFromTheHotkeysTheBossButtonsAndThe
         EXPECT_NE(pCyclopedia->dialogItem(), nullptr) << hotkey;
     }
 
-    const auto panelController = [this](const char* panel) {
-        QQuickItem* pPanel = nullptr;
-        static_cast<void>(QTest::qWaitFor(
-            [&] { return (pPanel = findRoadItem(m_window.contentItem(), QString::fromLatin1(panel))) != nullptr; },
-            waitLimitMilliseconds()));
-        return pPanel != nullptr ? pPanel->property("panelController").value<QObject*>() : nullptr;
-    };
     QObject* pButtonBar = panelController("buttonBarPanel");
     ASSERT_NE(pButtonBar, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onBossSlotsDialogButtonClicked"));
@@ -2564,11 +2567,7 @@ TEST_F(GameSessionRoadTest, TheButtonBarsForgeButtonOpensTheForgeReadOnlyOnItsHi
 {
     ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
     ASSERT_TRUE(enterWorld());
-    QQuickItem* pButtonBarPanel = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (pButtonBarPanel = findRoadItem(m_window.contentItem(), QStringLiteral("buttonBarPanel"))) != nullptr; },
-        waitLimitMilliseconds()));
-    QObject* pButtonBar = pButtonBarPanel->property("panelController").value<QObject*>();
+    QObject* pButtonBar = panelController("buttonBarPanel");
     ASSERT_NE(pButtonBar, nullptr);
 
     ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onExaltationForgeDialogButtonClicked"));
@@ -2596,6 +2595,56 @@ TEST_F(GameSessionRoadTest, TheButtonBarsForgeButtonOpensTheForgeReadOnlyOnItsHi
     const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-exaltation-forge.png"));
+}
+
+// The reward wall in the running client: the button bar's button and the hotkey "OpenRewardWall"
+// each ask the server, and the server's answer opens the wall with its row of rewards.
+TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsRewardWallButtonAndItsHotkeyAskTheServerWhoseAnswerOpensTheWall)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    // One slot (50 coins free, pick 3 of 2 objects premium), 2 instant accesses, a running streak.
+    m_serverAnswers = QJsonArray{QJsonObject{
+        {"on", "d8"},
+        {"bodies",
+         QJsonArray{"e40102030166000c00436f70706572205069656365320202033c000103028c000a0042656173742050656c7496000000"
+                    "8d0008004261742057696e67d0070000020c00526567656e65726174696f6e021100536f756c20726567656e6572"
+                    "6174696f6e0503",
+                    "ee140200000000000000", "e20000000000000002d0f9836600000400"}}}};
+    ASSERT_TRUE(enterWorldOnScreen());
+    QObject* pButtonBar = panelController("buttonBarPanel");
+    ASSERT_NE(pButtonBar, nullptr);
+    const auto openWall = [this] {
+        QQuickItem* pWall = nullptr;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                pWall = findRoadItem(m_window.contentItem(), QStringLiteral("rewardWallDialog"));
+                return pWall != nullptr && pWall->isVisible();
+            },
+            waitLimitMilliseconds()));
+        return pWall;
+    };
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onRewardWallButtonClicked"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return frameBodies().count(QStringLiteral("d8")) == 1; },
+                                waitLimitMilliseconds()));
+    QQuickItem* pWall = openWall();
+    ASSERT_NE(pWall, nullptr);
+    EXPECT_NE(findRoadItem(pWall, QStringLiteral("rewardTile0")), nullptr);
+    QTest::qWait(100);
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-reward-wall.png"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(findRoadItem(pWall, QStringLiteral("closeButton")), "clicked"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return findRoadItem(m_window.contentItem(), QStringLiteral("rewardWallDialog")) == nullptr; },
+        waitLimitMilliseconds()));
+
+    m_pClient->getGameActionRouter()->handleGameAction(
+        marok::input::hotkeyActionTable().at(QStringLiteral("OpenRewardWall")));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return frameBodies().count(QStringLiteral("d8")) == 2; },
+                                waitLimitMilliseconds()));
+    EXPECT_NE(openWall(), nullptr);
 }
 
 // The button bar's prey button opens the prey dialog on its prey tab for a character in the main
