@@ -11144,5 +11144,153 @@ Value: %2 each, %3 in all</translation>
         <source>rewardwall_history_changed_by_support_tooltip</source>
         <translation>Changed by customer support</translation>
     </message>
+    <message id="depot_search_caption">
+        <source>depot_search_caption</source>
+        <translation>Depot Search</translation>
+    </message>
+    <message id="depot_search_refresh_tooltip">
+        <source>depot_search_refresh_tooltip</source>
+        <translation>Search again</translation>
+    </message>
+    <message id="depot_search_search_tooltip">
+        <source>depot_search_search_tooltip</source>
+        <translation>Search by name</translation>
+    </message>
+    <message id="depot_search_storage_location_tooltip">
+        <source>depot_search_storage_location_tooltip</source>
+        <translation>Where the objects lie</translation>
+    </message>
+    <message id="depot_search_storage_location_count_tooltip">
+        <source>depot_search_storage_location_count_tooltip</source>
+        <translation>%1 objects</translation>
+    </message>
+    <message id="depot_search_storage_location_count_tooltip_singular">
+        <source>depot_search_storage_location_count_tooltip_singular</source>
+        <translation>1 object</translation>
+    </message>
+    <message id="depot_search_retrieve_displayed">
+        <source>depot_search_retrieve_displayed</source>
+        <translation>Retrieve</translation>
+    </message>
+    <message id="depot_search_no_containers_tooltip">
+        <source>depot_search_no_containers_tooltip</source>
+        <translation>Containers cannot be retrieved from here.</translation>
+    </message>
+    <message id="depot_search_lenshelp_caption">
+        <source>depot_search_lenshelp_caption</source>
+        <translation>Depot Search</translation>
+    </message>
+    <message id="depot_search_lenshelp">
+        <source>depot_search_lenshelp</source>
+        <translation>Pick an object to see where it lies in your depot, inbox and stash, and retrieve it from there.</translation>
+    </message>
+    <message id="depot_search_depot">
+        <source>depot_search_depot</source>
+        <translation>Depot</translation>
+    </message>
+    <message id="depot_search_stash">
+        <source>depot_search_stash</source>
+        <translation>Stash</translation>
+    </message>
+    <message id="depot_search_inbox">
+        <source>depot_search_inbox</source>
+        <translation>Inbox</translation>
+    </message>
+    <message id="depot_search_category_placeholder">
+        <source>depot_search_category_placeholder</source>
+        <translation>Category</translation>
+    </message>
+    <message id="depot_search_name_placeholder">
+        <source>depot_search_name_placeholder</source>
+        <translation>Search by name</translation>
+    </message>
+    <message id="depot_search_locker_only">
+        <source>depot_search_locker_only</source>
+        <translation>Only what I own</translation>
+    </message>
+    <message id="depot_search_level_up_tooltip">
+        <source>depot_search_level_up_tooltip</source>
+        <translation>Back to the search</translation>
+    </message>
+    <message id="All Traders">
+        <source>All Traders</source>
+        <translation>All Traders</translation>
+    </message>
+    <message id="managelootcontainer_containers_caption">
+        <source>managelootcontainer_containers_caption</source>
+        <translation>Loot containers</translation>
+    </message>
+    <message id="managelootcontainer_select">
+        <source>managelootcontainer_select</source>
+        <translation>Select</translation>
+    </message>
+    <message id="managelootcontainer_clear">
+        <source>managelootcontainer_clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="managelootcontainer_open">
+        <source>managelootcontainer_open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="managelootcontainer_fallback">
+        <source>managelootcontainer_fallback</source>
+        <translation>Use the main backpack when no container fits</translation>
+    </message>
+    <message id="managelootcontainer_premium_hint">
+        <source>managelootcontainer_premium_hint</source>
+        <translation>Premium players sort loot into every category.</translation>
+    </message>
+    <message id="managelootcontainer_get_premium">
+        <source>managelootcontainer_get_premium</source>
+        <translation>Get Premium</translation>
+    </message>
+    <message id="managelootcontainer_blacklist">
+        <source>managelootcontainer_blacklist</source>
+        <translation>Skip List</translation>
+    </message>
+    <message id="managelootcontainer_whitelist">
+        <source>managelootcontainer_whitelist</source>
+        <translation>Take List</translation>
+    </message>
+    <message id="managelootcontainer_blacklist_hint">
+        <source>managelootcontainer_blacklist_hint</source>
+        <translation>Quick loot leaves the object types on this list behind.</translation>
+    </message>
+    <message id="managelootcontainer_whitelist_hint">
+        <source>managelootcontainer_whitelist_hint</source>
+        <translation>Quick loot takes only the object types on this list.</translation>
+    </message>
+    <message id="managelootcontainer_add">
+        <source>managelootcontainer_add</source>
+        <translation>Add</translation>
+    </message>
+    <message id="managelootcontainer_clear_list">
+        <source>managelootcontainer_clear_list</source>
+        <translation>Clear List</translation>
+    </message>
+    <message id="managelootcontainer_confirm_clear_whitelist_caption">
+        <source>managelootcontainer_confirm_clear_whitelist_caption</source>
+        <translation>Clear Take List</translation>
+    </message>
+    <message id="managelootcontainer_confirm_clear_whitelist_text">
+        <source>managelootcontainer_confirm_clear_whitelist_text</source>
+        <translation>Remove every object type from the take list?</translation>
+    </message>
+    <message id="managelootcontainer_confirm_clear_blacklist_caption">
+        <source>managelootcontainer_confirm_clear_blacklist_caption</source>
+        <translation>Clear Skip List</translation>
+    </message>
+    <message id="managelootcontainer_confirm_clear_blacklist_text">
+        <source>managelootcontainer_confirm_clear_blacklist_text</source>
+        <translation>Remove every object type from the skip list?</translation>
+    </message>
+    <message id="managelootcontainer_invalid_container_caption">
+        <source>managelootcontainer_invalid_container_caption</source>
+        <translation>Invalid Container</translation>
+    </message>
+    <message id="managelootcontainer_invalid_container_text">
+        <source>managelootcontainer_invalid_container_text</source>
+        <translation>Choose a container in your inventory, in an open container or in your depot. Corpses cannot collect loot.</translation>
+    </message>
 </context>
 </TS>

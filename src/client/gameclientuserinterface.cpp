@@ -49,6 +49,7 @@
 #include "gamewindow/panels/sidebarpanelspart.h"
 #include "gamewindow/prey/preydialogcontroller.h"
 #include "gamewindow/rewardwall/rewardwalldialogcontroller.h"
+#include "gamewindow/quickloot/managelootcontainerdialogcontroller.h"
 #include "gamewindow/stash/confirmmoveobjecttostashdialogcontroller.h"
 #include "gamewindow/stash/stashdialogcontroller.h"
 #include "gamewindow/store/storedialogcontroller.h"
@@ -154,6 +155,10 @@ void TGameClient::createControllersInOrder()
                                                        getAppearancesManager(), getTraderStorage(), getClientOptions()));
         },
         [this] { addFeaturePart(gamewindow::createConfirmMoveObjectToStashPart(featurePartContext(), getClientOptions())); },
+        [this] {
+            addFeaturePart(gamewindow::createManageLootContainerPart(featurePartContext(), getClientOptions(),
+                                                                     m_pPremiumTimeStorage));
+        },
         [this] {
             addFeaturePart(gamewindow::createImbuingPart(featurePartContext(), getAppearanceInstanceFactory(),
                                                          getClientOptions(), m_pPremiumTimeStorage));

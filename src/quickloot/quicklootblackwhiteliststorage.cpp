@@ -96,6 +96,12 @@ void TQuickLootBlackWhitelistStorage::removeObjectType(quint16 objectTypeId)
         Q_EMIT configurationChangedFromUserInput();
 }
 
+void TQuickLootBlackWhitelistStorage::clearSelectedList()
+{
+    selectedList().clear();
+    Q_EMIT configurationChangedFromUserInput();
+}
+
 bool TQuickLootBlackWhitelistStorage::containsObjectType(quint16 objectTypeId) const
 {
     return getSelectedList().count(objectTypeId) != 0;

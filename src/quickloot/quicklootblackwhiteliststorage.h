@@ -35,6 +35,8 @@ public:
     // False when the selected list is full or holds the type already.
     virtual bool addObjectType(quint16 objectTypeId);
     virtual void removeObjectType(quint16 objectTypeId);
+    // Empties the selected list and announces it as the player's change.
+    virtual void clearSelectedList();
     // Whether the selected list holds the type.
     virtual bool containsObjectType(quint16 objectTypeId) const;
     virtual int getListType() const { return m_listType; }

@@ -167,9 +167,14 @@ void TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest()
 void TSidebarWidgetsManager::onDepotSearchWidgetOpenRequest()
 {
     QQmlEngine* pEngine = m_pSidebarManager ? m_pSidebarManager->qmlEngine() : nullptr;
-    openServerDrivenWidget(m_pDepotSearchWidget,
-                           sidebarWidgetFactory<TDepotSearchWidgetController>(m_pGameWindowQuickItem, pEngine),
-                           &TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest, true);
+    QQuickItem* pItem = m_pGameWindowQuickItem;
+    openServerDrivenWidget(
+        m_pDepotSearchWidget,
+        [pItem, pEngine, this] {
+            return std::make_unique<TDepotSearchWidgetController>(pItem, pEngine, m_pEventFilterManager,
+                                                                  m_pClientOptions, m_pMouseMapper);
+        },
+        &TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest, true);
 }
 
 void TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest()

@@ -12,6 +12,7 @@
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/trackers/bosstrackerwidgetcontroller.h"
 #include "gamewindow/widgets/analyticsselectorwidgetcontroller.h"
+#include "gamewindow/widgets/depotsearchwidgetcontroller.h"
 #include "gamewindow/widgets/imbuementtrackerwidgetcontroller.h"
 #include "gamewindow/widgets/lootandwastewidgetcontroller.h"
 #include "gamewindow/widgets/questtrackerwidgetcontroller.h"
@@ -49,7 +50,8 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
                                                QQuickItem* pGameWindowQuickItem,
                                                std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
                                                game::TSpellInfoStorage* pSpellInfoStorage,
-                                               std::shared_ptr<shared::TMarokFileSystemHelper> pFileSystemHelper)
+                                               std::shared_ptr<shared::TMarokFileSystemHelper> pFileSystemHelper,
+                                               std::shared_ptr<config::TClientOptions> pClientOptions)
     : m_pSidebarManager(std::move(pSidebarManager))
     , m_pContainerStorageController(std::move(pContainerStorageController))
     , m_pEventFilterManager(std::move(pEventFilterManager))
@@ -57,6 +59,7 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
     , m_pMouseMapper(pMouseMapper)
     , m_pSpellInfoStorage(pSpellInfoStorage)
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
+    , m_pClientOptions(std::move(pClientOptions))
     , m_pBattleListStorage(
           std::make_unique<TBattleListControllerStorage>(m_pSidebarManager, pGameWindowQuickItem, std::move(pMouseMapper)))
 {
@@ -419,6 +422,8 @@ void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds Current
         pImbuementTracker->updateWithTimestamp(CurrentTimestamp);
     if (auto* pQuestTracker = static_cast<TQuestTrackerWidgetController*>(openWidget(WIDGET_QUEST_TRACKER)))
         pQuestTracker->triggerUpdate();
+    if (auto* pDepotSearch = static_cast<TDepotSearchWidgetController*>(m_pDepotSearchWidget.get()))
+        pDepotSearch->updateHoveredSlot();
 }
 
 void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<gameactions::IGameAction> pGameAction)

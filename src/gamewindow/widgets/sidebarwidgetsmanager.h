@@ -17,8 +17,9 @@
 class QQuickItem;
 
 namespace marok::config {
+class TClientOptions;
 class TSidebarOptions;
-}
+}  // namespace marok::config
 namespace marok::game {
 class IGameSession;
 class TPremiumTimeStorage;
@@ -58,14 +59,16 @@ public:
     // The widgets are placed through `pSidebarManager` and built with its engine. Without a
     // container storage controller no arrangement is saved. The mouse mapper tells what clicks
     // on the battle lists and the VIP list mean; the spell list lists the storage's spells; the
-    // hunting session analyser saves its summaries through the file-system helper.
+    // hunting session analyser saves its summaries through the file-system helper; the depot
+    // search's item lists follow the client options.
     TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
                            std::shared_ptr<TContainerStorageController> pContainerStorageController,
                            std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
                            QQuickItem* pGameWindowQuickItem,
                            std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper = {},
                            game::TSpellInfoStorage* pSpellInfoStorage = nullptr,
-                           std::shared_ptr<shared::TMarokFileSystemHelper> pFileSystemHelper = {});
+                           std::shared_ptr<shared::TMarokFileSystemHelper> pFileSystemHelper = {},
+                           std::shared_ptr<config::TClientOptions> pClientOptions = {});
     ~TSidebarWidgetsManager() override;
 
     // Closes every widget for the new session without touching the previous character's saved
@@ -172,6 +175,7 @@ private:
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
     game::TSpellInfoStorage* m_pSpellInfoStorage = nullptr;
     std::shared_ptr<shared::TMarokFileSystemHelper> m_pFileSystemHelper;
+    std::shared_ptr<config::TClientOptions> m_pClientOptions;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;

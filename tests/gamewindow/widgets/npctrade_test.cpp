@@ -7,6 +7,7 @@
 #include "appearances/animationinfo.h"
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancetype.h"
+#include "appearances/cumulativeobjectappearanceinstance.h"
 #include "appearances/patternobjectappearanceinstance.h"
 #include "config/sidebaroptions.h"
 #include "container/objectappearanceinstanceinfostorage.h"

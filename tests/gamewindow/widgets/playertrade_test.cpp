@@ -6,6 +6,7 @@
 
 #include "appearances/animationinfo.h"
 #include "appearances/appearanceinstancefactory.h"
+#include "appearances/cumulativeobjectappearanceinstance.h"
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/objectactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
@@ -13,6 +14,7 @@
 #include "gamewindow/widgets/playertradecontroller.h"
 #include "input/eventfiltermanager.h"
 #include "main/messagecapture.h"
+#include "protobuf/protocol/gameclient_trade.pb.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "trade/playertradestorage.h"
 

@@ -99,7 +99,8 @@ TSidebarWidgetsManager& WidgetsManagerTest::createWidgetsManager(int gameWindowW
                                                                  &m_gameWindowItem);
     m_pWidgets = std::make_unique<TSidebarWidgetsManager>(pSidebars, m_pContainers, m_pEventFilterManager,
                                                           &m_gameWindowItem, m_pMouseMapper,
-                                                          m_services.pSpellInfoStorage.get(), m_services.pFileSystemHelper);
+                                                          m_services.pSpellInfoStorage.get(), m_services.pFileSystemHelper,
+                                                          m_services.pClientOptions);
     m_pRouter->connectGameActionPublisher(m_pContainers.get());
     m_pRouter->connectGameActionHandler(m_pContainers.get());
     m_pRouter->connectGameActionPublisher(m_pWidgets.get());

@@ -1,0 +1,372 @@
+// The depot search from the widgets manager with its real view over the kit's object types: the
+// server's counts open it on an empty, focused search, a category lists its types with the
+// character's counts, a click searches, the detail list shows the three places and retrieves
+// from each, and the filter state follows the Parts' rules for categories, names,
+// classifications, tiers and traders. Values from QML that do not fit are refused.
+#include "kitappearances.h"
+#include "widgetsmanagerfixture.h"
+
+#include "appearances/appearanceinstancefactory.h"
+#include "container/containerprotocolmessagehandler.h"
+#include "container/depotsearchdetailliststorage.h"
+#include "container/objectcountstorage.h"
+#include "exaltation/exaltationstorage.h"
+#include "gameactions/stashactions.h"
+#include "gamewindow/qmlobjectcategory.h"
+#include "gamewindow/widgets/depotsearchwidgetcontroller.h"
+#include "main/messagecapture.h"
+#include "protobuf/protocol/gameserver_depot_search.pb.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace marok::gamewindow::test {
+
+namespace depotsearch_view_test {
+
+namespace pp = marok::protobuf::protocol;
+namespace ga = marok::gameactions;
+
+constexpr quint16 BEAST_PELT = 140;
+constexpr quint16 TEMPERED_BLADE = 114;
+constexpr quint16 LEATHER_SATCHEL = 112;
+constexpr int CREATURE_PRODUCTS = 24;
+constexpr int SWORDS = 20;
+constexpr int HELMETS = 7;
+
+void addCount(pp::GameserverMessageDepotSearchResult& message, quint16 typeId, std::optional<quint8> tier, quint32 count)
+{
+    auto* pEntry = message.add_object_counts();
+    pEntry->mutable_object()->set_type_id(typeId);
+    if (tier)
+        pEntry->mutable_object()->set_tier(*tier);
+    pEntry->set_count(count);
+}
+
+void addStack(google::protobuf::RepeatedPtrField<pp::AppearanceInstance>& objects, quint16 typeId, quint32 count)
+{
+    pp::AppearanceInstance* pObject = objects.Add();
+    pObject->set_type_id(typeId);
+    pObject->MutableExtension(pp::CumulativeObject::cumulative_object)->set_count(count);
+}
+
+// Where the pelts lie: twelve in the depot, three in the inbox, one stash entry of 500.
+pp::GameserverMessageDepotSearchDetailList peltDetails()
+{
+    pp::GameserverMessageDepotSearchDetailList message;
+    message.mutable_object_type()->set_type_id(BEAST_PELT);
+    message.set_depot_count(12);
+    addStack(*message.mutable_depot_objects(), BEAST_PELT, 12);
+    message.set_inbox_count(3);
+    addStack(*message.mutable_inbox_objects(), BEAST_PELT, 3);
+    auto* pStash = message.add_stash_objects();
+    pStash->set_type_id(BEAST_PELT);
+    pStash->set_count(500);
+    return message;
+}
+
+}  // namespace depotsearch_view_test
+
+using namespace depotsearch_view_test;
+
+class DepotSearchView : public WidgetsManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        WidgetsManagerTest::SetUp();
+        ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
+        m_services.useAppearances(marok::test::appearances::sharedKitAppearances());
+        m_pSession = makeSession();
+        // Classification 2 with the tiers 0 and 1 (and so 2, one past the highest).
+        m_pForge = std::make_shared<exaltation::TExaltationStorage>();
+        m_pForge->setBaseData(20, 3, 50, 75, 100, 10, 5, 50, 15, 50, {{1000, 0, 2}, {2000, 1, 2}});
+        m_pSession->setExaltationStorage(m_pForge);
+        createWidgetsManager();
+        provideWidgetImages();
+        createSharedContextMenu();
+    }
+
+    TDepotSearchWidgetController* widget() const
+    {
+        return dynamic_cast<TDepotSearchWidgetController*>(m_pWidgets->depotSearchWidget());
+    }
+
+    // The server's counts: 12 pelts and one blade of tier 1.
+    TDepotSearchWidgetController& openWidget()
+    {
+        pp::GameserverMessageDepotSearchResult counts;
+        addCount(counts, BEAST_PELT, std::nullopt, 12);
+        addCount(counts, TEMPERED_BLADE, 1, 1);
+        m_pSession->getContainerProtocolMessageHandler()->handleDepotSearchResultMessage(counts);
+        TDepotSearchWidgetController* pWidget = widget();
+        EXPECT_NE(pWidget, nullptr);
+        QObject::connect(pWidget, &TDepotSearchWidgetController::publishGameAction, pWidget,
+                         [this](std::shared_ptr<ga::IGameAction> pAction) { m_published.push_back(pAction); });
+        return *pWidget;
+    }
+
+    QQuickItem* item(const QString& name) const
+    {
+        return widget() != nullptr ? findItem(widget()->getWidgetQuickItem(), name) : nullptr;
+    }
+
+    void click(QQuickItem* pItem, Qt::MouseButton button = Qt::LeftButton)
+    {
+        ASSERT_NE(pItem, nullptr);
+        QTest::mouseClick(&window(), button, Qt::NoModifier,
+                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    }
+
+    static QStringList rowNames(QAbstractItemModel& model)
+    {
+        QStringList names;
+        for (int row = 0; row < model.rowCount(); ++row)
+            names << model.index(row, 0).data(TAppearanceTypeListModel::TypeNameRole).toString();
+        return names;
+    }
+
+    std::shared_ptr<ga::IGameAction> lastPublished() const { return m_published.empty() ? nullptr : m_published.back(); }
+
+    std::shared_ptr<exaltation::TExaltationStorage> m_pForge;
+    std::vector<std::shared_ptr<ga::IGameAction>> m_published;
+};
+
+TEST_F(DepotSearchView, TheServersCountsOpenAFocusedEmptySearchAndACategoryListsItsTypesWithTheirCounts)
+{
+    TDepotSearchWidgetController& search = openWidget();
+    QTest::qWait(0);
+    EXPECT_EQ(captionOf(search), englishText("depot_search_caption"));
+    EXPECT_TRUE(search.hasFocus());
+    QQuickItem* pName = item(QStringLiteral("depotSearchNameField"));
+    ASSERT_NE(pName, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pName->hasActiveFocus(); })) << "the search field has the keys";
+    EXPECT_EQ(search.searchList().rowCount(), 0) << "nothing before a category or a name";
+    EXPECT_FALSE(item(QStringLiteral("depotSearchLevelUpButton"))->isVisible());
+
+    search.requestCategorySelect(CREATURE_PRODUCTS, false, false, false, false, false);
+    ASSERT_EQ(search.searchList().rowCount(), 10);
+    QQuickItem* pPeltRow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pPeltRow = item(QStringLiteral("depotSearchResult_140_0"))) != nullptr; }));
+    EXPECT_EQ(findItem(pPeltRow, QStringLiteral("resultName"))->property("text").toString(), QStringLiteral("Beast Pelt"));
+    EXPECT_EQ(findItem(pPeltRow, QStringLiteral("resultCount"))->property("text").toString(), QStringLiteral("12"));
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("depotsearch_search"));
+
+    // A click on the row searches the depot for the pelts.
+    click(pPeltRow);
+    const auto pSearch = std::dynamic_pointer_cast<ga::TGameActionRequestSearchTypeInDepot>(lastPublished());
+    ASSERT_NE(pSearch, nullptr);
+    EXPECT_EQ(pSearch->getObjectTypeId(), BEAST_PELT);
+    EXPECT_FALSE(pSearch->getTier().has_value());
+    // The blade keeps its tier; a plain type drops the one QML passes.
+    search.requestItemChosen(TEMPERED_BLADE, 1);
+    EXPECT_EQ(std::dynamic_pointer_cast<ga::TGameActionRequestSearchTypeInDepot>(lastPublished())->getTier(),
+              std::optional<quint8>(1));
+    search.requestItemSelect(BEAST_PELT, 3);
+    EXPECT_FALSE(search.selectedTier().has_value());
+}
+
+TEST_F(DepotSearchView, TheDetailListShowsThePlacesWithTheirCountsAndEachRetrieveButtonAsksForItsPlace)
+{
+    TDepotSearchWidgetController& search = openWidget();
+    // The opening's focus request has run by the time the server answers.
+    QTest::qWait(0);
+    m_pSession->getContainerProtocolMessageHandler()->handleDepotSearchDetailListMessage(peltDetails());
+    ASSERT_TRUE(search.showDetailList());
+    QTest::qWait(0);
+    EXPECT_FALSE(search.hasFocus()) << "the detail view gives the keys back";
+    EXPECT_TRUE(item(QStringLiteral("depotSearchDetailView"))->isVisible());
+    EXPECT_FALSE(item(QStringLiteral("depotSearchSearchView"))->isVisible());
+    EXPECT_EQ(item(QStringLiteral("depotSearchDetailName"))->property("text").toString(), QStringLiteral("Beast Pelt"));
+    EXPECT_EQ(item(QStringLiteral("depotSearchRetrieveDepotCount"))->property("text").toString(), QStringLiteral("12"));
+    EXPECT_EQ(item(QStringLiteral("depotSearchRetrieveInboxCount"))->property("text").toString(), QStringLiteral("3"));
+    // Entries, not objects: the one stash entry of 500 counts once.
+    EXPECT_EQ(item(QStringLiteral("depotSearchRetrieveStashCount"))->property("text").toString(), QStringLiteral("1"));
+    EXPECT_EQ(search.depotList().rowCount(), TDepotSearchWidgetController::INSTANCE_LIST_MINIMUM_ROWS);
+    EXPECT_EQ(search.stashList().rowCount(), 1) << "the stash list shows everything without a filter";
+    EXPECT_TRUE(search.isAppearanceAllowedToRetrieve());
+    QTest::qWait(0);
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("depotsearch_detail"));
+
+    click(item(QStringLiteral("depotSearchRetrieveDepot")));
+    auto pRetrieve = std::dynamic_pointer_cast<ga::TGameActionDepotSearchRetrieve>(lastPublished());
+    ASSERT_NE(pRetrieve, nullptr);
+    EXPECT_EQ(pRetrieve->getObjectTypeId(), BEAST_PELT);
+    EXPECT_EQ(pRetrieve->getSource(), 1);
+    EXPECT_FALSE(pRetrieve->getOptionalTier().has_value());
+    click(item(QStringLiteral("depotSearchRetrieveInbox")));
+    EXPECT_EQ(std::dynamic_pointer_cast<ga::TGameActionDepotSearchRetrieve>(lastPublished())->getSource(), 2);
+    // Location 1 counts as the depot.
+    search.requestRetrieveFromDepotInbox(1);
+    EXPECT_EQ(std::dynamic_pointer_cast<ga::TGameActionDepotSearchRetrieve>(lastPublished())->getSource(), 1);
+    click(item(QStringLiteral("depotSearchRetrieveStash")));
+    const auto pDialog = std::dynamic_pointer_cast<ga::TGameActionStashOpenRetrieveDialog>(lastPublished());
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_NE(pDialog->getRetrieve(), nullptr);
+    EXPECT_EQ(pDialog->getRetrieve()->getObjectTypeId(), BEAST_PELT);
+    EXPECT_EQ(pDialog->getRetrieve()->getCount(), 500u);
+    EXPECT_EQ(pDialog->getRetrieve()->getSource(), 1u);
+    // A type without a stash entry retrieves nothing.
+    const std::size_t before = m_published.size();
+    search.requestRetrieveFromStash(TEMPERED_BLADE);
+    EXPECT_EQ(m_published.size(), before);
+
+    // The level-up button asks for the search again and returns to it, focused.
+    click(item(QStringLiteral("depotSearchLevelUpButton")));
+    EXPECT_EQ(lastPublished()->getType(), 30);
+    EXPECT_FALSE(search.showDetailList());
+    EXPECT_TRUE(search.hasFocus());
+    EXPECT_TRUE(item(QStringLiteral("depotSearchSearchView"))->isVisible());
+
+    // A container's detail list allows no retrieval.
+    auto satchel = peltDetails();
+    satchel.mutable_object_type()->set_type_id(LEATHER_SATCHEL);
+    m_pSession->getContainerProtocolMessageHandler()->handleDepotSearchDetailListMessage(satchel);
+    EXPECT_FALSE(search.isAppearanceAllowedToRetrieve());
+}
+
+TEST_F(DepotSearchView, TheCloseButtonTellsTheServerAndForgetsTheCountsAndTheServerClosesTheWidget)
+{
+    TDepotSearchWidgetController& search = openWidget();
+    QSignalSpy closed(&search, &TSidebarWidgetControllerBase::widgetClosed);
+    click(item(QStringLiteral("sidebarWidgetCloseButton")));
+    ASSERT_FALSE(m_published.empty());
+    EXPECT_EQ(m_published.front()->getType(), 31);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(m_pSession->getObjectCountStorage()->getObjectCounts().empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget() == nullptr; }));
+
+    openWidget();
+    m_pSession->getContainerProtocolMessageHandler()->handleCloseDepotSearchMessage({});
+    EXPECT_EQ(widget(), nullptr);
+}
+
+// The classification and tier choices follow the category, the name search and the choices
+// themselves; the trader choice filters by the trader's name.
+TEST_F(DepotSearchView, TheFilterStateFollowsCategoriesNamesClassificationsTiersAndTraders)
+{
+    TDepotSearchWidgetController& search = openWidget();
+    const auto category = [&](int id) { search.requestCategorySelect(id, false, false, false, false, false); };
+
+    // A category without classified entries switches both choices off.
+    category(CREATURE_PRODUCTS);
+    EXPECT_FALSE(search.enableTierAndClassificationSelection());
+    EXPECT_FALSE(search.enableTierSelection());
+    EXPECT_EQ(search.indexOfSelectedClassification(), -1);
+    EXPECT_EQ(search.availableClassifications(), QStringList{QString()});
+    EXPECT_EQ(search.availableTiers(), QStringList{QString()});
+
+    // A classified category switches them on at "all"; the same category again keeps the choice.
+    category(SWORDS);
+    EXPECT_TRUE(search.enableTierAndClassificationSelection());
+    EXPECT_EQ(search.indexOfSelectedClassification(), 0);
+    EXPECT_EQ(search.availableClassifications(),
+              (QStringList{englishText("market_filter_class_all"), englishText("market_filter_class_none"),
+                           englishText("market_filter_class").arg(2)}));
+    search.setIndexOfSelectedClassification(2);
+    search.setIndexOfSelectedTier(1);
+    category(SWORDS);
+    EXPECT_EQ(search.indexOfSelectedClassification(), 2);
+    EXPECT_EQ(search.indexOfSelectedTier(), 1);
+    category(HELMETS);
+    EXPECT_EQ(search.indexOfSelectedClassification(), -1);
+
+    // The classification kinds by index, with the tiers each offers; past the list it is off.
+    struct TClassificationCase
+    {
+        int index;
+        int kind;
+        bool tiers;
+        int tierCount;
+    };
+    const TClassificationCase classifications[] = {{0, 2, true, 3}, {1, 1, false, 1}, {2, 3, true, 3}, {3, 0, false, 1}};
+    category(SWORDS);
+    for (const TClassificationCase& entry : classifications) {
+        SCOPED_TRACE(entry.index);
+        search.onClassificationFilterWasSelected(entry.index, QString(), false, false, false, false, false);
+        EXPECT_EQ(search.classificationSelection().m_kind, entry.kind);
+        EXPECT_EQ(search.enableTierSelection(), entry.tiers);
+        EXPECT_EQ(search.indexOfSelectedTier(), entry.tiers ? 0 : -1);
+        EXPECT_EQ(search.availableTiers().size(), entry.tierCount);
+    }
+    // Classification 2's tiers; tier 1 filters the blade of tier 1, a tier past the list nothing.
+    search.onClassificationFilterWasSelected(2, QString(), false, false, false, false, false);
+    EXPECT_EQ(search.availableTiers(), (QStringList{englishText("market_filter_tier").arg(0),
+                                                    englishText("market_filter_tier").arg(1),
+                                                    englishText("market_filter_tier").arg(2)}));
+    search.onTierFilterWasSelected(1, QString(), false, false, false, false, false);
+    EXPECT_EQ(search.tierSelection().m_kind, 3);
+    EXPECT_EQ(search.tierSelection().m_value, 1);
+    ASSERT_EQ(search.searchList().rowCount(), 1);
+    EXPECT_EQ(search.searchList().index(0, 0).data(TAppearanceTypeListModel::UpgradeTierRole).toInt(), 1);
+    search.onTierFilterWasSelected(7, QString(), false, false, false, false, false);
+    EXPECT_EQ(search.tierSelection().m_kind, 0);
+
+    // A name search spans every category and switches the choices on, at "all" and the first tier.
+    category(CREATURE_PRODUCTS);
+    search.requestNameSelect(QStringLiteral("blade"), false, false, false, false, false);
+    EXPECT_EQ(search.currentCategoryId(), TDepotSearchWidgetController::NO_CATEGORY);
+    EXPECT_TRUE(search.enableTierAndClassificationSelection());
+    EXPECT_EQ(search.indexOfSelectedClassification(), 0);
+    EXPECT_EQ(rowNames(search.searchList()), QStringList{QStringLiteral("Tempered Blade")});
+
+    // The trader choice: 0 is every trader, a name filters by it, past the list the text of all.
+    const QStringList traders = search.availableNPCs();
+    ASSERT_GE(traders.size(), 2);
+    EXPECT_EQ(traders.front(), QStringLiteral("All Traders"));
+    struct TNpcCase
+    {
+        int index;
+        int kind;
+        QString text;
+    };
+    const TNpcCase npcs[] = {{0, 0, QString()},
+                             {1, 3, traders.at(1)},
+                             {int(traders.size()), 3, englishText("All Traders")}};
+    for (const TNpcCase& entry : npcs) {
+        SCOPED_TRACE(entry.index);
+        search.onNpcFilterWasSelected(entry.index, QStringLiteral("pelt"), false, false, false, false, false);
+        EXPECT_EQ(search.npcSelection().m_kind, entry.kind);
+        EXPECT_EQ(search.npcSelection().m_text, entry.text);
+    }
+}
+
+TEST_F(DepotSearchView, ATraderWithoutCategoryOrNameSelectsTheAllCategoriesEntry)
+{
+    TDepotSearchWidgetController& search = openWidget();
+    QSignalSpy rowRequests(&search, &TDepotSearchWidgetController::categoryListSelectionRequest);
+    const QStringList traders = search.availableNPCs();
+    const int dara = int(traders.indexOf(QStringLiteral("Dara")));
+    ASSERT_GT(dara, 0) << traders.join(',').toStdString();
+    search.onNpcFilterWasSelected(dara, QString(), false, false, false, false, false);
+    EXPECT_EQ(search.currentCategoryId(), TDepotSearchWidgetController::ALL_CATEGORIES);
+    ASSERT_EQ(rowRequests.count(), 1);
+    // The category list has no entry 255 of its own: the row past its end.
+    EXPECT_EQ(rowRequests.at(0).at(0).toInt(), int(search.categories().size()));
+    // Dara buys the ten creature products.
+    EXPECT_EQ(search.searchList().rowCount(), 10);
+}
+
+TEST_F(DepotSearchView, ValuesFromQmlThatDoNotFitAreLoggedAndDoNothing)
+{
+    TDepotSearchWidgetController& search = openWidget();
+    m_pSession->getContainerProtocolMessageHandler()->handleDepotSearchDetailListMessage(peltDetails());
+    marok::test::TMessageCapture capture;
+    // 65676 would narrow to the pelt's 140.
+    for (const int typeId : {0, -1, 65536, 65676}) {
+        search.requestItemChosen(typeId, 0);
+        search.requestRetrieveFromStash(typeId);
+        search.onSearchedItemClicked(typeId, 0, int(Qt::RightButton), 0);
+    }
+    for (const int tier : {-1, 256})
+        search.requestItemChosen(BEAST_PELT, tier);
+    for (const int location : {-1, 3}) {
+        search.requestRetrieveFromDepotInbox(location);
+        search.slotClicked(location, 0, int(Qt::LeftButton), 0);
+    }
+    EXPECT_TRUE(m_published.empty());
+    EXPECT_EQ(search.selectedTypeId(), 0);
+    EXPECT_EQ(capture.messages(QtWarningMsg, "marok.gamewindow.depotsearch").size(), 14);
+}
+
+}  // namespace marok::gamewindow::test
