@@ -381,7 +381,9 @@ void TManageLootContainerDialogController::onTargetSelectionFinished()
 {
     m_awaitingTargetSelection = false;
     QQuickItem* pItem = dialogItem();
-    if (pItem != nullptr && !pItem->isVisible() && !m_pInvalidContainerMessage->isDialogOpen())
+    QQuickItem* pMessage = m_pInvalidContainerMessage->dialogItem();
+    const bool messageShown = pMessage != nullptr && pMessage->isVisible();
+    if (pItem != nullptr && !pItem->isVisible() && !messageShown)
         showDialog();
 }
 

@@ -125,6 +125,7 @@ public:
     using TGameserverGameSession::m_pPlayerMovementGameActionHandler;
     using TGameserverGameSession::m_pPlayerMovementIntentHandler;
     using TGameserverGameSession::m_pReceiveRoad;
+    using TGameserverGameSession::onMessageAtEndOfLoginRampUpReceived;
     using TGameserverGameSession::onPlayerCreatureAddedToCreatureStorage;
 
 protected:
