@@ -408,6 +408,14 @@ void TItemInfoDialogController::onInspectObjectDataReceived(
 {
     if (ClientWindow != marok::game::InspectionListWindowCyclopediaItemInfo)
         return;
+    // An answer to the request of an item chosen before arrives after the next choice when the
+    // server is slow: it would describe the wrong item until the next answer.
+    const auto& pAnswered = InspectObjectList.empty() ? nullptr : InspectObjectList.front().appearanceInstance;
+    if (pAnswered && pAnswered->getAppearanceType().m_id != m_selectedAppearanceTypeId) {
+        qDebug() << "The item information dropped a late inspection of object type"
+                 << pAnswered->getAppearanceType().m_id << "while showing" << m_selectedAppearanceTypeId;
+        return;
+    }
     TInspectObjectQMLData* pOld = m_pInspectData.data();
     m_pInspectData = nullptr;
     Q_EMIT inspectDataChanged();

@@ -21,6 +21,8 @@ public:
 
     // The lines since the last call, then forgotten.
     QStringList take();
+    // The lines since the last take, kept.
+    const QStringList& lines() const { return m_lines; }
 
 private:
     QStringList m_lines;

@@ -13,6 +13,7 @@
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
 #include "minimap/worldmapareadata.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
+#include "main/testwaits.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -105,6 +106,14 @@ protected:
     {
         QQuickItem* pText = findItem(dialog.dialogItem(), QStringLiteral("messageText"));
         return pText != nullptr ? pText->property("text").toString() : QString();
+    }
+    // The town's list is asked for once its choice has settled, a few milliseconds later (longer
+    // on a busy machine); it is no part of what the test checks next.
+    void awaitTownRequest()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pRequests->lines().isEmpty(); },
+                                    marok::test::waitLimitMilliseconds()));
+        m_pRequests->take();
     }
 
     std::unique_ptr<marok::gamewindow::test::TCyclopediaRequests> m_pRequests;
@@ -254,8 +263,7 @@ TEST_F(HousesTabTest, ABidIsConfirmedSentAndAnswered)
     sendHouses();
     tab().setTownFilter(QStringLiteral("Harbour"));
     tab().selectHouse(1001);
-    QTest::qWait(20);
-    m_pRequests->take();
+    awaitTownRequest();
     tab().onActionBidClicked(5000);
     const QString message = messageOf(tab().confirmDialog());
     EXPECT_TRUE(message.contains("Lantern Row 1") && message.contains("5,000") && message.contains("500"))
@@ -286,8 +294,7 @@ TEST_F(HousesTabTest, MovingOutSendsTheDaysServerSaveAndCancellingSendsNothing)
     tab().setTownFilter(QStringLiteral("Ashford"));
     proxy().setHouseTypeFilter(1);
     tab().selectHouse(1002);
-    QTest::qWait(20);
-    m_pRequests->take();
+    awaitTownRequest();
     tab().onActionMoveOutClicked(QDate(2024, 7, 1));
     answer(tab().confirmDialog(), "button1");
     EXPECT_TRUE(m_pRequests->take().isEmpty());

@@ -327,6 +327,30 @@ TEST_F(ItemInfoTabTest, OnlyTheCyclopediasInspectionAnswerReplacesTheLoadingText
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
+// A slow server answers the helm's request after the pelt was chosen: the page keeps waiting for
+// the pelt's answer, which it then shows.
+TEST_F(ItemInfoTabTest, AnInspectionOfAnItemChosenBeforeIsNotShown)
+{
+    open(0, BEAST_PELT);
+    const auto answer = [this](quint16 type, const QString& name) {
+        marok::gamewindow::TInspectObjectData data;
+        data.name = name;
+        data.details = {{QStringLiteral("Weight"), QStringLiteral("1.00 oz")}};
+        marok::appearances::TObjectAppearanceInstanceTypeID typeId;
+        typeId.typeId = type;
+        data.appearanceInstance = m_services.pAppearanceInstanceFactory->createObjectFromTypeID(typeId, {});
+        Q_EMIT m_pSession->getGameProtocolMessageHandler()->inspectObjectDataReceived(
+            {data}, marok::game::InspectionListWindowCyclopediaItemInfo);
+    };
+    answer(IRON_HELM, QStringLiteral("Iron Helm"));
+    EXPECT_EQ(inspectionText(), loadingText());
+    answer(BEAST_PELT, QStringLiteral("Beast Pelt"));
+    const auto* pData = qobject_cast<marok::gamewindow::TInspectObjectQMLData*>(tab().inspectData());
+    ASSERT_NE(pData, nullptr);
+    EXPECT_TRUE(pData->getClipboardReadyText().startsWith(QStringLiteral("Beast Pelt")))
+        << pData->getClipboardReadyText().toStdString();
+}
+
 TEST_F(ItemInfoTabTest, ChangingBetweenClassifiedCategoriesStartsTheClassificationAnew)
 {
     open(0);
