@@ -11292,5 +11292,313 @@ Value: %2 each, %3 in all</translation>
         <source>managelootcontainer_invalid_container_text</source>
         <translation>Choose a container in your inventory, in an open container or in your depot. Corpses cannot collect loot.</translation>
     </message>
+    <message id="impact_caption">
+        <source>impact_caption</source>
+        <translation>Impact Analyser</translation>
+    </message>
+    <message id="impact_options_tooltip">
+        <source>impact_options_tooltip</source>
+        <translation>Options</translation>
+    </message>
+    <message id="impact_lenshelp">
+        <source>impact_lenshelp</source>
+        <translation>Shows the damage you dealt and the healing you did, in total, per second and by damage type.</translation>
+    </message>
+    <message id="impact_total_label">
+        <source>impact_total_label</source>
+        <translation>Total</translation>
+    </message>
+    <message id="impact_dps_abbreviation_label">
+        <source>impact_dps_abbreviation_label</source>
+        <translation>DPS</translation>
+    </message>
+    <message id="impact_hps_abbreviation_label">
+        <source>impact_hps_abbreviation_label</source>
+        <translation>HPS</translation>
+    </message>
+    <message id="impact_max_label">
+        <source>impact_max_label</source>
+        <translation>Max</translation>
+    </message>
+    <message id="impact_all_time_max">
+        <source>impact_all_time_max</source>
+        <translation>All-time max</translation>
+    </message>
+    <message id="impact_target_label">
+        <source>impact_target_label</source>
+        <translation>Target</translation>
+    </message>
+    <message id="impact_typed_damage_caption">
+        <source>impact_typed_damage_caption</source>
+        <translation>Damage types</translation>
+    </message>
+    <message id="impact_typed_damage">
+        <source>impact_typed_damage</source>
+        <translation>%1 (%2%)</translation>
+    </message>
+    <message id="impact_typed_no_data">
+        <source>impact_typed_no_data</source>
+        <translation>No data</translation>
+    </message>
+    <message id="impact_reset">
+        <source>impact_reset</source>
+        <translation>Reset data</translation>
+    </message>
+    <message id="impact_reset_all_time">
+        <source>impact_reset_all_time</source>
+        <translation>Reset all-time maximum</translation>
+    </message>
+    <message id="impact_show_recent_values">
+        <source>impact_show_recent_values</source>
+        <translation>Show recent values</translation>
+    </message>
+    <message id="impact_show_session_values">
+        <source>impact_show_session_values</source>
+        <translation>Show session values</translation>
+    </message>
+    <message id="impact_set_dps_target">
+        <source>impact_set_dps_target</source>
+        <translation>Set DPS target</translation>
+    </message>
+    <message id="impact_show_dps_gauge">
+        <source>impact_show_dps_gauge</source>
+        <translation>Show DPS gauge</translation>
+    </message>
+    <message id="impact_show_dps_graph">
+        <source>impact_show_dps_graph</source>
+        <translation>Show DPS graph</translation>
+    </message>
+    <message id="impact_set_hps_target">
+        <source>impact_set_hps_target</source>
+        <translation>Set HPS target</translation>
+    </message>
+    <message id="impact_show_hps_gauge">
+        <source>impact_show_hps_gauge</source>
+        <translation>Show HPS gauge</translation>
+    </message>
+    <message id="impact_show_hps_graph">
+        <source>impact_show_hps_graph</source>
+        <translation>Show HPS graph</translation>
+    </message>
+    <message id="impact_show_damage_types">
+        <source>impact_show_damage_types</source>
+        <translation>Show damage types</translation>
+    </message>
+    <message id="impact_dps_target_input_caption">
+        <source>impact_dps_target_input_caption</source>
+        <translation>DPS Target</translation>
+    </message>
+    <message id="impact_dps_target_input_description">
+        <source>impact_dps_target_input_description</source>
+        <translation>Enter the damage per second the gauge compares with:</translation>
+    </message>
+    <message id="impact_hps_target_input_caption">
+        <source>impact_hps_target_input_caption</source>
+        <translation>HPS Target</translation>
+    </message>
+    <message id="impact_hps_target_input_description">
+        <source>impact_hps_target_input_description</source>
+        <translation>Enter the healing per second the gauge compares with:</translation>
+    </message>
+    <message id="progress_caption">
+        <source>progress_caption</source>
+        <translation>XP Analyser</translation>
+    </message>
+    <message id="progress_options_tooltip">
+        <source>progress_options_tooltip</source>
+        <translation>Options</translation>
+    </message>
+    <message id="progress_base_xp_gain">
+        <source>progress_base_xp_gain</source>
+        <translation>Raw XP gain</translation>
+    </message>
+    <message id="progress_base_xp_per_hour_short">
+        <source>progress_base_xp_per_hour_short</source>
+        <translation>Raw XP/h</translation>
+    </message>
+    <message id="progress_xp_gain">
+        <source>progress_xp_gain</source>
+        <translation>XP gain</translation>
+    </message>
+    <message id="progress_xp_per_hour_short">
+        <source>progress_xp_per_hour_short</source>
+        <translation>XP/h</translation>
+    </message>
+    <message id="progress_time_to_next_level">
+        <source>progress_time_to_next_level</source>
+        <translation>Next level in</translation>
+    </message>
+    <message id="progress_xp_needed_for_next_level">
+        <source>progress_xp_needed_for_next_level</source>
+        <translation>%1 XP needed for the next level</translation>
+    </message>
+    <message id="progress_percent_to_next_level">
+        <source>progress_percent_to_next_level</source>
+        <translation>%1% of the level reached</translation>
+    </message>
+    <message id="progress_xp_per_hour_current">
+        <source>progress_xp_per_hour_current</source>
+        <translation>Current XP/h</translation>
+    </message>
+    <message id="progress_base_xp_per_hour_current">
+        <source>progress_base_xp_per_hour_current</source>
+        <translation>Current raw XP/h</translation>
+    </message>
+    <message id="progress_xp_per_hour_target">
+        <source>progress_xp_per_hour_target</source>
+        <translation>Target XP/h</translation>
+    </message>
+    <message id="progress_xp_graph_x">
+        <source>progress_xp_graph_x</source>
+        <translation>Minutes</translation>
+    </message>
+    <message id="progress_xp_graph_y">
+        <source>progress_xp_graph_y</source>
+        <translation>XP/h</translation>
+    </message>
+    <message id="progress_lenshelp_caption">
+        <source>progress_lenshelp_caption</source>
+        <translation>XP Analyser</translation>
+    </message>
+    <message id="progress_lenshelp">
+        <source>progress_lenshelp</source>
+        <translation>Shows the experience you gained, your experience per hour and the time until your next level.</translation>
+    </message>
+    <message id="progress_gaugetarget_caption">
+        <source>progress_gaugetarget_caption</source>
+        <translation>XP Target</translation>
+    </message>
+    <message id="progress_gaugetarget_description">
+        <source>progress_gaugetarget_description</source>
+        <translation>Enter the experience per hour the gauge compares with:</translation>
+    </message>
+    <message id="progress_reset">
+        <source>progress_reset</source>
+        <translation>Reset data</translation>
+    </message>
+    <message id="progress_show_base_xp">
+        <source>progress_show_base_xp</source>
+        <translation>Show raw XP</translation>
+    </message>
+    <message id="progress_set_gauge_target">
+        <source>progress_set_gauge_target</source>
+        <translation>Set XP/h target</translation>
+    </message>
+    <message id="progress_show_gauge">
+        <source>progress_show_gauge</source>
+        <translation>Show XP/h gauge</translation>
+    </message>
+    <message id="progress_show_graph">
+        <source>progress_show_graph</source>
+        <translation>Show XP/h graph</translation>
+    </message>
+    <message id="loottracker_caption">
+        <source>loottracker_caption</source>
+        <translation>Drop Tracker</translation>
+    </message>
+    <message id="loottracker_configure_tooltip">
+        <source>loottracker_configure_tooltip</source>
+        <translation>Set the value from which items are tracked automatically</translation>
+    </message>
+    <message id="loottracker_item_value">
+        <source>loottracker_item_value</source>
+        <translation>Value</translation>
+    </message>
+    <message id="loottracker_drops">
+        <source>loottracker_drops</source>
+        <translation>Drops</translation>
+    </message>
+    <message id="loottracker_tracked_since">
+        <source>loottracker_tracked_since</source>
+        <translation>Since</translation>
+    </message>
+    <message id="loottracker_monster_loot">
+        <source>loottracker_monster_loot</source>
+        <translation>%1</translation>
+    </message>
+    <message id="loottracker_drop_time">
+        <source>loottracker_drop_time</source>
+        <translation>%1</translation>
+    </message>
+    <message id="loottracker_track_new">
+        <source>loottracker_track_new</source>
+        <translation>Track new item</translation>
+    </message>
+    <message id="loottracker_lenshelp_caption">
+        <source>loottracker_lenshelp_caption</source>
+        <translation>Drop Tracker</translation>
+    </message>
+    <message id="loottracker_lenshelp">
+        <source>loottracker_lenshelp</source>
+        <translation>Lists the items you track, how often each dropped and who dropped it lately. Track an item on its page in the cyclopedia.</translation>
+    </message>
+    <message id="loottracker_remove_tracked">
+        <source>loottracker_remove_tracked</source>
+        <translation>Stop tracking this item</translation>
+    </message>
+    <message id="loottracker_remove_all_tracked">
+        <source>loottracker_remove_all_tracked</source>
+        <translation>Stop tracking all items</translation>
+    </message>
+    <message id="loottracker_valueinput_caption">
+        <source>loottracker_valueinput_caption</source>
+        <translation>Automatic Tracking</translation>
+    </message>
+    <message id="loottracker_valueinput_description">
+        <source>loottracker_valueinput_description</source>
+        <translation>Track every item worth more than this many gold coins:</translation>
+    </message>
+    <message id="partyhunt_caption">
+        <source>partyhunt_caption</source>
+        <translation>Party Hunt Analyser</translation>
+    </message>
+    <message id="partyhunt_loot_type_label">
+        <source>partyhunt_loot_type_label</source>
+        <translation>Loot type</translation>
+    </message>
+    <message id="partyhunt_loot_type_leader">
+        <source>partyhunt_loot_type_leader</source>
+        <translation>Leader prices</translation>
+    </message>
+    <message id="partyhunt_loot_type_market">
+        <source>partyhunt_loot_type_market</source>
+        <translation>Market prices</translation>
+    </message>
+    <message id="partyhunt_balance_details_tooltip">
+        <source>partyhunt_balance_details_tooltip</source>
+        <translation>Loot: %1, supplies: %2</translation>
+    </message>
+    <message id="partyhunt_balance_tooltip">
+        <source>partyhunt_balance_tooltip</source>
+        <translation>Loot minus supplies</translation>
+    </message>
+    <message id="partyhunt_over_limit_tooltip">
+        <source>partyhunt_over_limit_tooltip</source>
+        <translation>The values are too large to show in full</translation>
+    </message>
+    <message id="partyhunt_lenshelp_caption">
+        <source>partyhunt_lenshelp_caption</source>
+        <translation>Party Hunt Analyser</translation>
+    </message>
+    <message id="partyhunt_lenshelp">
+        <source>partyhunt_lenshelp</source>
+        <translation>Shows the shared hunt of your party as the server counts it: each member's loot, supplies, balance, damage and healing.</translation>
+    </message>
+    <message id="partyhunt_rest_for_group">
+        <source>partyhunt_rest_for_group</source>
+        <translation>Reset for the party</translation>
+    </message>
+    <message id="partyhunt_set_loot_type_market">
+        <source>partyhunt_set_loot_type_market</source>
+        <translation>Use market prices</translation>
+    </message>
+    <message id="partyhunt_set_loot_type_leader">
+        <source>partyhunt_set_loot_type_leader</source>
+        <translation>Use leader prices</translation>
+    </message>
+    <message id="partyhunt_rest_local">
+        <source>partyhunt_rest_local</source>
+        <translation>Reset</translation>
+    </message>
 </context>
 </TS>

@@ -543,6 +543,11 @@ bool TCreature::isPartyLeader() const
     return m_partyFlag == 1 || m_partyFlag == 4 || m_partyFlag == 6 || m_partyFlag == 8 || m_partyFlag == 10;
 }
 
+bool TCreature::isPartyMember() const
+{
+    return m_partyFlag >= 3 && m_partyFlag <= 10;
+}
+
 bool TCreature::isPartyLeaderOrSharingMember() const
 {
     return hasSharedExperienceState() || m_partyFlag == 1;

@@ -155,6 +155,8 @@ public:
     virtual void renewSequenceNumber();
     virtual void markAsPlayer();
     virtual bool isPartyLeader() const;
+    // In a party, as leader or member, whatever its shared-experience state (flags 3 to 10).
+    virtual bool isPartyMember() const;
     virtual bool isPartyLeaderOrSharingMember() const;
     virtual bool hasSharedExperienceState() const;
     virtual bool isSharingExperience() const;

@@ -31,6 +31,8 @@
 #include <QLoggingCategory>
 #include <QUuid>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include <vector>
@@ -206,8 +208,9 @@ void TCyclopediaProtocolMessageHandler::handlePartyHuntAnalyserMessage(
         member.inParty = stats.is_in_party();
         member.gain = stats.gain();
         member.waste = stats.waste();
-        member.damage = quint32(stats.damage());
-        member.healing = quint32(stats.healing());
+        // The figures show as 32-bit numbers: a larger one shows the largest, not its low bits.
+        member.damage = quint32(std::min<quint64>(stats.damage(), std::numeric_limits<quint32>::max()));
+        member.healing = quint32(std::min<quint64>(stats.healing(), std::numeric_limits<quint32>::max()));
         members.push_back(std::move(member));
     }
     TPartyMemberNames names;

@@ -199,6 +199,13 @@ bool TItemTrackingStorage::removeTrackedItem(quint16 type)
     return true;
 }
 
+void TItemTrackingStorage::removeAllTrackedItems()
+{
+    m_trackedItems.clear();
+    Q_EMIT configurationChangedFromUserInput();
+    clearRecentLootDrops();
+}
+
 std::vector<TDroppedLoot> TItemTrackingStorage::getRecentDrops(quint16 type) const
 {
     std::vector<TDroppedLoot> drops;

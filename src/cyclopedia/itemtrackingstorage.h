@@ -80,6 +80,8 @@ public:
     bool isItemTracked(quint16 type) const;
     virtual bool addTrackedItem(quint16 type, bool automatic, bool notify);
     virtual bool removeTrackedItem(quint16 type);
+    // Stops tracking every type and forgets their recent drops, telling both.
+    virtual void removeAllTrackedItems();
     // Newest first.
     std::vector<TDroppedLoot> getRecentDrops(quint16 type) const;
     const TTrackedItems& getTrackedItems() const { return m_trackedItems; }

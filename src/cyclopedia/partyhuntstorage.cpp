@@ -71,4 +71,17 @@ void TPartyHuntStorage::setPartyLeaderID(quint32 characterId)
     Q_EMIT partyLeaderIDChanged();
 }
 
+void TPartyHuntStorage::resetLocally()
+{
+    m_names.clear();
+    if (!m_members.empty()) {
+        m_members.clear();
+        recalculateTotals();
+        Q_EMIT partyHuntDataChanged();
+    }
+    setLootType(false);
+    setSessionStart(0);
+    setPartyLeaderID(0);
+}
+
 }  // namespace marok::cyclopedia

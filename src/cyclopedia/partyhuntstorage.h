@@ -17,7 +17,7 @@ struct TPartyMemberData
     quint64 gain = 0;
     quint64 waste = 0;
     qint64 balance = 0;
-    // The low 32 bits of what the server sends; they only show.
+    // What the server sends, held at the largest 32-bit value; they only show.
     quint32 damage = 0;
     quint32 healing = 0;
 
@@ -46,6 +46,9 @@ public:
     // True for the party leader's prices, false for average market prices.
     void setLootType(bool leaderPrices);
     void setPartyLeaderID(quint32 characterId);
+    // Forgets the shared hunt without asking the server: no members, market prices, no start and
+    // no leader, each told only when it changes.
+    void resetLocally();
 
     std::vector<TPartyMemberData> getPartyMembers() const { return m_members; }
     quint64 getTotalGain() const { return m_totalGain; }

@@ -14,7 +14,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcAnalysers, "marok.gamewindow.analysers")
 
 constexpr std::size_t ANALYSER_GRAPH_POINTS = 60;
-constexpr double ANALYSER_MAXIMUM_TARGET = 2147483647.0;
 
 QString analyserTwoDigits(qint64 value)
 {
@@ -88,7 +87,7 @@ quint32 clampedUnsigned32(double value)
     return analyserClampedUnsigned<quint32>(value);
 }
 
-std::optional<double> analyserGaugeTargetFromText(const QString& text)
+std::optional<double> analyserGaugeTargetFromText(const QString& text, double minimum, double maximum)
 {
     bool ok = false;
     const double target = text.trimmed().toDouble(&ok);
@@ -100,9 +99,13 @@ std::optional<double> analyserGaugeTargetFromText(const QString& text)
         qCWarning(lcAnalysers) << "Refused the gauge target" << text.left(40) << ": negative";
         return std::nullopt;
     }
-    if (target > ANALYSER_MAXIMUM_TARGET) {
-        qCInfo(lcAnalysers) << "The gauge target" << text.left(40) << "is held at" << ANALYSER_MAXIMUM_TARGET;
-        return ANALYSER_MAXIMUM_TARGET;
+    if (target > maximum) {
+        qCInfo(lcAnalysers) << "The gauge target" << text.left(40) << "is held at" << maximum;
+        return maximum;
+    }
+    if (target < minimum) {
+        qCInfo(lcAnalysers) << "The gauge target" << text.left(40) << "is raised to" << minimum;
+        return minimum;
     }
     return target;
 }

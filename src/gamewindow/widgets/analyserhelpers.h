@@ -48,8 +48,10 @@ double analyserFraction(quint64 part, quint64 total);
 quint64 clampedUnsigned64(double value);
 quint32 clampedUnsigned32(double value);
 
-// The gauge target a player typed: a finite number of at least 0, held at 2147483647 at most.
-// Nothing (and a log line naming the text) for anything else.
-std::optional<double> analyserGaugeTargetFromText(const QString& text);
+// The gauge target a player typed: a finite number of at least 0, held within [minimum, maximum]
+// so that it reads back the same after a restart. Nothing (and a log line naming the text) for
+// anything else.
+std::optional<double> analyserGaugeTargetFromText(const QString& text, double minimum = 0.0,
+                                                  double maximum = 2147483647.0);
 
 }  // namespace marok::gamewindow

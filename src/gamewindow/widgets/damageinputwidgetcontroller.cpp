@@ -2,15 +2,14 @@
 
 #include "cyclopedia/damageinputstorage.h"
 #include "game/characterconfigurationmanager.h"
-#include "game/damagetypenames.h"
 #include "game/igamesession.h"
 #include "gameactions/clipboardactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/trackers/trackermenus.h"
 #include "gamewindow/widgets/analyserhelpers.h"
+#include "gamewindow/widgets/typeddamagemodel.h"
 #include "shared/models/partialupdatevectorabstractlistmodel.h"
 #include "shared/text/numbertext.h"
-#include "uihelpers/gameimageurls.h"
 #include "uihelpers/texts.h"
 
 #include <QLoggingCategory>
@@ -23,19 +22,8 @@ Q_LOGGING_CATEGORY(lcDamageInput, "marok.gamewindow.damageinput")
 
 constexpr float DAMAGE_INPUT_SESSION_MINUTES = 60.0f;
 constexpr float DAMAGE_INPUT_RECENT_MINUTES = 4.0f;
-
-struct TDamageWithType
-{
-    quint32 type = 0;
-    quint32 value = 0;
-    double fraction = 0.0;
-
-    quint32 identifier() const { return type; }
-    bool operator==(const TDamageWithType& other) const
-    {
-        return type == other.type && value == other.value && fraction == other.fraction;
-    }
-};
+const char* const DAMAGE_INPUT_VALUE_ROLE_NAME = "damageValue";
+const char* const DAMAGE_INPUT_VALUE_STRING_ROLE_NAME = "damageValueString";
 
 struct TDamageWithSource
 {
@@ -50,56 +38,12 @@ struct TDamageWithSource
     }
 };
 
-enum EDamageTypeRole {
-    DAMAGE_TYPE_NAME_ROLE = Qt::UserRole + 1,
-    DAMAGE_TYPE_IMAGE_ROLE,
-    DAMAGE_TYPE_VALUE_ROLE,
-    DAMAGE_TYPE_VALUE_STRING_ROLE,
-    DAMAGE_TYPE_PERCENTAGE_ROLE,
-    DAMAGE_TYPE_IDENTIFIER_ROLE,
-};
-
 enum EDamageSourceRole {
     DAMAGE_SOURCE_NAME_ROLE = Qt::UserRole + 1,
     DAMAGE_SOURCE_VALUE_ROLE,
     DAMAGE_SOURCE_VALUE_STRING_ROLE,
     DAMAGE_SOURCE_PERCENTAGE_ROLE,
     DAMAGE_SOURCE_IDENTIFIER_ROLE,
-};
-
-class TDamageTypedModel : public ::shared::TPartialUpdateVectorAbstractListModel<TDamageWithType>
-{
-public:
-    QHash<int, QByteArray> roleNames() const override
-    {
-        return {{DAMAGE_TYPE_NAME_ROLE, "typeName"},
-                {DAMAGE_TYPE_IMAGE_ROLE, "typeImage"},
-                {DAMAGE_TYPE_VALUE_ROLE, "damageValue"},
-                {DAMAGE_TYPE_VALUE_STRING_ROLE, "damageValueString"},
-                {DAMAGE_TYPE_PERCENTAGE_ROLE, "percentageFromTotalString"},
-                {DAMAGE_TYPE_IDENTIFIER_ROLE, "typeIdentifier"}};
-    }
-
-protected:
-    QVariant entryData(const TDamageWithType& row, int role) const override
-    {
-        switch (role) {
-        case DAMAGE_TYPE_NAME_ROLE:
-            return game::translatedDamageTypeName(int(row.type));
-        case DAMAGE_TYPE_IMAGE_ROLE:
-            return shared::monsterResistIconUrl(int(row.type));
-        case DAMAGE_TYPE_VALUE_ROLE:
-            return row.value;
-        case DAMAGE_TYPE_VALUE_STRING_ROLE:
-            return shared::formatNumberWithThousandSeparators(row.value);
-        case DAMAGE_TYPE_PERCENTAGE_ROLE:
-            return analyserPercentageText(row.fraction);
-        case DAMAGE_TYPE_IDENTIFIER_ROLE:
-            return int(row.type);
-        default:
-            return {};
-        }
-    }
 };
 
 class TDamageSourceModel : public ::shared::TPartialUpdateVectorAbstractListModel<TDamageWithSource>
@@ -133,39 +77,6 @@ protected:
     }
 };
 
-// Largest damage first; ties by the identifier, ascending. Damage compares as unsigned, so a
-// value above the signed range still counts as the largest.
-template <typename TSourceModel, int ValueRole, int IdentifierRole>
-class TSortedDamageModel : public QSortFilterProxyModel
-{
-public:
-    TSortedDamageModel()
-    {
-        setSourceModel(&m_Source);
-        setDynamicSortFilter(true);
-        sort(0, Qt::AscendingOrder);
-    }
-    TSourceModel& source() { return m_Source; }
-
-protected:
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
-    {
-        const uint leftValue = left.data(ValueRole).toUInt();
-        const uint rightValue = right.data(ValueRole).toUInt();
-        if (leftValue != rightValue)
-            return leftValue > rightValue;
-        const QVariant leftId = left.data(IdentifierRole);
-        const QVariant rightId = right.data(IdentifierRole);
-        if (leftId.type() == QVariant::String)
-            return leftId.toString() < rightId.toString();
-        return leftId.toInt() < rightId.toInt();
-    }
-
-private:
-    TSourceModel m_Source;
-};
-
-using TSortedDamageTypedModel = TSortedDamageModel<TDamageTypedModel, DAMAGE_TYPE_VALUE_ROLE, DAMAGE_TYPE_IDENTIFIER_ROLE>;
 using TSortedDamageSourceModel = TSortedDamageModel<TDamageSourceModel, DAMAGE_SOURCE_VALUE_ROLE, DAMAGE_SOURCE_IDENTIFIER_ROLE>;
 
 QString sourceDisplayName(const cyclopedia::TDamageSource& source)
@@ -173,9 +84,9 @@ QString sourceDisplayName(const cyclopedia::TDamageSource& source)
     return source.name.isEmpty() ? qtTrId("damageinput_other_damage_source") : source.name;
 }
 
-std::vector<TDamageWithType> typedRows(const std::vector<std::pair<int, quint32>>& perType, quint64 reference)
+std::vector<TTypedDamage> typedRows(const std::vector<std::pair<int, quint32>>& perType, quint64 reference)
 {
-    std::vector<TDamageWithType> rows;
+    std::vector<TTypedDamage> rows;
     rows.reserve(perType.size());
     for (const auto& [type, value] : perType)
         rows.push_back({quint32(type), value, analyserFraction(value, reference)});
@@ -194,9 +105,9 @@ QString damageSummaryLine(const QAbstractItemModel& model, int row, int nameRole
         .arg(index.data(nameRole).toString(), index.data(valueRole).toString(), index.data(percentageRole).toString());
 }
 
-TDamageTypedModel& typedRowsOf(QSortFilterProxyModel& sorted)
+TTypedDamageModel& typedRowsOf(QSortFilterProxyModel& sorted)
 {
-    return static_cast<TSortedDamageTypedModel&>(sorted).source();
+    return static_cast<TSortedTypedDamageModel&>(sorted).source();
 }
 
 TDamageSourceModel& sourceRowsOf(QSortFilterProxyModel& sorted)
@@ -214,9 +125,9 @@ TDamageInputWidgetController::TDamageInputWidgetController(QQuickItem* pGameWind
           widgetContentOptionsAccess(&config::TSidebarOptions::damageInputAnalyserWidgetOptionsChanged,
                                      &config::TSidebarOptions::getDamageInputAnalyserWidgetOptions,
                                      &config::TSidebarOptions::setDamageInputAnalyserWidgetOptions))
-    , m_pTypes(std::make_unique<TSortedDamageTypedModel>())
+    , m_pTypes(std::make_unique<TSortedTypedDamageModel>(DAMAGE_INPUT_VALUE_ROLE_NAME, DAMAGE_INPUT_VALUE_STRING_ROLE_NAME))
     , m_pSources(std::make_unique<TSortedDamageSourceModel>())
-    , m_pTypesFromSource(std::make_unique<TSortedDamageTypedModel>())
+    , m_pTypesFromSource(std::make_unique<TSortedTypedDamageModel>(DAMAGE_INPUT_VALUE_ROLE_NAME, DAMAGE_INPUT_VALUE_STRING_ROLE_NAME))
 {
     publishControllerToItem();
 }
@@ -431,7 +342,7 @@ QString TDamageInputWidgetController::summaryText() const
                       qtTrId("damageinput_damagetype_caption")};
     const QAbstractItemModel& types = *m_pTypes;
     for (int row = 0; row < types.rowCount(); ++row)
-        lines.append(damageSummaryLine(types, row, DAMAGE_TYPE_NAME_ROLE, DAMAGE_TYPE_VALUE_STRING_ROLE, DAMAGE_TYPE_PERCENTAGE_ROLE));
+        lines.append(damageSummaryLine(types, row, TYPED_DAMAGE_NAME_ROLE, TYPED_DAMAGE_VALUE_STRING_ROLE, TYPED_DAMAGE_PERCENTAGE_ROLE));
     if (types.rowCount() == 0)
         lines.append(qtTrId("damageinput_nodata"));
     lines.append(qtTrId("damageinput_damagesource_caption"));
@@ -444,7 +355,7 @@ QString TDamageInputWidgetController::summaryText() const
     if (detail.rowCount() > 0) {
         lines.append(m_DetailedDamageSource);
         for (int row = 0; row < detail.rowCount(); ++row)
-            lines.append(damageSummaryLine(detail, row, DAMAGE_TYPE_NAME_ROLE, DAMAGE_TYPE_VALUE_STRING_ROLE, DAMAGE_TYPE_PERCENTAGE_ROLE));
+            lines.append(damageSummaryLine(detail, row, TYPED_DAMAGE_NAME_ROLE, TYPED_DAMAGE_VALUE_STRING_ROLE, TYPED_DAMAGE_PERCENTAGE_ROLE));
     }
     return lines.join(QLatin1Char('\n'));
 }

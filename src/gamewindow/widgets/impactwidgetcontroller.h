@@ -1,19 +1,152 @@
 #pragma once
 
+#include "gamewindow/widgets/analyserpremium.h"
 #include "gamewindow/widgets/contentoptionswidgetcontroller.h"
+#include "shared/connections/qtconnectionmanager.h"
+
+#include <QSortFilterProxyModel>
+#include <QVariantList>
+
+#include <memory>
+
+namespace marok::cyclopedia {
+class TImpactStorage;
+struct TImpactData;
+}  // namespace marok::cyclopedia
 
 namespace marok::gamewindow {
 
-// The sidebar widget of the damage and healing the character dealt. For now it shows its caption and keeps its size.
-class TImpactWidgetController : public TContentOptionsWidgetController
+class TGenericEnterTextDialogController;
+
+// The sidebar widget of the damage the character dealt and the healing it did, for the session
+// or the recent window: totals, rates per second, the all-time largest hit and heal, the damage
+// per type, and with premium a gauge against the player's target and a graph of each. A view
+// over the character's impact storage, which also keeps the widget's switches and targets.
+class TImpactWidgetController
+    : public TContentOptionsWidgetController
+    , public IPremiumAnalyserWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QString damageSumString READ damageSumString NOTIFY damageValuesChanged FINAL)
+    Q_PROPERTY(QString maxDpsString READ maxDpsString NOTIFY damageValuesChanged FINAL)
+    Q_PROPERTY(double damagePerSecond READ damagePerSecond NOTIFY sessionLengthChanged FINAL)
+    Q_PROPERTY(QString dpsString READ dpsString NOTIFY sessionLengthChanged FINAL)
+    Q_PROPERTY(bool isDpsGaugeVisible READ isDpsGaugeVisible NOTIFY optionsChanged FINAL)
+    Q_PROPERTY(double dpsTargetValue READ dpsTargetValue NOTIFY optionsChanged FINAL)
+    Q_PROPERTY(QString dpsTargetValueString READ dpsTargetValueString NOTIFY optionsChanged FINAL)
+    Q_PROPERTY(bool isDpsGraphVisible READ isDpsGraphVisible NOTIFY optionsChanged FINAL)
+    Q_PROPERTY(double dpsGraphMaxY READ dpsGraphMaxY NOTIFY graphValuesChanged FINAL)
+    Q_PROPERTY(QVariantList dpsGraphData READ dpsGraphData NOTIFY graphValuesChanged FINAL)
+    Q_PROPERTY(QString damageAllTimeMaxString READ damageAllTimeMaxString NOTIFY allTimeValuesChanged FINAL)
+    Q_PROPERTY(bool isDamageTypesVisible READ isDamageTypesVisible NOTIFY optionsChanged FINAL)
+    Q_PROPERTY(QString healingSumString READ healingSumString NOTIFY healingValuesChanged FINAL)
+    Q_PROPERTY(QString maxHpsString READ maxHpsString NOTIFY healingValuesChanged FINAL)
+    Q_PROPERTY(double healingPerSecond READ healingPerSecond NOTIFY sessionLengthChanged FINAL)
+    Q_PROPERTY(QString hpsString READ hpsString NOTIFY sessionLengthChanged FINAL)
+    Q_PROPERTY(bool isHpsGaugeVisible READ isHpsGaugeVisible NOTIFY optionsChanged FINAL)
+    Q_PROPERTY(double hpsTargetValue READ hpsTargetValue NOTIFY optionsChanged FINAL)
+    Q_PROPERTY(QString hpsTargetValueString READ hpsTargetValueString NOTIFY optionsChanged FINAL)
+    Q_PROPERTY(bool isHpsGraphVisible READ isHpsGraphVisible NOTIFY optionsChanged FINAL)
+    Q_PROPERTY(double hpsGraphMaxY READ hpsGraphMaxY NOTIFY graphValuesChanged FINAL)
+    Q_PROPERTY(QVariantList hpsGraphData READ hpsGraphData NOTIFY graphValuesChanged FINAL)
+    Q_PROPERTY(QString healingAllTimeMaxString READ healingAllTimeMaxString NOTIFY allTimeValuesChanged FINAL)
+    Q_PROPERTY(QObject* typedDamageModel READ typedDamageModel CONSTANT FINAL)
+    Q_PROPERTY(bool showSessionValues READ showSessionValues NOTIFY optionsChanged FINAL)
 
 public:
     static const char* const WIDGET_URL;
 
     TImpactWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine);
     ~TImpactWidgetController() override;
+
+    void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
+    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage) override;
+
+    QString damageSumString() const;
+    QString maxDpsString() const;
+    double damagePerSecond() const;
+    QString dpsString() const;
+    bool isDpsGaugeVisible() const;
+    double dpsTargetValue() const;
+    QString dpsTargetValueString() const;
+    bool isDpsGraphVisible() const;
+    double dpsGraphMaxY() const { return m_DpsGraphMaximum; }
+    QVariantList dpsGraphData() const { return m_DpsGraphPoints; }
+    QString damageAllTimeMaxString() const;
+    bool isDamageTypesVisible() const;
+    QString healingSumString() const;
+    QString maxHpsString() const;
+    double healingPerSecond() const;
+    QString hpsString() const;
+    bool isHpsGaugeVisible() const;
+    double hpsTargetValue() const;
+    QString hpsTargetValueString() const;
+    bool isHpsGraphVisible() const;
+    double hpsGraphMaxY() const { return m_HpsGraphMaximum; }
+    QVariantList hpsGraphData() const { return m_HpsGraphPoints; }
+    QString healingAllTimeMaxString() const;
+    QObject* typedDamageModel() const;
+    bool showSessionValues() const;
+
+    TGenericEnterTextDialogController& dpsTargetDialog() const { return *m_pDpsTargetDialog; }
+    TGenericEnterTextDialogController& hpsTargetDialog() const { return *m_pHpsTargetDialog; }
+
+public Q_SLOTS:
+    void onShowContextMenu();
+    void onShowDpsGaugeContextMenu();
+    void setDesiredIsDpsGaugeVisible(bool Visible);
+    void onDpsTargetValueSelected(const QString& DpsTargetString);
+    void showDpsTargetSelectionDialog();
+    void onShowHpsGaugeContextMenu();
+    void setDesiredIsHpsGaugeVisible(bool Visible);
+    void onHpsTargetValueSelected(const QString& HpsTargetString);
+    void showHpsTargetSelectionDialog();
+    void onShowDpsGraphContextMenu();
+    void setDesiredIsDpsGraphVisible(bool Visible);
+    void onShowHpsGraphContextMenu();
+    void setDesiredIsHpsGraphVisible(bool Visible);
+
+Q_SIGNALS:
+    void damageValuesChanged();
+    void healingValuesChanged();
+    void allTimeValuesChanged();
+    void graphValuesChanged();
+    void sessionLengthChanged();
+    void optionsChanged();
+
+private Q_SLOTS:
+    void onGraphValuesChanged();
+    void onDamageValuesChanged();
+
+private:
+    // One of the two halves of the widget: damage ("dps") or healing ("hps").
+    struct TImpactSide;
+    static const TImpactSide DAMAGE_SIDE;
+    static const TImpactSide HEALING_SIDE;
+
+    std::shared_ptr<cyclopedia::TImpactStorage> storage() const;
+    bool hasPremium() const { return m_Premium.hasPremium(); }
+    bool isPremiumFeatureVisible(bool (cyclopedia::TImpactStorage::*desired)() const) const;
+    double modeValue(const cyclopedia::TImpactData& (cyclopedia::TImpactStorage::*data)() const,
+                     double (*pick)(const cyclopedia::TImpactData&, bool)) const;
+    void setPremiumFeature(void (cyclopedia::TImpactStorage::*set)(bool), bool visible);
+    void showTargetDialog(const TImpactSide& side);
+    void onTargetValueSelected(const TImpactSide& side, const QString& text);
+    void appendGaugeEntries(TContextMenuController& menu, const TImpactSide& side, bool premium);
+    void appendGraphEntries(TContextMenuController& menu, const TImpactSide& side, bool premium);
+    void showGroupMenu(void (TImpactWidgetController::*append)(TContextMenuController&, const TImpactSide&, bool),
+                       const TImpactSide& side);
+    void reset();
+
+    ::shared::TQtConnectionManager m_DialogConnections;
+    std::shared_ptr<TGenericEnterTextDialogController> m_pDpsTargetDialog;
+    std::shared_ptr<TGenericEnterTextDialogController> m_pHpsTargetDialog;
+    TAnalyserPremium m_Premium;
+    double m_DpsGraphMaximum = 1.0;
+    QVariantList m_DpsGraphPoints;
+    double m_HpsGraphMaximum = 1.0;
+    QVariantList m_HpsGraphPoints;
+    std::unique_ptr<QSortFilterProxyModel> m_pTypedDamage;
 };
 
 }  // namespace marok::gamewindow

@@ -6,13 +6,11 @@
 #include "game/igamesession.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/contextmenu/contextmenuentryitem.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/trackers/trackermenus.h"
 #include "gamewindow/widgets/analyserhelpers.h"
 #include "gamewindow/widgets/qmlgainwastemodel.h"
 #include "shared/text/multilengthnumbertext.h"
-#include "store/storegameactions.h"
 
 #include <QLoggingCategory>
 
@@ -99,7 +97,6 @@ TLootAndWasteWidgetController::TLootAndWasteWidgetController(EWidgetKind kind, Q
 TLootAndWasteWidgetController::~TLootAndWasteWidgetController()
 {
     m_DialogConnections.disconnectAll();
-    disconnect(m_PremiumConnection);
 }
 
 const TGainWasteSide& TLootAndWasteWidgetController::side() const
@@ -148,17 +145,13 @@ void TLootAndWasteWidgetController::connectToGameSession(const std::shared_ptr<g
 
 void TLootAndWasteWidgetController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    disconnect(m_PremiumConnection);
-    m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
-    if (m_pPremiumTimeStorage)
-        m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
-                                      &TLootAndWasteWidgetController::characterBasedWidgetOptionsChanged);
+    m_Premium.set(std::move(pPremiumTimeStorage), this, [this] { Q_EMIT characterBasedWidgetOptionsChanged(); });
     Q_EMIT characterBasedWidgetOptionsChanged();
 }
 
 bool TLootAndWasteWidgetController::hasPremium() const
 {
-    return m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium();
+    return m_Premium.hasPremium();
 }
 
 QString TLootAndWasteWidgetController::gainWasteValueString() const
@@ -286,14 +279,13 @@ void TLootAndWasteWidgetController::setGraphVisible(bool visible)
 
 void TLootAndWasteWidgetController::openPremiumStore()
 {
-    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionOpenStore>(
-        store::TStoreOpenParameters::openByCategoryType(0, 0)));
+    Q_EMIT publishGameAction(premiumStoreAction());
 }
 
 void TLootAndWasteWidgetController::requestConfigurationContextMenu()
 {
     const auto pStorage = storage();
-    if (!pStorage || !m_pPremiumTimeStorage) {
+    if (!pStorage || !m_Premium.storage()) {
         qCInfo(lcLootAndWaste) << "No analyser menu without a game session and premium time storage";
         return;
     }
@@ -305,18 +297,10 @@ void TLootAndWasteWidgetController::requestConfigurationContextMenu()
     pMenu->addSeparator();
     if (premium)
         addMenuEntry(*pMenu, text("set_gauge_target"), this, [this] { showTargetDialog(); });
-    const QString premiumHint = premium ? QString() : qtTrId("context_premium_feature");
     auto addPremiumToggle = [&](const char* suffix, bool checked, void (TLootAndWasteWidgetController::*store)(bool)) {
-        TContextMenuEntryItem* pEntry = pMenu->addEntry(text(suffix), premiumHint);
-        pEntry->setCheckable(true);
-        pEntry->setChecked(checked);
-        connect(pEntry, &TContextMenuEntryItem::toggled, this, [this, premium, store](bool Checked) {
-            // Premium counts as it was when the menu opened.
-            if (premium)
-                (this->*store)(Checked);
-            else
-                openPremiumStore();
-        });
+        addPremiumToggleMenuEntry(
+            *pMenu, text(suffix), checked, premium, this, [this, store](bool Checked) { (this->*store)(Checked); },
+            [this] { openPremiumStore(); });
     };
     addPremiumToggle("show_gauge", ((*pStorage).*side().gaugeVisible)(),
                      &TLootAndWasteWidgetController::setGaugeVisible);

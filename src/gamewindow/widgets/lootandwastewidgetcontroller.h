@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamewindow/widgets/analyserpremium.h"
 #include "gamewindow/widgets/contentoptionswidgetcontroller.h"
 #include "shared/connections/qtconnectionmanager.h"
 
@@ -25,7 +26,9 @@ struct TGainWasteSide;
 // over its own side of the character's gain and waste storage with its own options. It shows the
 // side's total and value per hour, the items of the last hour, and with premium a gauge against
 // the player's target and a graph of the last hour.
-class TLootAndWasteWidgetController : public TContentOptionsWidgetController
+class TLootAndWasteWidgetController
+    : public TContentOptionsWidgetController
+    , public IPremiumAnalyserWidget
 {
     Q_OBJECT
     Q_PROPERTY(int widgetKind READ widgetKind CONSTANT)
@@ -54,7 +57,7 @@ public:
     ~TLootAndWasteWidgetController() override;
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
-    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage) override;
 
     int widgetKind() const { return m_Kind; }
     QString gainWasteValueString() const;
@@ -105,8 +108,7 @@ private:
     EWidgetKind m_Kind;
     ::shared::TQtConnectionManager m_DialogConnections;
     std::shared_ptr<TGenericEnterTextDialogController> m_pTargetDialog;
-    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-    QMetaObject::Connection m_PremiumConnection;
+    TAnalyserPremium m_Premium;
     std::unique_ptr<TQmlGainWasteModel> m_pItems;
     QVariantList m_GraphPoints;
     double m_GraphMaximum = 1.0;

@@ -1,19 +1,66 @@
 #pragma once
 
 #include "gamewindow/widgets/contentoptionswidgetcontroller.h"
+#include "shared/connections/qtconnectionmanager.h"
+
+#include <QList>
+
+#include <memory>
+
+namespace marok::cyclopedia {
+class TItemTrackingStorage;
+struct TDroppedLoot;
+struct TTrackedItem;
+}  // namespace marok::cyclopedia
 
 namespace marok::gamewindow {
 
-// The sidebar widget of the tracked drops of the hunt. For now it shows its caption and keeps its size.
+class TGenericEnterTextDialogController;
+class TQmlTrackedItem;
+
+// The sidebar widget of the tracked items: each with its value, its drops since tracking began
+// and its recent drops with who dropped them. Its row menu stops tracking one or all items; its
+// configuration button edits the value from which items are tracked automatically. A view over
+// the character's item tracking storage; a drop of a tracked item makes the widget flash.
 class TLootTrackingWidgetController : public TContentOptionsWidgetController
 {
     Q_OBJECT
+    Q_PROPERTY(QList<QObject*> trackedItems READ trackedItems NOTIFY trackedItemsChanged FINAL)
 
 public:
     static const char* const WIDGET_URL;
+    static constexpr int ITEM_INFO_CYCLOPEDIA_TAB = 0;
 
     TLootTrackingWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine);
     ~TLootTrackingWidgetController() override;
+
+    void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
+
+    QList<QObject*> trackedItems() const { return m_TrackedItems; }
+    TGenericEnterTextDialogController& valueDialog() const { return *m_pValueDialog; }
+
+    Q_INVOKABLE void requestOpenItemInfoDialog();
+    Q_INVOKABLE void requestContextMenu(int TrackedItemIndex);
+    Q_INVOKABLE void requestConfigurationMenu();
+
+Q_SIGNALS:
+    void trackedItemsChanged();
+
+private Q_SLOTS:
+    void onCharacterConfigurationLoaded();
+    void onItemDropTracked(const marok::cyclopedia::TTrackedItem& TrackedItem,
+                           const marok::cyclopedia::TDroppedLoot& DroppedLoot);
+    void onRecentLootDropsChanged();
+    void onAutoTrackLootValueChanged(const QString& LootValueInputString);
+
+private:
+    std::shared_ptr<cyclopedia::TItemTrackingStorage> storage() const;
+    void rebuildTrackedItems();
+    void setTrackedItems(QList<QObject*> items);
+
+    ::shared::TQtConnectionManager m_DialogConnections;
+    std::shared_ptr<TGenericEnterTextDialogController> m_pValueDialog;
+    QList<QObject*> m_TrackedItems;
 };
 
 }  // namespace marok::gamewindow

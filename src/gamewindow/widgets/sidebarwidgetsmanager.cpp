@@ -14,7 +14,7 @@
 #include "gamewindow/widgets/analyticsselectorwidgetcontroller.h"
 #include "gamewindow/widgets/depotsearchwidgetcontroller.h"
 #include "gamewindow/widgets/imbuementtrackerwidgetcontroller.h"
-#include "gamewindow/widgets/lootandwastewidgetcontroller.h"
+#include "gamewindow/widgets/analyserpremium.h"
 #include "gamewindow/widgets/questtrackerwidgetcontroller.h"
 #include "gamewindow/widgets/skillswidgetcontroller.h"
 #include "gamewindow/widgets/vipwidgetcontroller.h"
@@ -315,8 +315,8 @@ void TSidebarWidgetsManager::openWidget(EWidgetType type, TWidgetKind& kind, TSi
     }
     if (type == WIDGET_SKILLS)
         giveSkillsWidgetThePremiumTimeStorage();
-    if (type == WIDGET_LOOT_ANALYSER || type == WIDGET_WASTE_ANALYSER)
-        giveLootAndWasteAnalysersThePremiumTimeStorage();
+    if (auto* pAnalyser = dynamic_cast<IPremiumAnalyserWidget*>(pRawWidget))
+        pAnalyser->setPremiumTimeStorage(m_pPremiumTimeStorage);
     // Widgets opened while the character logs in keep the size of their options.
     if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
         pRawWidget->maximize();
@@ -360,13 +360,13 @@ void TSidebarWidgetsManager::connectToPremiumTimeStorage(std::shared_ptr<game::T
     m_pBattleListStorage->setPremiumTimeStorage(m_pPremiumTimeStorage);
     giveAnalyticsSelectorThePremiumTimeStorage();
     giveSkillsWidgetThePremiumTimeStorage();
-    giveLootAndWasteAnalysersThePremiumTimeStorage();
+    giveAnalysersThePremiumTimeStorage();
 }
 
-void TSidebarWidgetsManager::giveLootAndWasteAnalysersThePremiumTimeStorage()
+void TSidebarWidgetsManager::giveAnalysersThePremiumTimeStorage()
 {
-    for (const EWidgetType type : {WIDGET_LOOT_ANALYSER, WIDGET_WASTE_ANALYSER}) {
-        if (auto* pAnalyser = qobject_cast<TLootAndWasteWidgetController*>(openWidget(type)))
+    for (const auto& widget : m_Widgets) {
+        if (auto* pAnalyser = dynamic_cast<IPremiumAnalyserWidget*>(widget.second.pWidget.get()))
             pAnalyser->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
 }

@@ -157,7 +157,7 @@ private:
     bool hasPremium() const;
     void giveAnalyticsSelectorThePremiumTimeStorage();
     void giveSkillsWidgetThePremiumTimeStorage();
-    void giveLootAndWasteAnalysersThePremiumTimeStorage();
+    void giveAnalysersThePremiumTimeStorage();
     void onHuntingSessionAnalyserLosingPremium();
     bool canSaveLayout() const;
     void storeLayout();

@@ -93,7 +93,8 @@ TEST(PartyHunt, TheServersFiguresGiveBalancesAndTotals)
     ASSERT_EQ(members.size(), 3u);
     EXPECT_EQ(members[0].name, QStringLiteral("Ayla"));
     EXPECT_EQ(members[0].balance, -150);
-    EXPECT_EQ(members[0].damage, 5u);
+    // Beyond 32 bits the largest value shows, not the low bits.
+    EXPECT_EQ(members[0].damage, 4294967295u);
     EXPECT_EQ(members[1].balance, 1000);
     EXPECT_EQ(members[2].name, qtTrId("dummy_unknown"));
     EXPECT_NE(members[2].name, QStringLiteral("dummy_unknown"));

@@ -74,20 +74,22 @@ protected:
         m_services.pItemPriceStorage =
             std::make_shared<cyclopedia::TItemPriceStorage>(m_services.pAppearancesManager, nullptr);
         m_services.pClock->setMilliseconds(1000);
+    }
 
+    // The server with the bodies it sends after the login and its answers, and the premium
+    // character's session on it, its widgets' actions going to the session.
+    void startLive(const QJsonArray& bodies, const QJsonArray& answers, bool withWorldEntry = false)
+    {
         const QString modulus = m_server.makeKeyPair();
         ASSERT_FALSE(modulus.isEmpty());
-        QJsonArray bodies;
-        for (const char* body : ANALYSERS_LIVE_BODIES)
-            bodies.append(QString::fromLatin1(body));
-        ASSERT_TRUE(m_server.start(QJsonObject{
-            {"outcome", "success"},
-            {"scripted_bodies", bodies},
-            {"answers", QJsonArray{QJsonObject{{"on", "d1"},
-                                               {"bodies", QJsonArray{QString::fromLatin1(ANALYSERS_LIVE_PRICES)}},
-                                               {"once", true}}}},
-            {"expect", QJsonObject{{"session_key", ANALYSERS_LIVE_SESSION_KEY},
-                                   {"character_name", ANALYSERS_LIVE_CHARACTER}}}}));
+        QJsonObject configuration{{"outcome", "success"},
+                                  {"scripted_bodies", bodies},
+                                  {"answers", answers},
+                                  {"expect", QJsonObject{{"session_key", ANALYSERS_LIVE_SESSION_KEY},
+                                                         {"character_name", ANALYSERS_LIVE_CHARACTER}}}};
+        if (withWorldEntry)
+            configuration.insert("world_entry", QJsonObject{{"player_creature", true}});
+        ASSERT_TRUE(m_server.start(configuration));
         m_pLive = std::make_shared<marok::test::TLiveSession>(m_services);
         m_pLive->initialize(marok::test::loopbackMetaInfo(m_server, modulus, ANALYSERS_LIVE_SESSION_KEY,
                                                           ANALYSERS_LIVE_CHARACTER));
@@ -172,6 +174,13 @@ protected:
 
 TEST_F(AnalysersLiveViewTest, AHuntFromTheServerShowsInTheFourAnalysersAndIsSavedAsTextAndJson)
 {
+    QJsonArray bodies;
+    for (const char* body : ANALYSERS_LIVE_BODIES)
+        bodies.append(QString::fromLatin1(body));
+    ASSERT_NO_FATAL_FAILURE(startLive(bodies, QJsonArray{QJsonObject{
+                                                  {"on", "d1"},
+                                                  {"bodies", QJsonArray{QString::fromLatin1(ANALYSERS_LIVE_PRICES)}},
+                                                  {"once", true}}}));
     auto& hunt = open<THuntingSessionWidgetController>(WIDGET_HUNTING_SESSION_ANALYSER);
     auto& damageInput = open<TDamageInputWidgetController>(WIDGET_DAMAGE_INPUT_ANALYSER);
     connectAndTick();
@@ -277,6 +286,7 @@ TEST_F(AnalysersLiveViewTest, AHuntFromTheServerShowsInTheFourAnalysersAndIsSave
     choose("huntinganalyser_save_data_to_json");
     EXPECT_EQ(m_told.size(), 3);
 }
+
 
 }  // namespace analyserslive_view_test
 

@@ -1,0 +1,66 @@
+#include "gamewindow/widgets/partyhuntmemberslistmodel.h"
+
+namespace marok::gamewindow {
+
+QHash<int, QByteArray> TPartyHuntMembersListModel::roleNames() const
+{
+    return {{CHARACTER_ID_ROLE, "characterID"}, {NAME_ROLE, "name"},       {IS_IN_PARTY_ROLE, "isInParty"},
+            {GAIN_ROLE, "gain"},                {WASTE_ROLE, "waste"},     {BALANCE_ROLE, "balance"},
+            {DAMAGE_ROLE, "damage"},            {HEALING_ROLE, "healing"}, {IS_LEADER_ROLE, "isLeader"}};
+}
+
+QVariant TPartyHuntMembersListModel::entryData(const cyclopedia::TPartyMemberData& row, int role) const
+{
+    switch (role) {
+    case CHARACTER_ID_ROLE:
+        return uint(row.characterId);
+    case NAME_ROLE:
+        return row.name;
+    case IS_IN_PARTY_ROLE:
+        return row.inParty;
+    case GAIN_ROLE:
+        return qulonglong(row.gain);
+    case WASTE_ROLE:
+        return qulonglong(row.waste);
+    case BALANCE_ROLE:
+        return qlonglong(row.balance);
+    case DAMAGE_ROLE:
+        return uint(row.damage);
+    case HEALING_ROLE:
+        return uint(row.healing);
+    case IS_LEADER_ROLE:
+        return row.characterId == m_LeaderId;
+    default:
+        return {};
+    }
+}
+
+void TPartyHuntMembersListModel::setLeaderId(quint32 leaderId)
+{
+    if (leaderId == m_LeaderId)
+        return;
+    m_LeaderId = leaderId;
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {IS_LEADER_ROLE});
+}
+
+TPartyHuntMembersListModelSortFilterProxy::TPartyHuntMembersListModelSortFilterProxy()
+{
+    setSourceModel(&m_Members);
+    setDynamicSortFilter(true);
+    sort(0, Qt::AscendingOrder);
+}
+
+bool TPartyHuntMembersListModelSortFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    return sourceModel()->index(sourceRow, 0, sourceParent).isValid();
+}
+
+bool TPartyHuntMembersListModelSortFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    return QString::compare(left.data(TPartyHuntMembersListModel::NAME_ROLE).toString(),
+                            right.data(TPartyHuntMembersListModel::NAME_ROLE).toString(), Qt::CaseInsensitive)
+        < 0;
+}
+
+}  // namespace marok::gamewindow

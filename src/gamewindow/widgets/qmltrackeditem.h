@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace marok::appearances {
+class TAppearanceInstance;
+}
+namespace marok::cyclopedia {
+struct TDroppedLoot;
+struct TTrackedItem;
+}  // namespace marok::cyclopedia
+
+namespace marok::gamewindow {
+
+// One recent drop of a tracked item as the loot tracker shows it under the item's row: who
+// dropped how many, and when.
+class TQmlDroppedLoot : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString monsterName READ monsterName CONSTANT FINAL)
+    Q_PROPERTY(QString dropCountString READ dropCountString CONSTANT FINAL)
+    Q_PROPERTY(QString dropTimestamp READ dropTimestamp CONSTANT FINAL)
+    Q_PROPERTY(uint creatureOutfitId READ creatureOutfitId CONSTANT FINAL)
+    Q_PROPERTY(QColor creatureHeadColor READ creatureHeadColor CONSTANT FINAL)
+    Q_PROPERTY(QColor creatureTorsoColor READ creatureTorsoColor CONSTANT FINAL)
+    Q_PROPERTY(QColor creatureLegsColor READ creatureLegsColor CONSTANT FINAL)
+    Q_PROPERTY(QColor creatureDetailColor READ creatureDetailColor CONSTANT FINAL)
+    Q_PROPERTY(bool creatureFirstAddOn READ creatureFirstAddOn CONSTANT FINAL)
+    Q_PROPERTY(bool creatureSecondAddOn READ creatureSecondAddOn CONSTANT FINAL)
+
+public:
+    explicit TQmlDroppedLoot(const cyclopedia::TDroppedLoot& drop);
+    ~TQmlDroppedLoot() override;
+
+    QString monsterName() const { return m_MonsterName; }
+    QString dropCountString() const { return m_DropCountString; }
+    QString dropTimestamp() const { return m_DropTimestamp; }
+    uint creatureOutfitId() const;
+    QColor creatureHeadColor() const;
+    QColor creatureTorsoColor() const;
+    QColor creatureLegsColor() const;
+    QColor creatureDetailColor() const;
+    bool creatureFirstAddOn() const;
+    bool creatureSecondAddOn() const;
+
+private:
+    QString m_MonsterName;
+    QString m_DropTimestamp;
+    QString m_DropCountString;
+    std::shared_ptr<appearances::TAppearanceInstance> m_pCreatureOutfit;
+};
+
+// One tracked item type in the loot tracker: its name and value, its drops since tracking began,
+// and its recent drops, newest first. It owns its drop objects; QML must not keep them across
+// lootDropsChanged.
+class TQmlTrackedItem : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int appearanceTypeID READ appearanceTypeID CONSTANT FINAL)
+    Q_PROPERTY(QString itemName READ itemName CONSTANT FINAL)
+    Q_PROPERTY(uint objectID READ objectID CONSTANT FINAL)
+    Q_PROPERTY(QString trackingStartTime READ trackingStartTime CONSTANT FINAL)
+    Q_PROPERTY(QString itemValueString READ itemValueString NOTIFY itemValueChanged FINAL)
+    Q_PROPERTY(int dropCount READ dropCount NOTIFY dropCountChanged FINAL)
+    Q_PROPERTY(QString dropCountString READ dropCountString NOTIFY dropCountChanged FINAL)
+    Q_PROPERTY(QList<QObject*> lootDrops READ lootDrops NOTIFY lootDropsChanged FINAL)
+
+public:
+    explicit TQmlTrackedItem(const cyclopedia::TTrackedItem& item);
+    ~TQmlTrackedItem() override;
+
+    int appearanceTypeID() const { return m_ObjectType; }
+    quint16 objectType() const { return m_ObjectType; }
+    QString itemName() const { return m_ItemName; }
+    uint objectID() const { return m_ObjectType; }
+    QString trackingStartTime() const { return m_TrackingStartTime; }
+    QString itemValueString() const;
+    int dropCount() const { return m_DropCount; }
+    QString dropCountString() const;
+    QList<QObject*> lootDrops() const { return m_LootDrops; }
+
+    void setDropCount(int count);
+    void setItemValue(quint64 value);
+    // Replaces the drop objects when the drops differ: the new ones are told first, the old ones
+    // go after. Unchanged drops keep their objects, so that a drop of another item redraws no row
+    // of this one.
+    void setLootDrops(const std::vector<cyclopedia::TDroppedLoot>& drops);
+
+Q_SIGNALS:
+    void dropCountChanged();
+    void lootDropsChanged();
+    void itemValueChanged();
+
+private:
+    quint16 m_ObjectType = 0;
+    QString m_ItemName;
+    quint64 m_ItemValue = 0;
+    int m_DropCount = 0;
+    QString m_TrackingStartTime;
+    QList<QObject*> m_LootDrops;
+    // What tells the shown drops apart: each drop's kill, time, count and monster.
+    std::vector<std::tuple<QUuid, quint32, quint32, QString>> m_DropKeys;
+};
+
+}  // namespace marok::gamewindow

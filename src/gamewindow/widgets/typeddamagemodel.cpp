@@ -1,0 +1,46 @@
+#include "gamewindow/widgets/typeddamagemodel.h"
+
+#include "game/damagetypenames.h"
+#include "gamewindow/widgets/analyserhelpers.h"
+#include "shared/text/numbertext.h"
+#include "uihelpers/gameimageurls.h"
+
+namespace marok::gamewindow {
+
+TTypedDamageModel::TTypedDamageModel(QByteArray valueRoleName, QByteArray valueStringRoleName)
+    : m_ValueRoleName(std::move(valueRoleName))
+    , m_ValueStringRoleName(std::move(valueStringRoleName))
+{
+}
+
+QHash<int, QByteArray> TTypedDamageModel::roleNames() const
+{
+    return {{TYPED_DAMAGE_NAME_ROLE, "typeName"},
+            {TYPED_DAMAGE_IMAGE_ROLE, "typeImage"},
+            {TYPED_DAMAGE_VALUE_ROLE, m_ValueRoleName},
+            {TYPED_DAMAGE_VALUE_STRING_ROLE, m_ValueStringRoleName},
+            {TYPED_DAMAGE_PERCENTAGE_ROLE, "percentageFromTotalString"},
+            {TYPED_DAMAGE_IDENTIFIER_ROLE, "typeIdentifier"}};
+}
+
+QVariant TTypedDamageModel::entryData(const TTypedDamage& row, int role) const
+{
+    switch (role) {
+    case TYPED_DAMAGE_NAME_ROLE:
+        return game::translatedDamageTypeName(int(row.type));
+    case TYPED_DAMAGE_IMAGE_ROLE:
+        return shared::monsterResistIconUrl(int(row.type));
+    case TYPED_DAMAGE_VALUE_ROLE:
+        return row.value;
+    case TYPED_DAMAGE_VALUE_STRING_ROLE:
+        return shared::formatNumberWithThousandSeparators(row.value);
+    case TYPED_DAMAGE_PERCENTAGE_ROLE:
+        return analyserPercentageText(row.fraction);
+    case TYPED_DAMAGE_IDENTIFIER_ROLE:
+        return int(row.type);
+    default:
+        return {};
+    }
+}
+
+}  // namespace marok::gamewindow

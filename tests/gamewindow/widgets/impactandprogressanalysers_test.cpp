@@ -1,0 +1,337 @@
+// The impact and progress analysers in the real sidebars with their real views, over the
+// character's real impact and progress storages: the figures and the damage per type they show,
+// the premium rule of their gauges and graphs, their target dialogs, the throttle of the
+// experience figures and the refill of the graph on a reset.
+#include "analyserwidgetsfixture.h"
+
+#include "cyclopedia/experiencechangetracker.h"
+#include "cyclopedia/impactstorage.h"
+#include "cyclopedia/progressstorage.h"
+#include "game/playerdata.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/dialogs/genericentertextdialogcontroller.h"
+#include "gamewindow/widgets/impactwidgetcontroller.h"
+#include "gamewindow/widgets/progresswidgetcontroller.h"
+#include "store/storegameactions.h"
+
+#include <QSignalSpy>
+#include <QVector2D>
+
+namespace marok::gamewindow::test {
+
+namespace impactandprogress_test {
+
+using namespace analyserwidgets_test;
+
+constexpr int FIRE = 1;
+constexpr int AGONY = 11;
+
+class ImpactAnalyserTest : public AnalyserWidgetsTest
+{
+protected:
+    void SetUp() override
+    {
+        AnalyserWidgetsTest::SetUp();
+        // The section as a character's first stored one gives it.
+        impact().fromJson(QJsonObject());
+    }
+    cyclopedia::TImpactStorage& impact() const { return *manager().getImpactStorage(); }
+    // The hits of one second, published by the storage's next refresh.
+    void dealAndRefresh(qint64 time = 1000)
+    {
+        impact().addDamage(500, FIRE, time);
+        impact().addDamage(500, FIRE, time);
+        impact().addDamage(200, AGONY, time);
+        impact().addHealing(300, time);
+        impact().update(time + 500);
+    }
+};
+
+TEST_F(ImpactAnalyserTest, ShowsTheSessionTotalsTheAllTimeMaximaAndTheTypesWithoutZerosAndAgony)
+{
+    impact().fromJson(QJsonObject{{"maxDamageImpact", 400}});
+    auto& analyser = open<TImpactWidgetController>(WIDGET_IMPACT_ANALYSER);
+    dealAndRefresh();
+
+    EXPECT_EQ(variants(analyser.damageSumString()), (QStringList{"1,200", "1 k", "1k"}));
+    EXPECT_EQ(shownValue(analyser, "impactTotal"), analyser.damageSumString());
+    EXPECT_EQ(analyser.damageAllTimeMaxString(), QStringLiteral("500"));
+    EXPECT_EQ(analyser.healingSumString(), QStringLiteral("300"));
+    EXPECT_EQ(column(analyser.typedDamageModel(), "typeIdentifier"), (std::vector<QString>{"1"}));
+    EXPECT_EQ(column(analyser.typedDamageModel(), "valueString"), (std::vector<QString>{"1,000"}));
+    EXPECT_EQ(column(analyser.typedDamageModel(), "percentageFromTotalString"), (std::vector<QString>{"83.3"}));
+    EXPECT_EQ(shownText(analyser, QStringLiteral("impactTypeValue")),
+              englishText("impact_typed_damage").arg("1,000", "83.3"));
+    // The graph's canvas paints on the next frame.
+    QTest::qWait(100);
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("impact_analyser"));
+
+    // The all-time entry clears the records, not the session.
+    analyser.onShowContextMenu();
+    choose("impact_reset_all_time");
+    EXPECT_EQ(analyser.damageAllTimeMaxString(), QStringLiteral("0"));
+    EXPECT_EQ(analyser.healingAllTimeMaxString(), QStringLiteral("0"));
+    EXPECT_EQ(variants(analyser.damageSumString()).first(), QStringLiteral("1,200"));
+}
+
+TEST_F(ImpactAnalyserTest, WithoutPremiumGaugesAndGraphsHideAndTheirEntriesOpenTheStore)
+{
+    auto& analyser = open<TImpactWidgetController>(WIDGET_IMPACT_ANALYSER);
+    struct TCase
+    {
+        bool premium;
+        bool desired;
+        bool shown;
+    };
+    for (const TCase& row : {TCase{true, true, true}, TCase{true, false, false}, TCase{false, true, false},
+                             TCase{false, false, false}}) {
+        m_pPremium->setPremiumData(row.premium, 0);
+        impact().setDesiredDpsGaugeVisible(row.desired);
+        impact().setDesiredHpsGaugeVisible(row.desired);
+        impact().setDesiredDpsGraphVisible(row.desired);
+        impact().setDesiredHpsGraphVisible(row.desired);
+        impact().setDesiredDamageTypesVisible(row.desired);
+        const std::vector<bool> shown{analyser.isDpsGaugeVisible(), analyser.isHpsGaugeVisible(),
+                                      analyser.isDpsGraphVisible(), analyser.isHpsGraphVisible()};
+        EXPECT_EQ(shown, std::vector<bool>(4, row.shown)) << row.premium << row.desired;
+        EXPECT_EQ(analyser.isDamageTypesVisible(), row.desired) << "the types need no premium";
+        EXPECT_EQ(findItem(analyser.getWidgetQuickItem(), QStringLiteral("impactGraph"))->isVisible(), row.shown);
+    }
+
+    analyser.onShowContextMenu();
+    EXPECT_EQ(sharedMenuTexts(),
+              englishTexts({"impact_reset", "impact_reset_all_time", "impact_show_session_values", "-",
+                            "impact_show_dps_gauge", "impact_show_dps_graph", "-", "impact_show_damage_types", "-",
+                            "impact_show_hps_gauge", "impact_show_hps_graph"}));
+    EXPECT_EQ(menuEntry("impact_show_dps_gauge")->shortcutString(), englishText("context_premium_feature"));
+    EXPECT_TRUE(menuEntry("impact_show_damage_types")->shortcutString().isEmpty());
+    impact().setDesiredHpsGraphVisible(true);
+    choose("impact_show_dps_gauge");
+    choose("impact_show_hps_graph");
+    analyser.setDesiredIsDpsGraphVisible(true);
+    ASSERT_EQ(publishedTypes(), (std::vector<int>{223, 223, 223}));
+    const auto* pStore = lastPublished<gameactions::TGameActionOpenStore>();
+    EXPECT_EQ(pStore->getParameters().openType, 1);
+    EXPECT_EQ(pStore->getParameters().categoryDeeplink, 0);
+    EXPECT_FALSE(impact().getDesiredDpsGaugeVisible());
+    EXPECT_TRUE(impact().getDesiredHpsGraphVisible());
+    EXPECT_FALSE(impact().getDesiredDpsGraphVisible());
+
+    // Premium starting shows the wished gauge at once, and the menu offers the targets.
+    impact().setDesiredDpsGaugeVisible(true);
+    QSignalSpy options(&analyser, &TImpactWidgetController::optionsChanged);
+    m_pPremium->setPremiumData(true, 0);
+    EXPECT_GE(options.count(), 1);
+    EXPECT_TRUE(findItem(analyser.getWidgetQuickItem(), QStringLiteral("impactGauge"))->isVisible());
+    analyser.onShowHpsGraphContextMenu();
+    EXPECT_EQ(sharedMenuTexts(), englishTexts({"impact_show_hps_graph"}));
+    click(analyser, "analyserGaugeMouseArea", Qt::RightButton);
+    EXPECT_EQ(sharedMenuTexts(), englishTexts({"impact_set_dps_target", "impact_show_dps_gauge"}));
+    choose("impact_show_dps_gauge");
+    EXPECT_FALSE(impact().getDesiredDpsGaugeVisible());
+}
+
+TEST_F(ImpactAnalyserTest, TheTargetDialogsTakeWholeNumbersWithinTheStoredRange)
+{
+    auto& analyser = open<TImpactWidgetController>(WIDGET_IMPACT_ANALYSER);
+    Q_EMIT analyser.dpsTargetDialog().textEntered(QStringLiteral("250"));
+    EXPECT_EQ(impact().getDpsGaugeTargetValue(), 250.0);
+    analyser.showDpsTargetSelectionDialog();
+    ASSERT_NE(analyser.dpsTargetDialog().dialogItem(), nullptr);
+    EXPECT_EQ(analyser.dpsTargetDialog().dialogItem()->property("enteredText").toString(), QStringLiteral("250"));
+    EXPECT_TRUE(analyser.dpsTargetDialog().dialogItem()->property("intOnly").toBool());
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("impact_target_dialog"));
+    analyser.dpsTargetDialog().closeDialog();
+
+    impact().setHpsGaugeTargetValue(99.9);
+    analyser.showHpsTargetSelectionDialog();
+    EXPECT_EQ(analyser.hpsTargetDialog().dialogItem()->property("enteredText").toString(), QStringLiteral("99"));
+    EXPECT_EQ(analyser.hpsTargetValueString(), QStringLiteral("100"));
+    analyser.hpsTargetDialog().closeDialog();
+
+    // A 0 is raised to the least the section loads, so that it reads back the same.
+    Q_EMIT analyser.hpsTargetDialog().textEntered(QStringLiteral("0"));
+    EXPECT_EQ(impact().getHpsGaugeTargetValue(), 0.1);
+    EXPECT_EQ(analyser.hpsTargetValueString(), QStringLiteral("1"));
+    for (const char* bad : {"abc", "-3", "inf", "nan"}) {
+        Q_EMIT analyser.dpsTargetDialog().textEntered(QString::fromLatin1(bad));
+        EXPECT_EQ(impact().getDpsGaugeTargetValue(), 250.0) << bad;
+    }
+    takeQmlWarnings();
+}
+
+TEST_F(ImpactAnalyserTest, TheResetStartsBothGraphsFromAYRangeOfOneAndTheModeSwitchesTheSpan)
+{
+    auto& analyser = open<TImpactWidgetController>(WIDGET_IMPACT_ANALYSER);
+    impact().addDamage(5000, FIRE, 1000);
+    impact().addHealing(3000, 1000);
+    impact().update(1500);
+    impact().update(6000);
+    ASSERT_GT(analyser.dpsGraphMaxY(), 1.0);
+    ASSERT_GT(analyser.hpsGraphMaxY(), 1.0);
+    ASSERT_EQ(analyser.dpsGraphData().size(), 60);
+    EXPECT_FLOAT_EQ(analyser.dpsGraphData().first().value<QVector2D>().x(), -4.0f);
+
+    analyser.onShowContextMenu();
+    choose("impact_reset");
+    EXPECT_EQ(analyser.dpsGraphMaxY(), 1.0);
+    EXPECT_EQ(analyser.hpsGraphMaxY(), 1.0);
+    EXPECT_EQ(analyser.damageSumString(), QStringLiteral("0"));
+
+    analyser.onShowContextMenu();
+    choose("impact_show_session_values");
+    EXPECT_TRUE(analyser.showSessionValues());
+    EXPECT_FLOAT_EQ(analyser.hpsGraphData().first().value<QVector2D>().x(), -60.0f);
+}
+
+TEST_F(ImpactAnalyserTest, WithoutASessionTheFiguresReadZeroAndTheMenuIsRefused)
+{
+    auto& analyser = open<TImpactWidgetController>(WIDGET_IMPACT_ANALYSER);
+    analyser.connectToGameSession(nullptr);
+    EXPECT_EQ(analyser.damageSumString(), QStringLiteral("0"));
+    EXPECT_EQ(analyser.dpsTargetValue(), 0.0);
+    EXPECT_FALSE(analyser.isDamageTypesVisible());
+    EXPECT_TRUE(analyser.dpsGraphData().isEmpty());
+    contextMenuControllerInstance->clearEntries();
+    analyser.onShowContextMenu();
+    EXPECT_TRUE(sharedMenuTexts().empty());
+    Q_EMIT analyser.dpsTargetDialog().textEntered(QStringLiteral("250"));
+    analyser.connectToGameSession(m_pSession);
+    EXPECT_NE(impact().getDpsGaugeTargetValue(), 250.0);
+}
+
+// --- the progress analyser -----------------------------------------------------------------------
+
+class ProgressAnalyserTest : public AnalyserWidgetsTest
+{
+protected:
+    void SetUp() override
+    {
+        AnalyserWidgetsTest::SetUp();
+        // The section as a character's first stored one gives it.
+        progress().fromJson(QJsonObject());
+    }
+    cyclopedia::TProgressStorage& progress() const { return *manager().getProgressStorage(); }
+    game::TPlayerData& player() const { return *m_pSession->getPlayerData(); }
+    // `actual` experience in the second at `time`, counted complete one second later.
+    void gain(quint64 actual, qint64 time)
+    {
+        progress().onExperienceGained(actual, actual, time);
+        progress().update(time + 1000);
+    }
+};
+
+TEST_F(ProgressAnalyserTest, ShowsTheRateTheTimeToTheNextLevelAndTheLevelsProgress)
+{
+    player().setLevel(8);
+    player().setExperience(4200);
+    player().setLevelPercent(40);
+    m_services.pClock->setMilliseconds(100000);
+    auto& analyser = open<TProgressWidgetController>(WIDGET_PROGRESS_ANALYSER);
+    gain(3600, 100000);
+    m_services.pClock->setMilliseconds(102000);
+    Q_EMIT progress().experienceDataChanged();
+
+    EXPECT_EQ(variants(analyser.xpPerHourString()).first(), QStringLiteral("28,768"));
+    EXPECT_EQ(variants(analyser.xpPerHourString()).mid(1), (QStringList{"29 k", "29k"}));
+    EXPECT_EQ(analyser.experiencePointsNeededForNextLevel(), QStringLiteral("2,200"));
+    EXPECT_EQ(analyser.timeToNextLevel(), englishText("time_minutes_short").arg(4));
+    EXPECT_DOUBLE_EQ(analyser.playerLevelProgress(), 0.4);
+    EXPECT_EQ(analyser.xpGaugeTargetValueString(), QStringLiteral("360,000"));
+    EXPECT_EQ(shownValue(analyser, "progressTimeToNextLevel"), analyser.timeToNextLevel());
+    // The graph's canvas paints on the next frame.
+    QTest::qWait(100);
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("progress_analyser"));
+
+    // A level so far away that the time reads beyond 5999 minutes, and no rate at all.
+    player().setLevel(100);
+    EXPECT_EQ(analyser.timeToNextLevel(), QStringLiteral("-"));
+    progress().reset();
+    EXPECT_EQ(analyser.timeToNextLevel(), QStringLiteral("-"));
+}
+
+TEST_F(ProgressAnalyserTest, TheFiguresFollowAtMostEvery50MsEverySecondAndEveryTenSeconds)
+{
+    m_services.pClock->setMilliseconds(50000);
+    auto& analyser = open<TProgressWidgetController>(WIDGET_PROGRESS_ANALYSER);
+    QSignalSpy gauge(&analyser, &TProgressWidgetController::experienceDataChangedForGauge);
+    QSignalSpy texts(&analyser, &TProgressWidgetController::experienceDataChangedForTexts);
+    QSignalSpy graph(&analyser, &TProgressWidgetController::experienceDataChangedForGraph);
+    struct TStep
+    {
+        qint64 time;
+        int gauges;
+        int texts;
+        int graphs;
+    };
+    // Opening showed everything at 50000.
+    for (const TStep& step : {TStep{50030, 0, 0, 0}, TStep{50060, 1, 0, 0}, TStep{50090, 1, 0, 0},
+                              TStep{51000, 2, 1, 0}, TStep{40000, 2, 1, 0}, TStep{60000, 3, 2, 1},
+                              TStep{60040, 3, 2, 1}}) {
+        m_services.pClock->setMilliseconds(step.time);
+        Q_EMIT progress().experienceDataChanged();
+        EXPECT_EQ(gauge.count(), step.gauges) << step.time;
+        EXPECT_EQ(texts.count(), step.texts) << step.time;
+        EXPECT_EQ(graph.count(), step.graphs) << step.time;
+    }
+}
+
+TEST_F(ProgressAnalyserTest, TheTargetIsPerHourWithinTheStoredRangeAndTheResetRefillsTheGraph)
+{
+    auto& analyser = open<TProgressWidgetController>(WIDGET_PROGRESS_ANALYSER);
+    analyser.onShowContextMenu();
+    EXPECT_EQ(sharedMenuTexts(), englishTexts({"progress_reset", "-", "progress_show_base_xp", "-",
+                                               "progress_set_gauge_target", "progress_show_gauge",
+                                               "progress_show_graph"}));
+    choose("progress_set_gauge_target");
+    ASSERT_NE(analyser.targetDialog().dialogItem(), nullptr);
+    EXPECT_EQ(analyser.targetDialog().dialogItem()->property("enteredText").toString(), QStringLiteral("360000"));
+    analyser.targetDialog().closeDialog();
+
+    // 0.5 per hour would load as 0.1 per second: it is stored so at once.
+    Q_EMIT analyser.targetDialog().textEntered(QStringLiteral("0.5"));
+    EXPECT_DOUBLE_EQ(progress().getExperienceGaugeTargetValue(), 0.1);
+    EXPECT_EQ(analyser.xpGaugeTargetValueString(), QStringLiteral("360"));
+    for (const char* bad : {"abc", "-3", "inf", "nan"}) {
+        Q_EMIT analyser.targetDialog().textEntered(QString::fromLatin1(bad));
+        EXPECT_DOUBLE_EQ(progress().getExperienceGaugeTargetValue(), 0.1) << bad;
+    }
+
+    for (int second = 0; second < 120; ++second)
+        gain(5000, 1000 + second * 1000);
+    analyser.onShowContextMenu();
+    choose("progress_reset");
+    const QVariantList points = analyser.xpHistory();
+    ASSERT_EQ(points.size(), 60);
+    EXPECT_FLOAT_EQ(points.first().value<QVector2D>().x(), -60.0f);
+    for (const QVariant& point : points)
+        EXPECT_EQ(point.value<QVector2D>().y(), 0.0f);
+    EXPECT_EQ(analyser.xpGraphMaxY(), 1.0);
+    takeQmlWarnings();
+}
+
+TEST_F(ProgressAnalyserTest, WithoutPremiumTheGaugeAndGraphHideAndTheirTogglesOpenTheStore)
+{
+    auto& analyser = open<TProgressWidgetController>(WIDGET_PROGRESS_ANALYSER);
+    EXPECT_TRUE(analyser.isGaugeVisible());
+    m_pPremium->setPremiumData(false, 0);
+    EXPECT_FALSE(analyser.isGaugeVisible());
+    EXPECT_FALSE(analyser.isGraphVisible());
+    EXPECT_FALSE(findItem(analyser.getWidgetQuickItem(), QStringLiteral("progressGauge"))->isVisible());
+
+    analyser.onShowXPGraphContextMenu();
+    EXPECT_EQ(sharedMenuTexts(), englishTexts({"progress_show_graph"}));
+    EXPECT_EQ(menuEntry("progress_show_graph")->shortcutString(), englishText("context_premium_feature"));
+    choose("progress_show_graph");
+    EXPECT_EQ(publishedTypes(), (std::vector<int>{223}));
+    EXPECT_TRUE(progress().getDesiredXPGraphVisible());
+
+    analyser.onShowContextMenu();
+    choose("progress_show_base_xp");
+    EXPECT_TRUE(progress().getShowBaseXp());
+    EXPECT_TRUE(findItem(analyser.getWidgetQuickItem(), QStringLiteral("progressBaseXpGain"))->isVisible());
+}
+
+}  // namespace impactandprogress_test
+
+}  // namespace marok::gamewindow::test

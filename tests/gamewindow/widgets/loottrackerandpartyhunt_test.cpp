@@ -1,0 +1,414 @@
+// The loot tracker and the party hunt analyser in the real sidebars with their real views, over
+// the character's item tracking storage and the session's party hunt storage: the premium limit
+// of the tracked items, their drops newest first, the row menu and the threshold dialog; the
+// members by name, the session length, the menu by the player's role, the local reset and the
+// copied figures.
+#include "analyserwidgetsfixture.h"
+#include "kitsessionservices.h"
+
+#include "creatures/creature.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/droppedloot.h"
+#include "cyclopedia/itemtrackingstorage.h"
+#include "cyclopedia/partyhuntstorage.h"
+#include "game/premiumtimestorage.h"
+#include "gameactions/clipboardactions.h"
+#include "gameactions/cyclopediaactions.h"
+#include "gamewindow/dialogs/genericentertextdialogcontroller.h"
+#include "gamewindow/widgets/loottrackingwidgetcontroller.h"
+#include "gamewindow/widgets/partyhuntwidgetcontroller.h"
+#include "gamewindow/widgets/qmltrackeditem.h"
+#include "protobuf/protocol/gameclient_features.pb.h"
+
+#include <QDateTime>
+#include <QSignalSpy>
+#include <QUuid>
+
+namespace marok::gamewindow::test {
+
+namespace loottrackerandpartyhunt_test {
+
+using namespace analyserwidgets_test;
+using marok::test::analysers::kitObject;
+
+// The drop times of the tests, as seconds since the epoch; their texts are local time.
+constexpr quint32 FIRST_DROP = 1714586587;
+constexpr quint32 SECOND_DROP = FIRST_DROP + 75;
+
+class LootTrackerTest : public AnalyserWidgetsTest
+{
+protected:
+    void SetUp() override
+    {
+        // The tracked items are kit objects, known to the session's appearances.
+        marok::test::useKitAppearances(m_services);
+        AnalyserWidgetsTest::SetUp();
+        tracking().setPremiumTimeStorage(m_pPremium);
+    }
+    cyclopedia::TItemTrackingStorage& tracking() const { return *manager().getItemTrackingStorage(); }
+    void track(std::initializer_list<quint16> types)
+    {
+        for (const quint16 type : types)
+            tracking().addTrackedItem(type, false, false);
+        // What a change by the player tells.
+        Q_EMIT tracking().configurationChangedFromUserInput();
+    }
+    void drop(quint16 type, quint8 count, const char* monster, quint32 time)
+    {
+        std::vector<cyclopedia::TDroppedLoot> drops;
+        drops.emplace_back(time, QString::fromLatin1(monster), QUuid::createUuid(), kitObject(type, count), 1000, nullptr);
+        tracking().processLootDrops(std::move(drops));
+    }
+    static std::vector<int> shownTypes(const TLootTrackingWidgetController& tracker)
+    {
+        std::vector<int> types;
+        for (QObject* pItem : tracker.trackedItems())
+            types.push_back(static_cast<TQmlTrackedItem*>(pItem)->appearanceTypeID());
+        return types;
+    }
+    static TQmlTrackedItem& row(const TLootTrackingWidgetController& tracker, int index)
+    {
+        return *static_cast<TQmlTrackedItem*>(tracker.trackedItems().at(index));
+    }
+    static QString localText(quint32 seconds)
+    {
+        return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
+    }
+};
+
+TEST_F(LootTrackerTest, ListsFiveItemsWithoutPremiumAndFiftyWithAfterTheNextRebuild)
+{
+    auto& tracker = open<TLootTrackingWidgetController>(WIDGET_LOOT_TRACKER);
+    track({140, 141, 142, 143, 144, 145, 146});
+    EXPECT_EQ(shownTypes(tracker), (std::vector<int>{140, 141, 142, 143, 144, 145, 146}));
+    m_pPremium->setPremiumData(false, 0);
+    Q_EMIT tracking().configurationChangedFromUserInput();
+    EXPECT_EQ(shownTypes(tracker), (std::vector<int>{140, 141, 142, 143, 144}));
+    m_pPremium->setPremiumData(true, 0);
+    EXPECT_EQ(tracker.trackedItems().size(), 5) << "the list follows the next rebuild";
+    Q_EMIT tracking().configurationChangedFromUserInput();
+    ASSERT_EQ(tracker.trackedItems().size(), 7);
+    EXPECT_EQ(row(tracker, 0).itemValueString(), QStringLiteral("10"));
+    EXPECT_EQ(row(tracker, 6).itemValueString(), QStringLiteral("0")) << "an item without a price";
+}
+
+TEST_F(LootTrackerTest, ShowsTheDropsNewestFirstWithLocalTimesAndFlashesOnEveryTrackedDrop)
+{
+    auto& tracker = open<TLootTrackingWidgetController>(WIDGET_LOOT_TRACKER);
+    track({BEAST_PELT, BAT_WING});
+    QSignalSpy dropsChanged(&tracking(), &cyclopedia::TItemTrackingStorage::recentLootDropAddedOrRemoved);
+    drop(BEAST_PELT, 3, "Grey Rat", FIRST_DROP);
+    drop(BEAST_PELT, 5, "Wild Boar", SECOND_DROP);
+    ASSERT_TRUE(dropsChanged.wait());
+
+    ASSERT_EQ(tracker.trackedItems().size(), 2);
+    TQmlTrackedItem& pelt = row(tracker, 0);
+    EXPECT_EQ(pelt.dropCount(), 8);
+    ASSERT_EQ(pelt.lootDrops().size(), 2);
+    const auto* pNewest = static_cast<TQmlDroppedLoot*>(pelt.lootDrops().at(0));
+    EXPECT_EQ(pNewest->monsterName(), QStringLiteral("Wild Boar"));
+    EXPECT_EQ(pNewest->dropCountString(), QStringLiteral("5"));
+    EXPECT_EQ(pNewest->dropTimestamp(), localText(SECOND_DROP));
+    EXPECT_EQ(static_cast<TQmlDroppedLoot*>(pelt.lootDrops().at(1))->dropTimestamp(), localText(FIRST_DROP));
+    EXPECT_EQ(row(tracker, 1).dropCount(), 0);
+    EXPECT_EQ(tracker.getWidgetQuickItem()->property("flashCount").toInt(), 2);
+    QQuickItem* pDrop = findItem(findItem(tracker.getWidgetQuickItem(), QStringLiteral("lootTrackerItem140")),
+                                 QStringLiteral("lootTrackerDropMonster"));
+    ASSERT_NE(pDrop, nullptr);
+    EXPECT_EQ(pDrop->property("text").toString(), englishText("loottracker_monster_loot").arg("Wild Boar") + " (5)");
+    // After the flash.
+    QTest::qWait(700);
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("loot_tracker"));
+
+    // A drop of a tracked type beyond the listed rows changes no row, and still flashes.
+    tracking().setPremiumTimeStorage(nullptr);
+    track({143, 144, 145, 146});
+    tracking().setPremiumTimeStorage(m_pPremium);
+    tracking().addTrackedItem(147, false, false);
+    drop(147, 0, "Grey Rat", SECOND_DROP);
+    EXPECT_EQ(tracker.getWidgetQuickItem()->property("flashCount").toInt(), 3);
+    EXPECT_EQ(tracker.trackedItems().size(), 5);
+}
+
+TEST_F(LootTrackerTest, TheRowMenuStopsTrackingOneOrAllItemsAndTheirDropsGoWithThem)
+{
+    auto& tracker = open<TLootTrackingWidgetController>(WIDGET_LOOT_TRACKER);
+    track({BEAST_PELT, BAT_WING, MANA_FLASK});
+    QSignalSpy dropsChanged(&tracking(), &cyclopedia::TItemTrackingStorage::recentLootDropAddedOrRemoved);
+    drop(BAT_WING, 2, "Bat", FIRST_DROP);
+    ASSERT_TRUE(dropsChanged.wait());
+
+    click(findItem(findItem(tracker.getWidgetQuickItem(), QStringLiteral("lootTrackerItem141")),
+                   QStringLiteral("lootTrackerItemMouseArea")),
+          Qt::RightButton);
+    EXPECT_EQ(sharedMenuTexts(), englishTexts({"loottracker_remove_tracked", "loottracker_remove_all_tracked"}));
+    choose("loottracker_remove_tracked");
+    EXPECT_EQ(shownTypes(tracker), (std::vector<int>{BEAST_PELT, MANA_FLASK}));
+    EXPECT_TRUE(tracking().getRecentLootDrops().empty());
+
+    // A type that is not tracked: nothing changes.
+    tracker.requestContextMenu(BAT_WING);
+    choose("loottracker_remove_tracked");
+    tracker.requestContextMenu(-1);
+    EXPECT_EQ(shownTypes(tracker), (std::vector<int>{BEAST_PELT, MANA_FLASK}));
+
+    tracker.requestContextMenu(BEAST_PELT);
+    choose("loottracker_remove_all_tracked");
+    EXPECT_TRUE(tracker.trackedItems().isEmpty());
+}
+
+TEST_F(LootTrackerTest, TheThresholdDialogShowsTheStoredValueAndTakesOnlyWholeNonNegativeNumbers)
+{
+    auto& tracker = open<TLootTrackingWidgetController>(WIDGET_LOOT_TRACKER);
+    tracking().setAutoTrackThreshold(2500);
+    click(tracker, "lootTrackerConfigureButton");
+    ASSERT_NE(tracker.valueDialog().dialogItem(), nullptr);
+    EXPECT_EQ(tracker.valueDialog().dialogItem()->property("enteredText").toString(), QStringLiteral("2500"));
+    EXPECT_TRUE(tracker.valueDialog().dialogItem()->property("intOnly").toBool());
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("loot_tracker_threshold_dialog"));
+    tracker.valueDialog().closeDialog();
+
+    Q_EMIT tracker.valueDialog().textEntered(QStringLiteral("15000"));
+    EXPECT_EQ(tracking().getAutoTrackThreshold(), 15000u);
+    for (const char* bad : {"abc", "-3", "1.5", ""}) {
+        Q_EMIT tracker.valueDialog().textEntered(QString::fromLatin1(bad));
+        EXPECT_EQ(tracking().getAutoTrackThreshold(), 15000u) << bad;
+    }
+
+    click(tracker, "lootTrackerTrackNewButton");
+    const auto* pOpen = lastPublished<gameactions::TGameActionOpenCyclopedia>();
+    ASSERT_NE(pOpen, nullptr);
+    EXPECT_EQ(pOpen->getTab(), 0);
+    EXPECT_EQ(pOpen->getValue(), 0u);
+
+    // Without a session nothing opens and nothing is stored.
+    tracker.connectToGameSession(nullptr);
+    tracker.requestConfigurationMenu();
+    Q_EMIT tracker.valueDialog().textEntered(QStringLiteral("7"));
+    EXPECT_EQ(tracking().getAutoTrackThreshold(), 15000u);
+    takeQmlWarnings();
+}
+
+// --- the party hunt analyser ---------------------------------------------------------------------
+
+constexpr quint32 LEADER_ID = 0x10000100;
+constexpr quint32 MEMBER_ID = 0x10000410;
+// 2024-05-01, 12:00 UTC.
+constexpr qint64 NOW_SECONDS = 1714564800;
+
+class PartyHuntTest : public AnalyserWidgetsTest
+{
+protected:
+    void SetUp() override
+    {
+        AnalyserWidgetsTest::SetUp();
+        m_services.pClock->setMilliseconds(NOW_SECONDS * 1000);
+    }
+    cyclopedia::TPartyHuntStorage& party() const { return *m_pSession->getPartyHuntStorage(); }
+    void reportHunt(qint64 duration = 5700)
+    {
+        party().setSessionStart(quint32(NOW_SECONDS - duration));
+        party().setPartyLeaderID(LEADER_ID);
+        cyclopedia::TPartyMemberData leader;
+        leader.characterId = LEADER_ID;
+        leader.inParty = true;
+        leader.gain = 1000;
+        leader.waste = 500;
+        leader.damage = 4294967295u;
+        leader.healing = 300;
+        cyclopedia::TPartyMemberData member;
+        member.characterId = MEMBER_ID;
+        member.inParty = true;
+        member.gain = 100;
+        member.waste = 350;
+        member.damage = 100;
+        party().setPartyMembers({member, leader}, {{LEADER_ID, QStringLiteral("Ayla")}, {MEMBER_ID, QStringLiteral("bren")}});
+    }
+    std::shared_ptr<creatures::TCreature> addPlayer(quint32 id, quint8 partyFlag)
+    {
+        auto pPlayer = std::make_shared<creatures::TCreature>();
+        pPlayer->setId(id);
+        pPlayer->setPartyFlag(partyFlag);
+        m_pSession->onPlayerCreatureAddedToCreatureStorage(pPlayer);
+        m_pPlayer = pPlayer;
+        return pPlayer;
+    }
+    static std::vector<QString> shownNames(const TPartyHuntWidgetController& analyser)
+    {
+        auto* pMembers = qvariant_cast<QAbstractItemModel*>(analyser.partyMemberModel());
+        std::vector<QString> names;
+        for (int row = 0; row < pMembers->rowCount(); ++row)
+            names.push_back(pMembers->index(row, 0).data(Qt::UserRole + 2).toString());
+        return names;
+    }
+
+    std::shared_ptr<creatures::TCreature> m_pPlayer;
+};
+
+TEST_F(PartyHuntTest, ListsTheMembersByNameWithTheLeaderAndTheTotalsOfTheServer)
+{
+    addPlayer(LEADER_ID, 4);
+    auto& analyser = open<TPartyHuntWidgetController>(WIDGET_PARTY_HUNT_ANALYSER);
+    reportHunt();
+
+    EXPECT_EQ(shownNames(analyser), (std::vector<QString>{"Ayla", "bren"}));
+    auto* pMembers = qvariant_cast<QAbstractItemModel*>(analyser.partyMemberModel());
+    EXPECT_TRUE(pMembers->index(0, 0).data(Qt::UserRole + 9).toBool());
+    EXPECT_FALSE(pMembers->index(1, 0).data(Qt::UserRole + 9).toBool());
+    EXPECT_EQ(pMembers->index(0, 0).data(Qt::UserRole + 7).toUInt(), 4294967295u);
+    EXPECT_EQ(analyser.totalGain(), 1100u);
+    EXPECT_EQ(analyser.totalWaste(), 850u);
+    EXPECT_EQ(analyser.totalBalance(), 250);
+    EXPECT_EQ(analyser.sessionLengthString(), QStringLiteral("01:35h"));
+    EXPECT_EQ(analyser.lootTypeString(), englishText("partyhunt_loot_type_market"));
+    EXPECT_TRUE(analyser.isSessionLengthTimerActive());
+    EXPECT_EQ(shownValue(analyser, "partyHuntLength"), QStringLiteral("01:35h"));
+    EXPECT_EQ(variants(shownValue(analyser, "partyHuntBalance")).first(), QStringLiteral("250"));
+    QQuickItem* pBren = findItem(analyser.getWidgetQuickItem(), QStringLiteral("partyHuntMember%1").arg(MEMBER_ID));
+    ASSERT_NE(pBren, nullptr);
+    EXPECT_EQ(findItem(pBren, QStringLiteral("partyHuntMemberName"))->property("text").toString(), QStringLiteral("bren"));
+    EXPECT_EQ(variants(shownValue(analyser, "partyHuntMemberDamage")).first(), QStringLiteral("4,294,967,295"));
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("party_hunt"));
+
+    // Names sort ignoring case.
+    party().setPartyMembers({{1, {}, true}, {2, {}, true}, {3, {}, true}},
+                            {{1, QStringLiteral("gamma")}, {2, QStringLiteral("Beta")}, {3, QStringLiteral("alpha")}});
+    EXPECT_EQ(shownNames(analyser), (std::vector<QString>{"alpha", "Beta", "gamma"}));
+}
+
+TEST_F(PartyHuntTest, TheLengthCountsOnTheSessionsClockAndFreezesWhenThePartyEnds)
+{
+    auto& analyser = open<TPartyHuntWidgetController>(WIDGET_PARTY_HUNT_ANALYSER);
+    const auto pPlayer = addPlayer(LEADER_ID, 3);
+    struct TCase
+    {
+        qint64 duration;
+        const char* text;
+    };
+    for (const TCase& row : {TCase{3599, "00:59h"}, TCase{3600, "01:00h"}, TCase{-120, "00:00h"}}) {
+        party().setSessionStart(quint32(NOW_SECONDS - row.duration));
+        EXPECT_EQ(analyser.sessionLengthString(), QString::fromLatin1(row.text)) << row.duration;
+    }
+    party().setSessionStart(0);
+    EXPECT_EQ(analyser.sessionLengthString(), QStringLiteral("00:00h"));
+
+    party().setSessionStart(quint32(NOW_SECONDS - 60));
+    m_services.pClock->advanceMilliseconds(120000);
+    pPlayer->setPartyFlag(0);
+    EXPECT_FALSE(analyser.isSessionLengthTimerActive());
+    m_services.pClock->advanceMilliseconds(600000);
+    EXPECT_EQ(analyser.sessionLengthString(), QStringLiteral("00:03h"));
+}
+
+TEST_F(PartyHuntTest, TheMenuFollowsThePlayersRoleAndPremium)
+{
+    auto& analyser = open<TPartyHuntWidgetController>(WIDGET_PARTY_HUNT_ANALYSER);
+    reportHunt();
+    struct TCase
+    {
+        const char* name;
+        quint32 playerId;
+        quint8 partyFlag;
+        bool premium;
+        std::initializer_list<const char*> entries;
+    };
+    const TCase cases[] = {
+        {"leader with premium", LEADER_ID, 4, true,
+         {"partyhunt_rest_for_group", "partyhunt_set_loot_type_leader", "-", "huntinganalyser_copy_data"}},
+        {"leader without premium", LEADER_ID, 4, false,
+         {"partyhunt_rest_for_group", "-", "huntinganalyser_copy_data"}},
+        {"member", MEMBER_ID, 3, true, {"huntinganalyser_copy_data"}},
+        {"not a member", MEMBER_ID, 0, true, {"partyhunt_rest_local", "-", "huntinganalyser_copy_data"}},
+    };
+    for (const TCase& row : cases) {
+        m_pPremium->setPremiumData(row.premium, 0);
+        addPlayer(row.playerId, row.partyFlag);
+        analyser.requestConfigurationContextMenu();
+        EXPECT_EQ(sharedMenuTexts(), englishTexts(row.entries)) << row.name;
+    }
+    // The player creature is gone.
+    m_pPlayer.reset();
+    analyser.requestConfigurationContextMenu();
+    EXPECT_EQ(sharedMenuTexts(), englishTexts({"partyhunt_rest_local", "-", "huntinganalyser_copy_data"}));
+}
+
+TEST_F(PartyHuntTest, TheLeaderResetsAndSetsPricesOnTheServerAndTheLocalResetForgetsTheHunt)
+{
+    m_pPremium->setPremiumData(true, 0);
+    addPlayer(LEADER_ID, 4);
+    auto& analyser = open<TPartyHuntWidgetController>(WIDGET_PARTY_HUNT_ANALYSER);
+    reportHunt();
+    std::vector<int> actions;
+    QObject::connect(m_pSession->getCyclopediaProtocolMessageHandler().get(),
+                     &cyclopedia::TCyclopediaProtocolMessageHandler::sendPartyHuntAnalyser, &m_context,
+                     [&actions](const protobuf::protocol::GameclientMessagePartyHuntAnalyser& Message) {
+                         actions.push_back(int(Message.action()));
+                     });
+    analyser.requestConfigurationContextMenu();
+    choose("partyhunt_rest_for_group");
+    analyser.requestConfigurationContextMenu();
+    choose("partyhunt_set_loot_type_leader");
+    ASSERT_GE(actions.size(), 2u);
+    EXPECT_EQ(actions[0], protobuf::protocol::PARTY_HUNT_ACTION_RESET);
+    EXPECT_EQ(actions[1], protobuf::protocol::PARTY_HUNT_ACTION_SET_PRICE_MODE);
+
+    const QStringList copied = analyser.copyText().split(QLatin1Char('\n'));
+    ASSERT_EQ(copied.size(), 6 + 2 * 6);
+    EXPECT_EQ(copied[1], englishText("huntinganalyser_sessionlength") + ": 01:35h");
+    EXPECT_EQ(copied[5], englishText("huntinganalyser_gain_waste_sum") + ": 250");
+    EXPECT_EQ(copied[6], QStringLiteral("Ayla (Leader)"));
+    EXPECT_EQ(copied[10], "\t" + englishText("damage") + ": 4,294,967,295");
+    EXPECT_EQ(copied[12], QStringLiteral("bren"));
+    EXPECT_EQ(copied[15], "\t" + englishText("huntinganalyser_gain_waste_sum") + ": -250");
+
+    addPlayer(LEADER_ID, 0);
+    party().setLootType(true);
+    analyser.requestConfigurationContextMenu();
+    choose("partyhunt_rest_local");
+    EXPECT_EQ(analyser.totalGain(), 0u);
+    EXPECT_EQ(analyser.totalBalance(), 0);
+    EXPECT_TRUE(shownNames(analyser).empty());
+    EXPECT_EQ(analyser.lootTypeString(), englishText("partyhunt_loot_type_market"));
+    EXPECT_EQ(analyser.sessionLengthString(), QStringLiteral("00:00h"));
+
+    analyser.requestConfigurationContextMenu();
+    choose("huntinganalyser_copy_data");
+    const auto* pCopy = lastPublished<gameactions::TGameActionCopyTrustedTextToClipboard>();
+    ASSERT_NE(pCopy, nullptr);
+}
+
+TEST_F(PartyHuntTest, WithoutASessionEveryFigureIsZeroAndTheMenuOffersTheLocalResetAndCopy)
+{
+    auto& analyser = open<TPartyHuntWidgetController>(WIDGET_PARTY_HUNT_ANALYSER);
+    reportHunt();
+    analyser.connectToGameSession(nullptr);
+    EXPECT_EQ(analyser.totalGain(), 0u);
+    EXPECT_TRUE(shownNames(analyser).empty());
+    EXPECT_EQ(analyser.sessionLengthString(), QStringLiteral("00:00h"));
+    EXPECT_TRUE(analyser.copyText().isEmpty());
+    analyser.requestConfigurationContextMenu();
+    EXPECT_EQ(sharedMenuTexts(), englishTexts({"partyhunt_rest_local", "-", "huntinganalyser_copy_data"}));
+    choose("partyhunt_rest_local");
+}
+
+// --- reachability ------------------------------------------------------------------------------
+
+TEST_F(AnalyserWidgetsTest, TheAnalyticsSelectorsButtonsOpenTheImpactLootTrackerPartyHuntAndProgressWidgets)
+{
+    toggle(WIDGET_ANALYTICS_SELECTOR);
+    TSidebarWidgetControllerBase* pSelector = m_pWidgets->openWidget(WIDGET_ANALYTICS_SELECTOR);
+    ASSERT_NE(pSelector, nullptr);
+    const std::pair<const char*, EWidgetType> buttons[] = {{"impactAnalyser", WIDGET_IMPACT_ANALYSER},
+                                                           {"lootTracker", WIDGET_LOOT_TRACKER},
+                                                           {"partyHuntAnalyser", WIDGET_PARTY_HUNT_ANALYSER},
+                                                           {"progressAnalyser", WIDGET_PROGRESS_ANALYSER}};
+    for (const auto& button : buttons) {
+        click(*pSelector, (std::string("analyticsSelector_") + button.first).c_str());
+        EXPECT_NE(m_pWidgets->openWidget(button.second), nullptr) << button.first;
+    }
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("analysers_162_opened_by_the_selector"));
+}
+
+}  // namespace loottrackerandpartyhunt_test
+
+}  // namespace marok::gamewindow::test
