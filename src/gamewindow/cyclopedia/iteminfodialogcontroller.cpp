@@ -1,5 +1,6 @@
 #include "gamewindow/cyclopedia/iteminfodialogcontroller.h"
 
+#include "appearances/appearanceinstance.h"
 #include "appearances/appearancemarketdata.h"
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
