@@ -100,3 +100,9 @@ marok_benchmark(gamewindow_teamfinder DEPENDS marok_gamewindow marok_teamfinder 
 # A keystroke in a prey slot's bestiary filter over 1,000 races (rebuild, filter, sort) beside
 # the same proxy only filtering again.
 marok_benchmark(gamewindow_preyselection DEPENDS marok_gamewindow marok_prey marok_assets Qt5::Quick)
+# The cyclopedia map tab's hover and cursor poll over 2,000 markers beside the bare query of the
+# field, with their allocations beyond it, and a rent factor change on 1,000 houses of the houses
+# tab with its dataChanged signals.
+marok_benchmark(gamewindow_cyclopediamap DEPENDS marok_gamewindow marok_cyclopedia marok_minimap marok_input
+                marok_renderer marok_sprites marok_protobuf_map Qt5::Quick Qt5::Qml)
+target_include_directories(bench_gamewindow_cyclopediamap PRIVATE ${PROJECT_SOURCE_DIR}/tests/cyclopedia/maprender)

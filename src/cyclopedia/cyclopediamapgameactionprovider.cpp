@@ -45,4 +45,25 @@ TCyclopediaMapGameActionProvider::TGameActions TCyclopediaMapGameActionProvider:
     return actions;
 }
 
+const std::vector<int>& TCyclopediaMapGameActionProvider::fieldGameActionTypes()
+{
+    static const std::vector<int> types{input::TGameActionPlayerMovementIntent::TYPE_ID,
+                                        gameactions::TGameActionSmartClick::TYPE_ID,
+                                        gameactions::TGameActionTeleportToCoordinate::TYPE_ID,
+                                        gameactions::TGameActionContextMenu::TYPE_ID,
+                                        gameactions::TGameActionShowDialogCreateMinimapMarker::TYPE_ID};
+    return types;
+}
+
+const std::vector<int>& TCyclopediaMapGameActionProvider::markerGameActionTypes()
+{
+    static const std::vector<int> types{input::TGameActionPlayerMovementIntent::TYPE_ID,
+                                        gameactions::TGameActionSmartClick::TYPE_ID,
+                                        gameactions::TGameActionTeleportToCoordinate::TYPE_ID,
+                                        gameactions::TGameActionContextMenu::TYPE_ID,
+                                        gameactions::TGameActionShowDialogEditMinimapMarker::TYPE_ID,
+                                        gameactions::TGameActionDeleteMinimapMarker::TYPE_ID};
+    return types;
+}
+
 }  // namespace marok::cyclopedia

@@ -23,6 +23,11 @@ public:
     virtual TGameActions getFieldGameActions(const worldmap::TWorldMapCoordinate& coordinate, int viewingFloor) const;
     // Walk, smart click (the same walk), teleport, context menu, edit and delete the marker.
     virtual TGameActions getMarkerGameActions(const minimap::TMinimapMarker& marker, int viewingFloor) const;
+
+    // The type ids of what the two make, in the same order, so that a caller may learn what a
+    // click would pick without making the actions (the cursor poll does, every 50 ms).
+    static const std::vector<int>& fieldGameActionTypes();
+    static const std::vector<int>& markerGameActionTypes();
 };
 
 // The field on the viewing floor drawn where the coordinate is drawn.

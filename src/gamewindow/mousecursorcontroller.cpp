@@ -95,11 +95,9 @@ void logUnusableImageOnce(const QString& path)
 
 }  // namespace
 
-int cursorTypeForGameAction(const std::shared_ptr<marok::gameactions::IGameAction>& pGameAction)
+int cursorTypeForGameActionType(int TypeId)
 {
-    if (!pGameAction)
-        return MOUSE_CURSOR_DEFAULT;
-    switch (pGameAction->getType()) {
+    switch (TypeId) {
     case 3:
     case 4:
     case 5:
@@ -130,16 +128,22 @@ int cursorTypeForGameAction(const std::shared_ptr<marok::gameactions::IGameActio
         return MOUSE_CURSOR_WALK;
     case 70:
         return MOUSE_CURSOR_TALK;
-    case marok::gameactions::TGameActionSmartClick::TYPE_ID: {
-        const auto* pSmartClick = dynamic_cast<const marok::gameactions::TGameActionSmartClick*>(pGameAction.get());
-        // A smart click that stands for itself would never end.
-        if (pSmartClick == nullptr || pSmartClick->getAction().get() == pGameAction.get())
-            return MOUSE_CURSOR_DEFAULT;
-        return cursorTypeForGameAction(pSmartClick->getAction());
-    }
     default:
         return MOUSE_CURSOR_DEFAULT;
     }
+}
+
+int cursorTypeForGameAction(const std::shared_ptr<marok::gameactions::IGameAction>& pGameAction)
+{
+    if (!pGameAction)
+        return MOUSE_CURSOR_DEFAULT;
+    if (pGameAction->getType() != marok::gameactions::TGameActionSmartClick::TYPE_ID)
+        return cursorTypeForGameActionType(pGameAction->getType());
+    const auto* pSmartClick = dynamic_cast<const marok::gameactions::TGameActionSmartClick*>(pGameAction.get());
+    // A smart click that stands for itself would never end.
+    if (pSmartClick == nullptr || pSmartClick->getAction().get() == pGameAction.get())
+        return MOUSE_CURSOR_DEFAULT;
+    return cursorTypeForGameAction(pSmartClick->getAction());
 }
 
 TMouseCursorController::TMouseCursorController(QQmlEngine* pEngine, std::shared_ptr<config::TClientOptions> pOptions,

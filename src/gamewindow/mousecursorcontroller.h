@@ -61,6 +61,8 @@ enum EMouseCursorShape : int {
 // The cursor shape for hovering where a left click runs the action; the default shape when
 // none applies.
 int cursorTypeForGameAction(const std::shared_ptr<marok::gameactions::IGameAction>& pGameAction);
+// The same for an action of that type that wraps no other.
+int cursorTypeForGameActionType(int TypeId);
 
 // One shape's cursors: one for a static cursor, one per strip frame for an animated one. Never
 // empty.

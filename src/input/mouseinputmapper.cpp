@@ -112,8 +112,9 @@ const TMouseBindings& leftSmartClickMouseBindings()
 
 TMouseInputToGameActionMapper::~TMouseInputToGameActionMapper() = default;
 
-std::vector<int> TMouseInputToGameActionMapper::getGameActionTypes(int area, int button, int modifiers) const
+const std::vector<int>& TMouseInputToGameActionMapper::findGameActionTypes(int area, int button, int modifiers) const
 {
+    static const std::vector<int> none;
     const TMouseBinding* pEveryArea = nullptr;
     for (const TMouseBinding& row : m_activeBindings) {
         if (!matches(row, area, button, modifiers))
@@ -122,7 +123,12 @@ std::vector<int> TMouseInputToGameActionMapper::getGameActionTypes(int area, int
             return row.gameActionTypes;
         pEveryArea = &row;
     }
-    return pEveryArea != nullptr ? pEveryArea->gameActionTypes : std::vector<int>{};
+    return pEveryArea != nullptr ? pEveryArea->gameActionTypes : none;
+}
+
+std::vector<int> TMouseInputToGameActionMapper::getGameActionTypes(int area, int button, int modifiers) const
+{
+    return findGameActionTypes(area, button, modifiers);
 }
 
 std::shared_ptr<gameactions::IGameAction> TMouseInputToGameActionMapper::getGameActionForMouseInput(

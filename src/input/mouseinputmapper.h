@@ -70,6 +70,9 @@ public:
     // A row of the clicked area wins over every-area rows wherever it stands; among every-area
     // rows the last match wins. Empty when no row applies.
     std::vector<int> getGameActionTypes(int area, int button, int modifiers) const;
+    // The same list without a copy, for callers that ask often (a cursor poll); valid until the
+    // bindings change.
+    const std::vector<int>& findGameActionTypes(int area, int button, int modifiers) const;
     // The candidate of the earliest listed type; empty when the click means nothing.
     std::shared_ptr<gameactions::IGameAction> getGameActionForMouseInput(
         int area, int button, int modifiers, const gameactions::TGameActions& candidates) const;

@@ -32,6 +32,7 @@
 #include <QLocale>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -66,7 +67,7 @@ TCyclopediaMapDialogController::TCyclopediaMapDialogController(
             &TCyclopediaMapDialogController::onConfirmDialogAccepted);
     m_tooltipTimer.setSingleShot(true);
     m_tooltipTimer.setInterval(TOOLTIP_DELAY_MSEC);
-    connect(&m_tooltipTimer, &QTimer::timeout, this, &TCyclopediaMapDialogController::showTooltip);
+    connect(&m_tooltipTimer, &QTimer::timeout, this, &TCyclopediaMapDialogController::onTooltipTimerTimeout);
     m_mouseCursorTimer.setInterval(MOUSE_CURSOR_POLL_MSEC);
     connect(&m_mouseCursorTimer, &QTimer::timeout, this, &TCyclopediaMapDialogController::onMouseCursorTimerTimeout);
 }
@@ -404,9 +405,10 @@ QString TCyclopediaMapDialogController::tooltipOf(const worldmap::TGenericWorldM
 
 void TCyclopediaMapDialogController::hoverAtPixelCoordinate(int x, int y)
 {
-    m_tooltipTimer.stop();
-    if (!m_pMinimapRenderer || !m_pRenderInfoStorage)
+    if (!m_pMinimapRenderer || !m_pRenderInfoStorage) {
+        m_tooltipTimer.stop();
         return;
+    }
     const worldmap::TWorldMapCoordinate field = fieldAtPixel(*m_pRenderInfoStorage->getCamera(), x, y);
     QString tooltip;
     for (const worldmap::TGenericWorldMapAreaData& hit : m_pRenderInfoStorage->getRenderInfosAt(field)) {
@@ -414,14 +416,31 @@ void TCyclopediaMapDialogController::hoverAtPixelCoordinate(int x, int y)
         if (!tooltip.isEmpty())
             break;
     }
-    if (!tooltip.isEmpty())
-        m_tooltipTimer.start();
+    if (tooltip.isEmpty()) {
+        m_tooltipTimer.stop();
+    } else {
+        // Every move restarts the rest; the timer itself is started only when it is not running
+        // (starting one registers it anew), and a timeout that comes early waits for the rest.
+        m_tooltipRest.start();
+        if (!m_tooltipTimer.isActive())
+            m_tooltipTimer.start(TOOLTIP_DELAY_MSEC);
+    }
     if (tooltip != m_currentTooltip) {
         m_currentTooltip = tooltip;
         Q_EMIT currentTooltipChanged();
     }
     if (!m_mouseCursorTimer.isActive())
         m_mouseCursorTimer.start();
+}
+
+void TCyclopediaMapDialogController::onTooltipTimerTimeout()
+{
+    const qint64 rested = m_tooltipRest.elapsed();
+    if (rested < TOOLTIP_DELAY_MSEC) {
+        m_tooltipTimer.start(int(TOOLTIP_DELAY_MSEC - rested));
+        return;
+    }
+    Q_EMIT showTooltip();
 }
 
 int TCyclopediaMapDialogController::referenceFloor(int cameraFloor) const
@@ -434,52 +453,96 @@ int TCyclopediaMapDialogController::referenceFloor(int cameraFloor) const
     return cameraFloor;
 }
 
-gameactions::TGameActions TCyclopediaMapDialogController::candidateGameActions(const worldmap::TWorldMapCoordinate& field)
+TCyclopediaMapDialogController::TFieldCandidates TCyclopediaMapDialogController::fieldCandidates(
+    const worldmap::TWorldMapCoordinate& field)
 {
-    gameactions::TGameActions candidates;
+    TFieldCandidates found;
     if (!m_pRenderInfoStorage)
-        return candidates;
-    const int floor = referenceFloor(field.z);
-    std::shared_ptr<gameactions::IGameAction> pSelectionItem;
-    bool markerFound = false;
-    for (const worldmap::TGenericWorldMapAreaData& hit : m_pRenderInfoStorage->getRenderInfosAt(field)) {
+        return found;
+    found.referenceFloor = referenceFloor(field.z);
+    const std::vector<worldmap::TGenericWorldMapAreaData> hits = m_pRenderInfoStorage->getRenderInfosAt(field);
+    for (const worldmap::TGenericWorldMapAreaData& hit : hits) {
         const auto kind = hit.kind();
-        if (kind == worldmap::WORLD_MAP_AREA_DATA_MINIMAP_MARKER && !markerFound && m_pMinimapMarkerStorage) {
-            if (const auto pMarker = m_pMinimapMarkerStorage->getMarker(hit.area.first)) {
-                candidates = m_pGameActionProvider->getMarkerGameActions(*pMarker, floor);
-                markerFound = true;
-            }
+        if (kind == worldmap::WORLD_MAP_AREA_DATA_MINIMAP_MARKER && !found.pMarker && m_pMinimapMarkerStorage) {
+            found.pMarker = m_pMinimapMarkerStorage->getMarker(hit.area.first);
         } else if (kind == worldmap::WORLD_MAP_AREA_DATA_PASSAGE) {
             const auto& passage = boost::get<worldmap::TPassageMapAreaData>(hit.data);
-            pSelectionItem = std::make_shared<gameactions::TGameActionCyclopediaMapSelectionItem>(
-                gameactions::TCyclopediaMapSelection{passage.coordinate, quint32(kind), 0});
+            found.selection = gameactions::TCyclopediaMapSelection{passage.coordinate, quint32(kind), 0};
             break;
         } else if (kind == worldmap::WORLD_MAP_AREA_DATA_HOUSE_MARKER) {
             const auto& house = boost::get<worldmap::THouseMarkerWorldMapAreaData>(hit.data);
-            pSelectionItem = std::make_shared<gameactions::TGameActionCyclopediaMapSelectionItem>(
-                gameactions::TCyclopediaMapSelection{hit.area.first, quint32(kind), house.houseId});
+            found.selection = gameactions::TCyclopediaMapSelection{hit.area.first, quint32(kind), house.houseId};
             break;
         }
     }
-    if (!markerFound)
-        candidates = m_pGameActionProvider->getFieldGameActions(field, floor);
-    if (!pSelectionItem && field.z <= MAP_GROUND_FLOOR && m_pCyclopediaMapStaticDataStorage) {
-        const worldmap::TWorldMapCoordinate ground(field.x + field.z - MAP_GROUND_FLOOR, field.y + field.z - MAP_GROUND_FLOOR,
-                                                   MAP_GROUND_FLOOR);
-        for (const worldmap::TGenericWorldMapAreaData& hit : m_pRenderInfoStorage->getRenderInfosAt(ground)) {
+    if (found.selection || field.z > MAP_GROUND_FLOOR || !m_pCyclopediaMapStaticDataStorage)
+        return found;
+    // The sub-area of the ground seen through the field; on the ground floor that is the field
+    // itself, whose answer is at hand.
+    const worldmap::TWorldMapCoordinate ground(field.x + field.z - MAP_GROUND_FLOOR, field.y + field.z - MAP_GROUND_FLOOR,
+                                               MAP_GROUND_FLOOR);
+    const auto findSubArea = [&](const std::vector<worldmap::TGenericWorldMapAreaData>& groundHits) {
+        for (const worldmap::TGenericWorldMapAreaData& hit : groundHits) {
             if (hit.kind() != worldmap::WORLD_MAP_AREA_DATA_SUB_AREA)
                 continue;
             const auto& subArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(hit.data);
             if (!m_pCyclopediaMapStaticDataStorage->isCoordinateInSubArea(subArea.subAreaId, ground))
                 continue;
-            pSelectionItem = std::make_shared<gameactions::TGameActionCyclopediaMapSelectionItem>(
-                gameactions::TCyclopediaMapSelection{ground, quint32(hit.kind()), subArea.subAreaId});
-            break;
+            found.selection = gameactions::TCyclopediaMapSelection{ground, quint32(hit.kind()), subArea.subAreaId};
+            return;
         }
-    }
-    if (pSelectionItem)
-        candidates.push_back(std::move(pSelectionItem));
+    };
+    if (ground == field)
+        findSubArea(hits);
+    else
+        findSubArea(m_pRenderInfoStorage->getRenderInfosAt(ground));
+    return found;
+}
+
+gameactions::TGameActions TCyclopediaMapDialogController::candidateGameActions(const worldmap::TWorldMapCoordinate& field)
+{
+    gameactions::TGameActions candidates;
+    if (!m_pRenderInfoStorage)
+        return candidates;
+    const TFieldCandidates found = fieldCandidates(field);
+    candidates = found.pMarker ? m_pGameActionProvider->getMarkerGameActions(*found.pMarker, found.referenceFloor)
+                               : m_pGameActionProvider->getFieldGameActions(field, found.referenceFloor);
+    if (found.selection)
+        candidates.push_back(std::make_shared<gameactions::TGameActionCyclopediaMapSelectionItem>(*found.selection));
     return candidates;
+}
+
+int TCyclopediaMapDialogController::cursorShapeAtPixel(int x, int y, int Modifiers)
+{
+    if (!m_pRenderInfoStorage || !m_pMouseInputMapper)
+        return CURSOR_SHAPE_DEFAULT;
+    // Only a walk changes the shape: a left click that cannot mean one needs no look at the map.
+    const std::vector<int>& wanted = m_pMouseInputMapper->findGameActionTypes(input::MOUSE_INPUT_AREA_CYCLOPEDIA_MAP,
+                                                                             Qt::LeftButton, Modifiers);
+    if (std::find(wanted.begin(), wanted.end(), input::TGameActionPlayerMovementIntent::TYPE_ID) == wanted.end())
+        return CURSOR_SHAPE_DEFAULT;
+    const worldmap::TWorldMapCoordinate field = fieldAtPixel(*m_pRenderInfoStorage->getCamera(), x, y);
+    const TFieldCandidates found = fieldCandidates(field);
+    // The mapper's choice among the candidates' types, told without making them: the first type
+    // of the binding that a candidate has.
+    const std::vector<int>& offered = found.pMarker ? cyclopedia::TCyclopediaMapGameActionProvider::markerGameActionTypes()
+                                                    : cyclopedia::TCyclopediaMapGameActionProvider::fieldGameActionTypes();
+    const auto chosen = std::find_if(wanted.begin(), wanted.end(), [&](int type) {
+        return (type == gameactions::TGameActionCyclopediaMapSelectionItem::TYPE_ID && found.selection)
+            || std::find(offered.begin(), offered.end(), type) != offered.end();
+    });
+    if (chosen == wanted.end() || *chosen != input::TGameActionPlayerMovementIntent::TYPE_ID)
+        return CURSOR_SHAPE_DEFAULT;
+    const auto pPlayer = playerCreature();
+    if (!pPlayer)
+        return CURSOR_SHAPE_OUT_OF_REACH;
+    const worldmap::TWorldMapCoordinate target =
+        cyclopedia::walkTargetOnViewingFloor(found.pMarker ? found.pMarker->coordinate : field, found.referenceFloor);
+    const auto position = pPlayer->getPosition();
+    if (target.z == position.z && std::abs(target.x - position.x) <= CLICK_TO_WALK_RANGE
+        && std::abs(target.y - position.y) <= CLICK_TO_WALK_RANGE)
+        return cursorTypeForGameActionType(input::TGameActionPlayerMovementIntent::TYPE_ID);
+    return CURSOR_SHAPE_OUT_OF_REACH;
 }
 
 void TCyclopediaMapDialogController::onClickAtPixelCoordinate(int x, int y, int TriggeringMouseButton, int Modifiers)
@@ -555,28 +618,8 @@ void TCyclopediaMapDialogController::onMouseCursorTimerTimeout()
     const auto& pCursor = mouseCursorControllerInstance;
     if (pCursor)
         pCursor->onEnterRegion(CURSOR_REGION);
-    int shape = CURSOR_SHAPE_DEFAULT;
-    if (m_pMouseInputMapper) {
-        const auto field =
-            fieldAtPixel(*m_pRenderInfoStorage->getCamera(), qRound(local.x()), qRound(local.y()));
-        const auto candidates = candidateGameActions(field);
-        const auto pAction = m_pMouseInputMapper->getGameActionForMouseInput(
-            input::MOUSE_INPUT_AREA_CYCLOPEDIA_MAP, Qt::LeftButton,
-            static_cast<int>(QGuiApplication::queryKeyboardModifiers()), candidates);
-        if (pAction && pAction->getType() == input::TGameActionPlayerMovementIntent::TYPE_ID) {
-            shape = CURSOR_SHAPE_OUT_OF_REACH;
-            const auto& movement = static_cast<const input::TGameActionPlayerMovementIntent&>(*pAction);
-            const auto* pTarget = dynamic_cast<const input::TMovementIntentTargetCoordinate*>(movement.getIntent().get());
-            const auto pPlayer = playerCreature();
-            if (pTarget != nullptr && pPlayer) {
-                const auto target = pTarget->getTarget();
-                const auto position = pPlayer->getPosition();
-                if (target.z == position.z && std::abs(target.x - position.x) <= CLICK_TO_WALK_RANGE
-                    && std::abs(target.y - position.y) <= CLICK_TO_WALK_RANGE)
-                    shape = cursorTypeForGameAction(pAction);
-            }
-        }
-    }
+    const int shape = cursorShapeAtPixel(qRound(local.x()), qRound(local.y()),
+                                         static_cast<int>(QGuiApplication::queryKeyboardModifiers()));
     if (pCursor)
         pCursor->setCursorForRegion(CURSOR_REGION, shape);
 }

@@ -2,6 +2,7 @@
 
 #include "cyclopedia/areadata.h"
 #include "cyclopedia/cyclopediamapstorage.h"
+#include "gameactions/cyclopediaactions.h"
 #include "gameactions/gameaction.h"
 #include "gamewindow/cyclopedia/cyclopediadialogtab.h"
 #include "gamewindow/cyclopediamap/cyclopediamapselection.h"
@@ -9,11 +10,13 @@
 #include "shared/connections/qtconnectionmanager.h"
 #include "shared/geometry/worldmapcoordinate.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 class QQmlEngine;
 class QQuickItem;
@@ -30,6 +33,7 @@ namespace marok::input {
 class TMouseInputToGameActionMapper;
 }
 namespace marok::minimap {
+struct TMinimapMarker;
 class TMinimapMarkerStorage;
 class TMinimapRenderInfoStorage;
 }  // namespace marok::minimap
@@ -113,6 +117,9 @@ public:
                                                              int y);
     // What a click on the field could do: marker or map actions, then the selection item.
     marok::gameactions::TGameActions candidateGameActions(const marok::worldmap::TWorldMapCoordinate& field);
+    // The cursor shape over an item pixel: what a left click with the modifiers would do there,
+    // worked out without making the candidate actions, since the poll asks every 50 ms.
+    int cursorShapeAtPixel(int x, int y, int Modifiers);
 
     void selectArea(std::uint16_t areaId);
     void selectSubArea(std::uint16_t subAreaId);
@@ -162,6 +169,7 @@ public Q_SLOTS:
 private Q_SLOTS:
     void onConfirmDialogAccepted();
     void onMouseCursorTimerTimeout();
+    void onTooltipTimerTimeout();
     void updateTimeDisplay();
     void onMapStorageChanged();
 
@@ -171,6 +179,15 @@ private:
         Donate = 1,
     };
 
+    // What lies under a field for a click: the marker it is about and the selection item's data.
+    struct TFieldCandidates
+    {
+        int referenceFloor = 0;
+        std::shared_ptr<marok::minimap::TMinimapMarker> pMarker;
+        std::optional<marok::gameactions::TCyclopediaMapSelection> selection;
+    };
+
+    TFieldCandidates fieldCandidates(const marok::worldmap::TWorldMapCoordinate& field);
     marok::cyclopedia::TCyclopediaMapStorage* mapStorage() const;
     marok::cyclopedia::TCyclopediaMapCharacterConfigurationStorage* configuration() const;
     void rebuildSelectedItem();
@@ -198,6 +215,8 @@ private:
     std::shared_ptr<marok::minimap::TMinimapRenderInfoStorage> m_pRenderInfoStorage;
     QString m_currentTooltip;
     QTimer m_tooltipTimer;
+    // Since the pointer last moved over a tooltip.
+    QElapsedTimer m_tooltipRest;
     QTimer m_mouseCursorTimer;
     std::shared_ptr<marok::worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
     double m_timeOfDayNormalized = 0.0;

@@ -3,7 +3,9 @@
 // hall): the texts of the rows, the filters and sorts, the gathered town requests, the confirmed
 // actions with their result texts, bad input; and its real page.
 #include "cyclopediadialogfixture.h"
+#include "cyclopedialivefixture.h"
 #include "cyclopediarequests.h"
+#include "wirebytes.h"
 
 #include "assets/staticdata.h"
 #include "cyclopedia/housesstorage.h"
@@ -15,6 +17,7 @@
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "main/testwaits.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -375,6 +378,102 @@ TEST_F(HousesTabTest, AHouseMarkerOnTheMapOpensTheHousesTabOnThatHouse)
     EXPECT_EQ(tab().getCurrentHouseId(), 1001u);
     EXPECT_EQ(proxy().townFilter(), "Harbour");
     EXPECT_EQ(itemText(QStringLiteral("detailsHouseName")), "Lantern Row 1");
+}
+
+// The houses against the fake game server, over the kit's houses 1001 "Lantern Row 1" (Harbour,
+// rent 500) and 1002 "Old Granary" (Ashford, a guild hall): the server's house bodies fill the
+// list, and each confirmed action reaches the server as its bytes and is answered.
+class HousesLiveTest : public marok::gamewindow::test::CyclopediaLiveTestOver<HousesTabTest>
+{
+protected:
+    static QString hexOf(const QByteArray& body) { return QString::fromLatin1(body.toHex()); }
+    // 1001 auctioned (bidder "Ann <b>", own limit 5000, highest bid 1200, an hour left), 1002
+    // rented by "Bob <i>" as the character's own house.
+    static QByteArray currentHouses()
+    {
+        const auto now = quint32(QDateTime::currentSecsSinceEpoch());
+        return marok::test::TWireBytes()
+            .u8(199)
+            .u16(2)
+            .u32(1001).u8(1).u8(0).text("Ann <b>").u8(1).u8(0).u32(now + 3600).u64(1200).u64(5000)
+            .u32(1002).u8(1).u8(2).text("Bob <i>").u32(now + 86400).u8(1).u8(0).u8(0);
+    }
+    QJsonArray serverAnswers() const override
+    {
+        using marok::test::TWireBytes;
+        const auto answer = [](const char* on, const QList<QByteArray>& bodies) {
+            QJsonArray hex;
+            for (const QByteArray& body : bodies)
+                hex.append(hexOf(body));
+            return QJsonObject{{"on", QString::fromLatin1(on)}, {"bodies", hex}, {"once", true}};
+        };
+        return QJsonArray{
+            answer("ad000700486172626f7572", {currentHouses()}),
+            answer("ad000000", {currentHouses()}),
+            // The bid went through and outbid the others.
+            answer("ad01e903", {TWireBytes().u8(195).u32(1001).u8(1).u8(0).u8(1)}),
+            // After the move-out: no guild hall of a limit of one, then a refused bid on the guild hall.
+            answer("ad02ea03", {TWireBytes().u8(198).u32(0).u8(1).u8(1).u8(0).u8(2).u8(1).u8(1).u8(0).u16(0),
+                                TWireBytes().u8(195).u32(1002).u8(1).u8(12)})};
+    }
+    bool showsResult(const QString& text)
+    {
+        return waitFor([&] {
+            return marok::gamewindow::test::dialogShows(tab().resultDialog()) && messageOf(tab().resultDialog()) == text;
+        });
+    }
+};
+
+TEST_F(HousesLiveTest, TheServersHousesFillTheListAndEachConfirmedActionLeavesAsItsBytes)
+{
+    open(TCyclopediaDialogController::OPEN_HOUSES);
+    EXPECT_EQ(tab().getTownFilterModel(), (QStringList{qtTrId("houses_my_houses_town_name"), "Ashford", "Harbour"}));
+
+    // 1. However many choices fall within 5 ms, only the last town is asked for, once.
+    for (const char* town : {"Ashford", "Harbour", "Ashford", "Harbour"})
+        tab().setTownFilter(QString::fromLatin1(town));
+    ASSERT_TRUE(serverSees(QStringLiteral("ad000700486172626f7572")));
+    ASSERT_TRUE(waitFor([&] { return proxy().rowOfHouse(1001).value("highestBid").toLongLong() == 1200; }));
+    QTest::qWait(30);
+    EXPECT_EQ(framesSeen().filter(QRegularExpression(QStringLiteral("^ad00"))),
+              QStringList{"ad000700486172626f7572"});
+    EXPECT_EQ(proxy().rowOfHouse(1001).value("highestBidderName").toString(), "Ann <b>");
+    EXPECT_EQ(proxy().rowOfHouse(1001).value("ownBidLimit").toLongLong(), 5000);
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("houses-live-harbour"));
+
+    // 2. A bid of 5000 on Lantern Row 1, confirmed, sent and answered.
+    tab().selectHouse(1001);
+    tab().onActionBidClicked(5000);
+    const QString question = messageOf(tab().confirmDialog());
+    EXPECT_TRUE(question.contains("Lantern Row 1") && question.contains("5,000") && question.contains("500"))
+        << question.toStdString();
+    answer(tab().confirmDialog(), "button0");
+    EXPECT_TRUE(serverSees(QStringLiteral("ad01e90300008813000000000000")));
+    EXPECT_TRUE(showsResult(qtTrId("houses_actions_bid_success_outbidden")));
+    answer(tab().resultDialog(), "button0");
+
+    // 3. My houses: the bid on a house, the rented guild hall with its renter escaped.
+    tab().setTownFilter(qtTrId("houses_my_houses_town_name"));
+    ASSERT_TRUE(serverSees(QStringLiteral("ad000000")));
+    proxy().setStateFilter(5);
+    proxy().setHouseTypeFilter(0);
+    EXPECT_TRUE(waitFor([&] { return shownNames() == QStringList{"Lantern Row 1"}; })) << shownNames().join(", ").toStdString();
+    proxy().setHouseTypeFilter(1);
+    EXPECT_EQ(shownNames(), QStringList{"Old Granary"});
+    const QString status = proxy().rowOfHouse(1002).value("shortStatusString").toString();
+    EXPECT_TRUE(status.contains("Bob &lt;i&gt;")) << status.toStdString();
+
+    // 4. Moving out of the guild hall on 2024-07-01: the day's server save; then the server's
+    //    refusal of a bid on it counts the guild halls against their limit.
+    tab().selectHouse(1002);
+    tab().onActionMoveOutClicked(QDate(2024, 7, 1));
+    answer(tab().confirmDialog(), "button0");
+    EXPECT_TRUE(serverSees(QStringLiteral("ad02ea03000000628266")));
+    EXPECT_TRUE(showsResult(qtTrId("houses_actions_bid_failed") + "<br>"
+                            + qtTrId("houses_error_message_bid12")
+                                  .arg(marok::gamewindow::houseAmountText(0), marok::gamewindow::houseAmountText(1))))
+        << messageOf(tab().resultDialog()).toStdString();
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("houses-live-bid-refused"));
 }
 
 }  // namespace housestab_test

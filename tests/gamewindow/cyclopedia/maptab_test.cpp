@@ -3,11 +3,15 @@
 // (100, 100, 7)): what a selection shows, which object shows it, the highlight, tooltips, the
 // candidates of a click, the two confirmations and bad input from the view; and its real page.
 #include "cyclopediadialogfixture.h"
+#include "cyclopedialivefixture.h"
 #include "cyclopediarequests.h"
 #include "maprenderworld.h"
+#include "wirebytes.h"
 
 #include "assets/staticdata.h"
+#include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
+#include "cyclopedia/cyclopediamapgameactionprovider.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/minimaprenderinfostorage.h"
@@ -16,14 +20,20 @@
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapselectioninfo.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
+#include "input/mouseinputmapper.h"
+#include "input/playermovementintent.h"
 #include "minimap/minimapmarker.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "renderer/worldmapcamera.h"
 #include "sprites/resourcespritesmanager.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +123,13 @@ protected:
         renderInfos().setResourceSpritesManager(&m_sprites);
         renderInfos().invalidateIconRenderInfos();
         m_published.clear();
+    }
+    // The NPC and passage markers on, as the display panel's choices turn them on.
+    void showNpcsAndPassages()
+    {
+        settings().setShowNPCMarker(true);
+        settings().setShowPassageMarker(true);
+        Q_EMIT settings().configurationChangedFromUserInput();
     }
     void placeCamera(const marok::worldmap::TWorldMapSubfieldCoordinate& topLeft)
     {
@@ -309,6 +326,87 @@ TEST_F(MapTabTest, ClickCandidatesPreferPassagesAndHousesAndHoldNoSubAreaUndergr
     ASSERT_EQ(takePublishedTypes(), std::vector<int>{marok::gameactions::TGameActionCyclopediaMapSelectionItem::TYPE_ID});
 }
 
+// The cursor poll tells what a left click would do without making the candidates: on every
+// field and key it agrees with the mapper's choice among the candidates a click makes, and a walk
+// shows its shape only within the player's reach on the player's floor.
+TEST_F(MapTabTest, TheCursorPollAgreesWithTheClicksChoiceAndShowsAWalkOnlyInReach)
+{
+    sendMapData();
+    showMap();
+    showNpcsAndPassages();
+    using marok::gamewindow::MOUSE_CURSOR_WALK;
+    constexpr int DEFAULT = TCyclopediaMapDialogController::CURSOR_SHAPE_DEFAULT;
+    constexpr int OUT_OF_REACH = TCyclopediaMapDialogController::CURSOR_SHAPE_OUT_OF_REACH;
+    // The shape as the click's own road would give it.
+    const auto shapeOfTheClick = [&](const TWorldMapCoordinate& field, int modifiers) {
+        const auto pAction = m_pMouseMapper->getGameActionForMouseInput(
+            marok::input::MOUSE_INPUT_AREA_CYCLOPEDIA_MAP, Qt::LeftButton, modifiers, tab().candidateGameActions(field));
+        if (!pAction || pAction->getType() != marok::input::TGameActionPlayerMovementIntent::TYPE_ID)
+            return DEFAULT;
+        const auto& intent = static_cast<const marok::input::TGameActionPlayerMovementIntent&>(*pAction);
+        const auto* pTarget = dynamic_cast<const marok::input::TMovementIntentTargetCoordinate*>(intent.getIntent().get());
+        const auto pPlayer = m_pSession->getPlayerCreature().lock();
+        if (!pTarget || !pPlayer)
+            return OUT_OF_REACH;
+        const auto target = pTarget->getTarget();
+        const auto position = pPlayer->getPosition();
+        return target.z == position.z && std::abs(target.x - position.x) <= 110 && std::abs(target.y - position.y) <= 110
+                   ? marok::gamewindow::cursorTypeForGameAction(pAction)
+                   : OUT_OF_REACH;
+    };
+    const struct
+    {
+        const char* name;
+        std::optional<TWorldMapCoordinate> player;
+        int shiftShape;
+    } players[] = {
+        {"no player", std::nullopt, OUT_OF_REACH},
+        {"a player near", TWorldMapCoordinate(100, 100, 7), MOUSE_CURSOR_WALK},
+        {"a player a floor up", TWorldMapCoordinate(100, 100, 6), MOUSE_CURSOR_WALK},
+        {"a player far away", TWorldMapCoordinate(400, 400, 7), OUT_OF_REACH},
+    };
+    const TWorldMapCoordinate fields[] = {PASSAGE, TWorldMapCoordinate(99, 99, 7), TWorldMapCoordinate(100, 100, 7),
+                                          TWorldMapCoordinate(93, 94, 7)};
+    const int keys[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ShiftModifier | Qt::ControlModifier,
+                        Qt::ControlModifier};
+    // The session keeps only a weak pointer to the player.
+    std::shared_ptr<marok::creatures::TCreature> pPlayer;
+    for (const auto& entry : players) {
+        SCOPED_TRACE(entry.name);
+        if (entry.player) {
+            pPlayer = std::make_shared<marok::creatures::TCreature>();
+            pPlayer->setPosition(*entry.player);
+            m_pSession->onPlayerCreatureAddedToCreatureStorage(pPlayer);
+        }
+        for (const TWorldMapCoordinate& field : fields) {
+            const QPoint pixel = pixelOf(field);
+            for (const int modifiers : keys) {
+                SCOPED_TRACE(QStringLiteral("(%1, %2) keys %3").arg(field.x).arg(field.y).arg(modifiers).toStdString());
+                EXPECT_EQ(tab().cursorShapeAtPixel(pixel.x(), pixel.y(), modifiers), shapeOfTheClick(field, modifiers));
+            }
+        }
+        const QPoint plain = pixelOf(TWorldMapCoordinate(93, 94, 7));
+        EXPECT_EQ(tab().cursorShapeAtPixel(plain.x(), plain.y(), Qt::ShiftModifier), entry.shiftShape);
+        EXPECT_EQ(tab().cursorShapeAtPixel(plain.x(), plain.y(), Qt::NoModifier), DEFAULT) << "a left click selects";
+    }
+}
+
+// The two type lists the poll reads are those of what the provider makes, in the same order.
+TEST(CyclopediaMapGameActionProvider, TheTypeListsAreThoseOfTheActionsMade)
+{
+    const auto typesOf = [](const marok::gameactions::TGameActions& actions) {
+        std::vector<int> types;
+        for (const auto& pAction : actions)
+            types.push_back(pAction->getType());
+        return types;
+    };
+    using TProvider = marok::cyclopedia::TCyclopediaMapGameActionProvider;
+    const TProvider provider;
+    EXPECT_EQ(typesOf(provider.getFieldGameActions(TWorldMapCoordinate(10, 10, 7), 7)), TProvider::fieldGameActionTypes());
+    const marok::minimap::TMinimapMarker marker{TWorldMapCoordinate(10, 10, 7), 2, QStringLiteral("Camp"), {}};
+    EXPECT_EQ(typesOf(provider.getMarkerGameActions(marker, 7)), TProvider::markerGameActionTypes());
+}
+
 TEST_F(MapTabTest, AMarkersContextMenuOffersCreateEditAndDeleteInThatOrder)
 {
     showMap();
@@ -338,9 +436,7 @@ TEST_F(MapTabTest, HoveringShowsTheTopmostTooltipHalfASecondLater)
 {
     sendMapData();
     showMap();
-    settings().setShowNPCMarker(true);
-    settings().setShowPassageMarker(true);
-    Q_EMIT settings().configurationChangedFromUserInput();
+    showNpcsAndPassages();
     QSignalSpy shown(&tab(), &TCyclopediaMapDialogController::showTooltip);
 
     const QPoint ferryman = pixelOf(TWorldMapCoordinate(100, 100, 7));
@@ -473,6 +569,113 @@ TEST_F(MapTabTest, TheRememberedSelectionComesBackWhenTheTabShows)
     settings().setMapAreaId(0);
     tab().showDialogTab();
     EXPECT_EQ(tab().getSelectedItem(), nullptr);
+}
+
+// The same map against the fake game server: its cyclopedia-map bodies fill the storage the tab
+// reads, and what the player confirms reaches the server as the bytes it sees.
+class MapLiveTest : public marok::gamewindow::test::CyclopediaLiveTestOver<MapTabTest>
+{
+protected:
+    QJsonArray serverAnswers() const override { return {}; }
+    // sendMapData's world as the server sends it (opcode 221, then the kind).
+    QJsonArray serverScriptedBodies() const override
+    {
+        using marok::test::TWireBytes;
+        TWireBytes viewpoints;
+        viewpoints.u8(221).u8(5).u16(11).u8(7).u8(7);
+        for (unsigned i = 0; i < 7; ++i)
+            viewpoints.coordinate(96 + i, 97, 7).u8(i == 0 ? 1 : 0);
+        QJsonArray hex;
+        for (const QByteArray& body : QList<QByteArray>{
+                 // Area 1 at grade 1, 50 % explored; no sub-area completed; Docks unlockable.
+                 TWireBytes().u8(221).u8(1).u16(1).u16(1).u8(1).u8(50).u16(0).u16(1).u16(11),
+                 // In Docks: race 1 known and common, race 3 unknown and rare.
+                 TWireBytes().u8(221).u8(7).u8(1).u16(11).u8(2).u16(1).u8(1).u8(0).u16(3).u8(0).u8(1),
+                 viewpoints,
+                 // The passage to Market, then Docks.
+                 TWireBytes().u8(221).u8(6).coordinate(104, 98, 7).u8(2).u16(12).u16(11),
+                 // 250,000 of 1,000,000 donated to Harbour.
+                 TWireBytes().u8(221).u8(9).u64(1000000).u8(1).u16(1).u8(0).u64(250000)})
+            hex.append(QString::fromLatin1(body.toHex()));
+        return hex;
+    }
+    bool mapDataArrived()
+    {
+        return waitFor([this] { return map().getDonationThreshold() == 1000000 && map().getPassageSubAreaIds(PASSAGE).has_value(); });
+    }
+};
+
+TEST_F(MapLiveTest, TheServersMapDataShowsInTheSelectionAndTheConfirmedRequestsReachItAsTheirBytes)
+{
+    ASSERT_TRUE(mapDataArrived());
+    showMap();
+
+    // 1. Docks, as the renderer's click selects it.
+    tab().onAreaClicked(marok::cyclopedia::TAreaData{false, 11});
+    auto* pDocks = qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(tab().getSelectedItem());
+    ASSERT_NE(pDocks, nullptr);
+    EXPECT_EQ(pDocks->getSubAreaName(), "Docks");
+    EXPECT_EQ(pDocks->getAreaName(), "Harbour");
+    EXPECT_DOUBLE_EQ(pDocks->getPercentExplored(), 0.5);
+    EXPECT_EQ(pDocks->getViewpointsFound(), 1);
+    EXPECT_EQ(pDocks->getViewpointsCount(), 7);
+    EXPECT_EQ(creatureNames(pDocks->getCreatureOccurrences(), "commonCreatures"), QStringList{"Grey Rat"});
+    EXPECT_EQ(creatureNames(pDocks->getCreatureOccurrences(), "rareCreatures"), QStringList{qtTrId("monsters_unknown_name")});
+    EXPECT_EQ(pDocks->getAreaDonationString(), "250,000");
+    EXPECT_EQ(pDocks->getAreaDonationThreshold(), "1,000,000");
+    EXPECT_DOUBLE_EQ(pDocks->getPercentUnlockedImprovedRespawn(), 0.25);
+    EXPECT_EQ(renderInfos().getSelectedAreaIds(), std::set<std::uint16_t>{11});
+    QTest::qWait(50);
+    EXPECT_EQ(itemText("selectionName"), "Docks");
+    EXPECT_EQ(itemText("viewpoints"), "1 / 7");
+
+    // 2. The page's buttons: exploring asks to reset Docks, donating asks first; YES sends.
+    clickItem(item("startExploring"));
+    EXPECT_EQ(confirmationText(), qtTrId("cyclopediamap_confirm_reset_viewpoints").arg("Docks"));
+    answer(true);
+    EXPECT_TRUE(serverSees(QStringLiteral("db000b00")));
+    QQuickItem* pDonation = item("donationField");
+    ASSERT_NE(pDonation, nullptr);
+    clickItem(pDonation);
+    typeLatin1(QStringLiteral("1000"));
+    clickItem(item("donateButton"));
+    EXPECT_EQ(confirmationText(), qtTrId("cyclopediamap_confirm_donate_area").arg("Harbour", "1,000"));
+    EXPECT_EQ(framesSeen().filter(QRegularExpression("^db01")).size(), 0) << "nothing before YES";
+    answer(true);
+    EXPECT_TRUE(serverSees(QStringLiteral("db010100e8030000")));
+
+    // 3. Tooltips of the NPC marker and the passage; the passage selected lists 11 and 12.
+    showNpcsAndPassages();
+    QSignalSpy shown(&tab(), &TCyclopediaMapDialogController::showTooltip);
+    const QPoint ferryman = pixelOf(TWorldMapCoordinate(100, 100, 7));
+    tab().hoverAtPixelCoordinate(ferryman.x(), ferryman.y());
+    EXPECT_EQ(tab().getCurrentTooltip(), "Ferryman");
+    EXPECT_TRUE(shown.wait(1000));
+    const QPoint passage = pixelOf(PASSAGE);
+    tab().hoverAtPixelCoordinate(passage.x(), passage.y());
+    EXPECT_EQ(tab().getCurrentTooltip(), qtTrId("passage_tooltip").arg("Market, Docks"));
+    tab().onMouseExited();
+    const auto candidates = tab().candidateGameActions(PASSAGE);
+    ASSERT_FALSE(candidates.empty());
+    tab().handleGameAction(candidates.back());
+    const auto* pPassage = qobject_cast<TCyclopediaMapSelectionInfoPassage*>(tab().getSelectedItem());
+    ASSERT_NE(pPassage, nullptr);
+    QList<int> ids;
+    for (const QObject* pOccurrences : pPassage->getReachableCreatureOccurrences())
+        ids << pOccurrences->property("subAreaID").toInt();
+    EXPECT_EQ(ids, (QList<int>{11, 12}));
+    EXPECT_EQ(renderInfos().getSelectedPassageCoordinate(), PASSAGE);
+
+    // 4. Market after Docks keeps the object and shows Market's values.
+    tab().onAreaClicked(marok::cyclopedia::TAreaData{false, 11});
+    QPointer<QObject> pSubArea = tab().getSelectedItem();
+    tab().onAreaClicked(marok::cyclopedia::TAreaData{false, 12});
+    EXPECT_EQ(tab().getSelectedItem(), pSubArea.data());
+    EXPECT_EQ(pSubArea->property("subAreaName").toString(), "Market");
+    EXPECT_EQ(pSubArea->property("viewpointsCount").toInt(), 0);
+    QTest::qWait(50);
+    EXPECT_EQ(itemText("selectionName"), "Market");
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("map-live-market"));
 }
 
 }  // namespace maptab_test
