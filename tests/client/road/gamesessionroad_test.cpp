@@ -2456,6 +2456,23 @@ TEST_F(GameSessionRoadTest, OnScreenTheBossButtonsTheTabBarAndATrackerRowAskTheS
     const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-bestiary-from-tracker.png"));
+
+    // The minimap panel's map button, clicked where the running client shows it, opens the map
+    // on the player.
+    pCyclopedia->requestClose();
+    QQuickItem* pMapButton = findRoadItem(m_window.contentItem(), QStringLiteral("minimapCyclopediaMapButton"));
+    ASSERT_NE(pMapButton, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pMapButton->isVisible() && pMapButton->width() > 0; },
+                                waitLimitMilliseconds()));
+    QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier,
+                      pMapButton->mapToScene(QPointF(pMapButton->width() / 2, pMapButton->height() / 2)).toPoint());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pCyclopedia->dialogItem() != nullptr; }, waitLimitMilliseconds()));
+    EXPECT_EQ(pCyclopedia->dialogTab(), TCyclopedia::Map);
+    const auto pPlayer = m_pClient->getPrimaryGameSession()->getCreatureStorage()->getPlayer();
+    ASSERT_NE(pPlayer, nullptr);
+    EXPECT_EQ(pCyclopedia->mapTab().centre(), pPlayer->getPosition());
+    QTest::qWait(300);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-cyclopedia-map-from-minimap.png"));
 }
 
 // The cyclopedia of the running client opens from its hotkeys, the button bar's bosstiary and
@@ -2487,9 +2504,12 @@ TEST_F(GameSessionRoadTest, TheCyclopediaOpensFromTheHotkeysTheBossButtonsAndThe
     ASSERT_TRUE(QMetaObject::invokeMethod(pBosstiaryButton, "onOpenBosstiaryButtonClicked"));
     EXPECT_EQ(pCyclopedia->dialogTab(), TCyclopedia::Bosstiary);
 
-    QObject* pMinimap = panelController("minimapPanel");
-    ASSERT_NE(pMinimap, nullptr);
-    ASSERT_TRUE(QMetaObject::invokeMethod(pMinimap, "onCyclopediaMapButtonClicked"));
+    // The minimap panel's map button of the panel's view (clicked on screen in the entry
+    // client_road.gl).
+    ASSERT_NE(panelController("minimapPanel"), nullptr);
+    QQuickItem* pMapButton = findRoadItem(m_window.contentItem(), QStringLiteral("minimapCyclopediaMapButton"));
+    ASSERT_NE(pMapButton, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pMapButton, "clicked"));
     EXPECT_EQ(pCyclopedia->dialogTab(), TCyclopedia::Map);
     const auto pPlayer = m_pClient->getPrimaryGameSession()->getCreatureStorage()->getPlayer();
     ASSERT_NE(pPlayer, nullptr);
