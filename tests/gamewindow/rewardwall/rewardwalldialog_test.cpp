@@ -498,6 +498,42 @@ TEST_F(RewardWallDialogTest, FixedRewardsCollectByTheShrineTheAccessesLeftAndThe
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
+TEST_F(RewardWallDialogTest, TheStreakMedalAndTheJokersNeededFollowTheirThresholdsAndEachHoverAreaAsksForItsOwnText)
+{
+    m_pDialog->showDialog();
+    QQuickItem* pStreak = item(QStringLiteral("streakLength"));
+    const std::pair<quint16, const char*> medals[] = {{24, "default"}, {25, "bronze"}, {49, "bronze"},
+                                                      {50, "silver"},  {99, "silver"}, {100, "gold"}};
+    for (const auto& medal : medals) {
+        storage().setRewardStreakLength(medal.first);
+        m_pDialog->showDialog();
+        EXPECT_EQ(pStreak->property("medalName").toString(), QString::fromLatin1(medal.second)) << medal.first;
+    }
+    QQuickItem* pJokers = findItem(item(QStringLiteral("jokersNeeded")), QStringLiteral("tokenAmount"));
+    storage().setJokersNeededForCollecting(5);
+    EXPECT_EQ(pJokers->property("text").toString(), QStringLiteral(">3"));
+    EXPECT_EQ(pJokers->property("color").value<QColor>(), QColor(QStringLiteral("#ff5050"))) << "no jokers held";
+    storage().setJokersNeededForCollecting(3);
+    storage().setDailyRewardJokerAmount(3);
+    EXPECT_EQ(pJokers->property("text").toString(), QStringLiteral("3"));
+    EXPECT_NE(pJokers->property("color").value<QColor>(), QColor(QStringLiteral("#ff5050")));
+
+    // Each hover area asks the controller for its own tile's text when the pointer enters.
+    const auto hoverTextOf = [](QQuickItem* pTile) {
+        for (QQuickItem* pChild : pTile->childItems())
+            if (pChild->property("textFunction").isValid() && QMetaObject::invokeMethod(pChild, "entered"))
+                return pChild->property("shownText").toString();
+        return QStringLiteral("no hover area");
+    };
+    EXPECT_EQ(hoverTextOf(item(QStringLiteral("bonusTile1"))), m_pDialog->restingBonusHoverText(1));
+    EXPECT_EQ(hoverTextOf(findItem(item(QStringLiteral("rewardTile0")), QStringLiteral("rewardIcon"))),
+              m_pDialog->dailyRewardHoverText(0));
+    EXPECT_EQ(hoverTextOf(findItem(item(QStringLiteral("rewardTile0")), QStringLiteral("rewardState"))),
+              m_pDialog->dailyRewardStateHoverText(0));
+    EXPECT_EQ(hoverTextOf(item(QStringLiteral("streakState"))), m_pDialog->rewardStreakStateHoverText());
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+}
+
 TEST_F(RewardWallDialogTest, TheRewardWallsMessagesShowInTheInformationDialog)
 {
     auto& information = m_pDialog->informationDialog();
