@@ -2,6 +2,7 @@
 // reward at the next position (premium or free half), the amounts and their limits, the weight
 // against the free capacity, the choice handed back, and closing.
 #include "dialogviewfixture.h"
+#include "rewardobjectid.h"
 
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "dailyreward/dailyrewardqmlobjects.h"
@@ -24,16 +25,10 @@
 namespace pickitemsdialog_test {
 
 using marok::dailyreward::TDailyRewardItemWithCountList;
-using marok::dailyreward::TObjectAppearanceInstanceTypeID;
 using marok::dailyreward::TQmlObjectToPick;
 using marok::gamewindow::TDailyRewardPickItemsDialogController;
 
-TObjectAppearanceInstanceTypeID objectId(quint16 typeId)
-{
-    TObjectAppearanceInstanceTypeID id;
-    id.typeId = typeId;
-    return id;
-}
+using marok::test::rewardObjectId;
 
 class PickItemsDialogTest : public marok::gamewindow::test::DialogViewTest
 {
@@ -48,15 +43,15 @@ protected:
         m_pPremium->setPremium(true, 0);
         // Slot 0: free = fixed coins, premium = pick 3 of the pelt (1.50 oz) and the wing (20.00 oz).
         auto& rewards = *m_pSession->getDailyRewardStorage();
-        rewards.addFixedItemsReward(false, 0, 0, {objectId(3031)}, {50});
-        rewards.addPickItemsReward(true, 3, {objectId(140), objectId(141)});
+        rewards.addFixedItemsReward(false, 0, 0, {rewardObjectId(3031)}, {50});
+        rewards.addPickItemsReward(true, 3, {rewardObjectId(140), rewardObjectId(141)});
         rewards.finishAddReward();
         rewards.setNextDailyRewardPosition(0);
         auto& infos = *m_pSession->getObjectAppearanceInstanceInfoStorage();
-        infos.setName(objectId(140), QStringLiteral("Beast Pelt"));
-        infos.setValue(objectId(140), 150);
-        infos.setName(objectId(141), QStringLiteral("Bat <b>Wing</b>"));
-        infos.setValue(objectId(141), 2000);
+        infos.setName(rewardObjectId(140), QStringLiteral("Beast Pelt"));
+        infos.setValue(rewardObjectId(140), 150);
+        infos.setName(rewardObjectId(141), QStringLiteral("Bat <b>Wing</b>"));
+        infos.setValue(rewardObjectId(141), 2000);
         m_pSession->getPlayerData()->setFreeCapacity(45000);
         m_pDialog = std::make_unique<TDailyRewardPickItemsDialogController>(&engine(), m_pDialogPlaceholder);
         m_pDialog->connectToGameSession(m_pSession);

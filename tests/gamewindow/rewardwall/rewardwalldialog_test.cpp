@@ -2,6 +2,7 @@
 // times and their bars, the bonuses against the streak and premium, the hover texts, and every
 // way of collecting with the confirmations in between.
 #include "dialogviewfixture.h"
+#include "rewardobjectid.h"
 
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "dailyreward/dailyrewardqmlobjects.h"
@@ -29,7 +30,6 @@
 
 namespace rewardwalldialog_test {
 
-using marok::dailyreward::TObjectAppearanceInstanceTypeID;
 using marok::dailyreward::TQmlDailyReward;
 using marok::dailyreward::TQmlRestingAreaBonus;
 using marok::gameactions::IGameAction;
@@ -40,12 +40,7 @@ using EState = marok::qmlcomponents::TMarokEnumsQmlType::EDailyRewardStreakState
 // 2024-07-02, 12:00:00 UTC.
 constexpr qint64 NOW = 1719921600;
 
-TObjectAppearanceInstanceTypeID objectId(quint16 typeId)
-{
-    TObjectAppearanceInstanceTypeID id;
-    id.typeId = typeId;
-    return id;
-}
+using marok::test::rewardObjectId;
 
 class RewardWallDialogTest : public marok::gamewindow::test::DialogViewTest
 {
@@ -79,8 +74,8 @@ protected:
     void fillScenario()
     {
         auto& rewards = storage();
-        rewards.addFixedItemsReward(false, 2, 60, {objectId(102)}, {50});
-        rewards.addPickItemsReward(true, 3, {objectId(140), objectId(141)});
+        rewards.addFixedItemsReward(false, 2, 60, {rewardObjectId(102)}, {50});
+        rewards.addPickItemsReward(true, 3, {rewardObjectId(140), rewardObjectId(141)});
         rewards.finishAddReward();
         rewards.addRestingAreaBonus(2, QStringLiteral("Regeneration"));
         rewards.addRestingAreaBonus(5, QStringLiteral("Soul regeneration"));
@@ -92,11 +87,11 @@ protected:
         rewards.setNextDailyRewardPosition(0);
         rewards.setNextRewardUnlockTime(0);
         auto& infos = *m_pSession->getObjectAppearanceInstanceInfoStorage();
-        infos.setName(objectId(102), QStringLiteral("Copper Piece"));
-        infos.setName(objectId(140), QStringLiteral("Beast Pelt"));
-        infos.setValue(objectId(140), 150);
-        infos.setName(objectId(141), QStringLiteral("Bat Wing"));
-        infos.setValue(objectId(141), 2000);
+        infos.setName(rewardObjectId(102), QStringLiteral("Copper Piece"));
+        infos.setName(rewardObjectId(140), QStringLiteral("Beast Pelt"));
+        infos.setValue(rewardObjectId(140), 150);
+        infos.setName(rewardObjectId(141), QStringLiteral("Bat Wing"));
+        infos.setValue(rewardObjectId(141), 2000);
         m_pSession->getPlayerData()->setFreeCapacity(45000);
     }
 
@@ -336,11 +331,11 @@ TEST_F(RewardWallDialogTest, RewardHoverTextsColourTheApplicableHalfAndDescribeB
 
     // Names are the server's: escaped inside the markup; three or more objects name first, middle and last.
     storage().clearDailyRewards();
-    storage().addPickItemsReward(false, 1, {objectId(140), objectId(141), objectId(142), objectId(143)});
-    storage().addFixedItemsReward(true, 0, 0, {objectId(142)}, {1});
+    storage().addPickItemsReward(false, 1, {rewardObjectId(140), rewardObjectId(141), rewardObjectId(142), rewardObjectId(143)});
+    storage().addFixedItemsReward(true, 0, 0, {rewardObjectId(142)}, {1});
     storage().finishAddReward();
-    m_pSession->getObjectAppearanceInstanceInfoStorage()->setName(objectId(142), QStringLiteral("<i>Rope</i>"));
-    m_pSession->getObjectAppearanceInstanceInfoStorage()->setName(objectId(143), QStringLiteral("Torch"));
+    m_pSession->getObjectAppearanceInstanceInfoStorage()->setName(rewardObjectId(142), QStringLiteral("<i>Rope</i>"));
+    m_pSession->getObjectAppearanceInstanceInfoStorage()->setName(rewardObjectId(143), QStringLiteral("Torch"));
     m_pDialog->showDialog();
     EXPECT_EQ(m_pDialog->dailyRewardHoverText(0),
               details.arg(light, dark,
@@ -411,7 +406,7 @@ TEST_F(RewardWallDialogTest, PickingCollectsExactlyThePickedObjectsAfterTheInsta
     EXPECT_TRUE(m_pDialog->pendingPickedItems().empty());
 
     // Cancelled, the choice is dropped: a later fixed collection is plain 242.
-    m_pDialog->onItemsPicked({{objectId(140), 3}});
+    m_pDialog->onItemsPicked({{rewardObjectId(140), 3}});
     clickButton(question, 1);
     EXPECT_TRUE(m_pDialog->pendingPickedItems().empty());
     m_pPremium->setPremium(false, 0);
@@ -421,7 +416,7 @@ TEST_F(RewardWallDialogTest, PickingCollectsExactlyThePickedObjectsAfterTheInsta
 
     // Closing the wall with the question open forgets the choice and sends nothing.
     m_pPremium->setPremium(true, 0);
-    m_pDialog->onItemsPicked({{objectId(140), 3}});
+    m_pDialog->onItemsPicked({{rewardObjectId(140), 3}});
     ASSERT_TRUE(marok::gamewindow::test::dialogShows(question));
     m_pDialog->closeDialog();
     EXPECT_EQ(question.dialogItem(), nullptr);
