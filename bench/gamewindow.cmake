@@ -13,6 +13,10 @@ if(MAROK_BUILD_TESTS)
 endif()
 # The overlays' per-frame calls without a change beside an empty call and plain member writes.
 marok_benchmark(gamewindow_overlays DEPENDS marok_gamewindow Qt5::Quick Qt5::Test)
+# The tutorial overlay's frame over 3,000 items with 10 markers, nothing moved, beside the bare
+# search for the markers.
+marok_benchmark(gamewindow_tutorialoverlay DEPENDS marok_gamewindow marok_qmlcomponents marok_input marok_gameactions
+                Qt5::Quick Qt5::Test)
 # The sidebar panels' frame with every inventory slot animated beside a bare loop that advances
 # the same animations.
 marok_benchmark(gamewindow_panelsframe DEPENDS marok_gamewindow marok_qmlcomponents marok_appearances marok_assets

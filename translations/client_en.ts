@@ -783,6 +783,22 @@
         <source>ok</source>
         <translation>Ok</translation>
     </message>
+    <message id="tutorialhintdialog_caption_alternative_controls">
+        <source>tutorialhintdialog_caption_alternative_controls</source>
+        <translation>Alternative Controls</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_welcome_to_davoradu">
+        <source>tutorialhintdialog_caption_welcome_to_davoradu</source>
+        <translation>Welcome to Davoradu</translation>
+    </message>
+    <message id="tutorialhintdialog_caption_vocation_change">
+        <source>tutorialhintdialog_caption_vocation_change</source>
+        <translation>Your Vocation</translation>
+    </message>
+    <message id="tutorial_hint_caption">
+        <source>tutorial_hint_caption</source>
+        <translation>Hint</translation>
+    </message>
     <message id="warning">
         <source>warning</source>
         <translation>Warning</translation>
@@ -7680,6 +7696,10 @@ Do you want to copy it to the clipboard?</translation>
     <message id="social_friendsinvites_tab_tooltip">
         <source>social_friendsinvites_tab_tooltip</source>
         <translation>Friendship invites and the blacklist</translation>
+    </message>
+    <message id="friends_function_not_available">
+        <source>friends_function_not_available</source>
+        <translation>The friend system is not available for this character right now.</translation>
     </message>
     <message id="social_accountsearch_tab_caption">
         <source>social_accountsearch_tab_caption</source>

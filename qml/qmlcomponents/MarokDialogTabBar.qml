@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 
 // The tab bar of a dialog with pages: one tab per entry of `tabs`, each an object with `tabId`,
 // `text` and an optional `icon` image, in the order shown. The tab whose id is `currentTabId`
@@ -89,6 +90,10 @@ Item {
                     hoverEnabled: true
                     onClicked: tabBar.tabRequested(modelData.tabId)
                 }
+
+                ToolTip.visible: tabMouse.containsMouse && modelData.tooltip !== undefined
+                ToolTip.delay: MarokStyle.tooltipDelay
+                ToolTip.text: modelData.tooltip !== undefined ? modelData.tooltip : ""
             }
         }
     }

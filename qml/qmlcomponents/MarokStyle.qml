@@ -60,6 +60,8 @@ QtObject {
     readonly property color textDefault: white3
     readonly property color textDisabled: grey2
     readonly property color textCaption: gold1
+    // The outline around captions drawn straight over the game, as the lens help's.
+    readonly property color lensHelpCaptionOutline: "#000000"
 
     // The VIP list's rows by state, the light of a fresh login and the group sections.
     readonly property color vipOnline: green1

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
@@ -19,8 +20,8 @@ MarokDialog {
         { tabId: Social.JoinTeam, text: qsTrId("social_jointeam_tab_caption"), icon: "/images/social/icon-findpartygroup.png" },
         { tabId: Social.AssembleTeam, text: qsTrId("social_assembleteam_tab_caption"), icon: "/images/social/icon-createpartygroup.png" },
         { tabId: Social.FriendList, text: qsTrId("social_friendlist_tab_caption"), icon: "/images/social/icon-friends-friendlist.png" },
-        { tabId: Social.Invites, text: qsTrId("social_friendsinvites_tab_caption"), icon: "/images/social/icon-friends-invites.png" },
-        { tabId: Social.AccountSearch, text: qsTrId("social_accountsearch_tab_caption"), icon: "/images/social/icon-friends-accountsearch.png" },
+        { tabId: Social.Invites, text: qsTrId("social_friendsinvites_tab_caption"), tooltip: qsTrId("social_friendsinvites_tab_tooltip"), icon: "/images/social/icon-friends-invites.png" },
+        { tabId: Social.AccountSearch, text: qsTrId("social_accountsearch_tab_caption"), tooltip: qsTrId("social_accountsearch_tab_tooltip"), icon: "/images/social/icon-friends-accountsearch.png" },
         { tabId: Social.Badges, text: qsTrId("social_badges_tab_caption"), icon: "/images/social/icon-friends-badges.png" },
         { tabId: Social.FriendsConfiguration, text: qsTrId("social_friendsconfiguration_tab_caption"), icon: "/images/social/icon-friends-configuration.png" }
     ]
@@ -89,6 +90,23 @@ MarokDialog {
         width: parent.width
         spacing: MarokStyle.spacing
 
+        MarokDialogButton {
+            objectName: "refreshButton"
+            visible: socialDialog.controller !== null && socialDialog.controller.refreshButtonVisible
+            enabled: socialDialog.controller !== null && socialDialog.controller.hasPremium
+            text: qsTrId("refresh")
+            onClicked: socialDialog.controller.onRefreshButtonClicked()
+            // A disabled button hears no hover of its own: the hover area tells why it is off.
+            MouseArea {
+                id: refreshHover
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
+            }
+            ToolTip.visible: refreshHover.containsMouse && !enabled
+            ToolTip.delay: MarokStyle.tooltipDelay
+            ToolTip.text: qsTrId("teamfinder_no_teams_no_premium")
+        }
         Item {
             Layout.fillWidth: true
         }

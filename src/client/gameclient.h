@@ -95,6 +95,7 @@ class TCyclopediaDialogController;
 class TCyclopediaPart;
 class TSocialDialogController;
 class TSocialPart;
+class TTutorialPart;
 class TGameWindowOverlaysPart;
 class TOptionsMenuDialogController;
 class TMessageDialogsPart;
@@ -255,6 +256,8 @@ public:
     // The cyclopedia once the user interface exists, else null.
     gamewindow::TCyclopediaDialogController* getCyclopediaDialog() const;
     gamewindow::TSocialDialogController* getSocialDialog() const;
+    // Null before the user interface starts.
+    gamewindow::TTutorialPart* getTutorial() const { return m_pTutorial; }
     // Null until the user interface exists.
     gamewindow::TOptionsMenuDialogController* getOptionsMenuDialog() const { return m_pOptionsMenu; }
     gamewindow::TMessageDialogController* getLoginAdviceDialog() const;
@@ -380,6 +383,7 @@ private:
     void createSidebars();
     void createCyclopedia();
     void createSocial();
+    void createTutorial();
     void createOptionsMenu();
     void createActionBars();
     void connectSidebarWidgetsToModeSwitch();
@@ -530,6 +534,7 @@ private:
     gamewindow::TServerDialogsPart* m_pServerDialogs = nullptr;
     gamewindow::TCyclopediaPart* m_pCyclopedia = nullptr;
     gamewindow::TSocialPart* m_pSocial = nullptr;
+    gamewindow::TTutorialPart* m_pTutorial = nullptr;
     gamewindow::TGameWindowOverlaysPart* m_pOverlays = nullptr;
     gamewindow::TOptionsMenuDialogController* m_pOptionsMenu = nullptr;
     gamewindow::TSidebarPanelsPart* m_pSidebarPanels = nullptr;

@@ -20,6 +20,7 @@
 #include "gamewindow/overlays/overlayspart.h"
 #include "gamewindow/dialogs/serverdialogspart.h"
 #include "gamewindow/panels/sidebarpanelspart.h"
+#include "gamewindow/tutorial/tutorialpart.h"
 #include "gamewindow/widgets/sidebarwidgetspart.h"
 #include "input/keyboardinputtogameactionconverter.h"
 #include "input/playermovementintent.h"
@@ -119,6 +120,9 @@ void TGameClient::runFrame()
         m_pMapWindow->updateBeforeRenderFrame();
     pSession->wakeUpPlayerMovementIntentHandler();
     pSession->wakeUpPlayerMovementIntentHandler();
+    // After the map has placed its markers for this frame.
+    if (m_pTutorial != nullptr)
+        m_pTutorial->updateBeforeRenderFrame();
 }
 
 int TGameClient::frameWatchdogPeriod() const

@@ -16,6 +16,8 @@
 #include "gamewindow/panels/sidebarpanelspart.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarspart.h"
+#include "gamewindow/social/socialpart.h"
+#include "gamewindow/tutorial/tutorialpart.h"
 #include "gamewindow/widgets/sidebarwidgetspart.h"
 #include "gamewindow/window/gamewindowpart.h"
 #include "input/eventfiltermanager.h"
@@ -118,9 +120,21 @@ void TGameClient::createSidebars()
     m_pSidebarPanels = addFeaturePart(std::make_unique<gamewindow::TSidebarPanelsPart>(
         featurePartContext(), m_pSidebars->sharedManager(), getClientOptions(), m_pPremiumTimeStorage,
         m_pSidebarWidgets->manager(), getMouseInputMapper()));
+    if (m_pSocial != nullptr)
+        m_pSidebarPanels->setSocialDialog(m_pSocial->holder());
     if (auto* pPanels = m_pSidebarPanels->manager())
         pPanels->connectMinimapStorages(getMinimapTileStorage(), getMinimapMarkerStorage(),
                                         getCyclopediaMapStaticDataStorage());
+}
+
+void TGameClient::createTutorial()
+{
+    if (m_pGameWindow == nullptr)
+        return;
+    // Markers are searched in everything the client shows: the game window and its dialogs.
+    m_pTutorial = addFeaturePart(std::make_unique<gamewindow::TTutorialPart>(
+        featurePartContext(), m_pGameWindow->controller().tutorialOverlayItem(), m_pPlaceholderItem.data(),
+        m_pEventFilterManager));
 }
 
 void TGameClient::createActionBars()

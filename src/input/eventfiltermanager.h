@@ -45,6 +45,7 @@ public:
     bool shortcutsEnabled() const { return m_shortcutsEnabled; }
     bool movementKeysEnabled() const { return m_movementKeysEnabled; }
     bool gameWindowActive() const { return m_gameWindowActive; }
+    bool tutorialOverlayActive() const { return m_tutorialOverlayActive; }
 
     // Its escapePressed closes the context menu.
     TDiscardAllKeyboardInputAndSignalEscapePressedEventFilter* getDiscardAllKeyboardInputFilter() const

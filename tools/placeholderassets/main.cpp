@@ -6,6 +6,7 @@
 // cursors and the shop image placeholders.
 // Usage: marok-placeholderassets [--compiled] <output directory>
 #include "panelart.h"
+#include "tutorialart.h"
 
 #include <QDir>
 #include <QFile>
@@ -276,7 +277,6 @@ const TStripArt STRIPS[] = {
     {"images/premium/premium-icons-20x20.png", 20, 20, 4},
     {"images/premium/premium-icons-32x32.png", 32, 32, 4},
     {"images/imbuing/imbuement-icons.png", 32, 32, 60},
-    {"images/tutorialhints/tutorial-mouse-hint-icons.png", 32, 32, 6},
     {"images/blessings/blessings-icons.png", 32, 32, 8},
     {"images/social/friend-badge-icons.png", 16, 16, 12},
     {"images/spells/spell-icons-20x20.png", 20, 20, 64},
@@ -759,6 +759,8 @@ int main(int argc, char** argv)
     for (const TStripArt& strip : STRIPS)
         images.emplace_back(QString::fromLatin1(strip.path), drawStrip(strip));
     for (auto& art : drawPanelArt())
+        images.push_back(std::move(art));
+    for (auto& art : drawTutorialArt())
         images.push_back(std::move(art));
     images.emplace_back(QStringLiteral("images/icon-questionmark.png"), drawQuestionMark());
     for (auto& art : drawBosstiaryArt())

@@ -135,6 +135,11 @@ public:
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
     void connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+    void setSocialDialog(std::shared_ptr<TSocialDialogController> pSocialDialog)
+    {
+        m_socialButton.setSocialDialog(std::move(pSocialDialog));
+    }
+    TSocialButtonController& socialButton() { return m_socialButton; }
 
 Q_SIGNALS:
     void buttonDownChanged();

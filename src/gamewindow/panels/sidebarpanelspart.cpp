@@ -1,6 +1,7 @@
 #include "gamewindow/panels/sidebarpanelspart.h"
 
 #include "game/gameactionrouter.h"
+#include "gamewindow/panels/buttonbarcontroller.h"
 #include "gamewindow/panels/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 
@@ -36,6 +37,12 @@ void TSidebarPanelsPart::updateWithTimestamp(::shared::TMilliseconds timestamp)
 {
     if (m_pManager)
         m_pManager->updateWithTimestamp(timestamp);
+}
+
+void TSidebarPanelsPart::setSocialDialog(std::shared_ptr<TSocialDialogController> pSocialDialog)
+{
+    if (m_pManager)
+        m_pManager->buttonBarPanel().setSocialDialog(std::move(pSocialDialog));
 }
 
 void TSidebarPanelsPart::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)

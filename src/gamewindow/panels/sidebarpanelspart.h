@@ -21,6 +21,7 @@ namespace marok::gamewindow {
 class TSidebarManager;
 class TSidebarPanelsManager;
 class TSidebarWidgetsManager;
+class TSocialDialogController;
 
 // The fixed panels of the first right sidebar: their manager, hearing and publishing on the
 // client's router, following the primary session, told which widgets are open and updated every
@@ -39,6 +40,8 @@ public:
     // Null without a sidebar manager.
     TSidebarPanelsManager* manager() const { return m_pManager.get(); }
     void updateWithTimestamp(::shared::TMilliseconds timestamp);
+    // The button bar's social button stays dark while this dialog is open.
+    void setSocialDialog(std::shared_ptr<TSocialDialogController> pSocialDialog);
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
 

@@ -1,6 +1,10 @@
 #include "gamewindow/social/socialdialogcontroller.h"
 
+#include "friends/friendsprotocolmessagehandler.h"
+#include "game/igamesession.h"
+#include "game/premiumtimestorage.h"
 #include "gameactions/socialactions.h"
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/social/friendsaccountsearchpagecontroller.h"
 #include "gamewindow/social/friendsbadgespagecontroller.h"
 #include "gamewindow/social/friendsconfigurationpagecontroller.h"
@@ -9,6 +13,7 @@
 #include "gamewindow/teamfinder/teamassemblepagecontroller.h"
 #include "gamewindow/teamfinder/teamjoinpagecontroller.h"
 #include "qmlcomponents/registerqmltypes.h"
+#include "teamfinder/teamfinderprotocolmessagehandler.h"
 
 #include <QLoggingCategory>
 
@@ -33,7 +38,9 @@ TSocialDialogController::TSocialDialogController(QQmlEngine* pEngine, QQuickItem
     , m_pConfiguration(std::make_unique<TFriendsConfigurationPageController>())
     , m_pJoinTeam(std::make_unique<TTeamJoinPageController>())
     , m_pAssembleTeam(std::make_unique<TTeamAssemblePageController>(pEngine, pParentItem))
+    , m_pMessageDialog(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
 {
+    m_pMessageDialog->m_CloseDialogOnButtonClick = true;
     connect(m_pFriendList.get(), &TFriendsFriendListPageController::publishGameAction, this,
             &TSocialDialogController::publishGameAction);
     connect(m_pInvites.get(), &TFriendsInvitesPageController::publishGameAction, this,
@@ -62,15 +69,61 @@ TSocialDialogController::~TSocialDialogController()
 void TSocialDialogController::connectToGameSession(const std::shared_ptr<marok::game::IGameSession>& pGameSession)
 {
     closeDialog();
+    m_pMessageDialog->closeDialog();
+    m_sessionConnections.disconnectAll();
     for (const EDialogTab tab : {FriendList, Invites, AccountSearch, Badges, FriendsConfiguration, JoinTeam, AssembleTeam})
         pageOf(tab)->connectToGameSession(pGameSession);
     m_pGameSession = pGameSession;
+    if (!m_pGameSession)
+        return;
+    if (const auto pFriends = m_pGameSession->getFriendsProtocolMessageHandler()) {
+        using marok::friends::TFriendsProtocolMessageHandler;
+        m_sessionConnections.addConnection(connect(pFriends.get(), &TFriendsProtocolMessageHandler::cannotUseFriendSystemError,
+                                                   this, &TSocialDialogController::onCannotUseFriendSystem));
+        m_sessionConnections.addConnection(connect(pFriends.get(), &TFriendsProtocolMessageHandler::genericFriendSystemError,
+                                                   this, &TSocialDialogController::showError));
+    }
 }
 
 void TSocialDialogController::setPremiumTimeStorage(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
+    disconnect(m_premiumConnection);
+    m_pPremiumTimeStorage = pPremiumTimeStorage;
+    if (m_pPremiumTimeStorage)
+        m_premiumConnection = connect(m_pPremiumTimeStorage.get(), &marok::game::TPremiumTimeStorage::premiumTimeChanged,
+                                      this, &TSocialDialogController::premiumTimeChanged);
     m_pJoinTeam->setPremiumTimeStorage(pPremiumTimeStorage);
     m_pAssembleTeam->setPremiumTimeStorage(std::move(pPremiumTimeStorage));
+    Q_EMIT premiumTimeChanged();
+}
+
+bool TSocialDialogController::hasPremium() const
+{
+    return m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium();
+}
+
+void TSocialDialogController::onRefreshButtonClicked()
+{
+    if (!m_pGameSession || !hasPremium())
+        return;
+    if (const auto pHandler = m_pGameSession->getTeamFinderProtocolMessageHandler())
+        pHandler->sendRequestTeamList();
+}
+
+void TSocialDialogController::showError(const QString& message)
+{
+    // The server's text is shown as it came: the message dialog takes it as plain text.
+    try {
+        m_pMessageDialog->showMessage(qtTrId("error"), message, createOkButtons());
+    } catch (const std::exception& error) {
+        qCWarning(socialDialogLog) << "The friend system's error could not be shown:" << error.what();
+    }
+}
+
+void TSocialDialogController::onCannotUseFriendSystem()
+{
+    showError(qtTrId("friends_function_not_available"));
+    closeDialog();
 }
 
 void TSocialDialogController::setCyclopediaMapStaticDataStorage(

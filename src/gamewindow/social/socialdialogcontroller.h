@@ -29,6 +29,7 @@ class TFriendsBadgesPageController;
 class TFriendsConfigurationPageController;
 class TFriendsFriendListPageController;
 class TFriendsInvitesPageController;
+class TMessageDialogController;
 class TTeamAssemblePageController;
 class TTeamJoinPageController;
 
@@ -48,6 +49,8 @@ class TSocialDialogController : public TDialogControllerBase
     Q_PROPERTY(QObject* joinTeamController READ joinTeamController CONSTANT)
     Q_PROPERTY(QObject* assembleTeamController READ assembleTeamController CONSTANT)
     Q_PROPERTY(bool backButtonVisible READ backButtonVisible NOTIFY buttonVisibleChanged)
+    Q_PROPERTY(bool refreshButtonVisible READ refreshButtonVisible NOTIFY dialogTabChanged)
+    Q_PROPERTY(bool hasPremium READ hasPremium NOTIFY premiumTimeChanged)
 
 public:
     static const QUrl DIALOG_URL;
@@ -79,6 +82,9 @@ public:
 
     EDialogTab dialogTab() const { return m_dialogTab; }
     bool backButtonVisible() const { return m_backButtonVisible; }
+    // Only the join page lists teams that the server can send again.
+    bool refreshButtonVisible() const { return m_dialogTab == JoinTeam; }
+    bool hasPremium() const;
     QObject* friendListController() const;
     QObject* invitesController() const;
     QObject* accountSearchController() const;
@@ -93,6 +99,8 @@ public:
     TFriendsConfigurationPageController& configurationPage() const { return *m_pConfiguration; }
     TTeamJoinPageController& joinTeamPage() const { return *m_pJoinTeam; }
     TTeamAssemblePageController& assembleTeamPage() const { return *m_pAssembleTeam; }
+    // Where the friend system's errors show.
+    TMessageDialogController& messageDialog() const { return *m_pMessageDialog; }
 
     void createDialogItem() override;
     void onDialogBecomesVisible() override;
@@ -101,6 +109,8 @@ public:
     // A value that names no page is logged and changes nothing.
     Q_INVOKABLE void requestTabSwitch(int NewTab);
     Q_INVOKABLE void signalBackButtonClicked();
+    // Asks the server for the listed teams again; premium accounts only, as the team finder is.
+    Q_INVOKABLE void onRefreshButtonClicked();
 
 public Q_SLOTS:
     void showDialog(marok::gamewindow::TSocialDialogController::EDialogTab Tab);
@@ -111,6 +121,7 @@ Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void dialogTabChanged();
     void buttonVisibleChanged();
+    void premiumTimeChanged();
     void backButtonClicked();
 
 private Q_SLOTS:
@@ -120,8 +131,13 @@ private:
     using TDialogControllerBase::showDialog;
     IDialogTabPage* pageOf(EDialogTab tab) const;
     void setCurrentTab(EDialogTab tab);
+    void showError(const QString& message);
+    void onCannotUseFriendSystem();
 
     std::shared_ptr<marok::game::IGameSession> m_pGameSession;
+    std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
+    ::shared::TQtConnectionManager m_sessionConnections;
+    QMetaObject::Connection m_premiumConnection;
     std::unique_ptr<TFriendsFriendListPageController> m_pFriendList;
     std::unique_ptr<TFriendsInvitesPageController> m_pInvites;
     std::unique_ptr<TFriendsAccountSearchPageController> m_pAccountSearch;
@@ -129,6 +145,7 @@ private:
     std::unique_ptr<TFriendsConfigurationPageController> m_pConfiguration;
     std::unique_ptr<TTeamJoinPageController> m_pJoinTeam;
     std::unique_ptr<TTeamAssemblePageController> m_pAssembleTeam;
+    std::unique_ptr<TMessageDialogController> m_pMessageDialog;
     EDialogTab m_dialogTab = NoTabInitialState;
     bool m_backButtonVisible = false;
 };

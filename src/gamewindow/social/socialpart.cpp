@@ -7,7 +7,7 @@
 
 namespace marok::gamewindow {
 
-TSocialPart::TSocialPart(std::unique_ptr<TSocialDialogController> pController,
+TSocialPart::TSocialPart(std::shared_ptr<TSocialDialogController> pController,
                          std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage,
                          std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticData)
     : TControllerPart(std::move(pController))
@@ -37,7 +37,7 @@ std::unique_ptr<TSocialPart> createSocialPart(
     }();
     static_cast<void>(typesRegistered);
     auto pPart = std::make_unique<TSocialPart>(
-        std::make_unique<TSocialDialogController>(context.pEngine, context.pDialogPlaceholder, std::move(pClientOptions)),
+        std::make_shared<TSocialDialogController>(context.pEngine, context.pDialogPlaceholder, std::move(pClientOptions)),
         std::move(pPremiumTimeStorage), std::move(pCyclopediaMapStaticData));
     connectControllerToRouter(context, pPart->controller());
     return pPart;

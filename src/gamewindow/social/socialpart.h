@@ -16,10 +16,11 @@ namespace marok::gamewindow {
 
 // The social dialog: every primary session reaches it, and with it the client's premium time
 // and map data, which outlive the sessions, reach its team-finder pages.
-class TSocialPart : public TControllerPart<TSocialDialogController>
+// The dialog is shared with the button bar's social button, which stays dark while it is open.
+class TSocialPart : public TControllerPart<TSocialDialogController, std::shared_ptr<TSocialDialogController>>
 {
 public:
-    TSocialPart(std::unique_ptr<TSocialDialogController> pController,
+    TSocialPart(std::shared_ptr<TSocialDialogController> pController,
                 std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage,
                 std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticData);
 

@@ -51,6 +51,8 @@
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "gamewindow/cyclopedia/iteminfodialogcontroller.h"
 #include "gamewindow/social/socialdialogcontroller.h"
+#include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
+#include "gamewindow/tutorial/tutorialpart.h"
 #include "gamewindow/cyclopedia/monsterdialogcontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
@@ -2262,6 +2264,132 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsCyclopediaShowsTheServersBalanc
     ASSERT_TRUE(QMetaObject::invokeMethod(pClose, "clicked"));
     EXPECT_EQ(pCyclopedia->dialogItem(), nullptr);
     EXPECT_FALSE(pCyclopedia->backPossible());
+}
+
+// A look at the field (x, 100, 7): each x is a cue of its own for the fake server's answers.
+std::shared_ptr<marok::gameactions::IGameAction> roadLookCue(quint16 x)
+{
+    using namespace marok::gameactions;
+    return std::make_shared<TGameActionLook>(std::make_shared<TLocationWorldMapCoordinateWithStackPositionContext>(
+                                                 marok::worldmap::TWorldMapCoordinate(x, 100, 7), 0),
+                                             std::make_shared<TObjectApperanceTypeGameActionContext>(quint16(100)));
+}
+
+// The body prefix of roadLookCue(x).
+QString roadLookCuePrefix(quint16 x)
+{
+    return QStringLiteral("8c%1%2").arg(x & 0xff, 2, 16, QLatin1Char('0')).arg(x >> 8, 2, 16, QLatin1Char('0'));
+}
+
+// On a virtual display, so that the button bar lays out its grid: friend and team news from the
+// server light the social button while the dialog is closed, and its click opens the page of the
+// news; the join page's refresh asks for the teams again; the
+// friend system's errors show as plain text; the server's picture hints show their dialog.
+TEST_F(GameSessionRoadTest, OnScreenNewsLightTheSocialButtonWhoseClickOpensTheirPageAndHintsShowTheirPicture)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(registerGraphicsResources());
+    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
+    const auto cueAnswer = [](quint16 x, QJsonArray bodies) {
+        return QJsonObject{{"on", roadLookCuePrefix(x)}, {"bodies", bodies}};
+    };
+    m_serverAnswers = QJsonArray{serverAnswer("d401", "7401"),
+                                 serverAnswer("8101", "7407"),
+                                 cueAnswer(101, {"2d01"}),
+                                 cueAnswer(102, {"2c01"}),
+                                 cueAnswer(103, {"7400010b003c623e627573793c2f623e"}),
+                                 cueAnswer(104, {"740000"}),
+                                 cueAnswer(105, {"dc04"}),
+                                 cueAnswer(106, {"dc07", "dc00"})};
+    ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
+    ASSERT_TRUE(enterWorld());
+    using TSocial = marok::gamewindow::TSocialDialogController;
+    TSocial* pSocial = m_pClient->getSocialDialog();
+    ASSERT_NE(pSocial, nullptr);
+    QQuickItem* pButton = unfoldedButtonBarButton(m_window.contentItem(), QStringLiteral("socialButton"));
+    ASSERT_NE(pButton, nullptr);
+    QObject* pButtonBar = findRoadItem(m_window.contentItem(), QStringLiteral("buttonBarPanel"))
+                              ->property("panelController")
+                              .value<QObject*>();
+    QObject* pSocialButton = pButtonBar->property("socialButtonController").value<QObject*>();
+    ASSERT_NE(pSocialButton, nullptr);
+    const auto lit = [pSocialButton] { return pSocialButton->property("highlighted").toBool(); };
+    const auto cue = [this](quint16 x) {
+        const int sent = frameBodies().size();
+        m_pClient->getGameActionRouter()->handleGameAction(roadLookCue(x));
+        return QTest::qWaitFor([&] { return frameBodies().mid(sent).join(' ').contains(roadLookCuePrefix(x)); },
+                               waitLimitMilliseconds());
+    };
+    const auto click = [](QQuickItem* pItem) { return QMetaObject::invokeMethod(pItem, "clicked"); };
+
+    // An invitation lights the button, whose click opens the invitations; another one while the
+    // dialog is open lights nothing.
+    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionMountPlayer>());
+    ASSERT_TRUE(QTest::qWaitFor(lit, waitLimitMilliseconds()));
+    int sent = frameBodies().size();
+    ASSERT_TRUE(click(pButton));
+    EXPECT_EQ(pSocial->dialogTab(), TSocial::Invites);
+    EXPECT_FALSE(lit());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frameBodies().mid(sent).contains("8101"); }, waitLimitMilliseconds()));
+    QTest::qWait(300);
+    EXPECT_FALSE(lit());
+
+    // The join page's refresh, with the account's premium time.
+    ASSERT_TRUE(QMetaObject::invokeMethod(findRoadItem(pSocial->dialogItem(), QStringLiteral("socialTabBar")),
+                                          "tabRequested", Q_ARG(int, TSocial::JoinTeam)));
+    QQuickItem* pRefresh = findRoadItem(pSocial->dialogItem(), QStringLiteral("refreshButton"));
+    ASSERT_NE(pRefresh, nullptr);
+    EXPECT_TRUE(pRefresh->isVisible());
+    EXPECT_TRUE(pRefresh->isEnabled());
+    QTest::qWait(100);
+    sent = frameBodies().size();
+    ASSERT_TRUE(click(pRefresh));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frameBodies().mid(sent).contains("2d00"); }, waitLimitMilliseconds()));
+    ASSERT_TRUE(click(findRoadItem(pSocial->dialogItem(), QStringLiteral("closeButton"))));
+
+    // Closed: the team list's news leads to the join page, the own team's to the assemble page.
+    ASSERT_TRUE(cue(101));
+    ASSERT_TRUE(QTest::qWaitFor(lit, waitLimitMilliseconds()));
+    ASSERT_TRUE(click(pButton));
+    EXPECT_EQ(pSocial->dialogTab(), TSocial::JoinTeam);
+    pSocial->closeDialog();
+    ASSERT_TRUE(cue(102));
+    ASSERT_TRUE(QTest::qWaitFor(lit, waitLimitMilliseconds()));
+    ASSERT_TRUE(click(pButton));
+    EXPECT_EQ(pSocial->dialogTab(), TSocial::AssembleTeam);
+
+    // The friend system's errors.
+    ASSERT_TRUE(cue(103));
+    const auto messageText = [pSocial] {
+        QQuickItem* pText = findRoadItem(pSocial->messageDialog().dialogItem(), QStringLiteral("messageText"));
+        return pText != nullptr ? pText->property("text").toString() : QString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messageText().isEmpty(); }, waitLimitMilliseconds()));
+    EXPECT_EQ(messageText(), QStringLiteral("<b>busy</b>"));
+    EXPECT_EQ(findRoadItem(pSocial->messageDialog().dialogItem(), QStringLiteral("captionText"))->property("text"),
+              qtTrId("error"));
+    EXPECT_NE(pSocial->dialogItem(), nullptr);
+    ASSERT_TRUE(click(findRoadItem(pSocial->messageDialog().dialogItem(), QStringLiteral("button0"))));
+    ASSERT_TRUE(cue(104));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messageText() == qtTrId("friends_function_not_available"); },
+                                waitLimitMilliseconds()));
+    EXPECT_EQ(pSocial->dialogItem(), nullptr);
+    ASSERT_TRUE(click(findRoadItem(pSocial->messageDialog().dialogItem(), QStringLiteral("button0"))));
+
+    // The server's picture hint.
+    ASSERT_NE(m_pClient->getTutorial(), nullptr);
+    marok::gamewindow::TTutorialHintDialogController& hint = m_pClient->getTutorial()->hintDialog();
+    ASSERT_TRUE(cue(105));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hint.dialogItem() != nullptr; }, waitLimitMilliseconds()));
+    EXPECT_EQ(hint.caption(), qtTrId("tutorialhintdialog_caption_vocation_change"));
+    EXPECT_EQ(hint.imagePath(), QStringLiteral("/images/tutorialhints/hint_04_vocationpaladin.png"));
+    ASSERT_TRUE(click(findRoadItem(hint.dialogItem(), QStringLiteral("okButton"))));
+    EXPECT_EQ(hint.dialogItem(), nullptr);
+    ASSERT_TRUE(cue(106));
+    QTest::qWait(300);
+    EXPECT_EQ(hint.dialogItem(), nullptr);
 }
 
 // The button bar's social button opens the social dialog on the team finder's join page, whose
