@@ -2779,6 +2779,19 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsRewardWallButtonAndItsHotkeyAsk
     QQuickItem* pWall = openWall();
     ASSERT_NE(pWall, nullptr);
     EXPECT_NE(findRoadItem(pWall, QStringLiteral("rewardTile0")), nullptr);
+    // Resting the pointer on the premium bonus shows its rich hover text.
+    QQuickItem* pTile = findRoadItem(pWall, QStringLiteral("bonusTile1"));
+    ASSERT_NE(pTile, nullptr);
+    const QPoint centre = pTile->mapToScene(QPointF(pTile->width() / 2, pTile->height() / 2)).toPoint();
+    QTest::mouseMove(&m_window, centre - QPoint(4, 4));
+    QTest::mouseMove(&m_window, centre);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            // The tip's text lives in the window's popup layer, but stays the tile's child object.
+            auto* pTip = pTile->findChild<QQuickItem*>(QStringLiteral("hoverText"));
+            return pTip != nullptr && pTip->isVisible() && pTip->property("text").toString().contains("Soul regeneration");
+        },
+        waitLimitMilliseconds()));
     QTest::qWait(100);
     const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
     QDir().mkpath(directory);
