@@ -411,7 +411,7 @@ void TCyclopediaMapDialogController::hoverAtPixelCoordinate(int x, int y)
     }
     const worldmap::TWorldMapCoordinate field = fieldAtPixel(*m_pRenderInfoStorage->getCamera(), x, y);
     QString tooltip;
-    for (const worldmap::TGenericWorldMapAreaData& hit : m_pRenderInfoStorage->getRenderInfosAt(field)) {
+    for (const worldmap::TGenericWorldMapAreaData& hit : renderInfosAt(field)) {
         tooltip = tooltipOf(hit);
         if (!tooltip.isEmpty())
             break;
@@ -453,6 +453,18 @@ int TCyclopediaMapDialogController::referenceFloor(int cameraFloor) const
     return cameraFloor;
 }
 
+const std::vector<worldmap::TGenericWorldMapAreaData>& TCyclopediaMapDialogController::renderInfosAt(
+    const worldmap::TWorldMapCoordinate& field)
+{
+    const QMatrix4x4& view = m_pRenderInfoStorage->getCamera()->getViewMatrix();
+    if (!m_lastRenderInfosField || *m_lastRenderInfosField != field || m_lastRenderInfosView != view) {
+        m_lastRenderInfos = m_pRenderInfoStorage->getRenderInfosAt(field);
+        m_lastRenderInfosField = field;
+        m_lastRenderInfosView = view;
+    }
+    return m_lastRenderInfos;
+}
+
 TCyclopediaMapDialogController::TFieldCandidates TCyclopediaMapDialogController::fieldCandidates(
     const worldmap::TWorldMapCoordinate& field)
 {
@@ -460,7 +472,7 @@ TCyclopediaMapDialogController::TFieldCandidates TCyclopediaMapDialogController:
     if (!m_pRenderInfoStorage)
         return found;
     found.referenceFloor = referenceFloor(field.z);
-    const std::vector<worldmap::TGenericWorldMapAreaData> hits = m_pRenderInfoStorage->getRenderInfosAt(field);
+    const std::vector<worldmap::TGenericWorldMapAreaData>& hits = renderInfosAt(field);
     for (const worldmap::TGenericWorldMapAreaData& hit : hits) {
         const auto kind = hit.kind();
         if (kind == worldmap::WORLD_MAP_AREA_DATA_MINIMAP_MARKER && !found.pMarker && m_pMinimapMarkerStorage) {
@@ -638,7 +650,11 @@ void TCyclopediaMapDialogController::setMinimapRendererQuickItem(QObject* pItem)
     if (!m_pMinimapRenderer)
         return;
     m_pRenderInfoStorage = m_pMinimapRenderer->getRenderInfoStorage();
+    m_lastRenderInfosField.reset();
+    disconnect(m_renderInfosConnection);
     if (m_pRenderInfoStorage) {
+        m_renderInfosConnection = connect(m_pRenderInfoStorage.get(), &minimap::TMinimapRenderInfoStorage::renderInfosChanged,
+                                          this, [this] { m_lastRenderInfosField.reset(); });
         // The item finds the client's static data through the engine where the client made it;
         // a page shown anywhere else gets the tab's.
         if (!m_pRenderInfoStorage->getStaticDataStorage() && m_pCyclopediaMapStaticDataStorage)

@@ -11,6 +11,7 @@
 #include "shared/geometry/worldmapcoordinate.h"
 
 #include <QElapsedTimer>
+#include <QMatrix4x4>
 #include <QPointer>
 #include <QTimer>
 
@@ -188,6 +189,10 @@ private:
     };
 
     TFieldCandidates fieldCandidates(const marok::worldmap::TWorldMapCoordinate& field);
+    // The render information at the field. The last answer serves while the field, the camera and
+    // the information stay the same: a hover and the cursor polls after it ask the same field.
+    const std::vector<marok::worldmap::TGenericWorldMapAreaData>& renderInfosAt(
+        const marok::worldmap::TWorldMapCoordinate& field);
     marok::cyclopedia::TCyclopediaMapStorage* mapStorage() const;
     marok::cyclopedia::TCyclopediaMapCharacterConfigurationStorage* configuration() const;
     void rebuildSelectedItem();
@@ -213,6 +218,10 @@ private:
     EPendingKind m_pendingKind = EPendingKind::Explore;
     TCyclopediaMapSelection m_selection;
     std::shared_ptr<marok::minimap::TMinimapRenderInfoStorage> m_pRenderInfoStorage;
+    QMetaObject::Connection m_renderInfosConnection;
+    std::vector<marok::worldmap::TGenericWorldMapAreaData> m_lastRenderInfos;
+    std::optional<marok::worldmap::TWorldMapCoordinate> m_lastRenderInfosField;
+    QMatrix4x4 m_lastRenderInfosView;
     QString m_currentTooltip;
     QTimer m_tooltipTimer;
     // Since the pointer last moved over a tooltip.
