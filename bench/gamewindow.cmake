@@ -86,6 +86,16 @@ if(MAROK_BUILD_TESTS)
   marok_path_definitions(bench_gamewindow_analysers MAROK_CLIENT_TRANSLATION_FILE="${CMAKE_BINARY_DIR}/bin/client.en")
   add_dependencies(bench_gamewindow_analysers marok_client_translation)
 endif()
+# A busy minute with the impact, progress, loot tracker and party hunt analysers open beside what
+# their storages compute, and the allocations of an experience change the progress throttle
+# drops; on the tests' session double over the kit.
+if(MAROK_BUILD_TESTS)
+  marok_benchmark(gamewindow_analysersdealt DEPENDS marok_gamewindow marok_game_testsupport marok_cyclopedia
+                  marok_appearances marok_assets Qt5::Quick)
+  marok_benchmark_uses_asset_kit(bench_gamewindow_analysersdealt)
+  marok_path_definitions(bench_gamewindow_analysersdealt MAROK_CLIENT_TRANSLATION_FILE="${CMAKE_BINARY_DIR}/bin/client.en")
+  add_dependencies(bench_gamewindow_analysersdealt marok_client_translation)
+endif()
 # The item pickers' list refiltered by name with the full object filter beside a name-only
 # filter, and the object rows' role function with its allocations.
 marok_benchmark(gamewindow_itemlists DEPENDS marok_gamewindow marok_appearances marok_assets marok_cyclopedia

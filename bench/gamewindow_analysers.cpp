@@ -8,7 +8,7 @@
 // The kit's reader first: it names the unpacker by its global namespace.
 #include "kitappearances.h"
 
-#include "gamewindowqml.h"
+#include "analyserbenchsession.h"
 #include "guibenchmarkmain.h"
 
 #include "appearances/appearanceinstance.h"
@@ -45,17 +45,10 @@ constexpr int BENCH_SOURCES = 5;
 const QString BENCH_SOURCE_NAMES[BENCH_SOURCES] = {"a wolf", "a bear", "a troll", "an orc", QString()};
 
 // A session double whose gain and waste storage knows 200 priced item types.
-struct TCombatBench
+struct TCombatBench : marok::bench::TAnalyserBenchSession
 {
     TCombatBench()
     {
-        marok::bench::initGameWindowQmlOnce();
-        if (translator.load(QStringLiteral(MAROK_CLIENT_TRANSLATION_FILE)))
-            QCoreApplication::installTranslator(&translator);
-        pSession = std::make_shared<marok::test::TGameSessionDouble>(services);
-        pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
-        pManager = pSession->getCharacterConfigurationManager();
-        pManager->loadConfigurationForCharacter(7);
         marok::cyclopedia::TObjectPrices prices;
         for (int i = 0; i < BENCH_ITEM_TYPES; ++i)
             prices.insert(quint16(BENCH_FIRST_TYPE + i), quint64(10 + i));
@@ -64,7 +57,6 @@ struct TCombatBench
         for (int i = 0; i < BENCH_ITEM_TYPES; ++i)
             loot(i);
     }
-    ~TCombatBench() { QCoreApplication::removeTranslator(&translator); }
     marok::cyclopedia::TGainWasteStorage& gainWaste() const { return *pManager->getGainWasteStorage(); }
     marok::cyclopedia::TDamageInputStorage& damageInput() const { return *pManager->getDamageInputStorage(); }
 
@@ -87,11 +79,6 @@ struct TCombatBench
         damageInput().update(now);
         gainWaste().update(now);
     }
-
-    QTranslator translator;
-    marok::test::TGameSessionServices services;
-    std::shared_ptr<marok::test::TGameSessionDouble> pSession;
-    std::shared_ptr<marok::config::TCharacterConfigurationManager> pManager;
 };
 
 // What the analysers read of the storages each second: the loot list of the last hour, the

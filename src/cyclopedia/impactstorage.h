@@ -137,9 +137,10 @@ private:
     quint32 m_maxHealingImpact = 0;
     bool m_showSessionValues = false;
     bool m_desiredDpsGaugeVisible = true;
-    double m_dpsGaugeTargetValue = 0.0;
+    // The section's defaults are what a constructed storage writes: the targets must be loadable ones.
+    double m_dpsGaugeTargetValue = 100.0;
     bool m_desiredHpsGaugeVisible = true;
-    double m_hpsGaugeTargetValue = 0.0;
+    double m_hpsGaugeTargetValue = 100.0;
     bool m_desiredDpsGraphVisible = true;
     bool m_desiredHpsGraphVisible = true;
     bool m_desiredDamageTypesVisible = true;

@@ -64,7 +64,8 @@ private:
     std::shared_ptr<TExperienceChangeTracker> m_pActualTracker;
     std::shared_ptr<TExperienceChangeTracker> m_pBaseTracker;
     bool m_desiredExperienceGaugeVisible = true;
-    double m_experienceGaugeTargetValue = 0.0;
+    // The section's defaults are what a constructed storage writes: the target must be a loadable one.
+    double m_experienceGaugeTargetValue = 100.0;
     bool m_desiredXPGraphVisible = true;
     bool m_showBaseXp = false;
 };

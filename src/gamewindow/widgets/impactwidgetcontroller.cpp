@@ -332,8 +332,8 @@ void TImpactWidgetController::onDamageValuesChanged()
                 rows.push_back({quint32(type), perType[type], analyserFraction(perType[type], total)});
         }
     }
+    // The proxy sorts dynamically: a changed row moves alone, and the view keeps its other rows.
     static_cast<TSortedTypedDamageModel&>(*m_pTypedDamage).source().setEntries(rows);
-    m_pTypedDamage->invalidate();
     Q_EMIT damageValuesChanged();
 }
 

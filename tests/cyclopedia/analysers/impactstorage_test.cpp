@@ -147,6 +147,12 @@ TEST(ImpactStorage, WithoutAHitAFrameChangesNothing)
 
 TEST(ImpactStorage, TheSectionLoadsItsDefaultsAndRanges)
 {
+    // The character configuration takes a constructed section as its defaults: they must load
+    // as they are.
+    TImpactStorage defaults;
+    defaults.fromJson(TImpactStorage().toJson());
+    EXPECT_DOUBLE_EQ(defaults.getDpsGaugeTargetValue(), 100.0);
+    EXPECT_DOUBLE_EQ(defaults.getHpsGaugeTargetValue(), 100.0);
     TImpactStorage storage;
     storage.fromJson(QJsonObject{{"dpsGaugeTargetValue", 0}, {"maxHealingImpact", -4}});
     EXPECT_DOUBLE_EQ(storage.getDpsGaugeTargetValue(), 0.1);

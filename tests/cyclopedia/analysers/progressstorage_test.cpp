@@ -79,7 +79,12 @@ TEST(ProgressStorage, AResetAnnouncesTheDataThenTheReset)
 TEST(ProgressStorage, TheSectionLoadsItsDefaultsAndRange)
 {
     TProgressStorage storage;
-    EXPECT_EQ(storage.getExperienceGaugeTargetValue(), 0.0);
+    // The character configuration takes a constructed section as its defaults: they must load
+    // as they are.
+    TProgressStorage defaults;
+    defaults.fromJson(TProgressStorage().toJson());
+    EXPECT_DOUBLE_EQ(defaults.getExperienceGaugeTargetValue(), 100.0);
+    EXPECT_EQ(storage.getExperienceGaugeTargetValue(), 100.0);
     storage.fromJson(QJsonObject{{"desiredXPGraphVisible", false}});
     EXPECT_DOUBLE_EQ(storage.getExperienceGaugeTargetValue(), 100.0);
     EXPECT_FALSE(storage.getDesiredXPGraphVisible());

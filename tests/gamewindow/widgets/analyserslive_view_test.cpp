@@ -6,6 +6,8 @@
 #include "livesession.h"
 #include "widgetsmanagerfixture.h"
 
+#include "creatures/creature.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/itempricestorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gameactionrouter.h"
@@ -15,7 +17,14 @@
 #include "gameactions/messageactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
+#include "cyclopedia/impactstorage.h"
+#include "cyclopedia/itemtrackingstorage.h"
 #include "gamewindow/widgets/damageinputwidgetcontroller.h"
+#include "gamewindow/widgets/impactwidgetcontroller.h"
+#include "gamewindow/widgets/loottrackingwidgetcontroller.h"
+#include "gamewindow/widgets/partyhuntwidgetcontroller.h"
+#include "gamewindow/widgets/progresswidgetcontroller.h"
+#include "gamewindow/widgets/qmltrackeditem.h"
 #include "gamewindow/widgets/huntingsessionwidgetcontroller.h"
 #include "gamewindow/widgets/lootandwastewidgetcontroller.h"
 #include "gamewindow/widgets/qmlgainwastemodel.h"
@@ -52,6 +61,29 @@ const char* const ANALYSERS_LIVE_BODIES[] = {
     "cc002c010000",                          // 300 healed
     "afb80b000000000000100e000000000000",    // 3000 base, 3600 experience
 };
+// What the server sends after the login in the second hunt: damage dealt (fire twice, agony)
+// and healing, experience, and a rat that drops five of the tracked pelts.
+const char* const DEALT_LIVE_BODIES[] = {
+    "cc01f401000001",                        // 500 fire dealt
+    "cc01f401000001",                        // 500 fire dealt
+    "cc01c80000000b",                        // 200 agony dealt
+    "cc002c010000",                          // 300 healed
+    "afb80b000000000000100e000000000000",    // 3000 base, 3600 experience
+    "d10800477265792052617400000000018c0005",  // a grey rat killed, dropping 5 pelts
+};
+// After the world entry, answered to the bestiary request: the player leads a party, whose
+// hunt of 95 minutes has two members.
+const char* const DEALT_LIVE_PARTY[] = {
+    "910100001004",
+    "2b441600000100001000020100001001e803000000000000fa00000000000000f4010000000000002c01000000000000"
+    "02000010016400000000000000000000000000000000000000000000000000000000000000010201000010040041796c"
+    "610200001004006272656e",
+};
+// 2024-05-01, 12:00 UTC: the party's session start lies in the past.
+constexpr qint64 DEALT_LIVE_NOW = 1714564800000;
+// The player's creature of the fake server's world entry.
+constexpr quint32 DEALT_LIVE_PLAYER_ID = 0x10000001;
+
 // The world's prices the server answers the client's request with: the pelt at 25.
 const char* const ANALYSERS_LIVE_PRICES = "cd01008c001900000000000000";
 
@@ -78,7 +110,8 @@ protected:
 
     // The server with the bodies it sends after the login and its answers, and the premium
     // character's session on it, its widgets' actions going to the session.
-    void startLive(const QJsonArray& bodies, const QJsonArray& answers, bool withWorldEntry = false)
+    void startLive(const QJsonArray& bodies, const QJsonArray& answers, bool withWorldEntry = false,
+                   quint32 characterId = ANALYSERS_LIVE_CHARACTER_ID)
     {
         const QString modulus = m_server.makeKeyPair();
         ASSERT_FALSE(modulus.isEmpty());
@@ -96,7 +129,7 @@ protected:
         m_pPremium = std::make_shared<game::TPremiumTimeStorage>(m_services.pClock);
         m_pPremium->setPremiumData(true, 0);
         m_pLive->setPremiumTimeStorage(m_pPremium);
-        m_pLive->getCharacterConfigurationManager()->loadConfigurationForCharacter(ANALYSERS_LIVE_CHARACTER_ID);
+        m_pLive->getCharacterConfigurationManager()->loadConfigurationForCharacter(characterId);
         m_pWidgets->connectToPremiumTimeStorage(m_pPremium);
         m_pWidgets->connectToGameSession(m_pLive);
         // What the widgets publish goes to the session, as the client's router passes it on.
@@ -287,6 +320,105 @@ TEST_F(AnalysersLiveViewTest, AHuntFromTheServerShowsInTheFourAnalysersAndIsSave
     EXPECT_EQ(m_told.size(), 3);
 }
 
+
+TEST_F(AnalysersLiveViewTest, DamageDealtExperienceATrackedDropAndThePartysHuntFromTheServerShowInTheirAnalysers)
+{
+    m_services.pClock->setMilliseconds(DEALT_LIVE_NOW);
+    QJsonArray bodies;
+    for (const char* body : DEALT_LIVE_BODIES)
+        bodies.append(QString::fromLatin1(body));
+    QJsonArray party;
+    for (const char* body : DEALT_LIVE_PARTY)
+        party.append(QString::fromLatin1(body));
+    // The world entry's player creature is this character, so its sections stay loaded.
+    ASSERT_NO_FATAL_FAILURE(startLive(bodies, QJsonArray{QJsonObject{{"on", "e1"}, {"bodies", party}, {"once", true}}},
+                                      true, DEALT_LIVE_PLAYER_ID));
+    // The character's stored record and its tracked pelt.
+    const auto pManager = m_pLive->getCharacterConfigurationManager();
+    pManager->getImpactStorage()->fromJson(QJsonObject{{"maxDamageImpact", 400}});
+    ASSERT_TRUE(pManager->getItemTrackingStorage()->addTrackedItem(140, false, true));
+    auto& impact = open<TImpactWidgetController>(WIDGET_IMPACT_ANALYSER);
+    auto& progress = open<TProgressWidgetController>(WIDGET_PROGRESS_ANALYSER);
+    auto& tracker = open<TLootTrackingWidgetController>(WIDGET_LOOT_TRACKER);
+    auto& partyHunt = open<TPartyHuntWidgetController>(WIDGET_PARTY_HUNT_ANALYSER);
+    // The pelt's row as the tracker lists it now: a rebuild replaces the row objects.
+    auto pelt = [&tracker]() -> const TQmlTrackedItem* {
+        const QList<QObject*> rows = tracker.trackedItems();
+        return rows.size() == 1 ? static_cast<const TQmlTrackedItem*>(rows.front()) : nullptr;
+    };
+    ASSERT_NE(pelt(), nullptr);
+    connectAndTick();
+    ASSERT_TRUE(m_server.waitForEvents("world_sent", 1));
+
+    // 1. Damage and healing dealt, once the storage refreshes.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            frameAt(DEALT_LIVE_NOW + 500);
+            return impact.healingSumString() == "300" && pelt() != nullptr && pelt()->dropCount() == 5;
+        },
+        waitLimitMilliseconds()));
+    EXPECT_EQ(variants(impact.damageSumString()), (QStringList{"1,200", "1 k", "1k"}));
+    const auto& types = *qobject_cast<QAbstractItemModel*>(impact.typedDamageModel());
+    ASSERT_EQ(types.rowCount(), 1);
+    EXPECT_EQ(data(types, 0, "typeName"), englishText("damagetype_fire"));
+    EXPECT_EQ(data(types, 0, "valueString"), QStringLiteral("1,000"));
+    EXPECT_EQ(data(types, 0, "percentageFromTotalString"), QStringLiteral("83.3"));
+    EXPECT_EQ(impact.damageAllTimeMaxString(), QStringLiteral("500"));
+
+    // 2. The experience, once its second is complete, against the player data of the world entry.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress.experiencePointsNeededForNextLevel() == "2,200"; },
+                                waitLimitMilliseconds()));
+    frameAt(DEALT_LIVE_NOW + 1000);
+    EXPECT_EQ(variants(progress.xpPerHourString()), (QStringList{"28,768", "29 k", "29k"}));
+    EXPECT_EQ(progress.timeToNextLevel(), englishText("time_minutes_short").arg(4));
+    EXPECT_EQ(progress.experiencePointsNeededForNextLevel(), QStringLiteral("2,200"));
+    EXPECT_DOUBLE_EQ(progress.playerLevelProgress(), 0.4);
+    EXPECT_EQ(progress.xpGaugeTargetValueString(), QStringLiteral("360,000"));
+
+    // 3. The tracked pelt's drop, its newest drop first, and one flash.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pelt() != nullptr && pelt()->lootDrops().size() == 1; },
+                                waitLimitMilliseconds()));
+    const auto* pDrop = static_cast<TQmlDroppedLoot*>(pelt()->lootDrops().at(0));
+    EXPECT_EQ(pDrop->monsterName(), QStringLiteral("Grey Rat"));
+    EXPECT_EQ(pDrop->dropCountString(), QStringLiteral("5"));
+    EXPECT_EQ(tracker.getWidgetQuickItem()->property("flashCount").toInt(), 1);
+
+    // 4. The party's hunt, asked for by a client message once the player creature exists.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_pLive->getPlayerCreature().expired(); }, waitLimitMilliseconds()));
+    m_pLive->getCyclopediaProtocolMessageHandler()->requestMonsterCyclopedia();
+    auto* pMembers = qvariant_cast<QAbstractItemModel*>(partyHunt.partyMemberModel());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pMembers->rowCount() == 2; }, waitLimitMilliseconds()));
+    EXPECT_EQ(data(*pMembers, 0, "name"), QStringLiteral("Ayla"));
+    EXPECT_EQ(data(*pMembers, 0, "isLeader"), QStringLiteral("true"));
+    EXPECT_EQ(data(*pMembers, 1, "name"), QStringLiteral("bren"));
+    EXPECT_EQ(partyHunt.totalGain(), 1100u);
+    EXPECT_EQ(partyHunt.totalWaste(), 250u);
+    EXPECT_EQ(partyHunt.totalBalance(), 850);
+    EXPECT_EQ(partyHunt.lootTypeString(), englishText("partyhunt_loot_type_market"));
+    EXPECT_EQ(partyHunt.sessionLengthString(), QStringLiteral("01:35h"));
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("analysers_dealt_live"));
+
+    partyHunt.requestConfigurationContextMenu();
+    choose("partyhunt_rest_for_group");
+    partyHunt.requestConfigurationContextMenu();
+    choose("partyhunt_set_loot_type_leader");
+    QStringList sent;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            sent.clear();
+            for (const QJsonValue& frame : m_server.events("frame")) {
+                const QString body = frame.toObject().value("body").toString();
+                if (body.startsWith(QStringLiteral("2b")))
+                    sent << body;
+            }
+            return sent.size() >= 3;
+        },
+        waitLimitMilliseconds()));
+    EXPECT_EQ(sent[0], QStringLiteral("2b00"));
+    EXPECT_EQ(sent[1], QStringLiteral("2b0101"));
+    EXPECT_TRUE(sent[2].startsWith(QStringLiteral("2b02")));
+    EXPECT_TRUE(sent[2].contains(QStringLiteral("8c000a00000000000000"))) << sent[2].toStdString();
+}
 
 }  // namespace analyserslive_view_test
 

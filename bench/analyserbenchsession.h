@@ -1,0 +1,38 @@
+#pragma once
+
+// The analysers' benchmarks run on the tests' session double with the client's English texts and
+// a character whose configuration is loaded; MAROK_CLIENT_TRANSLATION_FILE names the texts.
+#include "gamewindowqml.h"
+
+#include "game/characterconfigurationmanager.h"
+#include "game/gamesessionmetainfo.h"
+#include "gamesessiondouble.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+#include <memory>
+
+namespace marok::bench {
+
+struct TAnalyserBenchSession
+{
+    TAnalyserBenchSession()
+    {
+        initGameWindowQmlOnce();
+        if (translator.load(QStringLiteral(MAROK_CLIENT_TRANSLATION_FILE)))
+            QCoreApplication::installTranslator(&translator);
+        pSession = std::make_shared<marok::test::TGameSessionDouble>(services);
+        pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
+        pManager = pSession->getCharacterConfigurationManager();
+        pManager->loadConfigurationForCharacter(7);
+    }
+    ~TAnalyserBenchSession() { QCoreApplication::removeTranslator(&translator); }
+
+    QTranslator translator;
+    marok::test::TGameSessionServices services;
+    std::shared_ptr<marok::test::TGameSessionDouble> pSession;
+    std::shared_ptr<marok::config::TCharacterConfigurationManager> pManager;
+};
+
+}  // namespace marok::bench

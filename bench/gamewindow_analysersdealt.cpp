@@ -1,0 +1,205 @@
+// What the impact, progress, loot tracker and party hunt analysers cost over a busy minute: 600
+// experience changes (ten a second), 60 impact refreshes, 60 drops of tracked items and 10 party
+// hunt messages of 10 members. Beside it the same minute with only what the storages compute and
+// what the widgets would read of them; the minute with the widgets open must stay within twice
+// that ("ratio" = widgets / storages, read from the two results). A third benchmark counts what
+// an experience change costs that the progress analyser's throttle drops ("allocations_per_change",
+// which must be 0).
+// The kit's reader first: it names the unpacker by its global namespace.
+#include "kitappearances.h"
+
+#include "countingallocator.h"
+#include "analyserbenchsession.h"
+#include "guibenchmarkmain.h"
+
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/cumulativeobjectappearanceinstance.h"
+#include "cyclopedia/droppedloot.h"
+#include "cyclopedia/experiencechangetracker.h"
+#include "cyclopedia/impactstorage.h"
+#include "cyclopedia/itemtrackingstorage.h"
+#include "cyclopedia/partyhuntstorage.h"
+#include "cyclopedia/progressstorage.h"
+#include "game/characterconfigurationmanager.h"
+#include "game/gamesessionmetainfo.h"
+#include "game/premiumtimestorage.h"
+#include "gamesessiondouble.h"
+#include "gamewindow/widgets/impactwidgetcontroller.h"
+#include "gamewindow/widgets/loottrackingwidgetcontroller.h"
+#include "gamewindow/widgets/partyhuntwidgetcontroller.h"
+#include "gamewindow/widgets/progresswidgetcontroller.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTranslator>
+#include <QUuid>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int BENCH_TRACKED_TYPES = 5;
+constexpr quint16 BENCH_FIRST_TRACKED_TYPE = 140;
+constexpr int BENCH_PARTY_MEMBERS = 10;
+constexpr qint64 BENCH_START = 1714564800000;
+
+// A premium character on the tests' session double, with five tracked kit items.
+struct TBusyBench : marok::bench::TAnalyserBenchSession
+{
+    TBusyBench()
+    {
+        pPremium = std::make_shared<marok::game::TPremiumTimeStorage>(services.pClock);
+        pPremium->setPremiumData(true, 0);
+        tracking().setPremiumTimeStorage(pPremium);
+        for (int i = 0; i < BENCH_TRACKED_TYPES; ++i)
+            tracking().addTrackedItem(quint16(BENCH_FIRST_TRACKED_TYPE + i), false, false);
+        for (int i = 0; i < BENCH_PARTY_MEMBERS; ++i)
+            names.insert(quint32(100 + i), QStringLiteral("Member %1").arg(i));
+        services.pClock->setMilliseconds(BENCH_START);
+    }
+    marok::cyclopedia::TImpactStorage& impact() const { return *pManager->getImpactStorage(); }
+    marok::cyclopedia::TProgressStorage& progress() const { return *pManager->getProgressStorage(); }
+    marok::cyclopedia::TItemTrackingStorage& tracking() const { return *pManager->getItemTrackingStorage(); }
+    marok::cyclopedia::TPartyHuntStorage& party() const { return *pSession->getPartyHuntStorage(); }
+
+    void drop(int second, qint64 now)
+    {
+        static const auto pFactory = std::make_shared<marok::appearances::TAppearanceInstanceFactory>(
+            marok::bench::kitAppearancesManager());
+        std::vector<marok::cyclopedia::TDroppedLoot> drops;
+        drops.emplace_back(quint32(now / 1000), QStringLiteral("Grey Rat"), QUuid(),
+                           pFactory->createCumulativeObject(quint16(BENCH_FIRST_TRACKED_TYPE + second % BENCH_TRACKED_TYPES),
+                                                            2, marok::appearances::TAnimationInfo{}),
+                           now, nullptr);
+        tracking().processLootDrops(std::move(drops));
+        // What the storage's coalescing timer does a tenth of a second later.
+        tracking().onUpdateSignalTimerExpired();
+    }
+    void partyMessage(int message)
+    {
+        std::vector<marok::cyclopedia::TPartyMemberData> members(BENCH_PARTY_MEMBERS);
+        for (int i = 0; i < BENCH_PARTY_MEMBERS; ++i) {
+            members[std::size_t(i)].characterId = quint32(100 + i);
+            members[std::size_t(i)].inParty = true;
+            members[std::size_t(i)].gain = quint64(1000 * (message + 1) + i);
+            members[std::size_t(i)].waste = quint64(300 * (message + 1));
+            members[std::size_t(i)].damage = quint32(5000 * (message + 1));
+        }
+        party().setPartyMembers(std::move(members), names);
+    }
+    // One second of the hunt.
+    void second(int minute, int second)
+    {
+        const qint64 start = BENCH_START + (qint64(minute) * 60 + second) * 1000;
+        for (int change = 0; change < 10; ++change) {
+            const qint64 now = start + change * 100;
+            services.pClock->setMilliseconds(now);
+            progress().onExperienceGained(40, 48, now);
+        }
+        impact().addDamage(300, 1, start);
+        impact().addHealing(120, start);
+        impact().update(start + 500);
+        drop(second, start);
+        if (second % 6 == 0)
+            partyMessage(second / 6);
+    }
+
+    std::shared_ptr<marok::game::TPremiumTimeStorage> pPremium;
+    marok::cyclopedia::TPartyMemberNames names;
+};
+
+// What the four widgets read of the storages as often as they read them: the experience rates
+// per text update, the impact figures and lists per refresh, the drops per drop, the members per
+// party message.
+void readStorages(const TBusyBench& bench, int second)
+{
+    benchmark::DoNotOptimize(bench.progress().getActualExperienceTracker()->getExperiencePerHour());
+    benchmark::DoNotOptimize(bench.progress().getBaseExperienceTracker()->getExperiencePerHour());
+    benchmark::DoNotOptimize(bench.impact().getDamageData());
+    benchmark::DoNotOptimize(bench.impact().getDamageGraphValues());
+    for (int i = 0; i < BENCH_TRACKED_TYPES; ++i)
+        benchmark::DoNotOptimize(bench.tracking().getRecentDrops(quint16(BENCH_FIRST_TRACKED_TYPE + i)));
+    if (second % 6 == 0)
+        benchmark::DoNotOptimize(bench.party().getPartyMembers());
+}
+
+void BM_BusyMinuteStoragesAlone(benchmark::State& state)
+{
+    TBusyBench bench;
+    int minute = 0;
+    for (auto _ : state) {
+        for (int second = 0; second < 60; ++second) {
+            bench.second(minute, second);
+            readStorages(bench, second);
+        }
+        ++minute;
+    }
+}
+BENCHMARK(BM_BusyMinuteStoragesAlone)->Unit(benchmark::kMillisecond);
+
+struct TOpenWidgets
+{
+    explicit TOpenWidgets(TBusyBench& bench)
+        : impact(&gameWindow, &engine)
+        , progress(&gameWindow, &engine)
+        , tracker(&gameWindow, &engine)
+        , party(&gameWindow, &engine)
+    {
+        for (marok::gamewindow::TSidebarWidgetControllerBase* pWidget :
+             std::initializer_list<marok::gamewindow::TSidebarWidgetControllerBase*>{&impact, &progress, &tracker, &party})
+            pWidget->connectToGameSession(bench.pSession);
+        impact.setPremiumTimeStorage(bench.pPremium);
+        progress.setPremiumTimeStorage(bench.pPremium);
+        party.setPremiumTimeStorage(bench.pPremium);
+    }
+
+    QQmlEngine engine;
+    QQuickItem gameWindow;
+    marok::gamewindow::TImpactWidgetController impact;
+    marok::gamewindow::TProgressWidgetController progress;
+    marok::gamewindow::TLootTrackingWidgetController tracker;
+    marok::gamewindow::TPartyHuntWidgetController party;
+};
+
+void BM_BusyMinuteWithTheAnalysersOpen(benchmark::State& state)
+{
+    TBusyBench bench;
+    TOpenWidgets widgets(bench);
+    // A first minute builds the views' rows, as the first minute of a hunt does.
+    for (int second = 0; second < 60; ++second) {
+        bench.second(0, second);
+        QCoreApplication::processEvents();
+    }
+    int minute = 1;
+    for (auto _ : state) {
+        for (int second = 0; second < 60; ++second) {
+            bench.second(minute, second);
+            QCoreApplication::processEvents();
+        }
+        ++minute;
+    }
+}
+BENCHMARK(BM_BusyMinuteWithTheAnalysersOpen)->Unit(benchmark::kMillisecond);
+
+void BM_ExperienceChangeTheThrottleDrops(benchmark::State& state)
+{
+    TBusyBench bench;
+    TOpenWidgets widgets(bench);
+    bench.progress().onExperienceGained(40, 48, BENCH_START);
+    // The clock stands still: every change falls within the gauge's 50 ms.
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state)
+        Q_EMIT bench.progress().experienceDataChanged();
+    state.counters["allocations_per_change"] =
+        state.iterations() > 0 ? double(marok::bench::allocationCount() - allocationsBefore) / double(state.iterations())
+                               : 0.0;
+}
+BENCHMARK(BM_ExperienceChangeTheThrottleDrops);
+
+}  // namespace
+
+MAROK_BENCHMARK_MAIN_WITH_GUI_APPLICATION()
