@@ -120,3 +120,11 @@ marok_benchmark(gamewindow_preyselection DEPENDS marok_gamewindow marok_prey mar
 marok_benchmark(gamewindow_cyclopediamap DEPENDS marok_gamewindow marok_cyclopedia marok_minimap marok_input
                 marok_renderer marok_sprites marok_protobuf_map Qt5::Quick Qt5::Qml)
 target_include_directories(bench_gamewindow_cyclopediamap PRIVATE ${PROJECT_SOURCE_DIR}/tests/cyclopedia/maprender)
+# The depot search's list of every object type filled and refiltered by one keystroke beside a
+# bare collator sort and name match of the same names, and the hovered slot's frame update beside
+# the bare question for that slot's actions; on the tests' session double over the asset kit.
+if(MAROK_BUILD_TESTS)
+  marok_benchmark(gamewindow_depotsearch DEPENDS marok_gamewindow marok_container marok_game_testsupport
+                  marok_appearances marok_assets Qt5::Quick)
+  marok_benchmark_uses_asset_kit(bench_gamewindow_depotsearch)
+endif()

@@ -36,8 +36,10 @@ Row {
         font.pixelSize: MarokStyle.fontSizeSmall
         ToolTip.visible: countMouse.containsMouse
         ToolTip.delay: MarokStyle.tooltipDelay
-        ToolTip.text: placeHeader.count === 1 ? qsTrId("depot_search_storage_location_count_tooltip_singular")
-                                              : qsTrId("depot_search_storage_location_count_tooltip").arg(placeHeader.count)
+        // Built only while shown.
+        ToolTip.text: !countMouse.containsMouse ? ""
+                      : placeHeader.count === 1 ? qsTrId("depot_search_storage_location_count_tooltip_singular")
+                      : qsTrId("depot_search_storage_location_count_tooltip").arg(placeHeader.count)
         MouseArea {
             id: countMouse
             anchors.fill: parent

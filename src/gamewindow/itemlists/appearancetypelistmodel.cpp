@@ -38,6 +38,25 @@ TAppearanceTypeListModel::TAppearanceTypeListModel(bool useShortCountTexts, bool
 
 TAppearanceTypeListModel::~TAppearanceTypeListModel() = default;
 
+void TAppearanceTypeListModel::setEntries(const std::vector<appearances::TUpgradeableAppearanceType>& entries)
+{
+    if (!m_rows.empty() || entries.empty())
+        TPartialUpdateVectorAbstractListModel::setEntries(entries);
+    else
+        setEntries(std::vector<appearances::TUpgradeableAppearanceType>(entries));
+}
+
+void TAppearanceTypeListModel::setEntries(std::vector<appearances::TUpgradeableAppearanceType>&& entries)
+{
+    if (!m_rows.empty() || entries.empty()) {
+        TPartialUpdateVectorAbstractListModel::setEntries(entries);
+        return;
+    }
+    beginInsertRows(QModelIndex(), 0, int(entries.size()) - 1);
+    m_rows = std::move(entries);
+    endInsertRows();
+}
+
 QHash<int, QByteArray> TAppearanceTypeListModel::roleNames() const
 {
     return {

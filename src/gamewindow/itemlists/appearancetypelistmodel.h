@@ -64,6 +64,12 @@ public:
 
     QHash<int, QByteArray> roleNames() const override;
 
+    // Merges as the base does; an empty list takes all rows in one insertion, so that a proxy
+    // over a catalogue of tens of thousands of types sorts and filters them once, not per row.
+    void setEntries(const std::vector<appearances::TUpgradeableAppearanceType>& entries);
+    // The same, taking the rows without a copy when the list is empty.
+    void setEntries(std::vector<appearances::TUpgradeableAppearanceType>&& entries);
+
     // The rows' loot value marks follow the price storage, their highlight the tracking storage
     // and their counts the count storage; each may be missing.
     void setStorages(std::shared_ptr<cyclopedia::TItemPriceStorage> pItemPriceStorage,

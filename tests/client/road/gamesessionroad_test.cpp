@@ -3727,6 +3727,97 @@ TEST_F(GameSessionRoadTest, AMoveOntoTheSupplyStashAsksFirstInTheRunningClient)
     EXPECT_FALSE(pMove->isStashConfirmed());
 }
 
+// The running client's depot locker, opened by the server: its search button asks for the depot
+// search, whose answer opens the widget; "Manage loot containers" in a slot's menu opens the loot
+// containers dialog; and the satchel dropped onto the supply crate asks first, then moves.
+TEST_F(GameSessionRoadTest, TheLockersSearchButtonLootMenuAndStashDropReachTheirViewsInTheRunningClient)
+{
+    // Container 0: a locker of 20 slots with the depot search, holding pelts, the crate and the satchel.
+    const QString locker = QStringLiteral("6e00" "70000000" "0600" "4c6f636b6572" "1400010100" "03000000" "03"
+                                          "8c0007" "6b00" "70000000");
+    m_serverAnswers.append(QJsonObject{{"on", "1e"}, {"bodies", QJsonArray{locker, "2a0100"}}, {"once", true}});
+    m_serverAnswers.append(QJsonObject{{"on", "92"}, {"bodies", QJsonArray{"9402008c000c007200010100"}}});
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    m_pOptions->setBoolOption(marok::config::EClientOption::StashAskBeforeStowContainerContent, true);
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    const auto findItem = &containerroad::findItemNamed;
+    const auto anyItem = [](QQuickItem*) { return true; };
+    QQuickItem* pLocker = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pLocker = findItem(m_window.contentItem(), QStringLiteral("container"), [](QQuickItem* pItem) {
+                QObject* pController = pItem->property("widgetController").value<QObject*>();
+                return containerroad::isPlacedWindow(pItem) && pController->property("containerId").toInt() == 0;
+            });
+            return pLocker != nullptr;
+        },
+        waitLimitMilliseconds()));
+    QTest::qWait(0);
+
+    // The search button and the server's answer.
+    int sent = frameBodies().size();
+    QQuickItem* pSearch = findItem(pLocker, QStringLiteral("containerSearchButton"), anyItem);
+    ASSERT_NE(pSearch, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pSearch, "clicked"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frameBodies().mid(sent).contains(QStringLiteral("92")); },
+                                waitLimitMilliseconds()));
+    QQuickItem* pWidget = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (pWidget = findItem(m_window.contentItem(), QStringLiteral("depotSearchWidget"), anyItem)) != nullptr; },
+        waitLimitMilliseconds()));
+    EXPECT_EQ(pWidget->property("caption").toString(), qtTrId("depot_search_caption"));
+
+    // "Manage loot containers" from the satchel's menu.
+    const auto& pMenu = marok::gamewindow::contextMenuControllerInstance;
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pLocker, "slotClicked", Q_ARG(int, 2), Q_ARG(int, int(Qt::RightButton)),
+                                          Q_ARG(int, int(Qt::NoModifier))));
+    QObject* pManage = nullptr;
+    for (QObject* pEntry : pMenu->entries())
+        if (pEntry->property("text").toString() == qtTrId("managelootcontainer_caption"))
+            pManage = pEntry;
+    ASSERT_NE(pManage, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pManage, "triggered"));
+    QQuickItem* pLootDialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return (pLootDialog = findItem(m_window.contentItem(), QStringLiteral("manageLootContainerDialog"), anyItem))
+                   != nullptr;
+        },
+        waitLimitMilliseconds()));
+    QQuickItem* pClose = findItem(pLootDialog, QStringLiteral("manageLootCloseButton"), anyItem);
+    ASSERT_NE(pClose, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pClose, "clicked"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return findItem(m_window.contentItem(), QStringLiteral("manageLootContainerDialog"), anyItem) == nullptr; },
+        waitLimitMilliseconds()));
+
+    // The satchel onto the crate asks; "yes" moves it.
+    QQuickItem* pSatchel = findItem(pLocker, QStringLiteral("containerSlot2"), anyItem);
+    ASSERT_NE(pSatchel, nullptr);
+    sent = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pLocker, "slotStartDrag", Q_ARG(int, 2), Q_ARG(QObject*, pSatchel)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(pLocker, "slotDragDropped", Q_ARG(int, 1)));
+    QQuickItem* pAsk = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return (pAsk = findItem(m_window.contentItem(), QStringLiteral("confirmMoveObjectToStashDialog"), anyItem))
+                   != nullptr;
+        },
+        waitLimitMilliseconds()));
+    EXPECT_FALSE(frameBodies().mid(sent).contains(QStringLiteral("78ffff400002700002ffff40000101")));
+    QQuickItem* pYes = findItem(pAsk, QStringLiteral("confirmMoveToStashYes"), anyItem);
+    ASSERT_NE(pYes, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pYes, "clicked"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return frameBodies().mid(sent).contains(QStringLiteral("78ffff400002700002ffff40000101")); },
+        waitLimitMilliseconds()))
+        << frameBodies().join(' ').toStdString();
+}
+
 // On a virtual display with OpenGL, so that a right click on the map picks the player's field: the
 // own character's menu asks for the outfits with "Set outfit" (d200) and the server's answer opens
 // the outfit dialog.
