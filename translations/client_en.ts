@@ -11620,5 +11620,381 @@ Value: %2 each, %3 in all</translation>
         <source>partyhunt_rest_local</source>
         <translation>Reset</translation>
     </message>
+    <message id="create_tournament_character">
+        <source>create_tournament_character</source>
+        <translation>Create a tournament character</translation>
+    </message>
+    <message id="redeem">
+        <source>redeem</source>
+        <translation>Redeem</translation>
+    </message>
+    <message id="save">
+        <source>save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="tournament_cant_buy_ticket_reason_already_bought">
+        <source>tournament_cant_buy_ticket_reason_already_bought</source>
+        <translation>You already hold a ticket for this tournament.</translation>
+    </message>
+    <message id="tournament_cant_buy_ticket_reason_balance_gold">
+        <source>tournament_cant_buy_ticket_reason_balance_gold</source>
+        <translation>You do not have enough gold.</translation>
+    </message>
+    <message id="tournament_cant_buy_ticket_reason_balance_marokcoins">
+        <source>tournament_cant_buy_ticket_reason_balance_marokcoins</source>
+        <translation>You do not have enough coins.</translation>
+    </message>
+    <message id="tournament_cant_buy_ticket_reason_character">
+        <source>tournament_cant_buy_ticket_reason_character</source>
+        <translation>You need a tournament character of this type.</translation>
+    </message>
+    <message id="tournament_cant_buy_ticket_reason_level">
+        <source>tournament_cant_buy_ticket_reason_level</source>
+        <translation>Your character's level is too low.</translation>
+    </message>
+    <message id="tournament_cant_buy_ticket_reason_premium">
+        <source>tournament_cant_buy_ticket_reason_premium</source>
+        <translation>You need a premium account.</translation>
+    </message>
+    <message id="tournament_characters_function">
+        <source>tournament_characters_function</source>
+        <translation>Characters</translation>
+    </message>
+    <message id="tournament_current_phase_caption">
+        <source>tournament_current_phase_caption</source>
+        <translation>Current Phase</translation>
+    </message>
+    <message id="tournament_dialog_caption">
+        <source>tournament_dialog_caption</source>
+        <translation>Tournament</translation>
+    </message>
+    <message id="tournament_info_function">
+        <source>tournament_info_function</source>
+        <translation>Information</translation>
+    </message>
+    <message id="tournament_information_anchor_reward">
+        <source>tournament_information_anchor_reward</source>
+        <translation>Rewards</translation>
+    </message>
+    <message id="tournament_information_anchor_rule_set">
+        <source>tournament_information_anchor_rule_set</source>
+        <translation>Rules</translation>
+    </message>
+    <message id="tournament_information_anchor_score_set">
+        <source>tournament_information_anchor_score_set</source>
+        <translation>Scores</translation>
+    </message>
+    <message id="tournament_information_buy_pending_ticket_button">
+        <source>tournament_information_buy_pending_ticket_button</source>
+        <translation>Ticket pending</translation>
+    </message>
+    <message id="tournament_information_buy_ticket_button">
+        <source>tournament_information_buy_ticket_button</source>
+        <translation>Buy Ticket</translation>
+    </message>
+    <message id="tournament_information_character_claim_rewards">
+        <source>tournament_information_character_claim_rewards</source>
+        <translation>Claim</translation>
+    </message>
+    <message id="tournament_information_character_claim_rewards_tooltip">
+        <source>tournament_information_character_claim_rewards_tooltip</source>
+        <translation>Claim the ticked reward items.</translation>
+    </message>
+    <message id="tournament_information_character_completed_tournaments_label">
+        <source>tournament_information_character_completed_tournaments_label</source>
+        <translation>Completed tournaments:</translation>
+    </message>
+    <message id="tournament_information_character_confirm_claim_reward">
+        <source>tournament_information_character_confirm_claim_reward</source>
+        <translation>Do you want to send the ticked reward items to %1?</translation>
+    </message>
+    <message id="tournament_information_character_confirm_claim_reward_caption">
+        <source>tournament_information_character_confirm_claim_reward_caption</source>
+        <translation>Claim Rewards</translation>
+    </message>
+    <message id="tournament_information_character_current_ticket_state">
+        <source>tournament_information_character_current_ticket_state</source>
+        <translation>Ticket: %1</translation>
+    </message>
+    <message id="tournament_information_character_highest_rank">
+        <source>tournament_information_character_highest_rank</source>
+        <translation>%1 (%2, %3)</translation>
+    </message>
+    <message id="tournament_information_character_highest_rank_label">
+        <source>tournament_information_character_highest_rank_label</source>
+        <translation>Highest rank:</translation>
+    </message>
+    <message id="tournament_information_character_information_regular">
+        <source>tournament_information_character_information_regular</source>
+        <translation>Regular Tournament Character</translation>
+    </message>
+    <message id="tournament_information_character_information_restricted">
+        <source>tournament_information_character_information_restricted</source>
+        <translation>Restricted Store Tournament Character</translation>
+    </message>
+    <message id="tournament_information_character_no_highest_rank">
+        <source>tournament_information_character_no_highest_rank</source>
+        <translation>none</translation>
+    </message>
+    <message id="tournament_information_character_no_rewards">
+        <source>tournament_information_character_no_rewards</source>
+        <translation>No rewards</translation>
+    </message>
+    <message id="tournament_information_character_not_created">
+        <source>tournament_information_character_not_created</source>
+        <translation>You have no tournament character of this type yet.</translation>
+    </message>
+    <message id="tournament_information_character_total_deaths_label">
+        <source>tournament_information_character_total_deaths_label</source>
+        <translation>Deaths:</translation>
+    </message>
+    <message id="tournament_information_character_total_playtime_label">
+        <source>tournament_information_character_total_playtime_label</source>
+        <translation>Playtime:</translation>
+    </message>
+    <message id="tournament_information_character_total_rewards_label">
+        <source>tournament_information_character_total_rewards_label</source>
+        <translation>Rewards:</translation>
+    </message>
+    <message id="tournament_information_configure_ticket_button">
+        <source>tournament_information_configure_ticket_button</source>
+        <translation>Configure Ticket</translation>
+    </message>
+    <message id="tournament_information_redeem_ticket_button">
+        <source>tournament_information_redeem_ticket_button</source>
+        <translation>Redeem Voucher</translation>
+    </message>
+    <message id="tournament_information_rule_daily_playtime_caption">
+        <source>tournament_information_rule_daily_playtime_caption</source>
+        <translation>Daily playtime</translation>
+    </message>
+    <message id="tournament_information_rule_death_penalty_modifier_caption">
+        <source>tournament_information_rule_death_penalty_modifier_caption</source>
+        <translation>Death penalty</translation>
+    </message>
+    <message id="tournament_information_rule_entire_playtime_caption">
+        <source>tournament_information_rule_entire_playtime_caption</source>
+        <translation>Total playtime</translation>
+    </message>
+    <message id="tournament_information_rule_experience_multiplier_caption">
+        <source>tournament_information_rule_experience_multiplier_caption</source>
+        <translation>Experience</translation>
+    </message>
+    <message id="tournament_information_rule_house_auction_durations_caption">
+        <source>tournament_information_rule_house_auction_durations_caption</source>
+        <translation>House auction days</translation>
+    </message>
+    <message id="tournament_information_rule_loot_probability_caption">
+        <source>tournament_information_rule_loot_probability_caption</source>
+        <translation>Loot probability</translation>
+    </message>
+    <message id="tournament_information_rule_no_limit">
+        <source>tournament_information_rule_no_limit</source>
+        <translation>no limit</translation>
+    </message>
+    <message id="tournament_information_rule_playtime_reduction_on_active_battlesign">
+        <source>tournament_information_rule_playtime_reduction_on_active_battlesign</source>
+        <translation>Playtime counts only in battle</translation>
+    </message>
+    <message id="tournament_information_rule_pvp_type_caption">
+        <source>tournament_information_rule_pvp_type_caption</source>
+        <translation>PvP type</translation>
+    </message>
+    <message id="tournament_information_rule_rent_percentage_caption">
+        <source>tournament_information_rule_rent_percentage_caption</source>
+        <translation>House rent</translation>
+    </message>
+    <message id="tournament_information_rule_shared_experience_active">
+        <source>tournament_information_rule_shared_experience_active</source>
+        <translation>Shared experience</translation>
+    </message>
+    <message id="tournament_information_rule_skill_multiplier_caption">
+        <source>tournament_information_rule_skill_multiplier_caption</source>
+        <translation>Skill training</translation>
+    </message>
+    <message id="tournament_information_rule_skill_multiplier_description">
+        <source>tournament_information_rule_skill_multiplier_description</source>
+        <translation>Applies to every skill and to magic level.</translation>
+    </message>
+    <message id="tournament_information_rule_spawn_rate_multiplier_caption">
+        <source>tournament_information_rule_spawn_rate_multiplier_caption</source>
+        <translation>Spawn rate</translation>
+    </message>
+    <message id="tournament_information_server_type_caption">
+        <source>tournament_information_server_type_caption</source>
+        <translation>Tournament Ticket</translation>
+    </message>
+    <message id="tournament_information_table_rank_column">
+        <source>tournament_information_table_rank_column</source>
+        <translation>Rank</translation>
+    </message>
+    <message id="tournament_information_table_reward_column">
+        <source>tournament_information_table_reward_column</source>
+        <translation>Reward</translation>
+    </message>
+    <message id="tournament_information_table_rule_column">
+        <source>tournament_information_table_rule_column</source>
+        <translation>Rule</translation>
+    </message>
+    <message id="tournament_information_table_score_column">
+        <source>tournament_information_table_score_column</source>
+        <translation>Score</translation>
+    </message>
+    <message id="tournament_information_table_setting_column">
+        <source>tournament_information_table_setting_column</source>
+        <translation>Setting</translation>
+    </message>
+    <message id="tournament_information_voucher_win_probability">
+        <source>tournament_information_voucher_win_probability</source>
+        <translation>Chance to win a ticket voucher:</translation>
+    </message>
+    <message id="tournament_information_voucher_win_probability_tooltip">
+        <source>tournament_information_voucher_win_probability_tooltip</source>
+        <translation>Every participant without a reward has this chance to win a ticket voucher.</translation>
+    </message>
+    <message id="tournament_information_voucher_win_probability_percentage">
+        <source>tournament_information_voucher_win_probability_percentage</source>
+        <translation>%1%</translation>
+    </message>
+    <message id="tournament_leaderboard_character_column_title">
+        <source>tournament_leaderboard_character_column_title</source>
+        <translation>Character</translation>
+    </message>
+    <message id="tournament_leaderboard_configuration_caption">
+        <source>tournament_leaderboard_configuration_caption</source>
+        <translation>Leaderboard</translation>
+    </message>
+    <message id="tournament_leaderboard_function">
+        <source>tournament_leaderboard_function</source>
+        <translation>Leaderboard</translation>
+    </message>
+    <message id="tournament_leaderboard_no_data">
+        <source>tournament_leaderboard_no_data</source>
+        <translation>There is no leaderboard to show.</translation>
+    </message>
+    <message id="tournament_leaderboard_no_search_results_caption">
+        <source>tournament_leaderboard_no_search_results_caption</source>
+        <translation>Not Found</translation>
+    </message>
+    <message id="tournament_leaderboard_no_search_results_text">
+        <source>tournament_leaderboard_no_search_results_text</source>
+        <translation>No character of that name is on this leaderboard.</translation>
+    </message>
+    <message id="tournament_leaderboard_rank_column_title">
+        <source>tournament_leaderboard_rank_column_title</source>
+        <translation>Rank</translation>
+    </message>
+    <message id="tournament_leaderboard_refreshtext">
+        <source>tournament_leaderboard_refreshtext</source>
+        <translation>Refresh in %1 s</translation>
+    </message>
+    <message id="tournament_leaderboard_score_column_title">
+        <source>tournament_leaderboard_score_column_title</source>
+        <translation>Score</translation>
+    </message>
+    <message id="tournament_leaderboard_selectworld_caption">
+        <source>tournament_leaderboard_selectworld_caption</source>
+        <translation>World:</translation>
+    </message>
+    <message id="tournament_leaderboard_showme_button_title">
+        <source>tournament_leaderboard_showme_button_title</source>
+        <translation>Show Me</translation>
+    </message>
+    <message id="tournament_leaderboard_world_info">
+        <source>tournament_leaderboard_world_info</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message id="tournament_message_dialog_caption">
+        <source>tournament_message_dialog_caption</source>
+        <translation>Tournament</translation>
+    </message>
+    <message id="tournament_phase_date">
+        <source>tournament_phase_date</source>
+        <translation>from %1</translation>
+    </message>
+    <message id="tournament_phase_finished">
+        <source>tournament_phase_finished</source>
+        <translation>(Finished)</translation>
+    </message>
+    <message id="tournament_phase_running">
+        <source>tournament_phase_running</source>
+        <translation>(Running)</translation>
+    </message>
+    <message id="tournament_ticket_configuration_caption">
+        <source>tournament_ticket_configuration_caption</source>
+        <translation>Ticket Configuration</translation>
+    </message>
+    <message id="tournament_ticket_configuration_character_name">
+        <source>tournament_ticket_configuration_character_name</source>
+        <translation>Character:</translation>
+    </message>
+    <message id="tournament_ticket_configuration_late_registration_tooltip">
+        <source>tournament_ticket_configuration_late_registration_tooltip</source>
+        <translation>The tournament is running already: your character starts later than the others.</translation>
+    </message>
+    <message id="tournament_ticket_configuration_late_registration_warning">
+        <source>tournament_ticket_configuration_late_registration_warning</source>
+        <translation>Late registration</translation>
+    </message>
+    <message id="tournament_ticket_configuration_region_select">
+        <source>tournament_ticket_configuration_region_select</source>
+        <translation>Region:</translation>
+    </message>
+    <message id="tournament_ticket_configuration_server_type">
+        <source>tournament_ticket_configuration_server_type</source>
+        <translation>Tournament type:</translation>
+    </message>
+    <message id="tournament_ticket_configuration_start_location_select">
+        <source>tournament_ticket_configuration_start_location_select</source>
+        <translation>Starting location:</translation>
+    </message>
+    <message id="tournament_ticket_configuration_vocation_select">
+        <source>tournament_ticket_configuration_vocation_select</source>
+        <translation>Vocation:</translation>
+    </message>
+    <message id="tournament_ticket_purchase_state_any_ticket">
+        <source>tournament_ticket_purchase_state_any_ticket</source>
+        <translation>ticket bought</translation>
+    </message>
+    <message id="tournament_ticket_purchase_state_no_ticket">
+        <source>tournament_ticket_purchase_state_no_ticket</source>
+        <translation>no ticket</translation>
+    </message>
+    <message id="tournament_ticket_purchase_state_other_ticket">
+        <source>tournament_ticket_purchase_state_other_ticket</source>
+        <translation>ticket for the other type</translation>
+    </message>
+    <message id="tournament_widget_caption_ownrank">
+        <source>tournament_widget_caption_ownrank</source>
+        <translation>Own Rank</translation>
+    </message>
+    <message id="tournament_widget_caption_top10">
+        <source>tournament_widget_caption_top10</source>
+        <translation>Top 10</translation>
+    </message>
+    <message id="tournament_widget_own_rank">
+        <source>tournament_widget_own_rank</source>
+        <translation>Show own rank</translation>
+    </message>
+    <message id="tournament_widget_top10">
+        <source>tournament_widget_top10</source>
+        <translation>Show top 10</translation>
+    </message>
+    <message id="tournament_widget_config_tooltip">
+        <source>tournament_widget_config_tooltip</source>
+        <translation>Choose the ranks shown</translation>
+    </message>
+    <message id="tournament_widget_lenshelp_caption">
+        <source>tournament_widget_lenshelp_caption</source>
+        <translation>Tournament Leaderboard</translation>
+    </message>
+    <message id="tournament_widget_lenshelp">
+        <source>tournament_widget_lenshelp</source>
+        <translation>The ranks around your own character, or the ten best ones, while the tournament runs.</translation>
+    </message>
+    <message id="tournament_widget_score_tooltip">
+        <source>tournament_widget_score_tooltip</source>
+        <translation>Score: %1</translation>
+    </message>
 </context>
 </TS>

@@ -50,6 +50,7 @@
 #include "gamewindow/prey/preydialogcontroller.h"
 #include "gamewindow/rewardwall/rewardwalldialogcontroller.h"
 #include "gamewindow/quickloot/managelootcontainerdialogcontroller.h"
+#include "gamewindow/tournament/tournamentdialogcontroller.h"
 #include "gamewindow/stash/confirmmoveobjecttostashdialogcontroller.h"
 #include "gamewindow/stash/stashdialogcontroller.h"
 #include "gamewindow/store/storedialogcontroller.h"
@@ -172,6 +173,9 @@ void TGameClient::createControllersInOrder()
         [this] { addFeaturePart(gamewindow::createHighscoresDialogPart(featurePartContext(), m_pClock)); },
         [this] { addFeaturePart(gamewindow::createPreyPart(featurePartContext(), getClientOptions())); },
         [this] { addFeaturePart(gamewindow::createRewardWallPart(featurePartContext(), m_pClock, m_pPremiumTimeStorage)); },
+        [this] {
+            addFeaturePart(gamewindow::createTournamentPart(featurePartContext(), getClientOptions(), m_pPremiumTimeStorage));
+        },
         [this] {
             addFeaturePart(gamewindow::createNewsDialogPart(featurePartContext(), clientWebServiceUrl(getConfiguration().get()),
                                                             m_pNewsStorage, m_pClock, getMarokFileSystemHelper()));

@@ -216,22 +216,24 @@ private:
     quint32 m_page;
 };
 
+// Opens the ticket configuration for a tournament server type (1 regular, 2 restricted store),
+// either to configure the ticket the account holds or to buy or redeem one.
 class TGameActionOpenTournamentTicketConfigurationDialog : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 249;
-    TGameActionOpenTournamentTicketConfigurationDialog(quint32 tournamentId, quint32 ticketType)
+    TGameActionOpenTournamentTicketConfigurationDialog(quint32 serverType, quint32 configure)
         : TGameActionSimple(TYPE_ID)
-        , m_tournamentId(tournamentId)
-        , m_ticketType(ticketType)
+        , m_serverType(serverType)
+        , m_configure(configure)
     {
     }
-    quint32 getTournamentId() const { return m_tournamentId; }
-    quint32 getTicketType() const { return m_ticketType; }
+    quint32 getServerType() const { return m_serverType; }
+    bool isConfigure() const { return m_configure != 0; }
 
 private:
-    quint32 m_tournamentId;
-    quint32 m_ticketType;
+    quint32 m_serverType;
+    quint32 m_configure;
 };
 
 // The account's tournament ticket purchase state changed.

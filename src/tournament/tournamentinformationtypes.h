@@ -137,6 +137,23 @@ struct TTournamentCharacterInfoData
     std::vector<TClaimedItem> ClaimedItems;
 };
 
+// One row of the rules table: the rule's caption, its setting and an optional explanation.
+struct TTournamentRule
+{
+    QString Rule;
+    QString Setting;
+    QString Description;
+};
+
+// One row of the score table; a sub-entry belongs to the row above it.
+struct TTournamentScore
+{
+    QString Action;
+    QString Score;
+    QString Description;
+    bool SubEntry = false;
+};
+
 }  // namespace marok::tournament
 
 Q_DECLARE_METATYPE(marok::tournament::TTournamentInfoTicketConfigurationData)

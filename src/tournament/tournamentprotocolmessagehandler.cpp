@@ -95,6 +95,14 @@ void TTournamentProtocolMessageHandler::requestLeaderboardPage(const QString& wo
     Q_EMIT sendTournamentLeaderboard(message);
 }
 
+void TTournamentProtocolMessageHandler::requestOwnCharacterLeaderboardPage()
+{
+    pb::GameclientMessageTournamentLeaderboard message;
+    message.set_request_type(pb::TOURNAMENT_LEADERBOARD_REQUEST_OWNCHARACTER);
+    message.set_entries_per_page(LEADERBOARD_ENTRIES_PER_PAGE);
+    Q_EMIT sendTournamentLeaderboard(message);
+}
+
 void TTournamentProtocolMessageHandler::searchLeaderboardCharacter(const QString& characterName,
                                                                    const QString& world)
 {

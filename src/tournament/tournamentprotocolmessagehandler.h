@@ -72,6 +72,8 @@ public:
     void sendSubscribeToTop10Updates(bool subscribe);
     void requestFirstLeaderboardPage();
     void requestLeaderboardPage(const QString& world, qint32 page);
+    // The page that holds the player's own character, in the player's world.
+    void requestOwnCharacterLeaderboardPage();
     void searchLeaderboardCharacter(const QString& characterName, const QString& world);
     // Throws std::runtime_error for an action or vocation outside the protocol's, and sends
     // nothing then.

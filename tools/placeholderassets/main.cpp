@@ -526,6 +526,16 @@ const TButtonArt BUTTON_ART[] = {
     {"images/preyhuntingtask-finish", "Cl", 32, 22, false},
     {"images/preyhuntingtask-select", "Go", 32, 22, false},
     {"images/preyhuntingtask-exhausted", "Ex", 64, 64, false},
+    // The tournament dialog and widget.
+    {"images/icon-tournament-overview", "In", 16, 16, false},
+    {"images/icon-tournament-leaderboards", "Lb", 16, 16, false},
+    {"images/skin/classic/icon-tournament-widget", "Tw", 16, 16, false},
+    {"images/icon-search", "?", 16, 16, false},
+    {"images/icon-arrow-up", "+", 10, 10, false},
+    {"images/icon-arrow-down", "-", 10, 10, false},
+    {"images/icon-arrow-up-dim", "+", 10, 10, false},
+    {"images/icon-arrow-down-dim", "-", 10, 10, false},
+    {"images/backdrop-tournament-title", "", 400, 40, false},
     {"images/progressbar-orange-large", "", 96, 10, false},
     {"images/progressbar-green-large", "", 96, 10, false},
 };

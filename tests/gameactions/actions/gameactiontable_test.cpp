@@ -494,8 +494,8 @@ std::vector<TRow> rows()
                 }),
             plain(247, "character-info dialog"), ONE_VALUE(248, TGameActionOpenTournamentDialog, getPage, V1),
             ROW(249, TGameActionOpenTournamentTicketConfigurationDialog, Simple, (V1, V2),
-                EXPECT_EQ(a.getTournamentId(), V1);
-                EXPECT_EQ(a.getTicketType(), V2)),
+                EXPECT_EQ(a.getServerType(), V1);
+                EXPECT_EQ(a.isConfigure(), V2 != 0)),
             ONE_VALUE(250, TGameActionTournamentTicketPurchaseStateChanged, getState, -5),
             ONE_VALUE(251, TGameActionChangeTrackedQuestflags, getQuestIds, std::vector<quint16>(2, 0x8001)),
             plain(252, "hunting-session analyser widget"), plain(253, "OpenManageLootContainer"),

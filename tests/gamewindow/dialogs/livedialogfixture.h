@@ -43,12 +43,14 @@ protected:
         const QString characterName = QStringLiteral("Zoe");
         const QString modulus = m_server.makeKeyPair();
         ASSERT_FALSE(modulus.isEmpty());
-        ASSERT_TRUE(m_server.start(QJsonObject{
-            {"outcome", "success"},
-            {"answers", answers},
-            {"scripted_bodies", QJsonArray::fromStringList(scriptedBodies)},
-            {"world_entry", QJsonObject{{"player_creature", true}}},
-            {"expect", QJsonObject{{"session_key", sessionKey}, {"character_name", characterName}}}}));
+        QJsonObject config{{"outcome", "success"},
+                           {"answers", answers},
+                           {"scripted_bodies", QJsonArray::fromStringList(scriptedBodies)},
+                           {"world_entry", QJsonObject{{"player_creature", true}}},
+                           {"expect", QJsonObject{{"session_key", sessionKey}, {"character_name", characterName}}}};
+        for (auto it = m_extraServerConfig.begin(); it != m_extraServerConfig.end(); ++it)
+            config.insert(it.key(), it.value());
+        ASSERT_TRUE(m_server.start(config));
         m_pSession = std::make_shared<marok::test::TLiveSession>(m_services, std::make_shared<::shared::TClockService>());
         m_pSession->initialize(marok::test::loopbackMetaInfo(m_server, modulus, sessionKey, characterName));
         attach();
@@ -101,6 +103,9 @@ protected:
     }
 
     marok::test::TGameSessionServices m_services;
+    // Further options of the fake server's configuration (a world tournament type, ...), set
+    // before startLiveSession.
+    QJsonObject m_extraServerConfig;
     marok::test::TFakeLoginGameServer m_server;
     std::shared_ptr<marok::test::TLiveSession> m_pSession;
     QTimer m_tick;

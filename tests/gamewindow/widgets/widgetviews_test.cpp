@@ -56,7 +56,7 @@ const TViewCase VIEW_CASES[] = {
     {"DamageInputAnalyser", WIDGET_DAMAGE_INPUT_ANALYSER, "damageinput_caption_short"},
     {"HuntingSessionAnalyser", WIDGET_HUNTING_SESSION_ANALYSER, "huntinganalyser_caption"},
     {"AnalyticsSelector", WIDGET_ANALYTICS_SELECTOR, "analytics_selector_caption"},
-    {"TournamentLeaderboard", WIDGET_TOURNAMENT_LEADERBOARD, "tournament_leaderboard_widget_caption"},
+    {"TournamentLeaderboard", WIDGET_TOURNAMENT_LEADERBOARD, "tournament_widget_caption_ownrank"},
     {"PartyHuntAnalyser", WIDGET_PARTY_HUNT_ANALYSER, "partyhunt_caption"},
     {"ImbuementTracker", WIDGET_IMBUEMENT_TRACKER, "imbuement_tracker_widget_caption"},
 };
