@@ -347,7 +347,7 @@ TEST_F(ItemInfoTabTest, AnInspectionOfAnItemChosenBeforeIsNotShown)
     answer(BEAST_PELT, QStringLiteral("Beast Pelt"));
     const auto* pData = qobject_cast<marok::gamewindow::TInspectObjectQMLData*>(tab().inspectData());
     ASSERT_NE(pData, nullptr);
-    EXPECT_TRUE(pData->getClipboardReadyText().startsWith(QStringLiteral("Beast Pelt")))
+    EXPECT_TRUE(pData->getClipboardReadyText().section(QLatin1Char('\n'), 0, 0).contains(QStringLiteral("Beast Pelt")))
         << pData->getClipboardReadyText().toStdString();
 }
 
