@@ -128,3 +128,6 @@ if(MAROK_BUILD_TESTS)
                   marok_appearances marok_assets Qt5::Quick)
   marok_benchmark_uses_asset_kit(bench_gamewindow_depotsearch)
 endif()
+# One point taken off and put back on a full skill wheel, each with the dialog's rebuild, beside
+# the 72 validity checks of the grid library (fill and clear of every tile) such a rebuild needs.
+marok_benchmark(gamewindow_skillwheel DEPENDS marok_gamewindow marok_skillwheelgrid marok_gameactions Qt5::Quick)

@@ -11996,5 +11996,625 @@ Value: %2 each, %3 in all</translation>
         <source>tournament_widget_score_tooltip</source>
         <translation>Score: %1</translation>
     </message>
+    <message id="mitigation_multiplier">
+        <source>mitigation_multiplier</source>
+        <translation>Damage Mitigation</translation>
+    </message>
+    <message id="mitigation_multiplier_short">
+        <source>mitigation_multiplier_short</source>
+        <translation>Mitigation</translation>
+    </message>
+    <message id="perk_description_AugFocusSpells_special">
+        <source>perk_description_AugFocusSpells_special</source>
+        <translation>(for each focus spell)</translation>
+    </message>
+    <message id="perk_description_AugSharpshooter_level1_special_long">
+        <source>perk_description_AugSharpshooter_level1_special_long</source>
+        <translation>Extra effect:</translation>
+    </message>
+    <message id="perk_description_AugSwiftFoot_level1_special_long">
+        <source>perk_description_AugSwiftFoot_level1_special_long</source>
+        <translation>; with an extra effect of stage 1</translation>
+    </message>
+    <message id="perk_description_AugSwiftFoot_level2_special_long">
+        <source>perk_description_AugSwiftFoot_level2_special_long</source>
+        <translation>; with an extra effect of stage 2</translation>
+    </message>
+    <message id="perk_description_AvatarOfVocation">
+        <source>perk_description_AvatarOfVocation</source>
+        <translation>Fixed: %1&lt;br&gt;By level: %2&lt;br&gt;By level: %3&lt;br&gt;By level: %4</translation>
+    </message>
+    <message id="perk_description_BallisticMastery">
+        <source>perk_description_BallisticMastery</source>
+        <translation>Values of this perk: %1, %2.</translation>
+    </message>
+    <message id="perk_description_BattleHealing">
+        <source>perk_description_BattleHealing</source>
+        <translation>Values of this perk: %1, %2.</translation>
+    </message>
+    <message id="perk_description_BattleInstinct">
+        <source>perk_description_BattleInstinct</source>
+        <translation>Values of this perk: %1, %2, %3, %4.</translation>
+    </message>
+    <message id="perk_description_BeamMastery">
+        <source>perk_description_BeamMastery</source>
+        <translation>By level: %1&lt;br&gt;Fixed: %2&lt;br&gt;Fixed: %3&lt;br&gt;By level: %4&lt;br&gt;By level: %5</translation>
+    </message>
+    <message id="perk_description_BlessingOfTheGrove">
+        <source>perk_description_BlessingOfTheGrove</source>
+        <translation>By level: %1&lt;br&gt;By level: %2</translation>
+    </message>
+    <message id="perk_description_CombatMastery">
+        <source>perk_description_CombatMastery</source>
+        <translation>By level: %1&lt;br&gt;By level: %2</translation>
+    </message>
+    <message id="perk_description_DivineEmpowerment">
+        <source>perk_description_DivineEmpowerment</source>
+        <translation>By level: %1&lt;br&gt;By level: %2</translation>
+    </message>
+    <message id="perk_description_DivineGrenade">
+        <source>perk_description_DivineGrenade</source>
+        <translation>By level: %1</translation>
+    </message>
+    <message id="perk_description_DrainBody">
+        <source>perk_description_DrainBody</source>
+        <translation>By level: %1&lt;br&gt;By level: %2</translation>
+    </message>
+    <message id="perk_description_ExecutionersThrow">
+        <source>perk_description_ExecutionersThrow</source>
+        <translation>By level: %1&lt;br&gt;By level: %2&lt;br&gt;Fixed: %3&lt;br&gt;By level: %4</translation>
+    </message>
+    <message id="perk_description_FocusMastery">
+        <source>perk_description_FocusMastery</source>
+        <translation>Values of this perk: %1, %2.</translation>
+    </message>
+    <message id="perk_description_GiftOfLife">
+        <source>perk_description_GiftOfLife</source>
+        <translation>By level: %1&lt;br&gt;Fixed: %2&lt;br&gt;By level: %3</translation>
+    </message>
+    <message id="perk_description_HealingLink">
+        <source>perk_description_HealingLink</source>
+        <translation>Values of this perk: %1.</translation>
+    </message>
+    <message id="perk_description_PositionalTactics">
+        <source>perk_description_PositionalTactics</source>
+        <translation>Values of this perk: %1, %2, %3.</translation>
+    </message>
+    <message id="perk_description_RunicMastery">
+        <source>perk_description_RunicMastery</source>
+        <translation>Values of this perk: %1, %2, %3.</translation>
+    </message>
+    <message id="perk_description_SkillBonusAxeClubSword">
+        <source>perk_description_SkillBonusAxeClubSword</source>
+        <translation>Raises the axe, club and sword skills by one for each full tile.</translation>
+    </message>
+    <message id="perk_description_TwinBursts">
+        <source>perk_description_TwinBursts</source>
+        <translation>By level: %1&lt;br&gt;Fixed: %2&lt;br&gt;By level: %3</translation>
+    </message>
+    <message id="perk_description_augmentation_affected_area">
+        <source>perk_description_augmentation_affected_area</source>
+        <translation>Larger affected area</translation>
+    </message>
+    <message id="perk_description_augmentation_boosted_effect">
+        <source>perk_description_augmentation_boosted_effect</source>
+        <translation>Boosted effect</translation>
+    </message>
+    <message id="perk_description_augmentation_chain_length_plural">
+        <source>perk_description_augmentation_chain_length_plural</source>
+        <translation>Chain length +%1 targets</translation>
+    </message>
+    <message id="perk_description_augmentation_chain_length_singular">
+        <source>perk_description_augmentation_chain_length_singular</source>
+        <translation>Chain length +%1 target</translation>
+    </message>
+    <message id="perk_description_augmentation_cooldown">
+        <source>perk_description_augmentation_cooldown</source>
+        <translation>Cooldown %1 s</translation>
+    </message>
+    <message id="perk_description_augmentation_critical_damage">
+        <source>perk_description_augmentation_critical_damage</source>
+        <translation>Critical damage +%1%</translation>
+    </message>
+    <message id="perk_description_augmentation_duration">
+        <source>perk_description_augmentation_duration</source>
+        <translation>Longer duration</translation>
+    </message>
+    <message id="perk_description_augmentation_life_leech">
+        <source>perk_description_augmentation_life_leech</source>
+        <translation>Life leech +%1%</translation>
+    </message>
+    <message id="perk_description_augmentation_mana_costs">
+        <source>perk_description_augmentation_mana_costs</source>
+        <translation>Mana cost %1</translation>
+    </message>
+    <message id="perk_description_augmentation_mana_leech">
+        <source>perk_description_augmentation_mana_leech</source>
+        <translation>Mana leech +%1%</translation>
+    </message>
+    <message id="perk_description_augmentation_mean_damage">
+        <source>perk_description_augmentation_mean_damage</source>
+        <translation>Higher mean damage</translation>
+    </message>
+    <message id="perk_description_augmentation_mean_healing">
+        <source>perk_description_augmentation_mean_healing</source>
+        <translation>Higher mean healing</translation>
+    </message>
+    <message id="perk_description_augmentation_sap_strength">
+        <source>perk_description_augmentation_sap_strength</source>
+        <translation>Stronger sapping</translation>
+    </message>
+    <message id="perk_description_augmentation_secondary_group_cooldown">
+        <source>perk_description_augmentation_secondary_group_cooldown</source>
+        <translation>%1 group cooldown %2 s</translation>
+    </message>
+    <message id="perk_description_augmentation_skill_increase">
+        <source>perk_description_augmentation_skill_increase</source>
+        <translation>Raises the %1skill by %2%</translation>
+    </message>
+    <message id="perk_description_short_AvatarOfVocation">
+        <source>perk_description_short_AvatarOfVocation</source>
+        <translation>Grows stronger with each level of its quarter.</translation>
+    </message>
+    <message id="perk_description_short_BeamMastery">
+        <source>perk_description_short_BeamMastery</source>
+        <translation>Grows stronger with each level of its quarter.</translation>
+    </message>
+    <message id="perk_description_short_BlessingOfTheGrove">
+        <source>perk_description_short_BlessingOfTheGrove</source>
+        <translation>Grows stronger with each level of its quarter.</translation>
+    </message>
+    <message id="perk_description_short_CombatMastery">
+        <source>perk_description_short_CombatMastery</source>
+        <translation>Grows stronger with each level of its quarter.</translation>
+    </message>
+    <message id="perk_description_short_DivineEmpowerment">
+        <source>perk_description_short_DivineEmpowerment</source>
+        <translation>Grows stronger with each level of its quarter.</translation>
+    </message>
+    <message id="perk_description_short_DivineGrenade">
+        <source>perk_description_short_DivineGrenade</source>
+        <translation>Grows stronger with each level of its quarter.</translation>
+    </message>
+    <message id="perk_description_short_DrainBody">
+        <source>perk_description_short_DrainBody</source>
+        <translation>Grows stronger with each level of its quarter.</translation>
+    </message>
+    <message id="perk_description_short_ExecutionersThrow">
+        <source>perk_description_short_ExecutionersThrow</source>
+        <translation>Grows stronger with each level of its quarter.</translation>
+    </message>
+    <message id="perk_description_short_GiftOfLife">
+        <source>perk_description_short_GiftOfLife</source>
+        <translation>Grows stronger with each level of its quarter.</translation>
+    </message>
+    <message id="perk_description_short_TwinBursts">
+        <source>perk_description_short_TwinBursts</source>
+        <translation>Grows stronger with each level of its quarter.</translation>
+    </message>
+    <message id="perk_name_AugFocusSpells">
+        <source>perk_name_AugFocusSpells</source>
+        <translation>Focus Spells</translation>
+    </message>
+    <message id="perk_name_AvatarOfLight">
+        <source>perk_name_AvatarOfLight</source>
+        <translation>Avatar of Light</translation>
+    </message>
+    <message id="perk_name_AvatarOfNature">
+        <source>perk_name_AvatarOfNature</source>
+        <translation>Avatar of Nature</translation>
+    </message>
+    <message id="perk_name_AvatarOfSteel">
+        <source>perk_name_AvatarOfSteel</source>
+        <translation>Avatar of Steel</translation>
+    </message>
+    <message id="perk_name_AvatarOfStorm">
+        <source>perk_name_AvatarOfStorm</source>
+        <translation>Avatar of Storm</translation>
+    </message>
+    <message id="perk_name_BallisticMastery">
+        <source>perk_name_BallisticMastery</source>
+        <translation>Ballistic Mastery</translation>
+    </message>
+    <message id="perk_name_BattleHealing">
+        <source>perk_name_BattleHealing</source>
+        <translation>Battle Healing</translation>
+    </message>
+    <message id="perk_name_BattleInstinct">
+        <source>perk_name_BattleInstinct</source>
+        <translation>Battle Instinct</translation>
+    </message>
+    <message id="perk_name_BeamMastery">
+        <source>perk_name_BeamMastery</source>
+        <translation>Beam Mastery</translation>
+    </message>
+    <message id="perk_name_BlessingOfTheGrove">
+        <source>perk_name_BlessingOfTheGrove</source>
+        <translation>Blessing of the Grove</translation>
+    </message>
+    <message id="perk_name_CombatMastery">
+        <source>perk_name_CombatMastery</source>
+        <translation>Combat Mastery</translation>
+    </message>
+    <message id="perk_name_DivineEmpowerment">
+        <source>perk_name_DivineEmpowerment</source>
+        <translation>Divine Empowerment</translation>
+    </message>
+    <message id="perk_name_DivineGrenade">
+        <source>perk_name_DivineGrenade</source>
+        <translation>Divine Grenade</translation>
+    </message>
+    <message id="perk_name_DrainBody">
+        <source>perk_name_DrainBody</source>
+        <translation>Drain Body</translation>
+    </message>
+    <message id="perk_name_ExecutionersThrow">
+        <source>perk_name_ExecutionersThrow</source>
+        <translation>Executioner's Throw</translation>
+    </message>
+    <message id="perk_name_FocusMastery">
+        <source>perk_name_FocusMastery</source>
+        <translation>Focus Mastery</translation>
+    </message>
+    <message id="perk_name_GiftOfLife">
+        <source>perk_name_GiftOfLife</source>
+        <translation>Gift of Life</translation>
+    </message>
+    <message id="perk_name_HealingLink">
+        <source>perk_name_HealingLink</source>
+        <translation>Healing Link</translation>
+    </message>
+    <message id="perk_name_LifeLeech">
+        <source>perk_name_LifeLeech</source>
+        <translation>Life Leech</translation>
+    </message>
+    <message id="perk_name_ManaLeech">
+        <source>perk_name_ManaLeech</source>
+        <translation>Mana Leech</translation>
+    </message>
+    <message id="perk_name_PositionalTactics">
+        <source>perk_name_PositionalTactics</source>
+        <translation>Positional Tactics</translation>
+    </message>
+    <message id="perk_name_ResistanceEarth">
+        <source>perk_name_ResistanceEarth</source>
+        <translation>Earth Resistance</translation>
+    </message>
+    <message id="perk_name_ResistanceEnergy">
+        <source>perk_name_ResistanceEnergy</source>
+        <translation>Energy Resistance</translation>
+    </message>
+    <message id="perk_name_ResistanceFire">
+        <source>perk_name_ResistanceFire</source>
+        <translation>Fire Resistance</translation>
+    </message>
+    <message id="perk_name_ResistanceHolyDeath">
+        <source>perk_name_ResistanceHolyDeath</source>
+        <translation>Holy and Death Resistance</translation>
+    </message>
+    <message id="perk_name_ResistanceIce">
+        <source>perk_name_ResistanceIce</source>
+        <translation>Ice Resistance</translation>
+    </message>
+    <message id="perk_name_RunicMastery">
+        <source>perk_name_RunicMastery</source>
+        <translation>Runic Mastery</translation>
+    </message>
+    <message id="perk_name_SkillBonusAxeClubSword">
+        <source>perk_name_SkillBonusAxeClubSword</source>
+        <translation>Axe, Club and Sword Skill</translation>
+    </message>
+    <message id="perk_name_SkillBonusDistance">
+        <source>perk_name_SkillBonusDistance</source>
+        <translation>Distance Skill</translation>
+    </message>
+    <message id="perk_name_SkillBonusMagic">
+        <source>perk_name_SkillBonusMagic</source>
+        <translation>Magic Level</translation>
+    </message>
+    <message id="perk_name_TwinBursts">
+        <source>perk_name_TwinBursts</source>
+        <translation>Twin Bursts</translation>
+    </message>
+    <message id="perk_name_prefix_augmentation">
+        <source>perk_name_prefix_augmentation</source>
+        <translation>%1 Augmentation</translation>
+    </message>
+    <message id="perk_name_prefix_augmentation_short">
+        <source>perk_name_prefix_augmentation_short</source>
+        <translation>Aug. %1</translation>
+    </message>
+    <message id="perk_split_name_ResistanceHolyDeath_death">
+        <source>perk_split_name_ResistanceHolyDeath_death</source>
+        <translation>Death Resistance</translation>
+    </message>
+    <message id="perk_split_name_ResistanceHolyDeath_holy">
+        <source>perk_split_name_ResistanceHolyDeath_holy</source>
+        <translation>Holy Resistance</translation>
+    </message>
+    <message id="reset">
+        <source>reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="skill_wheel_dialog_aug_count1">
+        <source>skill_wheel_dialog_aug_count1</source>
+        <translation>Stage 1</translation>
+    </message>
+    <message id="skill_wheel_dialog_aug_count2">
+        <source>skill_wheel_dialog_aug_count2</source>
+        <translation>Stage 2</translation>
+    </message>
+    <message id="skill_wheel_dialog_augmentation1_active">
+        <source>skill_wheel_dialog_augmentation1_active</source>
+        <translation>Stage 1 (active)</translation>
+    </message>
+    <message id="skill_wheel_dialog_augmentation1_inactive">
+        <source>skill_wheel_dialog_augmentation1_inactive</source>
+        <translation>Stage 1 (inactive)</translation>
+    </message>
+    <message id="skill_wheel_dialog_augmentation2_active">
+        <source>skill_wheel_dialog_augmentation2_active</source>
+        <translation>Stage 2 (active)</translation>
+    </message>
+    <message id="skill_wheel_dialog_augmentation2_inactive">
+        <source>skill_wheel_dialog_augmentation2_inactive</source>
+        <translation>Stage 2 (inactive)</translation>
+    </message>
+    <message id="skill_wheel_dialog_button_decreas">
+        <source>skill_wheel_dialog_button_decreas</source>
+        <translation>-1</translation>
+    </message>
+    <message id="skill_wheel_dialog_button_decreas_max">
+        <source>skill_wheel_dialog_button_decreas_max</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="skill_wheel_dialog_button_increase">
+        <source>skill_wheel_dialog_button_increase</source>
+        <translation>+1</translation>
+    </message>
+    <message id="skill_wheel_dialog_button_increase_max">
+        <source>skill_wheel_dialog_button_increase_max</source>
+        <translation>Fill</translation>
+    </message>
+    <message id="skill_wheel_dialog_caption">
+        <source>skill_wheel_dialog_caption</source>
+        <translation>Skill Wheel</translation>
+    </message>
+    <message id="skill_wheel_dialog_caption_information">
+        <source>skill_wheel_dialog_caption_information</source>
+        <translation>Information</translation>
+    </message>
+    <message id="skill_wheel_dialog_caption_name_postfix">
+        <source>skill_wheel_dialog_caption_name_postfix</source>
+        <translation> of %1</translation>
+    </message>
+    <message id="skill_wheel_dialog_caption_selection">
+        <source>skill_wheel_dialog_caption_selection</source>
+        <translation>Selection</translation>
+    </message>
+    <message id="skill_wheel_dialog_how_augmentatios_unlock_info">
+        <source>skill_wheel_dialog_how_augmentatios_unlock_info</source>
+        <translation>The first full tile with this perk unlocks stage 1 of the augmentation, the second one stage 2.</translation>
+    </message>
+    <message id="skill_wheel_dialog_inspecting_info">
+        <source>skill_wheel_dialog_inspecting_info</source>
+        <translation>This is another character's wheel; it cannot be changed.</translation>
+    </message>
+    <message id="skill_wheel_dialog_large_perk">
+        <source>skill_wheel_dialog_large_perk</source>
+        <translation>Large Perk</translation>
+    </message>
+    <message id="skill_wheel_dialog_large_perk_effect_values_format">
+        <source>skill_wheel_dialog_large_perk_effect_values_format</source>
+        <translation>&lt;font color="%2"&gt;%1&lt;/font&gt; / &lt;font color="%4"&gt;%3&lt;/font&gt; / &lt;font color="%6"&gt;%5&lt;/font&gt;</translation>
+    </message>
+    <message id="skill_wheel_dialog_medim_perk_more_than_once_info">
+        <source>skill_wheel_dialog_medim_perk_more_than_once_info</source>
+        <translation>The effect adds up for every full tile that carries this perk.</translation>
+    </message>
+    <message id="skill_wheel_dialog_medium_perk">
+        <source>skill_wheel_dialog_medium_perk</source>
+        <translation>Medium Perk</translation>
+    </message>
+    <message id="skill_wheel_dialog_mitigation_perk_info">
+        <source>skill_wheel_dialog_mitigation_perk_info</source>
+        <translation>Damage mitigation lowers the damage the character takes.</translation>
+    </message>
+    <message id="skill_wheel_dialog_more_information">
+        <source>skill_wheel_dialog_more_information</source>
+        <translation>More Information</translation>
+    </message>
+    <message id="skill_wheel_dialog_name_dummy">
+        <source>skill_wheel_dialog_name_dummy</source>
+        <translation>Unknown</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_change_because_no_premium">
+        <source>skill_wheel_dialog_no_change_because_no_premium</source>
+        <translation>The wheel can only be changed this way with a premium account.</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_changes">
+        <source>skill_wheel_dialog_no_changes</source>
+        <translation>There are no changes to save.</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_increase_because_max">
+        <source>skill_wheel_dialog_no_increase_because_max</source>
+        <translation>The tile is full.</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_increase_because_no_skill_points">
+        <source>skill_wheel_dialog_no_increase_because_no_skill_points</source>
+        <translation>No promotion points are left.</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_premim_info">
+        <source>skill_wheel_dialog_no_premim_info</source>
+        <translation>Without a premium account, points cannot be removed from the wheel.</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_reduction_because_dependent">
+        <source>skill_wheel_dialog_no_reduction_because_dependent</source>
+        <translation>Other tiles with points depend on this tile.</translation>
+    </message>
+    <message id="skill_wheel_dialog_no_reduction_because_zero">
+        <source>skill_wheel_dialog_no_reduction_because_zero</source>
+        <translation>The tile holds no points.</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_level_0">
+        <source>skill_wheel_dialog_perk_level_0</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_level_1">
+        <source>skill_wheel_dialog_perk_level_1</source>
+        <translation>Level 1</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_level_2">
+        <source>skill_wheel_dialog_perk_level_2</source>
+        <translation>Level 2</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_level_3">
+        <source>skill_wheel_dialog_perk_level_3</source>
+        <translation>Level 3</translation>
+    </message>
+    <message id="skill_wheel_dialog_perk_percent_bonus_effect_format">
+        <source>skill_wheel_dialog_perk_percent_bonus_effect_format</source>
+        <translation>+%1%</translation>
+    </message>
+    <message id="skill_wheel_dialog_resistance">
+        <source>skill_wheel_dialog_resistance</source>
+        <translation>Resistance</translation>
+    </message>
+    <message id="skill_wheel_dialog_right_click_fill_hint">
+        <source>skill_wheel_dialog_right_click_fill_hint</source>
+        <translation>Right click on a tile fills it.</translation>
+    </message>
+    <message id="skill_wheel_dialog_right_click_fillorreset_hint">
+        <source>skill_wheel_dialog_right_click_fillorreset_hint</source>
+        <translation>Right click on a tile fills it, or empties a full one.</translation>
+    </message>
+    <message id="skill_wheel_dialog_small_perk">
+        <source>skill_wheel_dialog_small_perk</source>
+        <translation>Small Perk</translation>
+    </message>
+    <message id="skill_wheel_dialog_small_perk_per_point">
+        <source>skill_wheel_dialog_small_perk_per_point</source>
+        <translation>Each point grants:</translation>
+    </message>
+    <message id="skill_wheel_dialog_unlock_large_perk_extra_damage_healing_info">
+        <source>skill_wheel_dialog_unlock_large_perk_extra_damage_healing_info</source>
+        <translation>Each quarter also adds to damage and healing: +%1 at level 1, +%2 at level 2, +%3 at level 3.</translation>
+    </message>
+    <message id="skill_wheel_dialog_unlock_large_perk_info">
+        <source>skill_wheel_dialog_unlock_large_perk_info</source>
+        <translation>A quarter's large perk reaches level 1 at %1 points, level 2 at %2 and level 3 at %3.</translation>
+    </message>
+    <message id="skill_wheel_dialog_unlock_medium_perk_info">
+        <source>skill_wheel_dialog_unlock_medium_perk_info</source>
+        <translation>The medium perk works once its tile is full.</translation>
+    </message>
+    <message id="skill_wheel_dialog_why_no_increase">
+        <source>skill_wheel_dialog_why_no_increase</source>
+        <translation>No points can be added.</translation>
+    </message>
+    <message id="skill_wheel_dialog_why_no_reduction">
+        <source>skill_wheel_dialog_why_no_reduction</source>
+        <translation>No points can be removed.</translation>
+    </message>
+    <message id="skill_wheel_skill_promotion_points_captions">
+        <source>skill_wheel_skill_promotion_points_captions</source>
+        <translation>Promotion Points:</translation>
+    </message>
+    <message id="skill_wheel_skill_promotion_points_header_tooltip">
+        <source>skill_wheel_skill_promotion_points_header_tooltip</source>
+        <translation>The promotion points spent on the wheel, of all the character owns.</translation>
+    </message>
+    <message id="skill_wheel_warning_closing_without_saving">
+        <source>skill_wheel_warning_closing_without_saving</source>
+        <translation>The wheel has changes that are not saved. Save them now?</translation>
+    </message>
+    <message id="skill_wheel_warning_closing_without_saving_title">
+        <source>skill_wheel_warning_closing_without_saving_title</source>
+        <translation>Unsaved Changes</translation>
+    </message>
+    <message id="skill_wheel_warning_no_skill_wheel">
+        <source>skill_wheel_warning_no_skill_wheel</source>
+        <translation>The skill wheel opens from character level %1.</translation>
+    </message>
+    <message id="skill_wheel_warning_no_skill_wheel_show_preview_part">
+        <source>skill_wheel_warning_no_skill_wheel_show_preview_part</source>
+        <translation> Press %1 to see a preview of your vocation's wheel.</translation>
+    </message>
+    <message id="spell_name_exana_amp_res">
+        <source>spell_name_exana_amp_res</source>
+        <translation>Exana Amp Res</translation>
+    </message>
+    <message id="spell_name_exeta_amp_res">
+        <source>spell_name_exeta_amp_res</source>
+        <translation>Exeta Amp Res</translation>
+    </message>
+    <message id="spell_name_exevo_gran_flam_hur">
+        <source>spell_name_exevo_gran_flam_hur</source>
+        <translation>Exevo Gran Flam Hur</translation>
+    </message>
+    <message id="spell_name_exevo_gran_frigo_hur">
+        <source>spell_name_exevo_gran_frigo_hur</source>
+        <translation>Exevo Gran Frigo Hur</translation>
+    </message>
+    <message id="spell_name_exevo_mas_san">
+        <source>spell_name_exevo_mas_san</source>
+        <translation>Exevo Mas San</translation>
+    </message>
+    <message id="spell_name_exevo_tera_hur">
+        <source>spell_name_exevo_tera_hur</source>
+        <translation>Exevo Tera Hur</translation>
+    </message>
+    <message id="spell_name_exevo_vis_hur">
+        <source>spell_name_exevo_vis_hur</source>
+        <translation>Exevo Vis Hur</translation>
+    </message>
+    <message id="spell_name_exori_gran">
+        <source>spell_name_exori_gran</source>
+        <translation>Exori Gran</translation>
+    </message>
+    <message id="spell_name_exori_gran_con">
+        <source>spell_name_exori_gran_con</source>
+        <translation>Exori Gran Con</translation>
+    </message>
+    <message id="spell_name_exori_kor">
+        <source>spell_name_exori_kor</source>
+        <translation>Exori Kor</translation>
+    </message>
+    <message id="spell_name_exori_mas">
+        <source>spell_name_exori_mas</source>
+        <translation>Exori Mas</translation>
+    </message>
+    <message id="spell_name_exori_min">
+        <source>spell_name_exori_min</source>
+        <translation>Exori Min</translation>
+    </message>
+    <message id="spell_name_exura_gran_ico">
+        <source>spell_name_exura_gran_ico</source>
+        <translation>Exura Gran Ico</translation>
+    </message>
+    <message id="spell_name_exura_gran_mas_res">
+        <source>spell_name_exura_gran_mas_res</source>
+        <translation>Exura Gran Mas Res</translation>
+    </message>
+    <message id="spell_name_exura_gran_sio">
+        <source>spell_name_exura_gran_sio</source>
+        <translation>Exura Gran Sio</translation>
+    </message>
+    <message id="spell_name_exura_sio">
+        <source>spell_name_exura_sio</source>
+        <translation>Exura Sio</translation>
+    </message>
+    <message id="spell_name_utamo_tempo_san">
+        <source>spell_name_utamo_tempo_san</source>
+        <translation>Utamo Tempo San</translation>
+    </message>
+    <message id="spell_name_utamo_vita">
+        <source>spell_name_utamo_vita</source>
+        <translation>Utamo Vita</translation>
+    </message>
+    <message id="spell_name_utito_tempo_san">
+        <source>spell_name_utito_tempo_san</source>
+        <translation>Utito Tempo San</translation>
+    </message>
 </context>
 </TS>

@@ -70,4 +70,10 @@ QtObject {
     readonly property color vipExerciseWeaponTraining: blue1
     readonly property color vipHighlight: "#5a5a2a"
     readonly property color vipGroup: gold2
+
+    // The skill wheel's quarters, in the order top left, top right, bottom left, bottom right.
+    readonly property color skillWheelQuarterTopLeft: "#3fae6a"
+    readonly property color skillWheelQuarterTopRight: "#c9524a"
+    readonly property color skillWheelQuarterBottomLeft: "#4f7fd0"
+    readonly property color skillWheelQuarterBottomRight: "#d0a840"
 }

@@ -51,6 +51,7 @@
 #include "gamewindow/rewardwall/rewardwalldialogcontroller.h"
 #include "gamewindow/quickloot/managelootcontainerdialogcontroller.h"
 #include "gamewindow/tournament/tournamentdialogcontroller.h"
+#include "gamewindow/skillwheel/skillwheeldialogcontroller.h"
 #include "gamewindow/stash/confirmmoveobjecttostashdialogcontroller.h"
 #include "gamewindow/stash/stashdialogcontroller.h"
 #include "gamewindow/store/storedialogcontroller.h"
@@ -173,6 +174,7 @@ void TGameClient::createControllersInOrder()
         [this] { addFeaturePart(gamewindow::createHighscoresDialogPart(featurePartContext(), m_pClock)); },
         [this] { addFeaturePart(gamewindow::createPreyPart(featurePartContext(), getClientOptions())); },
         [this] { addFeaturePart(gamewindow::createRewardWallPart(featurePartContext(), m_pClock, m_pPremiumTimeStorage)); },
+        [this] { addFeaturePart(gamewindow::createSkillWheelPart(featurePartContext(), m_pPremiumTimeStorage)); },
         [this] {
             addFeaturePart(gamewindow::createTournamentPart(featurePartContext(), getClientOptions(), m_pPremiumTimeStorage));
         },

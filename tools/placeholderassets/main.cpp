@@ -6,6 +6,7 @@
 // cursors and the shop image placeholders.
 // Usage: marok-placeholderassets [--compiled] <output directory>
 #include "panelart.h"
+#include "skillwheelart.h"
 #include "tutorialart.h"
 
 #include <QDir>
@@ -298,9 +299,10 @@ const TStripArt STRIPS[] = {
     {"images/icons-charactertrade-highlights.png", 20, 20, 8},
     {"images/tiers-strip.png", 9, 8, 10},
     {"images/tiers-strip-big.png", 18, 16, 10},
-    {"images/skillwheel/icons-skillwheel-mediumperks.png", 32, 32, 12},
-    {"images/skillwheel/icons-skillwheel-smallperks.png", 16, 16, 12},
-    {"images/skillwheel/icons-skillwheel-largeperks.png", 64, 64, 12},
+    // One frame per perk id: 5 small, 37 medium and 13 large perks.
+    {"images/skillwheel/icons-skillwheel-mediumperks.png", 32, 32, 37},
+    {"images/skillwheel/icons-skillwheel-smallperks.png", 16, 16, 5},
+    {"images/skillwheel/icons-skillwheel-largeperks.png", 64, 64, 13},
 };
 
 // The icons compiled into the sprites: the minimap markers and the map and raid markers.
@@ -771,6 +773,8 @@ int main(int argc, char** argv)
     for (auto& art : drawPanelArt())
         images.push_back(std::move(art));
     for (auto& art : drawTutorialArt())
+        images.push_back(std::move(art));
+    for (auto& art : drawSkillWheelArt())
         images.push_back(std::move(art));
     images.emplace_back(QStringLiteral("images/icon-questionmark.png"), drawQuestionMark());
     for (auto& art : drawBosstiaryArt())

@@ -3921,3 +3921,58 @@ TEST_F(GameSessionRoadTest, OnScreenTheAnalyticsSelectorOpensTheAnalysersWithThe
         << pDamageController->property("totalDamageString").toString().toStdString();
     widgetroad_test::saveRoadScreenshot(m_window, pDamage, QStringLiteral("road-analysers.png"));
 }
+
+// The skill wheel in the running client: for the level 8 druid, the button bar's button and the
+// hotkey both ask for the own wheel, which offers a preview; its OK opens the empty druid wheel
+// read only, without a word to the server.
+TEST_F(GameSessionRoadTest, TheSkillWheelButtonAndHotkeyOfferTheDruidsPreview)
+{
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(registerGraphicsResources());
+    ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
+    ASSERT_TRUE(enterWorld());
+    const auto waitForItem = [this](const QString& name, const std::function<bool(QQuickItem*)>& test) {
+        QQuickItem* pItem = nullptr;
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return (pItem = findRoadItem(m_window.contentItem(), name)) != nullptr && test(pItem); },
+            waitLimitMilliseconds()));
+        return pItem;
+    };
+    const auto isNotice = [](QQuickItem* pText) {
+        return pText->isVisible() && pText->property("text").toString().contains(QStringLiteral("51"));
+    };
+    QQuickItem* pButtonBarPanel = waitForItem(QStringLiteral("buttonBarPanel"), [](QQuickItem*) { return true; });
+    ASSERT_NE(pButtonBarPanel, nullptr);
+    QObject* pButtonBar = pButtonBarPanel->property("panelController").value<QObject*>();
+    ASSERT_NE(pButtonBar, nullptr);
+
+    // The hotkey's notice is dismissed; the button's notice is taken up.
+    m_pClient->getGameActionRouter()->handleGameAction(
+        marok::input::hotkeyActionTable().at(QStringLiteral("OpenOwnSkillWheel")));
+    QQuickItem* pNotice = waitForItem(QStringLiteral("messageText"), isNotice);
+    ASSERT_NE(pNotice, nullptr);
+    QTest::keyClick(&m_window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findRoadItem(m_window.contentItem(), QStringLiteral("messageText")) == nullptr
+                                             || !isNotice(findRoadItem(m_window.contentItem(), QStringLiteral("messageText"))); },
+                                waitLimitMilliseconds()));
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onSkillWheelDialogButtonClicked"));
+    pNotice = waitForItem(QStringLiteral("messageText"), isNotice);
+    ASSERT_NE(pNotice, nullptr);
+    QTest::keyClick(&m_window, Qt::Key_Return);
+
+    QQuickItem* pWheel = waitForItem(QStringLiteral("skillWheelDialog"), [](QQuickItem* pItem) { return pItem->isVisible(); });
+    ASSERT_NE(pWheel, nullptr);
+    EXPECT_EQ(findRoadItem(pWheel, QStringLiteral("promotionPoints"))->property("text").toString(), QStringLiteral("0 / 0"));
+    QObject* pController = pWheel->property("controller").value<QObject*>();
+    ASSERT_NE(pController, nullptr);
+    EXPECT_TRUE(pController->property("isLocalPlayer").toBool());
+    EXPECT_FALSE(pController->property("canBeIncreased").toBool());
+    EXPECT_EQ(pController->property("vocation").toInt(), 4);
+    EXPECT_EQ(pController->property("skillParameters").value<QList<QObject*>>().size(), 36);
+    QTest::qWait(100);
+    for (const QString& body : frameBodies())
+        EXPECT_FALSE(body.startsWith(QStringLiteral("61")) || body.startsWith(QStringLiteral("62"))) << body.toStdString();
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-skillwheel-preview.png"));
+}
