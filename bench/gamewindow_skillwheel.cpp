@@ -3,6 +3,7 @@
 // beside the grid library's 72 validity checks (can each tile be filled, can it be cleared) on
 // the same wheel. Each reports time and heap allocations per change.
 #include "countingallocator.h"
+#include "guibenchmarkmain.h"
 
 #include "gameactions/dialogactions.h"
 #include "gamewindow/skillwheel/skillwheeldialogcontroller.h"
@@ -81,3 +82,5 @@ void BM_GridLibraryValidityChecks(benchmark::State& state)
 BENCHMARK(BM_GridLibraryValidityChecks);
 
 }  // namespace
+
+MAROK_BENCHMARK_MAIN_WITH_GUI_APPLICATION()

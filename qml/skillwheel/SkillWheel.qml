@@ -122,6 +122,8 @@ Item {
         id: tiles
         objectName: "wheelTiles"
         anchors.fill: parent
+        // The first picture, once the canvas can paint in its window.
+        onAvailableChanged: if (available) requestPaint()
 
         function sector(context, geometry, inner, outer) {
             var from = geometry.from * Math.PI / 180

@@ -342,10 +342,11 @@ void TSkillWheelDialogController::changePoints(const char* operation, int qmlTil
         if (!m_valid || !change(tile))
             return;
         rebuild();
-        Q_EMIT dataChanged();
     } catch (const std::exception& error) {
         qCWarning(skillWheelLog) << operation << "ignores the tile" << qmlTile << ":" << error.what();
+        return;
     }
+    Q_EMIT dataChanged();
 }
 
 void TSkillWheelDialogController::fillSkill(int GridTileQML)

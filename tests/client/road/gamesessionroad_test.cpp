@@ -3925,10 +3925,14 @@ TEST_F(GameSessionRoadTest, OnScreenTheAnalyticsSelectorOpensTheAnalysersWithThe
 // The skill wheel in the running client: for the level 8 druid, the button bar's button and the
 // hotkey both ask for the own wheel, which offers a preview; its OK opens the empty druid wheel
 // read only, without a word to the server.
-TEST_F(GameSessionRoadTest, TheSkillWheelButtonAndHotkeyOfferTheDruidsPreview)
+TEST_F(GameSessionRoadTest, OnScreenOrOffTheSkillWheelButtonAndHotkeyOfferTheDruidsPreview)
 {
     ASSERT_TRUE(marok::test::installClientTranslation());
     ASSERT_TRUE(registerGraphicsResources());
+    // On the virtual display the client's window shows, for the picture at the end.
+    const bool onScreen = qgetenv("MAROK_TEST_SCENEGRAPH") == "gl";
+    if (onScreen)
+        ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
     ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
     ASSERT_TRUE(enterWorld());
     const auto waitForItem = [this](const QString& name, const std::function<bool(QQuickItem*)>& test) {
@@ -3946,19 +3950,25 @@ TEST_F(GameSessionRoadTest, TheSkillWheelButtonAndHotkeyOfferTheDruidsPreview)
     QObject* pButtonBar = pButtonBarPanel->property("panelController").value<QObject*>();
     ASSERT_NE(pButtonBar, nullptr);
 
+    // The notice's first button: the single "ok" of a notice, the OK of an offer.
+    const auto pressFirstButton = [](QQuickItem* pText) {
+        QQuickItem* pButton = pText != nullptr ? findRoadItem(pText->parentItem(), QStringLiteral("button0")) : nullptr;
+        return pButton != nullptr && QMetaObject::invokeMethod(pButton, "clicked");
+    };
+
     // The hotkey's notice is dismissed; the button's notice is taken up.
     m_pClient->getGameActionRouter()->handleGameAction(
         marok::input::hotkeyActionTable().at(QStringLiteral("OpenOwnSkillWheel")));
     QQuickItem* pNotice = waitForItem(QStringLiteral("messageText"), isNotice);
-    ASSERT_NE(pNotice, nullptr);
-    QTest::keyClick(&m_window, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return findRoadItem(m_window.contentItem(), QStringLiteral("messageText")) == nullptr
-                                             || !isNotice(findRoadItem(m_window.contentItem(), QStringLiteral("messageText"))); },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(pressFirstButton(pNotice));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QQuickItem* pText = findRoadItem(m_window.contentItem(), QStringLiteral("messageText"));
+            return pText == nullptr || !isNotice(pText);
+        },
+        waitLimitMilliseconds()));
     ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onSkillWheelDialogButtonClicked"));
-    pNotice = waitForItem(QStringLiteral("messageText"), isNotice);
-    ASSERT_NE(pNotice, nullptr);
-    QTest::keyClick(&m_window, Qt::Key_Return);
+    ASSERT_TRUE(pressFirstButton(waitForItem(QStringLiteral("messageText"), isNotice)));
 
     QQuickItem* pWheel = waitForItem(QStringLiteral("skillWheelDialog"), [](QQuickItem* pItem) { return pItem->isVisible(); });
     ASSERT_NE(pWheel, nullptr);
@@ -3969,9 +3979,11 @@ TEST_F(GameSessionRoadTest, TheSkillWheelButtonAndHotkeyOfferTheDruidsPreview)
     EXPECT_FALSE(pController->property("canBeIncreased").toBool());
     EXPECT_EQ(pController->property("vocation").toInt(), 4);
     EXPECT_EQ(pController->property("skillParameters").value<QList<QObject*>>().size(), 36);
-    QTest::qWait(100);
+    QTest::qWait(1000);
     for (const QString& body : frameBodies())
         EXPECT_FALSE(body.startsWith(QStringLiteral("61")) || body.startsWith(QStringLiteral("62"))) << body.toStdString();
+    if (!onScreen)
+        return;
     const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-skillwheel-preview.png"));
