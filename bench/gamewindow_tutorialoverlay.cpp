@@ -1,6 +1,7 @@
 // The tutorial overlay's frame over a window of 3,000 items holding 10 markers, when nothing
 // moved, beside the bare search for the markers that every frame needs. An unchanged frame may
-// make no item and write no property.
+// make no item and write no property. The trail names its markers but shows no mouse, whose
+// pictures this program does not provide.
 #include "gameactions/tutorialactions.h"
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "input/eventfiltermanager.h"
@@ -67,7 +68,7 @@ void BM_TutorialOverlayFrameUnchanged(benchmark::State& state)
     overlay.handleGameAction(std::make_shared<marok::gameactions::TGameActionAddHintAtTutorialMarker>(
         1u, QStringLiteral("<b>Walk</b> here"), QStringLiteral("bottomLeft"), true));
     overlay.handleGameAction(std::make_shared<marok::gameactions::TGameActionAddMouseTrailHintAtTutorialMarker>(
-        marok::gameactions::TMouseTrailHint{1, 2, 0, 1}));
+        marok::gameactions::TMouseTrailHint{1, 2, 0, 0}));
     const QList<QQuickItem*> items = window.overlayParent.childItems();
     std::vector<std::unique_ptr<QSignalSpy>> writes;
     for (QQuickItem* pItem : items)
