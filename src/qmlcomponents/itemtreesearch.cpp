@@ -84,6 +84,22 @@ QQuickItem* findAt(const QPointF& scenePoint, const QList<QQuickItem*>& items, c
     return pMatch;
 }
 
+// As collectItemsOfClass, for markers by type rather than by class name: a marker made from a
+// QML file has a class of that file's own.
+void collectMarkers(const QList<QQuickItem*>& items, std::vector<TTutorialMarkerQuickItem*>& found)
+{
+    visitTopDown(items, [&](QQuickItem* pItem) {
+        if (!pItem->isVisible())
+            return false;
+        const QList<QQuickItem*> children = pItem->childItems();
+        if (!children.isEmpty())
+            collectMarkers(children, found);
+        if (auto* pMarker = qobject_cast<TTutorialMarkerQuickItem*>(pItem))
+            found.push_back(pMarker);
+        return false;
+    });
+}
+
 }  // namespace
 
 QQuickItem* findItemOfClassAt(const QPointF& scenePoint, QList<QQuickItem*> items, const QString& className)
@@ -122,13 +138,8 @@ TTargetSelectionQuickItem* findTargetItemAt(const QPointF& scenePoint, const QQu
 std::vector<TTutorialMarkerQuickItem*> findTutorialMarkerItems(const QQuickItem* pRootItem)
 {
     std::vector<TTutorialMarkerQuickItem*> markers;
-    if (pRootItem == nullptr)
-        return markers;
-    QList<QQuickItem*> found;
-    collectItemsOfClass(pRootItem->childItems(), QLatin1String(TTutorialMarkerQuickItem::staticMetaObject.className()),
-                        found);
-    for (QQuickItem* pItem : found)
-        markers.push_back(static_cast<TTutorialMarkerQuickItem*>(pItem));
+    if (pRootItem != nullptr)
+        collectMarkers(pRootItem->childItems(), markers);
     return markers;
 }
 

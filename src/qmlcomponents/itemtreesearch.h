@@ -34,7 +34,7 @@ QQuickItem* findItemOfClassAtAcceptingKeys(const QPointF& scenePoint, QList<QQui
 void collectItemsOfClass(QList<QQuickItem*> items, const QString& className, QList<QQuickItem*>& found);
 
 // The visible tutorial markers below the root (the root itself is not looked at), in the order
-// of collectItemsOfClass.
+// of collectItemsOfClass; a marker made from a QML file counts as well.
 std::vector<TTutorialMarkerQuickItem*> findTutorialMarkerItems(const QQuickItem* pRootItem);
 
 // The target item of a target selection under the scene point, among the root's descendants.

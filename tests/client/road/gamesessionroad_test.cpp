@@ -52,7 +52,11 @@
 #include "gamewindow/cyclopedia/iteminfodialogcontroller.h"
 #include "gamewindow/social/socialdialogcontroller.h"
 #include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
+#include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "gamewindow/tutorial/tutorialpart.h"
+#include "input/eventfiltermanager.h"
+#include "qmlcomponents/itemtreesearch.h"
+#include "qmlcomponents/tutorialmarkerquickitem.h"
 #include "gamewindow/cyclopedia/monsterdialogcontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
@@ -117,6 +121,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -1168,6 +1173,103 @@ TEST_F(GameSessionRoadTest, TheBundledTutorialHoldsAtItsFirstConditionUntilThePl
         },
         waitLimitMilliseconds()))
         << "held at the attack next";
+}
+
+// The bundled tutorial on screen: the overlay highlights its first condition's marker (a map
+// field's) with the walk hint, swallows clicks and keys everywhere else under the reject cursor,
+// and leaves no item behind and gives the keys back when tutorial mode ends.
+TEST_F(GameSessionRoadTest, OnScreenTheTutorialOverlayLetsOnlyTheMarkedFieldTakeAClick)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(registerGraphicsResources());
+    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    TPublishedActionTypes published;
+    m_pClient->getGameActionRouter()->connectGameActionHandler(&published);
+    QString error;
+    const auto entry = marok::client::readTutorialCatalogEntry(
+        QUrl(QString::fromLatin1(marok::client::BUNDLED_TUTORIAL_CATALOG_URL)), error);
+    ASSERT_TRUE(entry) << error.toStdString();
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionSessiondumpStart>(
+            *entry, marok::gameactions::TGameActionSessiondumpStart::TUTORIAL));
+    const auto pSession = std::dynamic_pointer_cast<marok::game::TTutorialSessiondumpGameSession>(
+        m_pClient->getPrimaryGameSession());
+    ASSERT_NE(pSession, nullptr);
+    const auto pPlayer = pSession->getSessiondumpPlayer();
+    ASSERT_NE(m_pClient->getTutorial(), nullptr);
+    const marok::gamewindow::TTutorialOverlayController& overlay = m_pClient->getTutorial()->overlay();
+
+    // The walk condition's marker and its highlight.
+    QQuickItem* pHighlight = nullptr;
+    int markerId = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pSession->processNetwork();
+            for (const auto& item : overlay.overlayItems()) {
+                if (item.second->item()->property("textAnchor").toString() == QLatin1String("bottomLeft")) {
+                    markerId = item.first;
+                    pHighlight = item.second->item();
+                    return true;
+                }
+            }
+            return false;
+        },
+        waitLimitMilliseconds()))
+        << "tutorial mode " << overlay.tutorialModeEnabled() << ", " << overlay.overlayItems().size()
+        << " highlights, " << marok::qmlcomponents::findTutorialMarkerItems(m_pPlaceholder).size() << " markers";
+    EXPECT_FALSE(pHighlight->property("htmlText").toString().isEmpty());
+    EXPECT_EQ(pHighlight->property("caption").toString(), qtTrId("tutorial_hint_caption"));
+    QQuickItem* pMarker = nullptr;
+    for (auto* pFound : marok::qmlcomponents::findTutorialMarkerItems(m_pPlaceholder))
+        if (pFound->getMarkerID() == markerId)
+            pMarker = pFound;
+    ASSERT_NE(pMarker, nullptr);
+    const QPointF markerTopLeft = pMarker->mapToScene(QPointF(0, 0));
+    const QPointF highlightTopLeft = pHighlight->mapToScene(QPointF(0, 0));
+    EXPECT_EQ(highlightTopLeft.x(), std::floor(markerTopLeft.x()));
+    EXPECT_EQ(highlightTopLeft.y(), std::floor(markerTopLeft.y()));
+    EXPECT_EQ(pHighlight->width(), std::floor(pMarker->width()));
+    EXPECT_TRUE(m_pClient->getEventFilterManager()->tutorialOverlayActive());
+    QTest::qWait(300);
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/tutorial");
+    QDir().mkpath(directory);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-tutorial-overlay.png"));
+
+    // The field east of it, and the arrow keys, change nothing; the pointer there shows the
+    // reject cursor.
+    const QPointF markerCentre = markerTopLeft + QPointF(pMarker->width() / 2, pMarker->height() / 2);
+    const QPoint eastField = (markerCentre + QPointF(pMarker->width(), 0)).toPoint();
+    QTest::mouseMove(&m_window, eastField);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            return marok::gamewindow::mouseCursorControllerInstance
+                && marok::gamewindow::mouseCursorControllerInstance->enteredRegions().contains(
+                    marok::gamewindow::MOUSE_CURSOR_REGION_TUTORIAL_OVERLAY);
+        },
+        waitLimitMilliseconds()));
+    EXPECT_EQ(marok::gamewindow::mouseCursorControllerInstance->currentShape(),
+              marok::gamewindow::MOUSE_CURSOR_DEFAULT_REJECT);
+    QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier, eastField);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down})
+        QTest::keyClick(&m_window, key);
+    QTest::qWait(500);
+    pSession->processNetwork();
+    EXPECT_FALSE(published.contains(marok::gameactions::TGameActionRemoveAllTutorialMarkers::TYPE_ID));
+    EXPECT_EQ(pPlayer->getHoldTimestamp(), 1000);
+
+    // The end of tutorial mode takes the overlay away and gives the keys back.
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionChangeTutorialModeEnabled>(0));
+    QQuickItem* pOverlayParent = m_pClient->getGameWindowController()->tutorialOverlayItem();
+    ASSERT_NE(pOverlayParent, nullptr);
+    EXPECT_TRUE(pOverlayParent->childItems().isEmpty());
+    EXPECT_TRUE(overlay.overlayItems().empty());
+    EXPECT_TRUE(overlay.mouseFilters().empty());
+    EXPECT_EQ(overlay.mouseTrail(), nullptr);
+    EXPECT_FALSE(m_pClient->getEventFilterManager()->tutorialOverlayActive());
 }
 
 // The map's types must be known when it arrives.

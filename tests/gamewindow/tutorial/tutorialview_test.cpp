@@ -12,6 +12,7 @@
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "gamewindow/tutorial/tutorialpart.h"
 #include "input/eventfiltermanager.h"
+#include "qmlcomponents/quickitemfactory.h"
 
 #include <QQuickImageProvider>
 #include <QSignalSpy>
@@ -170,6 +171,21 @@ TEST_F(TutorialViewTest, FilterAreasCoverTheWindowButTheVisibleMarkers)
     EXPECT_EQ(m_pRoot->property("clicks").toInt(), clicksBefore);
     QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, QPoint(110, 105));
     EXPECT_EQ(m_pRoot->property("clicks").toInt(), clicksBefore + 1);
+}
+
+TEST_F(TutorialViewTest, AMarkerMadeFromTheMarkerTemplateFileIsHighlightedToo)
+{
+    setTutorialMode(true);
+    // As the map window makes its field markers: a QML file whose class is its own.
+    QQuickItem* pMarker = marok::qmlcomponents::createQuickItem(
+        QUrl(QStringLiteral("qrc:/qmlcomponents/MarokTutorialMarkerTemplate.qml")), &engine(), m_pRoot, m_pRoot);
+    ASSERT_NE(pMarker, nullptr);
+    pMarker->setProperty("markerID", 7);
+    pMarker->setPosition(QPointF(500, 400));
+    pMarker->setSize(QSizeF(32, 32));
+    overlay().updateOverlayItems();
+    ASSERT_NE(overlayItem(7), nullptr);
+    EXPECT_EQ(overlayItem(7)->position(), QPointF(500, 400));
 }
 
 TEST_F(TutorialViewTest, MarkersUnderHiddenParentsGetNothingUntilTheyShowWithTheirHint)
