@@ -131,3 +131,9 @@ endif()
 # One point taken off and put back on a full skill wheel, each with the dialog's rebuild, beside
 # the 72 validity checks of the grid library (fill and clear of every tile) such a rebuild needs.
 marok_benchmark(gamewindow_skillwheel DEPENDS marok_gamewindow marok_skillwheelgrid marok_gameactions Qt5::Quick)
+# The tournament leaderboard widget's update on 50 pushes of 10 rows beside building the same
+# leaderboard object bare; on the tests' session double.
+if(MAROK_BUILD_TESTS)
+  marok_benchmark(gamewindow_tournamentwidget DEPENDS marok_gamewindow marok_tournament marok_game_testsupport
+                  Qt5::Quick)
+endif()

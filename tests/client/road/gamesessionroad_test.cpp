@@ -318,6 +318,7 @@ protected:
                 {"world_entry", worldEntry},
                 {"answers", m_serverAnswers},
                 {"scripted_bodies", m_serverScriptedBodies},
+                {"tournament_type", m_serverTournamentType},
                 {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", expectedCharacter}}}}))
             return false;
         m_pService = std::make_unique<marok::test::TFakeLoginService>(QJsonObject{
@@ -500,6 +501,8 @@ protected:
     std::vector<std::shared_ptr<IGameSession>> m_endedSessions;
     // More lines of the URLS section, each with its line end.
     QString m_extraUrlLines;
+    // The world tournament type the server's LoginSuccess names (0 none, 1 regular).
+    int m_serverTournamentType = 0;
     // Before startRoad: the server's text of a login error, a wait or an advice.
     QString m_loginErrorText = QStringLiteral("Your character is not allowed here.");
     // Before startRoad: the server's answers to client bodies ({"on", "bodies"} each).
@@ -2982,6 +2985,58 @@ TEST_F(GameSessionRoadTest, OnScreenThePreyButtonAndWidgetOpenThePreyDialogOnThe
     ASSERT_NE(pWidgetController, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(pWidgetController, "requestOpenPreyHuntingTasksDialog"));
     EXPECT_NE(waitForItem("huntingTaskSlot2"), nullptr);
+}
+
+// On a tournament world the button bar's tournament button opens the tournament dialog on its
+// information, which asks for the balances and the tournament, and the leaderboard button opens
+// the leaderboard widget, which subscribes to the own rank.
+TEST_F(GameSessionRoadTest, OnScreenTheTournamentButtonsOpenTheDialogAndToggleTheLeaderboardWidget)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(registerGraphicsResources());
+    m_serverTournamentType = 1;
+    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
+    ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
+    ASSERT_TRUE(enterWorld());
+    const auto itemNamed = [this](const char* name) {
+        return findRoadItem(m_window.contentItem(), QString::fromLatin1(name));
+    };
+    QQuickItem* pButtonBarPanel = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pButtonBarPanel = itemNamed("buttonBarPanel")) != nullptr; },
+                                waitLimitMilliseconds()));
+    QObject* pButtonBar = pButtonBarPanel->property("panelController").value<QObject*>();
+    ASSERT_NE(pButtonBar, nullptr);
+    const auto sentSince = [this](int first) { return QStringList(frameBodies().mid(first)); };
+    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    QDir().mkpath(directory);
+
+    int sent = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onTournamentButtonClicked"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return itemNamed("tournamentInformationPage") != nullptr; }, waitLimitMilliseconds()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QStringList bodies = sentSince(sent);
+            return bodies.contains("ed00") && bodies.contains("ed01") && bodies.contains("ed28") && bodies.contains("c4");
+        },
+        waitLimitMilliseconds()))
+        << sentSince(sent).join(' ').toStdString();
+    QTest::qWait(100);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-tournament-dialog.png"));
+    QQuickItem* pClose = findRoadItem(itemNamed("tournamentDialog"), QStringLiteral("closeButton"));
+    ASSERT_NE(pClose, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pClose, "clicked"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return itemNamed("tournamentDialog") == nullptr; }, waitLimitMilliseconds()));
+
+    sent = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onLeaderboardButtonClicked"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return itemNamed("tournamentLeaderboardWidget") != nullptr; },
+                                waitLimitMilliseconds()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent).contains("c60101"); }, waitLimitMilliseconds()))
+        << sentSince(sent).join(' ').toStdString();
+    QTest::qWait(100);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-tournament-widget.png"));
 }
 
 // The bottom bar after the login: the carried objects' names in one request after the login, a
