@@ -3037,6 +3037,15 @@ TEST_F(GameSessionRoadTest, OnScreenTheTournamentButtonsOpenTheDialogAndToggleTh
         << sentSince(sent).join(' ').toStdString();
     QTest::qWait(100);
     m_window.grabWindow().save(directory + QStringLiteral("/road-tournament-widget.png"));
+
+    // A second click closes the widget and ends the subscription of the range it showed (the
+    // own rank, 1).
+    sent = frameBodies().size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onLeaderboardButtonClicked"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return itemNamed("tournamentLeaderboardWidget") == nullptr; },
+                                waitLimitMilliseconds()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent).contains("c60001"); }, waitLimitMilliseconds()))
+        << sentSince(sent).join(' ').toStdString();
 }
 
 // The bottom bar after the login: the carried objects' names in one request after the login, a
@@ -4088,8 +4097,9 @@ TEST_F(GameSessionRoadTest, OnScreenOrOffTheSkillWheelButtonAndHotkeyOfferTheDru
     ASSERT_TRUE(registerGraphicsResources());
     // On the virtual display the client's window shows, for the picture at the end.
     const bool onScreen = qgetenv("MAROK_TEST_SCENEGRAPH") == "gl";
-    if (onScreen)
+    if (onScreen) {
         ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
+    }
     ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
     ASSERT_TRUE(enterWorld());
     const auto waitForItem = [this](const QString& name, const std::function<bool(QQuickItem*)>& test) {
