@@ -9489,7 +9489,7 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="charactertrade_character_overview_caption">
         <source>charactertrade_character_overview_caption</source>
-        <translation>%1, level %2 %3 on a %4 world</translation>
+        <translation>%1, level %2 %3 (%4 world)</translation>
     </message>
     <message id="charactertrade_conditions_hint_text">
         <source>charactertrade_conditions_hint_text</source>
