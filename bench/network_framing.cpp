@@ -5,6 +5,7 @@
 #include "network/gameservernetworkpacketprocessor.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"
 #include "network/unencryptedrawmessagestream.h"
+#include "smokerun.h"
 
 #include <benchmark/benchmark.h>
 #include <cryptopp/modes.h>
@@ -22,7 +23,8 @@ namespace {
 
 using namespace marok::network;
 
-constexpr int PACKET_COUNT = 10000;
+// 10,000 packets a mix; a smoke run 200.
+const int PACKET_COUNT = marok::bench::smokeScaled(10000, 200);
 constexpr int SMALL_BODY_SIZE = 40;
 constexpr int FULL_MAP_BODY_SIZE = 20000;
 constexpr int SOCKET_READ_BYTES = 64 * 1024;

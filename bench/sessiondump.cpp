@@ -26,6 +26,7 @@
 #include <QtEndian>
 
 #include "qtbenchmarkmain.h"
+#include "smokerun.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,7 +40,8 @@ namespace {
 using marok::protobuf::TGameserverMessagePointer;
 using namespace marok::sessiondump;
 
-constexpr qint64 DUMP_BYTES = 50LL * 1024 * 1024;
+// 50 MiB of recording; a smoke run 1 MiB.
+const qint64 DUMP_BYTES = marok::bench::smokeScaled<qint64>(50LL * 1024 * 1024, 1024 * 1024);
 constexpr qint64 NANOSECONDS_PER_MESSAGE = 500000;  // 2000 messages a second
 
 // A clock that moves half a millisecond each time it is read for a message.

@@ -231,7 +231,7 @@ function(marok_benchmark name)
   if(MAROK_BUILD_TESTS)
     add_test(NAME bench_smoke.${name} COMMAND bench_${name} --benchmark_min_time=0.001)
     set_tests_properties(bench_smoke.${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS benchmark TIMEOUT 1200)
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MAROK_BENCHMARK_SMOKE=1" LABELS benchmark TIMEOUT 1200)
   endif()
 endfunction()
 
