@@ -34,6 +34,7 @@
 #include "game/sessiondumpgamesession.h"
 #include "game/tutorialsessiondumpgamesession.h"
 #include "gameactions/combatactions.h"
+#include "gameactions/contextmenuactions.h"
 #include "gameactions/creatureactions.h"
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/interfaceactions.h"
@@ -1107,6 +1108,17 @@ TEST_F(GameSessionRoadTest, AnEndedPlaybackReturnsToTheStartScreenOnceWithOneRou
     EXPECT_EQ(liveFigureRequests(), 2);
 }
 
+// The map's types must be known when it arrives.
+bool kitGroundTypeKnown(marok::client::TGameClient& client)
+{
+    return QTest::qWaitFor(
+        [&client] {
+            return client.getAppearancesManager()->hasAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS,
+                                                                     101);
+        },
+        waitLimitMilliseconds());
+}
+
 // The type ids of every action a router published, in order.
 class TPublishedActionTypes : public QObject
 {
@@ -1180,7 +1192,9 @@ TEST_F(GameSessionRoadTest, TheBundledTutorialHoldsAtItsFirstConditionUntilThePl
 
 // The bundled tutorial on screen: the overlay highlights its first condition's marker (a map
 // field's) with the walk hint, swallows clicks and keys everywhere else under the reject cursor,
-// and leaves no item behind and gives the keys back when tutorial mode ends.
+// lets a click on the marked field walk there and so meet the condition, and leaves no item
+// behind and gives the keys back when tutorial mode ends. The kit's appearances give the map
+// ground a click can pick; without them every click on the map finds nothing to walk to.
 TEST_F(GameSessionRoadTest, OnScreenTheTutorialOverlayLetsOnlyTheMarkedFieldTakeAClick)
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
@@ -1188,7 +1202,9 @@ TEST_F(GameSessionRoadTest, OnScreenTheTutorialOverlayLetsOnlyTheMarkedFieldTake
     ASSERT_TRUE(marok::test::installClientTranslation());
     ASSERT_TRUE(registerGraphicsResources());
     ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
     ASSERT_TRUE(startRoad(QJsonObject{}));
+    ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
     TPublishedActionTypes published;
     m_pClient->getGameActionRouter()->connectGameActionHandler(&published);
     QString error;
@@ -1263,6 +1279,33 @@ TEST_F(GameSessionRoadTest, OnScreenTheTutorialOverlayLetsOnlyTheMarkedFieldTake
     EXPECT_FALSE(published.contains(marok::gameactions::TGameActionRemoveAllTutorialMarkers::TYPE_ID));
     EXPECT_EQ(pPlayer->getHoldTimestamp(), 1000);
 
+    // The map took neither the click nor the keys.
+    EXPECT_FALSE(published.contains(marok::gameactions::TGameActionSmartClick::TYPE_ID));
+    EXPECT_FALSE(published.contains(marok::input::TGameActionPlayerMovementIntent::TYPE_ID));
+
+    // A left click on the marked field walks there, which meets the condition: the markers go and
+    // playback holds at the next one.
+    const QPoint markedField = markerCentre.toPoint();
+    QTest::mouseMove(&m_window, markedField);
+    QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier, markedField);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            pSession->processNetwork();
+            return published.contains(marok::gameactions::TGameActionRemoveAllTutorialMarkers::TYPE_ID);
+        },
+        waitLimitMilliseconds()))
+        << "the click published the smart click " << published.contains(marok::gameactions::TGameActionSmartClick::TYPE_ID)
+        << ", the walk " << published.contains(marok::input::TGameActionPlayerMovementIntent::TYPE_ID);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            pSession->processNetwork();
+            return pPlayer->getHoldTimestamp() > 1000;
+        },
+        waitLimitMilliseconds()))
+        << "held at " << pPlayer->getHoldTimestamp();
+    QTest::qWait(300);
+    m_window.grabWindow().save(directory + QStringLiteral("/road-tutorial-walked.png"));
+
     // The end of tutorial mode takes the overlay away and gives the keys back.
     m_pClient->getGameActionRouter()->handleGameAction(
         std::make_shared<marok::gameactions::TGameActionChangeTutorialModeEnabled>(0));
@@ -1273,17 +1316,6 @@ TEST_F(GameSessionRoadTest, OnScreenTheTutorialOverlayLetsOnlyTheMarkedFieldTake
     EXPECT_TRUE(overlay.mouseFilters().empty());
     EXPECT_EQ(overlay.mouseTrail(), nullptr);
     EXPECT_FALSE(m_pClient->getEventFilterManager()->tutorialOverlayActive());
-}
-
-// The map's types must be known when it arrives.
-bool kitGroundTypeKnown(marok::client::TGameClient& client)
-{
-    return QTest::qWaitFor(
-        [&client] {
-            return client.getAppearancesManager()->hasAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS,
-                                                                     101);
-        },
-        waitLimitMilliseconds());
 }
 
 // What the client's router saw of a tutorial's own actions, in order, one readable line each.
