@@ -1,9 +1,10 @@
 // The sprite records of a full world-map view (fullviewframe.h, about 6,000 sprites): making the
 // sortable records, sorting them beside a bare std::sort of their 64-bit keys, and making one
-// sprite command per sorted record. Every benchmark reports its heap allocations per frame; the
-// time per iteration is the time per frame.
+// sprite command per sorted record, anew or kept from the frame before. Every benchmark reports
+// its heap allocations per frame; the time per iteration is the time per frame.
 #include "renderer/appearanceinstancespritedrawcommandinfo.h"
 #include "renderer/scenegraphdrawcommand.h"
+#include "renderer/spriterecordcommands.h"
 
 #include "countingallocator.h"
 #include "fullviewframe.h"
@@ -92,6 +93,37 @@ void BM_BuildSpriteCommands(benchmark::State& state)
     reportPerFrame(state, allocationsBefore, f.sortedRecords.size());
 }
 BENCHMARK(BM_BuildSpriteCommands);
+
+// The same commands kept from frame to frame and rewritten in place, as the world-map item keeps
+// them: a still frame, and a walking one whose every sprite moves a pixel.
+void keptSpriteCommands(benchmark::State& state, bool walking)
+{
+    const TFrame& f = frame();
+    marok::renderer::TSpriteRecordCommands commands;
+    marok::renderer::TSpriteRecordCommands::TChildren children;
+    commands.write(children, f.sortedRecords, QPoint(), 0);
+    int shift = 0;
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state) {
+        if (walking)
+            shift = 1 - shift;
+        commands.write(children, f.sortedRecords, QPoint(shift, 0), 0);
+        benchmark::DoNotOptimize(children.data());
+    }
+    reportPerFrame(state, allocationsBefore, f.sortedRecords.size());
+}
+
+void BM_KeptSpriteCommandsStill(benchmark::State& state)
+{
+    keptSpriteCommands(state, false);
+}
+BENCHMARK(BM_KeptSpriteCommandsStill);
+
+void BM_KeptSpriteCommandsWalking(benchmark::State& state)
+{
+    keptSpriteCommands(state, true);
+}
+BENCHMARK(BM_KeptSpriteCommandsWalking);
 
 }  // namespace
 

@@ -65,20 +65,10 @@ std::unique_ptr<IScenegraphDrawCommand> TOpacityScenegraphDrawCommand::clone() c
     return std::unique_ptr<IScenegraphDrawCommand>(new TOpacityScenegraphDrawCommand(*this));
 }
 
-TSpriteScenegraphDrawCommand::TSpriteScenegraphDrawCommand(
-    std::unique_ptr<sprites::ISpriteIdentifier> pSpriteIdentifier, const QRect& targetRect)
+TSpriteScenegraphDrawCommand::TSpriteScenegraphDrawCommand(TSpriteIdentifierPointer pSpriteIdentifier,
+                                                           const QRect& targetRect)
     : m_pSpriteIdentifier(std::move(pSpriteIdentifier))
     , m_targetRect(targetRect)
-{
-}
-
-TSpriteScenegraphDrawCommand::TSpriteScenegraphDrawCommand(const TSpriteScenegraphDrawCommand& other)
-    : TScenegraphDrawCommandBase(other)
-    , m_pSpriteIdentifier(other.m_pSpriteIdentifier ? other.m_pSpriteIdentifier->clone() : nullptr)
-    , m_targetRect(other.m_targetRect)
-    , m_highlightMode(other.m_highlightMode)
-    , m_smoothFiltering(other.m_smoothFiltering)
-    , m_opacity(other.m_opacity)
 {
 }
 
@@ -96,7 +86,7 @@ std::unique_ptr<IScenegraphDrawCommand> TSpriteScenegraphDrawCommand::clone() co
 TAppearanceInstanceSpriteScenegraphDrawCommand::TAppearanceInstanceSpriteScenegraphDrawCommand(
     const TAppearanceInstanceSpriteDrawCommandInfoCompact& info)
     : TSpriteScenegraphDrawCommand(
-        info.m_pSpriteInfo->clone(),
+        info.m_pSpriteInfo,
         QRect(QPoint(info.m_pixelX, info.m_pixelY), info.m_pSpriteInfo->getBoundingRect().size()))
 {
 }

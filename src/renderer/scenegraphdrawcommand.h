@@ -64,6 +64,9 @@ public:
     // Final: read for every sprite of a frame, without a call where the class is known.
     quint8 needsRepaint() const final { return m_needsRepaint; }
     void setNeedsRepaint(quint8 needsRepaint) { m_needsRepaint = needsRepaint; }
+    // A command rewritten in place is a new command to whoever compares ids: it takes the next
+    // id, so that it is never equal to a clone of what it drew before.
+    void takeNewId() { m_id = takeNextDrawCommandId(); }
 
 protected:
     // Takes the next id.
@@ -150,16 +153,19 @@ private:
 class TSpriteScenegraphDrawCommand : public TScenegraphDrawCommandBase
 {
 public:
+    // Identifiers are immutable values: a command shares its identifier with whoever made it
+    // (a frame's records above all) and with its clones; a unique pointer converts.
+    using TSpriteIdentifierPointer = std::shared_ptr<const sprites::ISpriteIdentifier>;
+
     TSpriteScenegraphDrawCommand() = default;
-    TSpriteScenegraphDrawCommand(std::unique_ptr<sprites::ISpriteIdentifier> pSpriteIdentifier,
-                                 const QRect& targetRect);
+    TSpriteScenegraphDrawCommand(TSpriteIdentifierPointer pSpriteIdentifier, const QRect& targetRect);
 
     int getType() const override { return DRAW_COMMAND_TYPE_SPRITE; }
     std::unique_ptr<IScenegraphDrawCommand> clone() const override;
 
     // Empty only for a command whose sprite was taken over by another.
     const sprites::ISpriteIdentifier* getSpriteIdentifier() const { return m_pSpriteIdentifier.get(); }
-    void setSpriteIdentifier(std::unique_ptr<sprites::ISpriteIdentifier> pSpriteIdentifier)
+    void setSpriteIdentifier(TSpriteIdentifierPointer pSpriteIdentifier)
     {
         m_pSpriteIdentifier = std::move(pSpriteIdentifier);
     }
@@ -175,8 +181,8 @@ public:
     void setOpacity(double opacity) { m_opacity = opacity; }
 
 protected:
-    // Clones the sprite identifier.
-    TSpriteScenegraphDrawCommand(const TSpriteScenegraphDrawCommand& other);
+    // Shares the sprite identifier.
+    TSpriteScenegraphDrawCommand(const TSpriteScenegraphDrawCommand& other) = default;
     // A new command (new id) that takes over the other's sprite and rectangle; every drawing
     // option starts at its default.
     struct TTakeOver
@@ -185,7 +191,7 @@ protected:
     TSpriteScenegraphDrawCommand(TTakeOver, TSpriteScenegraphDrawCommand&& other);
 
 private:
-    std::unique_ptr<sprites::ISpriteIdentifier> m_pSpriteIdentifier;
+    TSpriteIdentifierPointer m_pSpriteIdentifier;
     QRect m_targetRect;
     qint32 m_highlightMode = 0;
     quint8 m_smoothFiltering = 0;
@@ -198,7 +204,7 @@ class TAppearanceInstanceSpriteScenegraphDrawCommand : public TSpriteScenegraphD
 public:
     using TSpriteScenegraphDrawCommand::TSpriteScenegraphDrawCommand;
     TAppearanceInstanceSpriteScenegraphDrawCommand() = default;
-    // New id; the record's sprite cloned, drawn at the record's pixel position in the size of
+    // New id; the record's sprite shared, drawn at the record's pixel position in the size of
     // its bounding rectangle; every drawing option at its default.
     explicit TAppearanceInstanceSpriteScenegraphDrawCommand(
         const TAppearanceInstanceSpriteDrawCommandInfoCompact& info);

@@ -58,53 +58,62 @@ void TWorldMapQuickItem::setSmoothTextureFiltering(bool smoothTextureFiltering)
 
 std::unique_ptr<marok::renderer::IScenegraphDrawCommand>& TWorldMapQuickItem::getScenegraphDrawCommands()
 {
-    std::unique_ptr<marok::renderer::TScenegraphDrawCommandWithChilds> pRoot =
-        marok::renderer::makeDrawCommandWithChilds();
-    if (m_ready) {
-        QMatrix4x4 matrix;
-        float scale = 1.0f;
-        if (m_pCameraViewport) {
-            matrix = m_pCameraViewport->getViewMatrix();
-            scale = m_pCameraViewport->getZoomFactor();
-        } else {
-            const TWorldMapSubfieldCoordinate topLeft = m_pViewport->getTopLeftSubfieldCoordinate();
-            m_pSessionCamera->setTopLeftSubfieldCoordinate(topLeft);
-            m_pOwnCamera->setTopLeftSubfieldCoordinate(topLeft);
-            matrix = m_pOwnCamera->getViewMatrix();
-            scale = m_pOwnCamera->getScaleFactor();
-        }
-        QPoint origin = matrix.map(QPoint(0, 0));
-        if (scale != 1.0f) {
-            // The camera command applies only the scale; positions below it are whole unscaled
-            // view pixels.
-            origin /= double(scale);
-            matrix.translate(float(-origin.x()), float(-origin.y()), 0.0f);
-            pRoot = marok::renderer::makeCameraDrawCommand(matrix);
-        }
-        appendSpriteCommands(*pRoot, origin);
+    if (!m_ready) {
+        m_spriteCommands.clear(rootOfKind(false).getChildren());
+        return m_pCurrentTree;
     }
-    m_pCurrentTree = std::move(pRoot);
+    QMatrix4x4 matrix;
+    float scale = 1.0f;
+    if (m_pCameraViewport) {
+        matrix = m_pCameraViewport->getViewMatrix();
+        scale = m_pCameraViewport->getZoomFactor();
+    } else {
+        const TWorldMapSubfieldCoordinate topLeft = m_pViewport->getTopLeftSubfieldCoordinate();
+        m_pSessionCamera->setTopLeftSubfieldCoordinate(topLeft);
+        m_pOwnCamera->setTopLeftSubfieldCoordinate(topLeft);
+        matrix = m_pOwnCamera->getViewMatrix();
+        scale = m_pOwnCamera->getScaleFactor();
+    }
+    QPoint origin = matrix.map(QPoint(0, 0));
+    const bool scaled = scale != 1.0f;
+    if (scaled) {
+        // The camera command applies only the scale; positions below it are whole unscaled view
+        // pixels.
+        origin /= double(scale);
+        matrix.translate(float(-origin.x()), float(-origin.y()), 0.0f);
+    }
+    marok::renderer::TScenegraphDrawCommandWithChilds& root = rootOfKind(scaled);
+    if (scaled)
+        static_cast<marok::renderer::TCameraScenegraphDrawCommand&>(root).setTransform(matrix);
+    const auto& pRecords = m_pDrawSource->getSortedSpriteRecords();
+    if (pRecords)
+        m_spriteCommands.write(root.getChildren(), *pRecords, origin, m_smoothTextureFiltering ? 1 : 0);
+    else
+        m_spriteCommands.clear(root.getChildren());
     return m_pCurrentTree;
 }
 
-void TWorldMapQuickItem::appendSpriteCommands(marok::renderer::TScenegraphDrawCommandWithChilds& root,
-                                              const QPoint& origin) const
+marok::renderer::TScenegraphDrawCommandWithChilds& TWorldMapQuickItem::rootOfKind(bool camera)
 {
-    const auto& pRecords = m_pDrawSource->getSortedSpriteRecords();
-    if (!pRecords)
-        return;
-    auto& children = root.getChildren();
-    children.reserve(pRecords->size());
-    for (const marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact& record : *pRecords) {
-        if (!record.m_pSpriteInfo)
-            continue;
-        auto pCommand = std::make_unique<marok::renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(record);
-        pCommand->setTargetRect(pCommand->getTargetRect().translated(origin));
-        pCommand->setHighlightMode(record.m_highlightMode);
-        pCommand->setSmoothFiltering(m_smoothTextureFiltering ? 1 : 0);
-        pCommand->setOpacity(1.0);
-        children.push_back(std::move(pCommand));
+    using namespace marok::renderer;
+    const int type = camera ? DRAW_COMMAND_TYPE_CAMERA : DRAW_COMMAND_TYPE_WITH_CHILDS;
+    if (!m_pCurrentTree || m_pCurrentTree->getType() != type) {
+        std::unique_ptr<IScenegraphDrawCommand> pRoot;
+        if (m_pOtherRoot && m_pOtherRoot->getType() == type)
+            pRoot = std::move(m_pOtherRoot);
+        else if (camera)
+            pRoot = makeCameraDrawCommand(QMatrix4x4());
+        else
+            pRoot = makeDrawCommandWithChilds();
+        // A tree taken from the item leaves none behind: its commands went with it.
+        if (m_pCurrentTree) {
+            static_cast<TScenegraphDrawCommandWithChilds&>(*pRoot).getChildren().swap(
+                static_cast<TScenegraphDrawCommandWithChilds&>(*m_pCurrentTree).getChildren());
+            m_pOtherRoot = std::move(m_pCurrentTree);
+        }
+        m_pCurrentTree = std::move(pRoot);
     }
+    return static_cast<TScenegraphDrawCommandWithChilds&>(*m_pCurrentTree);
 }
 
 }  // namespace marok::worldmap

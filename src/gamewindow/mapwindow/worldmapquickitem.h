@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qmlcomponents/scenegraph/scenegraphdrawcommandsrendererquickitem.h"
+#include "renderer/spriterecordcommands.h"
 
 #include <memory>
 
@@ -16,7 +17,9 @@ class TWorldMapViewport;
 
 // The Qt Quick item that shows the game world (QML "WorldMap"). Once per paint it turns the
 // draw source's sorted sprite records into one sprite command each, at whole unscaled view
-// pixels below a camera command that applies only the scale. Two set-ups: a game session's
+// pixels below a camera command that applies only the scale. The tree and its commands live from
+// paint to paint and are rewritten in place: a paint allocates nothing once the item has drawn
+// as many sprites before. Two set-ups: a game session's
 // (draw source, viewport, session camera), or a fixed camera (draw source, camera viewport),
 // which wins when both are given. It takes no input of its own.
 class TWorldMapQuickItem : public marok::qmlcomponents::TScenegraphDrawCommandsRendererQuickItem
@@ -46,7 +49,7 @@ public:
     bool isReady() const { return m_ready; }
     const std::shared_ptr<marok::renderer::TWorldMapCamera>& getOwnCamera() const { return m_pOwnCamera; }
 
-    // Builds this paint's tree; it stays the item's until the next call.
+    // Brings the tree up to this paint; it stays the item's and changes with the next call.
     std::unique_ptr<marok::renderer::IScenegraphDrawCommand>& getScenegraphDrawCommands() override;
 
 Q_SIGNALS:
@@ -54,7 +57,9 @@ Q_SIGNALS:
     void smoothTextureFilteringChanged();
 
 private:
-    void appendSpriteCommands(marok::renderer::TScenegraphDrawCommandWithChilds& root, const QPoint& origin) const;
+    // The current tree's root as a camera command or a plain group, holding the sprite commands
+    // the root of the other kind held.
+    marok::renderer::TScenegraphDrawCommandWithChilds& rootOfKind(bool camera);
 
     std::shared_ptr<marok::renderer::ISortedSpriteRecordsSource> m_pDrawSource;
     std::shared_ptr<TWorldMapViewport> m_pViewport;
@@ -62,6 +67,9 @@ private:
     std::shared_ptr<marok::renderer::TWorldMapCameraViewport> m_pCameraViewport;
     bool m_ready = false;
     std::unique_ptr<marok::renderer::IScenegraphDrawCommand> m_pCurrentTree;
+    // The root of the other kind, kept for a change of scale.
+    std::unique_ptr<marok::renderer::IScenegraphDrawCommand> m_pOtherRoot;
+    marok::renderer::TSpriteRecordCommands m_spriteCommands;
     float m_renderScaleFactor = 1.0f;
     bool m_smoothTextureFiltering = false;
     std::shared_ptr<marok::renderer::TWorldMapCamera> m_pOwnCamera;

@@ -29,6 +29,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -259,6 +260,39 @@ TEST_F(WorldMapItemTree, AFixedCameraDrawsThroughItsOwnViewAndLeavesTheSessionsA
     EXPECT_EQ(sessionCameraMoved.count(), 0);
     EXPECT_EQ(volumeChanged.count(), 0);
     EXPECT_EQ(m_pViewport->getTopLeftSubfieldCoordinate(), viewportTopLeft);
+}
+
+TEST_F(WorldMapItemTree, PaintsKeepTheirSpriteCommandsThroughAChangeOfScale)
+{
+    m_item.setGameSession(m_pSource, m_pViewport, m_pSessionCamera);
+    const auto commandsOf = [](const IScenegraphDrawCommand& root) {
+        std::vector<const IScenegraphDrawCommand*> result;
+        for (const auto& pChild : static_cast<const TScenegraphDrawCommandWithChilds&>(root).getChildren())
+            result.push_back(pChild.get());
+        return result;
+    };
+    const IScenegraphDrawCommand* pPlainRoot = &tree();
+    const auto commands = commandsOf(*pPlainRoot);
+    ASSERT_EQ(commands.size(), m_pSource->pRecords->size());
+    EXPECT_EQ(&tree(), pPlainRoot);
+    EXPECT_EQ(commandsOf(tree()), commands);
+
+    m_item.setRenderScaleFactor(2.0f);
+    const IScenegraphDrawCommand& zoomed = tree();
+    ASSERT_EQ(zoomed.getType(), DRAW_COMMAND_TYPE_CAMERA);
+    EXPECT_EQ(commandsOf(zoomed), commands) << "the camera root takes the same commands over";
+    expectSpritesAt(zoomed, sessionOrigin());
+
+    m_item.setRenderScaleFactor(1.0f);
+    EXPECT_EQ(&tree(), pPlainRoot);
+    EXPECT_EQ(commandsOf(tree()), commands);
+    expectSpritesAt(tree(), sessionOrigin());
+
+    // A tree taken away leaves the item a new one to build.
+    const std::unique_ptr<IScenegraphDrawCommand> pTaken = std::move(m_item.getScenegraphDrawCommands());
+    EXPECT_EQ(pTaken.get(), pPlainRoot);
+    expectSpritesAt(tree(), sessionOrigin());
+    EXPECT_EQ(childCount(*pTaken), m_pSource->pRecords->size());
 }
 
 // --- the paint step in a window ----------------------------------------------------------

@@ -263,9 +263,11 @@ TEST(TDrawCommandTest, CloneKeepsIdRepaintFlagAndEveryField)
     EXPECT_EQ(pSpriteCopy->getHighlightMode(), 2);
     EXPECT_EQ(pSpriteCopy->getSmoothFiltering(), 1);
     EXPECT_EQ(pSpriteCopy->getOpacity(), 0.5);
+    // Identifiers are immutable values: the clone shares the sprite instead of copying it.
     ASSERT_NE(pSpriteCopy->getSpriteIdentifier(), nullptr);
-    EXPECT_NE(pSpriteCopy->getSpriteIdentifier(), pSprite->getSpriteIdentifier());
-    EXPECT_TRUE(pSpriteCopy->getSpriteIdentifier()->equals(*pSprite->getSpriteIdentifier()));
+    EXPECT_EQ(pSpriteCopy->getSpriteIdentifier(), pSprite->getSpriteIdentifier());
+    pSprite.reset();
+    EXPECT_TRUE(pSpriteCopy->getSpriteIdentifier()->equals(TTestSpriteInfo(7))) << "the sprite outlives the original";
 
     const auto pRectangleClone = makeRectangle(Qt::green)->clone();
     const auto& rectangle = as<TColoredRectangleScenegraphDrawCommand>(pRectangleClone);
@@ -310,11 +312,9 @@ TEST(TDrawCommandTest, SpriteCommandFromCompactRecord)
     EXPECT_EQ(command.getId(), 77);
     EXPECT_EQ(command.getTargetRect(), QRect(100, -200, 20, 24));
     EXPECT_EQ(record.getTargetRect(), QRect(103, -195, 20, 24));
-    ASSERT_NE(command.getSpriteIdentifier(), nullptr);
-    EXPECT_NE(command.getSpriteIdentifier(), pSpriteInfo.get()) << "the command owns a clone";
+    EXPECT_EQ(command.getSpriteIdentifier(), pSpriteInfo.get()) << "the command shares the record's sprite";
     EXPECT_EQ(command.getSpriteIdentifier()->getType(), 2);
-    EXPECT_TRUE(command.getSpriteIdentifier()->equals(*pSpriteInfo));
-    EXPECT_EQ(pSpriteInfo.use_count(), 2) << "the record keeps its sprite";
+    EXPECT_EQ(pSpriteInfo.use_count(), 3) << "the record keeps its sprite";
     EXPECT_EQ(command.getHighlightMode(), 0);
     EXPECT_EQ(command.getSmoothFiltering(), 0);
     EXPECT_EQ(command.getOpacity(), 1.0);
