@@ -14,12 +14,15 @@
 #include "clientqmlsetup.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "game/characterconfigurationmanager.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
 #include "container/containerstorage.h"
 #include "container/inventorycontainer.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/itemtrackingstorage.h"
 #include "fakeloginserver.h"
 #include "fakeloginservice.h"
 #include "imbuingserverbodies.h"
@@ -4186,4 +4189,154 @@ TEST_F(GameSessionRoadTest, OnScreenOrOffTheSkillWheelButtonAndHotkeyOfferTheDru
     const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-skillwheel-preview.png"));
+}
+
+// The analytics selector's buttons open the impact analyser, the loot tracker, the party hunt
+// analyser and the progress analyser in the running client, which show what the server sent
+// once they are open and the character tracks the beast pelt: fire and agony dealt and healing,
+// experience, a grey rat dropping five pelts and a party hunt of two members.
+TEST_F(GameSessionRoadTest, OnScreenTheAnalyticsSelectorOpensTheImpactLootTrackerPartyHuntAndProgressAnalysers)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    // Answered to the bestiary request the test sends once the analysers are open.
+    m_serverAnswers = QJsonArray{QJsonObject{
+        {"on", "e1"},
+        {"bodies", QJsonArray{
+                       QStringLiteral("cc01f401000001"),  // 500 fire dealt, twice
+                       QStringLiteral("cc01f401000001"),
+                       QStringLiteral("cc01c80000000b"),  // 200 agony dealt
+                       QStringLiteral("cc002c010000"),    // 300 healed
+                       QStringLiteral("afb80b000000000000100e000000000000"),  // 3000 base, 3600 experience
+                       QStringLiteral("d10800477265792052617400000000018c0005"),  // a grey rat drops 5 pelts
+                       // The player leads a party whose hunt has two members.
+                       QStringLiteral("910100001004"),
+                       QStringLiteral("2b441600000100001000020100001001e803000000000000fa00000000000000f401000000"
+                                      "0000002c0100000000000002000010016400000000000000000000000000000000000000"
+                                      "000000000000000000000000010201000010040041796c610200001004006272656e")}},
+        {"once", true}}};
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(enterKitWorldOnScreen());
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    ASSERT_TRUE(pSession->getCharacterConfigurationManager()->getItemTrackingStorage()->addTrackedItem(140, false, true));
+
+    // A second sidebar on the right, into which the analysers are dragged: the first one's panels
+    // leave no room for four of them.
+    const auto lowerPanes = [this] {
+        std::vector<QQuickItem*> panes;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* pItem) {
+            if (pItem->objectName() == QLatin1String("sidebarLowerPane"))
+                panes.push_back(pItem);
+            for (QQuickItem* pChild : pItem->childItems())
+                visit(pChild);
+        };
+        visit(m_window.contentItem());
+        return panes;
+    };
+    const std::vector<QQuickItem*> panesBefore = lowerPanes();
+    QQuickItem* pAddSidebar =
+        findRoadItem(findRoadItem(m_window.contentItem(), QStringLiteral("rightSidebarManager")),
+                     QStringLiteral("sidebarManagerAddButton"));
+    ASSERT_NE(pAddSidebar, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pAddSidebar, "clicked"));
+    QQuickItem* pNewPane = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QQuickItem* pPane : lowerPanes())
+                if (std::find(panesBefore.begin(), panesBefore.end(), pPane) == panesBefore.end())
+                    pNewPane = pPane;
+            return pNewPane != nullptr;
+        },
+        waitLimitMilliseconds()));
+    auto* pNewSidebar = pNewPane->parentItem()->property("controller").value<QObject*>();
+    ASSERT_NE(pNewSidebar, nullptr);
+    const QVariant newSidebarId = pNewSidebar->property("sidebarId");
+    ASSERT_TRUE(newSidebarId.isValid());
+
+    QQuickItem* pButton = unfoldedButtonBarButton(m_window.contentItem(), QStringLiteral("analyticsButton"));
+    ASSERT_NE(pButton, nullptr);
+    QQuickItem* pSelector = openWidgetByButton(pButton, QStringLiteral("analyticsSelectorWidget"));
+    ASSERT_NE(pSelector, nullptr);
+    const std::pair<const char*, const char*> analysers[] = {{"impactAnalyser", "impactWidget"},
+                                                             {"lootTracker", "lootTrackingWidget"},
+                                                             {"partyHuntAnalyser", "partyHuntWidget"},
+                                                             {"progressAnalyser", "progressWidget"}};
+    std::map<QString, QQuickItem*> widgets;
+    std::map<QString, QObject*> controllers;
+    for (const auto& [button, widget] : analysers) {
+        QQuickItem* pSelectorButton = findRoadItem(pSelector, "analyticsSelector_" + QString::fromLatin1(button));
+        QQuickItem* pOpened = openWidgetByButton(pSelectorButton, QString::fromLatin1(widget));
+        ASSERT_NE(pOpened, nullptr) << button;
+        widgets[QString::fromLatin1(widget)] = pOpened;
+        controllers[QString::fromLatin1(widget)] = pOpened->property("widgetController").value<QObject*>();
+        ASSERT_NE(controllers[QString::fromLatin1(widget)], nullptr) << widget;
+        EXPECT_TRUE(pSelectorButton->property("checked").toBool()) << button;
+    }
+    const int sentBefore = frameBodies().size();
+    pSession->getCyclopediaProtocolMessageHandler()->requestMonsterCyclopedia();
+    ASSERT_FALSE(sentAfter(sentBefore, QStringLiteral("e1")).isEmpty());
+
+    // Damage and healing dealt, with the one fire row; agony is not listed.
+    QObject* pImpact = controllers["impactWidget"];
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return pImpact->property("healingSumString").toString() == QStringLiteral("300")
+                && pImpact->property("damageSumString").toString().startsWith(QStringLiteral("1,200"));
+        },
+        waitLimitMilliseconds()))
+        << pImpact->property("damageSumString").toString().toStdString();
+    const QString typeValue = widgetroad_test::roadItemText(widgets["impactWidget"], "impactTypeValue");
+    EXPECT_TRUE(typeValue.contains(QStringLiteral("1,000")) && typeValue.contains(QStringLiteral("83.3")))
+        << typeValue.toStdString();
+
+    // The experience against the world entry's player data.
+    QObject* pProgress = controllers["progressWidget"];
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return pProgress->property("experiencePointsNeededForNextLevel").toString() == QStringLiteral("2,200"); },
+        waitLimitMilliseconds()))
+        << pProgress->property("experiencePointsNeededForNextLevel").toString().toStdString();
+    EXPECT_DOUBLE_EQ(pProgress->property("playerLevelProgress").toDouble(), 0.4);
+
+    // The tracked pelt's row with the rat's drop under it.
+    QQuickItem* pTracker = widgets["lootTrackingWidget"];
+    EXPECT_TRUE(QTest::qWaitFor([&] { return findRoadItem(pTracker, QStringLiteral("lootTrackerDrop0")) != nullptr; },
+                                waitLimitMilliseconds()));
+    const QString dropLine = widgetroad_test::roadItemText(pTracker, "lootTrackerDropMonster");
+    EXPECT_TRUE(dropLine.contains(QStringLiteral("Grey Rat")) && dropLine.contains(QStringLiteral("(5)")))
+        << dropLine.toStdString();
+    EXPECT_TRUE(widgetroad_test::roadItemText(pTracker, "lootTrackerItemValueAndDrops").endsWith(QStringLiteral(": 5")))
+        << widgetroad_test::roadItemText(pTracker, "lootTrackerItemValueAndDrops").toStdString();
+
+    // The party's hunt: the leader first, then the member, and the totals.
+    QObject* pParty = controllers["partyHuntWidget"];
+    auto* pMembers = qvariant_cast<QAbstractItemModel*>(pParty->property("partyMemberModel"));
+    ASSERT_NE(pMembers, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pMembers->rowCount() == 2; }, waitLimitMilliseconds()));
+    QStringList shownNames;
+    for (int row = 0; row < pMembers->rowCount(); ++row) {
+        const QString id = pMembers->index(row, 0).data(pMembers->roleNames().key("characterID")).toString();
+        QQuickItem* pMember = findRoadItem(widgets["partyHuntWidget"], QStringLiteral("partyHuntMember") + id);
+        shownNames << (pMember != nullptr ? widgetroad_test::roadItemText(pMember, "partyHuntMemberName") : QString());
+    }
+    EXPECT_EQ(shownNames, (QStringList{QStringLiteral("Ayla"), QStringLiteral("bren")}));
+    EXPECT_EQ(pParty->property("totalGain").toULongLong(), 1100u);
+    EXPECT_EQ(pParty->property("totalBalance").toLongLong(), 850);
+
+    // Dragged into the second sidebar, every analyser lies inside the window.
+    for (const auto& [name, pWidget] : widgets)
+        ASSERT_TRUE(QMetaObject::invokeMethod(pWidget, "moveToSidebar", Q_ARG(QVariant, newSidebarId)))
+            << name.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::all_of(widgets.begin(), widgets.end(),
+                               [&](const auto& widget) { return widget.second->parentItem() == pNewPane; });
+        },
+        waitLimitMilliseconds()));
+    QTest::qWait(100);
+    const QRectF windowRect(QPointF(0, 0), QSizeF(m_window.size()));
+    for (const auto& [name, pWidget] : widgets)
+        EXPECT_TRUE(windowRect.contains(pWidget->mapRectToScene(pWidget->boundingRect())))
+            << name.toStdString() << " at " << pWidget->mapToScene(QPointF(0, 0)).x() << ","
+            << pWidget->mapToScene(QPointF(0, 0)).y() << " height " << pWidget->height();
+    widgetroad_test::saveRoadScreenshot(m_window, widgets["progressWidget"], QStringLiteral("road-analysers-dealt.png"));
 }
