@@ -141,13 +141,12 @@ void TAppearanceInstanceRenderer::componentComplete()
 
 void TAppearanceInstanceRenderer::rebuildDrawCommands()
 {
-    m_spriteCommands.clear();
+    m_spriteRecords.clear();
     if (m_infos.empty() || !getStorage() || !m_pCamera) {
         clearTree();
         return;
     }
     QRect bounds;
-    quint64 sortKey = 0;
     for (const TAppearanceInstanceInfoQmlType* pInfo : m_infos) {
         const std::shared_ptr<appearances::TAppearanceInstance> pInstance = findInstance(*pInfo);
         if (!pInstance)
@@ -171,12 +170,8 @@ void TAppearanceInstanceRenderer::rebuildDrawCommands()
         }
         for (const appearances::TAppearanceInstanceDrawInfo& drawInfo : m_drawInfos) {
             QRect target;
-            auto pCommand = makePreviewSpriteCommand(drawInfo, sortKey, target);
-            if (!pCommand)
-                continue;
-            ++sortKey;
-            bounds = bounds.united(target);
-            m_spriteCommands.push_back(std::move(pCommand));
+            if (appendPreviewSpriteRecord(drawInfo, m_spriteRecords, target))
+                bounds = bounds.united(target);
         }
     }
 
@@ -184,7 +179,7 @@ void TAppearanceInstanceRenderer::rebuildDrawCommands()
     if (m_shrinkToFit && !bounds.isEmpty())
         scale = std::min({scale, float(height()) / float(bounds.height()), float(width()) / float(bounds.width())});
     const QPoint topLeft = m_center ? centredTopLeft(bounds, scale) : m_cameraPosition;
-    publishTree(*m_pCamera, topLeft, scale, m_spriteCommands, bounds);
+    publishTree(*m_pCamera, topLeft, scale, m_spriteRecords, bounds);
 }
 
 TAppearanceInstanceInfoQmlType* TAppearanceInstanceRenderer::createAppearanceInstanceByRaceID(int RaceID)

@@ -62,7 +62,7 @@ private:
     std::vector<TAppearanceInstanceInfoQmlType*> m_infos;
     // Kept from rebuild to rebuild so that an animated preview allocates no lists each frame.
     std::vector<appearances::TAppearanceInstanceDrawInfo> m_drawInfos;
-    std::vector<std::unique_ptr<renderer::IScenegraphDrawCommand>> m_spriteCommands;
+    std::vector<renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact> m_spriteRecords;
     std::unique_ptr<renderer::TWorldMapCamera> m_pCamera;
     QPoint m_cameraPosition;
     bool m_center = false;

@@ -298,18 +298,16 @@ QPoint TAppearanceInstanceRendererBase::centredTopLeft(const QRect& bounds, floa
 
 void TAppearanceInstanceRendererBase::publishTree(
     renderer::TWorldMapCamera& camera, const QPoint& topLeft, float scale,
-    std::vector<std::unique_ptr<renderer::IScenegraphDrawCommand>>& sprites, const QRect& bounds)
+    const std::vector<renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact>& sprites, const QRect& bounds)
 {
     camera.setScaleFactor(scale);
     camera.setTopLeftSubfieldCoordinate(worldmap::TWorldMapSubfieldCoordinate(topLeft.x(), topLeft.y(), 0));
-    auto pCameraCommand = renderer::makeCameraDrawCommand(camera.getViewMatrix());
-    for (auto& pSprite : sprites) {
-        static_cast<renderer::TSpriteScenegraphDrawCommand&>(*pSprite).setSmoothFiltering(m_smoothTextureFiltering ? 1
-                                                                                                                  : 0);
-        pCameraCommand->addChild(std::move(pSprite));
-    }
-    sprites.clear();
-    m_pTree = std::move(pCameraCommand);
+    // The tree is only ever a camera command; one taken from the item is made anew.
+    if (!m_pTree)
+        m_pTree = m_pClearedTree ? std::move(m_pClearedTree) : renderer::makeCameraDrawCommand(QMatrix4x4());
+    auto& cameraCommand = static_cast<renderer::TCameraScenegraphDrawCommand&>(*m_pTree);
+    cameraCommand.setTransform(camera.getViewMatrix());
+    m_spriteCommands.write(cameraCommand.getChildren(), sprites, QPoint(), m_smoothTextureFiltering ? 1 : 0);
     update();
     if (bounds != m_completeBoundingRect) {
         m_completeBoundingRect = bounds;
@@ -319,27 +317,30 @@ void TAppearanceInstanceRendererBase::publishTree(
 
 void TAppearanceInstanceRendererBase::clearTree()
 {
-    m_pTree.reset();
+    if (m_pTree) {
+        m_spriteCommands.clear(static_cast<renderer::TScenegraphDrawCommandWithChilds&>(*m_pTree).getChildren());
+        m_pClearedTree = std::move(m_pTree);
+    }
     update();
 }
 
-std::unique_ptr<renderer::IScenegraphDrawCommand> makePreviewSpriteCommand(
-    const appearances::TAppearanceInstanceDrawInfo& drawInfo, quint64 sortKey, QRect& targetRect)
+bool appendPreviewSpriteRecord(const appearances::TAppearanceInstanceDrawInfo& drawInfo,
+                               std::vector<renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact>& records,
+                               QRect& targetRect)
 {
     if (!drawInfo.m_pSpriteInfo)
-        return nullptr;
+        return false;
     const auto [field, offset] = drawInfo.getDrawPosition();
     const renderer::EDrawKind drawKind = drawInfo.m_pAppearanceType != nullptr
         ? renderer::getDrawKind(*drawInfo.m_pAppearanceType, drawInfo.m_isCreature)
         : renderer::DRAW_KIND_GROUND;
-    const renderer::TAppearanceInstanceSpriteDrawCommandInfo info(drawInfo.m_pSpriteInfo, field,
-                                                                  QPoint(offset.x, offset.y), 0, drawKind,
-                                                                  drawInfo.m_drawLayer);
-    renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact record(info);
-    // Previews draw in list order: the key only counts the records.
-    record.m_sortKey = sortKey;
-    targetRect = record.getTargetRect();
-    return std::make_unique<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(record);
+    // Previews draw in list order: the records are not sorted, and their keys play no part.
+    records.emplace_back(renderer::TAppearanceInstanceSpriteDrawCommandInfo(drawInfo.m_pSpriteInfo, field,
+                                                                            QPoint(offset.x, offset.y), 0, drawKind,
+                                                                            drawInfo.m_drawLayer),
+                         worldmap::TWorldMapCoordinate());
+    targetRect = records.back().getTargetRect();
+    return true;
 }
 
 }  // namespace marok::qmlcomponents

@@ -2,6 +2,7 @@
 
 #include "qmlcomponents/scenegraph/scenegraphdrawcommandsrendererquickitem.h"
 #include "appearances/appearanceinstancespritesequence.h"
+#include "renderer/spriterecordcommands.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QRect>
@@ -17,7 +18,6 @@ struct TAppearanceInstanceDrawInfo;
 }  // namespace marok::appearances
 
 namespace marok::renderer {
-class TScenegraphDrawCommandWithChilds;
 class TWorldMapCamera;
 }  // namespace marok::renderer
 
@@ -84,12 +84,14 @@ protected:
         const appearances::TAppearanceInstance& instance, bool moving) const;
     // The camera's top-left that centres `bounds` in the item at scale `scale`.
     QPoint centredTopLeft(const QRect& bounds, float scale) const;
-    // Replaces the current tree: a camera command over `scale` and `topLeft` holding
-    // `sprites`, each with the smooth filtering flag. Then announces a changed bounding
+    // Makes the current tree a camera command over `scale` and `topLeft` holding one sprite
+    // command per record, each with the smooth filtering flag; the tree and its commands are
+    // kept from rebuild to rebuild and rewritten in place. Then announces a changed bounding
     // rectangle.
     void publishTree(renderer::TWorldMapCamera& camera, const QPoint& topLeft, float scale,
-                     std::vector<std::unique_ptr<renderer::IScenegraphDrawCommand>>& sprites, const QRect& bounds);
-    // Drops the tree: nothing is drawn.
+                     const std::vector<renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact>& sprites,
+                     const QRect& bounds);
+    // Drops the tree: nothing is drawn. Its commands wait for the next tree.
     void clearTree();
 
 private:
@@ -98,6 +100,9 @@ private:
                                                                           bool patternByPosition) const;
 
     std::unique_ptr<renderer::IScenegraphDrawCommand> m_pTree;
+    // The camera command of a cleared tree, without children, for the next tree.
+    std::unique_ptr<renderer::IScenegraphDrawCommand> m_pClearedTree;
+    renderer::TSpriteRecordCommands m_spriteCommands;
     std::shared_ptr<appearances::TAppearanceInstanceGenericStorage> m_pStorage;
     ::shared::TQtConnectionManager m_connections;
     QRect m_completeBoundingRect{0, 0, -1, -1};
@@ -109,8 +114,10 @@ private:
     bool m_animatedChanged = false;
 };
 
-// One sprite command of a preview from one draw info of an instance; null without a sprite.
-std::unique_ptr<renderer::IScenegraphDrawCommand> makePreviewSpriteCommand(
-    const appearances::TAppearanceInstanceDrawInfo& drawInfo, quint64 sortKey, QRect& targetRect);
+// Appends the sprite record of one draw info of an instance to `records` and sets `targetRect` to
+// where it draws; false (nothing appended) without a sprite.
+bool appendPreviewSpriteRecord(const appearances::TAppearanceInstanceDrawInfo& drawInfo,
+                               std::vector<renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact>& records,
+                               QRect& targetRect);
 
 }  // namespace marok::qmlcomponents

@@ -44,27 +44,30 @@ void TSingleObjectAppearanceInstanceRenderer::componentComplete()
 void TSingleObjectAppearanceInstanceRenderer::rebuildDrawCommands()
 {
     using singleobjectpreview::SINGLE_PREVIEW_FIELD_PIXELS;
-    m_spriteCommands.clear();
-    clearTree();
+    m_spriteRecords.clear();
     const std::shared_ptr<appearances::TAppearanceInstance> pInstance = findInstance(*m_pInfo);
     const auto* pObject = dynamic_cast<const appearances::TWorldMapAppearanceInstance*>(pInstance.get());
-    if (pObject == nullptr || !m_pCamera)
+    if (pObject == nullptr || !m_pCamera) {
+        clearTree();
         return;
+    }
     const QPoint position = m_pInfo->getPosition();
     m_drawInfos.clear();
     pObject->appendDrawInfos(worldmap::TWorldMapCoordinate(position.x() / SINGLE_PREVIEW_FIELD_PIXELS,
                                                            position.y() / SINGLE_PREVIEW_FIELD_PIXELS, 0),
                              m_drawInfos);
-    if (m_drawInfos.empty())
+    if (m_drawInfos.empty()) {
+        clearTree();
         return;
+    }
     appearances::TAppearanceInstanceDrawInfo drawInfo = m_drawInfos.front();
     // A preview shows the object itself, not where it leans to on the map.
     drawInfo.m_displacement = worldmap::TWorldMapSubfieldExtent();
     QRect bounds;
-    auto pCommand = makePreviewSpriteCommand(drawInfo, 0, bounds);
-    if (!pCommand)
+    if (!appendPreviewSpriteRecord(drawInfo, m_spriteRecords, bounds)) {
+        clearTree();
         return;
-    m_spriteCommands.push_back(std::move(pCommand));
+    }
 
     const double itemWidth = width();
     const double itemHeight = height();
@@ -79,7 +82,7 @@ void TSingleObjectAppearanceInstanceRenderer::rebuildDrawCommands()
     if (bounds.width() * scaleFactor > itemWidth || bounds.height() * scaleFactor > itemHeight)
         scale = std::min({scaleFactor, float(itemHeight) / float(bounds.height()), float(itemWidth) / float(bounds.width())});
     const bool centred = scale != scaleFactor || (!fieldSized && fitsItem);
-    publishTree(*m_pCamera, centred ? centredTopLeft(bounds, scale) : QPoint(0, 0), scale, m_spriteCommands, bounds);
+    publishTree(*m_pCamera, centred ? centredTopLeft(bounds, scale) : QPoint(0, 0), scale, m_spriteRecords, bounds);
 }
 
 }  // namespace marok::qmlcomponents

@@ -53,7 +53,7 @@ private:
     ::shared::TQtConnectionManager m_infoConnections;
     std::unique_ptr<TObjectAppearanceInstanceInfoQmlType> m_pInfo;
     std::vector<appearances::TAppearanceInstanceDrawInfo> m_drawInfos;
-    std::vector<std::unique_ptr<renderer::IScenegraphDrawCommand>> m_spriteCommands;
+    std::vector<renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact> m_spriteRecords;
     std::unique_ptr<renderer::TWorldMapCamera> m_pCamera;
 };
 
