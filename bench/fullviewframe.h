@@ -88,10 +88,16 @@ struct TFrame
     std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> makeCompactRecords() const
     {
         std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> result;
-        result.reserve(records.size());
-        for (const auto& record : records)
-            result.emplace_back(record, origin);
+        writeCompactRecords(result);
         return result;
+    }
+
+    // Into a list kept from frame to frame, slot by slot, as the world-map frame writes them.
+    void writeCompactRecords(std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact>& result) const
+    {
+        result.resize(records.size());
+        for (std::size_t slot = 0; slot < records.size(); ++slot)
+            result[slot] = TAppearanceInstanceSpriteDrawCommandInfoCompact(records[slot], origin);
     }
 };
 

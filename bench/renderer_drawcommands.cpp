@@ -44,6 +44,20 @@ void BM_MakeCompactRecords(benchmark::State& state)
 }
 BENCHMARK(BM_MakeCompactRecords);
 
+void BM_WriteCompactRecordsKept(benchmark::State& state)
+{
+    const TFrame& f = frame();
+    std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> compactRecords;
+    f.writeCompactRecords(compactRecords);
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state) {
+        f.writeCompactRecords(compactRecords);
+        benchmark::DoNotOptimize(compactRecords.data());
+    }
+    reportPerFrame(state, allocationsBefore, f.records.size());
+}
+BENCHMARK(BM_WriteCompactRecordsKept);
+
 void BM_SortSpriteDrawCommandInfos(benchmark::State& state)
 {
     const TFrame& f = frame();
@@ -56,6 +70,22 @@ void BM_SortSpriteDrawCommandInfos(benchmark::State& state)
     reportPerFrame(state, allocationsBefore, f.compactRecords.size());
 }
 BENCHMARK(BM_SortSpriteDrawCommandInfos);
+
+// The same with the sorted list and the packed keys kept from frame to frame.
+void BM_SortSpriteDrawCommandInfosKept(benchmark::State& state)
+{
+    const TFrame& f = frame();
+    std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> output;
+    std::vector<quint64> scratch;
+    marok::renderer::sortSpriteDrawCommandInfos(f.compactRecords, output, scratch);
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state) {
+        marok::renderer::sortSpriteDrawCommandInfos(f.compactRecords, output, scratch);
+        benchmark::DoNotOptimize(output.data());
+    }
+    reportPerFrame(state, allocationsBefore, f.compactRecords.size());
+}
+BENCHMARK(BM_SortSpriteDrawCommandInfosKept);
 
 // The floor of what a sort can cost: the visible records' keys alone, copied and sorted.
 void BM_SortBareKeys(benchmark::State& state)

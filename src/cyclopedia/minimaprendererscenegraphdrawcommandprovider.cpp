@@ -71,12 +71,13 @@ QRect minimapWorldPixelRect(const worldmap::TWorldMapCuboid& area)
                  area.extent.dx() * MINIMAP_RENDERER_FIELD_PIXELS, area.extent.dy() * MINIMAP_RENDERER_FIELD_PIXELS);
 }
 
-std::unique_ptr<sprites::ISpriteIdentifier> minimapTileSpriteOf(const worldmap::TGenericWorldMapAreaData& record)
+// Made shared at once: a command shares its identifier, and one allocation holds both.
+std::shared_ptr<const sprites::ISpriteIdentifier> minimapTileSpriteOf(const worldmap::TGenericWorldMapAreaData& record)
 {
     if (const auto* pTile = boost::get<worldmap::TMapTileMapAreaData>(&record.data))
-        return std::make_unique<sprites::TAssetSpritesheetIdentifier>(pTile->fileName, pTile->scaleFactor);
+        return std::make_shared<sprites::TAssetSpritesheetIdentifier>(pTile->fileName, pTile->scaleFactor);
     if (const auto* pTile = boost::get<worldmap::TMinimapTileMapAreaData>(&record.data))
-        return std::make_unique<sprites::TMinimapTileSpritesheetIdentifier>(pTile->tileCoordinate, pTile->imageIndex,
+        return std::make_shared<sprites::TMinimapTileSpritesheetIdentifier>(pTile->tileCoordinate, pTile->imageIndex,
                                                                             pTile->scaleFactor);
     return nullptr;
 }
@@ -132,7 +133,7 @@ void TMinimapRendererScenegraphDrawCommandProvider::updateSpriteDrawCommands()
     }
 
     for (const worldmap::TGenericWorldMapAreaData& record : m_pStorage->getTileRenderInfos(floors.count + 1)) {
-        std::unique_ptr<sprites::ISpriteIdentifier> pSprite = minimapTileSpriteOf(record);
+        std::shared_ptr<const sprites::ISpriteIdentifier> pSprite = minimapTileSpriteOf(record);
         const int floor = record.area.first.z;
         if (!pSprite || floor < 0 || floor >= int(floorGroups.size()) || floorGroups[std::size_t(floor)] == nullptr)
             continue;
@@ -174,7 +175,7 @@ void TMinimapRendererScenegraphDrawCommandProvider::appendZones(TScenegraphDrawC
                                                                              MINIMAP_RENDERER_ZONE_MASK_SCALE);
         auto& zone = appendMinimapCommand<renderer::TSpriteScenegraphDrawCommand>(
             *pZones,
-            std::make_unique<sprites::TEffectWrapperSpritesheetIdentifier>(
+            std::make_shared<sprites::TEffectWrapperSpritesheetIdentifier>(
                 std::move(pMask), sprites::TEffectWrapperSpritesheetIdentifier::EFFECT_MODE_SILHOUETTE,
                 MINIMAP_RENDERER_ZONE_COLOUR),
             minimapWorldPixelRect(record.area));

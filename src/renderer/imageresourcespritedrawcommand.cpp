@@ -10,7 +10,7 @@ std::unique_ptr<TSpriteScenegraphDrawCommand> makeImageResourceSpriteDrawCommand
                                                                                  double y)
 {
     return std::make_unique<TSpriteScenegraphDrawCommand>(
-        std::make_unique<sprites::TImageResourceSpriteIdentifier>(resourcePath, sourceRect),
+        std::make_shared<sprites::TImageResourceSpriteIdentifier>(resourcePath, sourceRect),
         sprites::rectCenteredAt(sourceRect.size(), x, y));
 }
 
