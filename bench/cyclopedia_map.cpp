@@ -1,7 +1,8 @@
 // The cyclopedia's world map fully zoomed out over the map world of its render tests, with 400
 // minimap markers, 100 raids and the player shown: the provider's rebuild of the whole tree, and
-// a frame while a sub-area pulses (rebuild plus conversion into scene-graph nodes with cached
-// textures from a texture creator that uploads nothing), beside the bare cost of making the same
+// a frame while a sub-area pulses (the provider's update, which keeps a still map's tree and
+// moves only the pulse, plus conversion into scene-graph nodes with cached textures from a
+// texture creator that uploads nothing), beside the bare cost of making the same
 // number of sprite commands from ready records. An iteration is a build or a frame; every
 // benchmark reports its heap allocations per iteration. The frame's goal is below 2 ms.
 #include "cyclopedia/cyclopediamapstorage.h"
@@ -130,8 +131,12 @@ void BM_BuildZoomedOutView(benchmark::State& state)
     scene.provider().updateSpriteDrawCommands();
     const int sprites = countSprites(*scene.provider().getScenegraphDrawCommands());
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
-    for (auto _ : state)
+    for (auto _ : state) {
+        // The provider keeps a tree while nothing it was made from changes; turning the zones
+        // (none is selected) on or off makes every build a whole one.
+        scene.provider().showZones = !scene.provider().showZones;
         scene.provider().updateSpriteDrawCommands();
+    }
     reportPerIteration(state, allocationsBefore, sprites);
 }
 BENCHMARK(BM_BuildZoomedOutView)->Unit(benchmark::kMicrosecond);

@@ -143,6 +143,7 @@ TCyclopediaMapStaticDataStorage::~TCyclopediaMapStaticDataStorage() = default;
 void TCyclopediaMapStaticDataStorage::setMapAssetData(const QByteArray& Data)
 {
     m_mapAssetByteCount = Data.size();
+    ++m_mapRevision;
     clearMapData();
     protobuf::map::Map map;
     if (!map.ParseFromArray(Data.constData(), Data.size())) {

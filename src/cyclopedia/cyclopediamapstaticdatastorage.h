@@ -109,6 +109,8 @@ public:
 
     // -1 until a map asset was given.
     qsizetype getMapAssetByteCount() const { return m_mapAssetByteCount; }
+    // Grows with every map asset set: a picture of the map's tiles made before is out of date.
+    quint64 getMapRevision() const { return m_mapRevision; }
     bool isMainWindowInitialized() const { return m_mainWindowInitialized; }
 
 Q_SIGNALS:
@@ -151,6 +153,7 @@ private:
     bool m_mapLoaded = false;
     bool m_maskRequestsPublished = false;
     qsizetype m_mapAssetByteCount = -1;
+    quint64 m_mapRevision = 0;
 };
 
 }  // namespace marok::cyclopedia

@@ -1,5 +1,6 @@
 #include "cyclopedia/minimaprendererscenegraphdrawcommandprovider.h"
 
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/minimapicons.h"
 #include "cyclopedia/minimaprenderinfostorage.h"
 #include "cyclopedia/minimaptiletype.h"
@@ -102,14 +103,53 @@ TMinimapRendererScenegraphDrawCommandProvider::TMinimapRendererScenegraphDrawCom
 
 TMinimapRendererScenegraphDrawCommandProvider::~TMinimapRendererScenegraphDrawCommandProvider() = default;
 
+bool TMinimapRendererScenegraphDrawCommandProvider::TBuiltFrom::operator==(const TBuiltFrom& other) const
+{
+    return storageRevision == other.storageRevision && mapRevision == other.mapRevision
+        && viewMatrix == other.viewMatrix && viewportWidth == other.viewportWidth
+        && viewportHeight == other.viewportHeight && cameraFloor == other.cameraFloor && tileType == other.tileType
+        && levelSeparator == other.levelSeparator && showZones == other.showZones;
+}
+
+TMinimapRendererScenegraphDrawCommandProvider::TBuiltFrom
+TMinimapRendererScenegraphDrawCommandProvider::currentInputs() const
+{
+    TBuiltFrom inputs;
+    inputs.storageRevision = m_pStorage->getRevision();
+    const auto& pStatic = m_pStorage->getStaticDataStorage();
+    inputs.mapRevision = pStatic ? pStatic->getMapRevision() : 0;
+    inputs.viewMatrix = m_pCamera->getViewMatrix();
+    inputs.viewportWidth = m_pCamera->getViewportWidth();
+    inputs.viewportHeight = m_pCamera->getViewportHeight();
+    inputs.cameraFloor = m_pCamera->getTopLeftSubfieldCoordinate().z;
+    inputs.tileType = m_pStorage->getTileType();
+    inputs.levelSeparator = levelSeparator;
+    inputs.showZones = showZones;
+    return inputs;
+}
+
 void TMinimapRendererScenegraphDrawCommandProvider::updateSpriteDrawCommands()
 {
     if (!m_pStorage || !m_pCamera)
         return;
-    const int cameraFloor = m_pCamera->getTopLeftSubfieldCoordinate().z;
-    const int tileType = m_pStorage->getTileType();
+    const TBuiltFrom inputs = currentInputs();
+    if (m_pTree && m_builtFrom && *m_builtFrom == inputs) {
+        if (m_pPulseGroup != nullptr)
+            m_pPulseGroup->setOpacity(marok::shared::highlightPulseOpacity.load(std::memory_order_relaxed));
+        return;
+    }
+    m_builtFrom.reset();
+    m_pPulseGroup = nullptr;
+    rebuild(inputs);
+    m_builtFrom = inputs;
+}
+
+void TMinimapRendererScenegraphDrawCommandProvider::rebuild(const TBuiltFrom& inputs)
+{
+    const int cameraFloor = inputs.cameraFloor;
+    const int tileType = inputs.tileType;
     const TMinimapFloorRange floors = minimapFloorsToDraw(cameraFloor, tileType);
-    const QMatrix4x4 viewMatrix = m_pCamera->getViewMatrix();
+    const QMatrix4x4& viewMatrix = inputs.viewMatrix;
     const worldmap::TWorldMapCuboid visible = m_pCamera->getVisibleCuboid();
 
     auto pRoot = renderer::makeDrawCommandWithChilds();
@@ -125,6 +165,7 @@ void TMinimapRendererScenegraphDrawCommandProvider::updateSpriteDrawCommands()
     auto& floorsGroup = appendMinimapCommand<TScenegraphDrawCommandWithChilds>(camera);
     auto& pulseGroup = appendMinimapCommand<renderer::TOpacityScenegraphDrawCommand>(
         camera, marok::shared::highlightPulseOpacity.load(std::memory_order_relaxed));
+    m_pPulseGroup = &pulseGroup;
 
     TMinimapFloorGroups floorGroups{};
     for (int floor = int(floorGroups.size()) - 1; floor >= 0; --floor) {

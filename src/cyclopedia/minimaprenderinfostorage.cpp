@@ -64,6 +64,7 @@ TMinimapRenderInfoStorage::~TMinimapRenderInfoStorage() = default;
 void TMinimapRenderInfoStorage::setCyclopediaMapStorage(std::shared_ptr<cyclopedia::TCyclopediaMapStorage> pStorage)
 {
     m_pCyclopediaMapStorage = std::move(pStorage);
+    ++m_revision;
     const cyclopedia::TCyclopediaMapStorage* pSource = m_pCyclopediaMapStorage.get();
     if (pSource == nullptr)
         return;
@@ -83,6 +84,7 @@ void TMinimapRenderInfoStorage::setCyclopediaMapStorage(std::shared_ptr<cycloped
 void TMinimapRenderInfoStorage::setStaticDataStorage(std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStorage)
 {
     m_pStaticDataStorage = std::move(pStorage);
+    ++m_revision;
     if (m_pStaticDataStorage)
         m_connections.addConnection(connect(m_pStaticDataStorage.get(),
                                             &cyclopedia::TCyclopediaMapStaticDataStorage::minimapMarkersChanged, this,
@@ -93,6 +95,7 @@ void TMinimapRenderInfoStorage::setMinimapMarkersFilter(const QList<bool>& filte
 {
     if (filter != m_minimapMarkersFilter)
         m_minimapMarkersFilter = filter;
+    ++m_revision;
     m_enabledMarkerIcons.clear();
     // Icon numbers are 8 bits wide; entries beyond can name no marker.
     const int count = std::min(int(m_minimapMarkersFilter.size()), 256);
@@ -119,14 +122,14 @@ void TMinimapRenderInfoStorage::setSelectedAreaIds(const std::set<std::uint16_t>
 {
     m_selectedAreaIds = subAreaIds;
     m_highlightedSubAreasDirty = true;
-    Q_EMIT renderInfosChanged();
+    announceChange();
 }
 
 void TMinimapRenderInfoStorage::setSelectedPassageCoordinate(const worldmap::TWorldMapCoordinate& coordinate)
 {
     m_selectedPassageCoordinate = coordinate;
     m_iconRenderInfosDirty = true;
-    Q_EMIT renderInfosChanged();
+    announceChange();
 }
 
 std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::getTileRenderInfos(int floorCount) const
@@ -291,11 +294,17 @@ std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::getRe
     return kept;
 }
 
+void TMinimapRenderInfoStorage::announceChange()
+{
+    ++m_revision;
+    Q_EMIT renderInfosChanged();
+}
+
 void TMinimapRenderInfoStorage::invalidateIcons()
 {
     m_iconRenderInfosDirty = true;
     m_screenIndexDirty = true;
-    Q_EMIT renderInfosChanged();
+    announceChange();
 }
 
 void TMinimapRenderInfoStorage::onCameraViewportChanged()
@@ -303,7 +312,7 @@ void TMinimapRenderInfoStorage::onCameraViewportChanged()
     m_iconRenderInfosDirty = true;
     m_highlightedSubAreasDirty = true;
     m_screenIndexDirty = true;
-    Q_EMIT renderInfosChanged();
+    announceChange();
 }
 
 void TMinimapRenderInfoStorage::onPassagesChanged()

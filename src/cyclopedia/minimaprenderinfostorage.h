@@ -53,7 +53,11 @@ public:
     {
         return m_pStaticDataStorage;
     }
-    void setResourceSpritesManager(sprites::TResourceSpritesManager* pManager) { m_pResourceSpritesManager = pManager; }
+    void setResourceSpritesManager(sprites::TResourceSpritesManager* pManager)
+    {
+        m_pResourceSpritesManager = pManager;
+        ++m_revision;
+    }
     sprites::TResourceSpritesManager* getResourceSpritesManager() const { return m_pResourceSpritesManager; }
 
     // Neither of these announces anything; the owner follows a change with
@@ -83,6 +87,10 @@ public:
     // What is shown under the field, topmost first; a sub-area only where its mask covers it.
     std::vector<worldmap::TGenericWorldMapAreaData> getRenderInfosAt(const worldmap::TWorldMapCoordinate& coordinate);
 
+    // Grows with every renderInfosChanged and every change of a source or of the marker filter,
+    // so that a drawing can tell whether what it drew from the storage is still current.
+    quint64 getRevision() const { return m_revision; }
+
 Q_SIGNALS:
     void renderInfosChanged();
 
@@ -96,6 +104,7 @@ public Q_SLOTS:
     void onClickedAreaChanged();
 
 private:
+    void announceChange();
     void invalidateIcons();
     bool isIconShown(const worldmap::TGenericWorldMapAreaData& record, const std::set<std::uint16_t>& npcAreaIds) const;
     std::set<std::uint16_t> exploredNpcAreaIds() const;
@@ -110,6 +119,7 @@ private:
     bool m_iconRenderInfosDirty = true;
     bool m_highlightedSubAreasDirty = true;
     bool m_screenIndexDirty = true;
+    quint64 m_revision = 0;
     std::set<std::uint8_t> m_enabledMarkerIcons;
     QList<bool> m_minimapMarkersFilter;
     std::int32_t m_tileType = 0;

@@ -16,6 +16,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace minimaprendererprovider_test {
 
@@ -187,6 +188,38 @@ TEST_F(MapRenderProviderTest, ZonesPulseOnlyWhileASubAreaIsHighlighted)
     EXPECT_EQ(zone.getTargetRect(), QRect((96 + 7) * 32, (96 + 7) * 32, 32 * 32, 32 * 32));
     EXPECT_NE(zone.getSmoothFiltering(), 0);
     EXPECT_EQ(zone.getSpriteIdentifier()->getType(), marok::sprites::SPRITE_IDENTIFIER_TYPE_EFFECT_WRAPPER);
+}
+
+TEST_F(MapRenderProviderTest, AStillMapKeepsItsTreeWhileThePulseMovesAndAnyChangeMakesANewOne)
+{
+    lookAt(7, 0);
+    m_provider.showZones = true;
+    m_pStorage->setSelectedAreaIds({11});
+    const rd::IScenegraphDrawCommand* pTree = &build();
+    const int treeId = pTree->getId();
+    marok::shared::highlightPulseOpacity = 0.75f;
+    EXPECT_EQ(&build(), pTree);
+    EXPECT_EQ(pTree->getId(), treeId);
+    EXPECT_EQ(describeTree(groupAt(groupAt(*pTree, 1), 1)), "O0.75[G[S]]");
+
+    // Each of what the tree was made from makes a new one.
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"selection", [this] { m_pStorage->setSelectedAreaIds({12}); }},
+        {"icons", [this] { m_pStorage->invalidateIconRenderInfos(); }},
+        {"camera", [this] { lookAt(6, 0); }},
+        {"tile type", [this] { m_pStorage->setTileType(1); }},
+        {"level separator", [this] { m_provider.levelSeparator = 0.25f; }},
+        {"zones", [this] { m_provider.showZones = false; }},
+        {"map", [this] { m_pStatic->setMapAssetData(marok::test::maprender::mapRenderWorldAsset()); }},
+        {"resource manager", [this] { m_pStorage->setResourceSpritesManager(&m_sprites); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const int before = build().getId();
+        EXPECT_EQ(build().getId(), before) << "nothing changed yet";
+        change();
+        EXPECT_NE(build().getId(), before);
+    }
 }
 
 TEST_F(MapRenderProviderTest, AMarkerDrawsItsIconsSquareCentredOnItsField)

@@ -17,6 +17,7 @@
 #include "renderer/scenegraphdrawcommand.h"
 #include "renderer/spritetextureprovider.h"
 #include "renderer/worldmapcamera.h"
+#include "shared/highlightpulse.h"
 #include "sprites/resourcespritesmanager.h"
 #include "sprites/sprite.h"
 #include "sprites/spriteresolver.h"
@@ -393,11 +394,18 @@ TEST_F(MinimapRendererItemTest, ARaidAppearsAtTheNextRebuildAndAHighlightPulsesU
     m_pItem->setShowZones(true);
     renderInfo()->setSelectedAreaIds({11});
     nextFrame();
-    // Each frame's tree asks for the next: the tree is rebuilt without anything else changing.
+    // Each frame's tree asks for the next, and each next frame moves the pulse, while the rest of
+    // a tree that nothing else changed is kept.
     const auto* pTree = m_pItem->getScenegraphDrawCommands().get();
+    const float pulseBefore = marok::shared::highlightPulseOpacity.load();
+    marok::shared::highlightPulseOpacity.store(0.25f);
     QSignalSpy swapped(&m_window, &QQuickWindow::frameSwapped);
     EXPECT_TRUE(QTest::qWaitFor([&] { return swapped.count() >= 3; }, marok::test::waitLimitMilliseconds()));
-    EXPECT_NE(m_pItem->getScenegraphDrawCommands().get(), pTree);
+    marok::shared::highlightPulseOpacity.store(pulseBefore);
+    EXPECT_EQ(m_pItem->getScenegraphDrawCommands().get(), pTree);
+    const auto& pulse = static_cast<const marok::renderer::TOpacityScenegraphDrawCommand&>(
+        *rootGroupAt(1).getChildren().at(1));
+    EXPECT_EQ(pulse.getOpacity(), 0.25f);
 
     renderInfo()->setSelectedAreaIds({});
     nextFrame();
