@@ -131,6 +131,9 @@ endif()
 # One point taken off and put back on a full skill wheel, each with the dialog's rebuild, beside
 # the 72 validity checks of the grid library (fill and clear of every tile) such a rebuild needs.
 marok_benchmark(gamewindow_skillwheel DEPENDS marok_gamewindow marok_skillwheelgrid marok_gameactions Qt5::Quick)
+# The texts in English, as the client shows them.
+marok_path_definitions(bench_gamewindow_skillwheel MAROK_CLIENT_TRANSLATION_FILE="${CMAKE_BINARY_DIR}/bin/client.en")
+add_dependencies(bench_gamewindow_skillwheel marok_client_translation)
 # The tournament leaderboard widget's update on 50 pushes of 10 rows beside building the same
 # leaderboard object bare; on the tests' session double.
 if(MAROK_BUILD_TESTS)

@@ -12,7 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QTranslator>
 
 #include <cstdint>
 
@@ -44,6 +46,12 @@ void reportPerChange(benchmark::State& state, std::int64_t allocationsBefore, do
 
 void BM_SkillWheelPointChangeWithRebuild(benchmark::State& state)
 {
+    // The texts the client shows; without them every text id with arguments would warn.
+    QTranslator translator;
+    if (!translator.load(QStringLiteral(MAROK_CLIENT_TRANSLATION_FILE)) || !QCoreApplication::installTranslator(&translator)) {
+        state.SkipWithError("the English texts did not load");
+        return;
+    }
     // The dialog has no view here; its one failure to load one is not what is measured.
     QLoggingCategory::setFilterRules(QStringLiteral("marok.gamewindow.skillwheel.warning=false"));
     marok::gamewindow::TSkillWheelDialogController controller(nullptr, nullptr);
@@ -59,6 +67,7 @@ void BM_SkillWheelPointChangeWithRebuild(benchmark::State& state)
         controller.addOneToSkill(OUTER_CORNER_TILE);
     }
     reportPerChange(state, allocationsBefore, 2.0);
+    QCoreApplication::removeTranslator(&translator);
     if (controller.spentSkillPoints() != static_cast<int>(fullWheel().totalPoints))
         state.SkipWithError("a change did not apply");
 }

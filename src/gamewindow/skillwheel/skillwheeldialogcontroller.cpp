@@ -276,6 +276,8 @@ void TSkillWheelDialogController::reset()
     m_playerName = qtTrId("skill_wheel_dialog_name_dummy");
     for (TPerkInfoModel* pModel : {m_pSmallPerkSummary.get(), m_pLargePerkSummary.get(), m_pMediumPerkSummary.get()})
         pModel->setEntries({});
+    // Each wheel from the server starts with texts of the translation installed now.
+    m_summaryTexts.clear();
     Q_EMIT dataChanged();
 }
 
@@ -291,42 +293,66 @@ void TSkillWheelDialogController::clearQmlLists()
     qDeleteAll(oldQuarters);
 }
 
-void TSkillWheelDialogController::rebuildQmlLists()
+void TSkillWheelDialogController::updateQmlLists()
 {
-    clearQmlLists();
-    if (!m_valid) {
-        Q_EMIT dataChanged();
-        return;
+    // The records stay while the dialog shows a wheel: QML keeps what it holds of them, and they
+    // tell it themselves which of their values moved.
+    if (m_skillParameters.isEmpty()) {
+        m_skillParameters.reserve(::skillwheel::TILE_COUNT);
+        for (int tile = 0; tile < ::skillwheel::TILE_COUNT; ++tile)
+            m_skillParameters.append(new TSkillWheelTileQMLInfo(m_wheel, m_tally, tile, this));
+    } else {
+        for (QObject* pRecord : qAsConst(m_skillParameters))
+            static_cast<TSkillWheelTileQMLInfo*>(pRecord)->update(m_wheel, m_tally);
     }
-    m_skillParameters.reserve(::skillwheel::TILE_COUNT);
-    for (int tile = 0; tile < ::skillwheel::TILE_COUNT; ++tile)
-        m_skillParameters.append(new TSkillWheelTileQMLInfo(m_wheel, tile, this));
-    m_largePerkParameters.reserve(QUARTER_COUNT);
-    for (int quarter = 0; quarter < QUARTER_COUNT; ++quarter)
-        m_largePerkParameters.append(new TSkillWheelLargePerkQMLInfo(m_wheel, quarter, this));
-    Q_EMIT dataChanged();
+    if (m_largePerkParameters.isEmpty()) {
+        m_largePerkParameters.reserve(QUARTER_COUNT);
+        for (int quarter = 0; quarter < QUARTER_COUNT; ++quarter)
+            m_largePerkParameters.append(new TSkillWheelLargePerkQMLInfo(m_tally, quarter, this));
+    } else {
+        for (QObject* pRecord : qAsConst(m_largePerkParameters))
+            static_cast<TSkillWheelLargePerkQMLInfo*>(pRecord)->update(m_tally);
+    }
 }
 
+// The caller tells the view with one dataChanged once the whole rebuild is done.
 void TSkillWheelDialogController::rebuild()
 {
-    rebuildQmlLists();
-    const ::skillwheel::TSkillWheelModel* pWheel = m_valid ? &m_wheel : nullptr;
-    m_pSmallPerkSummary->setEntries(smallPerkSummary(pWheel));
-    m_pLargePerkSummary->setEntries(largePerkSummary(pWheel));
-    m_pMediumPerkSummary->setEntries(mediumPerkSummary(pWheel));
+    if (!m_valid) {
+        clearQmlLists();
+        for (TPerkInfoModel* pModel : {m_pSmallPerkSummary.get(), m_pLargePerkSummary.get(), m_pMediumPerkSummary.get()})
+            pModel->setEntries({});
+        refreshInformation();
+        return;
+    }
+    m_tally.count(m_wheel);
+    updateQmlLists();
+    // Each summary's rows are put together from texts made before where they exist; a model
+    // whose rows came out the same is left alone.
+    smallPerkSummary(m_tally, m_summaryTexts, m_summaryRows);
+    m_pSmallPerkSummary->setEntriesIfChanged(m_summaryRows);
+    largePerkSummary(m_tally, m_summaryTexts, m_summaryRows);
+    m_pLargePerkSummary->setEntriesIfChanged(m_summaryRows);
+    mediumPerkSummary(m_tally, m_summaryTexts, m_summaryRows);
+    m_pMediumPerkSummary->setEntriesIfChanged(m_summaryRows);
     refreshInformation();
 }
 
 void TSkillWheelDialogController::refreshInformation()
 {
+    // A focus that is not set was cleared when it went.
     for (TTileFocus* pFocus : {&m_selectedTile, &m_hoveredTile}) {
-        if (m_valid && pFocus->set)
+        if (!pFocus->set)
+            continue;
+        if (m_valid)
             pFocus->pInformation->fill(m_wheel, pFocus->tile);
         else
             pFocus->pInformation->clear();
     }
     for (TQuarterFocus* pFocus : {&m_selectedQuarter, &m_hoveredQuarter}) {
-        if (m_valid && pFocus->set)
+        if (!pFocus->set)
+            continue;
+        if (m_valid)
             pFocus->pInformation->fill(m_wheel, pFocus->quarter);
         else
             pFocus->pInformation->clear();

@@ -2,6 +2,8 @@
 
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/featurepart.h"
+#include "gamewindow/skillwheel/skillwheellinememo.h"
+#include "gamewindow/skillwheel/skillwheeltally.h"
 #include "gamewindow/skillwheel/skillwheelviewdata.h"
 #include "qmlcomponents/marokenumsqmltype.h"
 #include "skillwheelgrid/skillwheelmodel.h"
@@ -152,7 +154,7 @@ private:
     void showNoSkillWheelNotice(bool offerPreview);
     void reset();
     void rebuild();
-    void rebuildQmlLists();
+    void updateQmlLists();
     void clearQmlLists();
     void refreshInformation();
     // Runs a change of the points and, when it applied, rebuilds.
@@ -187,6 +189,11 @@ private:
     std::unique_ptr<TPerkInfoModel> m_pSmallPerkSummary;
     std::unique_ptr<TPerkInfoModel> m_pLargePerkSummary;
     std::unique_ptr<TPerkInfoModel> m_pMediumPerkSummary;
+    // What the rebuild reads of the wheel, the summaries' texts made so far and the rows of the
+    // summary being built, kept from one rebuild to the next.
+    TSkillWheelTally m_tally;
+    TSkillWheelLineMemo<QString> m_summaryTexts;
+    std::vector<TPerkInfo> m_summaryRows;
 };
 
 using TSkillWheelPart = TControllerPart<TSkillWheelDialogController>;

@@ -320,7 +320,11 @@ QString mediumPerkTileEffect(int mediumPerkId)
 
 QString mediumPerkSummaryEffect(int mediumPerkId, const ::skillwheel::TSkillWheelModel& wheel)
 {
-    const int fullTiles = wheel.countFullTilesOfType(mediumPerkId);
+    return mediumPerkSummaryEffect(mediumPerkId, wheel.countFullTilesOfType(mediumPerkId));
+}
+
+QString mediumPerkSummaryEffect(int mediumPerkId, int fullTiles)
+{
     const QString format = percentBonusFormat();
     switch (mediumPerkId) {
     case 0:
@@ -372,6 +376,12 @@ QStringList augmentationStageTexts(const std::vector<::skillwheel::TSpellAugment
 
 QStringList mediumPerkDescriptions(int mediumPerkId, const ::skillwheel::TSkillWheelModel& wheel, bool withLabels)
 {
+    // Only the labels depend on the wheel.
+    return mediumPerkDescriptions(mediumPerkId, withLabels ? wheel.countFullTilesOfType(mediumPerkId) : 0, withLabels);
+}
+
+QStringList mediumPerkDescriptions(int mediumPerkId, int fullTiles, bool withLabels)
+{
     for (const TFixedDescription& description : fixedDescriptions()) {
         if (description.id != mediumPerkId)
             continue;
@@ -398,7 +408,6 @@ QStringList mediumPerkDescriptions(int mediumPerkId, const ::skillwheel::TSkillW
     QString label1;
     QString label2;
     if (withLabels) {
-        const int fullTiles = wheel.countFullTilesOfType(mediumPerkId);
         label1 = qtTrId(fullTiles >= 1 ? "skill_wheel_dialog_augmentation1_active"
                                        : "skill_wheel_dialog_augmentation1_inactive")
             + QStringLiteral(": ");

@@ -34,9 +34,12 @@ QString augmentationPerkName(const char* textId);
 QString mediumPerkTileEffect(int mediumPerkId);
 // What all the wheel's full tiles of the perk grant together.
 QString mediumPerkSummaryEffect(int mediumPerkId, const ::skillwheel::TSkillWheelModel& wheel);
+QString mediumPerkSummaryEffect(int mediumPerkId, int fullTiles);
 // Fixed perks give one text, augmentations two (stage 1 and 2); with labels each augmentation
 // line starts with whether its stage is active.
 QStringList mediumPerkDescriptions(int mediumPerkId, const ::skillwheel::TSkillWheelModel& wheel, bool withLabels);
+// The same for a perk with that many full tiles on the wheel.
+QStringList mediumPerkDescriptions(int mediumPerkId, int fullTiles, bool withLabels);
 // The spell improvements of an augmentation perk at stage 1 and stage 2.
 std::pair<QStringList, QStringList> augmentationTexts(int mediumPerkId);
 // The texts of one stage, each improvement of the first spell of its map; a spell the client

@@ -10,6 +10,7 @@
 #include "main/casenames.h"
 #include "main/messagecapture.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,7 +23,10 @@ namespace skillwheeldialog_view_test {
 using marok::gameactions::IGameAction;
 using marok::gameactions::TGameActionOpenOrUpdateSkillWheelDialog;
 using marok::gamewindow::TMessageDialogButton;
+using marok::gamewindow::TPerkInfoModel;
 using marok::gamewindow::TSkillWheelDialogController;
+using marok::gamewindow::TSkillWheelLargePerkQMLInfo;
+using marok::gamewindow::TSkillWheelTileQMLInfo;
 using marok::gamewindow::TTileInformation;
 using marok::gamewindow::test::dialogShows;
 using skillwheeltest::scenarioWheel;
@@ -274,6 +278,87 @@ TEST_F(SkillWheelDialogView, anotherCharactersWheelIsNeverSaved)
     m_pController->onOkClicked();
     EXPECT_TRUE(m_published.empty());
     EXPECT_FALSE(m_pController->isSaving());
+}
+
+TEST_F(SkillWheelDialogView, aChangeOfPointsReachesTheDrawnRecordsInPlace)
+{
+    auto wheel = scenarioWheel(TSkillWheelDialogController::SKILL_GIRD_OPEN_MODE_EDIT);
+    wheel.totalPoints = 300;
+    open(wheel);
+    ASSERT_TRUE(dialogShows(*m_pController));
+    const QList<QObject*> tiles = m_pController->skillParameters();
+    const QList<QObject*> quarters = m_pController->largePerkParameters();
+    ASSERT_EQ(tiles.size(), 36);
+    ASSERT_EQ(quarters.size(), 4);
+    QSignalSpy tileChanged(tiles[QTL2], SIGNAL(changed()));
+    QSignalSpy untouchedTileChanged(tiles[35], SIGNAL(changed()));
+    QSignalSpy quarterChanged(quarters[0], SIGNAL(changed()));
+    QSignalSpy untouchedQuarterChanged(quarters[3], SIGNAL(changed()));
+    QSignalSpy controllerChanged(m_pController.get(), &TSkillWheelDialogController::dataChanged);
+    const auto rowsChanged = [](QObject* pModel) {
+        return std::make_unique<QSignalSpy>(qobject_cast<TPerkInfoModel*>(pModel), &QAbstractItemModel::dataChanged);
+    };
+    const auto smallRowsChanged = rowsChanged(m_pController->smallPerkSummeryModel());
+    const auto largeRowsChanged = rowsChanged(m_pController->largePerkSummeryModel());
+
+    // The drawn marker of tile 12 and the bar of the top-left corner, as the view shows them.
+    ASSERT_NE(item(QStringLiteral("tile12")), nullptr);
+    QQuickItem* pMarker = item(QStringLiteral("tile12"))->childItems().value(0);
+    QQuickItem* pProgress = findItem(item(QStringLiteral("corner0")), QStringLiteral("progress"));
+    ASSERT_NE(pMarker, nullptr);
+    ASSERT_NE(pProgress, nullptr);
+    QQuickItem* pBar = pProgress->childItems().value(0);
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_DOUBLE_EQ(pMarker->opacity(), 0.75);
+    EXPECT_NEAR(pBar->width(), 38 * 0.66, 1e-6);
+
+    m_pController->fillSkill(QTL2);
+    // The same records, each telling once what moved; the view follows them.
+    EXPECT_EQ(m_pController->skillParameters(), tiles);
+    EXPECT_EQ(m_pController->largePerkParameters(), quarters);
+    EXPECT_EQ(controllerChanged.count(), 1);
+    EXPECT_EQ(tileChanged.count(), 1);
+    EXPECT_TRUE(untouchedTileChanged.isEmpty());
+    EXPECT_EQ(quarterChanged.count(), 1);
+    EXPECT_TRUE(untouchedQuarterChanged.isEmpty());
+    EXPECT_DOUBLE_EQ(qobject_cast<TSkillWheelTileQMLInfo*>(tiles[QTL2])->fillPercent(), 1.0);
+    EXPECT_NEAR(qobject_cast<TSkillWheelLargePerkQMLInfo*>(quarters[0])->fillPercent(), 0.9, 1e-9);
+    EXPECT_DOUBLE_EQ(pMarker->opacity(), 1.0);
+    EXPECT_NEAR(pBar->width(), 38 * 0.9, 1e-6);
+    // The hit points grew; no quarter reached another level, so the large perks' rows stay.
+    EXPECT_EQ(smallRowsChanged->count(), 1);
+    EXPECT_TRUE(largeRowsChanged->isEmpty());
+
+    // Emptied again, the wheel looks as it did before: the records say so too.
+    m_pController->clearSkill(QTL2);
+    EXPECT_EQ(tileChanged.count(), 2);
+    EXPECT_DOUBLE_EQ(pMarker->opacity(), 0.75);
+    EXPECT_EQ(m_pController->skillParameters(), tiles);
+}
+
+TEST_F(SkillWheelDialogView, aNewWheelShowsTheTextsOfTheTranslationInstalledThen)
+{
+    open(scenarioWheel(TSkillWheelDialogController::SKILL_GIRD_OPEN_MODE_EDIT));
+    m_pController->onGridTileSelected(QTL2);
+    const auto firstLabel = [this](QObject* pModel) {
+        return qobject_cast<TPerkInfoModel*>(pModel)->index(0).data(TPerkInfoModel::LabelRole).toString();
+    };
+    EXPECT_EQ(firstLabel(m_pController->smallPerkSummeryModel()), englishText("hit_points"));
+    // Multi-length texts: the longest variant comes first.
+    EXPECT_EQ(selectedTile().smallPerkSumInfo().section(QChar(0x9c), 0, 0), QStringLiteral("+40 ") + englishText("hit_points"));
+
+    skillwheeltest::TTextIds textIds;
+    QCoreApplication::installTranslator(&textIds);
+    open(scenarioWheel(TSkillWheelDialogController::SKILL_GIRD_OPEN_MODE_EDIT));
+    m_pController->onGridTileSelected(QTL2);
+    const QString summaryLabel = skillwheeltest::TTextIds::read(firstLabel(m_pController->smallPerkSummeryModel()));
+    const QString tileEffect
+        = skillwheeltest::TTextIds::read(selectedTile().smallPerkSumInfo().section(QChar(0x9c), 0, 0));
+    const QString mediumLabel = skillwheeltest::TTextIds::read(firstLabel(m_pController->mediumPerkSummeryModel()));
+    QCoreApplication::removeTranslator(&textIds);
+    EXPECT_EQ(summaryLabel, QStringLiteral("hit_points"));
+    EXPECT_EQ(tileEffect, QStringLiteral("+40 hit_points"));
+    EXPECT_EQ(mediumLabel, QStringLiteral("perk_name_SkillBonusMagic"));
 }
 
 }  // namespace skillwheeldialog_view_test
