@@ -1,7 +1,9 @@
 // The skill wheel dialog after one point change on a full wheel: the change and the rebuild of
 // the 36 tile and 4 quarter records, the three summaries and the selection's information,
 // beside the grid library's 72 validity checks (can each tile be filled, can it be cleared) on
-// the same wheel. Each reports time and heap allocations per change.
+// the same wheel. Each reports time and heap allocations per change. A third figure is the first
+// change after a wheel arrived: the dialog has made the lines of the wheel as it came, and makes
+// those the change shows anew.
 #include "countingallocator.h"
 #include "guibenchmarkmain.h"
 
@@ -17,6 +19,7 @@
 #include <QTranslator>
 
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -35,43 +38,93 @@ marok::gameactions::TSkillWheelDialogData fullWheel()
     return data;
 }
 
-void reportPerChange(benchmark::State& state, std::int64_t allocationsBefore, double changesPerIteration)
+void reportPerChange(benchmark::State& state, std::int64_t allocations, double changesPerIteration)
 {
     const double changes = double(state.iterations()) * changesPerIteration;
     state.counters["ns_per_change"]
         = benchmark::Counter(changes / 1e9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocations_per_change"]
-        = changes > 0 ? double(marok::bench::allocationCount() - allocationsBefore) / changes : 0.0;
+    state.counters["allocations_per_change"] = changes > 0 ? double(allocations) / changes : 0.0;
 }
+
+// The dialog without a view on the full wheel, its outer corner tile selected, with the texts
+// the client shows (without them every text id with arguments would warn).
+class TFullWheelDialog
+{
+public:
+    TFullWheelDialog()
+        : m_controller(nullptr, nullptr)
+    {
+        // The dialog has no view here; its failures to load one (one per wheel) are not what is
+        // measured.
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("marok.gamewindow.skillwheel.warning=false\ndefault.critical=false"));
+        m_translated = m_translator.load(QStringLiteral(MAROK_CLIENT_TRANSLATION_FILE))
+            && QCoreApplication::installTranslator(&m_translator);
+        open();
+    }
+    ~TFullWheelDialog() { QCoreApplication::removeTranslator(&m_translator); }
+
+    void open()
+    {
+        m_controller.handleGameAction(m_pWheel);
+        m_controller.onGridTileSelected(OUTER_CORNER_TILE);
+    }
+    // Why the figures would mean nothing, or nullptr.
+    const char* fault() const
+    {
+        if (!m_translated)
+            return "the English texts did not load";
+        return m_controller.spentSkillPoints() == 0 ? "the full wheel did not load" : nullptr;
+    }
+    marok::gamewindow::TSkillWheelDialogController& controller() { return m_controller; }
+
+private:
+    QTranslator m_translator;
+    bool m_translated = false;
+    marok::gamewindow::TSkillWheelDialogController m_controller;
+    const std::shared_ptr<marok::gameactions::TGameActionOpenOrUpdateSkillWheelDialog> m_pWheel
+        = std::make_shared<marok::gameactions::TGameActionOpenOrUpdateSkillWheelDialog>(fullWheel());
+};
 
 void BM_SkillWheelPointChangeWithRebuild(benchmark::State& state)
 {
-    // The texts the client shows; without them every text id with arguments would warn.
-    QTranslator translator;
-    if (!translator.load(QStringLiteral(MAROK_CLIENT_TRANSLATION_FILE)) || !QCoreApplication::installTranslator(&translator)) {
-        state.SkipWithError("the English texts did not load");
+    TFullWheelDialog dialog;
+    if (const char* fault = dialog.fault()) {
+        state.SkipWithError(fault);
         return;
     }
-    // The dialog has no view here; its one failure to load one is not what is measured.
-    QLoggingCategory::setFilterRules(QStringLiteral("marok.gamewindow.skillwheel.warning=false"));
-    marok::gamewindow::TSkillWheelDialogController controller(nullptr, nullptr);
-    controller.handleGameAction(std::make_shared<marok::gameactions::TGameActionOpenOrUpdateSkillWheelDialog>(fullWheel()));
-    controller.onGridTileSelected(OUTER_CORNER_TILE);
-    if (controller.spentSkillPoints() == 0) {
-        state.SkipWithError("the full wheel did not load");
-        return;
-    }
+    marok::gamewindow::TSkillWheelDialogController& controller = dialog.controller();
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         controller.removeOneFromSkill(OUTER_CORNER_TILE);
         controller.addOneToSkill(OUTER_CORNER_TILE);
     }
-    reportPerChange(state, allocationsBefore, 2.0);
-    QCoreApplication::removeTranslator(&translator);
+    reportPerChange(state, marok::bench::allocationCount() - allocationsBefore, 2.0);
     if (controller.spentSkillPoints() != static_cast<int>(fullWheel().totalPoints))
         state.SkipWithError("a change did not apply");
 }
 BENCHMARK(BM_SkillWheelPointChangeWithRebuild);
+
+void BM_SkillWheelFirstPointChangeOfAWheel(benchmark::State& state)
+{
+    TFullWheelDialog dialog;
+    if (const char* fault = dialog.fault()) {
+        state.SkipWithError(fault);
+        return;
+    }
+    std::int64_t allocations = 0;
+    for (auto _ : state) {
+        // The wheel arrives anew, with new records and no texts made yet; that is not timed.
+        state.PauseTiming();
+        dialog.open();
+        const std::int64_t allocationsBefore = marok::bench::allocationCount();
+        state.ResumeTiming();
+        dialog.controller().removeOneFromSkill(OUTER_CORNER_TILE);
+        allocations += marok::bench::allocationCount() - allocationsBefore;
+    }
+    reportPerChange(state, allocations, 1.0);
+}
+BENCHMARK(BM_SkillWheelFirstPointChangeOfAWheel);
 
 void BM_GridLibraryValidityChecks(benchmark::State& state)
 {
@@ -86,7 +139,7 @@ void BM_GridLibraryValidityChecks(benchmark::State& state)
             open += int(model.canFillTile(tile)) + int(model.canClearTile(tile));
         benchmark::DoNotOptimize(open);
     }
-    reportPerChange(state, allocationsBefore, 1.0);
+    reportPerChange(state, marok::bench::allocationCount() - allocationsBefore, 1.0);
 }
 BENCHMARK(BM_GridLibraryValidityChecks);
 
