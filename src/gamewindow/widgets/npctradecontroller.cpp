@@ -3,6 +3,7 @@
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
+#include "appearances/hangableobjectappearanceinstance.h"
 #include "appearances/liquidobjectappearanceinstance.h"
 #include "appearances/specialappearances.h"
 #include "config/sidebaroptions.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
 #include <variant>
 
 Q_LOGGING_CATEGORY(lcNpcTrade, "marok.gamewindow.npctrade")
@@ -55,6 +57,31 @@ quint8 liquidTypeOf(const std::shared_ptr<appearances::TAppearanceInstance>& pOb
 {
     return quint8(TObjectAppearanceInstanceInfoQmlType::getQmlLiquidType(pObject));
 }
+
+// Whether an object carries a liquid or hangs follows from its class alone. A failed
+// dynamic_cast across our libraries compares type names, so a rebuild asks once per class of
+// object (the offers are mostly of one or two) instead of twice per offer.
+class TObjectLooks
+{
+public:
+    void fill(const std::shared_ptr<appearances::TAppearanceInstance>& pObject, TTradableGood& good)
+    {
+        const std::type_info& objectClass = typeid(*pObject);
+        if (m_pClass == nullptr || *m_pClass != objectClass) {
+            m_pClass = &objectClass;
+            m_liquid = dynamic_cast<const appearances::TLiquidObjectAppearanceInstance*>(pObject.get()) != nullptr;
+            m_hangable = dynamic_cast<const appearances::THangableObjectAppearanceInstance*>(pObject.get()) != nullptr;
+        }
+        good.liquidType = m_liquid ? liquidTypeOf(pObject) : quint8(TObjectAppearanceInstanceInfoQmlType::EMPTY);
+        good.hookDirection = m_hangable ? quint8(TObjectAppearanceInstanceInfoQmlType::getQmlHookDirection(pObject))
+                                        : quint8(TObjectAppearanceInstanceInfoQmlType::NONE);
+    }
+
+private:
+    const std::type_info* m_pClass = nullptr;
+    bool m_liquid = false;
+    bool m_hangable = false;
+};
 
 bool fitsObjectAndLiquidType(int typeId, uint liquidType)
 {
@@ -205,20 +232,21 @@ void TNPCTradeController::rebuild()
     const int direction = pStorage->getTradeDirection();
     const TTradeLimits limits = tradeLimits();
     // Each type's sellable count is asked once and shared by the maximum amounts and the sort.
-    TTraderInventorySortFilterProxyModel::TSellableCounts sellableCounts;
-    std::vector<TTradableGood> goods;
+    // Both vectors keep their storage from one rebuild to the next.
+    TTraderInventorySortFilterProxyModel::TSellableCounts& sellableCounts = m_rebuiltSellableCounts;
+    std::vector<TTradableGood>& goods = m_rebuiltGoods;
     goods.reserve(pStorage->getOffers().size());
+    TObjectLooks looks;
     for (const trade::TNPCTradeOffer& offer : pStorage->getOffers()) {
         if (!pStorage->isTradable(offer))
             continue;
-        TTradableGood good;
+        TTradableGood& good = goods.emplace_back();
         good.name = offer.getName();
         good.price = quint32(limits.selling ? offer.getSellPrice() : offer.getBuyPrice());
         good.weight = quint32(offer.getWeight());
         if (const auto& pObject = offer.getObject()) {
             good.appearanceTypeId = pObject->getAppearanceType().m_id;
-            good.liquidType = liquidTypeOf(pObject);
-            good.hookDirection = quint8(TObjectAppearanceInstanceInfoQmlType::getQmlHookDirection(pObject));
+            looks.fill(pObject, good);
             quint16 sellable = 0;
             if (limits.selling) {
                 sellable = pStorage->getSellableCount(good.appearanceTypeId);
@@ -226,7 +254,6 @@ void TNPCTradeController::rebuild()
             }
             good.maximumTradeAmount = maximumTradeAmount(offer, limits, sellable);
         }
-        goods.push_back(std::move(good));
     }
     // The same type may come twice (a flask of two liquids); the first one is kept, as the
     // lookup finds it first.
@@ -247,7 +274,11 @@ void TNPCTradeController::rebuild()
                                 return a.appearanceTypeId == b.appearanceTypeId;
                             }),
                 goods.end());
-    m_pProxy->setGoods(goods, direction, std::move(sellableCounts));
+    m_pProxy->setGoods(goods, direction, sellableCounts);
+    // Emptied while the offers still share the names: kept until the next rebuild, the copies
+    // would be the last owners of names whose offers are gone.
+    goods.clear();
+    sellableCounts.clear();
     if (findOffer(m_selectedTypeId, m_selectedLiquidType)) {
         Q_EMIT selectedTypeIdChanged();
         Q_EMIT selectedLiquidTypeChanged();

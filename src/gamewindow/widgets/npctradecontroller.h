@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace marok::config {
 struct TNpcTradeOptions;
@@ -24,6 +26,7 @@ namespace marok::gamewindow {
 
 class TMessageDialogController;
 class TTraderInventorySortFilterProxyModel;
+struct TTradableGood;
 
 // The sidebar widget of the goods of the NPC the character trades with: what the NPC sells or
 // buys, the amount the character can trade of the chosen good, its total price and the balance
@@ -155,6 +158,9 @@ private:
     std::unique_ptr<TTraderInventorySortFilterProxyModel> m_pProxy;
     std::unique_ptr<TMessageDialogController> m_pLargeTradeWarning;
     QTimer m_rebuildTimer;
+    // A rebuild's rows and counts, empty between rebuilds but kept for their storage.
+    std::vector<TTradableGood> m_rebuiltGoods;
+    std::vector<std::pair<quint16, quint16>> m_rebuiltSellableCounts;
 };
 
 }  // namespace marok::gamewindow

@@ -11,9 +11,10 @@ namespace marok::gamewindow {
 
 bool TTradableGood::operator==(const TTradableGood& other) const
 {
-    return std::tie(name, price, weight, maximumTradeAmount, appearanceTypeId, liquidType, hookDirection)
-           == std::tie(other.name, other.price, other.weight, other.maximumTradeAmount, other.appearanceTypeId,
-                       other.liquidType, other.hookDirection);
+    // The numbers first: a changed row is told apart without reading both names.
+    return std::tie(price, weight, maximumTradeAmount, appearanceTypeId, liquidType, hookDirection, name)
+           == std::tie(other.price, other.weight, other.maximumTradeAmount, other.appearanceTypeId, other.liquidType,
+                       other.hookDirection, other.name);
 }
 
 QHash<int, QByteArray> TTraderInventoryModel::roleNames() const
@@ -57,7 +58,15 @@ QVariant TTraderInventoryModel::entryData(const TTradableGood& good, int role) c
     }
 }
 
-std::optional<std::size_t> TTraderInventoryModel::changedRowCount(const std::vector<TTradableGood>& rows) const
+QModelIndex TTraderInventoryModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (parent.isValid() || column != 0 || row < 0 || std::size_t(row) >= m_rows.size())
+        return {};
+    return createIndex(row, column);
+}
+
+std::optional<std::size_t> TTraderInventoryModel::markChangedRows(const std::vector<TTradableGood>& rows,
+                                                                  TChangedRows& changed) const
 {
     const bool sameTypes = rows.size() == m_rows.size()
                            && std::equal(rows.begin(), rows.end(), m_rows.begin(),
@@ -66,22 +75,27 @@ std::optional<std::size_t> TTraderInventoryModel::changedRowCount(const std::vec
                                          });
     if (!sameTypes)
         return std::nullopt;
-    std::size_t changed = 0;
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        changed += rows[row] == m_rows[row] ? 0 : 1;
-    return changed;
+    changed.assign(rows.size(), false);
+    std::size_t count = 0;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (!(rows[row] == m_rows[row])) {
+            changed[row] = true;
+            ++count;
+        }
+    }
+    return count;
 }
 
-void TTraderInventoryModel::replaceChangedRows(const std::vector<TTradableGood>& rows)
+void TTraderInventoryModel::replaceChangedRows(const std::vector<TTradableGood>& rows, const TChangedRows& changed)
 {
     std::size_t row = 0;
     while (row < rows.size()) {
-        if (rows[row] == m_rows[row]) {
+        if (!changed[row]) {
             ++row;
             continue;
         }
         const std::size_t first = row;
-        for (; row < rows.size() && !(rows[row] == m_rows[row]); ++row)
+        for (; row < rows.size() && changed[row]; ++row)
             m_rows[row] = rows[row];
         Q_EMIT dataChanged(index(int(first)), index(int(row - 1)));
     }
@@ -113,35 +127,39 @@ bool TTraderInventorySortFilterProxyModel::setNameFilter(const QString& nameFilt
     if (nameFilter == m_nameFilter)
         return false;
     m_nameFilter = nameFilter;
+    m_trimmedNameFilter = nameFilter.trimmed();
     invalidateFilter();
     Q_EMIT filterOrSortingChanged();
     return true;
 }
 
 bool TTraderInventorySortFilterProxyModel::setGoods(const std::vector<TTradableGood>& goods, int direction,
-                                                    TSellableCounts sellableCounts)
+                                                    const TSellableCounts& sellableCounts)
 {
     const bool directionChanged = direction != m_direction;
-    const std::optional<std::size_t> changedRows = m_model.changedRowCount(goods);
+    const std::optional<std::size_t> changedRows = m_model.markChangedRows(goods, m_changedRows);
     const bool rowsChanged = !changedRows || *changedRows > 0;
     m_direction = direction;
-    if (sellableCounts.empty())
-        takeSellableCounts(goods, sellableCounts);
-    if (!directionChanged && !rowsChanged && sellableCounts == m_sellableCounts)
+    const TSellableCounts* pCounts = &sellableCounts;
+    if (sellableCounts.empty()) {
+        takeSellableCounts(goods, m_takenSellableCounts);
+        pCounts = &m_takenSellableCounts;
+    }
+    if (!directionChanged && !rowsChanged && *pCounts == m_sellableCounts)
         return false;
-    m_sellableCounts = std::move(sellableCounts);
+    m_sellableCounts = *pCounts;
     if (rowsChanged)
         Q_EMIT goodsAboutToChange();
-    std::vector<TRowKey> previousKeys = std::move(m_rowKeys);
-    m_rowKeys.clear();
+    m_previousRowKeys.swap(m_rowKeys);
+    const TTraderInventoryModel::TChangedRows* pChanged = changedRows ? &m_changedRows : nullptr;
     if (!directionChanged && changedRows && *changedRows <= FEW_CHANGED_ROWS) {
         // A few rows change in place: each is sorted into its place as it is announced, reading
         // the new rows' keys, which stand at the same source rows.
-        m_rowKeys = rowKeysFor(goods, previousKeys);
+        rowKeysFor(goods, m_previousRowKeys, pChanged, m_rowKeys);
         // A count may move a row whose shown values stayed (both capped at 100); only then can
         // the order be off after the merge.
-        const bool quietKeyChange = hasQuietKeyChange(goods, previousKeys);
-        m_model.replaceChangedRows(goods);
+        const bool quietKeyChange = hasQuietKeyChange(m_previousRowKeys);
+        m_model.replaceChangedRows(goods, m_changedRows);
         if (quietKeyChange && !isSorted())
             invalidate();
     } else {
@@ -149,13 +167,13 @@ bool TTraderInventorySortFilterProxyModel::setGoods(const std::vector<TTradableG
         // they are merged unsorted and sorted once afterwards.
         setDynamicSortFilter(false);
         if (changedRows)
-            m_model.replaceChangedRows(goods);
+            m_model.replaceChangedRows(goods, m_changedRows);
         else
             m_model.setEntries(goods);
-        m_rowKeys = rowKeysFor(m_model.entries(), previousKeys);
+        rowKeysFor(m_model.entries(), m_previousRowKeys, pChanged, m_rowKeys);
         setDynamicSortFilter(true);
     }
-    if (!m_nameFilter.trimmed().isEmpty())
+    if (!m_trimmedNameFilter.isEmpty())
         invalidateFilter();
     if (directionChanged)
         Q_EMIT filterOrSortingChanged();
@@ -174,18 +192,17 @@ int TTraderInventorySortFilterProxyModel::sortField() const
 void TTraderInventorySortFilterProxyModel::onNPCTradeOptionsChanged()
 {
     takeSellableCounts(m_model.entries(), m_sellableCounts);
-    std::vector<TRowKey> previousKeys = std::move(m_rowKeys);
-    m_rowKeys = rowKeysFor(m_model.entries(), previousKeys);
+    m_previousRowKeys.swap(m_rowKeys);
+    rowKeysFor(m_model.entries(), m_previousRowKeys, nullptr, m_rowKeys);
     invalidate();
     Q_EMIT filterOrSortingChanged();
 }
 
 bool TTraderInventorySortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const
 {
-    const QString trimmed = m_nameFilter.trimmed();
-    if (trimmed.isEmpty())
+    if (m_trimmedNameFilter.isEmpty())
         return true;
-    return goodAt(sourceRow).name.contains(trimmed, Qt::CaseInsensitive);
+    return goodAt(sourceRow).name.contains(m_trimmedNameFilter, Qt::CaseInsensitive);
 }
 
 bool TTraderInventorySortFilterProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
@@ -237,23 +254,28 @@ void TTraderInventorySortFilterProxyModel::takeSellableCounts(const std::vector<
         counts.emplace_back(good.appearanceTypeId, m_pStorage->getSellableCount(good.appearanceTypeId));
 }
 
-std::vector<TTraderInventorySortFilterProxyModel::TRowKey>
-TTraderInventorySortFilterProxyModel::rowKeysFor(const std::vector<TTradableGood>& rows,
-                                                 std::vector<TRowKey>& previousKeys) const
+void TTraderInventorySortFilterProxyModel::rowKeysFor(const std::vector<TTradableGood>& rows,
+                                                      std::vector<TRowKey>& previousKeys,
+                                                      const TTraderInventoryModel::TChangedRows* pChanged,
+                                                      std::vector<TRowKey>& keys) const
 {
-    std::vector<TRowKey> keys;
+    keys.clear();
     keys.reserve(rows.size());
     // Both the rows and the previous keys are in ascending type order.
     auto previous = previousKeys.begin();
     auto count = m_sellableCounts.begin();
     bool namesKept = rows.size() == previousKeys.size();
-    for (const TTradableGood& good : rows) {
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const TTradableGood& good = rows[row];
         while (previous != previousKeys.end() && previous->typeId < good.appearanceTypeId)
             ++previous;
         while (count != m_sellableCounts.end() && count->first < good.appearanceTypeId)
             ++count;
         const quint16 sellable = count != m_sellableCounts.end() && count->first == good.appearanceTypeId ? count->second : 0;
-        if (previous != previousKeys.end() && previous->typeId == good.appearanceTypeId && previous->name == good.name) {
+        // A row the merge left alone kept its type, so its previous key stands at the same place.
+        const bool unchanged = pChanged != nullptr && row < pChanged->size() && !(*pChanged)[row];
+        if (previous != previousKeys.end() && previous->typeId == good.appearanceTypeId
+            && (unchanged || previous->name == good.name)) {
             // The names move; the previous count stays for hasQuietKeyChange.
             keys.push_back({good.appearanceTypeId, std::move(previous->name), std::move(previous->lowerCaseName), sellable,
                             previous->nameRank});
@@ -263,7 +285,6 @@ TTraderInventorySortFilterProxyModel::rowKeysFor(const std::vector<TTradableGood
         }
     }
     orderKeys(keys, rows, namesKept);
-    return keys;
 }
 
 void TTraderInventorySortFilterProxyModel::orderKeys(std::vector<TRowKey>& keys, const std::vector<TTradableGood>& rows,
@@ -294,15 +315,14 @@ void TTraderInventorySortFilterProxyModel::orderKeys(std::vector<TRowKey>& keys,
     }
 }
 
-bool TTraderInventorySortFilterProxyModel::hasQuietKeyChange(const std::vector<TTradableGood>& rows,
-                                                             const std::vector<TRowKey>& previousKeys) const
+bool TTraderInventorySortFilterProxyModel::hasQuietKeyChange(const std::vector<TRowKey>& previousKeys) const
 {
     // The rows keep their types here: the keys, the rows and the previous keys stand alike.
-    if (previousKeys.size() != rows.size() || m_rowKeys.size() != rows.size())
+    const std::size_t rows = m_changedRows.size();
+    if (previousKeys.size() != rows || m_rowKeys.size() != rows)
         return true;
-    const std::vector<TTradableGood>& shown = m_model.entries();
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        if (previousKeys[row].sellableCount != m_rowKeys[row].sellableCount && rows[row] == shown[row])
+    for (std::size_t row = 0; row < rows; ++row) {
+        if (previousKeys[row].sellableCount != m_rowKeys[row].sellableCount && !m_changedRows[row])
             return true;
     }
     return false;

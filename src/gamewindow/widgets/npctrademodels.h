@@ -56,12 +56,20 @@ public:
         WEIGHT_ROLE,
     };
 
+    // Per row of `rows`, whether it differs from the shown one.
+    using TChangedRows = std::vector<bool>;
+
     QHash<int, QByteArray> roleNames() const override;
-    // How many rows differ from `rows` when the types are the same, else nothing.
-    std::optional<std::size_t> changedRowCount(const std::vector<TTradableGood>& rows) const;
+    // The rows are one flat list: the sorting proxy asks for an index on every comparison, which
+    // this answers without the base's virtual row and column counts.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
+    // When the types are the same: how many rows differ from `rows`, marked in `changed`. Else
+    // nothing.
+    std::optional<std::size_t> markChangedRows(const std::vector<TTradableGood>& rows, TChangedRows& changed) const;
     // The usual rebuild's shortcut of setEntries, for rows of the same types in the same order:
-    // the changed rows are replaced and announced by one signal per run of neighbouring rows.
-    void replaceChangedRows(const std::vector<TTradableGood>& rows);
+    // the rows marked by markChangedRows are replaced and announced by one signal per run of
+    // neighbouring rows.
+    void replaceChangedRows(const std::vector<TTradableGood>& rows, const TChangedRows& changed);
 
 protected:
     QVariant entryData(const TTradableGood& good, int role) const override;
@@ -99,7 +107,7 @@ public:
     // `sellableCounts` holds the counts the rows were built from, taken from the storage once per
     // type; the amount sort uses them rather than asking again (an empty map: the proxy asks
     // once per type when it sorts by amount). False when the rows were the same.
-    bool setGoods(const std::vector<TTradableGood>& goods, int direction, TSellableCounts sellableCounts);
+    bool setGoods(const std::vector<TTradableGood>& goods, int direction, const TSellableCounts& sellableCounts);
     // The sort field of the current direction.
     int sortField() const;
 
@@ -132,17 +140,19 @@ private:
         quint64 order = 0;
     };
     void takeSellableCounts(const std::vector<TTradableGood>& goods, TSellableCounts& counts) const;
-    // One key per row of `rows`, in their order, for the sort; a row whose name stayed takes its
-    // lower-case name from `previousKeys`.
+    // Fills `keys` with one key per row of `rows`, in their order, for the sort; a row whose name
+    // stayed takes its lower-case name from `previousKeys`. `pChanged`, where the rows keep the
+    // previous keys' types, marks the rows that changed: the others kept their names.
     // The keys come ordered (see orderKeys).
-    std::vector<TRowKey> rowKeysFor(const std::vector<TTradableGood>& rows, std::vector<TRowKey>& previousKeys) const;
+    void rowKeysFor(const std::vector<TTradableGood>& rows, std::vector<TRowKey>& previousKeys,
+                    const TTraderInventoryModel::TChangedRows* pChanged, std::vector<TRowKey>& keys) const;
     // Fills `order` for the sort field; the name ranks are taken again only when a name or the
     // set of types changed.
     void orderKeys(std::vector<TRowKey>& keys, const std::vector<TTradableGood>& rows, bool namesKept) const;
     quint16 sellableCount(quint16 typeId) const;
     // Whether, in a merge that keeps the types, a row's sort key changed while the row itself did
     // not (which announces nothing, so nothing sorts it).
-    bool hasQuietKeyChange(const std::vector<TTradableGood>& rows, const std::vector<TRowKey>& previousKeys) const;
+    bool hasQuietKeyChange(const std::vector<TRowKey>& previousKeys) const;
     // Whether the shown rows already stand in the order of the sort field.
     bool isSorted() const;
     // The stored key of the row, or `fallback` filled for it while the keys are being taken.
@@ -153,11 +163,17 @@ private:
     std::shared_ptr<trade::TNPCTradeStorage> m_pStorage;
     int m_direction = 0;
     QString m_nameFilter;
+    // The filter as rows are matched against it.
+    QString m_trimmedNameFilter;
     TSellableCounts m_sellableCounts;
     // A name rank takes 16 bits; beyond this many rows the comparisons read the rows.
     static constexpr std::size_t MAX_RANKED_ROWS = 0x10000;
     // Per source row, so that a comparison neither searches nor allocates.
     std::vector<TRowKey> m_rowKeys;
+    // Kept between rebuilds for their storage, so that a rebuild of as many rows takes none anew.
+    std::vector<TRowKey> m_previousRowKeys;
+    TTraderInventoryModel::TChangedRows m_changedRows;
+    TSellableCounts m_takenSellableCounts;
 };
 
 }  // namespace marok::gamewindow
