@@ -78,13 +78,17 @@ endif()
 # the same search through a bare sort-filter proxy.
 marok_benchmark(gamewindow_characterinfoitems DEPENDS marok_gamewindow Qt5::Gui)
 # A combat minute with the loot, waste, hunting session and damage input analysers open beside
-# the lists the storages build for them; it runs on the tests' session double over the kit.
+# the lists the storages build for them, their controllers and models once with a stand-in of
+# each view and once with the real views; it runs on the tests' session double over the kit.
 if(MAROK_BUILD_TESTS)
   marok_benchmark(gamewindow_analysers DEPENDS marok_gamewindow marok_game_testsupport marok_cyclopedia
                   marok_appearances marok_assets Qt5::Quick)
   marok_benchmark_uses_asset_kit(bench_gamewindow_analysers)
-  marok_path_definitions(bench_gamewindow_analysers MAROK_CLIENT_TRANSLATION_FILE="${CMAKE_BINARY_DIR}/bin/client.en")
-  add_dependencies(bench_gamewindow_analysers marok_client_translation)
+  target_sources(bench_gamewindow_analysers PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/analyserviewstandin.cpp)
+  marok_path_definitions(bench_gamewindow_analysers MAROK_CLIENT_TRANSLATION_FILE="${CMAKE_BINARY_DIR}/bin/client.en"
+    MAROK_BENCH_BARE_WIDGET_VIEW="${CMAKE_CURRENT_SOURCE_DIR}/analyserbarewidget.qml"
+    MAROK_GRAPHICS_RESOURCES="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/graphics_resources.rcc")
+  add_dependencies(bench_gamewindow_analysers marok_client_translation marok_graphics_resources)
 endif()
 # A busy minute with the impact, progress, loot tracker and party hunt analysers open beside what
 # their storages compute, and the allocations of an experience change the progress throttle

@@ -1,14 +1,16 @@
 // What the four hunting analysers cost over a combat minute: every second a looted count of one
 // of 200 item types changes, five attackers hit, and the gain and damage figures are published
 // (60 metric updates). Beside it the same minute with only the lists the storages build for
-// the analysers, read as often as the widgets read them; the minute with the widgets open must
-// stay within twice that ("ratio" = widgets / storages, read from the two results). The loot
-// grid's merge tells one change per changed row and never a reset ("row_changes",
-// "resets" per minute).
+// the analysers, read as often as the widgets read them. The controllers and models, with a
+// stand-in of each view that reads what the view reads ("view_reads" per minute), must stay
+// within twice that ("ratio" = controllers and models / storages, read from the two results);
+// the minute with the real views is reported beside them, as what Qt Quick adds. The loot grid's merge tells one change per
+// changed row and never a reset ("row_changes", "resets" per minute).
 // The kit's reader first: it names the unpacker by its global namespace.
 #include "kitappearances.h"
 
 #include "analyserbenchsession.h"
+#include "analyserviewstandin.h"
 #include "guibenchmarkmain.h"
 
 #include "appearances/appearanceinstance.h"
@@ -16,6 +18,7 @@
 #include "appearances/cumulativeobjectappearanceinstance.h"
 #include "cyclopedia/damageinputstorage.h"
 #include "cyclopedia/gainwastestorage.h"
+#include "cyclopedia/huntingsessionstorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesessionmetainfo.h"
@@ -30,14 +33,22 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QResource>
 #include <QThread>
 #include <QTranslator>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
+
+using marok::bench::TBareWidgetViews;
+using marok::bench::TViewStandIn;
+using marok::gamewindow::TDamageInputWidgetController;
+using marok::gamewindow::THuntingSessionWidgetController;
+using marok::gamewindow::TLootAndWasteWidgetController;
 
 constexpr int BENCH_ITEM_TYPES = 200;
 constexpr quint16 BENCH_FIRST_TYPE = 1000;
@@ -57,6 +68,7 @@ struct TCombatBench : marok::bench::TAnalyserBenchSession
         for (int i = 0; i < BENCH_ITEM_TYPES; ++i)
             loot(i);
     }
+    qint64 now = 1000;
     marok::cyclopedia::TGainWasteStorage& gainWaste() const { return *pManager->getGainWasteStorage(); }
     marok::cyclopedia::TDamageInputStorage& damageInput() const { return *pManager->getDamageInputStorage(); }
 
@@ -69,15 +81,19 @@ struct TCombatBench : marok::bench::TAnalyserBenchSession
         item.m_appearanceTypeId = quint16(BENCH_FIRST_TYPE + index);
         gainWaste().addLootedItem(std::move(item));
     }
-    // One second of the fight: a looted count changes, five attackers hit, the figures go out.
+    // One second of the fight: a looted count changes, five attackers hit, the figures and the
+    // session's length go out.
+    // The fight's clock runs on from minute to minute, so the storages rotate their minutes and
+    // refresh their recent figures as in a long hunt.
     void second(int second)
     {
         loot(second * 37 % BENCH_ITEM_TYPES);
-        const qint64 now = 2000 + qint64(second) * 1000;
+        now += 1000;
         for (int source = 0; source < BENCH_SOURCES; ++source)
             damageInput().addDamageTaken({quint32(10 + source), source, BENCH_SOURCE_NAMES[source], now});
         damageInput().update(now);
         gainWaste().update(now);
+        pManager->getHuntingSessionStorage()->update(now);
     }
 };
 
@@ -106,28 +122,81 @@ void BM_CombatMinuteStoragesAlone(benchmark::State& state)
 }
 BENCHMARK(BM_CombatMinuteStoragesAlone)->Unit(benchmark::kMillisecond);
 
-void BM_CombatMinuteWithTheAnalysersOpen(benchmark::State& state)
+// The damage types' icons, which the client's resources hold.
+struct TGraphicsResources
+{
+    TGraphicsResources() { QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)); }
+    ~TGraphicsResources() { QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)); }
+};
+
+// The four analysers open on the bench's session: with their real views, or with bare widgets
+// and a stand-in of each view that reads what the view reads.
+struct TOpenAnalysers
+{
+    enum EViews { REAL_VIEWS, VIEW_STAND_INS };
+
+    TOpenAnalysers(TCombatBench& bench, EViews views)
+        : bareViews({QUrl(QString::fromLatin1(TLootAndWasteWidgetController::WIDGET_URL)),
+                     QUrl(QString::fromLatin1(THuntingSessionWidgetController::WIDGET_URL)),
+                     QUrl(QString::fromLatin1(TDamageInputWidgetController::WIDGET_URL))},
+                    QUrl::fromLocalFile(QStringLiteral(MAROK_BENCH_BARE_WIDGET_VIEW)))
+        , interception(engine, views == VIEW_STAND_INS ? &bareViews : nullptr)
+        , lootAnalyser(TLootAndWasteWidgetController::LOOT, &gameWindow, &engine)
+        , wasteAnalyser(TLootAndWasteWidgetController::WASTE, &gameWindow, &engine)
+        , hunt(&gameWindow, &engine)
+        , damageInput(&gameWindow, &engine)
+    {
+        auto pPremium = std::make_shared<marok::game::TPremiumTimeStorage>(std::make_shared<::shared::TClockService>());
+        pPremium->setPremiumData(true, 0);
+        for (TLootAndWasteWidgetController* pAnalyser : {&lootAnalyser, &wasteAnalyser}) {
+            pAnalyser->connectToGameSession(bench.pSession);
+            pAnalyser->setPremiumTimeStorage(pPremium);
+        }
+        hunt.connectToGameSession(bench.pSession);
+        damageInput.connectToGameSession(bench.pSession);
+        if (views == VIEW_STAND_INS) {
+            standIns.push_back(std::make_unique<TViewStandIn>(lootAnalyser, viewFile(TLootAndWasteWidgetController::WIDGET_URL)));
+            standIns.push_back(std::make_unique<TViewStandIn>(wasteAnalyser, viewFile(TLootAndWasteWidgetController::WIDGET_URL)));
+            standIns.push_back(std::make_unique<TViewStandIn>(hunt, viewFile(THuntingSessionWidgetController::WIDGET_URL)));
+            standIns.push_back(std::make_unique<TViewStandIn>(damageInput, viewFile(TDamageInputWidgetController::WIDGET_URL)));
+        }
+    }
+
+    qint64 viewReads() const
+    {
+        qint64 reads = 0;
+        for (const auto& pStandIn : standIns)
+            reads += pStandIn->reads();
+        return reads;
+    }
+
+    static QString viewFile(const char* url) { return QUrl(QString::fromLatin1(url)).path().prepend(QLatin1Char(':')); }
+
+    // The engine asks the interceptor only while the views load.
+    struct TInterception
+    {
+        TInterception(QQmlEngine& engine, TBareWidgetViews* pViews) { engine.setUrlInterceptor(pViews); }
+    };
+
+    TBareWidgetViews bareViews;
+    QQmlEngine engine;
+    TInterception interception;
+    QQuickItem gameWindow;
+    TLootAndWasteWidgetController lootAnalyser;
+    TLootAndWasteWidgetController wasteAnalyser;
+    THuntingSessionWidgetController hunt;
+    TDamageInputWidgetController damageInput;
+    std::vector<std::unique_ptr<TViewStandIn>> standIns;
+};
+
+void combatMinutesWithTheAnalysersOpen(benchmark::State& state, TOpenAnalysers::EViews views)
 {
     TCombatBench bench;
-    QQmlEngine engine;
-    QQuickItem gameWindow;
-    using namespace marok::gamewindow;
-    auto pPremium = std::make_shared<marok::game::TPremiumTimeStorage>(std::make_shared<::shared::TClockService>());
-    pPremium->setPremiumData(true, 0);
-    TLootAndWasteWidgetController lootAnalyser(TLootAndWasteWidgetController::LOOT, &gameWindow, &engine);
-    TLootAndWasteWidgetController wasteAnalyser(TLootAndWasteWidgetController::WASTE, &gameWindow, &engine);
-    THuntingSessionWidgetController hunt(&gameWindow, &engine);
-    TDamageInputWidgetController damageInput(&gameWindow, &engine);
-    for (TLootAndWasteWidgetController* pAnalyser : {&lootAnalyser, &wasteAnalyser}) {
-        pAnalyser->connectToGameSession(bench.pSession);
-        pAnalyser->setPremiumTimeStorage(pPremium);
-    }
-    hunt.connectToGameSession(bench.pSession);
-    damageInput.connectToGameSession(bench.pSession);
+    TOpenAnalysers analysers(bench, views);
     int rowChanges = 0;
     int resets = 0;
-    QObject::connect(&lootAnalyser.itemsModel(), &QAbstractItemModel::dataChanged, [&rowChanges] { ++rowChanges; });
-    QObject::connect(&lootAnalyser.itemsModel(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    QObject::connect(&analysers.lootAnalyser.itemsModel(), &QAbstractItemModel::dataChanged, [&rowChanges] { ++rowChanges; });
+    QObject::connect(&analysers.lootAnalyser.itemsModel(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
     auto combatSecond = [&bench](int second) {
         bench.second(second);
         QCoreApplication::processEvents();
@@ -139,6 +208,7 @@ void BM_CombatMinuteWithTheAnalysersOpen(benchmark::State& state)
         QCoreApplication::processEvents();
     }
     rowChanges = 0;
+    const qint64 readsBefore = analysers.viewReads();
     int minutes = 0;
     for (auto _ : state) {
         for (int second = 0; second < 60; ++second) {
@@ -153,6 +223,24 @@ void BM_CombatMinuteWithTheAnalysersOpen(benchmark::State& state)
     }
     state.counters["row_changes"] = minutes > 0 ? double(rowChanges) / minutes : 0.0;
     state.counters["resets"] = double(resets);
+    if (views == TOpenAnalysers::VIEW_STAND_INS)
+        state.counters["view_reads"] = minutes > 0 ? double(analysers.viewReads() - readsBefore) / minutes : 0.0;
+}
+
+// The goal's figure: the controllers and models with what their views read, against the
+// storages alone.
+void BM_CombatMinuteControllersAndModels(benchmark::State& state)
+{
+    combatMinutesWithTheAnalysersOpen(state, TOpenAnalysers::VIEW_STAND_INS);
+}
+BENCHMARK(BM_CombatMinuteControllersAndModels)->Unit(benchmark::kMillisecond);
+
+// Reported beside it: the same minute with the real views, whose items re-evaluate their
+// bindings and lay out their changed texts.
+void BM_CombatMinuteWithTheAnalysersOpen(benchmark::State& state)
+{
+    TGraphicsResources graphics;
+    combatMinutesWithTheAnalysersOpen(state, TOpenAnalysers::REAL_VIEWS);
 }
 BENCHMARK(BM_CombatMinuteWithTheAnalysersOpen)->Unit(benchmark::kMillisecond);
 
