@@ -3,7 +3,7 @@
 #include "appearances/appearanceinstance.h"
 #include "cyclopedia/analyseritemcount.h"
 
-#include <iterator>
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -23,10 +23,16 @@ TGainWasteItem::TGainWasteItem(QString name,
 
 quint32 TGainWasteItem::getRecentCount() const
 {
-    const auto first = m_countsPerMinute.size() > METRICS_WINDOW
-        ? std::next(m_countsPerMinute.begin(), std::ptrdiff_t(METRICS_WINDOW))
-        : m_countsPerMinute.end();
-    return std::accumulate(first, m_countsPerMinute.end(), quint32(0));
+    // Summed over the buffer's two contiguous parts: its own iterators test for the wrap at every
+    // step, and the analysers ask for every item's count at every change.
+    std::size_t skip = METRICS_WINDOW;
+    quint32 count = 0;
+    for (const auto& [pFirst, size] : {m_countsPerMinute.array_one(), m_countsPerMinute.array_two()}) {
+        const std::size_t skipped = std::min(skip, size);
+        count = std::accumulate(pFirst + skipped, pFirst + size, count);
+        skip -= skipped;
+    }
+    return count;
 }
 
 void TGainWasteItem::addAmount(quint32 amount)

@@ -33,6 +33,7 @@ double hourlyValue(quint32 countInMinute, quint64 price)
 std::vector<TGainWasteItemSummary> summariesOf(const TGainWasteStorage::TItems& items, bool recentOnly)
 {
     std::vector<TGainWasteItemSummary> summaries;
+    summaries.reserve(items.size());
     for (const auto& [type, item] : items) {
         const quint32 count = recentOnly ? item.getRecentCount() : item.m_totalCount;
         if (count > 0)

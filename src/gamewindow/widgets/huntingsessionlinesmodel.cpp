@@ -1,6 +1,30 @@
 #include "gamewindow/widgets/huntingsessionlinesmodel.h"
 
+#include "gamewindow/widgets/huntingsessionsummary.h"
+
 namespace marok::gamewindow {
+
+namespace {
+
+const QString& noName()
+{
+    static const QString NONE;
+    return NONE;
+}
+
+}  // namespace
+
+std::pair<quint32, const QString&> THuntingSessionLine::identifier() const
+{
+    // A looted object keeps its line when its name arrives; the kills have no type.
+    return {type, kind == KILLED_MONSTER ? name : noName()};
+}
+
+QString huntingSessionLineText(const THuntingSessionLine& line)
+{
+    return line.kind == THuntingSessionLine::KILLED_MONSTER ? huntingSessionMonsterLine(line.name, line.count)
+                                                              : huntingSessionItemLine(line.name, line.count);
+}
 
 THuntingSessionLinesModel::THuntingSessionLinesModel(QObject* pParent)
     : TPartialUpdateVectorAbstractListModel(pParent)
@@ -14,26 +38,22 @@ QHash<int, QByteArray> THuntingSessionLinesModel::roleNames() const
     return {{LineRole, "line"}};
 }
 
-void THuntingSessionLinesModel::setLines(const QStringList& keys, const QStringList& lines)
+void THuntingSessionLinesModel::setLines(const std::vector<THuntingSessionLine>& lines)
 {
-    std::vector<THuntingSessionLine> rows;
-    rows.reserve(std::size_t(lines.size()));
-    for (int i = 0; i < lines.size(); ++i)
-        rows.push_back({keys.value(i), lines[i]});
-    setEntries(rows);
+    setEntries(lines);
 }
 
 QStringList THuntingSessionLinesModel::lines() const
 {
     QStringList texts;
     for (const THuntingSessionLine& row : entries())
-        texts.append(row.text);
+        texts.append(huntingSessionLineText(row));
     return texts;
 }
 
 QVariant THuntingSessionLinesModel::entryData(const THuntingSessionLine& entry, int role) const
 {
-    return role == LineRole ? QVariant(entry.text) : QVariant();
+    return role == LineRole ? QVariant(huntingSessionLineText(entry)) : QVariant();
 }
 
 }  // namespace marok::gamewindow

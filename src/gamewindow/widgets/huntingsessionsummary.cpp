@@ -15,14 +15,17 @@ const QString SUMMARY_DATE_TIME_FORMAT = QStringLiteral("yyyy-MM-dd, HH:mm:ss");
 const QString SUMMARY_FILE_TIME_FORMAT = QStringLiteral("yyyy-MM-dd_HHmmss");
 const QString SUMMARY_FALLBACK_FILE_NAME = QStringLiteral("huntingsession_%1.%2");
 
+QString huntingEntryLine(const char* entryTextId, const QString& name, quint32 count)
+{
+    return qtTrId("subentry_prefix").arg(qtTrId(entryTextId).arg(count).arg(name));
+}
+
 QStringList huntingEntryLines(const char* entryTextId, const std::vector<std::pair<QString, quint32>>& entries)
 {
-    const QString entryText = qtTrId(entryTextId);
-    const QString prefix = qtTrId("subentry_prefix");
     QStringList lines;
     lines.reserve(int(entries.size()));
     for (const auto& [name, count] : entries)
-        lines.append(prefix.arg(entryText.arg(count).arg(name)));
+        lines.append(huntingEntryLine(entryTextId, name, count));
     return lines;
 }
 
@@ -91,6 +94,16 @@ QJsonArray huntingNamedCounts(const std::vector<std::pair<QString, quint32>>& en
 }
 
 }  // namespace
+
+QString huntingSessionMonsterLine(const QString& name, quint32 count)
+{
+    return huntingEntryLine("huntinganalyser_monster", name, count);
+}
+
+QString huntingSessionItemLine(const QString& name, quint32 count)
+{
+    return huntingEntryLine("huntinganalyser_item", name, count);
+}
 
 QStringList huntingSessionMonsterLines(const std::vector<std::pair<QString, quint32>>& monsters)
 {

@@ -33,6 +33,8 @@ struct THuntingSessionFigures
 };
 
 // The lines of the widget's kill and loot lists: the entry text put into the sub-entry prefix.
+QString huntingSessionMonsterLine(const QString& name, quint32 count);
+QString huntingSessionItemLine(const QString& name, quint32 count);
 QStringList huntingSessionMonsterLines(const std::vector<std::pair<QString, quint32>>& monsters);
 QStringList huntingSessionItemLines(const std::vector<std::pair<QString, quint32>>& items);
 qint64 huntingSessionBalance(quint64 gain, quint64 waste);

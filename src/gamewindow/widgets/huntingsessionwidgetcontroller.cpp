@@ -288,22 +288,24 @@ QObject* THuntingSessionWidgetController::killedMonstersModel() const
 
 void THuntingSessionWidgetController::refreshLootedItemsModel()
 {
-    QStringList keys;
+    std::vector<THuntingSessionLine> lines;
     if (const auto pGainWaste = gainWaste()) {
-        for (const cyclopedia::TGainWasteItemSummary& item : pGainWaste->getLootedItems())
-            keys.append(QString::number(item.objectType));
+        const std::vector<cyclopedia::TGainWasteItemSummary> items = pGainWaste->getLootedItems();
+        lines.reserve(items.size());
+        for (const cyclopedia::TGainWasteItemSummary& item : items)
+            lines.push_back({THuntingSessionLine::LOOTED_ITEM, item.objectType, item.name, item.count});
     }
-    m_pLootedItemsModel->setLines(keys, lootedItems());
+    m_pLootedItemsModel->setLines(lines);
 }
 
 void THuntingSessionWidgetController::refreshKilledMonstersModel()
 {
-    QStringList keys;
+    std::vector<THuntingSessionLine> lines;
     if (const auto pHunting = huntingSession()) {
-        for (const auto& kill : pHunting->getKilledMonsters())
-            keys.append(kill.first);
+        for (const auto& [name, count] : huntingKillCounts(*pHunting))
+            lines.push_back({THuntingSessionLine::KILLED_MONSTER, 0, name, count});
     }
-    m_pKilledMonstersModel->setLines(keys, killedMonsters());
+    m_pKilledMonstersModel->setLines(lines);
 }
 
 void THuntingSessionWidgetController::requestConfigurationContextMenu()

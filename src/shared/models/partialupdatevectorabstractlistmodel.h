@@ -42,7 +42,10 @@ public:
 
     void setEntries(const std::vector<TRow>& newRows)
     {
-        removeRowsMissingFrom(newRows);
+        // Most refreshes keep every row where it is and change a few values: no identifier has to
+        // be looked up then.
+        if (!sameIdentifiersAs(newRows))
+            removeRowsMissingFrom(newRows);
         // Now every remaining row is in the new vector, in the new vector's relative order, so a
         // walk over the new vector inserts the missing rows in place and compares the rest.
         std::size_t position = 0;
@@ -71,6 +74,14 @@ protected:
 
 private:
     using TIdentifier = std::decay_t<decltype(TIdentifierOf()(std::declval<const TRow&>()))>;
+
+    bool sameIdentifiersAs(const std::vector<TRow>& newRows) const
+    {
+        return std::equal(this->m_rows.begin(), this->m_rows.end(), newRows.begin(), newRows.end(),
+                          [](const TRow& row, const TRow& newRow) {
+                              return TIdentifierEqual()(TIdentifierOf()(row), TIdentifierOf()(newRow));
+                          });
+    }
 
     // Removes every row whose identifier the new vector lacks, and every row that would break the
     // new vector's order (it is inserted again at its new place); the last rows go first, so the

@@ -49,26 +49,50 @@ QLocale englishLocale()
     return QLocale(QLocale::English, QLocale::AnyCountry);
 }
 
+// The English locale's integer: a comma between each three digits and a leading minus. Written
+// here because building the locale for every number cost the analysers more than their lists;
+// the texts test compares both at the edges of every width.
+template <typename TInteger>
+QString englishGroupedInteger(TInteger value)
+{
+    constexpr int CAPACITY = 32;
+    QChar text[CAPACITY];
+    int first = CAPACITY;
+    // The magnitude in unsigned arithmetic, so that the lowest signed value has one too.
+    quint64 magnitude = value < 0 ? quint64(0) - quint64(qint64(value)) : quint64(value);
+    int digits = 0;
+    do {
+        if (digits > 0 && digits % 3 == 0)
+            text[--first] = QLatin1Char(',');
+        text[--first] = QLatin1Char(char('0' + magnitude % 10));
+        magnitude /= 10;
+        ++digits;
+    } while (magnitude != 0);
+    if (value < 0)
+        text[--first] = QLatin1Char('-');
+    return QString(text + first, CAPACITY - first);
+}
+
 }  // namespace
 
 QString formatNumberWithThousandSeparators(quint32 value)
 {
-    return englishLocale().toString(value);
+    return englishGroupedInteger(value);
 }
 
 QString formatNumberWithThousandSeparators(qint32 value)
 {
-    return englishLocale().toString(value);
+    return englishGroupedInteger(value);
 }
 
 QString formatNumberWithThousandSeparators(qint64 value)
 {
-    return englishLocale().toString(value);
+    return englishGroupedInteger(value);
 }
 
 QString formatNumberWithThousandSeparators(quint64 value)
 {
-    return englishLocale().toString(value);
+    return englishGroupedInteger(value);
 }
 
 QString formatNumberWithThousandSeparators(double value, int decimals)

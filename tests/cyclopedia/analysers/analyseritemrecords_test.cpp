@@ -162,6 +162,21 @@ TEST(AnalyserItemRecords, TheRecentCountAddsEveryMinuteAfterTheWindow)
     EXPECT_EQ(item.getRecentCount(), 12u + 100 + 200 + 300);
 }
 
+TEST(AnalyserItemRecords, TheRecentCountOfAWrappedBufferAddsItsNewestSixtyMinutes)
+{
+    // Minute m counts m: the buffer wraps at every length here, and the newest 60 are summed.
+    for (quint32 minutes : {59u, 60u, 61u, 74u, 75u, 90u, 150u}) {
+        SCOPED_TRACE(minutes);
+        TGainWasteItem item("", stack(3031, 12));
+        for (quint32 minute = 1; minute <= minutes; ++minute)
+            item.m_countsPerMinute.push_back(minute);
+        quint32 expected = minutes < 60 ? 12u : 0u;
+        for (quint32 minute = minutes > 59 ? minutes - 59 : 1; minute <= minutes; ++minute)
+            expected += minute;
+        EXPECT_EQ(item.getRecentCount(), expected);
+    }
+}
+
 TEST(AnalyserItemRecords, AGainWasteItemKeepsItsNameLootedOrWasted)
 {
     struct TCase

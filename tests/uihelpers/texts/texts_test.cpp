@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QKeySequence>
+#include <QLocale>
 #include <QStringList>
 #include <QTimeZone>
 #include <QTranslator>
@@ -18,6 +19,7 @@
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -91,6 +93,34 @@ TEST_P(TextHelper, GivesTheExpectedText)
 QString s(const char* text)
 {
     return QString::fromUtf8(text);
+}
+
+// The integers are grouped by hand; the English locale is the reference at the edges of every
+// width, of each sign and of each integer type.
+template <typename TInteger>
+void expectGroupedAsTheEnglishLocale()
+{
+    const QLocale english(QLocale::English, QLocale::AnyCountry);
+    std::vector<TInteger> values{std::numeric_limits<TInteger>::min(), std::numeric_limits<TInteger>::max()};
+    for (quint64 power = 1; power <= quint64(std::numeric_limits<TInteger>::max()) / 10; power *= 10) {
+        for (const quint64 magnitude : {power, power * 10 - 1, power * 10})
+            values.push_back(TInteger(magnitude));
+        if (std::numeric_limits<TInteger>::is_signed) {
+            values.push_back(TInteger(-qint64(power)));
+            values.push_back(TInteger(-qint64(power * 10 - 1)));
+        }
+    }
+    values.push_back(TInteger(0));
+    for (const TInteger value : values)
+        EXPECT_EQ(marok::shared::formatNumberWithThousandSeparators(value), english.toString(value)) << value;
+}
+
+TEST(TextHelperGrouping, IntegersReadAsTheEnglishLocaleWritesThem)
+{
+    expectGroupedAsTheEnglishLocale<quint32>();
+    expectGroupedAsTheEnglishLocale<qint32>();
+    expectGroupedAsTheEnglishLocale<quint64>();
+    expectGroupedAsTheEnglishLocale<qint64>();
 }
 
 INSTANTIATE_TEST_SUITE_P(
