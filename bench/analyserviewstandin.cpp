@@ -51,7 +51,8 @@ TViewStandIn::TViewStandIn(QObject& controller, const QString& viewFile)
             continue;
         std::vector<int>& properties = m_PropertiesBySignal[property.notifySignalIndex()];
         if (properties.empty())
-            connect(&controller, property.notifySignal(), this, metaObject()->method(metaObject()->indexOfSlot("onNotified()")));
+            connect(&controller, property.notifySignal(), this,
+                    metaObject()->method(metaObject()->indexOfSlot("onNotified()")));
         properties.push_back(index);
     }
 }
@@ -76,10 +77,11 @@ void TViewStandIn::watchModel(QAbstractItemModel* pModel)
     m_Models.emplace_back(pModel);
     const QVector<int> roles = allRolesOf(*pModel);
     auto readAll = [this, pModel, roles] { readRows(*pModel, 0, pModel->rowCount() - 1, roles); };
-    connect(pModel, &QAbstractItemModel::dataChanged, this,
-            [this, pModel, roles](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& changed) {
-                readRows(*pModel, topLeft.row(), bottomRight.row(), changed.isEmpty() ? roles : changed);
-            });
+    connect(
+        pModel, &QAbstractItemModel::dataChanged, this,
+        [this, pModel, roles](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& changed) {
+            readRows(*pModel, topLeft.row(), bottomRight.row(), changed.isEmpty() ? roles : changed);
+        });
     connect(pModel, &QAbstractItemModel::rowsInserted, this,
             [this, pModel, roles](const QModelIndex&, int first, int last) { readRows(*pModel, first, last, roles); });
     connect(pModel, &QAbstractItemModel::modelReset, this, readAll);

@@ -103,7 +103,8 @@ void readStorageLists(const TCombatBench& bench, double& graphMaximum)
 {
     benchmark::DoNotOptimize(bench.gainWaste().getRecentLootedItems());
     benchmark::DoNotOptimize(bench.gainWaste().getLootedItems());
-    benchmark::DoNotOptimize(bench.gainWaste().calculateGraphValues(bench.gainWaste().getLootedItemMap(), graphMaximum));
+    benchmark::DoNotOptimize(
+        bench.gainWaste().calculateGraphValues(bench.gainWaste().getLootedItemMap(), graphMaximum));
     benchmark::DoNotOptimize(bench.damageInput().getRecentPerType());
     benchmark::DoNotOptimize(bench.damageInput().getRecentSources());
     benchmark::DoNotOptimize(bench.damageInput().getGraph());
@@ -155,10 +156,14 @@ struct TOpenAnalysers
         hunt.connectToGameSession(bench.pSession);
         damageInput.connectToGameSession(bench.pSession);
         if (views == VIEW_STAND_INS) {
-            standIns.push_back(std::make_unique<TViewStandIn>(lootAnalyser, viewFile(TLootAndWasteWidgetController::WIDGET_URL)));
-            standIns.push_back(std::make_unique<TViewStandIn>(wasteAnalyser, viewFile(TLootAndWasteWidgetController::WIDGET_URL)));
-            standIns.push_back(std::make_unique<TViewStandIn>(hunt, viewFile(THuntingSessionWidgetController::WIDGET_URL)));
-            standIns.push_back(std::make_unique<TViewStandIn>(damageInput, viewFile(TDamageInputWidgetController::WIDGET_URL)));
+            standIns.push_back(
+                std::make_unique<TViewStandIn>(lootAnalyser, viewFile(TLootAndWasteWidgetController::WIDGET_URL)));
+            standIns.push_back(
+                std::make_unique<TViewStandIn>(wasteAnalyser, viewFile(TLootAndWasteWidgetController::WIDGET_URL)));
+            standIns.push_back(
+                std::make_unique<TViewStandIn>(hunt, viewFile(THuntingSessionWidgetController::WIDGET_URL)));
+            standIns.push_back(
+                std::make_unique<TViewStandIn>(damageInput, viewFile(TDamageInputWidgetController::WIDGET_URL)));
         }
     }
 
@@ -195,7 +200,8 @@ void combatMinutesWithTheAnalysersOpen(benchmark::State& state, TOpenAnalysers::
     TOpenAnalysers analysers(bench, views);
     int rowChanges = 0;
     int resets = 0;
-    QObject::connect(&analysers.lootAnalyser.itemsModel(), &QAbstractItemModel::dataChanged, [&rowChanges] { ++rowChanges; });
+    QObject::connect(&analysers.lootAnalyser.itemsModel(), &QAbstractItemModel::dataChanged,
+                     [&rowChanges] { ++rowChanges; });
     QObject::connect(&analysers.lootAnalyser.itemsModel(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
     auto combatSecond = [&bench](int second) {
         bench.second(second);

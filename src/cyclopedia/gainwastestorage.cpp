@@ -76,9 +76,10 @@ QString TGainWasteStorage::getKey() const
 
 QJsonObject TGainWasteStorage::toJson() const
 {
-    return {{GAIN_WASTE_GAIN_GAUGE_VISIBLE, m_gainGaugeVisible},   {GAIN_WASTE_GAIN_GRAPH_VISIBLE, m_gainGraphVisible},
-            {GAIN_WASTE_WASTE_GAUGE_VISIBLE, m_wasteGaugeVisible}, {GAIN_WASTE_WASTE_GRAPH_VISIBLE, m_wasteGraphVisible},
-            {GAIN_WASTE_GAIN_GAUGE_TARGET, m_gainGaugeTarget},     {GAIN_WASTE_WASTE_GAUGE_TARGET, m_wasteGaugeTarget}};
+    return {
+        {GAIN_WASTE_GAIN_GAUGE_VISIBLE, m_gainGaugeVisible},   {GAIN_WASTE_GAIN_GRAPH_VISIBLE, m_gainGraphVisible},
+        {GAIN_WASTE_WASTE_GAUGE_VISIBLE, m_wasteGaugeVisible}, {GAIN_WASTE_WASTE_GRAPH_VISIBLE, m_wasteGraphVisible},
+        {GAIN_WASTE_GAIN_GAUGE_TARGET, m_gainGaugeTarget},     {GAIN_WASTE_WASTE_GAUGE_TARGET, m_wasteGaugeTarget}};
 }
 
 void TGainWasteStorage::fromJson(const QJsonObject& section)
@@ -87,10 +88,10 @@ void TGainWasteStorage::fromJson(const QJsonObject& section)
     m_gainGraphVisible = ::shared::readJsonBool(section, GAIN_WASTE_GAIN_GRAPH_VISIBLE, false);
     m_wasteGaugeVisible = ::shared::readJsonBool(section, GAIN_WASTE_WASTE_GAUGE_VISIBLE, false);
     m_wasteGraphVisible = ::shared::readJsonBool(section, GAIN_WASTE_WASTE_GRAPH_VISIBLE, false);
-    m_gainGaugeTarget =
-        ::shared::readJsonDouble(section, GAIN_WASTE_GAIN_GAUGE_TARGET, 0.0, GAIN_WASTE_MAXIMUM_TARGET, 0.0);
-    m_wasteGaugeTarget =
-        ::shared::readJsonDouble(section, GAIN_WASTE_WASTE_GAUGE_TARGET, 0.0, GAIN_WASTE_MAXIMUM_TARGET, 0.0);
+    m_gainGaugeTarget = ::shared::readJsonDouble(section, GAIN_WASTE_GAIN_GAUGE_TARGET, 0.0, GAIN_WASTE_MAXIMUM_TARGET,
+                                                 0.0);
+    m_wasteGaugeTarget = ::shared::readJsonDouble(section, GAIN_WASTE_WASTE_GAUGE_TARGET, 0.0,
+                                                  GAIN_WASTE_MAXIMUM_TARGET, 0.0);
 }
 
 void TGainWasteStorage::update(const ::shared::TMilliseconds& now)
@@ -260,7 +261,7 @@ void TGainWasteStorage::onObjectInfosChanged()
         Q_EMIT lootedItemsChanged();
 }
 
-template<typename TValue>
+template <typename TValue>
 void TGainWasteStorage::setSetting(TValue& setting, TValue value)
 {
     if (changeAnalyserSetting(setting, value))

@@ -23,7 +23,7 @@ std::pair<quint32, const QString&> THuntingSessionLine::identifier() const
 QString huntingSessionLineText(const THuntingSessionLine& line)
 {
     return line.kind == THuntingSessionLine::KILLED_MONSTER ? huntingSessionMonsterLine(line.name, line.count)
-                                                              : huntingSessionItemLine(line.name, line.count);
+                                                            : huntingSessionItemLine(line.name, line.count);
 }
 
 THuntingSessionLinesModel::THuntingSessionLinesModel(QObject* pParent)

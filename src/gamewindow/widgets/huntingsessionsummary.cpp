@@ -65,13 +65,14 @@ std::vector<THuntingSummaryFigure> huntingSummaryFigures(const THuntingSessionFi
     std::vector<THuntingSummaryFigure> rows;
     rows.push_back({"huntinganalyser_sessionlength", "huntinganalyser_session_length", figures.lengthText});
     if (figures.showBaseXp)
-        rows.push_back({"huntinganalyser_base_xpgain", "huntinganalyser_base_xpgain", huntingPlain(figures.baseExperience)});
+        rows.push_back(
+            {"huntinganalyser_base_xpgain", "huntinganalyser_base_xpgain", huntingPlain(figures.baseExperience)});
     rows.push_back({"huntinganalyser_xpgain", "huntinganalyser_xpgain", huntingPlain(figures.experience)});
     if (figures.showBaseXp)
         rows.push_back({"huntinganalyser_base_xp_per_hour", "huntinganalyser_base_xp_per_hour",
                         huntingPlainPerHour(figures.baseExperiencePerHour)});
-    rows.push_back({"huntinganalyser_xp_per_hour", "huntinganalyser_xp_per_hour",
-                    huntingPlainPerHour(figures.experiencePerHour)});
+    rows.push_back(
+        {"huntinganalyser_xp_per_hour", "huntinganalyser_xp_per_hour", huntingPlainPerHour(figures.experiencePerHour)});
     rows.push_back({"huntinganalyser_gain", "huntinganalyser_gain", huntingPlain(figures.gain)});
     rows.push_back({"huntinganalyser_waste", "huntinganalyser_waste", huntingPlain(figures.waste)});
     rows.push_back({"huntinganalyser_gain_waste_sum", "huntinganalyser_gain_waste_sum",
@@ -130,11 +131,13 @@ qint64 huntingSessionBalance(quint64 gain, quint64 waste)
 QString huntingSessionSummaryText(const THuntingSessionFigures& figures)
 {
     QStringList lines;
-    lines.append(qtTrId("huntinganalyser_session_time").arg(huntingDateTimeText(figures.start), huntingDateTimeText(figures.end)));
+    lines.append(qtTrId("huntinganalyser_session_time")
+                     .arg(huntingDateTimeText(figures.start), huntingDateTimeText(figures.end)));
     for (const THuntingSummaryFigure& figure : huntingSummaryFigures(figures))
         lines.append(huntingLabelled(figure.textLabelId, figure.value));
     lines.append(qtTrId("huntinganalyser_killed_monsters") + QLatin1Char(':'));
-    lines.append(huntingSessionListLines(huntingSessionMonsterLines(figures.killedMonsters), "huntinganalyser_no_kills"));
+    lines.append(
+        huntingSessionListLines(huntingSessionMonsterLines(figures.killedMonsters), "huntinganalyser_no_kills"));
     lines.append(qtTrId("huntinganalyser_looted_items") + QLatin1Char(':'));
     lines.append(huntingSessionListLines(huntingSessionItemLines(figures.lootedItems), "huntinganalyser_no_loot"));
     return lines.join(QLatin1Char('\n'));

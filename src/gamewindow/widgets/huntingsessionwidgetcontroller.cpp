@@ -45,10 +45,10 @@ const char* const THuntingSessionWidgetController::WIDGET_URL = "qrc:/qml/Huntin
 THuntingSessionWidgetController::THuntingSessionWidgetController(QQuickItem* pGameWindowQuickItem,
                                                                  QQmlEngine* pQmlEngine)
     : TContentOptionsWidgetController(
-          QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
-          widgetContentOptionsAccess(&config::TSidebarOptions::huntingSessionAnalyserWidgetOptionsChanged,
-                                     &config::TSidebarOptions::getHuntingSessionAnalyserWidgetOptions,
-                                     &config::TSidebarOptions::setHuntingSessionAnalyserWidgetOptions))
+        QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
+        widgetContentOptionsAccess(&config::TSidebarOptions::huntingSessionAnalyserWidgetOptionsChanged,
+                                   &config::TSidebarOptions::getHuntingSessionAnalyserWidgetOptions,
+                                   &config::TSidebarOptions::setHuntingSessionAnalyserWidgetOptions))
     , m_pLootedItemsModel(std::make_unique<THuntingSessionLinesModel>())
     , m_pKilledMonstersModel(std::make_unique<THuntingSessionLinesModel>())
 {
@@ -101,7 +101,8 @@ void THuntingSessionWidgetController::connectStorages()
     }
     if (const auto pHunting = huntingSession()) {
         using THS = cyclopedia::THuntingSessionStorage;
-        connections.addConnection(connect(pHunting.get(), &THS::sessionLengthChanged, this, &THC::sessionLengthChanged));
+        connections.addConnection(
+            connect(pHunting.get(), &THS::sessionLengthChanged, this, &THC::sessionLengthChanged));
         connections.addConnection(
             connect(pHunting.get(), &THS::killedMonstersChanged, this, &THC::killedMonstersChanged));
         connections.addConnection(connect(pHunting.get(), &THS::configurationChangedFromUserInput, this,
@@ -210,9 +211,9 @@ QString THuntingSessionWidgetController::wasteString() const
 qlonglong THuntingSessionWidgetController::gainWasteSum() const
 {
     const auto pGainWaste = gainWaste();
-    return pGainWaste ? huntingSessionBalance(pGainWaste->getLootMetrics().totalValue,
-                                              pGainWaste->getWasteMetrics().totalValue)
-                      : 0;
+    return pGainWaste
+        ? huntingSessionBalance(pGainWaste->getLootMetrics().totalValue, pGainWaste->getWasteMetrics().totalValue)
+        : 0;
 }
 
 QString THuntingSessionWidgetController::gainWasteSumString() const
@@ -401,7 +402,8 @@ namespace {
 
 gameactions::TSavedFileConfirmation huntingSavedConfirmation(const QString& path)
 {
-    return {qtTrId("huntinganalyser_session_saved").arg(path), chat::getChatChannelColor(chat::EChatmessageMode::STATUS)};
+    return {qtTrId("huntinganalyser_session_saved").arg(path),
+            chat::getChatChannelColor(chat::EChatmessageMode::STATUS)};
 }
 
 }  // namespace
@@ -427,8 +429,8 @@ void THuntingSessionWidgetController::saveSummaryAsJson()
         qCInfo(lcHuntingSession) << "The hunting session is not saved: no session or no file system";
         return;
     }
-    auto pSave =
-        std::make_shared<gameactions::TGameActionSaveJsonDocumentToFile>(huntingSessionSummaryJson(*figures), path);
+    auto pSave = std::make_shared<gameactions::TGameActionSaveJsonDocumentToFile>(huntingSessionSummaryJson(*figures),
+                                                                                  path);
     pSave->setConfirmation(huntingSavedConfirmation(path));
     Q_EMIT publishGameAction(pSave);
 }

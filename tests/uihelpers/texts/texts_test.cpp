@@ -1,5 +1,5 @@
-#include "shared/text/numbertext.h"
 #include "main/scopedtimezone.h"
+#include "shared/text/numbertext.h"
 #include "uihelpers/texts.h"
 
 #include "main/casenames.h"
@@ -269,7 +269,6 @@ TEST(ChartMaximum, GrowsOrShrinksOnlyOutsideItsBand)
     EXPECT_DOUBLE_EQ(adjustChartMaximum(0, 0.5), 1);
     EXPECT_DOUBLE_EQ(adjustChartMaximum(100, 101), 122);
 }
-
 
 TEST(LocalDates, FollowTheMachineTimeZone)
 {
