@@ -4,6 +4,7 @@
 #include "skillwheeltestsupport.h"
 
 #include "gamewindow/skillwheel/skillwheelperktexts.h"
+#include "gamewindow/skillwheel/skillwheeltally.h"
 #include "gamewindow/skillwheel/skillwheelviewdata.h"
 #include "main/casenames.h"
 
@@ -258,6 +259,46 @@ TEST_F(SkillWheelTexts, tileInformationOfAnAugmentationWithoutFullTiles)
     EXPECT_EQ(TTextIds::read(quarter.largePerkHover()),
               QStringLiteral("skill_wheel_dialog_unlock_large_perk_info(250,500,1000)<br><br>"
                              "skill_wheel_dialog_unlock_large_perk_extra_damage_healing_info(4,9,20)"));
+}
+
+// The one pass the dialog counts a wheel with agrees with the grid library's own answers, for
+// every vocation, and follows a change of vocation on the same tally.
+TEST_F(SkillWheelTexts, tallyAgreesWithTheGridLibrary)
+{
+    TSkillWheelTally tally;
+    for (int vocation = 0; vocation < 4; ++vocation) {
+        auto scenario = wheelOf(vocation, {{14, 50}, {13, 75}, {12, 40}});
+        auto full = wheelOf(vocation, {});
+        for (int tile = 0; tile < skillwheel::TILE_COUNT; ++tile)
+            full.allocation.points[static_cast<std::size_t>(tile)] = skillwheel::defaultGridConfiguration.getMaximumPoints(tile);
+        full.allocation.points[0] = 199;
+        auto quarters = wheelOf(vocation, {});
+        skillwheeltest::spendOnQuarter(quarters, 1, 600);
+        skillwheeltest::spendOnQuarter(quarters, 2, 250);
+        for (const auto* pWheel : {&scenario, &full, &quarters}) {
+            tally.count(*pWheel);
+            const skillwheel::TGridConfiguration& grid = *pWheel->configuration;
+            EXPECT_EQ(tally.vocation(), vocation);
+            for (int kind = -1; kind <= TSkillWheelTally::SMALL_PERK_COUNT; ++kind) {
+                EXPECT_EQ(tally.pointsOfSmallPerk(kind), kind >= 0 ? pWheel->getPointsOfStatKind(kind) : 0)
+                    << vocation << " kind " << kind;
+            }
+            for (int perk = -1; perk <= 40; ++perk)
+                EXPECT_EQ(tally.fullTilesOf(perk), pWheel->countFullTilesOfType(perk)) << vocation << " perk " << perk;
+            for (int quarter = 0; quarter < skillwheel::QUADRANT_COUNT; ++quarter) {
+                EXPECT_EQ(tally.quarterPoints(quarter), pWheel->getQuadrantPoints(quarter)) << quarter;
+                EXPECT_EQ(tally.quarterLevel(quarter), grid.getLargePerkStage(pWheel->getQuadrantPoints(quarter)));
+                EXPECT_EQ(tally.largePerk(quarter), grid.getLargePerk(quarter, vocation));
+            }
+            for (int tile = 0; tile < skillwheel::TILE_COUNT; ++tile) {
+                EXPECT_EQ(tally.mediumPerk(tile), grid.getPerk(tile, vocation)) << tile;
+                EXPECT_EQ(tally.smallPerk(tile), grid.getStatKind(tile, vocation)) << tile;
+                EXPECT_EQ(tally.maximumPoints(tile), grid.getMaximumPoints(tile)) << tile;
+            }
+        }
+    }
+    EXPECT_THROW(tally.tilePoints(36), std::out_of_range);
+    EXPECT_THROW(tally.quarterPoints(-1), std::out_of_range);
 }
 
 TEST_F(SkillWheelTexts, perkInfoModelKeepsRowsThatStay)
