@@ -1,7 +1,8 @@
 #pragma once
 
 // The analysers' benchmarks run on the tests' session double with the client's English texts and
-// a character whose configuration is loaded; MAROK_CLIENT_TRANSLATION_FILE names the texts.
+// a character whose configuration is loaded; MAROK_CLIENT_TRANSLATION_FILE names the texts. A
+// benchmark whose storages make instances of object types (tracked items) passes the appearances.
 #include "gamewindowqml.h"
 
 #include "game/characterconfigurationmanager.h"
@@ -12,14 +13,17 @@
 #include <QTranslator>
 
 #include <memory>
+#include <utility>
 
 namespace marok::bench {
 
 struct TAnalyserBenchSession
 {
-    TAnalyserBenchSession()
+    explicit TAnalyserBenchSession(std::shared_ptr<marok::appearances::TAppearancesManager> pAppearances = nullptr)
     {
         initGameWindowQmlOnce();
+        if (pAppearances)
+            services.useAppearances(std::move(pAppearances));
         if (translator.load(QStringLiteral(MAROK_CLIENT_TRANSLATION_FILE)))
             QCoreApplication::installTranslator(&translator);
         pSession = std::make_shared<marok::test::TGameSessionDouble>(services);

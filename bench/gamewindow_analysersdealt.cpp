@@ -37,6 +37,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -47,16 +49,22 @@ constexpr quint16 BENCH_FIRST_TRACKED_TYPE = 140;
 constexpr int BENCH_PARTY_MEMBERS = 10;
 constexpr qint64 BENCH_START = 1714564800000;
 
-// A premium character on the tests' session double, with five tracked kit items.
+// A premium character on the tests' session double, with five tracked kit items: the tracking
+// storage knows an item type only from the kit's appearances.
 struct TBusyBench : marok::bench::TAnalyserBenchSession
 {
     TBusyBench()
+        : TAnalyserBenchSession(marok::bench::kitAppearancesManager())
     {
         pPremium = std::make_shared<marok::game::TPremiumTimeStorage>(services.pClock);
         pPremium->setPremiumData(true, 0);
         tracking().setPremiumTimeStorage(pPremium);
         for (int i = 0; i < BENCH_TRACKED_TYPES; ++i)
             tracking().addTrackedItem(quint16(BENCH_FIRST_TRACKED_TYPE + i), false, false);
+        if (tracking().getTrackedItems().size() != std::size_t(BENCH_TRACKED_TYPES)) {
+            std::fprintf(stderr, "the kit lacks the tracked item types\n");
+            std::abort();
+        }
         for (int i = 0; i < BENCH_PARTY_MEMBERS; ++i)
             names.insert(quint32(100 + i), QStringLiteral("Member %1").arg(i));
         services.pClock->setMilliseconds(BENCH_START);
@@ -102,8 +110,12 @@ struct TBusyBench : marok::bench::TAnalyserBenchSession
         }
         impact().addDamage(300, 1, start);
         impact().addHealing(120, start);
-        impact().update(start + 500);
         drop(second, start);
+        // What the client's frames do in the second: the rates move on and drops older than the
+        // tracker's minute leave its list, which the storage's timer reports.
+        impact().update(start + 500);
+        tracking().update(start + 500);
+        tracking().onUpdateSignalTimerExpired();
         if (second % 6 == 0)
             partyMessage(second / 6);
     }
