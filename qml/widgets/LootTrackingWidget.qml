@@ -139,9 +139,10 @@ MarokSidebarWidget {
                         }
                     }
                     Repeater {
-                        model: itemColumn.item.lootDrops
+                        // The rows of the drops that stay are kept: a new drop adds one row.
+                        model: itemColumn.item.lootDropsModel
                         delegate: Item {
-                            readonly property var drop: modelData
+                            readonly property var drop: model.drop
                             objectName: "lootTrackerDrop" + index
                             width: itemColumn.width
                             height: 30

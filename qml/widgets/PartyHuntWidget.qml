@@ -125,10 +125,12 @@ MarokSidebarWidget {
                         showsCoin: true
                         ToolTip.visible: balanceHover.hovered
                         ToolTip.delay: MarokStyle.tooltipDelay
-                        ToolTip.text: qsTrId("partyhunt_balance_tooltip") + "\n"
-                                      + qsTrId("partyhunt_balance_details_tooltip")
-                                        .arg(TextHelper.formatNumberWithThousandSeparators(model.gain))
-                                        .arg(TextHelper.formatNumberWithThousandSeparators(model.waste))
+                        // Written only while hovered: every message of the server changes the figures.
+                        ToolTip.text: !balanceHover.hovered ? ""
+                                      : qsTrId("partyhunt_balance_tooltip") + "\n"
+                                        + qsTrId("partyhunt_balance_details_tooltip")
+                                          .arg(TextHelper.formatNumberWithThousandSeparators(model.gain))
+                                          .arg(TextHelper.formatNumberWithThousandSeparators(model.waste))
                         HoverHandler { id: balanceHover }
                     }
                     AnalyserValueRow {

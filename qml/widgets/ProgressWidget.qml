@@ -52,13 +52,14 @@ MarokSidebarWidget {
                 objectName: "progressBaseXpGain"
                 visible: analyser.controller !== null && analyser.controller.showBaseXp
                 label: qsTrId("progress_base_xp_gain")
-                value: analyser.controller ? analyser.controller.baseAccumulatedXpString : ""
+                // A hidden line follows no figures.
+                value: visible ? analyser.controller.baseAccumulatedXpString : ""
             }
             AnalyserValueRow {
                 objectName: "progressBaseXpPerHour"
                 visible: analyser.controller !== null && analyser.controller.showBaseXp
                 label: qsTrId("progress_base_xp_per_hour_short")
-                value: analyser.controller ? analyser.controller.baseXpPerHourString : ""
+                value: visible ? analyser.controller.baseXpPerHourString : ""
             }
             AnalyserValueRow {
                 objectName: "progressXpGain"

@@ -109,6 +109,7 @@ void TItemTrackingStorage::update(const ::shared::TMilliseconds& now)
         return;
     m_recentLootDrops.removeExpired(now);
     const auto& remaining = m_recentLootDrops.getDrops();
+    const auto trackedBefore = m_trackedItems.size();
     m_trackedItems.erase(std::remove_if(m_trackedItems.begin(), m_trackedItems.end(),
                                         [&remaining](const TTrackedItem& item) {
                                             return item.m_automatic
@@ -119,7 +120,10 @@ void TItemTrackingStorage::update(const ::shared::TMilliseconds& now)
                                                                 });
                                         }),
                          m_trackedItems.end());
-    m_configurationChangedPending = true;
+    // Only an automatic entry that went changes the entries; an expired drop alone would make the
+    // loot tracker rebuild every row for nothing.
+    if (m_trackedItems.size() != trackedBefore)
+        m_configurationChangedPending = true;
     // The lists shown change as well.
     m_recentDropsChangedPending = true;
     startSignalTimer();

@@ -35,6 +35,30 @@ QVariant TPartyHuntMembersListModel::entryData(const cyclopedia::TPartyMemberDat
     }
 }
 
+void TPartyHuntMembersListModel::setMembers(const std::vector<cyclopedia::TPartyMemberData>& members)
+{
+    setEntries(members, [](const cyclopedia::TPartyMemberData& before, const cyclopedia::TPartyMemberData& after) {
+        QVector<int> roles;
+        if (before.characterId != after.characterId)
+            roles << CHARACTER_ID_ROLE << IS_LEADER_ROLE;
+        if (before.name != after.name)
+            roles << NAME_ROLE;
+        if (before.inParty != after.inParty)
+            roles << IS_IN_PARTY_ROLE;
+        if (before.gain != after.gain)
+            roles << GAIN_ROLE;
+        if (before.waste != after.waste)
+            roles << WASTE_ROLE;
+        if (before.balance != after.balance)
+            roles << BALANCE_ROLE;
+        if (before.damage != after.damage)
+            roles << DAMAGE_ROLE;
+        if (before.healing != after.healing)
+            roles << HEALING_ROLE;
+        return roles;
+    });
+}
+
 void TPartyHuntMembersListModel::setLeaderId(quint32 leaderId)
 {
     if (leaderId == m_LeaderId)
@@ -47,6 +71,9 @@ void TPartyHuntMembersListModel::setLeaderId(quint32 leaderId)
 TPartyHuntMembersListModelSortFilterProxy::TPartyHuntMembersListModelSortFilterProxy()
 {
     setSourceModel(&m_Members);
+    // Rows are sorted by name alone: changed figures need no new order.
+    setSortRole(TPartyHuntMembersListModel::NAME_ROLE);
+    setFilterRole(TPartyHuntMembersListModel::NAME_ROLE);
     setDynamicSortFilter(true);
     sort(0, Qt::AscendingOrder);
 }

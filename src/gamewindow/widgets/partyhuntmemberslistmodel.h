@@ -24,6 +24,9 @@ public:
     };
 
     QHash<int, QByteArray> roleNames() const override;
+    // Each message of the server names every member again: a row is reported only with the
+    // figures that changed, so that the view redraws only those.
+    void setMembers(const std::vector<cyclopedia::TPartyMemberData>& members);
     // A new leader changes only the rows' leader flag.
     void setLeaderId(quint32 leaderId);
     quint32 leaderId() const { return m_LeaderId; }

@@ -181,7 +181,7 @@ QVariant TPartyHuntWidgetController::partyMemberModel() const
 void TPartyHuntWidgetController::onPartyHuntDataChanged()
 {
     const auto pStorage = storage();
-    m_pMembers->members().setEntries(pStorage ? pStorage->getPartyMembers() : std::vector<cyclopedia::TPartyMemberData>());
+    m_pMembers->members().setMembers(pStorage ? pStorage->getPartyMembers() : std::vector<cyclopedia::TPartyMemberData>());
 }
 
 void TPartyHuntWidgetController::onPartyLeaderIDChanged()

@@ -63,6 +63,71 @@ bool TQmlDroppedLoot::creatureSecondAddOn() const
     return TOutfitValues::getQmlSecondAddOn(m_pCreatureOutfit);
 }
 
+int TQmlDroppedLootListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_Objects.size();
+}
+
+QVariant TQmlDroppedLootListModel::data(const QModelIndex& index, int role) const
+{
+    if (role != DROP_ROLE || !index.isValid() || index.row() >= m_Objects.size())
+        return {};
+    return QVariant::fromValue(m_Objects.at(index.row()));
+}
+
+QHash<int, QByteArray> TQmlDroppedLootListModel::roleNames() const
+{
+    return {{DROP_ROLE, "drop"}};
+}
+
+void TQmlDroppedLootListModel::removeRow(int row, QList<QObject*>& gone)
+{
+    beginRemoveRows(QModelIndex(), row, row);
+    m_Keys.erase(m_Keys.begin() + row);
+    gone.append(m_Objects.takeAt(row));
+    endRemoveRows();
+}
+
+bool TQmlDroppedLootListModel::setDrops(const std::vector<cyclopedia::TDroppedLoot>& drops, QList<QObject*>& gone)
+{
+    std::vector<TDropKey> keys;
+    keys.reserve(drops.size());
+    for (const cyclopedia::TDroppedLoot& drop : drops)
+        keys.emplace_back(drop.m_killId, drop.m_dropTime, drop.m_count, drop.m_monsterName);
+    if (keys == m_Keys)
+        return false;
+    // The rows that stay are those whose drop is still listed, in the new order; the new drops
+    // come newest first and the old ones leave at the end, so this keeps nearly every row.
+    std::size_t next = 0;
+    for (int row = 0; row < int(m_Keys.size());) {
+        const auto found = std::find(keys.begin() + std::ptrdiff_t(next), keys.end(), m_Keys[std::size_t(row)]);
+        if (found == keys.end()) {
+            removeRow(row, gone);
+            continue;
+        }
+        next = std::size_t(found - keys.begin()) + 1;
+        ++row;
+    }
+    for (std::size_t position = 0; position < keys.size(); ++position) {
+        const int row = int(position);
+        if (position < m_Keys.size() && m_Keys[position] == keys[position])
+            continue;
+        beginInsertRows(QModelIndex(), row, row);
+        m_Keys.insert(m_Keys.begin() + std::ptrdiff_t(position), keys[position]);
+        m_Objects.insert(row, new TQmlDroppedLoot(drops[position]));
+        endInsertRows();
+    }
+    return true;
+}
+
+void TQmlDroppedLootListModel::clear(QList<QObject*>& gone)
+{
+    beginResetModel();
+    m_Keys.clear();
+    gone.append(std::exchange(m_Objects, {}));
+    endResetModel();
+}
+
 TQmlTrackedItem::TQmlTrackedItem(const cyclopedia::TTrackedItem& item)
     : m_ObjectType(item.m_appearanceTypeId)
     , m_ItemName(item.m_pAppearanceInstance ? appearances::getObjectTypeDisplayName(*item.m_pAppearanceInstance)
@@ -74,7 +139,8 @@ TQmlTrackedItem::TQmlTrackedItem(const cyclopedia::TTrackedItem& item)
 
 TQmlTrackedItem::~TQmlTrackedItem()
 {
-    const QList<QObject*> drops = std::exchange(m_LootDrops, {});
+    QList<QObject*> drops;
+    m_LootDrops.clear(drops);
     Q_EMIT lootDropsChanged();
     qDeleteAll(drops);
 }
@@ -107,18 +173,11 @@ void TQmlTrackedItem::setItemValue(quint64 value)
 
 void TQmlTrackedItem::setLootDrops(const std::vector<cyclopedia::TDroppedLoot>& drops)
 {
-    std::vector<std::tuple<QUuid, quint32, quint32, QString>> keys;
-    keys.reserve(drops.size());
-    for (const cyclopedia::TDroppedLoot& drop : drops)
-        keys.emplace_back(drop.m_killId, drop.m_dropTime, drop.m_count, drop.m_monsterName);
-    if (keys == m_DropKeys)
+    QList<QObject*> gone;
+    if (!m_LootDrops.setDrops(drops, gone))
         return;
-    m_DropKeys = std::move(keys);
-    QList<QObject*> replacement;
-    replacement.reserve(int(drops.size()));
-    for (const cyclopedia::TDroppedLoot& drop : drops)
-        replacement.append(new TQmlDroppedLoot(drop));
-    replaceQmlObjectList(m_LootDrops, std::move(replacement), [this] { Q_EMIT lootDropsChanged(); });
+    Q_EMIT lootDropsChanged();
+    deleteQmlObjectsLater(gone);
 }
 
 }  // namespace marok::gamewindow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractListModel>
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -58,6 +59,38 @@ private:
     std::shared_ptr<appearances::TAppearanceInstance> m_pCreatureOutfit;
 };
 
+// The recent drops of one tracked item as rows of its view, newest first, each row its drop
+// object (role "drop"). A change keeps the objects of the drops that stay, so that the view adds
+// and removes only the rows of the drops that came and went; the item that holds the model owns
+// the objects.
+class TQmlDroppedLootListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum ERole { DROP_ROLE = Qt::UserRole + 1 };
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    const QList<QObject*>& objects() const { return m_Objects; }
+    // Makes the rows those of `drops`; the objects of the rows that went are moved to `gone`.
+    // False when the drops are those shown.
+    bool setDrops(const std::vector<cyclopedia::TDroppedLoot>& drops, QList<QObject*>& gone);
+    // Empties the list; its objects are moved to `gone`.
+    void clear(QList<QObject*>& gone);
+
+private:
+    // What tells the shown drops apart: each drop's kill, time, count and monster.
+    using TDropKey = std::tuple<QUuid, quint32, quint32, QString>;
+
+    void removeRow(int row, QList<QObject*>& gone);
+
+    std::vector<TDropKey> m_Keys;
+    QList<QObject*> m_Objects;
+};
+
 // One tracked item type in the loot tracker: its name and value, its drops since tracking began,
 // and its recent drops, newest first. It owns its drop objects; QML must not keep them across
 // lootDropsChanged.
@@ -72,6 +105,8 @@ class TQmlTrackedItem : public QObject
     Q_PROPERTY(int dropCount READ dropCount NOTIFY dropCountChanged FINAL)
     Q_PROPERTY(QString dropCountString READ dropCountString NOTIFY dropCountChanged FINAL)
     Q_PROPERTY(QList<QObject*> lootDrops READ lootDrops NOTIFY lootDropsChanged FINAL)
+    // The same drops as rows: a view of them keeps the rows of the drops that stay.
+    Q_PROPERTY(QObject* lootDropsModel READ lootDropsModel CONSTANT FINAL)
 
 public:
     explicit TQmlTrackedItem(const cyclopedia::TTrackedItem& item);
@@ -85,13 +120,14 @@ public:
     QString itemValueString() const;
     int dropCount() const { return m_DropCount; }
     QString dropCountString() const;
-    QList<QObject*> lootDrops() const { return m_LootDrops; }
+    QList<QObject*> lootDrops() const { return m_LootDrops.objects(); }
+    QObject* lootDropsModel() const { return const_cast<TQmlDroppedLootListModel*>(&m_LootDrops); }
 
     void setDropCount(int count);
     void setItemValue(quint64 value);
-    // Replaces the drop objects when the drops differ: the new ones are told first, the old ones
-    // go after. Unchanged drops keep their objects, so that a drop of another item redraws no row
-    // of this one.
+    // Takes the drops when they differ from those shown: the new objects are told first, the
+    // objects of the drops that went go after. Drops that stay keep their objects, so that a new
+    // drop adds one row to the view and a drop of another item changes no row of this one.
     void setLootDrops(const std::vector<cyclopedia::TDroppedLoot>& drops);
 
 Q_SIGNALS:
@@ -105,9 +141,7 @@ private:
     quint64 m_ItemValue = 0;
     int m_DropCount = 0;
     QString m_TrackingStartTime;
-    QList<QObject*> m_LootDrops;
-    // What tells the shown drops apart: each drop's kill, time, count and monster.
-    std::vector<std::tuple<QUuid, quint32, quint32, QString>> m_DropKeys;
+    TQmlDroppedLootListModel m_LootDrops;
 };
 
 }  // namespace marok::gamewindow

@@ -2,7 +2,10 @@
 
 #include "shared/models/vectorrowslistmodel.h"
 
+#include <QVector>
+
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace shared {
@@ -35,6 +38,33 @@ public:
         std::copy(newRows.begin(), newRows.begin() + sharedCount, this->m_rows.begin());
         if (sharedCount > 0)
             Q_EMIT this->dataChanged(this->index(0), this->index(sharedCount - 1));
+    }
+
+    // As setEntries, but a row both vectors share is reported only when it changed, and only with
+    // the roles `changedRoles(oldRow, newRow)` names (none: unchanged), so that a view re-reads
+    // only the values that changed.
+    template <typename TChangedRoles>
+    void setEntries(const std::vector<TRow>& newRows, TChangedRoles changedRoles)
+    {
+        const std::size_t sharedCount = std::min(this->m_rows.size(), newRows.size());
+        for (std::size_t i = 0; i < sharedCount; ++i) {
+            const QVector<int> roles = changedRoles(this->m_rows[i], newRows[i]);
+            if (roles.isEmpty())
+                continue;
+            this->m_rows[i] = newRows[i];
+            const int row = static_cast<int>(i);
+            Q_EMIT this->dataChanged(this->index(row), this->index(row), roles);
+        }
+        if (newRows.size() < this->m_rows.size()) {
+            this->beginRemoveRows(QModelIndex(), static_cast<int>(newRows.size()), this->rowCount() - 1);
+            this->m_rows.resize(newRows.size());
+            this->endRemoveRows();
+        } else if (newRows.size() > this->m_rows.size()) {
+            this->beginInsertRows(QModelIndex(), this->rowCount(), static_cast<int>(newRows.size()) - 1);
+            this->m_rows.insert(this->m_rows.end(), newRows.begin() + static_cast<std::ptrdiff_t>(sharedCount),
+                                newRows.end());
+            this->endInsertRows();
+        }
     }
 };
 

@@ -167,6 +167,30 @@ TEST(ItemTrackingStorage, AutomaticTrackingTakesValuableTypesButNotGoldOrPlatinu
     EXPECT_TRUE(tracker.storage.getRecentLootDrops().empty());
 }
 
+// An expired drop changes the recent lists; the entries change only when an automatic one goes
+// with it, so that views rebuild their rows only then.
+TEST(ItemTrackingStorage, AnExpiredDropChangesTheEntriesOnlyWhenAnAutomaticEntryGoes)
+{
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "automatic entry" : "manual entry");
+        TTracker tracker;
+        tracker.kit.setPremium(true);
+        ASSERT_TRUE(tracker.storage.addTrackedItem(BEAST_PELT, automatic, false));
+        tracker.storage.processLootDrops(tracker.kill(QStringLiteral("Grey Rat"), {{BEAST_PELT, 5}}));
+        tracker.storage.onUpdateSignalTimerExpired();
+        QSignalSpy listChanged(&tracker.storage, &TItemTrackingStorage::recentLootDropAddedOrRemoved);
+        QSignalSpy entriesChanged(&tracker.storage, &TItemTrackingStorage::configurationChangedFromUserInput);
+
+        tracker.storage.update(KILL_TIME + 60001);
+        tracker.storage.onUpdateSignalTimerExpired();
+
+        EXPECT_TRUE(tracker.storage.getRecentLootDrops().empty());
+        EXPECT_EQ(listChanged.count(), 1);
+        EXPECT_EQ(entriesChanged.count(), automatic ? 1 : 0);
+        EXPECT_EQ(tracker.storage.getTrackedItems().size(), automatic ? 0u : 1u);
+    }
+}
+
 TEST(ItemTrackingStorage, WithoutMarketPricesDropsWaitAndAreThenProcessedKillByKill)
 {
     TTracker tracker;

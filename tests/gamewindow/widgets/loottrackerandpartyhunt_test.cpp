@@ -24,6 +24,8 @@
 #include <QSignalSpy>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace marok::gamewindow::test {
 
 namespace loottrackerandpartyhunt_test {
@@ -128,6 +130,42 @@ TEST_F(LootTrackerTest, ShowsTheDropsNewestFirstWithLocalTimesAndFlashesOnEveryT
     drop(147, 0, "Grey Rat", SECOND_DROP);
     EXPECT_EQ(tracker.getWidgetQuickItem()->property("flashCount").toInt(), 3);
     EXPECT_EQ(tracker.trackedItems().size(), 5);
+}
+
+// A hunt drops many times a minute: a new drop adds its row and an expired one takes its row
+// away, while the rows of the drops that stay are kept with their objects.
+TEST_F(LootTrackerTest, ANewDropAddsItsRowAndKeepsTheRowsOfTheDropsThatStay)
+{
+    auto& tracker = open<TLootTrackingWidgetController>(WIDGET_LOOT_TRACKER);
+    track({BEAST_PELT});
+    QSignalSpy dropsChanged(&tracking(), &cyclopedia::TItemTrackingStorage::recentLootDropAddedOrRemoved);
+    auto peltRow = [&tracker] {
+        return findItem(tracker.getWidgetQuickItem(), QStringLiteral("lootTrackerItem%1").arg(BEAST_PELT));
+    };
+    drop(BEAST_PELT, 3, "Grey Rat", FIRST_DROP);
+    ASSERT_TRUE(dropsChanged.wait());
+    QObject* pFirstDrop = row(tracker, 0).lootDrops().value(0);
+    QQuickItem* pFirstDropRow = findItem(peltRow(), QStringLiteral("lootTrackerDrop0"));
+    ASSERT_NE(pFirstDrop, nullptr);
+    ASSERT_NE(pFirstDropRow, nullptr);
+
+    drop(BEAST_PELT, 5, "Wild Boar", SECOND_DROP);
+    ASSERT_TRUE(dropsChanged.wait());
+    ASSERT_EQ(row(tracker, 0).lootDrops().size(), 2);
+    EXPECT_EQ(row(tracker, 0).lootDrops().at(1), pFirstDrop);
+    EXPECT_EQ(findItem(peltRow(), QStringLiteral("lootTrackerDrop1")), pFirstDropRow);
+    QQuickItem* pNewest = findItem(peltRow(), QStringLiteral("lootTrackerDrop0"));
+    ASSERT_NE(pNewest, nullptr);
+    EXPECT_LT(pNewest->y(), pFirstDropRow->y()) << "the newest drop is drawn on top";
+    EXPECT_EQ(findItem(pNewest, QStringLiteral("lootTrackerDropMonster"))->property("text").toString(),
+              englishText("loottracker_monster_loot").arg("Wild Boar") + " (5)");
+
+    // The drops' minute is over: their rows go, the item's row stays.
+    tracking().update(1000 + cyclopedia::TDroppedLoot::LISTED_MILLISECONDS + 1);
+    ASSERT_TRUE(dropsChanged.wait());
+    EXPECT_TRUE(row(tracker, 0).lootDrops().isEmpty());
+    EXPECT_EQ(findItem(peltRow(), QStringLiteral("lootTrackerDrop0")), nullptr);
+    EXPECT_EQ(shownTypes(tracker), std::vector<int>{BEAST_PELT});
 }
 
 TEST_F(LootTrackerTest, TheRowMenuStopsTrackingOneOrAllItemsAndTheirDropsGoWithThem)
@@ -274,6 +312,51 @@ TEST_F(PartyHuntTest, ListsTheMembersByNameWithTheLeaderAndTheTotalsOfTheServer)
     party().setPartyMembers({{1, {}, true}, {2, {}, true}, {3, {}, true}},
                             {{1, QStringLiteral("gamma")}, {2, QStringLiteral("Beta")}, {3, QStringLiteral("alpha")}});
     EXPECT_EQ(shownNames(analyser), (std::vector<QString>{"alpha", "Beta", "gamma"}));
+}
+
+// The server names every member in each message: only the figures that changed are redrawn, and
+// a member who left takes only their row away.
+TEST_F(PartyHuntTest, AMessageRedrawsOnlyTheFiguresThatChanged)
+{
+    auto& analyser = open<TPartyHuntWidgetController>(WIDGET_PARTY_HUNT_ANALYSER);
+    reportHunt();
+    auto* pMembers = qvariant_cast<QAbstractItemModel*>(analyser.partyMemberModel());
+    QQuickItem* pBren = findItem(analyser.getWidgetQuickItem(), QStringLiteral("partyHuntMember%1").arg(MEMBER_ID));
+    ASSERT_NE(pBren, nullptr);
+    // Each change as its first row and its roles.
+    std::vector<std::pair<int, QVector<int>>> changed;
+    const QMetaObject::Connection recording = QObject::connect(
+        pMembers, &QAbstractItemModel::dataChanged,
+        [&changed](const QModelIndex& topLeft, const QModelIndex& /*bottomRight*/, const QVector<int>& roles) {
+            changed.emplace_back(topLeft.row(), roles);
+        });
+
+    std::vector<cyclopedia::TPartyMemberData> members = party().getPartyMembers();
+    const auto bren = std::find_if(members.begin(), members.end(),
+                                   [](const cyclopedia::TPartyMemberData& member) { return member.characterId == MEMBER_ID; });
+    ASSERT_NE(bren, members.end());
+    bren->damage = 2500;
+    party().setPartyMembers(members, {{LEADER_ID, QStringLiteral("Ayla")}, {MEMBER_ID, QStringLiteral("bren")}});
+
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0].first, 1) << "bren's row";
+    EXPECT_EQ(changed[0].second, QVector<int>{Qt::UserRole + 7}) << "the damage alone";
+    EXPECT_EQ(findItem(analyser.getWidgetQuickItem(), QStringLiteral("partyHuntMember%1").arg(MEMBER_ID)), pBren);
+    EXPECT_EQ(variants(findItem(findItem(pBren, QStringLiteral("partyHuntMemberDamage")), QStringLiteral("analyserValue"))
+                           ->property("text")
+                           .toString())
+                  .first(),
+              QStringLiteral("2,500"));
+
+    // The same figures again change nothing.
+    party().setPartyMembers(members, {{LEADER_ID, QStringLiteral("Ayla")}, {MEMBER_ID, QStringLiteral("bren")}});
+    EXPECT_EQ(changed.size(), 1u);
+    QObject::disconnect(recording);
+
+    members.erase(bren);
+    party().setPartyMembers(members, {{LEADER_ID, QStringLiteral("Ayla")}});
+    EXPECT_EQ(shownNames(analyser), std::vector<QString>{"Ayla"});
+    EXPECT_EQ(findItem(analyser.getWidgetQuickItem(), QStringLiteral("partyHuntMember%1").arg(MEMBER_ID)), nullptr);
 }
 
 TEST_F(PartyHuntTest, TheLengthCountsOnTheSessionsClockAndFreezesWhenThePartyEnds)
