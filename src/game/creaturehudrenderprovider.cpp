@@ -1,6 +1,7 @@
 #include "game/creaturehudrenderprovider.h"
 
 #include "appearances/appearancetype.h"
+#include "appearances/creatureplaceholderappearanceinstance.h"
 #include "appearances/outfitappearanceinstance.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
@@ -9,6 +10,7 @@
 #include "game/playerdata.h"
 #include "renderer/visiblefloors.h"
 #include "renderer/worldmaprenderprovider.h"
+#include "worldmap/worldmapfield.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
@@ -60,14 +62,12 @@ TWorldMapSubfieldCoordinate hudAnchor(const creatures::TCreature& creature)
     return anchor;
 }
 
-creatures::TCreatureIcons playerIcons(const creatures::TCreature& creature)
+void fillPlayerIcons(const creatures::TCreature& creature, creatures::TCreatureIcons& icons)
 {
-    creatures::TCreatureIcons icons;
     icons.m_guildFlag = creature.getGuildFlag();
     icons.m_partyFlag = creature.getPartyFlag();
     icons.m_playerKillerFlag = creature.getPlayerKillerFlag();
     icons.m_otherIcons = creature.getIcons();
-    return icons;
 }
 
 }  // namespace
@@ -130,34 +130,64 @@ bool TCreatureHUDRenderProvider::takesCreature(const creatures::TCreature& creat
         && (m_creatureShowName || m_creatureShowHealth || m_creatureShowMarks || m_creatureShowNpcIcon);
 }
 
-std::vector<TCreatureHUDRenderInfo> TCreatureHUDRenderProvider::getCreatureHUDRenderInfos() const
+const std::vector<TCreatureHUDRenderInfo>& TCreatureHUDRenderProvider::getCreatureHUDRenderInfos() const
 {
-    std::vector<TCreatureHUDRenderInfo> infos;
-    if (!m_pWorldMapStorage || !m_pWorldMapViewport)
-        return infos;
-    auto creatures = m_pWorldMapStorage->getCreaturesInVolume(m_pWorldMapViewport->getVisibleWindow());
-    const bool ownCharacterListed = std::any_of(
-        creatures.begin(), creatures.end(), [](const auto& pCreature) { return pCreature && pCreature->isPlayer(); });
+    if (!m_pWorldMapStorage || !m_pWorldMapViewport) {
+        m_infos.clear();
+        return m_infos;
+    }
+    collectCreaturesInView();
+    const bool ownCharacterListed =
+        std::any_of(m_creaturesInView.begin(), m_creaturesInView.end(),
+                    [](const auto& pCreature) { return pCreature && pCreature->isPlayer(); });
     if (!ownCharacterListed && m_pCreatureStorage)
         if (auto pPlayer = m_pCreatureStorage->getPlayer())
-            creatures.push_back(std::move(pPlayer));
+            m_creaturesInView.push_back(std::move(pPlayer));
 
-    infos.reserve(creatures.size());
     const std::int32_t firstFloor = renderer::computeFirstVisibleFloor(*m_pWorldMapStorage,
                                                                        m_pWorldMapViewport->getCenterField());
-    for (const auto& pCreature : creatures)
-        if (pCreature && takesCreature(*pCreature))
-            infos.push_back(createCreatureHUDRenderInfo(pCreature, firstFloor));
-    return infos;
+    // Records are written over last frame's, whose lists keep their capacity.
+    std::size_t count = 0;
+    for (const auto& pCreature : m_creaturesInView) {
+        if (!pCreature || !takesCreature(*pCreature))
+            continue;
+        if (count == m_infos.size())
+            m_infos.emplace_back();
+        fillCreatureHUDRenderInfo(*pCreature, firstFloor, m_infos[count]);
+        ++count;
+    }
+    m_infos.resize(count);
+    return m_infos;
 }
 
-TCreatureHUDRenderInfo TCreatureHUDRenderProvider::createCreatureHUDRenderInfo(
-    const std::shared_ptr<marok::creatures::TCreature>& pCreature, std::int32_t firstVisibleFloor) const
+void TCreatureHUDRenderProvider::collectCreaturesInView() const
 {
-    TCreatureHUDRenderInfo info;
-    if (!pCreature)
-        return info;
-    const creatures::TCreature& creature = *pCreature;
+    m_pWorldMapStorage->getFieldsInVolume(m_pWorldMapViewport->getVisibleWindow(), m_fieldsInView);
+    m_creaturesInView.clear();
+    for (const auto& entry : m_fieldsInView) {
+        if (!entry.second)
+            continue;
+        for (const auto& pInstance : entry.second->getAppearanceInstances()) {
+            if (!pInstance || !pInstance->isCreature())
+                continue;
+            // A creature's instance on the map is its placeholder; one whose creature is gone
+            // gives an empty entry, as the field's own list does.
+            const auto* pPlaceholder =
+                dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(pInstance.get());
+            m_creaturesInView.push_back(pPlaceholder != nullptr ? creatures::TCreature::ofPlaceholder(*pPlaceholder)
+                                                                : nullptr);
+        }
+    }
+}
+
+void TCreatureHUDRenderProvider::fillCreatureHUDRenderInfo(const creatures::TCreature& creature,
+                                                           std::int32_t firstVisibleFloor,
+                                                           TCreatureHUDRenderInfo& info) const
+{
+    std::vector<creatures::TCreatureOtherIcon> otherIcons = std::move(info.icons.m_otherIcons);
+    otherIcons.clear();
+    info = TCreatureHUDRenderInfo();
+    info.icons.m_otherIcons = std::move(otherIcons);
     info.creatureId = creature.getId();
     info.name = creature.getName();
     info.showCreatureName = m_creatureShowName;
@@ -170,7 +200,6 @@ TCreatureHUDRenderInfo TCreatureHUDRenderProvider::createCreatureHUDRenderInfo(
         ? m_pWorldMapRenderProvider->lightnessAtSubfield(creature.getDrawAnchor())
         : 255;
     fillByCreatureType(creature, info);
-    return info;
 }
 
 void TCreatureHUDRenderProvider::fillByCreatureType(const creatures::TCreature& creature,
@@ -196,12 +225,12 @@ void TCreatureHUDRenderProvider::fillByCreatureType(const creatures::TCreature& 
             }
             info.healthColorBrightness = std::max(info.healthColorBrightness, OWN_CHARACTER_MINIMUM_BRIGHTNESS);
             if (m_playerShowMarks)
-                info.icons = playerIcons(creature);
+                fillPlayerIcons(creature, info.icons);
         } else {
             info.showHealthBar = m_creatureShowHealth;
             info.healthPercent = creature.getHealthPercent();
             if (m_creatureShowMarks)
-                info.icons = playerIcons(creature);
+                fillPlayerIcons(creature, info.icons);
         }
         break;
     case CREATURE_TYPE_MONSTER:

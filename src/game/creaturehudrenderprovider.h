@@ -2,10 +2,13 @@
 
 #include "game/creaturehudrenderinfo.h"
 
+#include "shared/geometry/worldmapcoordinate.h"
+
 #include <QObject>
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace marok::config {
@@ -21,13 +24,15 @@ class TPlayerData;
 
 namespace marok::worldmap {
 
+class TWorldMapField;
 class TWorldMapRenderProvider;
 class TWorldMapStorage;
 class TWorldMapViewport;
 
 // Decides each frame which creatures show a HUD (name, bars, marks) and fills one record per
-// creature from the creature, the player's own values and the HUD options. Keeps nothing
-// between frames but its copy of the options.
+// creature from the creature, the player's own values and the HUD options. Besides its copy of
+// the options it keeps only its lists, so that a frame allocates nothing once they are large
+// enough.
 class TCreatureHUDRenderProvider : public QObject
 {
     Q_OBJECT
@@ -41,10 +46,10 @@ public:
                                std::shared_ptr<marok::config::TClientOptions> pClientOptions);
     ~TCreatureHUDRenderProvider() override;
 
-    // The creatures of the 15 x 11 window, then the own character when it stands outside it.
-    virtual std::vector<TCreatureHUDRenderInfo> getCreatureHUDRenderInfos() const;
-    virtual TCreatureHUDRenderInfo createCreatureHUDRenderInfo(
-        const std::shared_ptr<marok::creatures::TCreature>& pCreature, std::int32_t firstVisibleFloor) const;
+    // The creatures of the 15 x 11 window, field by field and in each field's stack order, then
+    // the own character when it stands outside it. The list is the provider's own: the next call
+    // writes it anew.
+    virtual const std::vector<TCreatureHUDRenderInfo>& getCreatureHUDRenderInfos() const;
 
     std::shared_ptr<marok::worldmap::TWorldMapStorage> getWorldMapStorage() const { return m_pWorldMapStorage; }
     std::shared_ptr<marok::creatures::TCreatureStorage> getCreatureStorage() const { return m_pCreatureStorage; }
@@ -60,6 +65,10 @@ public Q_SLOTS:
     void reloadOptions();
 
 private:
+    void collectCreaturesInView() const;
+    // Writes the whole record over `info`, whose lists keep their capacity.
+    void fillCreatureHUDRenderInfo(const marok::creatures::TCreature& creature, std::int32_t firstVisibleFloor,
+                                   TCreatureHUDRenderInfo& info) const;
     bool takesCreature(const marok::creatures::TCreature& creature) const;
     void fillByCreatureType(const marok::creatures::TCreature& creature, TCreatureHUDRenderInfo& info) const;
     quint32 playerId() const;
@@ -87,6 +96,12 @@ private:
     float m_playerHudArcDistance = 1.0f;
     float m_playerHudArcHeight = 1.0f;
     std::int32_t m_playerHudArcWidth = 10;
+
+    // Kept from frame to frame for their capacity.
+    // The world-map storage's list of fields in a volume.
+    mutable std::vector<std::pair<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>> m_fieldsInView;
+    mutable std::vector<std::shared_ptr<marok::creatures::TCreature>> m_creaturesInView;
+    mutable std::vector<TCreatureHUDRenderInfo> m_infos;
 };
 
 }  // namespace marok::worldmap

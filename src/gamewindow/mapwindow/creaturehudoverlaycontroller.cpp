@@ -65,7 +65,7 @@ void TCreatureHUDOverlayController::update()
         m_controllers.clear();
         return;
     }
-    const std::vector<TCreatureHUDRenderInfo> infos = m_pRenderProvider->getCreatureHUDRenderInfos();
+    const std::vector<TCreatureHUDRenderInfo>& infos = m_pRenderProvider->getCreatureHUDRenderInfos();
     // Controllers not marked this frame are gone; marking instead of copying the map keeps a
     // still frame free of allocations.
     ++m_frame;

@@ -228,6 +228,43 @@ TEST_F(CreatureHUDRenderProvider, TheOwnCharacterOffTheMapStillGetsItsRecordLast
     EXPECT_TRUE(list.back().isOwnCharacter);
 }
 
+TEST_F(CreatureHUDRenderProvider, EachFrameWritesItsRecordsOverTheLastOnesInOneKeptList)
+{
+    const auto& provider = *m_kit.pSession->getCreatureHUDRenderProvider();
+    const std::vector<TCreatureHUDRenderInfo>& first = provider.getCreatureHUDRenderInfos();
+    const std::vector<TCreatureHUDRenderInfo> firstRecords = first;
+    const TCreatureHUDRenderInfo* const pStorage = first.data();
+    ASSERT_EQ(firstRecords.size(), 3u);
+
+    // The rat walks out of the window: the records after its place move up, rewritten whole.
+    const auto centre = m_kit.pSession->getWorldMapViewport()->getCenterField();
+    const auto ratField = creature(RAT).getPosition();
+    ASSERT_TRUE(m_kit.pFeeder->feed(marok::test::TWireBytes()
+                                        .u8(109)
+                                        .u16(0xFFFF)
+                                        .u32(RAT)
+                                        .coordinate(centre.x + 8, centre.y, centre.z)));
+    ASSERT_NE(creature(RAT).getPosition(), ratField);
+    const std::vector<TCreatureHUDRenderInfo>& second = provider.getCreatureHUDRenderInfos();
+    EXPECT_EQ(&second, &first);
+    EXPECT_EQ(second.data(), pStorage) << "no new list";
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(recordOf(second, RAT), nullptr);
+    for (const quint32 id : {PLAYER, WOLF}) {
+        SCOPED_TRACE(id);
+        const TCreatureHUDRenderInfo* pBefore = recordOf(firstRecords, id);
+        const TCreatureHUDRenderInfo* pAfter = recordOf(second, id);
+        ASSERT_NE(pBefore, nullptr);
+        ASSERT_NE(pAfter, nullptr);
+        EXPECT_EQ(pAfter->name, pBefore->name);
+        EXPECT_EQ(pAfter->position, pBefore->position);
+        EXPECT_EQ(pAfter->isOwnCharacter, pBefore->isOwnCharacter);
+        EXPECT_EQ(pAfter->showHealthBar, pBefore->showHealthBar);
+        EXPECT_EQ(pAfter->showManaBar, pBefore->showManaBar);
+        EXPECT_EQ(pAfter->icons, pBefore->icons);
+    }
+}
+
 }  // namespace creaturehudrenderprovider_test
 
 namespace creaturehudrenderprovider_test {
