@@ -19,6 +19,7 @@
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/widgets/analyserhelpers.h"
 #include "gamewindow/widgets/damageinputwidgetcontroller.h"
+#include "gamewindow/widgets/huntingsessionlinesmodel.h"
 #include "gamewindow/widgets/huntingsessionsummary.h"
 #include "gamewindow/widgets/huntingsessionwidgetcontroller.h"
 #include "gamewindow/widgets/lootandwastewidgetcontroller.h"
@@ -70,8 +71,7 @@ TEST_F(AnalyserWidgetsTest, TheHuntingSessionShowsItsBalanceInTheNegativeColourA
 
     EXPECT_EQ(kills.count(), 6);
     EXPECT_EQ(hunt.gainWasteSum(), -2500);
-    EXPECT_EQ(variants(shownValue(hunt, "huntingSessionBalance")),
-              (QStringList{"-2,500", "-2 k", "-2k"}));
+    EXPECT_EQ(variants(shownValue(hunt, "huntingSessionBalance")), (QStringList{"-2,500", "-2 k", "-2k"}));
     QQuickItem* pBalance = findItem(findItem(hunt.getWidgetQuickItem(), QStringLiteral("huntingSessionBalance")),
                                     QStringLiteral("analyserValue"));
     EXPECT_EQ(pBalance->property("color").value<QColor>(), QColor(QStringLiteral("#ff5050")));
@@ -94,7 +94,8 @@ TEST_F(AnalyserWidgetsTest, TheHuntingSessionShowsItsBalanceInTheNegativeColourA
 TEST(AnalyserTexts, TheSessionLengthCountsHoursPastADay)
 {
     const std::pair<qint64, const char*> cases[] = {
-        {0, "00:00h"}, {59999, "00:00h"}, {61000, "00:01h"}, {95 * 60000, "01:35h"}, {6000LL * 60000, "100:00h"}, {-5000, "00:00h"}};
+        {0, "00:00h"},          {59999, "00:00h"},           {61000, "00:01h"},
+        {95 * 60000, "01:35h"}, {6000LL * 60000, "100:00h"}, {-5000, "00:00h"}};
     for (const auto& [length, text] : cases)
         EXPECT_EQ(analyserSessionLengthText(length), QString::fromLatin1(text)) << length;
 }
@@ -103,9 +104,10 @@ TEST_F(AnalyserWidgetsTest, TheHuntingMenuResetsSwitchesTheBaseExperienceAndCopi
 {
     auto& hunt = open<THuntingSessionWidgetController>(WIDGET_HUNTING_SESSION_ANALYSER);
     click(hunt, "huntingSessionOptionsButton");
-    EXPECT_EQ(sharedMenuTexts(), englishTexts({"huntinganalyser_reset_session", "-", "huntinganalyser_show_base_xp", "-",
-                                               "huntinganalyser_copy_data", "huntinganalyser_save_data_to_file",
-                                               "huntinganalyser_save_data_to_json"}));
+    EXPECT_EQ(sharedMenuTexts(),
+              englishTexts({"huntinganalyser_reset_session", "-", "huntinganalyser_show_base_xp", "-",
+                            "huntinganalyser_copy_data", "huntinganalyser_save_data_to_file",
+                            "huntinganalyser_save_data_to_json"}));
     // The section's own signal: the character's configuration saves the section on it.
     QSignalSpy saved(&hunting(), &config::ICharacterConfigurationBase::configurationChangedFromUserInput);
 
@@ -138,7 +140,9 @@ struct TSummaryCase
     int members;
 };
 
-class HuntingSessionSummary : public marok::test::QuickViewTest, public ::testing::WithParamInterface<TSummaryCase>
+class HuntingSessionSummary
+    : public marok::test::QuickViewTest
+    , public ::testing::WithParamInterface<TSummaryCase>
 {
 protected:
     static THuntingSessionFigures figures(bool showBaseXp)
@@ -166,8 +170,9 @@ TEST_P(HuntingSessionSummary, HasItsLabelledLinesAndMembers)
         return line.contains(QStringLiteral(": ")) && !line.startsWith(' ');
     }));
     EXPECT_EQ(labelled, GetParam().labelledLines);
-    EXPECT_EQ(lines.first(), englishText("huntinganalyser_session_time")
-                                 .arg(QStringLiteral("2024-05-01, 10:00:05"), QStringLiteral("2024-05-01, 11:35:40")));
+    EXPECT_EQ(lines.first(),
+              englishText("huntinganalyser_session_time")
+                  .arg(QStringLiteral("2024-05-01, 10:00:05"), QStringLiteral("2024-05-01, 11:35:40")));
     EXPECT_TRUE(lines.contains(englishText("huntinganalyser_gain_waste_sum") + ": -12,345"));
     EXPECT_TRUE(lines.contains(englishText("huntinganalyser_xp_per_hour") + ": 2,500,000"));
     EXPECT_EQ(lines.mid(lines.size() - 4),
@@ -319,6 +324,39 @@ TEST(QmlGainWasteModel, MergesOneRowAtATimeAndShowsFullCountsWhileTheSlotIsCappe
     EXPECT_EQ(reset.count(), 0);
 }
 
+TEST(HuntingSessionLinesModel, ALootLineIsKnownByItsTypeAKillLineByItsNameAndTheirTextsFollowTheRow)
+{
+    const marok::test::TScopedClientTranslation texts;
+    ASSERT_TRUE(texts.isLoaded());
+    using L = THuntingSessionLine;
+    THuntingSessionLinesModel loot;
+    loot.setLines({{L::LOOTED_ITEM, 3031, QString(), 2}, {L::LOOTED_ITEM, 3035, QStringLiteral("Bat Wing"), 1}});
+    QSignalSpy inserted(&loot, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&loot, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&loot, &QAbstractItemModel::dataChanged);
+
+    // The name that comes later and a further count redraw the object's own line.
+    loot.setLines({{L::LOOTED_ITEM, 3031, QStringLiteral("Beast Pelt"), 3},
+                   {L::LOOTED_ITEM, 3035, QStringLiteral("Bat Wing"), 1}});
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(inserted.count() + removed.count(), 0);
+    EXPECT_EQ(loot.index(0).data(THuntingSessionLinesModel::LineRole).toString(), QStringLiteral("  3x Beast Pelt"));
+    EXPECT_EQ(loot.lines(), (QStringList{"  3x Beast Pelt", "  1x Bat Wing"}));
+
+    // A kill is known by its name, case and all: "Rat" and "rat" keep their own lines.
+    THuntingSessionLinesModel kills;
+    kills.setLines(
+        {{L::KILLED_MONSTER, 0, QStringLiteral("Rat"), 1}, {L::KILLED_MONSTER, 0, QStringLiteral("rat"), 1}});
+    QSignalSpy killChanged(&kills, &QAbstractItemModel::dataChanged);
+    QSignalSpy killInserted(&kills, &QAbstractItemModel::rowsInserted);
+    kills.setLines({{L::KILLED_MONSTER, 0, QStringLiteral("Bear"), 1},
+                    {L::KILLED_MONSTER, 0, QStringLiteral("Rat"), 1},
+                    {L::KILLED_MONSTER, 0, QStringLiteral("rat"), 2}});
+    EXPECT_EQ(killInserted.count(), 1);
+    EXPECT_EQ(killChanged.count(), 1);
+    EXPECT_EQ(kills.lines(), (QStringList{"  1x Bear", "  1x Rat", "  2x rat"}));
+}
+
 TEST_F(AnalyserWidgetsTest, TheLootAnalyserListsTheLastHoursItemsAndGraphsTheValuePerHour)
 {
     auto& lootAnalyser = open<TLootAndWasteWidgetController>(WIDGET_LOOT_ANALYSER);
@@ -364,8 +402,8 @@ TEST_F(AnalyserWidgetsTest, TheWasteAnalyserKeepsItsOwnOptionsAndMirrorsItsGauge
     waste(MANA_FLASK, 5);
     gainWaste().update(1000);
     wasteAnalyser.requestConfigurationContextMenu();
-    EXPECT_EQ(sharedMenuTexts(), englishTexts({"waste_reset", "-", "waste_set_gauge_target", "waste_show_gauge",
-                                               "waste_show_graph"}));
+    EXPECT_EQ(sharedMenuTexts(),
+              englishTexts({"waste_reset", "-", "waste_set_gauge_target", "waste_show_gauge", "waste_show_graph"}));
     choose("waste_show_gauge");
 
     EXPECT_TRUE(gainWaste().getWasteGaugeVisible());
@@ -439,7 +477,6 @@ protected:
     }
     // The storage publishes what arrived on its next frame.
     void publish(qint64 time = 2000) { damageInput().update(time); }
-
 };
 
 TEST_F(DamageInputAnalyserTest, ListsTheTypesAndSourcesLargestFirstAndShowsOneSourcesDetailOnAClick)
@@ -453,8 +490,7 @@ TEST_F(DamageInputAnalyserTest, ListsTheTypesAndSourcesLargestFirstAndShowsOneSo
     EXPECT_EQ(shownValue(analyser, "damageInputTotal"), QStringLiteral("160"));
     EXPECT_EQ(column(analyser.damageTypesModel(), "typeName"),
               (std::vector<QString>{englishText("damagetype_fire"), englishText("damagetype_physical")}));
-    EXPECT_EQ(column(analyser.damageTypesModel(), "percentageFromTotalString"),
-              (std::vector<QString>{"75.0", "25.0"}));
+    EXPECT_EQ(column(analyser.damageTypesModel(), "percentageFromTotalString"), (std::vector<QString>{"75.0", "25.0"}));
     const QString other = englishText("damageinput_other_damage_source");
     EXPECT_EQ(column(analyser.damageSourcesModel(), "sourceName"), (std::vector<QString>{"a wolf", other}));
     EXPECT_EQ(shownText(analyser, "damageInputSourceName"), QStringLiteral("a wolf"));
@@ -499,9 +535,10 @@ TEST_F(DamageInputAnalyserTest, TheGraphSpansTheModesMinutesAndTheMenuSwitchesMo
     EXPECT_EQ(analyser.damageTakenGraphMaxY(), 1.0);
 
     click(analyser, "damageInputOptionsButton");
-    EXPECT_EQ(sharedMenuTexts(), englishTexts({"damageinput_reset", "damageinput_show_session_values", "-",
-                                               "damageinput_show_graph", "damageinput_show_types_list",
-                                               "damageinput_show_sources_list", "-", "damageinput_copy_data"}));
+    EXPECT_EQ(
+        sharedMenuTexts(),
+        englishTexts({"damageinput_reset", "damageinput_show_session_values", "-", "damageinput_show_graph",
+                      "damageinput_show_types_list", "damageinput_show_sources_list", "-", "damageinput_copy_data"}));
     choose("damageinput_show_session_values");
     EXPECT_TRUE(analyser.showSessionValues());
     points = analyser.damageGraphModel();
