@@ -1,8 +1,9 @@
-// What animating instances costs per frame: updateAnimation of 10,000 kit instances (animated
-// objects and walking outfits, one frame of 16 ms apart) against a bare loop that steps the
-// same number of (phase end, phase) pairs by fixed durations.
+// What animating instances costs per frame: the world map's animated-instance list over 10,000
+// kit instances (animated objects and walking outfits, one frame of 16 ms apart) against a bare
+// loop that steps the same number of (phase end, phase) pairs by fixed durations.
 #include "kitappearances.h"
 
+#include "appearances/animatedinstancelist.h"
 #include "appearances/appearancesmanager.h"
 #include "appearances/outfitappearanceinstance.h"
 #include "appearances/patternobjectappearanceinstance.h"
@@ -71,12 +72,15 @@ std::vector<std::shared_ptr<marok::appearances::TAppearanceInstance>> makeInstan
 void BM_UpdateAnimationOfKitInstances(benchmark::State& state)
 {
     const auto instances = makeInstances();
+    // Stepped as the world map steps its animated instances.
+    marok::appearances::TAnimatedInstanceList list;
+    for (const auto& pInstance : instances)
+        list.add(*pInstance);
     quint64 now = 1000;
     std::size_t changes = 0;
     for (auto _ : state) {
         now += FRAME;
-        for (const auto& pInstance : instances)
-            changes += pInstance->updateAnimation(now) ? 1 : 0;
+        changes += list.update(now);
         benchmark::DoNotOptimize(changes);
     }
     state.counters["changesPerFrame"] = benchmark::Counter(

@@ -63,11 +63,23 @@ qint64 TAnimator::nextPhaseDuration() const
     return static_cast<qint64>(std::clamp<quint64>(duration, 1, quint64(std::numeric_limits<qint32>::max())));
 }
 
+qint64 TAnimator::cycleDuration() const
+{
+    return static_cast<qint64>(
+        std::min<quint64>(m_animation.m_totalMaximumDuration, quint64(std::numeric_limits<qint64>::max())));
+}
+
+qint64 TAnimator::getNextChangeTime() const
+{
+    if (m_finished || cycleDuration() == 0 || m_animation.getPhaseCount() == 0)
+        return NEVER_CHANGES;
+    return m_phaseEndTime;
+}
+
 void TAnimator::update(qint64 now)
 {
     const int phaseCount = m_animation.getPhaseCount();
-    const auto cycleDuration = static_cast<qint64>(
-        std::min<quint64>(m_animation.m_totalMaximumDuration, quint64(std::numeric_limits<qint64>::max())));
+    const qint64 cycleDuration = this->cycleDuration();
     if (m_finished || cycleDuration == 0 || phaseCount == 0)
         return;
     const qint64 late = now - m_phaseEndTime;

@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <limits>
 #include <memory>
 
 namespace shared {
@@ -24,6 +25,12 @@ public:
 
     virtual int getPhase() const;
     virtual void update(qint64 now);
+    // The earliest time at which update can change the phase; before it, update changes
+    // nothing, so a caller that animates many instances may leave this one out until then.
+    // NEVER_CHANGES once the animation is finished or has nothing to step.
+    virtual qint64 getNextChangeTime() const;
+
+    static constexpr qint64 NEVER_CHANGES = std::numeric_limits<qint64>::max();
 
     bool isFinished() const { return m_finished; }
     // Makes a counted animation start over instead of ending (tutorial markers).
@@ -49,6 +56,8 @@ protected:
     bool m_loopForever = false;
 
 private:
+    // The longest run through every phase; 0 when there is nothing to step.
+    qint64 cycleDuration() const;
     // At least 1 ms, so that the stepping loop always ends.
     qint64 nextPhaseDuration() const;
     void stepPhase();

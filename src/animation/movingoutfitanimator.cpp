@@ -29,10 +29,15 @@ qint64 TMovingOutfitAnimator::startStep(qint64 stepDuration, qint64 stepStartTim
 {
     if (stepDuration == m_stepDuration)
         return m_phaseOffset;
+    // The phase shown stays. Its progress is taken at the new step's start, not where the last
+    // update left it: a walker animated only when its phase is due is not updated every frame.
+    // Before the first step the walk has not run: it starts at the beginning of its phase.
+    const qint64 phase = m_phase;
+    const double progress = m_stepDuration == 0 ? 0.0 : getProgressInPhase(stepStartTime);
     m_stepDuration = stepDuration;
     m_stepStartTime = stepStartTime;
     const qint64 phaseDuration = getPhaseDuration();
-    m_phaseOffset = m_phase * phaseDuration + static_cast<qint64>(double(phaseDuration) * m_phaseProgress);
+    m_phaseOffset = phase * phaseDuration + static_cast<qint64>(double(phaseDuration) * progress);
     return m_phaseOffset;
 }
 
@@ -64,19 +69,36 @@ double TMovingOutfitAnimator::getPhaseProgress() const
     return m_phaseProgress;
 }
 
-void TMovingOutfitAnimator::update(qint64 now)
+qint64 TMovingOutfitAnimator::stepIndexAt(qint64 now) const
 {
-    const qint64 index = (m_phaseOffset + elapsedSinceStepStart(now)) / getPhaseDuration();
+    return (m_phaseOffset + elapsedSinceStepStart(now)) / getPhaseDuration();
+}
+
+qint64 TMovingOutfitAnimator::phaseAt(qint64 now) const
+{
+    const qint64 index = stepIndexAt(now);
     if (m_pingPong) {
         const qint64 foldedLength = std::max(2 * m_phaseCount - 2, 1);
         qint64 folded = index % foldedLength;
         if (folded > m_phaseCount - 1)
             folded = 2 * (m_phaseCount - 1) - folded;
-        m_phase = static_cast<int>(folded);
-    } else {
-        m_phase = static_cast<int>(index % m_cycleLength);
+        return folded;
     }
+    return index % m_cycleLength;
+}
+
+void TMovingOutfitAnimator::update(qint64 now)
+{
+    m_phase = static_cast<int>(phaseAt(now));
     m_phaseProgress = getProgressInPhase(now);
+    m_lastUpdateTime = now;
+}
+
+qint64 TMovingOutfitAnimator::getNextChangeTime() const
+{
+    // The phase index grows by one every phase duration from the step's start on; before the
+    // start it stands still.
+    return m_stepStartTime + (stepIndexAt(m_lastUpdateTime) + 1) * getPhaseDuration() - m_phaseOffset;
 }
 
 }  // namespace marok::animation

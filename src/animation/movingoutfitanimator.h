@@ -18,9 +18,12 @@ public:
     ~TMovingOutfitAnimator() override;
 
     void update(qint64 now) override;
+    // When the walking cycle reaches its next phase at the current step.
+    qint64 getNextChangeTime() const override;
     // Sets the steps of a cycle and their limits; the count that folds ping-pong phases stays.
     virtual void setPhaseCount(int phaseCount);
-    // A changed step duration continues the current phase and its progress without a jump;
+    // A changed step duration continues the phase and its progress reached at the new step's start
+    // without a jump;
     // an unchanged one changes nothing. Returns the phase offset.
     virtual qint64 startStep(qint64 stepDuration, qint64 stepStartTime);
     // At least 1 ms.
@@ -31,6 +34,10 @@ public:
 
 private:
     qint64 elapsedSinceStepStart(qint64 now) const;
+    // The count of phases run through since the step's start (with the offset), and the phase
+    // it shows.
+    qint64 stepIndexAt(qint64 now) const;
+    qint64 phaseAt(qint64 now) const;
 
     qint64 m_stepDuration = 0;
     qint64 m_stepStartTime = 0;
@@ -43,6 +50,7 @@ private:
     qint64 m_minPhaseDuration = 0;
     qint64 m_maxPhaseDuration = 0;
     double m_phaseProgress = 0.0;
+    qint64 m_lastUpdateTime = 0;
 };
 
 }  // namespace marok::animation

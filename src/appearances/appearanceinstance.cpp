@@ -1,5 +1,10 @@
 #include "appearances/appearanceinstance.h"
 
+#include "animation/animator.h"
+
+#include <algorithm>
+#include <limits>
+
 namespace marok::appearances {
 
 namespace {
@@ -50,6 +55,19 @@ bool TAppearanceInstance::updateAnimation(quint64 now)
     return m_pSpriteSequence && m_pSpriteSequence->updateAnimation(now);
 }
 
+quint64 TAppearanceInstance::getAnimationDueTime() const
+{
+    return 0;
+}
+
+quint64 TAppearanceInstance::sequenceDueTime(const TAppearanceInstanceSpriteSequence& sequence)
+{
+    const animation::TAnimator* pAnimator = sequence.animator();
+    if (!pAnimator)
+        return std::numeric_limits<quint64>::max();
+    return quint64(std::max<qint64>(pAnimator->getNextChangeTime(), 0));
+}
+
 bool TAppearanceInstance::isAnimated() const
 {
     return true;
@@ -77,6 +95,7 @@ bool TAppearanceInstance::isCreature() const
 
 void TAppearanceInstance::setPattern(const TAppearancePattern& pattern)
 {
+    animationChanged();
     m_pSpriteSequence->setPattern(pattern, m_animationInfo, reverseAddonFlags(*m_pAppearanceType), true);
 }
 

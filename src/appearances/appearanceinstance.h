@@ -30,6 +30,18 @@ public:
     virtual const TAppearanceInstanceSpriteInfoPointer& getFirstSpriteInfo() const;
     // True when what is drawn changed.
     virtual bool updateAnimation(quint64 now);
+    // updateAnimation for the per-frame pass over many instances: until the time the last pass
+    // found for the next change, it answers false without a call into the kind.
+    bool updateAnimationIfDue(quint64 now)
+    {
+        if (now < m_animationDueTime)
+            return false;
+        const bool changed = updateAnimation(now);
+        m_animationDueTime = getAnimationDueTime();
+        return changed;
+    }
+    // The due time updateAnimationIfDue found last; 0 before the first pass and after a change.
+    quint64 getAnimationDueTimeSeen() const { return m_animationDueTime; }
     // False only where updateAnimation can never do anything, so that the map may leave the
     // instance out of its per-frame pass. A kind that overrides updateAnimation answers true.
     virtual bool isAnimated() const;
@@ -53,6 +65,14 @@ public:
     const TAppearanceInstanceSpriteSequence& getSpriteSequence() const { return *m_pSpriteSequence; }
 
 protected:
+    // The earliest time at which updateAnimation can change something; 0 (every frame) unless
+    // a kind knows better. A kind that answers later makes every change of its animation
+    // (pattern, sequence, movement) call animationChanged.
+    virtual quint64 getAnimationDueTime() const;
+    // The next phase change of a sequence's animator; never for a sequence without one.
+    static quint64 sequenceDueTime(const TAppearanceInstanceSpriteSequence& sequence);
+    void animationChanged() { m_animationDueTime = 0; }
+
     // The layout of the frame group of that kind, shared by the sequences made on it.
     std::shared_ptr<const TSpriteInfo> sharedFrameGroup(int kind) const;
 
@@ -64,6 +84,7 @@ private:
     quint8 m_elevation = 0;
     quint32 m_instanceNumber;
     TAnimationInfo m_animationInfo;
+    quint64 m_animationDueTime = 0;
 };
 
 }  // namespace marok::appearances

@@ -48,6 +48,8 @@ public:
     virtual const TAppearanceInstanceSpriteInfoPointer& getCurrentSpriteInfo() const;
     virtual const TAppearanceInstanceSpriteInfoPointer& getFirstSpriteInfo() const;
     virtual std::shared_ptr<animation::TAnimator> getAnimator() const;
+    // The animator to read, without sharing it.
+    const animation::TAnimator* animator() const { return m_pAnimator.get(); }
     // True when the phase changed.
     virtual bool updateAnimation(quint64 now);
     // Reaches only the animator of a walking outfit.

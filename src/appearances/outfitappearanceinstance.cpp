@@ -1,5 +1,7 @@
 #include "appearances/outfitappearanceinstance.h"
 
+#include <algorithm>
+
 namespace marok::appearances {
 
 namespace {
@@ -58,6 +60,7 @@ bool TOutfitAppearanceInstance::storeOrientation(quint8 idleDirection, quint8 mo
 
 void TOutfitAppearanceInstance::applyOrientation()
 {
+    animationChanged();
     const quint32 flags = reverseAddonFlags(*m_pAppearanceType);
     m_pIdleSequence->setPattern({m_idleDirection, 0, m_mountRow}, TAnimationInfo{}, flags, true);
     m_pMovingSequence->setPattern({m_movingDirection, 0, m_mountRow}, TAnimationInfo{}, flags, true);
@@ -93,8 +96,14 @@ bool TOutfitAppearanceInstance::updateAnimations(quint64 now, bool idle, bool mo
     return changed;
 }
 
+quint64 TOutfitAppearanceInstance::getAnimationDueTime() const
+{
+    return std::min(sequenceDueTime(*m_pIdleSequence), sequenceDueTime(*m_pMovingSequence));
+}
+
 void TOutfitAppearanceInstance::setMovement(qint64 movementDuration, qint64 movementStart)
 {
+    animationChanged();
     m_pMovingSequence->setMovement(movementDuration, movementStart);
 }
 

@@ -47,6 +47,9 @@ protected:
     };
     TOutfitAppearanceInstance(const TAppearanceType& appearanceType, const TAnimationInfo& animationInfo, TNoSequences);
 
+    // The sooner of the two sequences' changes; orientation and movement reset it.
+    quint64 getAnimationDueTime() const override;
+
     // True when the orientation differs from the stored one (or force); stores it.
     bool storeOrientation(quint8 idleDirection, quint8 movingDirection, quint8 mountRow, bool force);
     // Both sequences take the stored orientation, counted from time 0.

@@ -44,4 +44,9 @@ void TPatternObjectAppearanceInstance::moveBetween(const worldmap::TWorldMapCoor
         setPattern(*after);
 }
 
+quint64 TPatternObjectAppearanceInstance::getAnimationDueTime() const
+{
+    return sequenceDueTime(getSpriteSequence());
+}
+
 }  // namespace marok::appearances

@@ -340,9 +340,9 @@ void TCreature::updateAnimations(qint64 now)
         m_pPlaceholderInstance->setElevation(quint8(m_pMovementTween->getCurrentElevation()));
     const auto time = quint64(std::max<qint64>(now, 0));
     if (m_pOutfitInstance)
-        m_pOutfitInstance->updateAnimation(time);
+        m_pOutfitInstance->updateAnimationIfDue(time);
     if (m_pMountInstance)
-        m_pMountInstance->updateAnimation(time);
+        m_pMountInstance->updateAnimationIfDue(time);
     m_temporaryMarkActive = now < m_temporaryMarkEnd;
 }
 

@@ -485,7 +485,7 @@ quint8 TWorldMapField::computeWalkability() const
 void TWorldMapField::updateAnimations(quint64 now)
 {
     for (const TInstance& pInstance : m_appearanceInstances)
-        pInstance->updateAnimation(now);
+        pInstance->updateAnimationIfDue(now);
 }
 
 QColor TWorldMapField::getMinimapColor() const

@@ -530,12 +530,8 @@ void TWorldMapStorage::updateAnimations(qint64 now)
     const auto time = quint64(std::max<qint64>(now, 0));
     if (m_animatedInstancesStale)
         collectAnimatedInstances();
-    for (marok::appearances::TAppearanceInstance* pInstance : m_animatedInstances) {
-        pInstance->updateAnimation(time);
-        // A change of the map in the middle may have freed the instances still ahead.
-        if (m_animatedInstancesStale)
-            break;
-    }
+    // A change of the map in the middle may have freed the instances still ahead.
+    m_animatedInstances.update(time, &m_animatedInstancesStale);
 }
 
 void TWorldMapStorage::collectAnimatedInstances()
@@ -546,7 +542,7 @@ void TWorldMapStorage::collectAnimatedInstances()
             continue;
         for (const TWorldMapField::TInstance& pInstance : pField->getAppearanceInstances())
             if (pInstance->isAnimated())
-                m_animatedInstances.push_back(pInstance.get());
+                m_animatedInstances.add(*pInstance);
     }
     m_animatedInstancesStale = false;
 }

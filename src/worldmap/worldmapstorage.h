@@ -3,6 +3,7 @@
 #include "creatures/creatureworldmap.h"
 #include "effects/fieldelevationsource.h"
 #include "minimap/minimapfieldsource.h"
+#include "appearances/animatedinstancelist.h"
 #include "shared/clock/nextframeupdatable.h"
 #include "shared/geometry/worldmapcoordinate.h"
 #include "shared/geometry/worldmapcuboid.h"
@@ -255,7 +256,7 @@ private:
     // The instances of the stored fields that animate, in slot and stack order, so that a frame
     // steps only them. Every change of a stored field announces itself to the storage, which
     // then marks the list stale; the next frame makes it again in one walk.
-    std::vector<marok::appearances::TAppearanceInstance*> m_animatedInstances;
+    marok::appearances::TAnimatedInstanceList m_animatedInstances;
     bool m_animatedInstancesStale = true;
     std::vector<std::size_t> m_spareSlotIndexes;
     // Kept for its capacity.

@@ -134,6 +134,42 @@ TEST(AnimatorTest, CatchUpSkipsWholeCyclesAndLandsInTheSamePhase)
     EXPECT_EQ(skipping.getPhase(), 3) << "the phase that follows keeps its timing";
 }
 
+// The next change time is exact: the phase holds until it and changes at it, and a finished or
+// empty animation never changes again.
+TEST(AnimatorTest, TheNextChangeTimeIsWhenThePhaseChanges)
+{
+    struct TCase
+    {
+        const char* name;
+        TSpriteAnimation animation;
+    };
+    const TCase cases[] = {
+        {"infinite", fixedAnimation(marok::appearances::SPRITE_ANIMATION_LOOP_INFINITE, {100, 250, 40})},
+        {"pingpong", fixedAnimation(marok::appearances::SPRITE_ANIMATION_LOOP_PINGPONG, {100, 250, 40})},
+        {"counted", fixedAnimation(marok::appearances::SPRITE_ANIMATION_LOOP_COUNTED, {100, 250}, 2)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAnimator animator(c.animation, 1000);
+        TAnimator probe(c.animation, 1000);
+        int changes = 0;
+        while (animator.getNextChangeTime() != TAnimator::NEVER_CHANGES && changes < 20) {
+            const qint64 next = animator.getNextChangeTime();
+            const int phase = animator.getPhase();
+            animator.update(next - 1);
+            EXPECT_EQ(animator.getPhase(), phase) << "before " << next;
+            animator.update(next);
+            probe.update(next);
+            EXPECT_EQ(animator.getPhase(), probe.getPhase());
+            EXPECT_TRUE(animator.getPhase() != phase || animator.isFinished()) << "at " << next;
+            ++changes;
+        }
+        EXPECT_EQ(changes == 20, !animator.isFinished());
+    }
+    TAnimator empty(TSpriteAnimation{}, 0);
+    EXPECT_EQ(empty.getNextChangeTime(), TAnimator::NEVER_CHANGES);
+}
+
 TEST(AnimatorTest, RandomPhaseDurationsStayWithinTheirBounds)
 {
     TSpriteAnimation animation;
@@ -226,6 +262,31 @@ TEST(MovingOutfitAnimatorTest, ASpeedChangeContinuesThePhaseWithoutAJump)
     animator.update(200 + 206);
     EXPECT_EQ(animator.getPhase(), 0) << "an unchanged step duration keeps the step's start";
     EXPECT_EQ(animator.startStep(1000, 4000), offset);
+}
+
+TEST(MovingOutfitAnimatorTest, TheNextChangeTimeIsWhenTheWalkReachesItsNextPhase)
+{
+    for (const bool pingPong : {false, true}) {
+        SCOPED_TRACE(pingPong);
+        TMovingOutfitAnimator animator(3, pingPong);
+        animator.startStep(400, 5000);
+        animator.update(4000);
+        EXPECT_EQ(animator.getNextChangeTime(), 5000 + animator.getPhaseDuration()) << "no walk before the step";
+        std::vector<int> phases;
+        for (int change = 0; change < 6; ++change) {
+            const qint64 next = animator.getNextChangeTime();
+            const int phase = animator.getPhase();
+            animator.update(next - 1);
+            EXPECT_EQ(animator.getPhase(), phase) << "before " << next;
+            animator.update(next);
+            EXPECT_NE(animator.getPhase(), phase) << "at " << next;
+            phases.push_back(animator.getPhase());
+            if (change == 2)
+                animator.startStep(1000, next);
+        }
+        if (!pingPong)
+            EXPECT_EQ(phases, (std::vector<int>{1, 2, 0, 1, 2, 0}));
+    }
 }
 
 TEST(MovingOutfitAnimatorTest, DegenerateCountsAndDurationsNeverDivideByZero)

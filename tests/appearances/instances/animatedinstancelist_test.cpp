@@ -1,0 +1,114 @@
+// The world map's per-frame pass over animated instances: an instance is left out until its next
+// change is due, and what the pass shows every frame is what updating each instance every frame
+// shows, also across steps, speed changes and turns.
+#include "appearances/animatedinstancelist.h"
+#include "appearances/outfitappearanceinstance.h"
+#include "appearances/patternobjectappearanceinstance.h"
+
+#include "kitinstances.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace animatedinstancelist_test {
+
+using namespace marok::appearances;
+using marok::test::appearances::kitType;
+using marok::test::appearances::spriteIdOf;
+
+constexpr TAppearanceType::ID WANDERER = 201;  // walking in two phases
+constexpr TAppearanceType::ID HERMIT = 202;    // idle, animated in two phases of 300 ms
+constexpr TAppearanceType::ID WHEEL = 121;     // an animated object
+constexpr quint64 FRAME = 16;
+
+// What an instance draws: its current sprite, and an outfit's idle and walking sprites.
+std::vector<quint32> drawn(const TAppearanceInstance& instance)
+{
+    std::vector<quint32> ids{spriteIdOf(instance.getCurrentSpriteInfo())};
+    if (const auto* pOutfit = dynamic_cast<const TOutfitAppearanceInstance*>(&instance)) {
+        ids.push_back(spriteIdOf(pOutfit->getIdleSpriteInfo()));
+        ids.push_back(spriteIdOf(pOutfit->getMovingSpriteInfo()));
+    }
+    return ids;
+}
+
+// The same instances twice: one set in the list, the other updated every frame.
+struct TTwins
+{
+    void add(const std::function<std::shared_ptr<TAppearanceInstance>()>& make)
+    {
+        listed.push_back(make());
+        updated.push_back(make());
+        list.add(*listed.back());
+    }
+
+    std::vector<std::shared_ptr<TAppearanceInstance>> listed;
+    std::vector<std::shared_ptr<TAppearanceInstance>> updated;
+    TAnimatedInstanceList list;
+};
+
+TEST(AnimatedInstanceListTest, ThePassShowsEveryFrameWhatUpdatingEveryInstanceShows)
+{
+    TTwins twins;
+    for (const quint64 start : {0, 37, 250})
+        twins.add([start] {
+            return std::make_shared<TPatternObjectAppearanceInstance>(
+                kitType(APPEARANCE_CATEGORY_OBJECTS, WHEEL), marok::worldmap::TWorldMapCoordinate(3, 4, 7),
+                TAnimationInfo{start, 0});
+        });
+    for (const TAppearanceType::ID outfit : {WANDERER, HERMIT})
+        twins.add([outfit] {
+            return std::make_shared<TOutfitAppearanceInstance>(kitType(APPEARANCE_CATEGORY_OUTFITS, outfit), 2,
+                                                               TAnimationInfo{});
+        });
+    const auto bothOutfits = [&](const std::function<void(TOutfitAppearanceInstance&)>& change) {
+        for (auto* pSet : {&twins.listed, &twins.updated})
+            for (const auto& pInstance : *pSet)
+                if (auto* pOutfit = dynamic_cast<TOutfitAppearanceInstance*>(pInstance.get()))
+                    change(*pOutfit);
+    };
+
+    std::size_t framesWithChanges = 0;
+    for (quint64 now = 1000; now < 5000; now += FRAME) {
+        // Steps of changing speed, and a turn, as a walking creature makes them.
+        if (now == 1000 + 20 * FRAME)
+            bothOutfits([now](TOutfitAppearanceInstance& outfit) { outfit.setMovement(100, qint64(now)); });
+        if (now == 1000 + 70 * FRAME)
+            bothOutfits([now](TOutfitAppearanceInstance& outfit) { outfit.setMovement(1000, qint64(now)); });
+        if (now == 1000 + 130 * FRAME)
+            bothOutfits([](TOutfitAppearanceInstance& outfit) { outfit.setOrientation(1, 1, 0, false); });
+        std::size_t changes = 0;
+        for (const auto& pInstance : twins.updated)
+            changes += pInstance->updateAnimation(now) ? 1 : 0;
+        ASSERT_EQ(twins.list.update(now), changes) << "at " << now;
+        framesWithChanges += changes > 0 ? 1 : 0;
+        for (std::size_t index = 0; index < twins.listed.size(); ++index)
+            ASSERT_EQ(drawn(*twins.listed[index]), drawn(*twins.updated[index])) << "instance " << index << " at " << now;
+    }
+    EXPECT_GT(framesWithChanges, 20u) << "the instances animate";
+}
+
+TEST(AnimatedInstanceListTest, AStopSetByAStepEndsThePass)
+{
+    TTwins twins;
+    for (int index = 0; index < 2; ++index)
+        twins.add([] {
+            return std::make_shared<TPatternObjectAppearanceInstance>(kitType(APPEARANCE_CATEGORY_OBJECTS, WHEEL),
+                                                                      marok::worldmap::TWorldMapCoordinate(3, 4, 7),
+                                                                      TAnimationInfo{});
+        });
+    const bool stop = true;
+    EXPECT_EQ(twins.list.update(0, &stop), 0u);
+    const auto first = drawn(*twins.listed[0]);
+    const auto second = drawn(*twins.listed[1]);
+    quint64 now = 0;
+    while (twins.list.update(now, &stop) == 0 && now < 10000)
+        now += FRAME;
+    EXPECT_NE(drawn(*twins.listed[0]), first);
+    EXPECT_EQ(drawn(*twins.listed[1]), second) << "the pass ended before the second instance";
+}
+
+}  // namespace animatedinstancelist_test
