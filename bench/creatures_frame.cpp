@@ -108,7 +108,7 @@ void BM_WalkingCreaturesFrame(benchmark::State& state)
             walkers.startSteps(now);
         records.clear();
         for (const auto& pCreature : walkers.creatures) {
-            const auto pPlaceholder = pCreature->getPlaceholderInstance();
+            const auto& pPlaceholder = pCreature->getPlaceholderInstance();
             pPlaceholder->updateAnimation(quint64(now));
             pPlaceholder->appendDrawInfos(pCreature->getPosition(), records);
         }

@@ -36,6 +36,7 @@ TCreaturePlaceholderAppearanceInstance::TCreaturePlaceholderAppearanceInstance(
     std::weak_ptr<IPlaceholderCreature> pCreature)
     : TWorldMapAppearanceInstance(placeholderType(), TAnimationInfo{})
     , m_pCreature(std::move(pCreature))
+    , m_pCreatureAddress(m_pCreature.lock().get())
 {
     setDrawsOtherSprites();
 }
@@ -49,7 +50,7 @@ std::shared_ptr<IPlaceholderCreature> TCreaturePlaceholderAppearanceInstance::ge
 
 bool TCreaturePlaceholderAppearanceInstance::updateAnimation(quint64 now)
 {
-    if (const auto pCreature = m_pCreature.lock()) {
+    if (IPlaceholderCreature* pCreature = liveCreature()) {
         pCreature->updateAnimations(qint64(now));
         m_lastUpdateTime = now;
         if (pCreature->isMoving()) {
@@ -62,25 +63,34 @@ bool TCreaturePlaceholderAppearanceInstance::updateAnimation(quint64 now)
 
 worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance::getSubfieldOffset() const
 {
-    const auto pCreature = m_pCreature.lock();
+    const IPlaceholderCreature* pCreature = liveCreature();
     return pCreature ? pCreature->getMovementOffset() : worldmap::TWorldMapSubfieldExtent();
 }
 
 quint8 TCreaturePlaceholderAppearanceInstance::getCurrentElevation() const
 {
-    const auto pCreature = m_pCreature.lock();
-    if (pCreature && pCreature->isMoving())
-        return quint8(pCreature->getMovementElevation());
+    const IPlaceholderCreature* pCreature = liveCreature();
+    return pCreature ? currentElevationOf(*pCreature) : getElevation();
+}
+
+quint8 TCreaturePlaceholderAppearanceInstance::currentElevationOf(const IPlaceholderCreature& creature) const
+{
+    if (creature.isMoving())
+        return quint8(creature.getMovementElevation());
     return getElevation();
 }
 
 worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance::getCreatureDisplacement() const
 {
-    const auto pCreature = m_pCreature.lock();
-    if (!pCreature)
-        return {};
-    const auto pShown = pCreature->isMounted() ? pCreature->getMountInstance() : pCreature->getOutfitInstance();
-    const qint32 elevation = getCurrentElevation();
+    const IPlaceholderCreature* pCreature = liveCreature();
+    return pCreature ? displacementOf(*pCreature) : worldmap::TWorldMapSubfieldExtent();
+}
+
+worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance::displacementOf(
+    const IPlaceholderCreature& creature) const
+{
+    const auto& pShown = creature.isMounted() ? creature.getMountInstance() : creature.getOutfitInstance();
+    const qint32 elevation = currentElevationOf(creature);
     if (!pShown)
         return {0, 0, elevation};
     const worldmap::TWorldMapSubfieldExtent shift = pShown->getDisplacement();
@@ -110,7 +120,7 @@ bool TCreaturePlaceholderAppearanceInstance::isDrawnWalking(const IPlaceholderCr
 void TCreaturePlaceholderAppearanceInstance::appendDrawInfos(const worldmap::TWorldMapCoordinate& coordinate,
                                                              std::vector<TAppearanceInstanceDrawInfo>& drawInfos) const
 {
-    const auto pCreature = m_pCreature.lock();
+    const IPlaceholderCreature* pCreature = liveCreature();
     if (!pCreature)
         return;
     const worldmap::TWorldMapExtent ordering = pCreature->getMovementOrderingOffset();
@@ -125,18 +135,18 @@ void TCreaturePlaceholderAppearanceInstance::appendDrawInfos(const worldmap::TWo
         offset.y -= FIELD_PIXELS;
         field.y += 1;
     }
-    const worldmap::TWorldMapSubfieldExtent displacement = getCreatureDisplacement();
+    const worldmap::TWorldMapSubfieldExtent displacement = displacementOf(*pCreature);
     const TAppearanceType* pType = &getAppearanceType();
     if (pCreature->hasVisibleFrames())
         drawInfos.push_back(
             {pType, pCreature->getMapFrameSpriteInfo(), field, displacement, offset, LAYER_FRAMES, true});
     const bool walking = isDrawnWalking(*pCreature);
     if (pCreature->isMounted()) {
-        if (const auto pMount = pCreature->getMountInstance())
+        if (const auto& pMount = pCreature->getMountInstance())
             drawInfos.push_back({pType, walking ? pMount->getMovingSpriteInfo() : pMount->getIdleSpriteInfo(), field,
                                  displacement, offset, LAYER_MOUNT, true});
     }
-    if (const auto pOutfit = pCreature->getOutfitInstance())
+    if (const auto& pOutfit = pCreature->getOutfitInstance())
         drawInfos.push_back({pType, walking ? pOutfit->getMovingSpriteInfo() : pOutfit->getIdleSpriteInfo(), field,
                              displacement, offset, LAYER_OUTFIT, true});
 }

@@ -38,9 +38,16 @@ public:
     static const TAppearanceType& placeholderType();
 
 private:
+    // The creature while it lives, else null. Creatures live on the GUI thread only: one alive
+    // at the check stays alive for the call, and the check costs a read instead of the atomic
+    // count changes of a lock, asked for every creature in view every frame.
+    IPlaceholderCreature* liveCreature() const { return m_pCreature.expired() ? nullptr : m_pCreatureAddress; }
     bool isDrawnWalking(const IPlaceholderCreature& creature) const;
+    quint8 currentElevationOf(const IPlaceholderCreature& creature) const;
+    worldmap::TWorldMapSubfieldExtent displacementOf(const IPlaceholderCreature& creature) const;
 
     std::weak_ptr<IPlaceholderCreature> m_pCreature;
+    IPlaceholderCreature* m_pCreatureAddress;
     bool m_keepsWalkingLook = false;
     bool m_movementReset = false;
     quint64 m_lastUpdateTime = 0;

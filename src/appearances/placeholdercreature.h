@@ -25,8 +25,9 @@ public:
     virtual bool isMoving() const = 0;
     virtual void updateAnimations(qint64 now) = 0;
     virtual worldmap::TWorldMapSubfieldExtent getMovementOffset() const = 0;
-    virtual std::shared_ptr<TOutfitAppearanceInstance> getOutfitInstance() const = 0;
-    virtual std::shared_ptr<TOutfitAppearanceInstance> getMountInstance() const = 0;
+    // References, not copies: they are read for every creature in view every frame.
+    virtual const std::shared_ptr<TOutfitAppearanceInstance>& getOutfitInstance() const = 0;
+    virtual const std::shared_ptr<TOutfitAppearanceInstance>& getMountInstance() const = 0;
     // The running step's ordering offset (fields), draw offset (pixels) and elevation.
     virtual worldmap::TWorldMapExtent getMovementOrderingOffset() const = 0;
     virtual worldmap::TWorldMapSubfieldExtent getMovementDrawOffset() const = 0;
@@ -35,7 +36,7 @@ public:
     virtual std::vector<QColor> getMapFrameColors() const = 0;
     // The sprite of the map frame colours: the same one while they stay, since it is asked for
     // every frame.
-    virtual std::shared_ptr<IAppearanceInstanceSpriteInfo> getMapFrameSpriteInfo() const = 0;
+    virtual const std::shared_ptr<IAppearanceInstanceSpriteInfo>& getMapFrameSpriteInfo() const = 0;
 };
 
 }  // namespace marok::appearances

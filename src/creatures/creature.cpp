@@ -351,7 +351,7 @@ marok::worldmap::TWorldMapSubfieldExtent TCreature::getMovementOffset() const
     return m_pMovementTween->getDrawOffset();
 }
 
-TCreature::TPlaceholderPointer TCreature::getPlaceholderInstance()
+const TCreature::TPlaceholderPointer& TCreature::getPlaceholderInstance()
 {
     // A creature made outside the storage (tests, tools) gets its placeholder on first use,
     // once a shared pointer owns it.
@@ -364,7 +364,7 @@ TCreature::TPlaceholderPointer TCreature::getPlaceholderInstance()
     return m_pPlaceholderInstance;
 }
 
-TCreature::TOutfitPointer TCreature::getOutfitInstance() const
+const TCreature::TOutfitPointer& TCreature::getOutfitInstance() const
 {
     return m_pOutfitInstance;
 }
@@ -377,7 +377,7 @@ void TCreature::setOutfitInstance(const TOutfitPointer& pOutfit)
     refreshAppearances(true);
 }
 
-TCreature::TOutfitPointer TCreature::getMountInstance() const
+const TCreature::TOutfitPointer& TCreature::getMountInstance() const
 {
     return m_pMountInstance;
 }
@@ -488,7 +488,7 @@ bool TCreature::TMapFrameKey::operator==(const TMapFrameKey& other) const
     return target == other.target && pvp == other.pvp && mark == other.mark && switches == other.switches;
 }
 
-std::shared_ptr<marok::appearances::IAppearanceInstanceSpriteInfo> TCreature::getMapFrameSpriteInfo() const
+const std::shared_ptr<marok::appearances::IAppearanceInstanceSpriteInfo>& TCreature::getMapFrameSpriteInfo() const
 {
     const auto& values = marok::shared::displayValues;
     const auto switches = quint8(quint8(m_temporaryMarkActive) | quint8(values.showTargetFrame) << 1

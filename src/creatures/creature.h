@@ -120,13 +120,13 @@ public:
     void updateAnimations(qint64 now) override;
     // The running step's draw offset.
     marok::worldmap::TWorldMapSubfieldExtent getMovementOffset() const override;
-    virtual TPlaceholderPointer getPlaceholderInstance();
+    virtual const TPlaceholderPointer& getPlaceholderInstance();
     // The creature a placeholder stands for; empty when it no longer exists or is no creature model.
     static std::shared_ptr<TCreature> ofPlaceholder(
         const marok::appearances::TCreaturePlaceholderAppearanceInstance& placeholder);
-    TOutfitPointer getOutfitInstance() const override;
+    const TOutfitPointer& getOutfitInstance() const override;
     virtual void setOutfitInstance(const TOutfitPointer& pOutfit);
-    TOutfitPointer getMountInstance() const override;
+    const TOutfitPointer& getMountInstance() const override;
     virtual void setMountInstance(const TOutfitPointer& pMount);
     // Turns the creature into the step's direction and animates the step, unless it is already
     // animated or another one still runs while the creature has not been placed.
@@ -143,7 +143,7 @@ public:
     virtual std::vector<QColor> getFrameColors() const;
     // As getFrameColors, without the hover-only frame while the mouse highlights creatures.
     std::vector<QColor> getMapFrameColors() const override;
-    std::shared_ptr<marok::appearances::IAppearanceInstanceSpriteInfo> getMapFrameSpriteInfo() const override;
+    const std::shared_ptr<marok::appearances::IAppearanceInstanceSpriteInfo>& getMapFrameSpriteInfo() const override;
     QColor getTargetFrameColor() const { return m_targetFrameColor; }
     QColor getPvpFrameColor() const { return m_pvpFrameColor; }
     bool isTemporaryMarkActive() const { return m_temporaryMarkActive; }
