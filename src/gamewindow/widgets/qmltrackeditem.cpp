@@ -20,13 +20,20 @@ using TOutfitValues = qmlcomponents::TOutfitAppearanceInstanceQmlType;
 
 TQmlDroppedLoot::TQmlDroppedLoot(const cyclopedia::TDroppedLoot& drop)
     : m_MonsterName(drop.m_monsterName)
-    , m_DropTimestamp(uihelpers::dateTimeText(drop.m_dropTime, true))
+    , m_DropTime(drop.m_dropTime)
     , m_DropCountString(shared::formatNumberWithThousandSeparators(drop.m_count))
     , m_pCreatureOutfit(drop.m_pCreatureLook)
 {
 }
 
 TQmlDroppedLoot::~TQmlDroppedLoot() = default;
+
+QString TQmlDroppedLoot::dropTimestamp() const
+{
+    if (m_DropTimestamp.isEmpty())
+        m_DropTimestamp = uihelpers::dateTimeText(m_DropTime, true);
+    return m_DropTimestamp;
+}
 
 uint TQmlDroppedLoot::creatureOutfitId() const
 {

@@ -43,7 +43,7 @@ public:
 
     QString monsterName() const { return m_MonsterName; }
     QString dropCountString() const { return m_DropCountString; }
-    QString dropTimestamp() const { return m_DropTimestamp; }
+    QString dropTimestamp() const;
     uint creatureOutfitId() const;
     QColor creatureHeadColor() const;
     QColor creatureTorsoColor() const;
@@ -54,7 +54,10 @@ public:
 
 private:
     QString m_MonsterName;
-    QString m_DropTimestamp;
+    // The local time text is made when a view first reads it: most drops of a busy hunt come and
+    // go out of sight, and a local time costs a look at the time zone.
+    quint32 m_DropTime = 0;
+    mutable QString m_DropTimestamp;
     QString m_DropCountString;
     std::shared_ptr<appearances::TAppearanceInstance> m_pCreatureOutfit;
 };
