@@ -8,6 +8,8 @@
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancetype.h"
 #include "appearances/cumulativeobjectappearanceinstance.h"
+#include "appearances/hangableobjectappearanceinstance.h"
+#include "appearances/liquidobjectappearanceinstance.h"
 #include "appearances/patternobjectappearanceinstance.h"
 #include "config/sidebaroptions.h"
 #include "container/objectappearanceinstanceinfostorage.h"
@@ -29,8 +31,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace marok::gamewindow::test {
 
@@ -86,6 +90,11 @@ protected:
     {
         setOffers(offers);
         storage().setPlayerGoods(goods);
+        return openOnStorage();
+    }
+    // Opens the widget on what the storage holds and waits for its first rebuild.
+    TNPCTradeController& openOnStorage()
+    {
         Q_EMIT m_pSession->getNPCTradeProtocolMessageHandler()->requestOpenNPCTradeWidget();
         auto* pWidget = qobject_cast<TNPCTradeController*>(m_pWidgets->npcTradeWidget());
         EXPECT_NE(pWidget, nullptr);
@@ -610,6 +619,60 @@ TEST_F(NPCTradeTest, LookAndInspectReachTheServerAndTheRouter)
     const auto pContext = std::static_pointer_cast<gameactions::TGameActionInspectObject>(published[0])->getContext();
     ASSERT_NE(pContext, nullptr);
     EXPECT_EQ(pContext->getType(), gameactions::IGameActionContext::NpcTrade);
+}
+
+// --- What a row shows of its object ----------------------------------------------------------------
+
+TEST_F(NPCTradeTest, EachGoodShowsItsOwnLiquidAndHookWhateverObjectCameBefore)
+{
+    // The objects' classes alternate, so that a row that took the liquid or hook of the object
+    // before it shows the wrong picture.
+    const appearances::TAnimationInfo start{};
+    const auto& factory = *m_services.pAppearanceInstanceFactory;
+    const auto hanging = [&](quint16 typeId, int hook) {
+        auto pObject = std::make_shared<appearances::THangableObjectAppearanceInstance>(manyGoodsType(typeId), start);
+        pObject->setHookDirection(hook);
+        return pObject;
+    };
+    struct TShown
+    {
+        std::shared_ptr<appearances::TAppearanceInstance> pObject;
+        int liquidType;
+        int hookDirection;
+    };
+    const quint16 other = MANY_GOODS_FIRST_TYPE;
+    const std::vector<TShown> expected = {
+        {factory.createLiquidObject(FLASK, appearances::ELiquidType(2), start), 2, 0},
+        {factory.createObject(HELM, {}, start), 0, 0},
+        {factory.createCumulativeObject(PELT, 1, start), 0, 0},
+        {hanging(other, 2), 0, 2},
+        {std::make_shared<appearances::TPatternObjectAppearanceInstance>(manyGoodsType(other + 1),
+                                                                         worldmap::TWorldMapCoordinate{}, start),
+         0, 0},
+        {std::make_shared<appearances::TLiquidObjectAppearanceInstance>(manyGoodsType(other + 2),
+                                                                        appearances::ELiquidType(5), start),
+         5, 0},
+        {hanging(other + 3, 1), 0, 1},
+        {factory.createCumulativeObject(ANTLER, 1, start), 0, 0},
+    };
+    std::vector<trade::TNPCTradeOffer> offers;
+    for (const TShown& shown : expected)
+        offers.emplace_back(shown.pObject, QStringLiteral("Good"), 0, 10, 0);
+    storage().setTraderOffers(QStringLiteral("Dara"), offers);
+    TNPCTradeController& widget = openOnStorage();
+
+    QAbstractItemModel& model = goods(widget);
+    ASSERT_EQ(model.rowCount(), int(expected.size()));
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        const int typeId = index.data(TTraderInventoryModel::APPEARANCE_ID_ROLE).toInt();
+        const auto shown = std::find_if(expected.begin(), expected.end(), [typeId](const TShown& candidate) {
+            return candidate.pObject->getAppearanceType().m_id == typeId;
+        });
+        ASSERT_NE(shown, expected.end()) << typeId;
+        EXPECT_EQ(index.data(TTraderInventoryModel::LIQUID_TYPE_ROLE).toInt(), shown->liquidType) << typeId;
+        EXPECT_EQ(index.data(TTraderInventoryModel::HOOK_DIRECTION_ROLE).toInt(), shown->hookDirection) << typeId;
+    }
 }
 
 // --- Coalescing ----------------------------------------------------------------------------------------
