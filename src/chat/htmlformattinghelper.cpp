@@ -66,6 +66,19 @@ void THtmlFormattingHelper::replaceColorCodingsWithHtmlTags(QString& text)
     text = marok::shared::replaceColorCodingsWithHtmlTags(text);
 }
 
+QString THtmlFormattingHelper::colorCodedTextToHtml(const QString& plainTextWithColorCodings)
+{
+    // Escaping first leaves the codings intact (their characters are not HTML's) and makes their
+    // contents rich text already, so the font tags take them as they are.
+    QString rich = plainTextWithColorCodings.toHtmlEscaped();
+    replaceNewlinesWithHtmlBreaks(rich);
+    replaceColorCodings(rich, [](const QColor& color, QString richText) {
+        wrapWithFontColor(richText, color);
+        return richText;
+    });
+    return rich;
+}
+
 void THtmlFormattingHelper::replaceObjectTypeCodings(QString& text, const TObjectTypeCodingCallback& callback)
 {
     static const QRegularExpression OBJECT_TYPE_CODING(QStringLiteral("\\{([0-9]+)\\|([^\\}]*)\\}"));

@@ -37,6 +37,9 @@ public:
     static void replaceColorCodings(QString& text, const TColorCodingCallback& callback);
     // Each "{#rrggbb|text}" becomes the escaped text in a font tag of that colour.
     static void replaceColorCodingsWithHtmlTags(QString& text);
+    // The rich text of plain text with colour codings: all of it escaped, its line breaks kept,
+    // each coding a font tag of its colour.
+    static QString colorCodedTextToHtml(const QString& plainTextWithColorCodings);
     // Each "{digits|text}" becomes what the callback returns for the number, truncated to 16
     // bits, and the text as written; the callback's result is inserted as it is.
     static void replaceObjectTypeCodings(QString& text, const TObjectTypeCodingCallback& callback);

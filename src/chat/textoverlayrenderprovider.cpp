@@ -1,5 +1,6 @@
 #include "chat/textoverlayrenderprovider.h"
 
+#include "chat/htmlformattinghelper.h"
 #include "chat/textstorage.h"
 
 #include <QStringList>
@@ -98,6 +99,16 @@ TSpeechBubbleEntry TTextOverlayRenderProvider::readFixedTextEntry(int kind) cons
         entry.text = storage.getPrivateMessageText();
         entry.color = storage.getPrivateMessageColor();
         break;
+    }
+    // Codings become coloured rich text with everything else escaped, so it reads as typed. A text
+    // that this leaves alone stays plain: it shows the same, and a change of the coding flag alone
+    // then asks for no redraw.
+    if (entry.containsColorCodings) {
+        QString rich = THtmlFormattingHelper::colorCodedTextToHtml(entry.text);
+        if (rich != entry.text) {
+            entry.text = std::move(rich);
+            entry.isHtml = true;
+        }
     }
     return entry;
 }

@@ -2,7 +2,6 @@
 
 #include "chat/chatchannelstorage.h"
 #include "chat/chatmessagemode.h"
-#include "chat/htmlformattinghelper.h"
 #include "chat/textstorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "game/premiumtimestorage.h"
@@ -24,17 +23,6 @@ void connectPremiumToItemPrices(const std::shared_ptr<TPremiumTimeStorage>& pPre
     pItemPriceStorage->onPremiumTimeChanged();
 }
 
-QString lootDropRichText(const QString& textWithColorCodings)
-{
-    // Escaping first leaves the codings intact (their characters are not HTML's) and makes their
-    // contents rich text already, so the font tags take them as they are.
-    QString rich = textWithColorCodings.toHtmlEscaped();
-    marok::chat::THtmlFormattingHelper::replaceColorCodings(rich, [](const QColor& color, const QString& richText) {
-        return QStringLiteral("<font color=\"%1\">%2</font>").arg(color.name(), richText);
-    });
-    return rich;
-}
-
 std::function<void(const QString&)> makeLootDropNotification(std::weak_ptr<marok::chat::TChatChannelStorage> pChat,
                                                              std::weak_ptr<marok::chat::TTextStorage> pTexts,
                                                              std::shared_ptr<::shared::IClockService> pClock)
@@ -46,7 +34,7 @@ std::function<void(const QString&)> makeLootDropNotification(std::weak_ptr<marok
             pChatChannels->addLootLine(pClock ? pClock->currentDateTime() : QDateTime::currentDateTime(), color,
                                             text);
         if (const auto pTextStorage = pTexts.lock())
-            pTextStorage->setStatusLineMessage(lootDropRichText(text), color, false);
+            pTextStorage->setStatusLineMessage(text, color, true);
     };
 }
 

@@ -26,13 +26,11 @@ void connectPremiumToItemPrices(const std::shared_ptr<TPremiumTimeStorage>& pPre
                                 marok::cyclopedia::TItemPriceStorage* pItemPriceStorage);
 
 // How the loot tracker tells the player of a drop: a line in the server log and the status text,
-// both in the highlight colour. The text is plain text with colour codings; the status text gets
-// it as rich text, its plain parts escaped. Storages gone by then are skipped.
+// both in the highlight colour. The text is plain text with colour codings and goes to both as
+// such: the chat line and the map's status line colour the codings themselves. Storages gone by
+// then are skipped.
 std::function<void(const QString&)> makeLootDropNotification(std::weak_ptr<marok::chat::TChatChannelStorage> pChat,
                                                              std::weak_ptr<marok::chat::TTextStorage> pTexts,
                                                              std::shared_ptr<::shared::IClockService> pClock);
-
-// The rich text of plain text with colour codings: the plain parts escaped, each coding a font tag.
-QString lootDropRichText(const QString& textWithColorCodings);
 
 }  // namespace marok::game

@@ -1,5 +1,6 @@
 // The text-overlay state: fixed screen messages reported once per change, and the speech
 // bubbles of the text storage as overlay entries.
+#include "chat/htmlformattinghelper.h"
 #include "chat/textoverlayrenderprovider.h"
 #include "chat/textstorage.h"
 #include "main/fakeclock.h"
@@ -122,6 +123,54 @@ TEST_F(TPrimedTextOverlayTest, TheColourCodingFlagAloneIsNoChange)
     const std::vector<TSpeechBubbleEntry> changed = m_overlay.updateFixedTextEntries();
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_TRUE(changed[0].containsColorCodings);
+}
+
+struct TMarkupCase
+{
+    const char* name;
+    QString text;
+    bool containsColorCodings;
+    bool isHtml;
+    QString reads;
+};
+
+// The overlay shows every fixed text as rich text: codings must come out coloured and the rest,
+// server text included, must read exactly as typed.
+TEST_F(TTextOverlayTest, ColourCodingsBecomeFontTagsAndTheRestReadsAsTyped)
+{
+    const TMarkupCase cases[] = {
+        {"a coding", "Loot: {#aaaaaa|Beast Pelt}.", true, true, "Loot: Beast Pelt."},
+        {"markup characters in and around a coding", "a<b> & {#ff0000|<Pelt> & \"Co\"}", true, true,
+         "a<b> & <Pelt> & \"Co\""},
+        {"a line break", "one\n{#ff0000|two}", true, true, "one\ntwo"},
+        {"no coding and nothing to escape", "You are hungry.", true, false, "You are hungry."},
+        {"a text without the flag passes untouched", "<b>{#ff0000|x}</b>", false, false, "<b>{#ff0000|x}</b>"},
+    };
+    for (const TMarkupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int kind : {int(TSpeechBubbleEntry::STATUS_LINE), int(TSpeechBubbleEntry::INFO_LINE)}) {
+            SCOPED_TRACE(kind);
+            auto pStorage = std::make_shared<TTextStorage>(m_pClock, 10, 9);
+            TTextOverlayRenderProvider overlay(pStorage);
+            overlay.updateFixedTextEntries();
+            if (kind == TSpeechBubbleEntry::STATUS_LINE)
+                pStorage->setStatusLineMessage(c.text, YELLOW, c.containsColorCodings);
+            else
+                pStorage->setInfoMessage(c.text, YELLOW, c.containsColorCodings);
+
+            const std::vector<TSpeechBubbleEntry> changed = overlay.updateFixedTextEntries();
+            ASSERT_EQ(changed.size(), 1u);
+            EXPECT_EQ(changed[0].kind, kind);
+            EXPECT_EQ(changed[0].isHtml, c.isHtml);
+            if (c.isHtml)
+                EXPECT_EQ(THtmlFormattingHelper::toPlainText(changed[0].text), c.reads) << changed[0].text.toStdString();
+            else
+                EXPECT_EQ(changed[0].text, c.reads);
+        }
+    }
+    // The coding's colour is the font's, as a colour name only.
+    m_pStorage->setStatusLineMessage(QStringLiteral("{#AaBbCc|x}"), YELLOW, true);
+    EXPECT_EQ(m_overlay.updateFixedTextEntries()[0].text, QStringLiteral("<font color=\"#aabbcc\">x</font>"));
 }
 
 TEST_F(TTextOverlayTest, BubbleTextsJoinHeaderAndLinesAtTheTopOfTheirField)

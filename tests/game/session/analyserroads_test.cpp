@@ -6,6 +6,7 @@
 #include "chat/chatchannel.h"
 #include "chat/chatchannelstorage.h"
 #include "chat/chatlineformatting.h"
+#include "chat/textoverlayrenderprovider.h"
 #include "chat/textstorage.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
@@ -67,7 +68,12 @@ TEST(AnalyserRoads, AMonsterNameWithMarkupShowsAsPlainTextInChatAndOnScreen)
     marok::chat::TFormattedChatLine line;
     marok::chat::formatChatLine(line, pServerLog->getEntry(pServerLog->getAfterLastEntryId() - 1), false, false,
                                 false);
-    const QString screen = kit.pSession->getTextStorage()->getStatusLineMessageText();
+    // What the map's status line is handed to show.
+    marok::chat::TTextOverlayRenderProvider overlay(kit.pSession->getTextStorage());
+    const std::vector<marok::chat::TSpeechBubbleEntry> fixed = overlay.updateFixedTextEntries();
+    ASSERT_FALSE(fixed.empty());
+    ASSERT_TRUE(fixed[0].isHtml);
+    const QString screen = fixed[0].text;
     for (const QString& rich : {line.html, screen}) {
         SCOPED_TRACE(rich.toStdString());
         EXPECT_TRUE(rich.contains(QStringLiteral("&lt;b&gt;{")));

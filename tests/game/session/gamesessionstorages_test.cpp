@@ -8,6 +8,8 @@
 #include "bossbestiary/bosstrackerstorage.h"
 #include "chat/chatgameactionprovider.h"
 #include "chat/clientchatentryfactory.h"
+#include "chat/htmlformattinghelper.h"
+#include "chat/textoverlayrenderprovider.h"
 #include "config/actionbaroptions.h"
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
@@ -264,6 +266,19 @@ void expectTheArgumentsOfEveryRow(const TSessionUnderTest& s, const TGameSession
     ASSERT_TRUE(pItemTracking->getLootDropNotification());
     pItemTracking->getLootDropNotification()(QStringLiteral("a drop"));
     EXPECT_EQ(s.getTextStorage()->getStatusLineMessageText(), QStringLiteral("a drop"));
+    {
+        // On the map the drop reads as typed, its item name coloured, never as markup.
+        marok::chat::TTextOverlayRenderProvider overlay(s.getTextStorage());
+        pItemTracking->getLootDropNotification()(
+            QStringLiteral("Tracked loot: {#aaaaaa|Beast <Pelt> & Co} dropped by Grey Rat."));
+        const std::vector<marok::chat::TSpeechBubbleEntry> shown = overlay.updateFixedTextEntries();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown[0].kind, marok::chat::TSpeechBubbleEntry::STATUS_LINE);
+        EXPECT_TRUE(shown[0].isHtml);
+        EXPECT_TRUE(shown[0].text.contains(QStringLiteral("<font color=\"#aaaaaa\">"))) << shown[0].text.toStdString();
+        EXPECT_EQ(marok::chat::THtmlFormattingHelper::toPlainText(shown[0].text),
+                  QStringLiteral("Tracked loot: Beast <Pelt> & Co dropped by Grey Rat."));
+    }
     EXPECT_EQ(pItemTracking->getClientOptions(), v.pClientOptions);
     EXPECT_EQ(pManager->getItemPriceStorage(), v.pItemPriceStorage);
     EXPECT_EQ(s.getMarketStorage()->getAppearancesManager(), v.pAppearancesManager);

@@ -108,6 +108,12 @@ TEST_F(MapWindowOverlays, AScreenMessageShowsInItsAreaUntilItGoes)
               QPoint(int(std::floor(bubbles().width() / 2 - size.width() / 2.0)),
                      int(std::floor(bubbles().height() - size.height() - 3))));
 
+    // A text with colour codings (a tracked drop) shows them as colour, never as literal tags.
+    texts().setStatusLineMessage(QStringLiteral("Tracked loot: {#aaaaaa|Beast <Pelt>} & Co."), Qt::white, true);
+    ASSERT_TRUE(m_pane.framesUntil([&] { return pStatus->getText().contains(QStringLiteral("Tracked")); }));
+    EXPECT_EQ(pStatus->getText(),
+              QStringLiteral("Tracked loot: <font color=\"#aaaaaa\">Beast &lt;Pelt&gt;</font> &amp; Co."));
+
     m_pane.advanceClock(60000);
     ASSERT_TRUE(m_pane.framesUntil([&] { return !pStatus->getIsVisible(); }));
     EXPECT_EQ(visibleBubbles(), 0);
