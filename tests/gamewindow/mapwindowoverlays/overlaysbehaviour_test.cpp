@@ -113,6 +113,7 @@ TEST_F(MapWindowOverlays, AScreenMessageShowsInItsAreaUntilItGoes)
     ASSERT_TRUE(m_pane.framesUntil([&] { return pStatus->getText().contains(QStringLiteral("Tracked")); }));
     EXPECT_EQ(pStatus->getText(),
               QStringLiteral("Tracked loot: <font color=\"#aaaaaa\">Beast &lt;Pelt&gt;</font> &amp; Co."));
+    m_pane.saveScreenshot(m_pane.grab(), QStringLiteral("status-line-colour-codings"));
 
     m_pane.advanceClock(60000);
     ASSERT_TRUE(m_pane.framesUntil([&] { return !pStatus->getIsVisible(); }));
