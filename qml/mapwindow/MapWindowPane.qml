@@ -129,6 +129,8 @@ Item {
                 dragStarted = false
             }
             onPositionChanged: {
+                if (mapWindowPane.mapWindowController)
+                    mapWindowPane.mapWindowController.onMapWindowPointerMoved()
                 if (!(mouse.buttons & Qt.LeftButton) || dragStarted)
                     return
                 if (Math.abs(mouse.x - pressedAt.x) + Math.abs(mouse.y - pressedAt.y) < 4)

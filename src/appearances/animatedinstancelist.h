@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace marok::appearances {
@@ -22,6 +23,7 @@ public:
     {
         m_entries.clear();
         m_dueEntries.clear();
+        m_nextDueTime = 0;
     }
     void add(TAppearanceInstance& instance);
     std::size_t size() const { return m_entries.size(); }
@@ -29,6 +31,9 @@ public:
     // Steps every instance due at `now` and returns how many of them changed what they draw.
     // A set `*pStop` after a step ends the pass: the instances still ahead may be gone.
     std::size_t update(quint64 now, const bool* pStop = nullptr);
+    static constexpr quint64 NEVER_DUE = std::numeric_limits<quint64>::max();
+    // After update: the earliest time an instance is due again; NEVER_DUE for none.
+    quint64 getNextDueTime() const { return m_nextDueTime; }
 
 private:
     struct TEntry
@@ -39,6 +44,7 @@ private:
     std::vector<TEntry> m_entries;
     // The entries due in the current pass; kept for its memory.
     std::vector<TEntry*> m_dueEntries;
+    quint64 m_nextDueTime = 0;
 };
 
 }  // namespace marok::appearances

@@ -214,6 +214,9 @@ void TGameClient::initialize()
     m_frameLimiterTimer.setSingleShot(true);
     m_frameLimiterTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameLimiterTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+    m_frameDueTimer.setSingleShot(true);
+    m_frameDueTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_frameDueTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
     m_frameWatchdogTimer.setSingleShot(true);
     connect(&m_frameWatchdogTimer, &QTimer::timeout, this, &TGameClient::onFrameWatchdogTimeout);
 

@@ -270,6 +270,7 @@ public:
     const QTimer& getNetworkTickTimer() const { return m_networkTickTimer; }
     const QTimer& getFrameLimiterTimer() const { return m_frameLimiterTimer; }
     const QTimer& getFrameWatchdogTimer() const { return m_frameWatchdogTimer; }
+    const QTimer& getFrameDueTimer() const { return m_frameDueTimer; }
     const TFrameLimiter& getFrameLimiter() const { return m_frameLimiter; }
     TFpsTracking* getFpsTracking() const { return m_pFpsTracking.get(); }
     std::shared_ptr<systemsurvey::TSlidingFPSCounter> getSlidingFPSCounter() const { return m_pSlidingFPSCounter; }
@@ -311,6 +312,9 @@ public Q_SLOTS:
     void onBeforeRenderFrameMainThread();
     // After the window swapped a frame; on the render thread when the render loop has one.
     void onRenderThreadFrameSwapped();
+    // A message from the server, or the pointer over the map: the frame's work runs on the
+    // next event-loop turn, since the world may be resting without frames.
+    void requestFrameWork();
     void wakeUpPlayerMovementIntentHandler();
     // The GUI thread's work after a swapped frame.
     void afterFrameSwapped();
@@ -438,6 +442,12 @@ private:
     int frameWatchdogPeriod() const;
     // Runs a frame when none ran for a whole period, else waits out the rest of it.
     void onFrameWatchdogTimeout();
+    // After a frame's work that asked for no new picture: the frame's work runs again when the
+    // session says the world changes by itself next; nothing is armed when it never does.
+    void scheduleFrameWorkWhenDue(const game::IGameSession& session);
+    // Starts the wake-up unless it already comes within `milliseconds`; restarting a timer
+    // registers it anew, an allocation a frame.
+    void wakeFrameWorkWithin(int milliseconds);
     // Whether the frame may run now; a frame that waits has its wake-up timer started.
     bool applyFrameLimit();
     // 0 while no limit applies.
@@ -493,6 +503,7 @@ private:
     QTimer m_networkTickTimer;
     QTimer m_frameLimiterTimer;
     QTimer m_frameWatchdogTimer;
+    QTimer m_frameDueTimer;
     QElapsedTimer m_sinceLastFrame;
     TFrameLimiter m_frameLimiter;
     TFrameSleeper m_frameSleeper;

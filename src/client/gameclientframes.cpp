@@ -44,6 +44,8 @@ namespace {
 constexpr int FRAME_WATCHDOG_WITH_SESSION_MSEC = 500;
 constexpr int FRAME_WATCHDOG_WITHOUT_SESSION_MSEC = 100;
 constexpr qint64 NANOSECONDS_PER_MICROSECOND = 1000;
+// What "at the next frame" means while no frame is drawn: one frame of a 60 Hz screen.
+constexpr int FRAME_INTERVAL_MSEC = 16;
 
 }  // namespace
 
@@ -116,13 +118,40 @@ void TGameClient::runFrame()
     if (!pSession)
         return;
     pSession->onPrepareNextFrameToRender(timestamp);
-    if (m_pMapWindow != nullptr)
-        m_pMapWindow->updateBeforeRenderFrame();
+    const bool newPicture = m_pMapWindow != nullptr && m_pMapWindow->updateBeforeRenderFrame();
     pSession->wakeUpPlayerMovementIntentHandler();
     pSession->wakeUpPlayerMovementIntentHandler();
     // After the map has placed its markers for this frame.
     if (m_pTutorial != nullptr)
         m_pTutorial->updateBeforeRenderFrame();
+    // A new picture brings the next frame, whose work looks again; without one the world rests
+    // until it changes by itself or news arrive.
+    if (newPicture)
+        m_frameDueTimer.stop();
+    else
+        scheduleFrameWorkWhenDue(*pSession);
+}
+
+void TGameClient::scheduleFrameWorkWhenDue(const game::IGameSession& session)
+{
+    const qint64 due = session.msecUntilChangeByTime();
+    if (due < 0) {
+        m_frameDueTimer.stop();
+        return;
+    }
+    const qint64 delay = due == 0 ? FRAME_INTERVAL_MSEC : due;
+    wakeFrameWorkWithin(int(std::min<qint64>(delay, frameWatchdogPeriod())));
+}
+
+void TGameClient::wakeFrameWorkWithin(int milliseconds)
+{
+    if (!m_frameDueTimer.isActive() || m_frameDueTimer.remainingTime() > milliseconds)
+        m_frameDueTimer.start(milliseconds);
+}
+
+void TGameClient::requestFrameWork()
+{
+    wakeFrameWorkWithin(0);
 }
 
 int TGameClient::frameWatchdogPeriod() const

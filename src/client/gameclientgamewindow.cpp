@@ -66,6 +66,9 @@ void TGameClient::createMapWindow()
     m_pMapWindow = addFeaturePart(std::make_unique<gamewindow::TMapWindowPart>(
         featurePartContext(), m_pGameWindow->controller().mapWindowPaneItem(), getClientOptions(),
         getMouseInputMapper()));
+    if (m_pMapWindow->controller() != nullptr)
+        connect(m_pMapWindow->controller(), &gamewindow::TMapWindowController::frameWorkWanted, this,
+                &TGameClient::requestFrameWork);
 }
 
 void TGameClient::createChat()

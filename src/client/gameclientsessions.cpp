@@ -29,6 +29,7 @@
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
+#include "protocol/protocolmessagequeue.h"
 #include "sessiondump/sessiondumpcatalog.h"
 #include "sessiondump/sessiondumpcatalogloader.h"
 #include "shared/crash/crashhandler.h"
@@ -257,6 +258,12 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGam
     connectSessionSignalToWrapper(*pSession, &game::IGameSession::disconnected, m_disconnectedWrapper);
     m_disconnectedWrapper.connectSource(pSession, &game::IGameSession::connectionError);
 
+    // News from the server may change the world while no frame is drawn: a frame's work looks
+    // at it at once rather than at the watchdog's next turn.
+    if (const auto pQueue = pSession->getProtocolMessageQueue())
+        connect(pQueue.get(), &protocol::TProtocolMessageQueue::receivedMessage, this,
+                &TGameClient::requestFrameWork);
+
     pSession->setMinimapStorages(getMinimapTileStorage(), getMinimapMarkerStorage(),
                                  getCyclopediaMapStaticDataStorage());
     pSession->setWhiteBlacklist(m_pWhiteBlacklist);
@@ -281,6 +288,9 @@ void TGameClient::detachPrimaryGameSession()
     if (pSessionRouter && pClientRouter)
         game::unlinkGameActionRouters(*pClientRouter->getInternalRouter(), *pSessionRouter->getInternalRouter());
     disconnect(pOldSession.get(), nullptr, this, nullptr);
+    if (const auto pQueue = pOldSession->getProtocolMessageQueue())
+        disconnect(pQueue.get(), nullptr, this, nullptr);
+    m_frameDueTimer.stop();
     const auto pOldStoreHandler = pOldSession->getStoreProtocolMessageHandler();
     if (pOldStoreHandler && m_pDynamicallyLoadedImageManager)
         disconnect(pOldStoreHandler.get(), nullptr, m_pDynamicallyLoadedImageManager.get(), nullptr);

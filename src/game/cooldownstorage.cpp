@@ -109,6 +109,14 @@ void TCooldownStorage::update(const ::shared::TMilliseconds& NextFramePredictedT
     }
 }
 
+bool TCooldownStorage::hasRunningCooldowns() const
+{
+    // The update drops or zeroes every cooldown that ended.
+    return !m_spellCooldownEnds.empty() || m_multiUseCooldownEnd > 0
+        || std::any_of(m_groupCooldownEnds.begin(), m_groupCooldownEnds.end(),
+                       [](const auto& entry) { return entry.second > 0; });
+}
+
 std::vector<TSpellCooldownEntry> TCooldownStorage::getActiveSpellCooldowns(qint64 now) const
 {
     std::vector<TSpellCooldownEntry> entries;

@@ -58,6 +58,9 @@ public:
     virtual TCooldownProgress getEffectiveObjectCooldown(quint16 objectTypeId, qint64 now) const;
     virtual TPassiveAbilityCooldown getPassiveAbilityCooldown(quint8 ability) const;
     virtual TPassiveAbilityCounter getPassiveAbilityCounter(quint8 ability) const;
+    // Whether a spell, group or multi-use cooldown still runs after the last update: their
+    // sweeps move with every frame.
+    bool hasRunningCooldowns() const;
 
     // Where the passive abilities' receipt time comes from; the system's wall clock by default.
     void setWallClock(std::function<qint64()> wallClock);

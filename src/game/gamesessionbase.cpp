@@ -177,11 +177,13 @@
 #include "worldmap/worldmaphighlight.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapsessionpart.h"
+#include "worldmap/lightmap.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 #include <QtDebug>
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -226,6 +228,16 @@ marok::prey::TPreyMonsterLookup preyMonsterLookupOverStaticData()
         return monster ? monster->m_name : QString();
     };
     return lookup;
+}
+
+// Texts leave the screen after seconds; a tenth of a second later is not seen.
+constexpr qint64 TIMED_TEXT_CHECK_MSEC = 100;
+
+// Whether a text that leaves the screen by itself is shown.
+bool showsTimedTexts(const marok::chat::TTextStorage& texts)
+{
+    return texts.hasSpeechBubbles() || texts.isAnyNpcSpeechBubbleVisible() || texts.isStatusLineMessageVisible()
+        || texts.isInfoMessageVisible() || texts.isBeneathMiddleMessageVisible() || texts.isPrivateMessageVisible();
 }
 
 void registerGameSessionMetaTypes()
@@ -382,6 +394,7 @@ void TGameSessionBase::prepareNextFrameHook() { }
 void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
 {
     ++m_renderedFrameCount;
+    m_preparedFrameTimestamp = NextFramePredictedTimestamp;
     runFrameStep("the next-frame updater", [&] {
         if (m_pNextFrameUpdater)
             m_pNextFrameUpdater->updateNextFrame(NextFramePredictedTimestamp);
@@ -400,6 +413,29 @@ void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds&
         if (m_pObjectSoundController)
             m_pObjectSoundController->updateObjectSoundCounts();
     });
+}
+
+qint64 TGameSessionBase::msecUntilChangeByTime() const
+{
+    if (!m_pWorldMapStorage || !m_pWorldMapRenderProvider)
+        return -1;
+    // Effects and missiles fly, numbers rise, clouds drift and cooldowns sweep with every frame.
+    const auto pEffects = m_pWorldMapRenderProvider->getEffectStorage();
+    const auto pLightMap = m_pWorldMapRenderProvider->getLightMap();
+    const auto pCooldowns = getCooldownStorage();
+    if ((pEffects && pEffects->getTotalCount() > 0) || (pLightMap && pLightMap->hasClouds())
+        || (pCooldowns && pCooldowns->hasRunningCooldowns()))
+        return 0;
+    constexpr qint64 NEVER = std::numeric_limits<qint64>::max();
+    const quint64 animationDue = m_pWorldMapStorage->getNextAnimationDueTime();
+    qint64 next = animationDue >= quint64(NEVER) ? NEVER : qint64(animationDue);
+    next = std::min(next, m_pWorldMapRenderProvider->getNextHighlightChange());
+    const auto pTexts = getTextStorage();
+    if (pTexts && showsTimedTexts(*pTexts))
+        next = std::min(next, m_preparedFrameTimestamp + TIMED_TEXT_CHECK_MSEC);
+    if (next == NEVER)
+        return -1;
+    return std::max<qint64>(0, next - m_preparedFrameTimestamp);
 }
 
 void TGameSessionBase::followPlayerCreature(const ::shared::TMilliseconds& NextFramePredictedTimestamp)

@@ -335,6 +335,7 @@ public:
     std::shared_ptr<marok::sound::TSoundSessionEvents> getSoundSessionEvents() const override;
     bool playerHasBattlesign() const override;
     int getRenderedFrameCount() const override;
+    qint64 msecUntilChangeByTime() const override;
     std::shared_ptr<marok::game::TGameActionRouter> getGameActionRouter() const override;
     void prepareNextFrameHook() override;
 
@@ -418,6 +419,8 @@ protected:
     bool m_canChangePvPFrameSetting = true;
     std::weak_ptr<marok::creatures::TCreature> m_pPlayerCreature;
     int m_renderedFrameCount = 0;
+    // The time the last prepared frame was prepared for.
+    ::shared::TMilliseconds m_preparedFrameTimestamp = 0;
     QMetaObject::Connection m_loginRampUpConnection;
 
     std::shared_ptr<marok::protocol::TProtocolMessageQueue> m_pProtocolMessageQueue;

@@ -72,4 +72,9 @@ std::shared_ptr<marok::config::TSidebarOptions> IGameSession::getSidebarOptions(
     return pConfiguration ? pConfiguration->getSidebarOptions() : nullptr;
 }
 
+qint64 IGameSession::msecUntilChangeByTime() const
+{
+    return -1;
+}
+
 }  // namespace marok::game

@@ -393,6 +393,11 @@ public:
     std::shared_ptr<marok::sound::TGameSessionSoundProvider> getGameSessionSoundProvider() const override = 0;
     std::shared_ptr<marok::sound::TObjectSoundController> getObjectSoundController() const override = 0;
     virtual int getRenderedFrameCount() const = 0;
+    // After onPrepareNextFrameToRender: how many milliseconds after that frame's time what the
+    // world shows changes by itself (an animation phase, a step, an effect, drifting clouds, a
+    // timed text); 0 for the next frame, -1 when only news from the server or the player can
+    // change it. A session without a world answers -1.
+    virtual qint64 msecUntilChangeByTime() const;
     virtual std::shared_ptr<marok::game::TGameActionRouter> getGameActionRouter() const = 0;
     // Runs inside the per-frame step, between the render volume and the world-map render
     // provider.

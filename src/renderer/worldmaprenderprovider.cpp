@@ -167,6 +167,7 @@ void TWorldMapRenderProvider::prepareFrame()
     collectEffectRecords(volume, m_records, m_lights, m_seenTypes);
     m_records.resize(m_recordsUsed);
     appendHighlightBaseplate(m_records);
+    m_nextHighlightChange = nextHighlightChange();
     // Slots not placed by their inputs match nothing next frame.
     m_recordInputs.resize(m_records.size());
     std::fill(m_recordInputs.begin() + std::ptrdiff_t(m_recordsUsed), m_recordInputs.end(), TRecordInputs());
@@ -582,10 +583,7 @@ void TWorldMapRenderProvider::appendHighlightBaseplate(TSpriteRecords& records) 
 {
     if (m_highlightedCoordinate == TWorldMapCoordinate())
         return;
-    qint64 now = 0;
-    if (m_pWorldMapStorage && m_pWorldMapStorage->getClockService())
-        now = m_pWorldMapStorage->getClockService()->currentTimestampMilliseconds();
-    const auto phase = quint8((now * BASEPLATE_PHASES_PER_SECOND / 1000) & BASEPLATE_PHASE_MASK);
+    const auto phase = quint8((clockNow() * BASEPLATE_PHASES_PER_SECOND / 1000) & BASEPLATE_PHASE_MASK);
     appearances::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo = m_baseplateSprites[phase];
     if (!pSpriteInfo)
         pSpriteInfo = std::make_shared<appearances::TWorldmapHighlightBaseplateSpriteInfo>(phase);
@@ -601,6 +599,22 @@ void TWorldMapRenderProvider::appendHighlightBaseplate(TSpriteRecords& records) 
     info.m_pixelX = RENDER_FIELD_PIXELS * (at.x + at.z) - size.width() + RENDER_FIELD_PIXELS;
     info.m_pixelY = RENDER_FIELD_PIXELS * (at.y + at.z) - size.height() + RENDER_FIELD_PIXELS;
     records.emplace_back(info, m_frameOrigin);
+}
+
+qint64 TWorldMapRenderProvider::clockNow() const
+{
+    return m_pWorldMapStorage && m_pWorldMapStorage->getClockService()
+        ? m_pWorldMapStorage->getClockService()->currentTimestampMilliseconds()
+        : 0;
+}
+
+qint64 TWorldMapRenderProvider::nextHighlightChange() const
+{
+    if (m_highlightedCoordinate == TWorldMapCoordinate())
+        return NO_HIGHLIGHT_CHANGE;
+    // The first millisecond of the next phase.
+    const qint64 nextPhase = clockNow() * BASEPLATE_PHASES_PER_SECOND / 1000 + 1;
+    return (nextPhase * 1000 + BASEPLATE_PHASES_PER_SECOND - 1) / BASEPLATE_PHASES_PER_SECOND;
 }
 
 void TWorldMapRenderProvider::setWorldMapHighlight(std::shared_ptr<TWorldMapHighlight> pHighlight)

@@ -15,6 +15,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -158,6 +159,10 @@ public:
     }
     // How many frames were asked for, prepared or not.
     int getFrameCount() const { return m_frameCount; }
+    static constexpr qint64 NO_HIGHLIGHT_CHANGE = std::numeric_limits<qint64>::max();
+    // After prepareFrame: the clock time at which the pulsing baseplate under the highlighted
+    // field shows its next phase; NO_HIGHLIGHT_CHANGE without one.
+    qint64 getNextHighlightChange() const { return m_nextHighlightChange; }
 
 private:
     // What a frame record is made of, kept beside the record of the frame's own list: a record
@@ -244,6 +249,9 @@ private:
     inline const TLyingAnchor* findAnchor(const TLyingAnchors& anchors, const TWorldMapCoordinate& coordinate) const;
     void coverCells(qint32 pixelX, qint32 pixelY, const QSize& size, qint32 floor, TCoverGrid& coverGrid) const;
     void updateLightMap();
+    // The storage's clock; 0 without one.
+    qint64 clockNow() const;
+    qint64 nextHighlightChange() const;
 
     std::shared_ptr<marok::renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<marok::worldmap::TWorldMapStorage> m_pWorldMapStorage;
@@ -307,6 +315,7 @@ private:
     bool m_contextMenuVisible = false;
     quint32 m_floorWeight = 1;
     int m_frameCount = 0;
+    qint64 m_nextHighlightChange = NO_HIGHLIGHT_CHANGE;
     // The clouds move with the session's clock, which the storage runs on.
     TLightMapBuilder m_lightMapBuilder{m_pWorldMapStorage, m_pClientOptions, m_pAmbientLightStorage,
                                        m_pWorldMapStorage ? m_pWorldMapStorage->getClockService() : nullptr};

@@ -532,6 +532,8 @@ void TWorldMapStorage::updateAnimations(qint64 now)
         collectAnimatedInstances();
     // A change of the map in the middle may have freed the instances still ahead.
     m_animatedInstances.update(time, &m_animatedInstancesStale);
+    // The next frame looks at a list made stale in the middle again.
+    m_nextAnimationDueTime = m_animatedInstancesStale ? 0 : m_animatedInstances.getNextDueTime();
 }
 
 void TWorldMapStorage::collectAnimatedInstances()

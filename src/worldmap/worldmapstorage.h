@@ -161,6 +161,10 @@ public:
     void startCreatureMovement(marok::creatures::TCreature& creature, const TWorldMapCoordinate& from,
                                const TWorldMapCoordinate& to, quint32 fromElevation, quint32 toElevation) override;
     virtual void updateAnimations(qint64 now);
+    // After updateAnimations: the game-clock time at which a stored instance is due to change
+    // what it draws next (a time not after the last update means at the next frame), or
+    // TAnimatedInstanceList::NEVER_DUE when only news from the server can change the stored map.
+    quint64 getNextAnimationDueTime() const { return m_nextAnimationDueTime; }
     // The walking costs of the floor of `from` for one path search. Fields that block or have
     // no speed are left out, and so are avoided or occupied ones except the start and the goal.
     virtual std::shared_ptr<marok::minimap::TWaypointCostMap> getWaypointCostMap(const TWorldMapCoordinate& from,
@@ -258,6 +262,7 @@ private:
     // then marks the list stale; the next frame makes it again in one walk.
     marok::appearances::TAnimatedInstanceList m_animatedInstances;
     bool m_animatedInstancesStale = true;
+    quint64 m_nextAnimationDueTime = 0;
     std::vector<std::size_t> m_spareSlotIndexes;
     // Kept for its capacity.
     std::vector<TDroppedField> m_droppedFields;

@@ -24,15 +24,15 @@ void TLightmapPaintedItem::setGameSession(const std::shared_ptr<marok::game::IGa
     update();
 }
 
-void TLightmapPaintedItem::repaint()
+bool TLightmapPaintedItem::repaint()
 {
     const std::shared_ptr<TLightMap> pLightMap = m_pRenderProvider ? m_pRenderProvider->getLightMap() : nullptr;
     if (!pLightMap) {
         if (m_image.isNull())
-            return;
+            return false;
         m_image = QImage();
         update();
-        return;
+        return true;
     }
     // The light map is built anew every frame, mostly with the same colours: it is compared with
     // the picture painted last in place, and only a change is written and uploaded.
@@ -41,6 +41,7 @@ void TLightmapPaintedItem::repaint()
         setSize(QSizeF(m_image.width(), m_image.height()));
     if (changed)
         update();
+    return changed;
 }
 
 void TLightmapPaintedItem::paint(QPainter* pPainter)

@@ -31,8 +31,8 @@ public:
     const std::shared_ptr<TWorldMapViewport>& getViewport() const { return m_pViewport; }
     // Takes the size of the current light map and asks for a paint when its picture changed: an
     // item without a size is never painted, so it cannot wait for its paint to learn the size,
-    // and an unchanged picture is not uploaded again.
-    void repaint();
+    // and an unchanged picture is not uploaded again. Whether it asked for a paint.
+    bool repaint();
 
     void paint(QPainter* pPainter) override;
 

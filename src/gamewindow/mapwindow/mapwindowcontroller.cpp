@@ -174,6 +174,11 @@ void TMapWindowController::onMapWindowExited()
     }
 }
 
+void TMapWindowController::onMapWindowPointerMoved()
+{
+    Q_EMIT frameWorkWanted();
+}
+
 void TMapWindowController::onUnusedWidthChanged()
 {
     if (!m_pPaneItem.isNull())
@@ -304,10 +309,10 @@ void TMapWindowController::applyScaleFactor()
     m_pCamera->moveSubfieldCoordinateToPoint(underReference, reference);
 }
 
-void TMapWindowController::placeLightMap()
+bool TMapWindowController::placeLightMap()
 {
     if (!m_useLightMap || m_pLightMapItem.isNull())
-        return;
+        return false;
     const auto& pViewport = m_pLightMapItem->getViewport();
     const auto pLightMap = m_pRenderProvider ? m_pRenderProvider->getLightMap() : nullptr;
     if (pViewport && pLightMap) {
@@ -317,19 +322,23 @@ void TMapWindowController::placeLightMap()
         m_pLightMapItem->setPosition(QPointF(origin.x * worldmap::TWorldMapViewport::FIELD_SIZE - topLeft.x,
                                              origin.y * worldmap::TWorldMapViewport::FIELD_SIZE - topLeft.y));
     }
-    m_pLightMapItem->repaint();
+    return m_pLightMapItem->repaint();
 }
 
-void TMapWindowController::updateBeforeRenderFrame()
+bool TMapWindowController::updateBeforeRenderFrame()
 {
+    bool newPicture = false;
     atSlotBoundary("frame step", [&] {
         applyScaleFactor();
-        placeLightMap();
+        newPicture = placeLightMap();
         if (!m_pWorldMapItem.isNull())
-            m_pWorldMapItem->update();
+            newPicture = m_pWorldMapItem->requestPaintIfChanged() || newPicture;
         m_pOverlays->updateFrame(m_showNumericalEffects);
         followPointer();
     });
+    if (newPicture)
+        ++m_newPictureCount;
+    return newPicture;
 }
 
 void TMapWindowController::followPointer()
@@ -370,11 +379,14 @@ void TMapWindowController::followPointer()
         if (m_pRenderProvider)
             m_pRenderProvider->setHoveredAppearanceInstance(nullptr);
     }
-    if (highlight && m_pRenderProvider) {
-        if (overMap && !dialogOpen)
+    // The highlight switched off takes what it showed with it.
+    if (m_pRenderProvider) {
+        if (highlight && overMap && !dialogOpen)
             m_pRenderProvider->setHighlightedCoordinate(fieldAt(pointer));
         else
             m_pRenderProvider->clearHighlightedCoordinate();
+        if (!highlight)
+            m_pRenderProvider->setHoveredAppearanceInstance(nullptr);
     }
     followLenshelp(hoverActions);
 }

@@ -79,8 +79,11 @@ public:
 
     // The session's world goes to the items; an empty session blanks the map.
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
-    // Once per frame, after the session's frame and before rendering.
-    void updateBeforeRenderFrame();
+    // Once per frame, after the session's frame and before rendering. The world and its light
+    // ask for a new picture only where it differs from the one drawn; whether they asked.
+    bool updateBeforeRenderFrame();
+    // How many frame steps asked for a new picture of the world or its light.
+    int getNewPictureCount() const { return m_newPictureCount; }
     // The pane's scale factor to the session camera, keeping the world under its reference point,
     // and the creature HUDs to the new scale at once rather than at the next frame.
     void refreshScaleFactor();
@@ -92,11 +95,15 @@ Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void renderOptionsChanged();
     void unusedWidthChanged(int UnusedWidth);
+    // The pointer moved over the map: the hover highlight and cursor follow at the next
+    // frame's work, which a resting world has to ask for.
+    void frameWorkWanted();
 
 public Q_SLOTS:
     void onMapWindowControllerOptionsChanged();
     void onMapWindowEntered();
     void onMapWindowExited();
+    void onMapWindowPointerMoved();
     void onUnusedWidthChanged();
     virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
@@ -109,7 +116,8 @@ private Q_SLOTS:
 private:
     void connectMapWindowSignal(const char* signature, const char* slot);
     void applyScaleFactor();
-    void placeLightMap();
+    // Whether the light asked for a new picture.
+    bool placeLightMap();
     void followPointer();
     // Publishes the lens help of the first hover action that has one, or hides the help shown
     // the frame before.
@@ -136,6 +144,7 @@ private:
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
     std::shared_ptr<TLenshelpManager> m_pLenshelpManager;
     bool m_lenshelpShown = false;
+    int m_newPictureCount = 0;
     bool m_useLightMap = true;
     bool m_scaleOnlyByEvenMultiples = false;
     int m_antialiasingMode = 0;

@@ -45,10 +45,9 @@ void TMapWindowPart::connectToGameSession(const std::shared_ptr<game::IGameSessi
     m_pController->connectToGameSession(pGameSession);
 }
 
-void TMapWindowPart::updateBeforeRenderFrame()
+bool TMapWindowPart::updateBeforeRenderFrame()
 {
-    if (m_pController)
-        m_pController->updateBeforeRenderFrame();
+    return m_pController && m_pController->updateBeforeRenderFrame();
 }
 
 void registerMapWindowQmlTypes()

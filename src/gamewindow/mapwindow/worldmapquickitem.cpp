@@ -24,6 +24,7 @@ void TWorldMapQuickItem::setGameSession(std::shared_ptr<marok::renderer::ISorted
     m_pViewport = std::move(pViewport);
     m_pSessionCamera = std::move(pSessionCamera);
     m_ready = m_pDrawSource && m_pViewport && m_pSessionCamera;
+    m_requested.forget();
     update();
 }
 
@@ -33,6 +34,7 @@ void TWorldMapQuickItem::setProviders(std::shared_ptr<marok::renderer::ISortedSp
     m_pDrawSource = std::move(pDrawSource);
     m_pCameraViewport = std::move(pCameraViewport);
     m_ready = m_pDrawSource && m_pCameraViewport;
+    m_requested.forget();
     update();
 }
 
@@ -62,18 +64,8 @@ std::unique_ptr<marok::renderer::IScenegraphDrawCommand>& TWorldMapQuickItem::ge
         m_spriteCommands.clear(rootOfKind(false).getChildren());
         return m_pCurrentTree;
     }
-    QMatrix4x4 matrix;
     float scale = 1.0f;
-    if (m_pCameraViewport) {
-        matrix = m_pCameraViewport->getViewMatrix();
-        scale = m_pCameraViewport->getZoomFactor();
-    } else {
-        const TWorldMapSubfieldCoordinate topLeft = m_pViewport->getTopLeftSubfieldCoordinate();
-        m_pSessionCamera->setTopLeftSubfieldCoordinate(topLeft);
-        m_pOwnCamera->setTopLeftSubfieldCoordinate(topLeft);
-        matrix = m_pOwnCamera->getViewMatrix();
-        scale = m_pOwnCamera->getScaleFactor();
-    }
+    QMatrix4x4 matrix = placeView(scale);
     QPoint origin = matrix.map(QPoint(0, 0));
     const bool scaled = scale != 1.0f;
     if (scaled) {
@@ -91,6 +83,33 @@ std::unique_ptr<marok::renderer::IScenegraphDrawCommand>& TWorldMapQuickItem::ge
     else
         m_spriteCommands.clear(root.getChildren());
     return m_pCurrentTree;
+}
+
+QMatrix4x4 TWorldMapQuickItem::placeView(float& scale)
+{
+    if (m_pCameraViewport) {
+        scale = m_pCameraViewport->getZoomFactor();
+        return m_pCameraViewport->getViewMatrix();
+    }
+    const TWorldMapSubfieldCoordinate topLeft = m_pViewport->getTopLeftSubfieldCoordinate();
+    m_pSessionCamera->setTopLeftSubfieldCoordinate(topLeft);
+    m_pOwnCamera->setTopLeftSubfieldCoordinate(topLeft);
+    scale = m_pOwnCamera->getScaleFactor();
+    return m_pOwnCamera->getViewMatrix();
+}
+
+bool TWorldMapQuickItem::requestPaintIfChanged()
+{
+    if (!m_ready)
+        return false;
+    float scale = 1.0f;
+    const QMatrix4x4 view = placeView(scale);
+    const auto& pRecords = m_pDrawSource->getSortedSpriteRecords();
+    static const std::vector<marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact> noRecords;
+    if (!m_requested.keepIfChanged(pRecords ? *pRecords : noRecords, view))
+        return false;
+    update();
+    return true;
 }
 
 marok::renderer::TScenegraphDrawCommandWithChilds& TWorldMapQuickItem::rootOfKind(bool camera)

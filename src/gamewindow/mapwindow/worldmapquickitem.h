@@ -1,7 +1,10 @@
 #pragma once
 
 #include "qmlcomponents/scenegraph/scenegraphdrawcommandsrendererquickitem.h"
+#include "renderer/drawnspriterecords.h"
 #include "renderer/spriterecordcommands.h"
+
+#include <QMatrix4x4>
 
 #include <memory>
 
@@ -51,12 +54,19 @@ public:
 
     // Brings the tree up to this paint; it stays the item's and changes with the next call.
     std::unique_ptr<marok::renderer::IScenegraphDrawCommand>& getScenegraphDrawCommands() override;
+    // Once per frame: asks for a paint only when the draw source's records or the view differ
+    // from what the last request was made for, so that a still world draws no frames. Whether
+    // it asked. A paint asked for elsewhere (a new set-up, a sprite still loading) comes anyway.
+    bool requestPaintIfChanged();
 
 Q_SIGNALS:
     void scaleFactorChanged();
     void smoothTextureFilteringChanged();
 
 private:
+    // The view the sprites are drawn under and its scale; the session's cameras follow the
+    // viewport first.
+    QMatrix4x4 placeView(float& scale);
     // The current tree's root as a camera command or a plain group, holding the sprite commands
     // the root of the other kind held.
     marok::renderer::TScenegraphDrawCommandWithChilds& rootOfKind(bool camera);
@@ -73,6 +83,7 @@ private:
     float m_renderScaleFactor = 1.0f;
     bool m_smoothTextureFiltering = false;
     std::shared_ptr<marok::renderer::TWorldMapCamera> m_pOwnCamera;
+    marok::renderer::TDrawnSpriteRecords m_requested;
 };
 
 }  // namespace marok::worldmap

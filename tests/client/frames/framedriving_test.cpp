@@ -5,6 +5,8 @@
 #include "framefixture.h"
 
 #include "main/testwaits.h"
+#include "protobuf/protocol/envelopes.pb.h"
+#include "protocol/protocolmessagequeue.h"
 
 #include <QTest>
 #include <QThread>
@@ -71,6 +73,70 @@ TEST_F(FrameDrivingTest, ASessionsFrameGetsTheClientsPredictedTimestampAndTwoWak
                                             {TFrameEvent::WAKE_UP, 0, pGuiThread}};
     EXPECT_EQ(m_log.take(), expected);
     EXPECT_EQ(m_pSession->getRenderedFrameCount(), 13);
+}
+
+// A frame's work that asked for no new picture arms the wake-up for the world's next change by
+// itself: at once means a frame of a 60 Hz screen later, and never later than the watchdog.
+TEST_F(FrameDrivingTest, AFrameWithoutANewPictureWakesTheFramesWorkWhenTheWorldChangesNext)
+{
+    struct TCase
+    {
+        const char* name;
+        qint64 msecUntilChange;
+        int wakeUp;  // -1: none
+    };
+    const TCase cases[] = {
+        {"nothing changes by itself", -1, -1},
+        {"a step under way", 0, 16},
+        {"an animation phase ends", 120, 120},
+        {"a phase longer than the watchdog's period", 5000, 500},
+    };
+    startSession();
+    for (const TCase& c : cases) {
+        m_pSession->setMsecUntilChange(c.msecUntilChange);
+        // A wake-up armed before and still further off than this one gives way to it.
+        m_pClient->onBeforeRenderFrameMainThread();
+        EXPECT_EQ(m_pClient->getFrameDueTimer().isActive(), c.wakeUp >= 0) << c.name;
+        if (c.wakeUp >= 0) {
+            EXPECT_TRUE(m_pClient->getFrameDueTimer().isSingleShot()) << c.name;
+            EXPECT_LE(m_pClient->getFrameDueTimer().remainingTime(), c.wakeUp) << c.name;
+            EXPECT_GE(m_pClient->getFrameDueTimer().remainingTime(), std::min(c.wakeUp, 16) - 2) << c.name;
+        }
+        // The next case starts without a wake-up of this one.
+        m_pSession->setMsecUntilChange(-1);
+        m_pClient->onBeforeRenderFrameMainThread();
+        ASSERT_FALSE(m_pClient->getFrameDueTimer().isActive()) << c.name;
+    }
+
+    // The wake-up runs the frame's work.
+    m_pSession->setMsecUntilChange(30);
+    m_pClient->onBeforeRenderFrameMainThread();
+    m_log.take();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_log.size() > 0; }, marok::test::waitLimitMilliseconds()));
+    EXPECT_EQ(m_log.take().front().kind, TFrameEvent::UPDATE);
+}
+
+// A message from the server may change a resting world: the frame's work follows on the next
+// event-loop turn, not at the watchdog's.
+TEST_F(FrameDrivingTest, AServerMessageWakesTheFramesWorkAtOnce)
+{
+    startSession();
+    m_pClient->onBeforeRenderFrameMainThread();
+    ASSERT_FALSE(m_pClient->getFrameDueTimer().isActive());
+    m_log.take();
+
+    const auto pPing = std::make_shared<marok::protobuf::protocol::GameserverMessage>();
+    Q_EMIT m_pSession->getProtocolMessageQueue()->receivedMessage(pPing);
+
+    ASSERT_TRUE(m_pClient->getFrameDueTimer().isActive());
+    EXPECT_EQ(m_pClient->getFrameDueTimer().interval(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_log.size() > 0; }, marok::test::waitLimitMilliseconds()));
+    EXPECT_EQ(m_log.take().front().kind, TFrameEvent::UPDATE);
+    // A session no longer primary wakes nothing.
+    const auto pQueue = m_pSession->getProtocolMessageQueue();
+    m_pClient->setPrimaryGameSession(nullptr);
+    Q_EMIT pQueue->receivedMessage(pPing);
+    EXPECT_FALSE(m_pClient->getFrameDueTimer().isActive());
 }
 
 TEST_F(FrameDrivingTest, WithoutRenderedFramesThePredictionIsTheClocksMillisecond)

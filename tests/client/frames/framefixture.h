@@ -120,9 +120,13 @@ public:
         TGameSessionDouble::onPrepareNextFrameToRender(NextFramePredictedTimestamp);
     }
     void wakeUpPlayerMovementIntentHandler() override { m_log.add(TFrameEvent::WAKE_UP, 0); }
+    qint64 msecUntilChangeByTime() const override { return m_msecUntilChange; }
+    // What the session answers about its world's next change by itself.
+    void setMsecUntilChange(qint64 milliseconds) { m_msecUntilChange = milliseconds; }
 
 private:
     TFrameLog& m_log;
+    qint64 m_msecUntilChange = -1;
 };
 
 // A game client on a fake clock, with a sleeper that only moves the clock, and the session it

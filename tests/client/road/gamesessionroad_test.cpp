@@ -65,6 +65,7 @@
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/lenshelp/lenshelpmanager.h"
+#include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -427,7 +428,8 @@ protected:
         return std::dynamic_pointer_cast<marok::game::TSessiondumpGameSession>(m_pClient->getPrimaryGameSession());
     }
 
-    bool enterKitWorldOnScreen();
+    // `worldEntry` is the fake server's world entry: the kit's map unless another is given.
+    bool enterKitWorldOnScreen(const QJsonObject& worldEntry = QJsonObject{{"kit_map", true}});
     // The "mapWindow" item once the game face shows it (input goes to the face from then on);
     // null when it did not come.
     QQuickItem* waitForShownMapWindow();
@@ -1710,12 +1712,12 @@ int waitForKitGround(QQuickWindow& window, const QString& name, const std::funct
 // The client with the kit's assets in a 480 x 352 window on the virtual display, logged in to
 // the fake server's world of kit types, the light off; false (after a failure) when it did not
 // get there.
-bool GameSessionRoadTest::enterKitWorldOnScreen()
+bool GameSessionRoadTest::enterKitWorldOnScreen(const QJsonObject& worldEntry)
 {
     // The client always has its graphics: the map's hover highlight under the pointer draws with
     // their shaders.
     if (!registerGraphicsResources() || !marok::test::assetkit::installKitAssets(m_baseDirectory.path())
-        || !showMapSizedWindow(m_window, *m_pPlaceholder) || !startRoad(QJsonObject{{"kit_map", true}})
+        || !showMapSizedWindow(m_window, *m_pPlaceholder) || !startRoad(worldEntry)
         || !kitGroundTypeKnown(*m_pClient) || !loginAndChoose(CHARACTER_NAME)
         || !QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()))
         return false;
@@ -1813,6 +1815,58 @@ TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
     // The game face gives the map the space above its bottom panels; of the fields in view about one
     // in five shows its ground bare, the others carry objects or creatures.
     EXPECT_GE(shown, 12) << "kit ground sprites shown";
+}
+
+// A world where nothing moves asks for no new picture: once the world of the player on plain
+// ground has settled, the map window asks for none for two seconds while the frame's work still
+// runs on the watchdog; a creature that starts a step makes it ask at every frame until the step
+// is done. (The kit's map has animated objects, which ask at each of their phases.)
+TEST_F(GameSessionRoadTest, OnScreenAStillWorldAsksForNoPictureUntilACreatureWalks)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    ASSERT_TRUE(enterKitWorldOnScreen(QJsonObject{{"player_creature", true}}));
+    // The virtual display's pointer rests over the map, whose hovered field's marker pulses.
+    m_pClient->getClientOptions()->setBoolOption(marok::config::EClientOption::MouseHighlightTarget, false);
+    ASSERT_NE(waitForShownMapWindow(), nullptr);
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    ASSERT_NE(pSession, nullptr);
+    const auto* pMap = qobject_cast<marok::gamewindow::TMapWindowController*>(
+        m_pClient->getGameWindowController()->mapWindowPaneItem()->property("mapWindowController").value<QObject*>());
+    ASSERT_NE(pMap, nullptr);
+    // The sheets decode and the face lays itself out over the first frames.
+    int quietFrameWork = -1;
+    int pictures = -1;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const int picturesBefore = pMap->getNewPictureCount();
+            const int frameWorkBefore = pSession->getRenderedFrameCount();
+            QTest::qWait(2000);
+            quietFrameWork = pSession->getRenderedFrameCount() - frameWorkBefore;
+            pictures = pMap->getNewPictureCount() - picturesBefore;
+            return pictures == 0;
+        },
+        3 * waitLimitMilliseconds()))
+        << pictures << " new pictures in the last two seconds";
+    // The watchdog ran the frame's work about every half second.
+    EXPECT_GE(quietFrameWork, 2);
+    EXPECT_TRUE(m_pClient->getFrameWatchdogTimer().isActive());
+
+    const auto pPlayer = pSession->getCreatureStorage()->getPlayer();
+    ASSERT_NE(pPlayer, nullptr);
+    const marok::worldmap::TWorldMapCoordinate at = pPlayer->getPosition();
+    const int picturesBefore = pMap->getNewPictureCount();
+    pSession->getWorldMapStorage()->startCreatureMovement(*pPlayer, {at.x - 1, at.y, at.z}, at, 0, 0);
+    ASSERT_TRUE(pPlayer->isMoving());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pMap->getNewPictureCount() - picturesBefore >= 5; },
+                                waitLimitMilliseconds()))
+        << pMap->getNewPictureCount() - picturesBefore << " new pictures while the player walks";
+    // Once the step is done the world rests again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pPlayer->isMoving(); }, waitLimitMilliseconds()));
+    QTest::qWait(300);
+    const int afterStep = pMap->getNewPictureCount();
+    QTest::qWait(1000);
+    EXPECT_EQ(pMap->getNewPictureCount(), afterStep);
 }
 
 // A recorded session played with no server: the sample that `scripts/run-client --sessiondump`

@@ -6,6 +6,9 @@
 #include "worldmapframereference.h"
 
 #include "creatures/creature.h"
+#include "chat/textstorage.h"
+#include "config/clientoption.h"
+#include "config/clientoptions.h"
 #include "creatures/creaturestorage.h"
 #include "game/gamesessionmetainfo.h"
 #include "renderer/rendervolumeprovider.h"
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -97,6 +101,47 @@ TEST_F(WorldMapFrameRoad, TheFramesAfterTheMapAndAfterOneStepAreTheReferencesLis
         m_pSession->onPrepareNextFrameToRender(frameTime);
         EXPECT_EQ(pPlayer->getPosition(), coordinateOf(event.value("player").toArray()));
         expectFrame(event);
+    }
+}
+
+// What the session says about its world's next change by itself: never for an empty world, the
+// next frame while the player steps, within a tenth of a second while a timed text shows, and the
+// next frame while clouds drift.
+TEST_F(WorldMapFrameRoad, TheSessionSaysWhenItsWorldChangesByItself)
+{
+    // The light's clouds drift by themselves; they come last.
+    m_services.pClientOptions->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, false);
+    m_pSession->onPrepareNextFrameToRender(CLOCK_MILLISECONDS);
+    EXPECT_EQ(m_pSession->msecUntilChangeByTime(), -1) << "an empty world";
+    const marok::test::TWorldMapFrameReference reference = marok::test::loadWorldMapFrameReference();
+    ASSERT_EQ(reference.events.size(), 4);
+    ASSERT_TRUE(m_pFeeder->feed(reference.loginBody));
+    ASSERT_TRUE(m_pFeeder->feedEvent(reference.events[0].toObject()));
+    ASSERT_TRUE(m_pFeeder->feedEvent(reference.events[2].toObject()));
+    m_pSession->onPrepareNextFrameToRender(CLOCK_MILLISECONDS + 1);
+    ASSERT_TRUE(m_pSession->getCreatureStorage()->getPlayer()->isMoving());
+    EXPECT_EQ(m_pSession->msecUntilChangeByTime(), 0) << "the player steps";
+
+    m_pSession->onPrepareNextFrameToRender(CLOCK_MILLISECONDS + 10000);
+    ASSERT_FALSE(m_pSession->getCreatureStorage()->getPlayer()->isMoving());
+    const qint64 afterStep = m_pSession->msecUntilChangeByTime();
+
+    m_services.pClock->setMilliseconds(CLOCK_MILLISECONDS + 10001);
+    m_pSession->getTextStorage()->setStatusLineMessage(QStringLiteral("You are hungry."), Qt::white, false);
+    m_pSession->onPrepareNextFrameToRender(CLOCK_MILLISECONDS + 10001);
+    ASSERT_TRUE(m_pSession->getTextStorage()->isStatusLineMessageVisible());
+    const qint64 withText = m_pSession->msecUntilChangeByTime();
+    EXPECT_GE(withText, 0) << "a timed text shows";
+    EXPECT_LE(withText, 100) << "a timed text shows";
+    if (afterStep >= 0) {
+        EXPECT_LE(withText, afterStep) << "a timed text comes on top of what was due";
+    }
+
+    m_services.pClientOptions->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, true);
+    m_pSession->onPrepareNextFrameToRender(CLOCK_MILLISECONDS + 10002);
+    // Where the renderer can light the world at all.
+    if (m_pSession->getWorldMapRenderProvider()->getLightMap() != nullptr) {
+        EXPECT_EQ(m_pSession->msecUntilChangeByTime(), 0) << "clouds drift";
     }
 }
 
