@@ -284,8 +284,9 @@ TEST(MovingOutfitAnimatorTest, TheNextChangeTimeIsWhenTheWalkReachesItsNextPhase
             if (change == 2)
                 animator.startStep(1000, next);
         }
-        if (!pingPong)
+        if (!pingPong) {
             EXPECT_EQ(phases, (std::vector<int>{1, 2, 0, 1, 2, 0}));
+        }
     }
 }
 
