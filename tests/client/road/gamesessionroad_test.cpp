@@ -1860,8 +1860,8 @@ TEST_F(GameSessionRoadTest, OnScreenAStillWorldAsksForNoPictureUntilACreatureWal
     ASSERT_TRUE(pPlayer->isMoving());
     // How many frames fall into one step depends on how busy the machine is; two pictures already
     // show that the resting world asks again.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pMap->getNewPictureCount() - picturesBefore >= 2; },
-                                waitLimitMilliseconds()))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pMap->getNewPictureCount() - picturesBefore >= 2; }, waitLimitMilliseconds()))
         << pMap->getNewPictureCount() - picturesBefore << " new pictures while the player walks";
     // Once the step is done the world rests again.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pPlayer->isMoving(); }, waitLimitMilliseconds()));
