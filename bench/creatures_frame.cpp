@@ -1,8 +1,10 @@
-// What 200 walking creatures cost per frame: updateAnimations and the placeholder's draw
-// records of kit creatures walking in a ring of steps, against the bare arithmetic of the same
-// steps (a duration tween's progress and the truncated pixel offsets). The walkers walk plain
-// and with a frame around each (a PvP frame drawn on the map); heap allocations are counted by a
-// replaced global operator new.
+// What 200 walking creatures cost per frame: each placeholder stepped as the world map's list of
+// animated instances steps it, then its draw records, for kit creatures walking in a ring of
+// steps. The bare baseline does the same frame's work in plain arithmetic over flat arrays: a
+// duration tween's progress, the truncated pixel offsets and the field the creature is drawn on,
+// the walking cycle's phase and its sprite, and one draw record per creature. The walkers walk
+// plain and with a frame around each (a PvP frame drawn on the map); heap allocations are counted
+// by a replaced global operator new.
 #include "countingallocator.h"
 #include "kitappearances.h"
 
@@ -17,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -64,11 +67,13 @@ struct TWalkers
         const TAppearanceType& outfit = walkingOutfit();
         for (int index = 0; index < CREATURE_COUNT; ++index) {
             auto pCreature = marok::creatures::TCreature::create(quint32(index + 1));
-            pCreature->setPosition(TWorldMapCoordinate(100 + index % 15, 100 + index / 15, 7));
+            fields.push_back(TWorldMapCoordinate(100 + index % 15, 100 + index / 15, 7));
+            pCreature->setPosition(fields.back());
             pCreature->setOutfitInstance(std::make_shared<marok::appearances::TOutfitAppearanceInstance>(
                 outfit, 2, marok::appearances::TAnimationInfo{}));
             if (framed)
                 pCreature->setPvpFrameColor(QColor(255, 128, 0));
+            placeholders.push_back(pCreature->getPlaceholderInstance().get());
             creatures.push_back(pCreature);
         }
     }
@@ -78,19 +83,24 @@ struct TWalkers
     {
         const quint32 direction = directionAt(stepIndex++);
         const auto extent = marok::worldmap::fromDirection(int(direction));
-        for (const auto& pCreature : creatures) {
-            const TWorldMapCoordinate from = pCreature->getPosition();
+        for (std::size_t index = 0; index < creatures.size(); ++index) {
+            const auto& pCreature = creatures[index];
+            const TWorldMapCoordinate from = fields[index];
             marok::creatures::TCreatureStep step;
             step.startTime = now;
             step.endTime = now + STEP;
             step.origin = from;
             step.direction = direction;
-            pCreature->setPosition(TWorldMapCoordinate(from.x + extent.x, from.y + extent.y, from.z));
+            fields[index] = TWorldMapCoordinate(from.x + extent.x, from.y + extent.y, from.z);
+            pCreature->setPosition(fields[index]);
             pCreature->startMovement(step);
         }
     }
 
     std::vector<std::shared_ptr<marok::creatures::TCreature>> creatures;
+    // As the map fields hold them: each creature's placeholder and the field it stands on.
+    std::vector<marok::appearances::TCreaturePlaceholderAppearanceInstance*> placeholders;
+    std::vector<TWorldMapCoordinate> fields;
     int stepIndex = 0;
 };
 
@@ -107,11 +117,10 @@ void BM_WalkingCreaturesFrame(benchmark::State& state)
         if (now % STEP < FRAME)
             walkers.startSteps(now);
         records.clear();
-        for (const auto& pCreature : walkers.creatures) {
-            const auto& pPlaceholder = pCreature->getPlaceholderInstance();
-            pPlaceholder->updateAnimation(quint64(now));
-            pPlaceholder->appendDrawInfos(pCreature->getPosition(), records);
-        }
+        for (auto* pPlaceholder : walkers.placeholders)
+            pPlaceholder->updateAnimationIfDue(quint64(now));
+        for (std::size_t index = 0; index < walkers.placeholders.size(); ++index)
+            walkers.placeholders[index]->appendDrawInfos(walkers.fields[index], records);
         benchmark::DoNotOptimize(records.data());
     }
     state.SetItemsProcessed(state.iterations() * CREATURE_COUNT);
@@ -147,6 +156,74 @@ void BM_BareStepArithmetic(benchmark::State& state)
     marok::bench::reportPerFrame(state, allocationsBefore);
 }
 BENCHMARK(BM_BareStepArithmetic)->Unit(benchmark::kMicrosecond);
+
+// The floor of the whole frame: the step arithmetic above, the field a creature is drawn on, the
+// walking cycle's phase and its sprite, and a draw record per creature, over flat arrays.
+void BM_BareCreaturesFrame(benchmark::State& state)
+{
+    struct TRecord
+    {
+        const void* pType;
+        const int* pSprite;
+        TWorldMapCoordinate field;
+        marok::worldmap::TWorldMapSubfieldExtent displacement;
+        marok::worldmap::TWorldMapSubfieldExtent offset;
+        quint8 layer;
+        bool creature;
+    };
+    const TAppearanceType& outfit = walkingOutfit();
+    const int phaseCount =
+        std::max(outfit.getFrameGroup(marok::appearances::FRAME_GROUP_OUTFIT_MOVING).m_animation.getPhaseCount(), 1);
+    const qint64 phaseDuration = std::max<qint64>(STEP / phaseCount, 1);
+    std::vector<int> sprites(std::size_t(CREATURE_COUNT * phaseCount));
+    std::vector<marok::animation::TDurationTween> tweens(CREATURE_COUNT, marok::animation::TDurationTween(0, STEP));
+    std::vector<TWorldMapCoordinate> fields;
+    for (int index = 0; index < CREATURE_COUNT; ++index)
+        fields.push_back(TWorldMapCoordinate(100 + index % 15, 100 + index / 15, 7));
+    std::vector<TRecord> records;
+    records.reserve(CREATURE_COUNT * 3);
+    qint64 now = 0;
+    qint64 stepStart = 0;
+    int stepIndex = 0;
+    marok::worldmap::TWorldMapExtent step;
+    const auto startSteps = [&] {
+        step = marok::worldmap::fromDirection(int(directionAt(stepIndex++)));
+        stepStart = now;
+        for (std::size_t index = 0; index < fields.size(); ++index) {
+            tweens[index] = marok::animation::TDurationTween(now, now + STEP);
+            fields[index] = TWorldMapCoordinate(fields[index].x + step.x, fields[index].y + step.y, fields[index].z);
+        }
+    };
+    startSteps();
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state) {
+        now += FRAME;
+        if (now % STEP < FRAME)
+            startSteps();
+        const auto phase = std::size_t(((now - stepStart) / phaseDuration) % phaseCount);
+        records.clear();
+        for (std::size_t index = 0; index < fields.size(); ++index) {
+            tweens[index].update(now);
+            const double remaining = 1.0 - tweens[index].getProgress();
+            marok::worldmap::TWorldMapSubfieldExtent offset(qint32(std::trunc(-step.x * remaining * 32)),
+                                                            qint32(std::trunc(-step.y * remaining * 32)), 0);
+            TWorldMapCoordinate field = fields[index];
+            if (offset.x > 0) {
+                offset.x -= 32;
+                field.x += 1;
+            }
+            if (offset.y > 0) {
+                offset.y -= 32;
+                field.y += 1;
+            }
+            records.push_back({&outfit, &sprites[index * std::size_t(phaseCount) + phase], field, {}, offset, 2, true});
+        }
+        benchmark::DoNotOptimize(records.data());
+    }
+    state.SetItemsProcessed(state.iterations() * CREATURE_COUNT);
+    marok::bench::reportPerFrame(state, allocationsBefore);
+}
+BENCHMARK(BM_BareCreaturesFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -70,27 +70,27 @@ worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance::getSub
 quint8 TCreaturePlaceholderAppearanceInstance::getCurrentElevation() const
 {
     const IPlaceholderCreature* pCreature = liveCreature();
-    return pCreature ? currentElevationOf(*pCreature) : getElevation();
+    return pCreature ? currentElevationOf(pCreature->getPlaceholderLook()) : getElevation();
 }
 
-quint8 TCreaturePlaceholderAppearanceInstance::currentElevationOf(const IPlaceholderCreature& creature) const
+inline quint8 TCreaturePlaceholderAppearanceInstance::currentElevationOf(const TPlaceholderCreatureLook& look) const
 {
-    if (creature.isMoving())
-        return quint8(creature.getMovementElevation());
+    if (look.moving)
+        return quint8(look.movementElevation);
     return getElevation();
 }
 
 worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance::getCreatureDisplacement() const
 {
     const IPlaceholderCreature* pCreature = liveCreature();
-    return pCreature ? displacementOf(*pCreature) : worldmap::TWorldMapSubfieldExtent();
+    return pCreature ? displacementOf(pCreature->getPlaceholderLook()) : worldmap::TWorldMapSubfieldExtent();
 }
 
-worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance::displacementOf(
-    const IPlaceholderCreature& creature) const
+inline worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance::displacementOf(
+    const TPlaceholderCreatureLook& look) const
 {
-    const auto& pShown = creature.isMounted() ? creature.getMountInstance() : creature.getOutfitInstance();
-    const qint32 elevation = currentElevationOf(creature);
+    const TOutfitAppearanceInstance* pShown = look.mounted ? look.pMount : look.pOutfit;
+    const qint32 elevation = currentElevationOf(look);
     if (!pShown)
         return {0, 0, elevation};
     const worldmap::TWorldMapSubfieldExtent shift = pShown->getDisplacement();
@@ -107,14 +107,13 @@ void TCreaturePlaceholderAppearanceInstance::setMovementReset(bool movementReset
     m_movementReset = movementReset;
 }
 
-bool TCreaturePlaceholderAppearanceInstance::isDrawnWalking(const IPlaceholderCreature& creature) const
+inline bool TCreaturePlaceholderAppearanceInstance::isDrawnWalking(const TPlaceholderCreatureLook& look) const
 {
-    if (!creature.isPlayer())
-        return creature.isMoving();
+    if (!look.player)
+        return look.moving;
     if (m_movementReset)
         return false;
-    return creature.isMoving()
-        || (m_keepsWalkingLook && m_lastMovingTime + WALKING_LOOK_GRACE_MSEC >= m_lastUpdateTime);
+    return look.moving || (m_keepsWalkingLook && m_lastMovingTime + WALKING_LOOK_GRACE_MSEC >= m_lastUpdateTime);
 }
 
 void TCreaturePlaceholderAppearanceInstance::appendDrawInfos(const worldmap::TWorldMapCoordinate& coordinate,
@@ -123,10 +122,11 @@ void TCreaturePlaceholderAppearanceInstance::appendDrawInfos(const worldmap::TWo
     const IPlaceholderCreature* pCreature = liveCreature();
     if (!pCreature)
         return;
-    const worldmap::TWorldMapExtent ordering = pCreature->getMovementOrderingOffset();
+    const TPlaceholderCreatureLook look = pCreature->getPlaceholderLook();
+    const worldmap::TWorldMapExtent& ordering = look.movementOrderingOffset;
     worldmap::TWorldMapCoordinate field(coordinate.x + ordering.x, coordinate.y + ordering.y,
                                         coordinate.z + ordering.z);
-    worldmap::TWorldMapSubfieldExtent offset = pCreature->getMovementDrawOffset();
+    worldmap::TWorldMapSubfieldExtent offset = look.movementDrawOffset;
     if (offset.x > 0) {
         offset.x -= FIELD_PIXELS;
         field.x += 1;
@@ -135,20 +135,26 @@ void TCreaturePlaceholderAppearanceInstance::appendDrawInfos(const worldmap::TWo
         offset.y -= FIELD_PIXELS;
         field.y += 1;
     }
-    const worldmap::TWorldMapSubfieldExtent displacement = displacementOf(*pCreature);
-    const TAppearanceType* pType = &getAppearanceType();
-    if (pCreature->hasVisibleFrames())
-        drawInfos.push_back(
-            {pType, pCreature->getMapFrameSpriteInfo(), field, displacement, offset, LAYER_FRAMES, true});
-    const bool walking = isDrawnWalking(*pCreature);
-    if (pCreature->isMounted()) {
-        if (const auto& pMount = pCreature->getMountInstance())
-            drawInfos.push_back({pType, walking ? pMount->getMovingSpriteInfo() : pMount->getIdleSpriteInfo(), field,
-                                 displacement, offset, LAYER_MOUNT, true});
-    }
-    if (const auto& pOutfit = pCreature->getOutfitInstance())
-        drawInfos.push_back({pType, walking ? pOutfit->getMovingSpriteInfo() : pOutfit->getIdleSpriteInfo(), field,
-                             displacement, offset, LAYER_OUTFIT, true});
+    const worldmap::TWorldMapSubfieldExtent displacement = displacementOf(look);
+    // Written in place: a record built aside would be cleared, moved in and destroyed, for every
+    // creature in view every frame.
+    const auto append = [&](const TAppearanceInstanceSpriteInfoPointer& pSpriteInfo, quint8 layer) {
+        TAppearanceInstanceDrawInfo& drawInfo = drawInfos.emplace_back();
+        drawInfo.m_pAppearanceType = &getAppearanceType();
+        drawInfo.m_pSpriteInfo = pSpriteInfo;
+        drawInfo.m_coordinate = field;
+        drawInfo.m_displacement = displacement;
+        drawInfo.m_offset = offset;
+        drawInfo.m_drawLayer = layer;
+        drawInfo.m_isCreature = true;
+    };
+    if (look.visibleFrames)
+        append(pCreature->getMapFrameSpriteInfo(), LAYER_FRAMES);
+    const bool walking = isDrawnWalking(look);
+    if (look.mounted && look.pMount)
+        append(walking ? look.pMount->getMovingSpriteInfo() : look.pMount->getIdleSpriteInfo(), LAYER_MOUNT);
+    if (look.pOutfit)
+        append(walking ? look.pOutfit->getMovingSpriteInfo() : look.pOutfit->getIdleSpriteInfo(), LAYER_OUTFIT);
 }
 
 }  // namespace marok::appearances

@@ -42,9 +42,10 @@ private:
     // at the check stays alive for the call, and the check costs a read instead of the atomic
     // count changes of a lock, asked for every creature in view every frame.
     IPlaceholderCreature* liveCreature() const { return m_pCreature.expired() ? nullptr : m_pCreatureAddress; }
-    bool isDrawnWalking(const IPlaceholderCreature& creature) const;
-    quint8 currentElevationOf(const IPlaceholderCreature& creature) const;
-    worldmap::TWorldMapSubfieldExtent displacementOf(const IPlaceholderCreature& creature) const;
+    // Inline in the source: called for every creature in view every frame.
+    bool isDrawnWalking(const TPlaceholderCreatureLook& look) const;
+    quint8 currentElevationOf(const TPlaceholderCreatureLook& look) const;
+    worldmap::TWorldMapSubfieldExtent displacementOf(const TPlaceholderCreatureLook& look) const;
 
     std::weak_ptr<IPlaceholderCreature> m_pCreature;
     IPlaceholderCreature* m_pCreatureAddress;

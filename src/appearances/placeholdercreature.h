@@ -13,6 +13,22 @@ namespace marok::appearances {
 class IAppearanceInstanceSpriteInfo;
 class TOutfitAppearanceInstance;
 
+// What a placeholder draws of its creature in a frame, read in one call: it is asked for every
+// creature in view every frame. The step's offsets and elevation hold while the creature walks.
+struct TPlaceholderCreatureLook
+{
+    worldmap::TWorldMapExtent movementOrderingOffset;
+    worldmap::TWorldMapSubfieldExtent movementDrawOffset;
+    quint32 movementElevation = 0;
+    bool moving = false;
+    bool player = false;
+    bool mounted = false;
+    bool visibleFrames = false;
+    // Owned by the creature; valid until it changes its outfit or mount.
+    const TOutfitAppearanceInstance* pOutfit = nullptr;
+    const TOutfitAppearanceInstance* pMount = nullptr;
+};
+
 // What a creature placeholder reads of its creature. The creature model sits above the
 // appearances and implements it, so the placeholder can draw a creature it cannot include.
 class IPlaceholderCreature
@@ -28,11 +44,9 @@ public:
     // References, not copies: they are read for every creature in view every frame.
     virtual const std::shared_ptr<TOutfitAppearanceInstance>& getOutfitInstance() const = 0;
     virtual const std::shared_ptr<TOutfitAppearanceInstance>& getMountInstance() const = 0;
-    // The running step's ordering offset (fields), draw offset (pixels) and elevation.
-    virtual worldmap::TWorldMapExtent getMovementOrderingOffset() const = 0;
-    virtual worldmap::TWorldMapSubfieldExtent getMovementDrawOffset() const = 0;
-    virtual quint32 getMovementElevation() const = 0;
     virtual bool hasVisibleFrames() const = 0;
+    // All of the above that a frame draws, at once.
+    virtual TPlaceholderCreatureLook getPlaceholderLook() const = 0;
     virtual std::vector<QColor> getMapFrameColors() const = 0;
     // The sprite of the map frame colours: the same one while they stay, since it is asked for
     // every frame.

@@ -438,21 +438,25 @@ std::shared_ptr<TCreatureMovementTween> TCreature::getMovementTween() const
 void TCreature::setTargetFrameColor(const QColor& color)
 {
     m_targetFrameColor = color;
+    m_targetFrameShown = color.alpha() > 0;
 }
 
 void TCreature::clearTargetFrame()
 {
     m_targetFrameColor.setAlpha(0);
+    m_targetFrameShown = false;
 }
 
 void TCreature::setPvpFrameColor(const QColor& color)
 {
     m_pvpFrameColor = color;
+    m_pvpFrameShown = color.alpha() > 0;
 }
 
 void TCreature::clearPvpFrame()
 {
     m_pvpFrameColor.setAlpha(0);
+    m_pvpFrameShown = false;
 }
 
 void TCreature::showTemporaryMark(const QColor& color, qint64 now)
@@ -464,9 +468,13 @@ void TCreature::showTemporaryMark(const QColor& color, qint64 now)
 
 bool TCreature::hasVisibleFrames() const
 {
+    return framesShown();
+}
+
+bool TCreature::framesShown() const
+{
     const auto& values = marok::shared::displayValues;
-    return (values.showTargetFrame && m_targetFrameColor.alpha() > 0)
-        || (values.showPvpFrames && m_pvpFrameColor.alpha() > 0)
+    return (values.showTargetFrame && m_targetFrameShown) || (values.showPvpFrames && m_pvpFrameShown)
         || (values.showCreatureFrames && m_temporaryMarkActive);
 }
 
@@ -623,19 +631,20 @@ std::shared_ptr<TCreature> TCreature::ofPlaceholder(
     return std::dynamic_pointer_cast<TCreature>(placeholder.getCreature());
 }
 
-marok::worldmap::TWorldMapExtent TCreature::getMovementOrderingOffset() const
+marok::appearances::TPlaceholderCreatureLook TCreature::getPlaceholderLook() const
 {
-    return m_pMovementTween->getOrderingOffset();
-}
-
-marok::worldmap::TWorldMapSubfieldExtent TCreature::getMovementDrawOffset() const
-{
-    return m_pMovementTween->getDrawOffset();
-}
-
-quint32 TCreature::getMovementElevation() const
-{
-    return m_pMovementTween->getCurrentElevation();
+    const TCreatureMovementTween::TPicture step = m_pMovementTween->getPicture();
+    marok::appearances::TPlaceholderCreatureLook look;
+    look.movementOrderingOffset = step.orderingOffset;
+    look.movementDrawOffset = step.drawOffset;
+    look.movementElevation = step.elevation;
+    look.moving = step.running;
+    look.player = m_isPlayer;
+    look.mounted = m_mounted;
+    look.visibleFrames = framesShown();
+    look.pOutfit = m_pOutfitInstance.get();
+    look.pMount = m_pMountInstance.get();
+    return look;
 }
 
 }  // namespace marok::creatures

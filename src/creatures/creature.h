@@ -139,6 +139,7 @@ public:
     virtual void clearPvpFrame();
     virtual void showTemporaryMark(const QColor& color, qint64 now);
     bool hasVisibleFrames() const override;
+    marok::appearances::TPlaceholderCreatureLook getPlaceholderLook() const override;
     // Target frame, PvP frame and temporary mark, as the options show them.
     virtual std::vector<QColor> getFrameColors() const;
     // As getFrameColors, without the hover-only frame while the mouse highlights creatures.
@@ -174,9 +175,6 @@ public:
     virtual void startWalk(const marok::worldmap::TWorldMapCoordinate& destination,
                            ::shared::TMilliseconds startTimestamp, ::shared::TMilliseconds duration);
 
-    marok::worldmap::TWorldMapExtent getMovementOrderingOffset() const override;
-    marok::worldmap::TWorldMapSubfieldExtent getMovementDrawOffset() const override;
-    quint32 getMovementElevation() const override;
 
     // The arrival number the next creature takes.
     static quint32 peekNextSequenceNumber();
@@ -190,6 +188,7 @@ Q_SIGNALS:
 
 private:
     void refreshAppearances(bool force);
+    bool framesShown() const;
     static quint32 takeSequenceNumber();
 
     quint32 m_id = 0;
@@ -221,6 +220,9 @@ private:
     quint8 m_manaPercent = 100;
     QColor m_targetFrameColor = QColor(0, 0, 0, 0);
     QColor m_pvpFrameColor = QColor(0, 0, 0, 0);
+    // Whether the colours above show (alpha above 0), kept beside them for the frame's check.
+    bool m_targetFrameShown = false;
+    bool m_pvpFrameShown = false;
     QColor m_temporaryMarkColor = QColor(0, 0, 0, 0);
     qint64 m_temporaryMarkEnd = 0;
     bool m_temporaryMarkActive = false;

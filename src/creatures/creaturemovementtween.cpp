@@ -39,7 +39,11 @@ bool TCreatureMovementTween::update(qint64 now)
 
 marok::worldmap::TWorldMapExtent TCreatureMovementTween::getOrderingOffset() const
 {
-    const bool pastHalf = isPastHalf();
+    return orderingOffset(pastHalf());
+}
+
+inline marok::worldmap::TWorldMapExtent TCreatureMovementTween::orderingOffset(bool pastHalf) const
+{
     if (m_mode == MODE_PLACED)
         return pastHalf ? marok::worldmap::TWorldMapExtent() : m_backExtent;
     return pastHalf ? m_stepExtent : marok::worldmap::TWorldMapExtent();
@@ -47,12 +51,23 @@ marok::worldmap::TWorldMapExtent TCreatureMovementTween::getOrderingOffset() con
 
 marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getDrawOffset() const
 {
-    return isPastHalf() ? getOffsetFromDestination() : getOffsetFromOrigin();
+    return pastHalf() ? offsetFromDestination() : offsetFromOrigin();
 }
 
 quint32 TCreatureMovementTween::getCurrentElevation() const
 {
-    return isPastHalf() ? m_destinationElevation : m_originElevation;
+    return pastHalf() ? m_destinationElevation : m_originElevation;
+}
+
+TCreatureMovementTween::TPicture TCreatureMovementTween::getPicture() const
+{
+    const bool past = pastHalf();
+    TPicture picture;
+    picture.orderingOffset = orderingOffset(past);
+    picture.drawOffset = past ? offsetFromDestination() : offsetFromOrigin();
+    picture.elevation = past ? m_destinationElevation : m_originElevation;
+    picture.running = !m_durationTween.isFinished();
+    return picture;
 }
 
 void TCreatureMovementTween::setMode(quint32 mode)
@@ -107,6 +122,11 @@ bool TCreatureMovementTween::isFinished() const
 
 bool TCreatureMovementTween::isPastHalf() const
 {
+    return pastHalf();
+}
+
+inline bool TCreatureMovementTween::pastHalf() const
+{
     return m_durationTween.getProgress() / m_stretch >= 0.5;
 }
 
@@ -121,7 +141,7 @@ marok::worldmap::TWorldMapCoordinate TCreatureMovementTween::getDestination() co
                                                 m_origin.z + m_stepExtent.z);
 }
 
-double TCreatureMovementTween::remainingFactor() const
+inline double TCreatureMovementTween::remainingFactor() const
 {
     return (1.0 - m_durationTween.getProgress()) * m_stretch;
 }
@@ -133,6 +153,11 @@ double TCreatureMovementTween::getCarriedFactor() const
 }
 
 marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getOffsetFromDestination() const
+{
+    return offsetFromDestination();
+}
+
+inline marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::offsetFromDestination() const
 {
     double remaining = remainingFactor();
     const double carried = remaining > 1.0 ? remaining - 1.0 : 0.0;
@@ -149,11 +174,16 @@ marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getOffsetFromDe
 
 marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getOffsetFromOrigin() const
 {
-    const marok::worldmap::TWorldMapCoordinate destination = getDestination();
-    const marok::worldmap::TWorldMapSubfieldExtent fromDestination = getOffsetFromDestination();
-    return marok::worldmap::TWorldMapSubfieldExtent(
-        (destination.x - m_origin.x) * TWEEN_FIELD_PIXELS + fromDestination.x,
-        (destination.y - m_origin.y) * TWEEN_FIELD_PIXELS + fromDestination.y, destination.z - m_origin.z);
+    return offsetFromOrigin();
+}
+
+inline marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::offsetFromOrigin() const
+{
+    // The destination lies one step extent from the origin.
+    const marok::worldmap::TWorldMapSubfieldExtent fromDestination = offsetFromDestination();
+    return marok::worldmap::TWorldMapSubfieldExtent(m_stepExtent.x * TWEEN_FIELD_PIXELS + fromDestination.x,
+                                                    m_stepExtent.y * TWEEN_FIELD_PIXELS + fromDestination.y,
+                                                    m_stepExtent.z);
 }
 
 }  // namespace marok::creatures

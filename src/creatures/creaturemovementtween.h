@@ -48,12 +48,29 @@ public:
     // How much of the previous step is still to be drawn: above 0 only while the carried part runs.
     virtual double getCarriedFactor() const;
 
+    // The step as drawn at the tween's time, what the getters above give one by one: asked in
+    // one pass for every creature in view every frame, with the progress read once.
+    struct TPicture
+    {
+        marok::worldmap::TWorldMapExtent orderingOffset;
+        marok::worldmap::TWorldMapSubfieldExtent drawOffset;
+        quint32 elevation = 0;
+        bool running = false;
+    };
+    TPicture getPicture() const;
+
     double getStretch() const { return m_stretch; }
     quint32 getDirectionCode() const { return m_directionCode; }
 
 private:
     // (1 - progress) * stretch: 1 at the start of a fresh step, above 1 while a carried part runs.
     double remainingFactor() const;
+    // The getters' arithmetic, shared with getPicture without a virtual call; defined inline in
+    // the source, so that the shared library's own calls are not made through its symbol table.
+    bool pastHalf() const;
+    marok::worldmap::TWorldMapExtent orderingOffset(bool pastHalf) const;
+    marok::worldmap::TWorldMapSubfieldExtent offsetFromDestination() const;
+    marok::worldmap::TWorldMapSubfieldExtent offsetFromOrigin() const;
 
     marok::animation::TDurationTween m_durationTween{0, 0};
     marok::worldmap::TWorldMapCoordinate m_origin;

@@ -144,6 +144,40 @@ TEST(CreatureMovementTween, AContinuedStepCarriesTheRestOfTheRunningOne)
     EXPECT_DOUBLE_EQ(tween.getStretch(), 1.0) << "a step elsewhere does not continue";
 }
 
+TEST(CreatureMovementTween, ThePictureInOnePassIsWhatTheGettersSay)
+{
+    const struct
+    {
+        std::string name;
+        quint32 mode;
+        quint32 direction;
+        // A step continued at this time (0: none), so that a carried part runs.
+        qint64 continuedAt;
+    } cases[] = {
+        {"placed east, rising", PLACED, marok::worldmap::DIRECTION_EAST, 0},
+        {"on the origin south-west", ON_ORIGIN, marok::worldmap::DIRECTION_SOUTH_WEST, 0},
+        {"placed, continued at 30 %", PLACED, marok::worldmap::DIRECTION_NORTH, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TCreatureMovementTween tween;
+        tween.start(step(0, 100, {100, 100, 7}, c.direction, 0, 8), c.mode);
+        if (c.continuedAt > 0) {
+            tween.update(c.continuedAt);
+            tween.start(step(c.continuedAt, c.continuedAt + 100, tween.getDestination(), c.direction, 8, 16), c.mode);
+        }
+        for (qint64 now = c.continuedAt; now <= c.continuedAt + 110; now += 11) {
+            SCOPED_TRACE(now);
+            tween.update(now);
+            const TCreatureMovementTween::TPicture picture = tween.getPicture();
+            EXPECT_EQ(picture.orderingOffset, tween.getOrderingOffset());
+            EXPECT_EQ(picture.drawOffset, tween.getDrawOffset());
+            EXPECT_EQ(picture.elevation, tween.getCurrentElevation());
+            EXPECT_EQ(picture.running, !tween.isFinished());
+        }
+    }
+}
+
 TEST(CreatureMovementTween, OffsetsAreTruncatedTowardsZero)
 {
     // Stretch 1.5 at the first step's 30 %, then b = (1 - p) * 1.5 = 0.51 at p = 0.66.
