@@ -1,6 +1,7 @@
 // Decoding and dispatch of received server messages: full maps, map slices, creature moves
 // and chat, through the receive road and the message queue; and the decoding of large market
-// and store pages, each beside a bare baseline that reads the same items into locals.
+// and store pages. A full map and the pages each have a bare baseline beside them that reads
+// the same items into locals.
 #include "countingallocator.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"
 #include "network/unencryptedrawmessagestream.h"
@@ -95,6 +96,15 @@ QByteArray chat(int count)
     return bytes.bytes();
 }
 
+// Reads the message with the translator's cursor alone, into locals, as a floor for the
+// translator.
+template <typename ReadItems>
+void readBare(const QByteArray& message, ReadItems readItems)
+{
+    marok::shared::TByteCursor reader(message.constData(), message.size());
+    readItems(reader);
+}
+
 // The receive road of a session with one slot on every dispatched envelope. Bodies come as
 // plain packets, so that the payload stage only strips their length.
 struct TPipeline
@@ -148,6 +158,33 @@ void BM_FullMap(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * packet.size());
 }
 BENCHMARK(BM_FullMap)->Unit(benchmark::kMicrosecond);
+
+// The same map's fields and objects read with the translator's cursor alone, into locals: a floor
+// for the receive road's translate, dispatch and destroy.
+void BM_FullMapBareBaseline(benchmark::State& state)
+{
+    const QByteArray message = fullMap(100, 100);
+    for (auto _ : state) {
+        readBare(message, [](marok::shared::TByteCursor& reader) {
+            reader.readUInt8();
+            quint64 sum = reader.readUInt16();
+            sum += reader.readUInt16();
+            sum += reader.readUInt8();
+            for (int field = 0; field < FIELDS_PER_FULL_MAP; ++field) {
+                for (quint16 value = reader.readUInt16(); value < 0xFF00; value = reader.readUInt16()) {
+                    sum += value;
+                    if (value == CumulativeType)
+                        sum += reader.readUInt8();
+                }
+            }
+            benchmark::DoNotOptimize(sum);
+        });
+    }
+    state.counters["us_per_full_map"] = benchmark::Counter(double(state.iterations()) / 1e6,
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetBytesProcessed(state.iterations() * message.size());
+}
+BENCHMARK(BM_FullMapBareBaseline)->Unit(benchmark::kMicrosecond);
 
 // 10,000 packets: one full map in fifty, map slices, creature moves and chat.
 void BM_MixedPackets(benchmark::State& state)
@@ -246,15 +283,6 @@ struct TTranslatorOnly
         std::make_unique<marok::protocol::TProtocolMessageQueue>();
     marok::protocol::TGameserverReceiveRoad road{*pQueue, nullptr, sets()};
 };
-
-// Reads the message with the translator's cursor alone, into locals, as a floor for the
-// translator.
-template <typename ReadItems>
-void readBare(const QByteArray& message, ReadItems readItems)
-{
-    marok::shared::TByteCursor reader(message.constData(), message.size());
-    readItems(reader);
-}
 
 void BM_MarketBrowse10000Offers(benchmark::State& state)
 {

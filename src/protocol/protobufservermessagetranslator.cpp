@@ -35,8 +35,10 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <typeinfo>
+#include <vector>
 
 namespace marok::protocol {
 
@@ -55,15 +57,75 @@ void setCoordinate(Coordinate& coordinate, const marok::worldmap::TWorldMapCoord
 
 using detail::setCoordinate;
 
-// Pages of hundreds or thousands of elements are read into the envelope of the page before
-// once it has been dropped; every other message gets a new one. A kept page holds its arena's
-// blocks while the translator lives (a market page of 10,000 offers about 1.4 MiB, a store
-// page of 500 offers about 320 KiB); one past the limit is freed when it is dropped.
+namespace {
+
+// Clear() lets go of a map area's fields, which lie in a oneof, and an arena keeps what is let
+// go of until it is freed: they are taken out before and put back cleared, so that the next
+// area of the kind reads into the fields, objects and kind data of the one before.
+template <typename Body>
+void prepareMapAreaForReuse(GameserverMessage& envelope)
+{
+    MapFields* pFields = nullptr;
+    if (envelope.HasExtension(Body::extension)) {
+        MapFieldData* pData = envelope.MutableExtension(Body::extension)->mutable_area()->mutable_field_data();
+        if (pData->has_fields())
+            pFields = pData->unsafe_arena_release_fields();
+    }
+    envelope.Clear();
+    if (!pFields)
+        return;
+    pFields->Clear();
+    envelope.MutableExtension(Body::extension)
+        ->mutable_area()
+        ->mutable_field_data()
+        ->unsafe_arena_set_allocated_fields(pFields);
+}
+
+struct TMapAreaKind
+{
+    int opcode;
+    TArenaMessageRecycler<GameserverMessage>::TPrepare prepare;
+};
+
+// Each kind has an envelope of its own: a step's slice must not take the full map's.
+constexpr TMapAreaKind MAP_AREA_KINDS[] = {
+    {GameserverMessageFullMap::kExtensionFieldNumber, &prepareMapAreaForReuse<GameserverMessageFullMap>},
+    {GameserverMessageTopRow::kExtensionFieldNumber, &prepareMapAreaForReuse<GameserverMessageTopRow>},
+    {GameserverMessageRightColumn::kExtensionFieldNumber, &prepareMapAreaForReuse<GameserverMessageRightColumn>},
+    {GameserverMessageBottomRow::kExtensionFieldNumber, &prepareMapAreaForReuse<GameserverMessageBottomRow>},
+    {GameserverMessageLeftColumn::kExtensionFieldNumber, &prepareMapAreaForReuse<GameserverMessageLeftColumn>},
+    {GameserverMessageTopFloor::kExtensionFieldNumber, &prepareMapAreaForReuse<GameserverMessageTopFloor>},
+    {GameserverMessageBottomFloor::kExtensionFieldNumber, &prepareMapAreaForReuse<GameserverMessageBottomFloor>},
+};
+
+}  // namespace
+
+// Pages of hundreds or thousands of elements, and map areas, are read into the envelope of the
+// message of their kind before once it has been dropped; every other message gets a new one. A
+// kept page holds its arena's blocks while the translator lives (a market page of 10,000 offers
+// about 1.4 MiB, a store page of 500 offers about 320 KiB, a full map of three objects a field
+// about 1 MiB); one past the limit is freed when it is dropped. A full map or a step's slice is
+// so read without building its thousands of fields and objects anew.
 class TProtobufServerMessageTranslator::TPageEnvelopes
 {
 public:
+    TPageEnvelopes()
+    {
+        m_mapAreas.reserve(std::size(MAP_AREA_KINDS));
+        for (std::size_t kind = 0; kind < std::size(MAP_AREA_KINDS); ++kind)
+            m_mapAreas.emplace_back(KEPT_PAGE_BYTES_LIMIT);
+    }
+
     std::shared_ptr<GameserverMessage> make(quint8 opcode, const TProtobufServerMessageTranslator& translator)
     {
+        for (std::size_t kind = 0; kind < std::size(MAP_AREA_KINDS); ++kind) {
+            if (MAP_AREA_KINDS[kind].opcode != opcode)
+                continue;
+            // A derived reader may not put the fields where the kept ones are put back.
+            if (translator.readsWithOwnReaders())
+                return m_mapAreas[kind].make(0, MAP_AREA_KINDS[kind].prepare);
+            return m_mapAreas[kind].make();
+        }
         switch (opcode) {
         case GameserverMessageMarketEnter::kExtensionFieldNumber:
             return m_marketEnter.make();
@@ -85,6 +147,7 @@ public:
 private:
     static constexpr std::size_t KEPT_PAGE_BYTES_LIMIT = 4 * 1024 * 1024;
 
+    std::vector<TArenaMessageRecycler<GameserverMessage>> m_mapAreas;
     TArenaMessageRecycler<GameserverMessage> m_marketEnter{KEPT_PAGE_BYTES_LIMIT};
     TArenaMessageRecycler<GameserverMessage> m_marketBrowse{KEPT_PAGE_BYTES_LIMIT};
     TArenaMessageRecycler<GameserverMessage> m_storeOffers{KEPT_PAGE_BYTES_LIMIT};

@@ -42,22 +42,39 @@ MapFields& TProtobufServerMessageTranslator::readMapArea(MapArea& area, const ma
     const qint64 fieldCount = width * height * depth;
     const marok::worldmap::TWorldMapCoordinate& origin = cuboid.first;
     const bool deepestFloorFirst = m_currentPosition.z <= 7;
+    // The field's place in the traversal, y fastest, then x, then the floor. Counted on from field
+    // to field: three divisions a field cost more than reading the field.
+    qint64 column = 0;
+    qint64 row = 0;
+    qint64 floorIndex = 0;
     for (qint64 index = 0; index < fieldCount; ++index) {
         MapField* pField = pFields->add_fields();
-        const qint64 floorIndex = (index / (width * height)) % depth;
         const qint64 dz = deepestFloorFirst ? depth - 1 - floorIndex : floorIndex;
         const qint64 z = origin.z + dz;
         const qint64 shift = origin.z - z;
         Coordinate* pCoordinate = pField->MutableExtension(MapFieldExtraData::extra_data)->mutable_coordinate();
-        pCoordinate->set_x(static_cast<quint32>(origin.x + (index / height) % width + shift));
-        pCoordinate->set_y(static_cast<quint32>(origin.y + index % height + shift));
+        pCoordinate->set_x(static_cast<quint32>(origin.x + column + shift));
+        pCoordinate->set_y(static_cast<quint32>(origin.y + row + shift));
         pCoordinate->set_z(static_cast<quint32>(z));
         readMapField(*pField);
-        if (pField->has_skip_count())
+        const bool skips = pField->has_skip_count();
+        if (skips)
             index += pField->skip_count();
         // The skipped fields must all lie in the area: the last one skipped is the last field at most.
         if (index >= fieldCount)
             throw std::runtime_error("Skip fields exceeds the number of fields to read");
+        if (skips) {
+            const qint64 next = index + 1;
+            row = next % height;
+            column = (next / height) % width;
+            floorIndex = next / (width * height);
+        } else if (++row == height) {
+            row = 0;
+            if (++column == width) {
+                column = 0;
+                ++floorIndex;
+            }
+        }
     }
     return *pFields;
 }

@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace marok::protobuf::protocol;
 using marok::test::TServerPipeline;
@@ -61,6 +65,69 @@ TWireBytes& emptyArea(TWireBytes& bytes, unsigned count)
         bytes.emptyField(skip);
         count -= skip + 1;
     }
+    return bytes;
+}
+
+// Writes an area of `fieldCount` fields as entries: entry i holds what `things` writes for it
+// and skips skips[i % size] fields, as far as the area lets it. Returns the place of each entry
+// in the area's traversal order.
+std::vector<unsigned> writeArea(TWireBytes& bytes, unsigned fieldCount, const std::vector<unsigned>& skips,
+                                const std::function<void(TWireBytes&, unsigned)>& things)
+{
+    std::vector<unsigned> places;
+    for (unsigned place = 0, entry = 0; place < fieldCount; ++entry) {
+        things(bytes, entry);
+        const unsigned skip = std::min(skips[entry % skips.size()], fieldCount - 1 - place);
+        bytes.emptyField(skip);
+        places.push_back(place);
+        place += skip + 1;
+    }
+    return places;
+}
+
+// A turned creature, objects of every kind with data and empty fields, entry by entry.
+void richThings(TWireBytes& bytes, unsigned entry)
+{
+    switch (entry % 6) {
+    case 0:
+        bytes.u16(99).u32(0x10000000 + entry).u8(entry % 4).u8(1);
+        break;
+    case 1:
+        bytes.u16(CONTAINER_TYPE).u8(1).u32(entry).u8(1).u32(3);
+        break;
+    case 2:
+        bytes.u16(CUMULATIVE_TYPE).u8(entry % 100).u16(PLAIN_OBJECT);
+        break;
+    case 3:
+        bytes.u16(LIQUID_TYPE).u8(2).u16(WEAROUT_TYPE).u32(entry).u8(0);
+        break;
+    case 4:
+        bytes.u16(EXPIRE_STOP_TYPE).u32(60).u8(1).u16(UPGRADEABLE_TYPE).u8(2).u16(PLAIN_OBJECT);
+        break;
+    default:
+        break;
+    }
+}
+
+// Plain objects only, every other entry empty.
+void plainThings(TWireBytes& bytes, unsigned entry)
+{
+    if (entry % 2 == 0)
+        bytes.u16(PLAIN_OBJECT + entry % 3);
+}
+
+const std::vector<unsigned> FEW_SKIPS = {0, 0, 1, 0, 13, 0};
+// Runs that end just before, on and after the end of a column (14 fields) and of a floor (252).
+const std::vector<unsigned> LONG_SKIPS = {3, 0, 14, 15, 251, 1, 12, 255, 13, 0};
+
+QByteArray fullMapAt100x100x7(const std::vector<unsigned>& skips, void (*things)(TWireBytes&, unsigned),
+                              std::vector<unsigned>* pPlaces = nullptr)
+{
+    TWireBytes bytes;
+    bytes.u8(100).coordinate(100, 100, 7);
+    const std::vector<unsigned> places = writeArea(bytes, 18 * 14 * 8, skips, things);
+    if (pPlaces)
+        *pPlaces = places;
     return bytes;
 }
 
@@ -122,6 +189,66 @@ TEST_F(ServerMapData, FullMapUndergroundStartsWithTheTopFloorOfFive)
     const auto& fields = pMessage->GetExtension(GameserverMessageFullMap::extension).area().field_data().fields();
     expectCoordinate(fields.fields(0), {194, 296, 6});
     EXPECT_EQ(pipeline.unreadBytes(), 0);
+}
+
+TEST_F(ServerMapData, EveryFieldOfAFullMapLiesWhereTheSkipsBeforeItLeadIt)
+{
+    std::vector<unsigned> places;
+    const auto pMessage = translate(fullMapAt100x100x7(LONG_SKIPS, &plainThings, &places));
+    const auto& fields = pMessage->GetExtension(GameserverMessageFullMap::extension).area().field_data().fields();
+    ASSERT_EQ(fields.fields_size(), static_cast<int>(places.size()));
+    EXPECT_EQ(pipeline.unreadBytes(), 0);
+    for (int i = 0; i < fields.fields_size(); ++i) {
+        // Floor by floor from 7 up, 18 columns of 14 fields each; a floor higher lies one further
+        // to the bottom right.
+        const unsigned place = places[static_cast<std::size_t>(i)];
+        const unsigned floorsUp = place / (18 * 14);
+        SCOPED_TRACE(place);
+        expectCoordinate(fields.fields(i),
+                         {92 + (place / 14) % 18 + floorsUp, 94 + place % 14 + floorsUp, 7 - floorsUp});
+    }
+}
+
+// Map areas are read into the envelope of the area of their kind before once that has been
+// dropped; what they read must not tell them from areas read into new envelopes.
+TEST_F(ServerMapData, AreasReadIntoDroppedEnvelopesReadAsNewOnes)
+{
+    TWireBytes richColumn;
+    richColumn.u8(104);
+    writeArea(richColumn, 14 * 8, FEW_SKIPS, &richThings);
+    TWireBytes plainColumn;
+    plainColumn.u8(102);
+    writeArea(plainColumn, 14 * 8, LONG_SKIPS, &plainThings);
+    const QByteArray rich = fullMapAt100x100x7(FEW_SKIPS, &richThings);
+    const QByteArray plain = fullMapAt100x100x7(LONG_SKIPS, &plainThings);
+    const std::vector<QByteArray> messages = {rich,       plain,       rich,  richColumn, plainColumn,
+                                              richColumn, plainColumn, plain, rich};
+
+    // The reference keeps every message it read, so that each was read into a new envelope.
+    TServerPipeline reference{testSets()};
+    std::vector<marok::protobuf::TGameserverMessagePointer> kept;
+    const GameserverMessage* pLastFullMap = nullptr;
+    int reusedFullMaps = 0;
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        SCOPED_TRACE(i);
+        reference.append(messages[i]);
+        kept.push_back(reference.pTranslator->translate());
+        const auto pMessage = translate(messages[i]);
+        EXPECT_EQ(pMessage->SerializeAsString(), kept.back()->SerializeAsString());
+        if (pMessage->type() == GAMESERVER_MESSAGE_TYPE_FULLMAP) {
+            reusedFullMaps += pMessage.get() == pLastFullMap ? 1 : 0;
+            pLastFullMap = pMessage.get();
+        }
+    }
+    EXPECT_EQ(reusedFullMaps, 4) << "each full map after the first one is read into its envelope";
+
+    // A map still held is left alone: the next one gets an envelope of its own.
+    const auto pHeld = translate(plain);
+    const std::string heldBytes = pHeld->SerializeAsString();
+    const auto pNext = translate(rich);
+    EXPECT_NE(pNext.get(), pHeld.get());
+    EXPECT_EQ(pHeld->SerializeAsString(), heldBytes);
+    EXPECT_EQ(pNext->SerializeAsString(), kept.front()->SerializeAsString());
 }
 
 struct TSliceCase
