@@ -14,6 +14,7 @@ TMovingOutfitAnimator::TMovingOutfitAnimator(int phaseCount, bool pingPong, qint
     m_cycleLength = m_pingPong && m_phaseCount > 1 ? 2 * m_phaseCount - 2 : m_phaseCount;
     m_minPhaseDuration = m_minCycleDuration / m_cycleLength;
     m_maxPhaseDuration = m_maxCycleDuration / m_cycleLength;
+    stepTimingChanged();
 }
 
 TMovingOutfitAnimator::~TMovingOutfitAnimator() = default;
@@ -23,6 +24,26 @@ void TMovingOutfitAnimator::setPhaseCount(int phaseCount)
     m_cycleLength = std::max(phaseCount, 1);
     m_minPhaseDuration = m_minCycleDuration / m_cycleLength;
     m_maxPhaseDuration = m_maxCycleDuration / m_cycleLength;
+    stepTimingChanged();
+}
+
+qint64 TMovingOutfitAnimator::clampedPhaseDuration() const
+{
+    const qint64 duration = std::clamp(m_stepDuration / m_cycleLength, m_minPhaseDuration,
+                                       std::max(m_minPhaseDuration, m_maxPhaseDuration));
+    return std::max<qint64>(duration, 1);
+}
+
+void TMovingOutfitAnimator::stepTimingChanged()
+{
+    m_phaseDuration = clampedPhaseDuration();
+    m_nextChangeTime = nextChangeAfter(m_lastUpdateTime, stepPositionAt(m_lastUpdateTime));
+}
+
+qint64 TMovingOutfitAnimator::nextChangeAfter(qint64 now, const TStepPosition& position) const
+{
+    // Before the step's start the walk stands still until the start.
+    return std::max(now, m_stepStartTime) + (m_phaseDuration - position.timeInPhase);
 }
 
 qint64 TMovingOutfitAnimator::startStep(qint64 stepDuration, qint64 stepStartTime)
@@ -36,16 +57,15 @@ qint64 TMovingOutfitAnimator::startStep(qint64 stepDuration, qint64 stepStartTim
     const double progress = m_stepDuration == 0 ? 0.0 : getProgressInPhase(stepStartTime);
     m_stepDuration = stepDuration;
     m_stepStartTime = stepStartTime;
-    const qint64 phaseDuration = getPhaseDuration();
+    const qint64 phaseDuration = clampedPhaseDuration();
     m_phaseOffset = phase * phaseDuration + static_cast<qint64>(double(phaseDuration) * progress);
+    stepTimingChanged();
     return m_phaseOffset;
 }
 
 qint64 TMovingOutfitAnimator::getPhaseDuration() const
 {
-    const qint64 duration = std::clamp(m_stepDuration / m_cycleLength, m_minPhaseDuration,
-                                       std::max(m_minPhaseDuration, m_maxPhaseDuration));
-    return std::max<qint64>(duration, 1);
+    return m_phaseDuration;
 }
 
 void TMovingOutfitAnimator::resetPhase()
@@ -53,15 +73,16 @@ void TMovingOutfitAnimator::resetPhase()
     m_phase = 0;
 }
 
-qint64 TMovingOutfitAnimator::elapsedSinceStepStart(qint64 now) const
+TMovingOutfitAnimator::TStepPosition TMovingOutfitAnimator::stepPositionAt(qint64 now) const
 {
-    return std::max<qint64>(now - m_stepStartTime, 0);
+    // Before the step's start the walk stands still. One division gives both parts.
+    const qint64 walked = m_phaseOffset + std::max<qint64>(now - m_stepStartTime, 0);
+    return {walked / m_phaseDuration, walked % m_phaseDuration};
 }
 
 double TMovingOutfitAnimator::getProgressInPhase(qint64 now) const
 {
-    const qint64 phaseDuration = getPhaseDuration();
-    return double((m_phaseOffset + elapsedSinceStepStart(now)) % phaseDuration) / double(phaseDuration);
+    return double(stepPositionAt(now).timeInPhase) / double(m_phaseDuration);
 }
 
 double TMovingOutfitAnimator::getPhaseProgress() const
@@ -69,36 +90,30 @@ double TMovingOutfitAnimator::getPhaseProgress() const
     return m_phaseProgress;
 }
 
-qint64 TMovingOutfitAnimator::stepIndexAt(qint64 now) const
+int TMovingOutfitAnimator::phaseOfStepIndex(qint64 index) const
 {
-    return (m_phaseOffset + elapsedSinceStepStart(now)) / getPhaseDuration();
-}
-
-qint64 TMovingOutfitAnimator::phaseAt(qint64 now) const
-{
-    const qint64 index = stepIndexAt(now);
     if (m_pingPong) {
         const qint64 foldedLength = std::max(2 * m_phaseCount - 2, 1);
         qint64 folded = index % foldedLength;
         if (folded > m_phaseCount - 1)
             folded = 2 * (m_phaseCount - 1) - folded;
-        return folded;
+        return static_cast<int>(folded);
     }
-    return index % m_cycleLength;
+    return static_cast<int>(index % m_cycleLength);
 }
 
 void TMovingOutfitAnimator::update(qint64 now)
 {
-    m_phase = static_cast<int>(phaseAt(now));
-    m_phaseProgress = getProgressInPhase(now);
+    const TStepPosition position = stepPositionAt(now);
+    m_phase = phaseOfStepIndex(position.index);
+    m_phaseProgress = double(position.timeInPhase) / double(m_phaseDuration);
     m_lastUpdateTime = now;
+    m_nextChangeTime = nextChangeAfter(now, position);
 }
 
 qint64 TMovingOutfitAnimator::getNextChangeTime() const
 {
-    // The phase index grows by one every phase duration from the step's start on; before the
-    // start it stands still.
-    return m_stepStartTime + (stepIndexAt(m_lastUpdateTime) + 1) * getPhaseDuration() - m_phaseOffset;
+    return m_nextChangeTime;
 }
 
 }  // namespace marok::animation

@@ -33,11 +33,20 @@ public:
     virtual double getPhaseProgress() const;
 
 private:
-    qint64 elapsedSinceStepStart(qint64 now) const;
-    // The count of phases run through since the step's start (with the offset), and the phase
-    // it shows.
-    qint64 stepIndexAt(qint64 now) const;
-    qint64 phaseAt(qint64 now) const;
+    // The phases run through since the step's start (with the offset), and the time into the
+    // current one.
+    struct TStepPosition
+    {
+        qint64 index;
+        qint64 timeInPhase;
+    };
+    TStepPosition stepPositionAt(qint64 now) const;
+    int phaseOfStepIndex(qint64 index) const;
+    qint64 nextChangeAfter(qint64 now, const TStepPosition& position) const;
+    qint64 clampedPhaseDuration() const;
+    // Keeps the phase duration and the next change current after the step or the phase count
+    // changed, so that an update divides once.
+    void stepTimingChanged();
 
     qint64 m_stepDuration = 0;
     qint64 m_stepStartTime = 0;
@@ -51,6 +60,10 @@ private:
     qint64 m_maxPhaseDuration = 0;
     double m_phaseProgress = 0.0;
     qint64 m_lastUpdateTime = 0;
+    // Follow from the fields above: the clamped phase duration (at least 1 ms) and when the
+    // phase reached at the last update ends.
+    qint64 m_phaseDuration = 1;
+    qint64 m_nextChangeTime = 0;
 };
 
 }  // namespace marok::animation
