@@ -177,6 +177,15 @@ struct TOpenWidgets
     marok::gamewindow::TPartyHuntWidgetController party;
 };
 
+// What the client's event loop does after a second of the hunt: the posted updates and the
+// objects the views and models deleted later (rows of expired drops), which a bare
+// processEvents leaves standing, so that they would pile up and slow every later minute.
+void runEventLoopOnce()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void BM_BusyMinuteWithTheAnalysersOpen(benchmark::State& state)
 {
     TBusyBench bench;
@@ -184,13 +193,13 @@ void BM_BusyMinuteWithTheAnalysersOpen(benchmark::State& state)
     // A first minute builds the views' rows, as the first minute of a hunt does.
     for (int second = 0; second < 60; ++second) {
         bench.second(0, second);
-        QCoreApplication::processEvents();
+        runEventLoopOnce();
     }
     int minute = 1;
     for (auto _ : state) {
         for (int second = 0; second < 60; ++second) {
             bench.second(minute, second);
-            QCoreApplication::processEvents();
+            runEventLoopOnce();
         }
         ++minute;
     }

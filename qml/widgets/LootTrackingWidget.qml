@@ -15,6 +15,12 @@ MarokSidebarWidget {
     readonly property var controller: widgetController
     readonly property string iconSource: "/images/skin/classic/icon-loottracker-widget.png"
     property int flashCount: 0
+    // The drops hang on a branch under the middle of their item's sprite.
+    readonly property int branchX: 15
+    readonly property int twigWidth: 3
+    readonly property int creatureLookSize: 22
+    readonly property int dropRowHeight: 30
+    readonly property int dropTextX: branchX + twigWidth + creatureLookSize + 1
 
     // Called by the controller when a tracked item dropped.
     function highlightFlash() {
@@ -78,7 +84,7 @@ MarokSidebarWidget {
             Item {
                 objectName: "lootTrackerItemRow"
                 width: itemColumn.width
-                height: 44
+                height: since.y + since.height
                 // The narrow sidebar elides the long texts: the row's tooltip has them whole.
                 ToolTip.visible: rowHover.hovered
                 ToolTip.delay: MarokStyle.tooltipDelay
@@ -87,8 +93,6 @@ MarokSidebarWidget {
                 HoverHandler { id: rowHover }
                 SingleObjecAppearanceInstanceRenderer {
                     id: sprite
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
                     width: 32
                     height: 32
                     typeid: itemColumn.item.objectID
@@ -97,7 +101,7 @@ MarokSidebarWidget {
                     anchors.left: sprite.right
                     anchors.leftMargin: 4
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenter: sprite.verticalCenter
                     Text {
                         objectName: "lootTrackerItemName"
                         width: parent.width
@@ -117,15 +121,29 @@ MarokSidebarWidget {
                         color: MarokStyle.textDefault
                         font.pixelSize: MarokStyle.fontSizeSmall
                     }
-                    Text {
-                        objectName: "lootTrackerItemSince"
-                        width: parent.width
-                        elide: Text.ElideRight
-                        text: qsTrId("loottracker_tracked_since") + ": " + itemColumn.item.trackingStartTime
-                        textFormat: Text.PlainText
-                        color: MarokStyle.grey1
-                        font.pixelSize: MarokStyle.fontSizeSmall
-                    }
+                }
+                // The date and time need the row's whole width: beside the sprite they were cut.
+                Text {
+                    id: since
+                    objectName: "lootTrackerItemSince"
+                    y: sprite.height
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: qsTrId("loottracker_tracked_since") + ": " + itemColumn.item.trackingStartTime
+                    textFormat: Text.PlainText
+                    color: MarokStyle.grey1
+                    font.pixelSize: MarokStyle.fontSizeSmall
+                }
+                // The branch from the item down to its last drop; each drop row adds its twig.
+                Rectangle {
+                    x: tracker.branchX
+                    y: parent.height
+                    width: 1
+                    height: dropRows.count > 0
+                            ? dropRows.count * (tracker.dropRowHeight + itemColumn.spacing) - tracker.dropRowHeight / 2
+                            : 0
+                    visible: dropRows.count > 0
+                    color: MarokStyle.grey2
                 }
                 MouseArea {
                     objectName: "lootTrackerItemMouseArea"
@@ -135,67 +153,66 @@ MarokSidebarWidget {
                 }
             }
             Repeater {
-                // The rows of the drops that stay are kept: a new drop adds one row.
+                id: dropRows
+                // The rows of the drops that stay are kept: a new drop adds one row. A busy hunt
+                // makes a row for every drop, so a row holds no more items than it shows.
                 model: itemColumn.item.lootDropsModel
                 delegate: Item {
-                    readonly property var drop: model.drop
+                    id: dropRow
+                    readonly property QtObject drop: model.drop
                     objectName: "lootTrackerDrop" + index
                     width: itemColumn.width
-                    height: 30
-                    // The branch from the item down to its drop.
+                    height: tracker.dropRowHeight
                     Rectangle {
-                        x: 15
-                        y: 0
-                        width: 1
-                        height: parent.height / 2
-                        color: MarokStyle.grey2
-                    }
-                    Rectangle {
-                        x: 15
-                        y: parent.height / 2
-                        width: 4
+                        x: tracker.branchX
+                        y: dropRow.height / 2
+                        width: tracker.twigWidth
                         height: 1
                         color: MarokStyle.grey2
                     }
-                    PreyCreatureLook {
-                        id: look
-                        x: 18
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 24
-                        height: 24
-                        creature: QtObject {
-                            readonly property int monsterOutfitId: drop.creatureOutfitId
-                            readonly property color monsterHeadColor: drop.creatureHeadColor
-                            readonly property color monsterTorsoColor: drop.creatureTorsoColor
-                            readonly property color monsterLegsColor: drop.creatureLegsColor
-                            readonly property color monsterDetailColor: drop.creatureDetailColor
-                            readonly property bool monsterFirstAddOn: drop.creatureFirstAddOn
-                            readonly property bool monsterSecondAddOn: drop.creatureSecondAddOn
+                    Loader {
+                        x: tracker.branchX + tracker.twigWidth
+                        y: (dropRow.height - height) / 2
+                        width: tracker.creatureLookSize
+                        height: tracker.creatureLookSize
+                        active: dropRow.drop.creatureOutfitId !== 0
+                        sourceComponent: AppearanceInstanceRenderer {
+                            shrinkToFit: true
+                            center: true
+                            appearanceInstances: [
+                                OutfitAppearanceInstance {
+                                    typeid: dropRow.drop.creatureOutfitId
+                                    headColor: dropRow.drop.creatureHeadColor
+                                    torsoColor: dropRow.drop.creatureTorsoColor
+                                    legsColor: dropRow.drop.creatureLegsColor
+                                    detailColor: dropRow.drop.creatureDetailColor
+                                    firstAddOn: dropRow.drop.creatureFirstAddOn
+                                    secondAddOn: dropRow.drop.creatureSecondAddOn
+                                }
+                            ]
                         }
                     }
-                    Column {
-                        anchors.left: look.right
-                        anchors.leftMargin: 3
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        Text {
-                            objectName: "lootTrackerDropMonster"
-                            width: parent.width
-                            elide: Text.ElideRight
-                            text: qsTrId("loottracker_monster_loot").arg(drop.monsterName) + " (" + drop.dropCountString + ")"
-                            textFormat: Text.PlainText
-                            color: MarokStyle.textDefault
-                            font.pixelSize: MarokStyle.fontSizeSmall
-                        }
-                        Text {
-                            objectName: "lootTrackerDropTime"
-                            width: parent.width
-                            elide: Text.ElideRight
-                            text: qsTrId("loottracker_drop_time").arg(drop.dropTimestamp)
-                            textFormat: Text.PlainText
-                            color: MarokStyle.grey1
-                            font.pixelSize: MarokStyle.fontSizeSmall
-                        }
+                    Text {
+                        objectName: "lootTrackerDropMonster"
+                        x: tracker.dropTextX
+                        width: dropRow.width - x
+                        elide: Text.ElideRight
+                        text: qsTrId("loottracker_monster_loot").arg(dropRow.drop.monsterName) + " ("
+                              + dropRow.drop.dropCountString + ")"
+                        textFormat: Text.PlainText
+                        color: MarokStyle.textDefault
+                        font.pixelSize: MarokStyle.fontSizeSmall
+                    }
+                    Text {
+                        objectName: "lootTrackerDropTime"
+                        x: tracker.dropTextX
+                        y: dropRow.height / 2
+                        width: dropRow.width - x
+                        elide: Text.ElideRight
+                        text: qsTrId("loottracker_drop_time").arg(dropRow.drop.dropTimestamp)
+                        textFormat: Text.PlainText
+                        color: MarokStyle.grey1
+                        font.pixelSize: MarokStyle.fontSizeSmall
                     }
                 }
             }

@@ -118,6 +118,15 @@ TEST_F(LootTrackerTest, ShowsTheDropsNewestFirstWithLocalTimesAndFlashesOnEveryT
                                  QStringLiteral("lootTrackerDropMonster"));
     ASSERT_NE(pDrop, nullptr);
     EXPECT_EQ(pDrop->property("text").toString(), englishText("loottracker_monster_loot").arg("Wild Boar") + " (5)");
+    // The sidebar's default width shows the dates and times whole.
+    for (const char* name : {"lootTrackerItemSince", "lootTrackerDropTime"}) {
+        QQuickItem* pText = findItem(findItem(tracker.getWidgetQuickItem(), QStringLiteral("lootTrackerItem140")),
+                                     QString::fromLatin1(name));
+        ASSERT_NE(pText, nullptr) << name;
+        EXPECT_FALSE(pText->property("truncated").toBool())
+            << name << " " << pText->property("text").toString().toStdString() << " needs " << pText->implicitWidth()
+            << " of " << pText->width();
+    }
     // After the flash.
     QTest::qWait(700);
     saveScreenshot(QStringLiteral("widgets"), QStringLiteral("loot_tracker"));
