@@ -45,13 +45,14 @@ void TGameserverNetworkPacketRawDataProcessor::transformIncomingPayload(TGameser
 {
     const char* pPayload = packet.payload.constData();
     const int payloadSize = packet.payload.size();
-    if (packet.cipherMode == ECipherMode::Ciphered) {
+    const bool deciphered = packet.cipherMode == ECipherMode::Ciphered && payloadSize > 0;
+    if (deciphered) {
         // Deciphered in a buffer of the stage's own: the packet's bytes may be shared with
         // whoever delivered them, and a buffer kept from packet to packet is not allocated anew.
-        m_deciphered.resize(static_cast<std::size_t>(payloadSize));
+        // Its room behind the payload takes the inflater's marker.
+        m_deciphered.resize(static_cast<std::size_t>(payloadSize) + ::shared::TZlibInflateWrapper::MARKER_ROOM);
         m_pXteaHelper->decryptInto(pPayload, m_deciphered.data(), payloadSize);
-        if (payloadSize > 0)
-            pPayload = m_deciphered.data();
+        pPayload = m_deciphered.data();
     }
     const int length = innerBodyLength(pPayload, payloadSize);
     const char* pBody = length == 0 ? pPayload : pPayload + INNER_LENGTH_SIZE;
@@ -69,7 +70,8 @@ void TGameserverNetworkPacketRawDataProcessor::transformIncomingPayload(TGameser
     }
     // The inflater reads the body where it lies, and writes into the stage's output buffer,
     // which is reused when the previous packet's receivers let go of it.
-    inflateBody(pBody, length, packet.compression == ECompression::Stream, m_inflated);
+    char* pOwnBody = deciphered ? m_deciphered.data() + (pBody - pPayload) : nullptr;
+    inflateBody(pBody, pOwnBody, length, packet.compression == ECompression::Stream, m_inflated);
     packet.payload = m_inflated;
 }
 
@@ -110,11 +112,11 @@ int TGameserverNetworkPacketRawDataProcessor::innerBodyLength(const char* pBytes
 QByteArray TGameserverNetworkPacketRawDataProcessor::inflatePayload(const QByteArray& bytes, bool streamMode)
 {
     QByteArray output;
-    inflateBody(bytes.constData(), bytes.size(), streamMode, output);
+    inflateBody(bytes.constData(), nullptr, bytes.size(), streamMode, output);
     return output;
 }
 
-void TGameserverNetworkPacketRawDataProcessor::inflateBody(const char* pBody, int size, bool streamMode,
+void TGameserverNetworkPacketRawDataProcessor::inflateBody(const char* pBody, char* pOwnBody, int size, bool streamMode,
                                                            QByteArray& output)
 {
     if (!m_pCompressionHelper->isInitialised()) {
@@ -124,7 +126,10 @@ void TGameserverNetworkPacketRawDataProcessor::inflateBody(const char* pBody, in
         // The session's stream has one mode; inflating a piece in the other one would yield garbage.
         throw TProtocolError(QStringLiteral("compression mode changed within the session"));
     }
-    m_pCompressionHelper->inflateInto(pBody, size, output);
+    if (pOwnBody)
+        m_pCompressionHelper->inflateIntoWithMarkerRoom(pOwnBody, size, output);
+    else
+        m_pCompressionHelper->inflateInto(pBody, size, output);
 }
 
 }  // namespace marok::network

@@ -38,7 +38,8 @@ private:
     // The length of the body after the inner length, which starts at byte 2; the rules of
     // stripInnerLength.
     int innerBodyLength(const char* pBytes, int size) const;
-    void inflateBody(const char* pBody, int size, bool streamMode, QByteArray& output);
+    // `pOwnBody`, when given, is the same body in the stage's own buffer, with room behind it.
+    void inflateBody(const char* pBody, char* pOwnBody, int size, bool streamMode, QByteArray& output);
 
     std::shared_ptr<::shared::TXteaHelper> m_pXteaHelper;
     std::shared_ptr<::shared::TCompressionHelper> m_pCompressionHelper;

@@ -30,6 +30,12 @@ void TCompressionHelper::inflateInto(const char* pBytes, int size, QByteArray& o
         throw std::runtime_error(m_pInflater->lastError());
 }
 
+void TCompressionHelper::inflateIntoWithMarkerRoom(char* pBytes, int size, QByteArray& output)
+{
+    if (m_pInflater->inflateWithMarkerRoom(pBytes, static_cast<unsigned>(size), output) != 0)
+        throw std::runtime_error(m_pInflater->lastError());
+}
+
 int TCompressionHelper::initialise(bool packetMode)
 {
     return m_pInflater->init(packetMode);

@@ -33,6 +33,9 @@ public:
     QByteArray inflate(const char* pBytes, int size);
     // The same into `output`, whose buffer is reused when no one else shares it.
     void inflateInto(const char* pBytes, int size, QByteArray& output);
+    // The same for bytes followed by TZlibInflateWrapper::MARKER_ROOM bytes the helper may
+    // overwrite, which spares a stream piece a second pass of the inflater.
+    void inflateIntoWithMarkerRoom(char* pBytes, int size, QByteArray& output);
     // Returns the zlib status (0 on success).
     virtual int initialise(bool packetMode);
     virtual bool isInitialised() const;

@@ -59,7 +59,20 @@ int TZlibInflateWrapper::init(bool singleBlockMode)
 
 int TZlibInflateWrapper::inflate(const char* input, unsigned inputLength, QByteArray& output)
 {
-    const int result = inflateIntoScratch(input, inputLength);
+    return copyOut(inflateIntoScratch(input, inputLength, false), output);
+}
+
+int TZlibInflateWrapper::inflateWithMarkerRoom(char* input, unsigned inputLength, QByteArray& output)
+{
+    const bool markerFollows = m_pStream && !m_singleBlockMode;
+    if (markerFollows)
+        std::memcpy(input + inputLength, SYNC_FLUSH_MARKER, sizeof(SYNC_FLUSH_MARKER));
+    return copyOut(inflateIntoScratch(input, markerFollows ? inputLength + MARKER_ROOM : inputLength, markerFollows),
+                   output);
+}
+
+int TZlibInflateWrapper::copyOut(int result, QByteArray& output)
+{
     if (result != Z_OK) {
         output.clear();
         return result;
@@ -71,7 +84,7 @@ int TZlibInflateWrapper::inflate(const char* input, unsigned inputLength, QByteA
     return result;
 }
 
-int TZlibInflateWrapper::inflateIntoScratch(const char* input, unsigned inputLength)
+int TZlibInflateWrapper::inflateIntoScratch(const char* input, unsigned inputLength, bool markerFollows)
 {
     if (!m_pStream)
         return recordError("TZlibInflateWrapper::inflate: not initialized", Z_STREAM_ERROR);
@@ -86,29 +99,34 @@ int TZlibInflateWrapper::inflateIntoScratch(const char* input, unsigned inputLen
     stream.avail_out = static_cast<uInt>(OUTPUT_LIMIT);
     stream.total_out = 0;
 
-    return m_singleBlockMode ? inflateSingleBlock() : inflateStreamPiece();
+    return m_singleBlockMode ? inflateSingleBlock() : inflateStreamPiece(markerFollows);
 }
 
-int TZlibInflateWrapper::inflateStreamPiece()
+int TZlibInflateWrapper::inflateStreamPiece(bool markerFollows)
 {
     z_stream& stream = *m_pStream;
-    int result = Z_OK;
+    // The piece and its marker in one pass where the marker lies behind it: zlib reads a stream
+    // the same however it is cut.
+    if (markerFollows)
+        return inflateAllInput();
     // zlib reports an empty input as Z_BUF_ERROR; an empty piece only needs its marker.
     if (stream.avail_in != 0) {
-        result = ::inflate(&stream, Z_SYNC_FLUSH);
-        if (result != Z_OK)  // the sender never ends the stream: Z_STREAM_END is an error too
-            return recordError("Error during inflating", result);
-        // Input left over means the output limit was reached: the rest would be lost.
-        if (stream.avail_in != 0)
-            return recordError("Error during inflating", Z_BUF_ERROR);
+        if (const int result = inflateAllInput(); result != Z_OK)
+            return result;
     }
-
     // The marker is fed as a second input instead of being appended to a copy of the packet.
     stream.next_in = const_cast<Bytef*>(SYNC_FLUSH_MARKER);
     stream.avail_in = sizeof(SYNC_FLUSH_MARKER);
-    result = ::inflate(&stream, Z_SYNC_FLUSH);
-    if (result != Z_OK)
+    return inflateAllInput();
+}
+
+int TZlibInflateWrapper::inflateAllInput()
+{
+    z_stream& stream = *m_pStream;
+    const int result = ::inflate(&stream, Z_SYNC_FLUSH);
+    if (result != Z_OK)  // the sender never ends the stream: Z_STREAM_END is an error too
         return recordError("Error during inflating", result);
+    // Input left over means the output limit was reached: the rest would be lost.
     if (stream.avail_in != 0)
         return recordError("Error during inflating", Z_BUF_ERROR);
     return Z_OK;

@@ -40,13 +40,20 @@ public:
     // On success `output` holds exactly the bytes this call produced; on error it is empty. An
     // output no one else shares is refilled in place when it fits, without a new allocation.
     int inflate(const char* input, unsigned inputLength, QByteArray& output);
+    // The same for input followed by MARKER_ROOM bytes the caller lets the wrapper overwrite: a
+    // stream piece then takes its marker there and inflates in one pass instead of two.
+    static constexpr unsigned MARKER_ROOM = 4;
+    int inflateWithMarkerRoom(char* input, unsigned inputLength, QByteArray& output);
 
     bool isSingleBlockMode() const;
 
 private:
     // The produced bytes are the scratch buffer's first total_out bytes.
-    int inflateIntoScratch(const char* input, unsigned inputLength);
-    int inflateStreamPiece();
+    int inflateIntoScratch(const char* input, unsigned inputLength, bool markerFollows);
+    int copyOut(int result, QByteArray& output);
+    int inflateStreamPiece(bool markerFollows);
+    // Inflates all of the stream's input with a sync flush.
+    int inflateAllInput();
     int inflateSingleBlock();
 
     bool m_singleBlockMode = false;

@@ -193,6 +193,63 @@ TEST(ZlibInflateWrapper, SecondInitStartsAFreshStreamInTheNewMode)
     expectAllPiecesInflate(inflater, stream);
 }
 
+// A piece given with room for the marker behind it is inflated in one pass; it must read as the
+// same piece given without, result, bytes and error text, also on the pieces after an error.
+void expectRoomForTheMarkerChangesNothing(bool singleBlockMode, const std::vector<QByteArray>& pieces,
+                                          bool initialise = true)
+{
+    shared::TZlibInflateWrapper withoutRoom;
+    shared::TZlibInflateWrapper withRoom;
+    if (initialise) {
+        ASSERT_EQ(withoutRoom.init(singleBlockMode), Z_OK);
+        ASSERT_EQ(withRoom.init(singleBlockMode), Z_OK);
+    }
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        SCOPED_TRACE(i);
+        QByteArray expected;
+        const int expectedResult = inflateInto(withoutRoom, pieces[i], expected);
+        QByteArray buffer = pieces[i] + QByteArray(shared::TZlibInflateWrapper::MARKER_ROOM, 'z');
+        QByteArray plain(3, 'x');
+        EXPECT_EQ(withRoom.inflateWithMarkerRoom(buffer.data(), static_cast<unsigned>(pieces[i].size()), plain),
+                  expectedResult);
+        EXPECT_EQ(plain, expected);
+        EXPECT_EQ(withRoom.lastError(), withoutRoom.lastError());
+        EXPECT_EQ(buffer.left(pieces[i].size()), pieces[i]) << "the piece itself is left as it was";
+    }
+}
+
+TEST(ZlibInflateWrapper, PiecesWithRoomForTheMarkerInflateAsPiecesWithout)
+{
+    const TDeflateSample stream = makeSample(QStringLiteral("stream"), {300, 1, 0, 4000, 65535, 120});
+    const TDeflateSample overLimit = makeSample(QStringLiteral("stream"), {500, 65536, 200});
+    const TDeflateSample blocks = makeSample(QStringLiteral("blocks"), {500, 2000, 0});
+    const QByteArray corrupt = QByteArray::fromHex("ff00ff00ff00");
+    {
+        SCOPED_TRACE("a session of pieces, one at the output limit");
+        expectRoomForTheMarkerChangesNothing(false, stream.pieces);
+    }
+    {
+        SCOPED_TRACE("a piece over the limit, and one after it");
+        expectRoomForTheMarkerChangesNothing(false, overLimit.pieces);
+    }
+    {
+        SCOPED_TRACE("a corrupt piece");
+        expectRoomForTheMarkerChangesNothing(false, {stream.pieces[0], corrupt, stream.pieces[1]});
+    }
+    {
+        SCOPED_TRACE("pieces that end the stream");
+        expectRoomForTheMarkerChangesNothing(false, blocks.pieces);
+    }
+    {
+        SCOPED_TRACE("single-block mode, where the room is not needed");
+        expectRoomForTheMarkerChangesNothing(true, {blocks.pieces[0], corrupt, blocks.pieces[1], blocks.pieces[2]});
+    }
+    {
+        SCOPED_TRACE("before init");
+        expectRoomForTheMarkerChangesNothing(false, {stream.pieces[0]}, false);
+    }
+}
+
 TEST(ZlibInflateWrapper, InflateBeforeInitFailsCleanly)
 {
     shared::TZlibInflateWrapper inflater;
