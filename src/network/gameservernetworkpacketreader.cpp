@@ -5,6 +5,8 @@
 
 #include <QtEndian>
 
+#include <cstring>
+
 namespace marok::network {
 
 namespace {
@@ -27,31 +29,65 @@ bool TGameserverNetworkPacketReader::isHeaderRead() const
 
 void TGameserverNetworkPacketReader::readHeader()
 {
+    qint64 available = 0;
+    if (const char* pFrame = m_pReader->peekInPlace(HEADER_LENGTH, available)) {
+        readHeaderInPlace(pFrame, available);
+        return;
+    }
     // The whole header in one look at the device, not one per field; it is consumed below,
     // together with the payload when the device holds that too.
     char header[HEADER_LENGTH];
     if (!m_pReader->tryPeekRawBytes(header, HEADER_LENGTH))
         return;
-    const bool littleEndian = m_pReader->byteOrder() == QDataStream::LittleEndian;
-    const quint16 size = littleEndian ? qFromLittleEndian<quint16>(header) : qFromBigEndian<quint16>(header);
-    const quint32 word = littleEndian ? qFromLittleEndian<quint32>(header + 2) : qFromBigEndian<quint32>(header + 2);
-    const TPacketSequenceNumber sequenceNumber = word & SequenceNumberMask;
-    if (size < HeaderWordLength) {
+    const THeaderState frame = parseHeader(header);
+    if (frame.size < HeaderWordLength) {
         consumePeekedHeader(header);
-        throw TProtocolError(
-            QStringLiteral("Packet %1 has a size of %2, below its header").arg(sequenceNumber).arg(size));
+        throwBelowHeaderWord(frame);
     }
-    const auto payloadLength = static_cast<quint16>(size - HeaderWordLength);
-    marok::shared::resizeForReuse(m_payload, payloadLength);
-    m_payloadRead = m_pReader->tryReadRawBytesAfter(HEADER_LENGTH, m_payload.data(), payloadLength);
+    marok::shared::resizeForReuse(m_payload, frame.payloadLength);
+    m_payloadRead = m_pReader->tryReadRawBytesAfter(HEADER_LENGTH, m_payload.data(), frame.payloadLength);
     if (!m_payloadRead)
         consumePeekedHeader(header);
-    m_header.headerRead = true;
-    m_header.size = size;
-    m_header.payloadLength = payloadLength;
-    m_header.sequenceNumber = sequenceNumber;
-    m_header.streamCompressed = (word & StreamCompressionBit) != 0;
-    m_header.packetCompressed = (word & PacketCompressionBit) != 0;
+    m_header = frame;
+}
+
+// An in-memory device shows the frame where it lies: the header and, when it is all there, the
+// payload are taken with one move of the position instead of a look and a read.
+void TGameserverNetworkPacketReader::readHeaderInPlace(const char* pFrame, qint64 available)
+{
+    const THeaderState frame = parseHeader(pFrame);
+    if (frame.size < HeaderWordLength) {
+        m_pReader->skipInPlace(HEADER_LENGTH);
+        throwBelowHeaderWord(frame);
+    }
+    m_payloadRead = available - HEADER_LENGTH >= frame.payloadLength;
+    if (m_payloadRead) {
+        marok::shared::resizeForReuse(m_payload, frame.payloadLength);
+        std::memcpy(m_payload.data(), pFrame + HEADER_LENGTH, frame.payloadLength);
+    }
+    m_pReader->skipInPlace(m_payloadRead ? HEADER_LENGTH + frame.payloadLength : HEADER_LENGTH);
+    m_header = frame;
+}
+
+TGameserverNetworkPacketReader::THeaderState TGameserverNetworkPacketReader::parseHeader(const char* pHeader) const
+{
+    const bool littleEndian = m_pReader->byteOrder() == QDataStream::LittleEndian;
+    const quint16 size = littleEndian ? qFromLittleEndian<quint16>(pHeader) : qFromBigEndian<quint16>(pHeader);
+    const quint32 word = littleEndian ? qFromLittleEndian<quint32>(pHeader + 2) : qFromBigEndian<quint32>(pHeader + 2);
+    THeaderState header;
+    header.headerRead = true;
+    header.size = size;
+    header.payloadLength = size < HeaderWordLength ? 0 : static_cast<quint16>(size - HeaderWordLength);
+    header.sequenceNumber = word & SequenceNumberMask;
+    header.streamCompressed = (word & StreamCompressionBit) != 0;
+    header.packetCompressed = (word & PacketCompressionBit) != 0;
+    return header;
+}
+
+void TGameserverNetworkPacketReader::throwBelowHeaderWord(const THeaderState& frame)
+{
+    throw TProtocolError(
+        QStringLiteral("Packet %1 has a size of %2, below its header").arg(frame.sequenceNumber).arg(frame.size));
 }
 
 void TGameserverNetworkPacketReader::consumePeekedHeader(char* pHeader)

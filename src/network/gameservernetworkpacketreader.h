@@ -44,6 +44,9 @@ public:
     virtual void reset();
 
 private:
+    void readHeaderInPlace(const char* pFrame, qint64 available);
+    THeaderState parseHeader(const char* pHeader) const;
+    [[noreturn]] static void throwBelowHeaderWord(const THeaderState& frame);
     void consumePeekedHeader(char* pHeader);
 
     std::shared_ptr<marok::shared::TIODeviceReader> m_pReader;

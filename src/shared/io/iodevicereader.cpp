@@ -195,6 +195,20 @@ bool TIODeviceReader::tryPeekRawBytes(char* pDestination, uint count)
     return m_pDevice->peek(pDestination, static_cast<qint64>(count)) == static_cast<qint64>(count);
 }
 
+const char* TIODeviceReader::peekInPlace(uint count, qint64& available) const
+{
+    const TInPlaceBytes unread = unreadBytesInPlace();
+    if (!unread.inPlace || unread.count < static_cast<qint64>(count) || unread.count == 0)
+        return nullptr;
+    available = unread.count;
+    return unread.pData;
+}
+
+void TIODeviceReader::skipInPlace(uint count)
+{
+    m_pBuffer->seek(m_pBuffer->pos() + count);
+}
+
 bool TIODeviceReader::readBool()
 {
     return readUInt8() != 0;

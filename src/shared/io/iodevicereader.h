@@ -62,6 +62,12 @@ public:
     // Copies the next `count` bytes into the caller's memory without consuming them; false when
     // the device holds fewer.
     virtual bool tryPeekRawBytes(char* pDestination, uint count);
+    // The unread bytes of an in-memory device where they lie, when there are at least `count`
+    // of them (`available` then tells how many); nullptr for any other device or fewer bytes.
+    // A record taken from them is consumed with skipInPlace, with one move of the position.
+    const char* peekInPlace(uint count, qint64& available) const;
+    // Consumes `count` of the bytes peekInPlace showed.
+    void skipInPlace(uint count);
     virtual bool readBool();
     // Fixed point: precision p (u8), raw value v (u32); (v - 2147483647) / 10^p in 64 bits.
     virtual double readDouble();

@@ -349,6 +349,35 @@ TEST(IODeviceReaderWriter, RawReadsTakeEverythingOrNothingOnBothPaths)
     }
 }
 
+// A framing layer over an in-memory device looks at a whole frame where it lies and consumes it
+// with one move of the position; any other device shows nothing in place.
+TEST(IODeviceReaderWriter, InPlaceBytesAreShownWhereTheyLieAndSkippedTogether)
+{
+    const QByteArray bytes = QByteArray::fromHex("1122334455");
+    QBuffer inPlace;
+    inPlace.setData(bytes);
+    inPlace.open(QIODevice::ReadOnly);
+    TIODeviceReader reader(QDataStream::LittleEndian, inPlace);
+    qint64 available = -1;
+    EXPECT_EQ(reader.peekInPlace(6, available), nullptr);
+    const char* pBytes = reader.peekInPlace(2, available);
+    ASSERT_EQ(pBytes, inPlace.data().constData());
+    EXPECT_EQ(available, 5);
+    EXPECT_EQ(reader.pos(), 0);
+    reader.skipInPlace(4);
+    EXPECT_EQ(inPlace.pos(), 4);
+    EXPECT_EQ(reader.peekInPlace(1, available), inPlace.data().constData() + 4);
+    EXPECT_EQ(available, 1);
+    reader.skipInPlace(1);
+    EXPECT_EQ(reader.peekInPlace(0, available), nullptr) << "nothing is left to show";
+
+    QBuffer throughTheDevice;
+    throughTheDevice.setData(bytes);
+    throughTheDevice.open(QIODevice::ReadOnly | QIODevice::Text);
+    TIODeviceReader deviceReader(QDataStream::LittleEndian, throughTheDevice);
+    EXPECT_EQ(deviceReader.peekInPlace(1, available), nullptr);
+}
+
 TEST(IODeviceReaderWriter, FixedPointDecodersDifferOnlyAtTheTopRawValue)
 {
     struct TCase
