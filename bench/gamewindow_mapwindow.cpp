@@ -1,8 +1,10 @@
 // What the map window's frame step costs: updateBeforeRenderFrame over a full 15 x 11 view of a
-// dense map (three objects a field, 30 creatures), the pointer on a field of the view, with the
-// light map on and off, beside a bare baseline of what the step cannot avoid: the world-map
-// item's update, one getGameActions at the pointer and one mouse-mapper call. The real pane
-// (MapWindowPane.qml) sits in an offscreen window. The goal is within 1.5 times the baseline.
+// dense map (three objects a field, 30 creatures), the pointer resting on a field of the view,
+// with the light map on and off, beside a bare baseline of what a step over a still world cannot
+// avoid: the world-map item's check whether its picture changed, one HUD record per creature in
+// view written from the creature, and the pointer's place and the keyboard modifiers read. The
+// real pane (MapWindowPane.qml) sits in an offscreen window. The goal is within 1.5 times the
+// baseline and no allocation in the step.
 #include "framedsession.h"
 #include "worldmaprig.h"
 
@@ -10,14 +12,18 @@
 #include "client/qmltyperegistration.h"
 #include "config/clientoption.h"
 #include "config/rendererchoice.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
+#include "game/creaturehudrenderinfo.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
+#include "gamewindow/mapwindow/mapwindowhoveractions.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/mouseinputmapper.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "renderer/worldmapcamera.h"
-#include "renderer/worldmapgameactionprovider.h"
 #include "renderer/worldmaprenderprovider.h"
+#include "worldmap/worldmapviewport.h"
 
 #include "countingallocator.h"
 
@@ -34,6 +40,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -96,7 +103,6 @@ struct TMapWindowBench
                                                       marok::bench::CENTRE.z);
         viewPoint = pSession->getWorldMapCamera()->getViewMatrix().map(
             QPoint(32 * (field.x + field.z) + 16, 32 * (field.y + field.z) + 16));
-        worldPoint = QPoint(32 * (field.x + field.z) + 16, 32 * (field.y + field.z) + 16);
         QCursor::setPos(window.mapToGlobal(pController->getMapWindowItem()->mapToScene(viewPoint).toPoint()));
         pController->onMapWindowEntered();
         pController->updateBeforeRenderFrame();
@@ -121,7 +127,6 @@ struct TMapWindowBench
     std::unique_ptr<QQuickItem> pPane;
     std::unique_ptr<marok::gamewindow::TMapWindowController> pController;
     QPoint viewPoint;
-    QPoint worldPoint;
     bool hovering = false;
 };
 
@@ -132,28 +137,50 @@ void BM_MapWindowFrameStep(benchmark::State& state)
         state.SkipWithError("the pointer is not over the map window");
         return;
     }
+    const std::uint64_t rebuildsBefore = bench.pController->getHoverActions()->rebuildCount();
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state)
         bench.pController->updateBeforeRenderFrame();
     marok::bench::reportPerFrame(state, allocationsBefore);
+    // The resting pointer's actions are built once, before the loop.
+    state.counters["hover_rebuilds"] = double(bench.pController->getHoverActions()->rebuildCount() - rebuildsBefore);
     state.counters["light_map"] = bench.pController->getUseLightMap() ? 1 : 0;
 }
 BENCHMARK(BM_MapWindowFrameStep)->ArgName("light")->Arg(0)->Arg(1);
 
-// What any frame step must do: the item's update, the point's actions and the mapper's choice.
+// What any frame step over a still world must do: ask the world-map item whether its picture
+// changed, write the HUD records of the creatures in view (their list found once, outside the
+// loop, as a step that knows them would have it), and read the pointer and the modifiers that
+// the cursor and the hover highlight follow. The hover actions are not built: nothing under the
+// resting pointer changes.
 void BM_MapWindowBareBaseline(benchmark::State& state)
 {
     TMapWindowBench bench(false);
-    const auto pProvider = bench.framed.pSession->getWorldMapGameActionProvider();
+    const auto& pSession = bench.framed.pSession;
+    const marok::worldmap::TWorldMapCuboid window = pSession->getWorldMapViewport()->getVisibleWindow();
+    std::vector<const marok::creatures::TCreature*> creatures;
+    for (const auto& [id, pCreature] : pSession->getCreatureStorage()->getCreatures())
+        if (pCreature && pCreature->isOnMap() && window.contains(pCreature->getPosition()))
+            creatures.push_back(pCreature.get());
+    std::vector<marok::worldmap::TCreatureHUDRenderInfo> records(creatures.size());
+    QQuickItem* pMapWindow = bench.pController->getMapWindowItem();
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
-        bench.pController->getWorldMapItem()->update();
-        const auto actions = pProvider->getGameActions(bench.worldPoint);
-        const auto pChoice = bench.pMapper->getGameActionForMouseInput(
-            marok::input::MOUSE_INPUT_AREA_GAME_WORLD, Qt::LeftButton, 0, actions);
-        benchmark::DoNotOptimize(pChoice.get());
+        benchmark::DoNotOptimize(bench.pController->getWorldMapItem()->requestPaintIfChanged());
+        for (std::size_t i = 0; i < creatures.size(); ++i) {
+            marok::worldmap::TCreatureHUDRenderInfo& record = records[i];
+            record.creatureId = creatures[i]->getId();
+            record.name = creatures[i]->getName();
+            record.position = creatures[i]->getDrawAnchor();
+            record.healthPercent = creatures[i]->getHealthPercent();
+        }
+        benchmark::DoNotOptimize(records.data());
+        const QPoint pointer = pMapWindow->mapFromScene(bench.window.mapFromGlobal(QCursor::pos())).toPoint();
+        benchmark::DoNotOptimize(pointer);
+        benchmark::DoNotOptimize(QGuiApplication::queryKeyboardModifiers());
     }
     marok::bench::reportPerFrame(state, allocationsBefore);
+    state.counters["creatures"] = double(creatures.size());
 }
 BENCHMARK(BM_MapWindowBareBaseline);
 

@@ -15,6 +15,7 @@
 #include "worldmap/worldmapviewport.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace marok::worldmap {
 
@@ -137,23 +138,23 @@ const std::vector<TCreatureHUDRenderInfo>& TCreatureHUDRenderProvider::getCreatu
         return m_infos;
     }
     collectCreaturesInView();
-    const bool ownCharacterListed =
-        std::any_of(m_creaturesInView.begin(), m_creaturesInView.end(),
-                    [](const auto& pCreature) { return pCreature && pCreature->isPlayer(); });
-    if (!ownCharacterListed && m_pCreatureStorage)
-        if (auto pPlayer = m_pCreatureStorage->getPlayer())
-            m_creaturesInView.push_back(std::move(pPlayer));
+    const bool ownCharacterListed = std::any_of(m_creaturesInView.begin(), m_creaturesInView.end(),
+                                                [](const auto& entry) { return entry.pCreature->isPlayer(); });
+    // Held by the creature storage for the whole call.
+    const auto pPlayer = ownCharacterListed || !m_pCreatureStorage ? nullptr : m_pCreatureStorage->getPlayer();
+    if (pPlayer)
+        m_creaturesInView.push_back({pPlayer->getPosition(), 0, pPlayer.get()});
 
     const std::int32_t firstFloor = renderer::computeFirstVisibleFloor(*m_pWorldMapStorage,
                                                                        m_pWorldMapViewport->getCenterField());
     // Records are written over last frame's, whose lists keep their capacity.
     std::size_t count = 0;
-    for (const auto& pCreature : m_creaturesInView) {
-        if (!pCreature || !takesCreature(*pCreature))
+    for (const auto& entry : m_creaturesInView) {
+        if (!takesCreature(*entry.pCreature))
             continue;
         if (count == m_infos.size())
             m_infos.emplace_back();
-        fillCreatureHUDRenderInfo(*pCreature, firstFloor, m_infos[count]);
+        fillCreatureHUDRenderInfo(*entry.pCreature, firstFloor, m_infos[count]);
         ++count;
     }
     m_infos.resize(count);
@@ -162,22 +163,32 @@ const std::vector<TCreatureHUDRenderInfo>& TCreatureHUDRenderProvider::getCreatu
 
 void TCreatureHUDRenderProvider::collectCreaturesInView() const
 {
-    m_pWorldMapStorage->getFieldsInVolume(m_pWorldMapViewport->getVisibleWindow(), m_fieldsInView);
+    // The creature storage knows every creature on the map and where it stands; a window holds
+    // some dozens of them among a few hundred fields, so they are taken from there and put in
+    // the order of the fields (x, then y, then floor) and of each field's stack.
     m_creaturesInView.clear();
-    for (const auto& entry : m_fieldsInView) {
-        if (!entry.second)
+    if (!m_pCreatureStorage)
+        return;
+    const TWorldMapCuboid window = m_pWorldMapViewport->getVisibleWindow();
+    for (const auto& [id, pCreature] : m_pCreatureStorage->getCreatures()) {
+        Q_UNUSED(id)
+        if (!pCreature || !pCreature->isOnMap())
             continue;
-        for (const auto& pInstance : entry.second->getAppearanceInstances()) {
-            if (!pInstance || !pInstance->isCreature())
-                continue;
-            // A creature's instance on the map is its placeholder; one whose creature is gone
-            // gives an empty entry, as the field's own list does.
-            const auto* pPlaceholder =
-                dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(pInstance.get());
-            m_creaturesInView.push_back(pPlaceholder != nullptr ? creatures::TCreature::ofPlaceholder(*pPlaceholder)
-                                                                : nullptr);
-        }
+        const TWorldMapCoordinate position = pCreature->getPosition();
+        if (!window.contains(position))
+            continue;
+        // A creature counts where its placeholder stands in a field's stack, not where a stale
+        // position says.
+        const auto pField = m_pWorldMapStorage->getField(position);
+        const quint8 stackPosition = pField ? pField->getStackPosition(pCreature->getPlaceholderInstance())
+                                            : TWorldMapField::NO_STACK_POSITION;
+        if (stackPosition != TWorldMapField::NO_STACK_POSITION)
+            m_creaturesInView.push_back({position, stackPosition, pCreature.get()});
     }
+    std::sort(m_creaturesInView.begin(), m_creaturesInView.end(), [](const auto& left, const auto& right) {
+        return std::tie(left.position.x, left.position.y, left.position.z, left.stackPosition)
+            < std::tie(right.position.x, right.position.y, right.position.z, right.stackPosition);
+    });
 }
 
 void TCreatureHUDRenderProvider::fillCreatureHUDRenderInfo(const creatures::TCreature& creature,

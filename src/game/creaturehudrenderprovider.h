@@ -97,10 +97,16 @@ private:
     float m_playerHudArcHeight = 1.0f;
     std::int32_t m_playerHudArcWidth = 10;
 
+    // A creature of the window, where it stands in the map.
+    struct TCreatureInView
+    {
+        TWorldMapCoordinate position;
+        quint8 stackPosition = 0;
+        const marok::creatures::TCreature* pCreature = nullptr;
+    };
+
     // Kept from frame to frame for their capacity.
-    // The world-map storage's list of fields in a volume.
-    mutable std::vector<std::pair<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>> m_fieldsInView;
-    mutable std::vector<std::shared_ptr<marok::creatures::TCreature>> m_creaturesInView;
+    mutable std::vector<TCreatureInView> m_creaturesInView;
     mutable std::vector<TCreatureHUDRenderInfo> m_infos;
 };
 

@@ -134,9 +134,12 @@ std::vector<int> TMouseInputToGameActionMapper::getGameActionTypes(int area, int
 std::shared_ptr<gameactions::IGameAction> TMouseInputToGameActionMapper::getGameActionForMouseInput(
     int area, int button, int modifiers, const gameactions::TGameActions& candidates) const
 {
-    const gameactions::TGameActions chosen = gameactions::filterGameActionsByTypes(
-        candidates, getGameActionTypes(area, button, modifiers));
-    return chosen.empty() ? nullptr : chosen.front();
+    // The first hit of the bound types in their order, read in place: the map window asks at
+    // every frame while the pointer rests on it.
+    for (int typeId : findGameActionTypes(area, button, modifiers))
+        if (std::shared_ptr<gameactions::IGameAction> pAction = gameactions::findGameActionByType(candidates, typeId))
+            return pAction;
+    return nullptr;
 }
 
 void TMouseInputToGameActionMapper::insertSchemeBindings(quint8 scheme, TMouseBindings bindings)

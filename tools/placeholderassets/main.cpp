@@ -262,7 +262,8 @@ const TStripArt MINIMAP_MARKERS_STRIP = {"images/minimap/markers.png", 11, 11, 2
 
 // Frame widths as the client cuts them; heights and counts are our own choice.
 const TStripArt STRIPS[] = {
-    {"images/creatures/hud/flags/speech.png", 12, 12, 4},
+    // One frame per NPC speech category, 1 (normal) to 7 (hireling).
+    {"images/creatures/hud/flags/speech.png", 12, 12, 7},
     {"images/creatures/hud/flags/summon.png", 12, 12, 2},
     {"images/creatures/hud/flags/playerkiller.png", 12, 12, 6},
     {"images/creatures/hud/flags/party.png", 12, 12, 11},

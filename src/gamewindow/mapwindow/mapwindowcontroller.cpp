@@ -16,6 +16,7 @@
 #include "gamewindow/gameactionsearch.h"
 #include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "gamewindow/mapwindow/lightmappainteditem.h"
+#include "gamewindow/mapwindow/mapwindowhoveractions.h"
 #include "gamewindow/mapwindow/mapwindowoverlays.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -92,6 +93,7 @@ TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPan
         m_pLightMapItem = m_pPaneItem->findChild<worldmap::TLightmapPaintedItem*>(QStringLiteral("lightmap"));
     }
     m_pOverlays = std::make_unique<TMapWindowOverlays>(m_pPaneItem);
+    m_pHover = std::make_unique<TMapWindowHoverActions>();
     onMapWindowControllerOptionsChanged();
     if (m_pOptions)
         connect(m_pOptions.get(), &config::TClientOptions::mapWindowControllerOptionsChanged, this,
@@ -107,6 +109,8 @@ TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPan
             connect(m_pPaneItem, pPaneMeta->method(unusedWidthSignal), this,
                     metaObject()->method(metaObject()->indexOfSlot("onUnusedWidthChanged()")));
         connect(m_pPaneItem, &QQuickItem::heightChanged, this, &TMapWindowController::refreshScaleFactor);
+        // Found once: every frame reads it.
+        m_scaleFactorProperty = pPaneMeta->property(pPaneMeta->indexOfProperty("mapWindowScaleFactor"));
     }
 }
 
@@ -138,6 +142,7 @@ void TMapWindowController::connectToGameSession(const std::shared_ptr<game::IGam
     if (!m_pWorldMapItem.isNull())
         m_pWorldMapItem->setGameSession(m_pRenderProvider, m_pViewport, m_pCamera);
     m_pOverlays->setGameSession(pGameSession);
+    m_pHover->setGameSession(pGameSession);
 }
 
 void TMapWindowController::onMapWindowControllerOptionsChanged()
@@ -187,18 +192,16 @@ void TMapWindowController::onUnusedWidthChanged()
 
 void TMapWindowController::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
+    // Whatever another part did may change what the pointer's field offers; the map window's
+    // own hover publications change nothing there.
+    if (!m_publishingHover)
+        m_pHover->invalidate();
     m_pOverlays->handleGameAction(pGameAction);
 }
 
 std::optional<QPoint> TMapWindowController::toWorldMapPoint(const QPoint& mapWindowPoint) const
 {
-    if (!m_pCamera)
-        return std::nullopt;
-    bool invertible = false;
-    const QMatrix4x4 inverse = m_pCamera->getViewMatrix().inverted(&invertible);
-    if (!invertible)
-        return std::nullopt;
-    return inverse.map(mapWindowPoint);
+    return worldMapPointOf(m_pCamera.get(), mapWindowPoint);
 }
 
 gameactions::TGameActions TMapWindowController::actionsAt(const QPoint& mapWindowPoint) const
@@ -298,7 +301,7 @@ void TMapWindowController::applyScaleFactor()
     if (!m_pGameSession || !m_pCamera || m_pPaneItem.isNull())
         return;
     bool readable = false;
-    const float factor = m_pPaneItem->property("mapWindowScaleFactor").toFloat(&readable);
+    const float factor = m_scaleFactorProperty.read(m_pPaneItem).toFloat(&readable);
     // A factor the camera cannot use would be handed over again every frame.
     if (!readable || !std::isfinite(factor) || factor <= 0.0f || factor == m_pCamera->getScaleFactor())
         return;
@@ -334,20 +337,20 @@ bool TMapWindowController::updateBeforeRenderFrame()
         if (!m_pWorldMapItem.isNull())
             newPicture = m_pWorldMapItem->requestPaintIfChanged() || newPicture;
         m_pOverlays->updateFrame(m_showNumericalEffects);
-        followPointer();
+        // Without a world item nothing tells whether the picture changed.
+        followPointer(newPicture || m_pWorldMapItem.isNull());
     });
     if (newPicture)
         ++m_newPictureCount;
     return newPicture;
 }
 
-void TMapWindowController::followPointer()
+void TMapWindowController::followPointer(bool pictureChanged)
 {
     const auto& pCursor = mouseCursorControllerInstance;
     if (!pCursor || pCursor->enteredRegions().isEmpty()
         || pCursor->enteredRegions().last() != MOUSE_CURSOR_REGION_MAP_WINDOW || m_pMapWindowItem.isNull())
         return;
-    gameactions::TGameActions hoverActions;
     QPoint pointer;
     bool overMap = false;
     if (QQuickWindow* pWindow = m_pMapWindowItem->window()) {
@@ -355,13 +358,17 @@ void TMapWindowController::followPointer()
         overMap = m_pMapWindowItem->contains(pointer);
     }
     const bool dialogOpen = dialogStackControllerInstance && !dialogStackControllerInstance->isEmpty();
-    if (!dialogOpen && overMap)
-        hoverActions = actionsAt(pointer);
+    // The actions are kept while nothing under the pointer changes; what follows from them
+    // below is cheap and runs every frame, so that the modifiers, the options and the mapper's
+    // scheme take effect at once.
+    m_pHover->refresh(pointer, !dialogOpen && overMap, pictureChanged);
+    const gameactions::TGameActions& hoverActions = m_pHover->actions();
 
     const bool highlight = optionOn(m_pOptions, config::EClientOption::MouseHighlightTarget);
-    if (highlight)
-        if (auto pHighlightCreature = findCreatureGameAction(hoverActions, HIGHLIGHT_CREATURE))
-            Q_EMIT publishGameAction(pHighlightCreature);
+    if (m_pHover->rebuilt())
+        m_pHighlightCreature = findCreatureGameAction(hoverActions, HIGHLIGHT_CREATURE);
+    if (highlight && m_pHighlightCreature)
+        publishHoverAction(m_pHighlightCreature);
 
     const auto pAction = m_pMouseMapper
         ? m_pMouseMapper->getGameActionForMouseInput(CONTEXT_KIND_MAP_WINDOW, Qt::LeftButton,
@@ -382,13 +389,20 @@ void TMapWindowController::followPointer()
     // The highlight switched off takes what it showed with it.
     if (m_pRenderProvider) {
         if (highlight && overMap && !dialogOpen)
-            m_pRenderProvider->setHighlightedCoordinate(fieldAt(pointer));
+            m_pRenderProvider->setHighlightedCoordinate(m_pHover->field());
         else
             m_pRenderProvider->clearHighlightedCoordinate();
         if (!highlight)
             m_pRenderProvider->setHoveredAppearanceInstance(nullptr);
     }
     followLenshelp(hoverActions);
+}
+
+void TMapWindowController::publishHoverAction(const std::shared_ptr<gameactions::IGameAction>& pAction)
+{
+    m_publishingHover = true;
+    Q_EMIT publishGameAction(pAction);
+    m_publishingHover = false;
 }
 
 void TMapWindowController::followLenshelp(const gameactions::TGameActions& hoverActions)
@@ -408,9 +422,9 @@ void TMapWindowController::followLenshelp(const gameactions::TGameActions& hover
         const QPointF scene = m_pMapWindowItem->mapToScene(QPointF(view));
         const qreal side = qreal(m_pCamera->getScaleFactor()) * fieldSize + 4;
         pShow->setTriggerRect(QRectF(scene.x() - 2, scene.y() - 2, side, side));
-        Q_EMIT publishGameAction(pShow);
+        publishHoverAction(pShow);
     } else if (m_lenshelpShown) {
-        Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSimple>(TLenshelpManager::HIDE_LENSHELP_TYPE));
+        publishHoverAction(std::make_shared<gameactions::TGameActionSimple>(TLenshelpManager::HIDE_LENSHELP_TYPE));
     }
     m_lenshelpShown = pShow != nullptr;
 }

@@ -4,6 +4,7 @@
 #include "gamewindow/mapwindow/lightmappainteditem.h"
 #include "shared/geometry/worldmapcoordinate.h"
 
+#include <QMetaProperty>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -39,6 +40,7 @@ class TWorldMapViewport;
 namespace marok::gamewindow {
 
 class TLenshelpManager;
+class TMapWindowHoverActions;
 class TMapWindowOverlays;
 
 // Binds the map window pane ("mapWindowPane") to the primary game session: the world-map item
@@ -71,6 +73,7 @@ public:
     worldmap::TWorldMapQuickItem* getWorldMapItem() const { return m_pWorldMapItem; }
     worldmap::TLightmapPaintedItem* getLightMapItem() const { return m_pLightMapItem; }
     TMapWindowOverlays* getOverlays() const { return m_pOverlays.get(); }
+    TMapWindowHoverActions* getHoverActions() const { return m_pHover.get(); }
 
     bool getUseLightMap() const { return m_useLightMap; }
     bool getScaleOnlyByEvenMultiples() const { return m_scaleOnlyByEvenMultiples; }
@@ -118,7 +121,10 @@ private:
     void applyScaleFactor();
     // Whether the light asked for a new picture.
     bool placeLightMap();
-    void followPointer();
+    // `pictureChanged`: whether the world or its light asked for a new picture this frame.
+    void followPointer(bool pictureChanged);
+    // Publishes an action of the hover step, which changes nothing under the pointer.
+    void publishHoverAction(const std::shared_ptr<gameactions::IGameAction>& pAction);
     // Publishes the lens help of the first hover action that has one, or hides the help shown
     // the frame before.
     void followLenshelp(const gameactions::TGameActions& hoverActions);
@@ -130,6 +136,8 @@ private:
 
     QQmlEngine* m_pEngine;
     QPointer<QQuickItem> m_pPaneItem;
+    // The pane's "mapWindowScaleFactor"; invalid when the pane has none.
+    QMetaProperty m_scaleFactorProperty;
     QPointer<QQuickItem> m_pMapWindowItem;
     QPointer<worldmap::TWorldMapQuickItem> m_pWorldMapItem;
     QPointer<worldmap::TLightmapPaintedItem> m_pLightMapItem;
@@ -144,12 +152,16 @@ private:
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
     std::shared_ptr<TLenshelpManager> m_pLenshelpManager;
     bool m_lenshelpShown = false;
+    bool m_publishingHover = false;
+    // The creature highlight among the kept hover actions.
+    std::shared_ptr<gameactions::IGameAction> m_pHighlightCreature;
     int m_newPictureCount = 0;
     bool m_useLightMap = true;
     bool m_scaleOnlyByEvenMultiples = false;
     int m_antialiasingMode = 0;
     bool m_showNumericalEffects = true;
     std::unique_ptr<TMapWindowOverlays> m_pOverlays;
+    std::unique_ptr<TMapWindowHoverActions> m_pHover;
 };
 
 }  // namespace marok::gamewindow

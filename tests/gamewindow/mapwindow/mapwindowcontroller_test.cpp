@@ -4,15 +4,18 @@
 // step, the scale factor and the light-map item.
 
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
+#include "gamewindow/mapwindow/mapwindowhoveractions.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
-#include "mapwindowpanesetup.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
+#include "mapwindowpanesetup.h"
 
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/rendererchoice.h"
+#include "creatures/creaturestorage.h"
 #include "gameactions/combatactions.h"
 #include "gameactions/contextmenuactions.h"
+#include "gameactions/creatureactions.h"
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/objectactions.h"
 #include "gameactions/tutorialactions.h"
@@ -38,10 +41,12 @@
 #include "main/messagecapture.h"
 #include "main/quickviewfixture.h"
 #include "main/testwaits.h"
+#include "wirebytes.h"
 
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -49,6 +54,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -352,6 +359,89 @@ TEST_F(MapWindowControllerView, HoveringSetsTheCursorAndHighlightsWhatALeftClick
     // Leaving the map clears the highlight.
     m_pController->onMapWindowExited();
     EXPECT_EQ(pRender->getHoveredAppearanceInstance(), nullptr);
+}
+
+// The types of a list of actions, smart clicks by what they wrap.
+std::vector<int> typesOf(const TGameActions& actions)
+{
+    std::vector<int> types;
+    for (const auto& pAction : actions)
+        types.push_back(typeOf(pAction));
+    return types;
+}
+
+TEST_F(MapWindowControllerView, TheKeptHoverActionsFollowEveryChangeUnderTheRestingPointer)
+{
+    const auto& pCursor = marok::gamewindow::mouseCursorControllerInstance;
+    m_pMapper->setControlScheme(marok::input::CONTROL_SCHEME_CLASSIC);
+    m_services.pClientOptions->setBoolOption(marok::config::EClientOption::MouseHighlightTarget, true);
+    m_services.pClientOptions->setBoolOption(marok::config::EClientOption::MouseAnimatedCursor, true);
+    const auto pRender = m_pSession->getWorldMapRenderProvider();
+    const auto pStorage = m_pSession->getWorldMapStorage();
+    const marok::gamewindow::TMapWindowHoverActions& hover = *m_pController->getHoverActions();
+    const TWorldMapCoordinate pebble = m_fields.at("pebble");
+    const TWorldMapCoordinate monsterField = m_fields.at("monster");
+    const quint32 monster = m_scenario.creatures.at("monster");
+    constexpr quint16 LAMP = 136;
+    const auto feed = [this](const marok::test::TWireBytes& body) { ASSERT_TRUE(m_pFeeder->feed(body)); };
+    const auto moveMonsterTo = [&](const TWorldMapCoordinate& to) {
+        feed(marok::test::TWireBytes().u8(109).u16(0xFFFF).u32(monster).coordinate(to.x, to.y, to.z));
+    };
+    m_pController->onMapWindowEntered();
+    QCursor::setPos(m_window.mapToGlobal(scenePointOver("pebble")));
+
+    struct TStep
+    {
+        const char* name;
+        std::function<void()> change;
+        bool rebuilt;
+    };
+    const TStep steps[] = {
+        {"the pointer comes to rest on the pebble", [] {}, true},
+        {"a frame with nothing new keeps them", [] {}, false},
+        {"a lamp is put onto the pebble's field",
+         [&] { feed(marok::test::TWireBytes().u8(106).coordinate(pebble.x, pebble.y, pebble.z).u8(255).u16(LAMP)); },
+         true},
+        {"Shift is pressed: the same actions, another choice",
+         [&] { QTest::keyPress(&m_window, Qt::Key_Shift, Qt::ShiftModifier); }, false},
+        {"Shift is let go", [&] { QTest::keyRelease(&m_window, Qt::Key_Shift, Qt::NoModifier); }, false},
+        {"an object of the field is taken away",
+         [&] { feed(marok::test::TWireBytes().u8(108).coordinate(pebble.x, pebble.y, pebble.z).u8(1)); }, true},
+        {"the monster walks onto the field", [&] { moveMonsterTo(pebble); }, true},
+        {"the monster becomes the attack target",
+         [&] {
+             m_pSession->getCreatureStorage()->setAttackTarget(monster);
+             m_pController->handleGameAction(std::make_shared<marok::gameactions::TGameActionCreature>(33, monster));
+         },
+         true},
+        {"the monster walks away", [&] { moveMonsterTo(monsterField); }, true},
+    };
+    int shapesSeen = 0;
+    int lastShape = -1;
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const std::uint64_t rebuildsBefore = hover.rebuildCount();
+        m_pController->updateBeforeRenderFrame();
+        EXPECT_EQ(hover.rebuildCount() - rebuildsBefore, step.rebuilt ? 1u : 0u);
+
+        // What the step keeps and shows is what the point offers now.
+        const TGameActions fresh = actionsOver("pebble");
+        EXPECT_EQ(typesOf(hover.actions()), typesOf(fresh));
+        const auto pChoice = m_pMapper->getGameActionForMouseInput(
+            0, Qt::LeftButton, int(QGuiApplication::queryKeyboardModifiers()), fresh);
+        ASSERT_NE(pChoice, nullptr);
+        const int shape = marok::gamewindow::cursorTypeForGameAction(pChoice);
+        EXPECT_EQ(pCursor->currentShape(), shape);
+        EXPECT_EQ(
+            pRender->getHoveredAppearanceInstance(),
+            m_pSession->getWorldMapGameActionProvider()->getHighlightedAppearanceInstance(pChoice.get(), *pStorage));
+        EXPECT_EQ(pRender->getHighlightedCoordinate(), pebble);
+        shapesSeen += shape != lastShape ? 1 : 0;
+        lastShape = shape;
+    }
+    EXPECT_GE(shapesSeen, 3) << "the steps change what a click would do";
+    EXPECT_EQ(QGuiApplication::queryKeyboardModifiers(), Qt::NoModifier);
 }
 
 // A dialog with no item of its own: enough to stand on the dialog stack.

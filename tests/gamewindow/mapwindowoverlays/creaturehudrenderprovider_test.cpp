@@ -4,11 +4,14 @@
 #include "game/creaturehudrenderprovider.h"
 
 #include "appearances/appearancetype.h"
+#include "appearances/creatureplaceholderappearanceinstance.h"
 #include "appearances/outfitappearanceinstance.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "worldmap/worldmapfield.h"
+#include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
 #include "kitsession.h"
@@ -262,6 +265,66 @@ TEST_F(CreatureHUDRenderProvider, EachFrameWritesItsRecordsOverTheLastOnesInOneK
         EXPECT_EQ(pAfter->showHealthBar, pBefore->showHealthBar);
         EXPECT_EQ(pAfter->showManaBar, pBefore->showManaBar);
         EXPECT_EQ(pAfter->icons, pBefore->icons);
+    }
+}
+
+// The ids a scan of the window's fields finds, field by field (x, then y, then floor) and in each
+// field's stack order, then the own character when no field of the window holds him.
+std::vector<quint32> idsFoundByScanningTheWindow(const marok::game::IGameSession& session)
+{
+    std::vector<quint32> ids;
+    marok::worldmap::TWorldMapStorage::TFieldsInVolume fields;
+    session.getWorldMapStorage()->getFieldsInVolume(session.getWorldMapViewport()->getVisibleWindow(), fields);
+    for (const auto& [coordinate, pField] : fields)
+        for (const auto& pInstance : pField->getAppearanceInstances())
+            if (const auto* pPlaceholder =
+                    dynamic_cast<const marok::appearances::TCreaturePlaceholderAppearanceInstance*>(pInstance.get()))
+                if (const auto pCreature = marok::creatures::TCreature::ofPlaceholder(*pPlaceholder))
+                    ids.push_back(pCreature->getId());
+    const quint32 player = session.getCreatureStorage()->getPlayerId();
+    if (std::find(ids.begin(), ids.end(), player) == ids.end())
+        ids.push_back(player);
+    return ids;
+}
+
+TEST_F(CreatureHUDRenderProvider, CreaturesWalkingInAndOutOfTheWindowAreListedInTheOrderOfItsFields)
+{
+    const auto& provider = *m_kit.pSession->getCreatureHUDRenderProvider();
+    const auto centre = m_kit.pSession->getWorldMapViewport()->getCenterField();
+    const auto wolfField = creature(WOLF).getPosition();
+    const auto ids = [&] {
+        std::vector<quint32> listed;
+        for (const auto& info : provider.getCreatureHUDRenderInfos())
+            listed.push_back(info.creatureId);
+        return listed;
+    };
+    struct TStep
+    {
+        const char* name;
+        quint32 creatureId;
+        marok::worldmap::TWorldMapCoordinate to;
+        std::size_t listed;
+    };
+    const TStep steps[] = {
+        {"the rat leaves the window", RAT, {centre.x + 8, centre.y, centre.z}, 2},
+        {"the rat comes back onto the wolf's field", RAT, wolfField, 3},
+        {"the wolf leaves the field and the window", WOLF, {centre.x - 8, centre.y - 6, centre.z}, 2},
+        {"the wolf comes back to the left of everyone", WOLF, {centre.x - 7, centre.y, centre.z}, 3},
+        {"the player steps onto the rat's field", PLAYER, wolfField, 3},
+        {"the player leaves the window: listed last", PLAYER, {centre.x, centre.y + 6, centre.z}, 3},
+    };
+    EXPECT_EQ(ids(), idsFoundByScanningTheWindow(*m_kit.pSession));
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(m_kit.pFeeder->feed(marok::test::TWireBytes()
+                                            .u8(109)
+                                            .u16(0xFFFF)
+                                            .u32(step.creatureId)
+                                            .coordinate(step.to.x, step.to.y, step.to.z)));
+        ASSERT_EQ(creature(step.creatureId).getPosition(), step.to);
+        const std::vector<quint32> listed = ids();
+        EXPECT_EQ(listed.size(), step.listed);
+        EXPECT_EQ(listed, idsFoundByScanningTheWindow(*m_kit.pSession));
     }
 }
 
