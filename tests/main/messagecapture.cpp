@@ -18,6 +18,9 @@ struct TCapturedMessage
 
 QMutex mutex;
 std::vector<TCapturedMessage> captured;
+// The handler the capture took over, which still reports a fatal message: Qt aborts the process
+// right after it, and a test that dies must say why.
+QtMessageHandler passedOn = nullptr;
 
 bool matches(const TCapturedMessage& message, QtMsgType type, const QByteArray& category)
 {
@@ -31,11 +34,14 @@ TMessageCapture::TMessageCapture()
     QMutexLocker lock(&mutex);
     captured.clear();
     m_previous = qInstallMessageHandler(&TMessageCapture::handler);
+    passedOn = m_previous;
 }
 
 TMessageCapture::~TMessageCapture()
 {
     qInstallMessageHandler(m_previous);
+    QMutexLocker lock(&mutex);
+    passedOn = nullptr;
 }
 
 QStringList TMessageCapture::messages(QtMsgType type, const QByteArray& category) const
@@ -71,8 +77,15 @@ QStringList TMessageCapture::takeMessages(QtMsgType type, const QByteArray& cate
 
 void TMessageCapture::handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    QMutexLocker lock(&mutex);
-    captured.push_back({type, QByteArray(context.category), message});
+    QtMessageHandler fatalHandler = nullptr;
+    {
+        QMutexLocker lock(&mutex);
+        captured.push_back({type, QByteArray(context.category), message});
+        if (type == QtFatalMsg)
+            fatalHandler = passedOn;
+    }
+    if (fatalHandler != nullptr)
+        fatalHandler(type, context, message);
 }
 
 }  // namespace marok::test

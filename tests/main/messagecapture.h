@@ -8,7 +8,8 @@
 namespace marok::test {
 
 // Collects the Qt messages logged while it lives, from every thread, in place of the previous
-// message handler (tests of warnings and error logs). One capture at a time.
+// message handler (tests of warnings and error logs); a fatal message goes on to that handler
+// too, before Qt ends the process. One capture at a time.
 class TMessageCapture
 {
 public:

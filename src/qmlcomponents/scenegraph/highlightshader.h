@@ -27,7 +27,9 @@ struct TSpriteDrawCommandHighlightShaderState
 using THighlightMaterial = QSGSimpleMaterial<TSpriteDrawCommandHighlightShaderState>;
 
 // Draws a sprite with its highlight colour laid over the visible pixels. The GLSL comes from the
-// graphics resource file (":/shaders/worldmap-highlight.vsh" and ".fsh").
+// graphics resource file (":/shaders/worldmap-highlight.vsh" and ".fsh"). Without those files (a
+// map drawn before or without the client's graphics) it logs so and draws the sprite plain: Qt
+// ends the process for a material shader that does not compile.
 class TSpriteDrawCommandHighlightShader : public QSGSimpleMaterialShader<TSpriteDrawCommandHighlightShaderState>
 {
 public:
@@ -46,8 +48,17 @@ public:
                      const TSpriteDrawCommandHighlightShaderState* pOldState) override;
     void resolveUniforms() override;
 
+    // Whether this shader lays the highlight over its sprites; false when it found no sources.
+    bool drawsHighlight() const { return m_drawsHighlight; }
+
+protected:
+    const char* vertexShader() const override;
+    const char* fragmentShader() const override;
+
 private:
     static QSGMaterialShader* createShader();
+
+    bool m_drawsHighlight = false;
 
     int m_highlightColorLocation = -1;
     int m_positionAndSizeLocation = -1;
