@@ -1,11 +1,13 @@
 // What the four hunting analysers cost over a combat minute: every second a looted count of one
 // of 200 item types changes, five attackers hit, and the gain and damage figures are published
-// (60 metric updates). Beside it the same minute with only the lists the storages build for
-// the analysers, read as often as the widgets read them. The controllers and models, with a
-// stand-in of each view that reads what the view reads ("view_reads" per minute), must stay
-// within twice that ("ratio" = controllers and models / storages, read from the two results);
-// the minute with the real views is reported beside them, as what Qt Quick adds. The loot grid's merge tells one change per
-// changed row and never a reset ("row_changes", "resets" per minute).
+// (60 metric updates). Two baselines run beside it: the storages with the whole lists the
+// analysers show read every second, and the storages with the loot reads the analysers make
+// (the row of the item the storage names each second, the whole lists once a minute). The
+// controllers and models, with a stand-in of each view that reads what the view reads
+// ("view_reads" per minute), must stay within twice the storages' figure (the ratio is read
+// from the results); the minute with the real views is reported beside them, as what Qt Quick
+// adds. The loot grid's merge tells one change per changed row and never a reset
+// ("row_changes", "resets" per minute).
 // The kit's reader first: it names the unpacker by its global namespace.
 #include "kitappearances.h"
 
@@ -97,12 +99,10 @@ struct TCombatBench : marok::bench::TAnalyserBenchSession
     }
 };
 
-// What the analysers read of the storages each second: the loot list of the last hour, the
-// graph, the damage lists and their totals.
-void readStorageLists(const TCombatBench& bench, double& graphMaximum)
+// What the analysers read of the storages each second besides the loot lists: the graph, the
+// damage lists and their totals.
+void readStorageFigures(const TCombatBench& bench, double& graphMaximum)
 {
-    benchmark::DoNotOptimize(bench.gainWaste().getRecentLootedItems());
-    benchmark::DoNotOptimize(bench.gainWaste().getLootedItems());
     benchmark::DoNotOptimize(
         bench.gainWaste().calculateGraphValues(bench.gainWaste().getLootedItemMap(), graphMaximum));
     benchmark::DoNotOptimize(bench.damageInput().getRecentPerType());
@@ -110,6 +110,14 @@ void readStorageLists(const TCombatBench& bench, double& graphMaximum)
     benchmark::DoNotOptimize(bench.damageInput().getGraph());
 }
 
+void readLootLists(const TCombatBench& bench)
+{
+    benchmark::DoNotOptimize(bench.gainWaste().getRecentLootedItems());
+    benchmark::DoNotOptimize(bench.gainWaste().getLootedItems());
+}
+
+// The storages with their whole lists read each second: the loot list of the last hour, the
+// looted totals, the graph, the damage lists.
 void BM_CombatMinuteStoragesAlone(benchmark::State& state)
 {
     TCombatBench bench;
@@ -117,11 +125,37 @@ void BM_CombatMinuteStoragesAlone(benchmark::State& state)
     for (auto _ : state) {
         for (int second = 0; second < 60; ++second) {
             bench.second(second);
-            readStorageLists(bench, graphMaximum);
+            readLootLists(bench);
+            readStorageFigures(bench, graphMaximum);
         }
     }
 }
 BENCHMARK(BM_CombatMinuteStoragesAlone)->Unit(benchmark::kMillisecond);
+
+// The storages with the loot reads the analysers make: the row of the item the storage names,
+// the whole lists when it names every row (a new minute).
+void BM_CombatMinuteStoragesAloneReadingNamedRows(benchmark::State& state)
+{
+    using marok::cyclopedia::TGainWasteStorage;
+    TCombatBench bench;
+    double graphMaximum = 1.0;
+    QObject context;
+    QObject::connect(&bench.gainWaste(), &TGainWasteStorage::lootedItemsChanged, &context, [&bench](quint16 type) {
+        if (type == TGainWasteStorage::ALL_ITEMS) {
+            readLootLists(bench);
+        } else {
+            benchmark::DoNotOptimize(bench.gainWaste().getRecentLootedItem(type));
+            benchmark::DoNotOptimize(bench.gainWaste().getLootedItem(type));
+        }
+    });
+    for (auto _ : state) {
+        for (int second = 0; second < 60; ++second) {
+            bench.second(second);
+            readStorageFigures(bench, graphMaximum);
+        }
+    }
+}
+BENCHMARK(BM_CombatMinuteStoragesAloneReadingNamedRows)->Unit(benchmark::kMillisecond);
 
 // The damage types' icons, which the client's resources hold.
 struct TGraphicsResources

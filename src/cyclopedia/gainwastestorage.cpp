@@ -30,16 +30,33 @@ double hourlyValue(quint32 countInMinute, quint64 price)
     return double(quint64(countInMinute) * 60u * price);
 }
 
+quint32 listedCount(const TGainWasteItem& item, bool recentOnly)
+{
+    return recentOnly ? item.getRecentCount() : item.m_totalCount;
+}
+
 std::vector<TGainWasteItemSummary> summariesOf(const TGainWasteStorage::TItems& items, bool recentOnly)
 {
     std::vector<TGainWasteItemSummary> summaries;
     summaries.reserve(items.size());
     for (const auto& [type, item] : items) {
-        const quint32 count = recentOnly ? item.getRecentCount() : item.m_totalCount;
+        const quint32 count = listedCount(item, recentOnly);
         if (count > 0)
             summaries.push_back({type, item.m_name, count, item.m_unitValue, item.m_pAppearanceInstance});
     }
     return summaries;
+}
+
+std::optional<TGainWasteItemSummary> summaryOf(const TGainWasteStorage::TItems& items, quint16 type, bool recentOnly)
+{
+    const auto found = items.find(type);
+    if (found == items.end())
+        return std::nullopt;
+    const TGainWasteItem& item = found->second;
+    const quint32 count = listedCount(item, recentOnly);
+    if (count == 0)
+        return std::nullopt;
+    return TGainWasteItemSummary{type, item.m_name, count, item.m_unitValue, item.m_pAppearanceInstance};
 }
 
 }  // namespace
@@ -100,9 +117,9 @@ void TGainWasteStorage::update(const ::shared::TMilliseconds& now)
         return;
     recalculateMetrics();
     Q_EMIT lootedItemsMetricsChanged();
-    Q_EMIT lootedItemsChanged();
+    Q_EMIT lootedItemsChanged(ALL_ITEMS);
     Q_EMIT wastedItemsMetricsChanged();
-    Q_EMIT wastedItemsChanged();
+    Q_EMIT wastedItemsChanged(ALL_ITEMS);
     m_pricesChanged = false;
     if (now >= m_nextRotationTime) {
         m_nextRotationTime = now + MINUTE_MILLISECONDS;
@@ -129,7 +146,7 @@ void TGainWasteStorage::addLootedItem(TGainWasteItem item)
     }
     m_lootMetrics = calculateMetrics(m_lootedItems);
     Q_EMIT lootedItemsMetricsChanged();
-    Q_EMIT lootedItemsChanged();
+    Q_EMIT lootedItemsChanged(type);
 }
 
 void TGainWasteStorage::addWastedItem(TGainWasteItem item)
@@ -150,7 +167,7 @@ void TGainWasteStorage::addWastedItem(TGainWasteItem item)
     }
     m_wasteMetrics = calculateMetrics(m_wastedItems);
     Q_EMIT wastedItemsMetricsChanged();
-    Q_EMIT wastedItemsChanged();
+    Q_EMIT wastedItemsChanged(type);
 }
 
 std::vector<TGainWasteItemSummary> TGainWasteStorage::getLootedItems() const
@@ -166,6 +183,21 @@ std::vector<TGainWasteItemSummary> TGainWasteStorage::getRecentLootedItems() con
 std::vector<TGainWasteItemSummary> TGainWasteStorage::getWastedItems() const
 {
     return summariesOf(m_wastedItems, true);
+}
+
+std::optional<TGainWasteItemSummary> TGainWasteStorage::getLootedItem(quint16 objectType) const
+{
+    return summaryOf(m_lootedItems, objectType, false);
+}
+
+std::optional<TGainWasteItemSummary> TGainWasteStorage::getRecentLootedItem(quint16 objectType) const
+{
+    return summaryOf(m_lootedItems, objectType, true);
+}
+
+std::optional<TGainWasteItemSummary> TGainWasteStorage::getWastedItem(quint16 objectType) const
+{
+    return summaryOf(m_wastedItems, objectType, true);
 }
 
 TGainWasteMetrics TGainWasteStorage::calculateMetrics(const TItems& items) const
@@ -214,7 +246,7 @@ void TGainWasteStorage::resetLootedItems()
 {
     m_lootedItems.clear();
     m_lootMetrics = {};
-    Q_EMIT lootedItemsChanged();
+    Q_EMIT lootedItemsChanged(ALL_ITEMS);
     Q_EMIT lootedItemsMetricsChanged();
 }
 
@@ -222,7 +254,7 @@ void TGainWasteStorage::resetWastedItems()
 {
     m_wastedItems.clear();
     m_wasteMetrics = {};
-    Q_EMIT wastedItemsChanged();
+    Q_EMIT wastedItemsChanged(ALL_ITEMS);
     Q_EMIT wastedItemsMetricsChanged();
 }
 
@@ -256,9 +288,9 @@ void TGainWasteStorage::onObjectInfosChanged()
     if (!m_pObjectAppearanceInstanceInfoStorage)
         return;
     if (fillMissingNames(m_wastedItems))
-        Q_EMIT wastedItemsChanged();
+        Q_EMIT wastedItemsChanged(ALL_ITEMS);
     if (fillMissingNames(m_lootedItems))
-        Q_EMIT lootedItemsChanged();
+        Q_EMIT lootedItemsChanged(ALL_ITEMS);
 }
 
 template <typename TValue>

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace marok::container {
@@ -52,6 +53,10 @@ public:
     using TItems = std::map<quint16, TGainWasteItem>;
     static constexpr ::shared::TMilliseconds MINUTE_MILLISECONDS = 60000;
     static constexpr std::size_t GRAPH_POINTS = 60;
+    // What the items signals name when any row of the list may have changed (a new minute, new
+    // prices, names, a reset); no object has this type, and one that came with it still reads
+    // as a change of the whole list, so a listener that updates the row it names stays right.
+    static constexpr quint16 ALL_ITEMS = 0;
 
     TGainWasteStorage(
         std::shared_ptr<TItemPriceStorage> pItemPriceStorage,
@@ -82,6 +87,11 @@ public:
     std::vector<TGainWasteItemSummary> getRecentLootedItems() const;
     // Ascending by object type: the items used up within the last hour, with that count.
     std::vector<TGainWasteItemSummary> getWastedItems() const;
+    // One row of the lists above, for an analyser that updates the row a signal names; nothing
+    // where the list has no row of the type.
+    std::optional<TGainWasteItemSummary> getLootedItem(quint16 objectType) const;
+    std::optional<TGainWasteItemSummary> getRecentLootedItem(quint16 objectType) const;
+    std::optional<TGainWasteItemSummary> getWastedItem(quint16 objectType) const;
     const TItems& getLootedItemMap() const { return m_lootedItems; }
     const TItems& getWastedItemMap() const { return m_wastedItems; }
     TGainWasteMetrics getLootMetrics() const { return m_lootMetrics; }
@@ -106,9 +116,10 @@ public:
     void setWasteGaugeTarget(double target);
 
 Q_SIGNALS:
-    void lootedItemsChanged();
+    // The object whose row changed, or ALL_ITEMS.
+    void lootedItemsChanged(quint16 ChangedObjectType);
     void lootedItemsMetricsChanged();
-    void wastedItemsChanged();
+    void wastedItemsChanged(quint16 ChangedObjectType);
     void wastedItemsMetricsChanged();
     void requestGetObjectInfo(const marok::appearances::TObjectAppearanceInstanceTypeID& ObjectInstanceType);
 
@@ -121,7 +132,7 @@ private:
     void recalculateMetrics();
     // Fills the empty names of the map from the object-information storage; true when any was.
     bool fillMissingNames(TItems& items) const;
-    template<typename TValue>
+    template <typename TValue>
     void setSetting(TValue& setting, TValue value);
 
     std::shared_ptr<TItemPriceStorage> m_pItemPriceStorage;

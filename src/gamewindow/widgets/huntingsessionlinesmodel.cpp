@@ -2,6 +2,8 @@
 
 #include "gamewindow/widgets/huntingsessionsummary.h"
 
+#include <algorithm>
+
 namespace marok::gamewindow {
 
 namespace {
@@ -41,6 +43,28 @@ QHash<int, QByteArray> THuntingSessionLinesModel::roleNames() const
 void THuntingSessionLinesModel::setLines(const std::vector<THuntingSessionLine>& lines)
 {
     setEntries(lines);
+}
+
+void THuntingSessionLinesModel::mergeLootedItemLine(quint32 objectType, const std::optional<THuntingSessionLine>& line)
+{
+    const auto found = std::lower_bound(m_rows.begin(), m_rows.end(), objectType,
+                                        [](const THuntingSessionLine& row, quint32 type) { return row.type < type; });
+    const int row = int(found - m_rows.begin());
+    const bool listed = found != m_rows.end() && found->type == objectType;
+    if (listed && line) {
+        if (!(*found == *line)) {
+            *found = *line;
+            Q_EMIT dataChanged(index(row), index(row));
+        }
+    } else if (listed) {
+        beginRemoveRows(QModelIndex(), row, row);
+        m_rows.erase(found);
+        endRemoveRows();
+    } else if (line) {
+        beginInsertRows(QModelIndex(), row, row);
+        m_rows.insert(found, *line);
+        endInsertRows();
+    }
 }
 
 QStringList THuntingSessionLinesModel::lines() const

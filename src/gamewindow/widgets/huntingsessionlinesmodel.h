@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
 
     QHash<int, QByteArray> roleNames() const override;
     void setLines(const std::vector<THuntingSessionLine>& lines);
+    // In a list of looted objects, ascending by type: the line of `objectType` as the list now
+    // has it, updated in place, inserted at its place, or removed (`line` empty).
+    void mergeLootedItemLine(quint32 objectType, const std::optional<THuntingSessionLine>& line);
     QStringList lines() const;
 
 protected:

@@ -52,8 +52,6 @@ THuntingSessionWidgetController::THuntingSessionWidgetController(QQuickItem* pGa
     , m_pLootedItemsModel(std::make_unique<THuntingSessionLinesModel>())
     , m_pKilledMonstersModel(std::make_unique<THuntingSessionLinesModel>())
 {
-    connect(this, &THuntingSessionWidgetController::lootedItemsChanged, this,
-            &THuntingSessionWidgetController::refreshLootedItemsModel);
     connect(this, &THuntingSessionWidgetController::killedMonstersChanged, this,
             &THuntingSessionWidgetController::refreshKilledMonstersModel);
     publishControllerToItem();
@@ -74,6 +72,7 @@ void THuntingSessionWidgetController::connectToGameSession(const std::shared_ptr
         connectStorages();
         Q_EMIT characterConfigurationChanged();
     }
+    refreshLootedItemsModel();
     Q_EMIT lootedItemsChanged();
     Q_EMIT gainOrWasteChanged();
     Q_EMIT sessionLengthChanged();
@@ -88,7 +87,8 @@ void THuntingSessionWidgetController::connectStorages()
     auto& connections = m_SessionConnections;
     if (const auto pGainWaste = gainWaste()) {
         using TGW = cyclopedia::TGainWasteStorage;
-        connections.addConnection(connect(pGainWaste.get(), &TGW::lootedItemsChanged, this, &THC::lootedItemsChanged));
+        connections.addConnection(
+            connect(pGainWaste.get(), &TGW::lootedItemsChanged, this, &THC::onLootedItemsChanged));
         connections.addConnection(
             connect(pGainWaste.get(), &TGW::lootedItemsMetricsChanged, this, &THC::gainOrWasteChanged));
         connections.addConnection(
@@ -287,6 +287,30 @@ QObject* THuntingSessionWidgetController::killedMonstersModel() const
     return m_pKilledMonstersModel.get();
 }
 
+namespace {
+
+THuntingSessionLine huntingLootedItemLine(const cyclopedia::TGainWasteItemSummary& item)
+{
+    return {THuntingSessionLine::LOOTED_ITEM, item.objectType, item.name, item.count};
+}
+
+}  // namespace
+
+void THuntingSessionWidgetController::onLootedItemsChanged(quint16 ChangedObjectType)
+{
+    const auto pGainWaste = gainWaste();
+    if (ChangedObjectType == cyclopedia::TGainWasteStorage::ALL_ITEMS || !pGainWaste) {
+        refreshLootedItemsModel();
+    } else {
+        // A changed count touches its own line: the list of every looted object is not built for it.
+        std::optional<THuntingSessionLine> line;
+        if (const auto item = pGainWaste->getLootedItem(ChangedObjectType))
+            line = huntingLootedItemLine(*item);
+        m_pLootedItemsModel->mergeLootedItemLine(ChangedObjectType, line);
+    }
+    Q_EMIT lootedItemsChanged();
+}
+
 void THuntingSessionWidgetController::refreshLootedItemsModel()
 {
     std::vector<THuntingSessionLine> lines;
@@ -294,7 +318,7 @@ void THuntingSessionWidgetController::refreshLootedItemsModel()
         const std::vector<cyclopedia::TGainWasteItemSummary> items = pGainWaste->getLootedItems();
         lines.reserve(items.size());
         for (const cyclopedia::TGainWasteItemSummary& item : items)
-            lines.push_back({THuntingSessionLine::LOOTED_ITEM, item.objectType, item.name, item.count});
+            lines.push_back(huntingLootedItemLine(item));
     }
     m_pLootedItemsModel->setLines(lines);
 }

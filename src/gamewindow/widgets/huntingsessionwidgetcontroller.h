@@ -108,6 +108,8 @@ private:
     std::shared_ptr<cyclopedia::TGainWasteStorage> gainWaste() const;
     std::shared_ptr<cyclopedia::TImpactStorage> impact() const;
     void connectStorages();
+    // The gain and waste storage names the looted object whose line changed, or every line.
+    void onLootedItemsChanged(quint16 ChangedObjectType);
     void refreshLootedItemsModel();
     void refreshKilledMonstersModel();
     // The path in the log directory for a summary saved now; empty without a helper.

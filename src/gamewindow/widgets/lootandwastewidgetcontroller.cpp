@@ -14,16 +14,19 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 namespace marok::gamewindow {
 
 // What one analyser reads and writes of the gain and waste storage.
 struct TGainWasteSide
 {
     using TStorage = cyclopedia::TGainWasteStorage;
-    void (TStorage::*itemsChanged)();
+    void (TStorage::*itemsChanged)(quint16);
     void (TStorage::*metricsChanged)();
     void (TStorage::*reset)();
     std::vector<cyclopedia::TGainWasteItemSummary> (TStorage::*items)() const;
+    std::optional<cyclopedia::TGainWasteItemSummary> (TStorage::*item)(quint16) const;
     cyclopedia::TGainWasteMetrics (TStorage::*metrics)() const;
     const TStorage::TItems& (TStorage::*itemMap)() const;
     bool (TStorage::*gaugeVisible)() const;
@@ -42,20 +45,36 @@ Q_LOGGING_CATEGORY(lcLootAndWaste, "marok.gamewindow.lootandwaste")
 
 using TGainWasteSideStorage = cyclopedia::TGainWasteStorage;
 
-const TGainWasteSide LOOT_SIDE{&TGainWasteSideStorage::lootedItemsChanged,   &TGainWasteSideStorage::lootedItemsMetricsChanged,
-                               &TGainWasteSideStorage::resetLootedItems,     &TGainWasteSideStorage::getRecentLootedItems,
-                               &TGainWasteSideStorage::getLootMetrics,       &TGainWasteSideStorage::getLootedItemMap,
-                               &TGainWasteSideStorage::getGainGaugeVisible,  &TGainWasteSideStorage::setGainGaugeVisible,
-                               &TGainWasteSideStorage::getGainGraphVisible,  &TGainWasteSideStorage::setGainGraphVisible,
-                               &TGainWasteSideStorage::getGainGaugeTarget,   &TGainWasteSideStorage::setGainGaugeTarget,
-                               "loot_",                         "loot"};
-const TGainWasteSide WASTE_SIDE{&TGainWasteSideStorage::wastedItemsChanged,   &TGainWasteSideStorage::wastedItemsMetricsChanged,
-                                &TGainWasteSideStorage::resetWastedItems,     &TGainWasteSideStorage::getWastedItems,
-                                &TGainWasteSideStorage::getWasteMetrics,      &TGainWasteSideStorage::getWastedItemMap,
-                                &TGainWasteSideStorage::getWasteGaugeVisible, &TGainWasteSideStorage::setWasteGaugeVisible,
-                                &TGainWasteSideStorage::getWasteGraphVisible, &TGainWasteSideStorage::setWasteGraphVisible,
-                                &TGainWasteSideStorage::getWasteGaugeTarget,  &TGainWasteSideStorage::setWasteGaugeTarget,
-                                "waste_",                        "waste"};
+const TGainWasteSide LOOT_SIDE{&TGainWasteSideStorage::lootedItemsChanged,
+                               &TGainWasteSideStorage::lootedItemsMetricsChanged,
+                               &TGainWasteSideStorage::resetLootedItems,
+                               &TGainWasteSideStorage::getRecentLootedItems,
+                               &TGainWasteSideStorage::getRecentLootedItem,
+                               &TGainWasteSideStorage::getLootMetrics,
+                               &TGainWasteSideStorage::getLootedItemMap,
+                               &TGainWasteSideStorage::getGainGaugeVisible,
+                               &TGainWasteSideStorage::setGainGaugeVisible,
+                               &TGainWasteSideStorage::getGainGraphVisible,
+                               &TGainWasteSideStorage::setGainGraphVisible,
+                               &TGainWasteSideStorage::getGainGaugeTarget,
+                               &TGainWasteSideStorage::setGainGaugeTarget,
+                               "loot_",
+                               "loot"};
+const TGainWasteSide WASTE_SIDE{&TGainWasteSideStorage::wastedItemsChanged,
+                                &TGainWasteSideStorage::wastedItemsMetricsChanged,
+                                &TGainWasteSideStorage::resetWastedItems,
+                                &TGainWasteSideStorage::getWastedItems,
+                                &TGainWasteSideStorage::getWastedItem,
+                                &TGainWasteSideStorage::getWasteMetrics,
+                                &TGainWasteSideStorage::getWastedItemMap,
+                                &TGainWasteSideStorage::getWasteGaugeVisible,
+                                &TGainWasteSideStorage::setWasteGaugeVisible,
+                                &TGainWasteSideStorage::getWasteGraphVisible,
+                                &TGainWasteSideStorage::setWasteGraphVisible,
+                                &TGainWasteSideStorage::getWasteGaugeTarget,
+                                &TGainWasteSideStorage::setWasteGaugeTarget,
+                                "waste_",
+                                "waste"};
 
 TWidgetContentOptionsAccess lootOrWasteOptionsAccess(TLootAndWasteWidgetController::EWidgetKind kind)
 {
@@ -89,7 +108,7 @@ TLootAndWasteWidgetController::TLootAndWasteWidgetController(EWidgetKind kind, Q
                                               this, &TLootAndWasteWidgetController::onGaugeTargetValueChanged));
     m_ItemsTimer.setSingleShot(true);
     m_ItemsTimer.setInterval(ITEMS_MERGE_DELAY_MILLISECONDS);
-    connect(&m_ItemsTimer, &QTimer::timeout, this, &TLootAndWasteWidgetController::rebuildItems);
+    connect(&m_ItemsTimer, &QTimer::timeout, this, &TLootAndWasteWidgetController::mergeChangedItems);
     // After the kind is known: the caption depends on it.
     publishControllerToItem();
 }
@@ -124,18 +143,19 @@ void TLootAndWasteWidgetController::connectToGameSession(const std::shared_ptr<g
     const auto pManager = m_pGameSession->getCharacterConfigurationManager();
     if (const auto pStorage = storage()) {
         using TL = TLootAndWasteWidgetController;
-        m_SessionConnections.addConnection(connect(pStorage.get(), side().itemsChanged, this, &TL::onItemsChanged));
+        m_SessionConnections.addConnection(connect(pStorage.get(), side().itemsChanged, this, &TL::onSideItemsChanged));
         if (const auto pPrices = pManager->getItemPriceStorage())
-            m_SessionConnections.addConnection(connect(pPrices.get(),
-                                                       &cyclopedia::TItemPriceStorage::configurationChangedFromUserInput,
-                                                       this, &TL::onItemsChanged));
+            m_SessionConnections.addConnection(
+                connect(pPrices.get(), &cyclopedia::TItemPriceStorage::configurationChangedFromUserInput, this,
+                        &TL::onItemsChanged));
         m_SessionConnections.addConnection(
             connect(pStorage.get(), side().metricsChanged, this, &TL::onItemsMetricsChanged));
-        m_SessionConnections.addConnection(connect(pStorage.get(), &TGainWasteSideStorage::configurationChangedFromUserInput, this,
+        m_SessionConnections.addConnection(connect(pStorage.get(),
+                                                   &TGainWasteSideStorage::configurationChangedFromUserInput, this,
                                                    &TL::onCharacterBasedLootWasteOptionsChanged));
-        m_SessionConnections.addConnection(connect(pManager.get(),
-                                                   &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter,
-                                                   this, &TL::onCharacterBasedLootWasteOptionsChanged));
+        m_SessionConnections.addConnection(
+            connect(pManager.get(), &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter, this,
+                    &TL::onCharacterBasedLootWasteOptionsChanged));
     }
     rebuildItems();
     onItemsMetricsChanged();
@@ -143,7 +163,8 @@ void TLootAndWasteWidgetController::connectToGameSession(const std::shared_ptr<g
     Q_EMIT gainWasteValueChanged();
 }
 
-void TLootAndWasteWidgetController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
+void TLootAndWasteWidgetController::setPremiumTimeStorage(
+    std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
     m_Premium.set(std::move(pPremiumTimeStorage), this, [this] { Q_EMIT characterBasedWidgetOptionsChanged(); });
     Q_EMIT characterBasedWidgetOptionsChanged();
@@ -214,11 +235,42 @@ QObject* TLootAndWasteWidgetController::displayedItems() const
 
 void TLootAndWasteWidgetController::onItemsChanged()
 {
+    m_AllItemsChanged = true;
     m_ItemsTimer.start();
+}
+
+void TLootAndWasteWidgetController::onSideItemsChanged(quint16 ChangedObjectType)
+{
+    if (ChangedObjectType == cyclopedia::TGainWasteStorage::ALL_ITEMS) {
+        onItemsChanged();
+        return;
+    }
+    if (std::find(m_ChangedItems.begin(), m_ChangedItems.end(), ChangedObjectType) == m_ChangedItems.end())
+        m_ChangedItems.push_back(ChangedObjectType);
+    m_ItemsTimer.start();
+}
+
+void TLootAndWasteWidgetController::mergeChangedItems()
+{
+    const auto pStorage = storage();
+    if (!pStorage || m_AllItemsChanged) {
+        rebuildItems();
+        return;
+    }
+    // A changed count touches its own row only: the list of the last hour is not built for it.
+    std::sort(m_ChangedItems.begin(), m_ChangedItems.end());
+    std::vector<TQmlGainWasteModel::TChangedEntry> changes;
+    changes.reserve(m_ChangedItems.size());
+    for (const quint16 type : m_ChangedItems)
+        changes.push_back({type, ((*pStorage).*side().item)(type)});
+    m_ChangedItems.clear();
+    m_pItems->mergeChangedEntries(changes);
 }
 
 void TLootAndWasteWidgetController::rebuildItems()
 {
+    m_ChangedItems.clear();
+    m_AllItemsChanged = false;
     if (const auto pStorage = storage())
         m_pItems->mergeEntries(((*pStorage).*side().items)());
 }
@@ -227,8 +279,8 @@ void TLootAndWasteWidgetController::onItemsMetricsChanged()
 {
     m_GraphPoints.clear();
     if (const auto pStorage = storage()) {
-        const std::vector<double> values =
-            pStorage->calculateGraphValues(((*pStorage).*side().itemMap)(), m_GraphMaximum);
+        const std::vector<double> values = pStorage->calculateGraphValues(((*pStorage).*side().itemMap)(),
+                                                                          m_GraphMaximum);
         m_GraphPoints = analyserGraphPoints(values, LOOT_AND_WASTE_GRAPH_MINUTES);
     }
     Q_EMIT gainWasteValueChanged();
@@ -309,7 +361,8 @@ void TLootAndWasteWidgetController::requestConfigurationContextMenu()
     pMenu->showContextMenu();
 }
 
-void TLootAndWasteWidgetController::showSwitchMenu(bool withTarget, bool (cyclopedia::TGainWasteStorage::*visible)() const,
+void TLootAndWasteWidgetController::showSwitchMenu(bool withTarget,
+                                                   bool (cyclopedia::TGainWasteStorage::*visible)() const,
                                                    void (TLootAndWasteWidgetController::*store)(bool),
                                                    const char* suffix)
 {

@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <vector>
 
 namespace marok::cyclopedia {
 class TGainWasteStorage;
@@ -94,6 +95,10 @@ private:
     std::shared_ptr<cyclopedia::TGainWasteStorage> storage() const;
     const TGainWasteSide& side() const;
     bool hasPremium() const;
+    // The storage names the item whose row changed, or every row.
+    void onSideItemsChanged(quint16 ChangedObjectType);
+    // Items timer: the rows named since the last merge, or the whole list.
+    void mergeChangedItems();
     void rebuildItems();
     void reset();
     void showTargetDialog();
@@ -113,6 +118,9 @@ private:
     QVariantList m_GraphPoints;
     double m_GraphMaximum = 1.0;
     QTimer m_ItemsTimer;
+    // The object types whose rows the next merge updates, unless the whole list is due.
+    std::vector<quint16> m_ChangedItems;
+    bool m_AllItemsChanged = false;
 };
 
 }  // namespace marok::gamewindow

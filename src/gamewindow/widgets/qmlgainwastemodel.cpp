@@ -103,6 +103,79 @@ void TQmlGainWasteModel::updateRow(std::size_t position, const cyclopedia::TGain
     }
 }
 
+void TQmlGainWasteModel::insertRow(std::size_t position, const cyclopedia::TGainWasteItemSummary& entry)
+{
+    beginInsertRows(QModelIndex(), int(position), int(position));
+    m_rows.insert(m_rows.begin() + std::ptrdiff_t(position), gainWasteRowOf(entry));
+    endInsertRows();
+}
+
+void TQmlGainWasteModel::removeRow(std::size_t position)
+{
+    beginRemoveRows(QModelIndex(), int(position), int(position));
+    m_rows.erase(m_rows.begin() + std::ptrdiff_t(position));
+    endRemoveRows();
+}
+
+void TQmlGainWasteModel::mergeChangedEntries(const std::vector<TChangedEntry>& changes)
+{
+    auto rowOf = [this](quint16 type, std::size_t from) {
+        return std::size_t(std::lower_bound(m_rows.begin() + std::ptrdiff_t(from), m_rows.end(), type,
+                                            [](const TRow& row, quint16 rowType) { return row.objectType < rowType; })
+                           - m_rows.begin());
+    };
+    auto isRemoved = [&changes](quint16 type) {
+        const auto found = std::lower_bound(
+            changes.begin(), changes.end(), type,
+            [](const TChangedEntry& change, quint16 changeType) { return change.objectType < changeType; });
+        return found != changes.end() && found->objectType == type && !found->entry;
+    };
+    // As in the walk over the whole list: entries past the last row are appended in one block,
+    // and rows past the last entry of the new list go in one block.
+    const bool hadRows = !m_rows.empty();
+    const quint16 lastOldType = hadRows ? m_rows.back().objectType : 0;
+    std::size_t keptRows = m_rows.size();
+    while (keptRows > 0 && isRemoved(m_rows[keptRows - 1].objectType))
+        --keptRows;
+    int lastNewType = keptRows > 0 ? int(m_rows[keptRows - 1].objectType) : -1;
+    for (const TChangedEntry& change : changes) {
+        if (change.entry)
+            lastNewType = std::max(lastNewType, int(change.objectType));
+    }
+    std::vector<const cyclopedia::TGainWasteItemSummary*> appended;
+    std::size_t position = 0;
+    for (const TChangedEntry& change : changes) {
+        position = rowOf(change.objectType, position);
+        const bool listed = position < m_rows.size() && m_rows[position].objectType == change.objectType;
+        if (listed && change.entry) {
+            updateRow(position, *change.entry);
+            ++position;
+        } else if (listed && int(change.objectType) < lastNewType) {
+            removeRow(position);
+        } else if (!listed && change.entry && hadRows && change.objectType < lastOldType) {
+            insertRow(position, *change.entry);
+            ++position;
+        } else if (!listed && change.entry) {
+            appended.push_back(&*change.entry);
+        }
+    }
+    // The rows left after the last entry of the new list.
+    std::size_t tail = m_rows.size();
+    while (tail > 0 && int(m_rows[tail - 1].objectType) > lastNewType)
+        --tail;
+    if (tail < m_rows.size()) {
+        beginRemoveRows(QModelIndex(), int(tail), int(m_rows.size()) - 1);
+        m_rows.erase(m_rows.begin() + std::ptrdiff_t(tail), m_rows.end());
+        endRemoveRows();
+    }
+    if (!appended.empty()) {
+        beginInsertRows(QModelIndex(), int(m_rows.size()), int(m_rows.size() + appended.size()) - 1);
+        for (const cyclopedia::TGainWasteItemSummary* pEntry : appended)
+            m_rows.push_back(gainWasteRowOf(*pEntry));
+        endInsertRows();
+    }
+}
+
 void TQmlGainWasteModel::mergeEntries(const std::vector<cyclopedia::TGainWasteItemSummary>& entries)
 {
     std::size_t position = 0;
@@ -114,15 +187,11 @@ void TQmlGainWasteModel::mergeEntries(const std::vector<cyclopedia::TGainWasteIt
             ++position;
             ++next;
         } else if (entry.objectType < m_rows[position].objectType) {
-            beginInsertRows(QModelIndex(), int(position), int(position));
-            m_rows.insert(m_rows.begin() + std::ptrdiff_t(position), gainWasteRowOf(entry));
-            endInsertRows();
+            insertRow(position, entry);
             ++position;
             ++next;
         } else {
-            beginRemoveRows(QModelIndex(), int(position), int(position));
-            m_rows.erase(m_rows.begin() + std::ptrdiff_t(position));
-            endRemoveRows();
+            removeRow(position);
         }
     }
     if (position < m_rows.size()) {

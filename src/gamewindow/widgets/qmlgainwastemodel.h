@@ -1,14 +1,13 @@
 #pragma once
 
+#include "cyclopedia/gainwastestorage.h"
+
 #include <QAbstractListModel>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
-
-namespace marok::cyclopedia {
-struct TGainWasteItemSummary;
-}
 
 namespace marok::gamewindow {
 
@@ -51,10 +50,21 @@ public:
     // `entries` in ascending object type: equal types are updated in place, others inserted or
     // removed one row at a time; a tail runs out in one block.
     void mergeEntries(const std::vector<cyclopedia::TGainWasteItemSummary>& entries);
+    // The rows of a few object types as the list now has them (no entry: the list has no row
+    // of the type), in ascending type, each type once. The rows and signals are those that
+    // mergeEntries gives for the whole list when only these types differ.
+    struct TChangedEntry
+    {
+        quint16 objectType = 0;
+        std::optional<cyclopedia::TGainWasteItemSummary> entry;
+    };
+    void mergeChangedEntries(const std::vector<TChangedEntry>& changes);
     const std::vector<TRow>& rows() const { return m_rows; }
 
 private:
     void updateRow(std::size_t position, const cyclopedia::TGainWasteItemSummary& entry);
+    void insertRow(std::size_t position, const cyclopedia::TGainWasteItemSummary& entry);
+    void removeRow(std::size_t position);
 
     std::vector<TRow> m_rows;
 };

@@ -35,7 +35,12 @@
 #include <QTranslator>
 #include <QVector2D>
 
+#include <array>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <tuple>
 
 #include <set>
 
@@ -355,6 +360,275 @@ TEST(HuntingSessionLinesModel, ALootLineIsKnownByItsTypeAKillLineByItsNameAndThe
     EXPECT_EQ(killInserted.count(), 1);
     EXPECT_EQ(killChanged.count(), 1);
     EXPECT_EQ(kills.lines(), (QStringList{"  1x Bear", "  1x Rat", "  2x rat"}));
+}
+
+// What a view of a list model is told, in order.
+class TModelSignalLog
+{
+public:
+    explicit TModelSignalLog(QAbstractItemModel& model)
+    {
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &m_context,
+                         [this](const QModelIndex&, int first, int last) { add("insert", first, last); });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &m_context,
+                         [this](const QModelIndex&, int first, int last) { add("remove", first, last); });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, &m_context,
+                         [this](const QModelIndex& first, const QModelIndex& last, const QVector<int>& roles) {
+                             add("change", first.row(), last.row(), roles);
+                         });
+        QObject::connect(&model, &QAbstractItemModel::modelReset, &m_context, [this] { add("reset", -1, -1); });
+        QObject::connect(&model, &QAbstractItemModel::layoutChanged, &m_context, [this] { add("layout", -1, -1); });
+    }
+    const QStringList& entries() const { return m_entries; }
+
+private:
+    void add(const char* what, int first, int last, const QVector<int>& roles = {})
+    {
+        QStringList roleTexts;
+        for (const int role : roles)
+            roleTexts << QString::number(role);
+        m_entries
+            << QStringLiteral("%1 %2-%3 %4").arg(QLatin1String(what)).arg(first).arg(last).arg(roleTexts.join(','));
+    }
+
+    QObject m_context;
+    QStringList m_entries;
+};
+
+// A few object types of a loot list change at once (count 0: the type left the list).
+struct TChangedRowsCase
+{
+    const char* name;
+    std::vector<std::pair<quint16, quint32>> before;
+    std::vector<std::pair<quint16, quint32>> changes;
+};
+
+void PrintTo(const TChangedRowsCase& c, std::ostream* pOut)
+{
+    *pOut << c.name;
+}
+
+class LootListsChangedRows : public ::testing::TestWithParam<TChangedRowsCase>
+{
+};
+
+// The lists take the rows the storage names in place of its whole list: they must end with the
+// rows, and tell the views what, the merge of the whole new list gives.
+TEST_P(LootListsChangedRows, GiveTheRowsAndSignalsOfTheWholeListsMerge)
+{
+    const marok::test::TScopedClientTranslation texts;
+    ASSERT_TRUE(texts.isLoaded());
+    const TChangedRowsCase& c = GetParam();
+    std::map<quint16, quint32> after(c.before.begin(), c.before.end());
+    for (const auto& [type, count] : c.changes) {
+        if (count > 0)
+            after[type] = count;
+        else
+            after.erase(type);
+    }
+    auto summary = [](quint16 type, quint32 count) {
+        return TGainWasteItemSummary{type, QStringLiteral("item %1").arg(type), count, 5, nullptr};
+    };
+    auto summaries = [&summary](const auto& counts) {
+        std::vector<TGainWasteItemSummary> list;
+        for (const auto& [type, count] : counts)
+            list.push_back(summary(type, count));
+        return list;
+    };
+    using L = THuntingSessionLine;
+    auto lineOf = [](const TGainWasteItemSummary& item) {
+        return L{L::LOOTED_ITEM, item.objectType, item.name, item.count};
+    };
+    auto lines = [&lineOf](const std::vector<TGainWasteItemSummary>& list) {
+        std::vector<L> result;
+        for (const TGainWasteItemSummary& item : list)
+            result.push_back(lineOf(item));
+        return result;
+    };
+
+    // The loot grid: the changed rows of one event-loop turn at once.
+    TQmlGainWasteModel wholeGrid;
+    TQmlGainWasteModel changedGrid;
+    wholeGrid.mergeEntries(summaries(c.before));
+    changedGrid.mergeEntries(summaries(c.before));
+    TModelSignalLog wholeGridLog(wholeGrid);
+    TModelSignalLog changedGridLog(changedGrid);
+    std::vector<TQmlGainWasteModel::TChangedEntry> changes;
+    for (const auto& [type, count] : c.changes)
+        changes.push_back({type, count > 0 ? std::optional(summary(type, count)) : std::nullopt});
+    wholeGrid.mergeEntries(summaries(after));
+    changedGrid.mergeChangedEntries(changes);
+    auto gridRows = [](const TQmlGainWasteModel& model) {
+        std::vector<std::pair<quint16, quint32>> rows;
+        for (const TQmlGainWasteModel::TRow& row : model.rows())
+            rows.emplace_back(row.objectType, row.count);
+        return rows;
+    };
+    const std::vector<std::pair<quint16, quint32>> expected(after.begin(), after.end());
+    EXPECT_EQ(gridRows(changedGrid), expected);
+    EXPECT_EQ(changedGridLog.entries(), wholeGridLog.entries());
+
+    // The hunting session's loot lines: one changed row per storage signal.
+    THuntingSessionLinesModel wholeLines;
+    THuntingSessionLinesModel changedLines;
+    wholeLines.setLines(lines(summaries(c.before)));
+    changedLines.setLines(lines(summaries(c.before)));
+    TModelSignalLog wholeLinesLog(wholeLines);
+    TModelSignalLog changedLinesLog(changedLines);
+    std::map<quint16, quint32> step(c.before.begin(), c.before.end());
+    for (const TQmlGainWasteModel::TChangedEntry& change : changes) {
+        if (change.entry)
+            step[change.objectType] = change.entry->count;
+        else
+            step.erase(change.objectType);
+        wholeLines.setLines(lines(summaries(step)));
+        changedLines.mergeLootedItemLine(change.objectType,
+                                         change.entry ? std::optional(lineOf(*change.entry)) : std::nullopt);
+    }
+    EXPECT_EQ(changedLines.lines(), wholeLines.lines());
+    EXPECT_EQ(changedLinesLog.entries(), wholeLinesLog.entries());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindOfChange, LootListsChangedRows,
+    ::testing::ValuesIn(std::vector<TChangedRowsCase>{
+        {"a changed count", {{3031, 3}, {3035, 300}, {3040, 7}}, {{3035, 301}}},
+        {"an unchanged row", {{3031, 3}, {3035, 300}, {3040, 7}}, {{3031, 3}}},
+        {"a new item between", {{3031, 3}, {3035, 300}, {3040, 7}}, {{3033, 1}}},
+        {"a new item first", {{3031, 3}, {3035, 300}, {3040, 7}}, {{100, 1}}},
+        {"new items past the last row", {{3031, 3}, {3035, 300}, {3040, 7}}, {{4000, 2}, {4001, 1}}},
+        {"an item that drops out", {{3031, 3}, {3035, 300}, {3040, 7}}, {{3035, 0}}},
+        {"the last items drop out", {{3031, 3}, {3035, 300}, {3040, 7}}, {{3035, 0}, {3040, 0}}},
+        {"the last item drops out and one comes before it",
+         {{3031, 3}, {3035, 300}, {3040, 7}},
+         {{3036, 1}, {3040, 0}}},
+        {"the last item drops out and one comes after it", {{3031, 3}, {3035, 300}, {3040, 7}}, {{3040, 0}, {4000, 1}}},
+        {"every item drops out", {{3031, 3}, {3035, 300}, {3040, 7}}, {{3031, 0}, {3035, 0}, {3040, 0}}},
+        {"an absent item stays absent", {{3031, 3}, {3035, 300}, {3040, 7}}, {{3033, 0}}},
+        {"changes everywhere",
+         {{3031, 3}, {3035, 300}, {3040, 7}},
+         {{100, 1}, {3031, 4}, {3033, 2}, {3035, 0}, {4000, 9}}},
+        {"the first items after a reset", {}, {{3031, 1}, {3035, 2}}},
+        {"the highest type", {{3031, 3}, {65535, 1}}, {{3040, 1}, {65535, 2}}},
+    }),
+    marok::test::TCaseNameMember(marok::test::caseName));
+
+// A step of a hunt and the single-row signals it gives the loot grid, the waste grid and the
+// hunting session's loot lines.
+struct TLootListStep
+{
+    const char* name;
+    std::function<void()> act;
+    std::array<int, 3> inserted;
+    std::array<int, 3> removed;
+    std::array<int, 3> changed;
+};
+
+TEST_F(AnalyserWidgetsTest, TheLootListsUpdateTheRowTheStorageNamesAndAlwaysShowWhatItsWholeListsHold)
+{
+    auto& lootAnalyser = open<TLootAndWasteWidgetController>(WIDGET_LOOT_ANALYSER);
+    auto& wasteAnalyser = open<TLootAndWasteWidgetController>(WIDGET_WASTE_ANALYSER);
+    auto& hunt = open<THuntingSessionWidgetController>(WIDGET_HUNTING_SESSION_ANALYSER);
+    qint64 now = 1000;
+    gainWaste().update(now);
+    auto nextMinutes = [this, &now](int minutes) {
+        for (int minute = 0; minute < minutes; ++minute)
+            gainWaste().update(now += cyclopedia::TGainWasteStorage::MINUTE_MILLISECONDS);
+    };
+    auto gridRows = [](const TQmlGainWasteModel& model) {
+        std::vector<std::tuple<quint16, QString, quint32>> rows;
+        for (const TQmlGainWasteModel::TRow& row : model.rows())
+            rows.emplace_back(row.objectType, row.name, row.count);
+        return rows;
+    };
+    auto storedRows = [](const std::vector<TGainWasteItemSummary>& items) {
+        std::vector<std::tuple<quint16, QString, quint32>> rows;
+        for (const TGainWasteItemSummary& item : items)
+            rows.emplace_back(item.objectType, item.name, item.count);
+        return rows;
+    };
+    // The grids merge after their millisecond; once they show the storage's lists, a merge still
+    // due would change nothing.
+    auto waitForTheGrids = [&] {
+        for (int turn = 0; turn < 400; ++turn) {
+            if (gridRows(lootAnalyser.itemsModel()) == storedRows(gainWaste().getRecentLootedItems())
+                && gridRows(wasteAnalyser.itemsModel()) == storedRows(gainWaste().getWastedItems()))
+                return;
+            QTest::qWait(5);
+        }
+    };
+    loot(BEAST_PELT, 30, QStringLiteral("Beast Pelt"));
+    loot(MANA_FLASK, 1, QStringLiteral("Mana Flask"));
+    waitForTheGrids();
+    auto* pHuntLines = qobject_cast<QAbstractItemModel*>(hunt.lootedItemsModel());
+    const std::array<QAbstractItemModel*, 3> models{&lootAnalyser.itemsModel(), &wasteAnalyser.itemsModel(),
+                                                    pHuntLines};
+
+    const TLootListStep steps[] = {
+        {"a new item between", [&] { loot(BAT_WING, 3, QStringLiteral("Bat Wing")); }, {1, 0, 1}, {0, 0, 0}, {0, 0, 0}},
+        {"a changed item", [&] { loot(BEAST_PELT, 5, QStringLiteral("Beast Pelt")); }, {0, 0, 0}, {0, 0, 0}, {1, 0, 1}},
+        {"two changes of one turn",
+         [&] {
+             loot(BAT_WING, 1, QStringLiteral("Bat Wing"));
+             loot(MANA_FLASK, 1, QStringLiteral("Mana Flask"));
+             loot(BAT_WING, 1, QStringLiteral("Bat Wing"));
+         },
+         {0, 0, 0},
+         {0, 0, 0},
+         {2, 0, 3}},
+        {"a wasted item and its second use",
+         [&] {
+             waste(MANA_FLASK, 2);
+             waitForTheGrids();
+             waste(MANA_FLASK, 1);
+         },
+         {0, 1, 0},
+         {0, 0, 0},
+         {0, 1, 0}},
+        // The pelts and wings of the first minute leave the last hour; the hunt keeps its totals.
+        {"items that drop out of the last hour",
+         [&] {
+             nextMinutes(30);
+             loot(MANA_FLASK, 1, QStringLiteral("Mana Flask"));
+             nextMinutes(31);
+         },
+         {0, 0, 0},
+         {2, 1, 0},
+         {1, 0, 1}},
+        {"an item that comes back",
+         [&] { loot(BEAST_PELT, 1, QStringLiteral("Beast Pelt")); },
+         {1, 0, 0},
+         {0, 0, 0},
+         {0, 0, 1}},
+        {"a reset", [&] { gainWaste().resetLootedItems(); }, {0, 0, 0}, {1, 0, 3}, {0, 0, 0}},
+    };
+    for (const TLootListStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (QAbstractItemModel* pModel : models) {
+            spies.push_back(std::make_unique<QSignalSpy>(pModel, &QAbstractItemModel::rowsInserted));
+            spies.push_back(std::make_unique<QSignalSpy>(pModel, &QAbstractItemModel::rowsRemoved));
+            spies.push_back(std::make_unique<QSignalSpy>(pModel, &QAbstractItemModel::dataChanged));
+            spies.push_back(std::make_unique<QSignalSpy>(pModel, &QAbstractItemModel::modelReset));
+        }
+
+        step.act();
+        waitForTheGrids();
+
+        // Whatever path a row took, each list shows what its storage list holds.
+        EXPECT_EQ(gridRows(lootAnalyser.itemsModel()), storedRows(gainWaste().getRecentLootedItems()));
+        EXPECT_EQ(gridRows(wasteAnalyser.itemsModel()), storedRows(gainWaste().getWastedItems()));
+        EXPECT_EQ(qobject_cast<THuntingSessionLinesModel*>(pHuntLines)->lines(), hunt.lootedItems());
+        for (std::size_t model = 0; model < models.size(); ++model) {
+            const char* const modelNames[] = {"loot grid", "waste grid", "hunting lines"};
+            SCOPED_TRACE(modelNames[model]);
+            EXPECT_EQ(spies[model * 4]->count(), step.inserted[model]);
+            EXPECT_EQ(spies[model * 4 + 1]->count(), step.removed[model]);
+            EXPECT_EQ(spies[model * 4 + 2]->count(), step.changed[model]);
+            EXPECT_EQ(spies[model * 4 + 3]->count(), 0);
+        }
+    }
+    EXPECT_EQ(shownLines(hunt, "huntingSessionLoot"), QStringList{"  " + englishText("huntinganalyser_no_loot")});
 }
 
 TEST_F(AnalyserWidgetsTest, TheLootAnalyserListsTheLastHoursItemsAndGraphsTheValuePerHour)
