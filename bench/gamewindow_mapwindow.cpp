@@ -15,12 +15,14 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/creaturehudrenderinfo.h"
+#include "gamewindow/mapwindow/lightmappainteditem.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowhoveractions.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/mouseinputmapper.h"
 #include "qmlcomponents/registerqmltypes.h"
+#include "renderer/visiblefloors.h"
 #include "renderer/worldmapcamera.h"
 #include "renderer/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
@@ -148,31 +150,45 @@ void BM_MapWindowFrameStep(benchmark::State& state)
 }
 BENCHMARK(BM_MapWindowFrameStep)->ArgName("light")->Arg(0)->Arg(1);
 
-// What any frame step over a still world must do: ask the world-map item whether its picture
-// changed, write the HUD records of the creatures in view (their list found once, outside the
-// loop, as a step that knows them would have it), and read the pointer and the modifiers that
-// the cursor and the hover highlight follow. The hover actions are not built: nothing under the
-// resting pointer changes.
+// What any frame step over a still world must do: ask the world-map item (and, with light, the
+// light-map item) whether its picture changed, write the HUD records of the creatures in view
+// (their list found once, outside the loop, as a step that knows them would have it; each record
+// with its place, name, health, whether an upper floor hides it and how bright it is drawn), and
+// read the pointer and the modifiers that the cursor and the hover highlight follow. The hover
+// actions are not built: nothing under the resting pointer changes.
 void BM_MapWindowBareBaseline(benchmark::State& state)
 {
-    TMapWindowBench bench(false);
+    const bool light = state.range(0) != 0;
+    TMapWindowBench bench(light);
     const auto& pSession = bench.framed.pSession;
-    const marok::worldmap::TWorldMapCuboid window = pSession->getWorldMapViewport()->getVisibleWindow();
+    const auto pStorage = pSession->getWorldMapStorage();
+    const auto pViewport = pSession->getWorldMapViewport();
+    const auto pRender = pSession->getWorldMapRenderProvider();
+    const marok::worldmap::TWorldMapCuboid window = pViewport->getVisibleWindow();
     std::vector<const marok::creatures::TCreature*> creatures;
     for (const auto& [id, pCreature] : pSession->getCreatureStorage()->getCreatures())
         if (pCreature && pCreature->isOnMap() && window.contains(pCreature->getPosition()))
             creatures.push_back(pCreature.get());
     std::vector<marok::worldmap::TCreatureHUDRenderInfo> records(creatures.size());
     QQuickItem* pMapWindow = bench.pController->getMapWindowItem();
+    marok::worldmap::TLightmapPaintedItem* pLight = light ? bench.pController->getLightMapItem() : nullptr;
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(bench.pController->getWorldMapItem()->requestPaintIfChanged());
+        if (pLight != nullptr)
+            benchmark::DoNotOptimize(pLight->repaint());
+        const std::int32_t firstFloor = marok::renderer::computeFirstVisibleFloor(*pStorage,
+                                                                                  pViewport->getCenterField());
         for (std::size_t i = 0; i < creatures.size(); ++i) {
+            const marok::creatures::TCreature& creature = *creatures[i];
             marok::worldmap::TCreatureHUDRenderInfo& record = records[i];
-            record.creatureId = creatures[i]->getId();
-            record.name = creatures[i]->getName();
-            record.position = creatures[i]->getDrawAnchor();
-            record.healthPercent = creatures[i]->getHealthPercent();
+            record.creatureId = creature.getId();
+            record.name = creature.getName();
+            record.position = creature.getDrawAnchor();
+            record.healthPercent = creature.getHealthPercent();
+            record.isHiddenByUpperFloor = !marok::renderer::isFreeAboveInPerspective(*pStorage, creature.getPosition(),
+                                                                                     firstFloor);
+            record.healthColorBrightness = pRender->lightnessAtSubfield(record.position);
         }
         benchmark::DoNotOptimize(records.data());
         const QPoint pointer = pMapWindow->mapFromScene(bench.window.mapFromGlobal(QCursor::pos())).toPoint();
@@ -182,7 +198,7 @@ void BM_MapWindowBareBaseline(benchmark::State& state)
     marok::bench::reportPerFrame(state, allocationsBefore);
     state.counters["creatures"] = double(creatures.size());
 }
-BENCHMARK(BM_MapWindowBareBaseline);
+BENCHMARK(BM_MapWindowBareBaseline)->ArgName("light")->Arg(0)->Arg(1);
 
 }  // namespace
 

@@ -46,9 +46,9 @@ bool isTallestOutfitWhenMounted(quint32 typeId)
     return typeId == 1173 || typeId == 1174;
 }
 
-TWorldMapSubfieldCoordinate hudAnchor(const creatures::TCreature& creature)
+// The HUD's anchor over the creature drawn at `anchor`.
+TWorldMapSubfieldCoordinate hudAnchor(const creatures::TCreature& creature, TWorldMapSubfieldCoordinate anchor)
 {
-    TWorldMapSubfieldCoordinate anchor = creature.getDrawAnchor();
     const auto pOutfit = creature.getOutfitInstance();
     if (!pOutfit)
         return anchor;
@@ -90,6 +90,12 @@ TCreatureHUDRenderProvider::TCreatureHUDRenderProvider(
     if (m_pClientOptions)
         connect(m_pClientOptions.get(), &config::TClientOptions::creatureHUDRenderProviderOptionsChanged, this,
                 &TCreatureHUDRenderProvider::reloadOptions);
+    if (m_pWorldMapStorage) {
+        connect(m_pWorldMapStorage.get(), &TWorldMapStorage::informationAtWorldMapCoordinateHasChanged, this,
+                &TCreatureHUDRenderProvider::markCreaturesInViewStale);
+        connect(m_pWorldMapStorage.get(), &TWorldMapStorage::storedVolumeHasChanged, this,
+                &TCreatureHUDRenderProvider::markCreaturesInViewStale);
+    }
     reloadOptions();
 }
 
@@ -140,39 +146,53 @@ const std::vector<TCreatureHUDRenderInfo>& TCreatureHUDRenderProvider::getCreatu
     collectCreaturesInView();
     const bool ownCharacterListed = std::any_of(m_creaturesInView.begin(), m_creaturesInView.end(),
                                                 [](const auto& entry) { return entry.pCreature->isPlayer(); });
-    // Held by the creature storage for the whole call.
     const auto pPlayer = ownCharacterListed || !m_pCreatureStorage ? nullptr : m_pCreatureStorage->getPlayer();
-    if (pPlayer)
-        m_creaturesInView.push_back({pPlayer->getPosition(), 0, pPlayer.get()});
 
     const std::int32_t firstFloor = renderer::computeFirstVisibleFloor(*m_pWorldMapStorage,
                                                                        m_pWorldMapViewport->getCenterField());
     // Records are written over last frame's, whose lists keep their capacity.
     std::size_t count = 0;
-    for (const auto& entry : m_creaturesInView) {
-        if (!takesCreature(*entry.pCreature))
-            continue;
+    const auto fillRecordOf = [&](const creatures::TCreature& creature) {
+        if (!takesCreature(creature))
+            return;
         if (count == m_infos.size())
             m_infos.emplace_back();
-        fillCreatureHUDRenderInfo(*entry.pCreature, firstFloor, m_infos[count]);
+        fillCreatureHUDRenderInfo(creature, firstFloor, m_infos[count]);
         ++count;
-    }
+    };
+    for (const auto& entry : m_creaturesInView)
+        fillRecordOf(*entry.pCreature);
+    // The own character outside the window comes last.
+    if (pPlayer)
+        fillRecordOf(*pPlayer);
     m_infos.resize(count);
     return m_infos;
 }
 
+void TCreatureHUDRenderProvider::markCreaturesInViewStale()
+{
+    m_creaturesInViewStale = true;
+}
+
 void TCreatureHUDRenderProvider::collectCreaturesInView() const
 {
-    // The creature storage knows every creature on the map and where it stands; a window holds
-    // some dozens of them among a few hundred fields, so they are taken from there and put in
-    // the order of the fields (x, then y, then floor) and of each field's stack.
+    // A creature enters, leaves or crosses the window only with a change of a field or of the
+    // stored volume, which the storage announces, or when the window itself moves: the list is
+    // kept from frame to frame until then.
+    const TWorldMapCuboid window = m_pWorldMapViewport->getVisibleWindow();
+    if (!m_creaturesInViewStale && window == m_creaturesInViewWindow)
+        return;
+    m_creaturesInViewStale = false;
+    m_creaturesInViewWindow = window;
+    // The creature storage knows every creature and where it stands; a window holds some dozens
+    // among a few hundred fields, so they are taken from there and put in the order of the
+    // fields (x, then y, then floor) and of each field's stack.
     m_creaturesInView.clear();
     if (!m_pCreatureStorage)
         return;
-    const TWorldMapCuboid window = m_pWorldMapViewport->getVisibleWindow();
     for (const auto& [id, pCreature] : m_pCreatureStorage->getCreatures()) {
         Q_UNUSED(id)
-        if (!pCreature || !pCreature->isOnMap())
+        if (!pCreature)
             continue;
         const TWorldMapCoordinate position = pCreature->getPosition();
         if (!window.contains(position))
@@ -183,7 +203,7 @@ void TCreatureHUDRenderProvider::collectCreaturesInView() const
         const quint8 stackPosition = pField ? pField->getStackPosition(pCreature->getPlaceholderInstance())
                                             : TWorldMapField::NO_STACK_POSITION;
         if (stackPosition != TWorldMapField::NO_STACK_POSITION)
-            m_creaturesInView.push_back({position, stackPosition, pCreature.get()});
+            m_creaturesInView.push_back({position, stackPosition, pCreature});
     }
     std::sort(m_creaturesInView.begin(), m_creaturesInView.end(), [](const auto& left, const auto& right) {
         return std::tie(left.position.x, left.position.y, left.position.z, left.stackPosition)
@@ -203,13 +223,14 @@ void TCreatureHUDRenderProvider::fillCreatureHUDRenderInfo(const creatures::TCre
     info.name = creature.getName();
     info.showCreatureName = m_creatureShowName;
     info.isOwnCharacter = creature.isPlayer();
-    info.position = hudAnchor(creature);
+    // Where the creature is drawn this frame; asked once, as it follows the walk.
+    const TWorldMapSubfieldCoordinate drawAnchor = creature.getDrawAnchor();
+    info.position = hudAnchor(creature, drawAnchor);
     if (m_pWorldMapStorage)
         info.isHiddenByUpperFloor = !renderer::isFreeAboveInPerspective(*m_pWorldMapStorage, creature.getPosition(),
                                                                         firstVisibleFloor);
-    info.healthColorBrightness = m_pWorldMapRenderProvider
-        ? m_pWorldMapRenderProvider->lightnessAtSubfield(creature.getDrawAnchor())
-        : 255;
+    info.healthColorBrightness = m_pWorldMapRenderProvider ? m_pWorldMapRenderProvider->lightnessAtSubfield(drawAnchor)
+                                                           : 255;
     fillByCreatureType(creature, info);
 }
 

@@ -3,6 +3,7 @@
 #include "game/creaturehudrenderinfo.h"
 
 #include "shared/geometry/worldmapcoordinate.h"
+#include "shared/geometry/worldmapcuboid.h"
 
 #include <QObject>
 
@@ -65,6 +66,7 @@ public Q_SLOTS:
     void reloadOptions();
 
 private:
+    void markCreaturesInViewStale();
     void collectCreaturesInView() const;
     // Writes the whole record over `info`, whose lists keep their capacity.
     void fillCreatureHUDRenderInfo(const marok::creatures::TCreature& creature, std::int32_t firstVisibleFloor,
@@ -102,11 +104,15 @@ private:
     {
         TWorldMapCoordinate position;
         quint8 stackPosition = 0;
-        const marok::creatures::TCreature* pCreature = nullptr;
+        std::shared_ptr<const marok::creatures::TCreature> pCreature;
     };
 
-    // Kept from frame to frame for their capacity.
+    // The creatures of the window as last found, until a field, the stored volume or the window
+    // changes.
     mutable std::vector<TCreatureInView> m_creaturesInView;
+    mutable TWorldMapCuboid m_creaturesInViewWindow;
+    mutable bool m_creaturesInViewStale = true;
+    // Kept from frame to frame for its capacity.
     mutable std::vector<TCreatureHUDRenderInfo> m_infos;
 };
 

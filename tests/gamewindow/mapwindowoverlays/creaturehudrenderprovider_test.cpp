@@ -298,30 +298,36 @@ TEST_F(CreatureHUDRenderProvider, CreaturesWalkingInAndOutOfTheWindowAreListedIn
             listed.push_back(info.creatureId);
         return listed;
     };
+    const auto move = [this](quint32 creatureId, const marok::worldmap::TWorldMapCoordinate& to) {
+        return [this, creatureId, to] {
+            ASSERT_TRUE(m_kit.pFeeder->feed(
+                marok::test::TWireBytes().u8(109).u16(0xFFFF).u32(creatureId).coordinate(to.x, to.y, to.z)));
+            ASSERT_EQ(creature(creatureId).getPosition(), to);
+        };
+    };
+    const auto centreOn = [this](const marok::worldmap::TWorldMapCoordinate& centre) {
+        return [this, centre] { m_kit.pSession->getWorldMapViewport()->setCenterField(centre); };
+    };
     struct TStep
     {
         const char* name;
-        quint32 creatureId;
-        marok::worldmap::TWorldMapCoordinate to;
+        std::function<void()> change;
         std::size_t listed;
     };
     const TStep steps[] = {
-        {"the rat leaves the window", RAT, {centre.x + 8, centre.y, centre.z}, 2},
-        {"the rat comes back onto the wolf's field", RAT, wolfField, 3},
-        {"the wolf leaves the field and the window", WOLF, {centre.x - 8, centre.y - 6, centre.z}, 2},
-        {"the wolf comes back to the left of everyone", WOLF, {centre.x - 7, centre.y, centre.z}, 3},
-        {"the player steps onto the rat's field", PLAYER, wolfField, 3},
-        {"the player leaves the window: listed last", PLAYER, {centre.x, centre.y + 6, centre.z}, 3},
+        {"the rat leaves the window", move(RAT, {centre.x + 8, centre.y, centre.z}), 2},
+        {"the rat comes back onto the wolf's field", move(RAT, wolfField), 3},
+        {"the wolf leaves the field and the window", move(WOLF, {centre.x - 8, centre.y - 6, centre.z}), 2},
+        {"the wolf comes back to the left of everyone", move(WOLF, {centre.x - 7, centre.y, centre.z}), 3},
+        {"the player steps onto the rat's field", move(PLAYER, wolfField), 3},
+        {"the window moves one field east, past the wolf", centreOn({centre.x + 1, centre.y, centre.z}), 2},
+        {"and back", centreOn(centre), 3},
+        {"the player leaves the window: listed last", move(PLAYER, {centre.x, centre.y + 6, centre.z}), 3},
     };
     EXPECT_EQ(ids(), idsFoundByScanningTheWindow(*m_kit.pSession));
     for (const TStep& step : steps) {
         SCOPED_TRACE(step.name);
-        ASSERT_TRUE(m_kit.pFeeder->feed(marok::test::TWireBytes()
-                                            .u8(109)
-                                            .u16(0xFFFF)
-                                            .u32(step.creatureId)
-                                            .coordinate(step.to.x, step.to.y, step.to.z)));
-        ASSERT_EQ(creature(step.creatureId).getPosition(), step.to);
+        step.change();
         const std::vector<quint32> listed = ids();
         EXPECT_EQ(listed.size(), step.listed);
         EXPECT_EQ(listed, idsFoundByScanningTheWindow(*m_kit.pSession));
