@@ -23,6 +23,18 @@ QHash<int, QByteArray> TTypedDamageModel::roleNames() const
             {TYPED_DAMAGE_IDENTIFIER_ROLE, "typeIdentifier"}};
 }
 
+void TTypedDamageModel::setEntries(const std::vector<TTypedDamage>& rows)
+{
+    TPartialUpdateVectorAbstractListModel::setEntries(rows, [](const TTypedDamage& row, const TTypedDamage& newRow) {
+        QVector<int> roles;
+        if (row.value != newRow.value)
+            roles << TYPED_DAMAGE_VALUE_ROLE << TYPED_DAMAGE_VALUE_STRING_ROLE;
+        if (row.fraction != newRow.fraction)
+            roles << TYPED_DAMAGE_PERCENTAGE_ROLE;
+        return roles;
+    });
+}
+
 QVariant TTypedDamageModel::entryData(const TTypedDamage& row, int role) const
 {
     switch (role) {

@@ -41,6 +41,8 @@ public:
     TTypedDamageModel(QByteArray valueRoleName, QByteArray valueStringRoleName);
 
     QHash<int, QByteArray> roleNames() const override;
+    // A type that stays reports only its value roles: the view keeps its name and image.
+    void setEntries(const std::vector<TTypedDamage>& rows);
 
 protected:
     QVariant entryData(const TTypedDamage& row, int role) const override;
@@ -61,6 +63,8 @@ public:
         : m_Source(std::forward<TArguments>(arguments)...)
     {
         setSourceModel(&m_Source);
+        // The rows report their changes by role: the value role is the one the order follows.
+        setSortRole(ValueRole);
         setDynamicSortFilter(true);
         sort(0, Qt::AscendingOrder);
     }

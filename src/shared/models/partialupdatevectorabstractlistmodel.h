@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace shared {
@@ -42,6 +43,42 @@ public:
 
     void setEntries(const std::vector<TRow>& newRows)
     {
+        mergeEntries(newRows, [](const TRow& row, const TRow& newRow) -> std::optional<QVector<int>> {
+            if (row == newRow)
+                return std::nullopt;
+            return QVector<int>();
+        });
+    }
+
+    // As setEntries, but a row that stays is reported only with the roles
+    // `changedRoles(oldRow, newRow)` names (none: unchanged), so that a view re-reads only the
+    // values that changed. A sorting proxy must sort by one of the roles named.
+    template <typename TChangedRoles>
+    void setEntries(const std::vector<TRow>& newRows, TChangedRoles changedRoles)
+    {
+        mergeEntries(newRows, [&changedRoles](const TRow& row, const TRow& newRow) -> std::optional<QVector<int>> {
+            QVector<int> roles = changedRoles(row, newRow);
+            if (roles.isEmpty())
+                return std::nullopt;
+            return roles;
+        });
+    }
+
+protected:
+    // For models that refresh some roles of their rows themselves.
+    void emitRowChanged(int row, const QVector<int>& roles)
+    {
+        Q_EMIT this->dataChanged(this->index(row), this->index(row), roles);
+    }
+
+private:
+    using TIdentifier = std::decay_t<decltype(TIdentifierOf()(std::declval<const TRow&>()))>;
+
+    // `report(oldRow, newRow)` gives the roles of a changed row that stays (empty: all of them),
+    // or nothing when it did not change.
+    template <typename TReport>
+    void mergeEntries(const std::vector<TRow>& newRows, TReport report)
+    {
         // Most refreshes keep every row where it is and change a few values: no identifier has to
         // be looked up then.
         if (!sameIdentifiersAs(newRows))
@@ -57,23 +94,13 @@ public:
                 this->beginInsertRows(QModelIndex(), row, row);
                 this->m_rows.insert(this->m_rows.begin() + static_cast<std::ptrdiff_t>(position), newRow);
                 this->endInsertRows();
-            } else if (!(this->m_rows[position] == newRow)) {
+            } else if (const std::optional<QVector<int>> roles = report(this->m_rows[position], newRow)) {
                 this->m_rows[position] = newRow;
-                Q_EMIT this->dataChanged(this->index(row), this->index(row));
+                Q_EMIT this->dataChanged(this->index(row), this->index(row), *roles);
             }
             ++position;
         }
     }
-
-protected:
-    // For models that refresh some roles of their rows themselves.
-    void emitRowChanged(int row, const QVector<int>& roles)
-    {
-        Q_EMIT this->dataChanged(this->index(row), this->index(row), roles);
-    }
-
-private:
-    using TIdentifier = std::decay_t<decltype(TIdentifierOf()(std::declval<const TRow&>()))>;
 
     bool sameIdentifiersAs(const std::vector<TRow>& newRows) const
     {

@@ -74,6 +74,38 @@ TEST_F(ImpactAnalyserTest, ShowsTheSessionTotalsTheAllTimeMaximaAndTheTypesWitho
     EXPECT_EQ(variants(analyser.damageSumString()).first(), QStringLiteral("1,200"));
 }
 
+// Each second of a fight changes the types' figures: a type that overtakes another moves up, and
+// the rows re-read their figures, not their names and images.
+TEST_F(ImpactAnalyserTest, ATypeThatOvertakesAnotherMovesUpAndTheRowsRedrawOnlyTheirFigures)
+{
+    constexpr int EARTH = 2;
+    auto& analyser = open<TImpactWidgetController>(WIDGET_IMPACT_ANALYSER);
+    impact().addDamage(500, FIRE, 1000);
+    impact().addDamage(300, EARTH, 1000);
+    impact().update(1500);
+    ASSERT_EQ(column(analyser.typedDamageModel(), "typeIdentifier"), (std::vector<QString>{"1", "2"}));
+
+    auto* pTypes = qobject_cast<QAbstractItemModel*>(analyser.typedDamageModel());
+    QSignalSpy changed(pTypes, &QAbstractItemModel::dataChanged);
+    impact().addDamage(400, EARTH, 2000);
+    impact().update(2500);
+    EXPECT_EQ(column(analyser.typedDamageModel(), "typeIdentifier"), (std::vector<QString>{"2", "1"}));
+    EXPECT_EQ(column(analyser.typedDamageModel(), "valueString"), (std::vector<QString>{"700", "500"}));
+    ASSERT_FALSE(changed.isEmpty());
+    const QHash<int, QByteArray> roleNames = pTypes->roleNames();
+    for (const QList<QVariant>& change : changed) {
+        QStringList roles;
+        for (const int role : change.at(2).value<QVector<int>>())
+            roles << QString::fromLatin1(roleNames.value(role));
+        EXPECT_FALSE(roles.isEmpty() || roles.contains("typeName") || roles.contains("typeImage"))
+            << roles.join(',').toStdString();
+    }
+    QQuickItem* pEarth = findItem(analyser.getWidgetQuickItem(), QStringLiteral("impactType2"));
+    QQuickItem* pFire = findItem(analyser.getWidgetQuickItem(), QStringLiteral("impactType1"));
+    ASSERT_TRUE(pEarth && pFire);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pEarth->y() < pFire->y(); }, 1000)) << "the larger type is drawn on top";
+}
+
 TEST_F(ImpactAnalyserTest, WithoutPremiumGaugesAndGraphsHideAndTheirEntriesOpenTheStore)
 {
     auto& analyser = open<TImpactWidgetController>(WIDGET_IMPACT_ANALYSER);
