@@ -420,9 +420,20 @@ const TClientOptionDefinition& clientOptionDefinition(EClientOption option)
     return OPTION_DEFINITIONS[static_cast<std::size_t>(index)];
 }
 
-QString clientOptionKey(EClientOption option)
+const QString& clientOptionKey(EClientOption option)
 {
-    return QString::fromLatin1(clientOptionDefinition(option).key);
+    // Every load and save of the options looks up each key; made once, they cost no conversion
+    // and no allocation there.
+    static const std::vector<QString> keys = [] {
+        std::vector<QString> made;
+        made.reserve(OPTION_DEFINITIONS.size());
+        for (const TClientOptionDefinition& definition : OPTION_DEFINITIONS) {
+            made.push_back(QString::fromLatin1(definition.key));
+        }
+        return made;
+    }();
+    clientOptionDefinition(option);  // rejects ids outside the table
+    return keys[static_cast<std::size_t>(option)];
 }
 
 EClientOptionType clientOptionType(EClientOption option)

@@ -244,7 +244,7 @@ const std::vector<TClientOptionDefinition>& clientOptionDefinitions();
 
 // Throws std::out_of_range ("invalid unordered_map<K, T> key") for a value outside the table.
 const TClientOptionDefinition& clientOptionDefinition(EClientOption option);
-QString clientOptionKey(EClientOption option);
+const QString& clientOptionKey(EClientOption option);
 EClientOptionType clientOptionType(EClientOption option);
 
 // The options whose values are volume levels and sound switches: ids 131 to 169.

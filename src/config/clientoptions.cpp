@@ -128,8 +128,14 @@ void TClientOptions::connectConsolidationTimers()
 
 void TClientOptions::consolidateSignalsAndEnqueueOptionSetSignalsForEmit(EClientOption OptionID)
 {
+    // Each area's signal fires once at the next turn of the event loop, however many of its
+    // options changed: a timer already waiting is left as it is instead of being registered
+    // again for every option of a load.
     for (const EClientOptionArea area : clientOptionAreas(OptionID)) {
-        m_areaTimers[static_cast<std::size_t>(area)].start();
+        QTimer& timer = m_areaTimers[static_cast<std::size_t>(area)];
+        if (!timer.isActive()) {
+            timer.start();
+        }
     }
 }
 
@@ -417,10 +423,9 @@ void TClientOptions::mergeDefaultGlobalShortcuts()
             if (defaults == globalShortcuts.end()) {
                 continue;
             }
-            const THotkeyBindingsPerChatMode setBindings = m_hotkeyOptions.getHotkeySet(setName);
-            const auto mode = setBindings.find(chatMode);
-            const THotkeyBindingList bindings = mode == setBindings.end() ? THotkeyBindingList() : mode->second;
-
+            // What the set binds before the defaults are added; the bindings themselves are not
+            // looked at again once a default is added to them.
+            const THotkeyBindingList& bindings = m_hotkeyOptions.hotkeysOfMode(setName, chatMode);
             const std::set<QKeySequence> usedKeys = occupiedKeySequences(bindings, rotateWithCtrl, rotateWithShift,
                                                                          rotateWithAlt);
             std::set<QString> boundActions;

@@ -174,6 +174,17 @@ THotkeySet THotkeyOptions::getCompleteHotkeySet(const QString& setName) const
     return set == m_hotkeySets.end() ? THotkeySet() : set->second;
 }
 
+const THotkeyBindingList& THotkeyOptions::hotkeysOfMode(const QString& setName, uint8_t chatMode) const
+{
+    static const THotkeyBindingList none;
+    const auto set = m_hotkeySets.find(setName);
+    if (set == m_hotkeySets.end()) {
+        return none;
+    }
+    const auto mode = set->second.bindings.find(chatMode);
+    return mode == set->second.bindings.end() ? none : mode->second;
+}
+
 void THotkeyOptions::renameHotkeySet(const QString& oldName, const QString& newName)
 {
     const auto oldSet = m_hotkeySets.find(oldName);
@@ -227,10 +238,7 @@ std::set<QKeySequence> THotkeyOptions::blockedKeySequences(const QString& setNam
                                                            bool rotateWithCtrl, bool rotateWithShift,
                                                            bool rotateWithAlt) const
 {
-    const THotkeyBindingsPerChatMode bindings = getHotkeySet(setName);
-    const auto mode = bindings.find(chatMode);
-    return occupiedKeySequences(mode == bindings.end() ? THotkeyBindingList() : mode->second, rotateWithCtrl,
-                                rotateWithShift, rotateWithAlt);
+    return occupiedKeySequences(hotkeysOfMode(setName, chatMode), rotateWithCtrl, rotateWithShift, rotateWithAlt);
 }
 
 bool THotkeyOptions::operator==(const THotkeyOptions& other) const

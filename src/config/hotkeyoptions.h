@@ -43,6 +43,9 @@ public:
     THotkeyBindingsPerChatMode getHotkeySet(const QString& setName) const;
     TActionBarMappings getActionBarMappings(const QString& setName) const;
     THotkeySet getCompleteHotkeySet(const QString& setName) const;
+    // The bindings of that set and mode without a copy, empty when either is missing; valid
+    // until the options change.
+    const THotkeyBindingList& hotkeysOfMode(const QString& setName, uint8_t chatMode) const;
 
     void renameHotkeySet(const QString& oldName, const QString& newName);
     std::set<QString> hotkeySetNames() const;
