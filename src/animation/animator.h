@@ -32,6 +32,10 @@ public:
 
     static constexpr qint64 NEVER_CHANGES = std::numeric_limits<qint64>::max();
 
+    // The phase table a step reads beside the animator itself; null when there is none. For a
+    // caller that steps many animators and fetches their memory ahead.
+    const void* getStepTable() const { return m_animation.m_phases.empty() ? nullptr : m_animation.m_phases.data(); }
+
     bool isFinished() const { return m_finished; }
     // Makes a counted animation start over instead of ending (tutorial markers).
     void setLoopForever(bool loopForever) { m_loopForever = loopForever; }

@@ -1,42 +1,126 @@
 #include "appearances/animatedinstancelist.h"
 
+#include "animation/animator.h"
 #include "appearances/appearanceinstance.h"
 
 #include <algorithm>
 
 namespace marok::appearances {
 
+namespace {
+
+quint64 dueTimeOf(const animation::TAnimator& animator)
+{
+    return quint64(std::max<qint64>(animator.getNextChangeTime(), 0));
+}
+
+}  // namespace
+
+TAnimatedInstanceList::TAnimatedInstanceList() = default;
+
+TAnimatedInstanceList::~TAnimatedInstanceList() = default;
+
+void TAnimatedInstanceList::clear()
+{
+    m_dueTimes.clear();
+    m_entries.clear();
+    m_dueIndexes.clear();
+    m_nextDueTime = 0;
+}
+
 void TAnimatedInstanceList::add(TAppearanceInstance& instance)
 {
-    m_entries.push_back({instance.getAnimationDueTimeSeen(), &instance});
+    TEntry entry{&instance, {nullptr, nullptr}};
+    const TAnimatorsToStep animators = instance.getAnimatorsToStep();
+    std::copy(animators.animators, animators.animators + animators.count, entry.pAnimators);
+    // An instance never updated, or changed since, is due at once, as the kind would answer; else
+    // its animators know when they change next.
+    quint64 dueTime = instance.getAnimationDueTimeSeen();
+    if (dueTime != 0 && animators.count != 0) {
+        dueTime = NEVER_DUE;
+        for (std::size_t index = 0; index < animators.count; ++index)
+            dueTime = std::min(dueTime, dueTimeOf(*animators.animators[index]));
+    }
+    m_dueTimes.push_back(dueTime);
+    m_entries.push_back(entry);
+}
+
+bool TAnimatedInstanceList::step(const TEntry& entry, quint64 now, quint64& dueTime)
+{
+    if (!entry.pAnimators[0]) {
+        const bool changed = entry.pInstance->updateAnimationIfDue(now);
+        dueTime = entry.pInstance->getAnimationDueTimeSeen();
+        return changed;
+    }
+    bool changed = false;
+    dueTime = NEVER_DUE;
+    for (animation::TAnimator* pAnimator : entry.pAnimators) {
+        if (!pAnimator)
+            break;
+        const int phase = pAnimator->getPhase();
+        pAnimator->update(qint64(now));
+        changed = pAnimator->getPhase() != phase || changed;
+        dueTime = std::min(dueTime, dueTimeOf(*pAnimator));
+    }
+    return changed;
 }
 
 std::size_t TAnimatedInstanceList::update(quint64 now, const bool* pStop)
 {
-    // The due instances lie anywhere in memory: their first lines are fetched together before
-    // the first of them is stepped, instead of one after another.
-    m_dueEntries.clear();
+    m_dueIndexes.clear();
     quint64 nextDue = NEVER_DUE;
-    for (TEntry& entry : m_entries) {
-        if (now < entry.dueTime) {
-            nextDue = std::min(nextDue, entry.dueTime);
+    for (std::size_t index = 0; index < m_dueTimes.size(); ++index) {
+        const quint64 dueTime = m_dueTimes[index];
+        if (now < dueTime) {
+            nextDue = std::min(nextDue, dueTime);
             continue;
         }
-        __builtin_prefetch(entry.pInstance);
-        m_dueEntries.push_back(&entry);
+        __builtin_prefetch(&m_entries[index]);
+        m_dueIndexes.push_back(index);
     }
+    // What the due steps read lies anywhere in memory: it is fetched for all of them, link by
+    // link, before the first is stepped, so that the steps do not wait for memory one by one.
+    for (const std::size_t index : m_dueIndexes)
+        fetchAnimators(m_entries[index]);
+    for (const std::size_t index : m_dueIndexes)
+        fetchPhaseTables(m_entries[index]);
     std::size_t changes = 0;
-    for (TEntry* pEntry : m_dueEntries) {
-        changes += pEntry->pInstance->updateAnimationIfDue(now) ? 1 : 0;
+    for (const std::size_t index : m_dueIndexes) {
+        quint64& dueTime = m_dueTimes[index];
+        changes += step(m_entries[index], now, dueTime) ? 1 : 0;
         if (pStop && *pStop) {
             nextDue = 0;
             break;
         }
-        pEntry->dueTime = pEntry->pInstance->getAnimationDueTimeSeen();
-        nextDue = std::min(nextDue, pEntry->dueTime);
+        nextDue = std::min(nextDue, dueTime);
     }
     m_nextDueTime = nextDue;
     return changes;
+}
+
+void TAnimatedInstanceList::fetchAnimators(const TEntry& entry)
+{
+    if (!entry.pAnimators[0]) {
+        __builtin_prefetch(entry.pInstance);
+        return;
+    }
+    for (const animation::TAnimator* pAnimator : entry.pAnimators) {
+        if (!pAnimator)
+            break;
+        // An animator spans two lines.
+        __builtin_prefetch(pAnimator);
+        __builtin_prefetch(reinterpret_cast<const char*>(pAnimator) + 64);
+    }
+}
+
+void TAnimatedInstanceList::fetchPhaseTables(const TEntry& entry)
+{
+    for (const animation::TAnimator* pAnimator : entry.pAnimators) {
+        if (!pAnimator)
+            break;
+        if (const void* pTable = pAnimator->getStepTable())
+            __builtin_prefetch(pTable);
+    }
 }
 
 }  // namespace marok::appearances

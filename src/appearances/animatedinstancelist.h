@@ -6,25 +6,31 @@
 #include <limits>
 #include <vector>
 
+namespace marok::animation {
+class TAnimator;
+}
+
 namespace marok::appearances {
 
 class TAppearanceInstance;
 
-// The animated instances of a view, stepped once a frame. Each entry keeps the time its instance
-// is next due beside the pointer, so that an instance with nothing to change costs a comparison
-// in one flat array, not a visit to the instance. The owner refills the list whenever its
-// instances change. An instance changed in place later is looked at again from its old due time
-// on; only kinds that answer a due time (patterned objects, outfits) can be late that way, and
-// they change only through their owner, which refills the list. The instances are not owned.
+// The animated instances of a view, stepped once a frame. The time each instance is next due is
+// kept in a flat array of its own, so that an instance with nothing to change costs a comparison
+// and no visit. A due instance whose kind hands out its animators (patterned objects, outfits) has
+// them stepped here, by the addresses taken when it was added, without a call into its kind; the
+// others are asked to update. The owner refills the list whenever its instances change. An
+// instance changed in place later is looked at again from its old due time on; only kinds that
+// answer a due time can be late that way, and they change only through their owner, which
+// refills the list. The instances are not owned; their animators live as long as they do.
 class TAnimatedInstanceList
 {
 public:
-    void clear()
-    {
-        m_entries.clear();
-        m_dueEntries.clear();
-        m_nextDueTime = 0;
-    }
+    TAnimatedInstanceList();
+    ~TAnimatedInstanceList();
+    TAnimatedInstanceList(const TAnimatedInstanceList&) = delete;
+    TAnimatedInstanceList& operator=(const TAnimatedInstanceList&) = delete;
+
+    void clear();
     void add(TAppearanceInstance& instance);
     std::size_t size() const { return m_entries.size(); }
 
@@ -38,12 +44,22 @@ public:
 private:
     struct TEntry
     {
-        quint64 dueTime;
         TAppearanceInstance* pInstance;
+        // Both null: the instance updates itself.
+        animation::TAnimator* pAnimators[2];
     };
+    // Steps the entry's animators, or the instance; returns whether what it draws changed and
+    // writes when it is due next.
+    static bool step(const TEntry& entry, quint64 now, quint64& dueTime);
+    static void fetchAnimators(const TEntry& entry);
+    static void fetchPhaseTables(const TEntry& entry);
+
+    // Beside each other, by index: the due times are scanned every frame, the entries read only
+    // when due.
+    std::vector<quint64> m_dueTimes;
     std::vector<TEntry> m_entries;
-    // The entries due in the current pass; kept for its memory.
-    std::vector<TEntry*> m_dueEntries;
+    // The indexes due in the current pass; kept for its memory.
+    std::vector<std::size_t> m_dueIndexes;
     quint64 m_nextDueTime = 0;
 };
 

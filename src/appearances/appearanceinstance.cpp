@@ -68,6 +68,11 @@ quint64 TAppearanceInstance::sequenceDueTime(const TAppearanceInstanceSpriteSequ
     return quint64(std::max<qint64>(pAnimator->getNextChangeTime(), 0));
 }
 
+TAnimatorsToStep TAppearanceInstance::getAnimatorsToStep()
+{
+    return {};
+}
+
 bool TAppearanceInstance::isAnimated() const
 {
     return true;

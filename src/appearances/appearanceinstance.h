@@ -7,11 +7,31 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
 #include <memory>
+
+namespace marok::animation {
+class TAnimator;
+}
 
 namespace marok::appearances {
 
 class TWorldMapAppearanceInstance;
+
+// The animators a pass over many instances steps in place of an instance's updateAnimation.
+struct TAnimatorsToStep
+{
+    static constexpr std::size_t CAPACITY = 2;
+    // Null and repeated animators are left out.
+    void add(animation::TAnimator* pAnimator)
+    {
+        if (!pAnimator || count == CAPACITY || (count == 1 && animators[0] == pAnimator))
+            return;
+        animators[count++] = pAnimator;
+    }
+    animation::TAnimator* animators[CAPACITY] = {};
+    std::size_t count = 0;
+};
 
 // One drawable occurrence of an appearance type. The type is not owned: it lives as long as
 // the appearances manager that loaded it. Construction throws std::invalid_argument "invalid
@@ -42,6 +62,10 @@ public:
     }
     // The due time updateAnimationIfDue found last; 0 before the first pass and after a change.
     quint64 getAnimationDueTimeSeen() const { return m_animationDueTime; }
+    // The animators whose steps are all that updateAnimation does, so that a pass over many
+    // instances may step them without a call into the kind; they live as long as the instance.
+    // None (the default) where updateAnimation does more: then the pass calls it.
+    virtual TAnimatorsToStep getAnimatorsToStep();
     // False only where updateAnimation can never do anything, so that the map may leave the
     // instance out of its per-frame pass. A kind that overrides updateAnimation answers true.
     virtual bool isAnimated() const;

@@ -44,7 +44,13 @@ void TAppearanceInstanceSpriteSequence::startAnimation(quint64 now)
         return;
     const TSpriteAnimation& animation = m_pLayout->m_animation;
     if (!m_movingAnimator) {
-        m_pAnimator = std::make_shared<animation::TAnimator>(animation, qint64(now));
+        // Restarted in place, so that a pass that steps the animator by its address (the world
+        // map's animated instances) never reaches a freed one. A copy of the sequence that still
+        // shares it gets an animator of its own instead.
+        if (m_pAnimator && m_pAnimator.use_count() == 1)
+            *m_pAnimator = animation::TAnimator(animation, qint64(now));
+        else
+            m_pAnimator = std::make_shared<animation::TAnimator>(animation, qint64(now));
         return;
     }
     if (auto* pMoving = dynamic_cast<animation::TMovingOutfitAnimator*>(m_pAnimator.get())) {

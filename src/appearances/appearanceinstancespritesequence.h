@@ -48,8 +48,10 @@ public:
     virtual const TAppearanceInstanceSpriteInfoPointer& getCurrentSpriteInfo() const;
     virtual const TAppearanceInstanceSpriteInfoPointer& getFirstSpriteInfo() const;
     virtual std::shared_ptr<animation::TAnimator> getAnimator() const;
-    // The animator to read, without sharing it.
+    // The animator to read or step, without sharing it. It lives as long as the sequence: a
+    // restart of the animation restarts it in place.
     const animation::TAnimator* animator() const { return m_pAnimator.get(); }
+    animation::TAnimator* animator() { return m_pAnimator.get(); }
     // True when the phase changed.
     virtual bool updateAnimation(quint64 now);
     // Reaches only the animator of a walking outfit.

@@ -16,6 +16,9 @@ public:
     // In sub-field units, already moved up-left by the elevation it stands on, and the floor.
     virtual worldmap::TWorldMapSubfieldCoordinate getPosition() const = 0;
     virtual bool isFinished() const = 0;
+    // Effects are advanced by their storage through updateAnimation, which moving and delayed
+    // effects extend.
+    TAnimatorsToStep getAnimatorsToStep() override { return {}; }
 };
 
 inline TEffectInstance::~TEffectInstance() = default;

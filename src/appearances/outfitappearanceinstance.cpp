@@ -23,8 +23,8 @@ TOutfitAppearanceInstance::TOutfitAppearanceInstance(const TAppearanceType& appe
     // A walker turns often: its sequences keep the facings they leave.
     m_pIdleSequence = std::make_shared<TAppearanceInstanceSpriteSequence>(sharedFrameGroup(FRAME_GROUP_OUTFIT_IDLE),
                                                                           false, true);
-    m_pMovingSequence = std::make_shared<TAppearanceInstanceSpriteSequence>(
-        sharedFrameGroup(FRAME_GROUP_OUTFIT_MOVING), !isMovingFrameGroupSynchronized(), true);
+    m_pMovingSequence = std::make_shared<TAppearanceInstanceSpriteSequence>(sharedFrameGroup(FRAME_GROUP_OUTFIT_MOVING),
+                                                                            !isMovingFrameGroupSynchronized(), true);
     m_pSpriteSequence = m_pIdleSequence;
     TOutfitAppearanceInstance::updatePreviewSpriteInfo();
     TOutfitAppearanceInstance::setOrientation(direction, direction, 0, true);
@@ -45,6 +45,14 @@ bool TOutfitAppearanceInstance::updateAnimation(quint64 now)
 bool TOutfitAppearanceInstance::isCreature() const
 {
     return true;
+}
+
+TAnimatorsToStep TOutfitAppearanceInstance::getAnimatorsToStep()
+{
+    TAnimatorsToStep animators;
+    animators.add(m_pIdleSequence->animator());
+    animators.add(m_pMovingSequence->animator());
+    return animators;
 }
 
 bool TOutfitAppearanceInstance::storeOrientation(quint8 idleDirection, quint8 movingDirection, quint8 mountRow,

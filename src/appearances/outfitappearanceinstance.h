@@ -22,6 +22,8 @@ public:
 
     bool updateAnimation(quint64 now) override;
     bool isCreature() const override;
+    // The idle and the walking animator.
+    TAnimatorsToStep getAnimatorsToStep() override;
 
     // Without force nothing happens when nothing changed.
     virtual void setOrientation(quint8 idleDirection, quint8 movingDirection, quint8 mountRow, bool force);

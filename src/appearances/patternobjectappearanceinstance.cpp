@@ -44,6 +44,13 @@ void TPatternObjectAppearanceInstance::moveBetween(const worldmap::TWorldMapCoor
         setPattern(*after);
 }
 
+TAnimatorsToStep TPatternObjectAppearanceInstance::getAnimatorsToStep()
+{
+    TAnimatorsToStep animators;
+    animators.add(m_pSpriteSequence->animator());
+    return animators;
+}
+
 quint64 TPatternObjectAppearanceInstance::getAnimationDueTime() const
 {
     return sequenceDueTime(getSpriteSequence());

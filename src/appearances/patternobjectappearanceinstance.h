@@ -22,6 +22,8 @@ public:
     // Shows the sprite of the new position, as an instance made there would; the sprites stay
     // when both positions show the same pattern.
     void moveBetween(const worldmap::TWorldMapCoordinate& from, const worldmap::TWorldMapCoordinate& to);
+    // Its one sequence's animator.
+    TAnimatorsToStep getAnimatorsToStep() override;
 
 protected:
     // Its one sequence changes only through setPattern.

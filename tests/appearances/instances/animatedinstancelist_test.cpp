@@ -1,7 +1,9 @@
 // The world map's per-frame pass over animated instances: an instance is left out until its next
 // change is due, and what the pass shows every frame is what updating each instance every frame
 // shows, also across steps, speed changes and turns.
+#include "animation/animator.h"
 #include "appearances/animatedinstancelist.h"
+#include "appearances/expireobjectappearanceinstance.h"
 #include "appearances/outfitappearanceinstance.h"
 #include "appearances/patternobjectappearanceinstance.h"
 
@@ -55,9 +57,9 @@ TEST(AnimatedInstanceListTest, ThePassShowsEveryFrameWhatUpdatingEveryInstanceSh
     TTwins twins;
     for (const quint64 start : {0, 37, 250})
         twins.add([start] {
-            return std::make_shared<TPatternObjectAppearanceInstance>(
-                kitType(APPEARANCE_CATEGORY_OBJECTS, WHEEL), marok::worldmap::TWorldMapCoordinate(3, 4, 7),
-                TAnimationInfo{start, 0});
+            return std::make_shared<TPatternObjectAppearanceInstance>(kitType(APPEARANCE_CATEGORY_OBJECTS, WHEEL),
+                                                                      marok::worldmap::TWorldMapCoordinate(3, 4, 7),
+                                                                      TAnimationInfo{start, 0});
         });
     for (const TAppearanceType::ID outfit : {WANDERER, HERMIT})
         twins.add([outfit] {
@@ -86,9 +88,85 @@ TEST(AnimatedInstanceListTest, ThePassShowsEveryFrameWhatUpdatingEveryInstanceSh
         ASSERT_EQ(twins.list.update(now), changes) << "at " << now;
         framesWithChanges += changes > 0 ? 1 : 0;
         for (std::size_t index = 0; index < twins.listed.size(); ++index)
-            ASSERT_EQ(drawn(*twins.listed[index]), drawn(*twins.updated[index])) << "instance " << index << " at " << now;
+            ASSERT_EQ(drawn(*twins.listed[index]), drawn(*twins.updated[index]))
+                << "instance " << index << " at " << now;
     }
     EXPECT_GT(framesWithChanges, 20u) << "the instances animate";
+}
+
+TEST(AnimatedInstanceListTest, RestartsRefillsAndInstancesThatUpdateThemselvesKeepThePace)
+{
+    // Patterned objects whose owner sets their pattern again (their animation restarts) and then
+    // refills the list, as the world map does on every field change; an expiring object, which
+    // updates itself every frame; a walker, stepped by the list through its two animators.
+    TTwins twins;
+    const auto wheel = [](quint64 start) {
+        return [start] {
+            return std::make_shared<TPatternObjectAppearanceInstance>(kitType(APPEARANCE_CATEGORY_OBJECTS, WHEEL),
+                                                                      marok::worldmap::TWorldMapCoordinate(3, 4, 7),
+                                                                      TAnimationInfo{start, 0});
+        };
+    };
+    twins.add(wheel(0));
+    twins.add(wheel(90));
+    twins.add([] {
+        return std::make_shared<TExpireObjectAppearanceInstance>(kitType(APPEARANCE_CATEGORY_OBJECTS, WHEEL), 3000,
+                                                                 false, false, TAnimationInfo{});
+    });
+    twins.add([] {
+        auto pWalker = std::make_shared<TOutfitAppearanceInstance>(kitType(APPEARANCE_CATEGORY_OUTFITS, WANDERER), 2,
+                                                                   TAnimationInfo{});
+        pWalker->setMovement(300, 1000);
+        return pWalker;
+    });
+
+    for (quint64 now = 1000; now < 4000; now += FRAME) {
+        if (now % (37 * FRAME) == 0) {
+            for (auto* pSet : {&twins.listed, &twins.updated})
+                for (std::size_t index = 0; index < 2; ++index)
+                    (*pSet)[index]->setPattern({});
+            twins.list.clear();
+            for (const auto& pInstance : twins.listed)
+                twins.list.add(*pInstance);
+        }
+        std::size_t changes = 0;
+        for (const auto& pInstance : twins.updated)
+            changes += pInstance->updateAnimation(now) ? 1 : 0;
+        ASSERT_EQ(twins.list.update(now), changes) << "at " << now;
+        for (std::size_t index = 0; index < twins.listed.size(); ++index)
+            ASSERT_EQ(drawn(*twins.listed[index]), drawn(*twins.updated[index]))
+                << "instance " << index << " at " << now;
+        ASSERT_EQ(static_cast<const TExpireObjectAppearanceInstance&>(*twins.listed[2]).getRemainingTime(),
+                  static_cast<const TExpireObjectAppearanceInstance&>(*twins.updated[2]).getRemainingTime())
+            << "at " << now;
+    }
+}
+
+TEST(AnimatedInstanceListTest, ARestartKeepsTheAnimatorTheListStepsAndACopyRestartsItsOwn)
+{
+    TPatternObjectAppearanceInstance wheel(kitType(APPEARANCE_CATEGORY_OBJECTS, WHEEL),
+                                           marok::worldmap::TWorldMapCoordinate(3, 4, 7), TAnimationInfo{});
+    const marok::animation::TAnimator* pAnimator = wheel.getSpriteSequence().animator();
+    ASSERT_NE(pAnimator, nullptr);
+    wheel.setPattern({});
+    EXPECT_EQ(wheel.getSpriteSequence().animator(), pAnimator) << "restarted in place";
+
+    // The walk of the original goes on past its first phase; a copy that shares its animator
+    // (a preview) and restarts must not take the original back to the start.
+    quint64 now = 0;
+    while (pAnimator->getPhase() == 0 && now < 10000) {
+        now += FRAME;
+        wheel.updateAnimation(now);
+    }
+    const int phase = pAnimator->getPhase();
+    ASSERT_NE(phase, 0);
+    TAppearanceInstanceSpriteSequence copy(wheel.getSpriteSequence());
+    EXPECT_EQ(copy.animator(), pAnimator) << "a copy shares the animator";
+    copy.setPattern({}, TAnimationInfo{}, 0, true);
+    EXPECT_NE(copy.animator(), pAnimator);
+    EXPECT_EQ(copy.animator()->getPhase(), 0);
+    EXPECT_EQ(wheel.getSpriteSequence().animator(), pAnimator);
+    EXPECT_EQ(pAnimator->getPhase(), phase);
 }
 
 TEST(AnimatedInstanceListTest, AStopSetByAStepEndsThePass)
