@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
 #include <limits>
 #include <memory>
 
@@ -32,8 +33,10 @@ public:
 
     static constexpr qint64 NEVER_CHANGES = std::numeric_limits<qint64>::max();
 
-    // The phase table a step reads beside the animator itself; null when there is none. For a
-    // caller that steps many animators and fetches their memory ahead.
+    // For a caller that steps many animators and fetches their memory ahead: the bytes from the
+    // animator's address that a step reads, and the phase table it reads beside them (null when
+    // there is none).
+    virtual std::size_t getStepFootprint() const { return sizeof(TAnimator); }
     const void* getStepTable() const { return m_animation.m_phases.empty() ? nullptr : m_animation.m_phases.data(); }
 
     bool isFinished() const { return m_finished; }

@@ -1,8 +1,32 @@
 #include "animation/movingoutfitanimator.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace marok::animation {
+
+namespace {
+
+struct TQuotient
+{
+    qint64 quotient;
+    qint64 remainder;
+};
+
+// For a dividend and divisor not below 0. Walks and phases are short: a 32-bit division, several
+// times cheaper than a 64-bit one, serves them.
+TQuotient divide(qint64 dividend, qint64 divisor)
+{
+    constexpr qint64 WIDE = std::numeric_limits<quint32>::max();
+    if (dividend <= WIDE && divisor <= WIDE) {
+        const auto narrowDividend = quint32(dividend);
+        const auto narrowDivisor = quint32(divisor);
+        return {qint64(narrowDividend / narrowDivisor), qint64(narrowDividend % narrowDivisor)};
+    }
+    return {dividend / divisor, dividend % divisor};
+}
+
+}  // namespace
 
 TMovingOutfitAnimator::TMovingOutfitAnimator(int phaseCount, bool pingPong, qint64 minimumCycleDuration,
                                              qint64 maximumCycleDuration)
@@ -77,7 +101,8 @@ TMovingOutfitAnimator::TStepPosition TMovingOutfitAnimator::stepPositionAt(qint6
 {
     // Before the step's start the walk stands still. One division gives both parts.
     const qint64 walked = m_phaseOffset + std::max<qint64>(now - m_stepStartTime, 0);
-    return {walked / m_phaseDuration, walked % m_phaseDuration};
+    const TQuotient position = divide(walked, m_phaseDuration);
+    return {position.quotient, position.remainder};
 }
 
 double TMovingOutfitAnimator::getProgressInPhase(qint64 now) const
@@ -94,12 +119,12 @@ int TMovingOutfitAnimator::phaseOfStepIndex(qint64 index) const
 {
     if (m_pingPong) {
         const qint64 foldedLength = std::max(2 * m_phaseCount - 2, 1);
-        qint64 folded = index % foldedLength;
+        qint64 folded = divide(index, foldedLength).remainder;
         if (folded > m_phaseCount - 1)
             folded = 2 * (m_phaseCount - 1) - folded;
         return static_cast<int>(folded);
     }
-    return static_cast<int>(index % m_cycleLength);
+    return static_cast<int>(divide(index, m_cycleLength).remainder);
 }
 
 void TMovingOutfitAnimator::update(qint64 now)

@@ -20,6 +20,7 @@ public:
     void update(qint64 now) override;
     // When the walking cycle reaches its next phase at the current step.
     qint64 getNextChangeTime() const override;
+    std::size_t getStepFootprint() const override { return sizeof(TMovingOutfitAnimator); }
     // Sets the steps of a cycle and their limits; the count that folds ping-pong phases stays.
     virtual void setPhaseCount(int phaseCount);
     // A changed step duration continues the phase and its progress reached at the new step's start

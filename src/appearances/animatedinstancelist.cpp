@@ -9,6 +9,9 @@ namespace marok::appearances {
 
 namespace {
 
+constexpr std::size_t LINE = 64;
+constexpr std::size_t MAX_LINES = 8;
+
 quint64 dueTimeOf(const animation::TAnimator& animator)
 {
     return quint64(std::max<qint64>(animator.getNextChangeTime(), 0));
@@ -30,9 +33,14 @@ void TAnimatedInstanceList::clear()
 
 void TAnimatedInstanceList::add(TAppearanceInstance& instance)
 {
-    TEntry entry{&instance, {nullptr, nullptr}};
+    TEntry entry{&instance, {nullptr, nullptr}, {0, 0}};
     const TAnimatorsToStep animators = instance.getAnimatorsToStep();
-    std::copy(animators.animators, animators.animators + animators.count, entry.pAnimators);
+    for (std::size_t index = 0; index < animators.count; ++index) {
+        entry.pAnimators[index] = animators.animators[index];
+        // One line more than the size: the animator starts anywhere in its first line.
+        entry.animatorLines[index] = quint8(
+            std::min<std::size_t>(animators.animators[index]->getStepFootprint() / LINE + 2, MAX_LINES));
+    }
     // An instance never updated, or changed since, is due at once, as the kind would answer; else
     // its animators know when they change next.
     quint64 dueTime = instance.getAnimationDueTimeSeen();
@@ -104,12 +112,10 @@ void TAnimatedInstanceList::fetchAnimators(const TEntry& entry)
         __builtin_prefetch(entry.pInstance);
         return;
     }
-    for (const animation::TAnimator* pAnimator : entry.pAnimators) {
-        if (!pAnimator)
-            break;
-        // An animator spans two lines.
-        __builtin_prefetch(pAnimator);
-        __builtin_prefetch(reinterpret_cast<const char*>(pAnimator) + 64);
+    for (std::size_t index = 0; index < 2 && entry.pAnimators[index]; ++index) {
+        const auto* pBytes = reinterpret_cast<const char*>(entry.pAnimators[index]);
+        for (std::size_t line = 0; line < entry.animatorLines[index]; ++line)
+            __builtin_prefetch(pBytes + line * LINE);
     }
 }
 

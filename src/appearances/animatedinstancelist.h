@@ -47,6 +47,8 @@ private:
         TAppearanceInstance* pInstance;
         // Both null: the instance updates itself.
         animation::TAnimator* pAnimators[2];
+        // The cache lines each animator's step reads from its address on.
+        quint8 animatorLines[2];
     };
     // Steps the entry's animators, or the instance; returns whether what it draws changed and
     // writes when it is due next.
