@@ -33,42 +33,44 @@ void TAnimatedInstanceList::clear()
 
 void TAnimatedInstanceList::add(TAppearanceInstance& instance)
 {
-    TEntry entry{&instance, {nullptr, nullptr}, {0, 0}};
+    TEntry entry{&instance, {nullptr, nullptr}, {0, 0}, {NEVER_DUE, NEVER_DUE}};
     const TAnimatorsToStep animators = instance.getAnimatorsToStep();
-    for (std::size_t index = 0; index < animators.count; ++index) {
-        entry.pAnimators[index] = animators.animators[index];
-        // One line more than the size: the animator starts anywhere in its first line.
-        entry.animatorLines[index] = quint8(
-            std::min<std::size_t>(animators.animators[index]->getStepFootprint() / LINE + 2, MAX_LINES));
-    }
     // An instance never updated, or changed since, is due at once, as the kind would answer; else
     // its animators know when they change next.
-    quint64 dueTime = instance.getAnimationDueTimeSeen();
-    if (dueTime != 0 && animators.count != 0) {
-        dueTime = NEVER_DUE;
-        for (std::size_t index = 0; index < animators.count; ++index)
-            dueTime = std::min(dueTime, dueTimeOf(*animators.animators[index]));
+    const quint64 seenDueTime = instance.getAnimationDueTimeSeen();
+    quint64 dueTime = animators.count == 0 ? seenDueTime : NEVER_DUE;
+    for (std::size_t index = 0; index < animators.count; ++index) {
+        animation::TAnimator& animator = *animators.animators[index];
+        entry.pAnimators[index] = &animator;
+        // One line more than the size: the animator starts anywhere in its first line.
+        entry.animatorLines[index] = quint8(std::min<std::size_t>(animator.getStepFootprint() / LINE + 2, MAX_LINES));
+        entry.animatorDueTimes[index] = seenDueTime == 0 ? 0 : dueTimeOf(animator);
+        dueTime = std::min(dueTime, entry.animatorDueTimes[index]);
     }
     m_dueTimes.push_back(dueTime);
     m_entries.push_back(entry);
 }
 
-bool TAnimatedInstanceList::step(const TEntry& entry, quint64 now, quint64& dueTime)
+bool TAnimatedInstanceList::step(TEntry& entry, quint64 now, quint64& dueTime)
 {
     if (!entry.pAnimators[0]) {
         const bool changed = entry.pInstance->updateAnimationIfDue(now);
         dueTime = entry.pInstance->getAnimationDueTimeSeen();
         return changed;
     }
+    // An animator not due yet cannot change (a walker's idle animation while it walks).
     bool changed = false;
     dueTime = NEVER_DUE;
-    for (animation::TAnimator* pAnimator : entry.pAnimators) {
-        if (!pAnimator)
-            break;
-        const int phase = pAnimator->getPhase();
-        pAnimator->update(qint64(now));
-        changed = pAnimator->getPhase() != phase || changed;
-        dueTime = std::min(dueTime, dueTimeOf(*pAnimator));
+    for (std::size_t index = 0; index < 2 && entry.pAnimators[index]; ++index) {
+        quint64& animatorDueTime = entry.animatorDueTimes[index];
+        if (now >= animatorDueTime) {
+            animation::TAnimator& animator = *entry.pAnimators[index];
+            const int phase = animator.getPhase();
+            animator.update(qint64(now));
+            changed = animator.getPhase() != phase || changed;
+            animatorDueTime = dueTimeOf(animator);
+        }
+        dueTime = std::min(dueTime, animatorDueTime);
     }
     return changed;
 }
@@ -89,9 +91,9 @@ std::size_t TAnimatedInstanceList::update(quint64 now, const bool* pStop)
     // What the due steps read lies anywhere in memory: it is fetched for all of them, link by
     // link, before the first is stepped, so that the steps do not wait for memory one by one.
     for (const std::size_t index : m_dueIndexes)
-        fetchAnimators(m_entries[index]);
+        fetchAnimators(m_entries[index], now);
     for (const std::size_t index : m_dueIndexes)
-        fetchPhaseTables(m_entries[index]);
+        fetchPhaseTables(m_entries[index], now);
     std::size_t changes = 0;
     for (const std::size_t index : m_dueIndexes) {
         quint64& dueTime = m_dueTimes[index];
@@ -106,25 +108,27 @@ std::size_t TAnimatedInstanceList::update(quint64 now, const bool* pStop)
     return changes;
 }
 
-void TAnimatedInstanceList::fetchAnimators(const TEntry& entry)
+void TAnimatedInstanceList::fetchAnimators(const TEntry& entry, quint64 now)
 {
     if (!entry.pAnimators[0]) {
         __builtin_prefetch(entry.pInstance);
         return;
     }
     for (std::size_t index = 0; index < 2 && entry.pAnimators[index]; ++index) {
+        if (now < entry.animatorDueTimes[index])
+            continue;
         const auto* pBytes = reinterpret_cast<const char*>(entry.pAnimators[index]);
         for (std::size_t line = 0; line < entry.animatorLines[index]; ++line)
             __builtin_prefetch(pBytes + line * LINE);
     }
 }
 
-void TAnimatedInstanceList::fetchPhaseTables(const TEntry& entry)
+void TAnimatedInstanceList::fetchPhaseTables(const TEntry& entry, quint64 now)
 {
-    for (const animation::TAnimator* pAnimator : entry.pAnimators) {
-        if (!pAnimator)
-            break;
-        if (const void* pTable = pAnimator->getStepTable())
+    for (std::size_t index = 0; index < 2 && entry.pAnimators[index]; ++index) {
+        if (now < entry.animatorDueTimes[index])
+            continue;
+        if (const void* pTable = entry.pAnimators[index]->getStepTable())
             __builtin_prefetch(pTable);
     }
 }

@@ -49,12 +49,14 @@ private:
         animation::TAnimator* pAnimators[2];
         // The cache lines each animator's step reads from its address on.
         quint8 animatorLines[2];
+        // When each animator is due; the entry is due at the sooner.
+        quint64 animatorDueTimes[2];
     };
-    // Steps the entry's animators, or the instance; returns whether what it draws changed and
+    // Steps the entry's due animators, or the instance; returns whether what it draws changed and
     // writes when it is due next.
-    static bool step(const TEntry& entry, quint64 now, quint64& dueTime);
-    static void fetchAnimators(const TEntry& entry);
-    static void fetchPhaseTables(const TEntry& entry);
+    static bool step(TEntry& entry, quint64 now, quint64& dueTime);
+    static void fetchAnimators(const TEntry& entry, quint64 now);
+    static void fetchPhaseTables(const TEntry& entry, quint64 now);
 
     // Beside each other, by index: the due times are scanned every frame, the entries read only
     // when due.
