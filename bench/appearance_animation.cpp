@@ -1,6 +1,8 @@
 // What animating instances costs per frame: the world map's animated-instance list over 10,000
 // kit instances (animated objects and walking outfits, one frame of 16 ms apart) against a bare
-// loop that steps the same number of (phase end, phase) pairs by fixed durations.
+// loop that steps the same number of (phase end, phase) pairs by fixed durations. Heap allocations
+// are counted per frame ("allocations_per_frame").
+#include "countingallocator.h"
 #include "kitappearances.h"
 
 #include "appearances/animatedinstancelist.h"
@@ -78,11 +80,13 @@ void BM_UpdateAnimationOfKitInstances(benchmark::State& state)
         list.add(*pInstance);
     quint64 now = 1000;
     std::size_t changes = 0;
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         now += FRAME;
         changes += list.update(now);
         benchmark::DoNotOptimize(changes);
     }
+    marok::bench::reportPerFrame(state, allocationsBefore);
     state.counters["changesPerFrame"] = benchmark::Counter(
         double(changes) / double(std::max<benchmark::IterationCount>(state.iterations(), 1)));
     state.SetItemsProcessed(state.iterations() * INSTANCE_COUNT);
@@ -100,6 +104,7 @@ void BM_BarePhaseStepping(benchmark::State& state)
         phases.push_back({1000 + index % 1000, 0});
     qint64 now = 1000;
     std::size_t changes = 0;
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         now += qint64(FRAME);
         for (TPhase& entry : phases) {
@@ -112,6 +117,7 @@ void BM_BarePhaseStepping(benchmark::State& state)
         }
         benchmark::DoNotOptimize(changes);
     }
+    marok::bench::reportPerFrame(state, allocationsBefore);
     state.SetItemsProcessed(state.iterations() * INSTANCE_COUNT);
 }
 
