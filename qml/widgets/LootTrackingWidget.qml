@@ -69,7 +69,9 @@ MarokSidebarWidget {
         spacing: 4
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: lines.contentHeight > lines.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
-        // Only the items in sight have rows: a drop of an item out of sight makes none.
+        // Only the items in sight have rows: a drop of an item out of sight makes none. No rows are
+        // kept ready beyond the view either, as a busy hunt would make them for every drop.
+        cacheBuffer: 0
         model: tracker.controller ? tracker.controller.trackedItems : []
         // The scroll bar's room is kept free, so that it never covers the values on the right.
         readonly property real rowWidth: width - MarokStyle.scrollBarWidth

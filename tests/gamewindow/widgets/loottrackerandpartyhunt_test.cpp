@@ -177,6 +177,35 @@ TEST_F(LootTrackerTest, ANewDropAddsItsRowAndKeepsTheRowsOfTheDropsThatStay)
     EXPECT_EQ(shownTypes(tracker), std::vector<int>{BEAST_PELT});
 }
 
+// Every drop of a busy hunt would make a row under its item: an item below the view has no rows
+// until it is scrolled into sight.
+TEST_F(LootTrackerTest, AnItemBelowTheViewGetsItsDropRowsOnlyOnceScrolledIntoSight)
+{
+    auto& tracker = open<TLootTrackingWidgetController>(WIDGET_LOOT_TRACKER);
+    track({BEAST_PELT, BAT_WING});
+    QSignalSpy dropsChanged(&tracking(), &cyclopedia::TItemTrackingStorage::recentLootDropAddedOrRemoved);
+    // The pelt's drops fill the view.
+    for (quint32 second = 0; second < 6; ++second)
+        drop(BEAST_PELT, 1, "Grey Rat", FIRST_DROP + second);
+    drop(BAT_WING, 2, "Bat", FIRST_DROP + 10);
+    ASSERT_TRUE(dropsChanged.wait());
+    ASSERT_EQ(row(tracker, 1).lootDrops().size(), 1);
+    auto* pList = qobject_cast<QQuickItem*>(findItem(tracker.getWidgetQuickItem(), QStringLiteral("lootTrackerLines")));
+    ASSERT_NE(pList, nullptr);
+    ASSERT_NE(findItem(pList, QStringLiteral("lootTrackerItem%1").arg(BEAST_PELT)), nullptr);
+    // The list lays its items out again on the next frame.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return findItem(pList, QStringLiteral("lootTrackerItem%1").arg(BAT_WING)) == nullptr; }, 1000))
+        << "list height " << pList->height();
+
+    QMetaObject::invokeMethod(pList, "positionViewAtEnd");
+    QQuickItem* pWing = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (pWing = findItem(pList, QStringLiteral("lootTrackerItem%1").arg(BAT_WING))) != nullptr; }, 1000));
+    ASSERT_NE(pWing, nullptr);
+    EXPECT_NE(findItem(pWing, QStringLiteral("lootTrackerDrop0")), nullptr);
+}
+
 TEST_F(LootTrackerTest, TheRowMenuStopsTrackingOneOrAllItemsAndTheirDropsGoWithThem)
 {
     auto& tracker = open<TLootTrackingWidgetController>(WIDGET_LOOT_TRACKER);
