@@ -74,11 +74,14 @@ qint64 TMovingOutfitAnimator::startStep(qint64 stepDuration, qint64 stepStartTim
 {
     if (stepDuration == m_stepDuration)
         return m_phaseOffset;
-    // The phase shown stays. Its progress is taken at the new step's start, not where the last
-    // update left it: a walker animated only when its phase is due is not updated every frame.
-    // Before the first step the walk has not run: it starts at the beginning of its phase.
-    const qint64 phase = m_phase;
-    const double progress = m_stepDuration == 0 ? 0.0 : getProgressInPhase(stepStartTime);
+    // The walk goes on from the phase and progress it has at the new step's start, reckoned from
+    // the running walk rather than taken from the last update: a walker is animated only when its
+    // phase is due, and a standing one not at all. Before the first step the walk has not run: it
+    // starts at the beginning of the phase shown.
+    const bool walked = m_stepDuration != 0;
+    const TStepPosition position = stepPositionAt(stepStartTime);
+    const qint64 phase = walked ? phaseOfStepIndex(position.index) : m_phase;
+    const double progress = walked ? double(position.timeInPhase) / double(m_phaseDuration) : 0.0;
     m_stepDuration = stepDuration;
     m_stepStartTime = stepStartTime;
     const qint64 phaseDuration = clampedPhaseDuration();

@@ -28,13 +28,18 @@ void TAnimatedInstanceList::clear()
     m_dueTimes.clear();
     m_entries.clear();
     m_dueIndexes.clear();
+    m_creatures.clear();
     m_nextDueTime = 0;
 }
 
 void TAnimatedInstanceList::add(TAppearanceInstance& instance)
 {
-    TEntry entry{&instance, {nullptr, nullptr}, {0, 0}, {NEVER_DUE, NEVER_DUE}};
     const TAnimatorsToStep animators = instance.getAnimatorsToStep();
+    if (animators.count == 0 && instance.isCreature()) {
+        m_creatures.push_back(&instance);
+        return;
+    }
+    TEntry entry{&instance, {nullptr, nullptr}, {0, 0}, {NEVER_DUE, NEVER_DUE}};
     // An instance never updated, or changed since, is due at once, as the kind would answer; else
     // its animators know when they change next.
     const quint64 seenDueTime = instance.getAnimationDueTimeSeen();
@@ -99,10 +104,18 @@ std::size_t TAnimatedInstanceList::update(quint64 now, const bool* pStop)
         quint64& dueTime = m_dueTimes[index];
         changes += step(m_entries[index], now, dueTime) ? 1 : 0;
         if (pStop && *pStop) {
-            nextDue = 0;
-            break;
+            m_nextDueTime = 0;
+            return changes;
         }
         nextDue = std::min(nextDue, dueTime);
+    }
+    for (TAppearanceInstance* pCreature : m_creatures) {
+        changes += pCreature->updateAnimationIfDue(now) ? 1 : 0;
+        if (pStop && *pStop) {
+            m_nextDueTime = 0;
+            return changes;
+        }
+        nextDue = std::min(nextDue, pCreature->getAnimationDueTimeSeen());
     }
     m_nextDueTime = nextDue;
     return changes;

@@ -21,7 +21,10 @@ class TAppearanceInstance;
 // others are asked to update. The owner refills the list whenever its instances change. An
 // instance changed in place later is looked at again from its old due time on; only kinds that
 // answer a due time can be late that way, and they change only through their owner, which
-// refills the list. The instances are not owned; their animators live as long as they do.
+// refills the list. Creatures are the exception: they change with news about them (a step, a
+// turn, a new outfit) that reaches them and not the list's owner, so a creature instance's due
+// time is read from it on every pass. The instances are not owned; their animators live as long
+// as they do.
 class TAnimatedInstanceList
 {
 public:
@@ -32,7 +35,7 @@ public:
 
     void clear();
     void add(TAppearanceInstance& instance);
-    std::size_t size() const { return m_entries.size(); }
+    std::size_t size() const { return m_entries.size() + m_creatures.size(); }
 
     // Steps every instance due at `now` and returns how many of them changed what they draw.
     // A set `*pStop` after a step ends the pass: the instances still ahead may be gone.
@@ -64,6 +67,7 @@ private:
     std::vector<TEntry> m_entries;
     // The indexes due in the current pass; kept for its memory.
     std::vector<std::size_t> m_dueIndexes;
+    std::vector<TAppearanceInstance*> m_creatures;
     quint64 m_nextDueTime = 0;
 };
 

@@ -97,14 +97,28 @@ inline worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance:
     return {shift.x, shift.y, elevation};
 }
 
+quint64 TCreaturePlaceholderAppearanceInstance::getAnimationDueTime() const
+{
+    const IPlaceholderCreature* pCreature = liveCreature();
+    if (!pCreature)
+        return IPlaceholderCreature::NEVER_CHANGES;
+    // The grace after a step ends within a few frames; stepping through it keeps the last
+    // update time that ends it exact.
+    if (m_keepsWalkingLook && !m_movementReset && m_lastMovingTime + WALKING_LOOK_GRACE_MSEC >= m_lastUpdateTime)
+        return 0;
+    return pCreature->getNextLookChangeTime();
+}
+
 void TCreaturePlaceholderAppearanceInstance::setKeepsWalkingLook(bool keepsWalkingLook)
 {
     m_keepsWalkingLook = keepsWalkingLook;
+    animationChanged();
 }
 
 void TCreaturePlaceholderAppearanceInstance::setMovementReset(bool movementReset)
 {
     m_movementReset = movementReset;
+    animationChanged();
 }
 
 inline bool TCreaturePlaceholderAppearanceInstance::isDrawnWalking(const TPlaceholderCreatureLook& look) const

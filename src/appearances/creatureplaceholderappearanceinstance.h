@@ -33,9 +33,17 @@ public:
     // A player keeps its walking sprites for a moment between two steps.
     virtual void setKeepsWalkingLook(bool keepsWalkingLook);
     virtual void setMovementReset(bool movementReset);
+    // The creature's look changed (a step, a turn, an outfit, a frame): the next frame steps
+    // the placeholder whatever due time it found before.
+    void creatureChanged() { animationChanged(); }
 
     // The placeholders' type: id 99, an outfit type without sprites.
     static const TAppearanceType& placeholderType();
+
+protected:
+    // Every frame while the creature walks or keeps its walking look, else when its look next
+    // changes by itself; never for a creature that is gone.
+    quint64 getAnimationDueTime() const override;
 
 private:
     // The creature while it lives, else null. Creatures live on the GUI thread only: one alive

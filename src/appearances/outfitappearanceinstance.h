@@ -31,6 +31,9 @@ public:
     virtual const TAppearanceInstanceSpriteInfoPointer& getMovingSpriteInfo() const;
     // Facing south, no addons, no mount, first phase.
     virtual const TAppearanceInstanceSpriteInfoPointer& getPreviewSpriteInfo() const;
+    // When the standing look (the idle sequence) next changes its phase; never without an
+    // animation.
+    quint64 getIdleAnimationDueTime() const { return sequenceDueTime(*m_pIdleSequence); }
     // Advances every sequence asked for; true when any of them changed.
     virtual bool updateAnimations(quint64 now, bool idle, bool moving);
     // The walking cycle follows the step: its duration and its start.

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QtGlobal>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,11 @@ public:
     virtual bool hasVisibleFrames() const = 0;
     // All of the above that a frame draws, at once.
     virtual TPlaceholderCreatureLook getPlaceholderLook() const = 0;
+    // After updateAnimations: the time at which the creature's look next changes by itself: 0
+    // while it walks, else the next phase of its standing outfit (and of the mount it rides) or
+    // the end of a temporary mark; NEVER_CHANGES when only news can change it.
+    virtual quint64 getNextLookChangeTime() const = 0;
+    static constexpr quint64 NEVER_CHANGES = std::numeric_limits<quint64>::max();
     virtual std::vector<QColor> getMapFrameColors() const = 0;
     // The sprite of the map frame colours: the same one while they stay, since it is asked for
     // every frame.

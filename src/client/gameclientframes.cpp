@@ -67,8 +67,11 @@ void TGameClient::onKeyboardStatusStorageChanged()
         qCritical() << "Reading the movement keys failed:" << error.what();
         return;
     }
-    if (pIntent)
-        Q_EMIT publishGameAction(std::make_shared<input::TGameActionPlayerMovementIntent>(std::move(pIntent)));
+    if (!pIntent)
+        return;
+    Q_EMIT publishGameAction(std::make_shared<input::TGameActionPlayerMovementIntent>(std::move(pIntent)));
+    // The walk a key starts or ends is carried out by the frame's work, which may be resting.
+    requestFrameWork();
 }
 
 void TGameClient::onBeforeRenderFrameMainThread()

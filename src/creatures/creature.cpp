@@ -392,6 +392,7 @@ void TCreature::setMountInstance(const TOutfitPointer& pMount)
 
 void TCreature::refreshAppearances(bool force)
 {
+    lookChanged();
     if (m_pOutfitInstance)
         m_pOutfitInstance->setOrientation(m_direction, m_movementDirection, m_mounted ? 1 : 0, force);
     if (m_pMountInstance)
@@ -428,6 +429,7 @@ void TCreature::startMovement(const TCreatureStep& step)
         m_pOutfitInstance->setMovement(duration, step.startTime);
     if (m_pMountInstance)
         m_pMountInstance->setMovement(duration, step.startTime);
+    lookChanged();
 }
 
 std::shared_ptr<TCreatureMovementTween> TCreature::getMovementTween() const
@@ -439,24 +441,28 @@ void TCreature::setTargetFrameColor(const QColor& color)
 {
     m_targetFrameColor = color;
     m_targetFrameShown = color.alpha() > 0;
+    lookChanged();
 }
 
 void TCreature::clearTargetFrame()
 {
     m_targetFrameColor.setAlpha(0);
     m_targetFrameShown = false;
+    lookChanged();
 }
 
 void TCreature::setPvpFrameColor(const QColor& color)
 {
     m_pvpFrameColor = color;
     m_pvpFrameShown = color.alpha() > 0;
+    lookChanged();
 }
 
 void TCreature::clearPvpFrame()
 {
     m_pvpFrameColor.setAlpha(0);
     m_pvpFrameShown = false;
+    lookChanged();
 }
 
 void TCreature::showTemporaryMark(const QColor& color, qint64 now)
@@ -464,6 +470,7 @@ void TCreature::showTemporaryMark(const QColor& color, qint64 now)
     m_temporaryMarkColor = color;
     m_temporaryMarkEnd = now + marok::shared::displayValues.temporaryMarkDisplayDurationMsec;
     m_temporaryMarkActive = true;
+    lookChanged();
 }
 
 bool TCreature::hasVisibleFrames() const
@@ -544,6 +551,7 @@ void TCreature::renewSequenceNumber()
 void TCreature::markAsPlayer()
 {
     m_isPlayer = true;
+    lookChanged();
 }
 
 bool TCreature::isPartyLeader() const
@@ -629,6 +637,27 @@ std::shared_ptr<TCreature> TCreature::ofPlaceholder(
     const marok::appearances::TCreaturePlaceholderAppearanceInstance& placeholder)
 {
     return std::dynamic_pointer_cast<TCreature>(placeholder.getCreature());
+}
+
+quint64 TCreature::getNextLookChangeTime() const
+{
+    if (isMoving())
+        return 0;
+    // A standing creature shows its idle look: only the idle phases change it.
+    quint64 next = NEVER_CHANGES;
+    if (m_pOutfitInstance)
+        next = std::min(next, m_pOutfitInstance->getIdleAnimationDueTime());
+    if (m_mounted && m_pMountInstance)
+        next = std::min(next, m_pMountInstance->getIdleAnimationDueTime());
+    if (m_temporaryMarkActive)
+        next = std::min(next, quint64(std::max<qint64>(m_temporaryMarkEnd, 0)));
+    return next;
+}
+
+void TCreature::lookChanged()
+{
+    if (m_pPlaceholderInstance)
+        m_pPlaceholderInstance->creatureChanged();
 }
 
 marok::appearances::TPlaceholderCreatureLook TCreature::getPlaceholderLook() const

@@ -140,6 +140,7 @@ public:
     virtual void showTemporaryMark(const QColor& color, qint64 now);
     bool hasVisibleFrames() const override;
     marok::appearances::TPlaceholderCreatureLook getPlaceholderLook() const override;
+    quint64 getNextLookChangeTime() const override;
     // Target frame, PvP frame and temporary mark, as the options show them.
     virtual std::vector<QColor> getFrameColors() const;
     // As getFrameColors, without the hover-only frame while the mouse highlights creatures.
@@ -189,6 +190,9 @@ Q_SIGNALS:
 private:
     void refreshAppearances(bool force);
     bool framesShown() const;
+    // Tells the placeholder that the look changed, so that the next frame steps it again
+    // however long it meant to rest.
+    void lookChanged();
     static quint32 takeSequenceNumber();
 
     quint32 m_id = 0;

@@ -381,6 +381,13 @@ void TGameserverGameSession::wakeUpPlayerMovementIntentHandler()
         m_pPlayerMovementIntentHandler->update();
 }
 
+qint64 TGameserverGameSession::msecUntilChangeByTime() const
+{
+    if (m_pPlayerMovementIntentHandler && m_pPlayerMovementIntentHandler->isWalking())
+        return 0;
+    return TGameSessionBase::msecUntilChangeByTime();
+}
+
 void TGameserverGameSession::disconnectFromGameserver()
 {
     if (m_pDualConnection)

@@ -76,6 +76,9 @@ public:
     void processNetwork() override;
     void prepareNextFrameHook() override;
     void wakeUpPlayerMovementIntentHandler() override;
+    // The world's own changes, and the next frame while the player walks: its next step and the
+    // held key's repeat are taken by the frame's work.
+    qint64 msecUntilChangeByTime() const override;
     // Ends the session: the next tick reports disconnected, without connectionError.
     void disconnectFromGameserver() override;
 

@@ -75,6 +75,9 @@ public:
     virtual void onTimedCallback();
     // Once per frame, on the GUI thread.
     virtual void update();
+    // While a key is held or a walk waits for its next step: what update does then is due by
+    // time, not by news, so the frames must not rest.
+    bool isWalking() const { return m_repeatCommand != 0 || m_stepInFlight; }
     // The server put the player back and turned it to the direction (0 north .. 3 west).
     virtual void onSnapBack(quint8 direction);
     virtual void clearPathAndTarget();

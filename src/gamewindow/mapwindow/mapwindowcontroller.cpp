@@ -231,10 +231,14 @@ void TMapWindowController::onMapWindowClicked(int MouseX, int MouseY, int MouseB
                                                                         KeyboardModifiersRaw, actionsAt(point));
         if (!pAction)
             return;
-        if (pAction->getType() == gameactions::TGameActionContextMenu::TYPE_ID)
+        if (pAction->getType() == gameactions::TGameActionContextMenu::TYPE_ID) {
             showContextMenuAt(point);
-        else
-            Q_EMIT publishGameAction(pAction);
+            return;
+        }
+        Q_EMIT publishGameAction(pAction);
+        // A walk or a use the click asks for is carried out by the frame's work, which may be
+        // resting.
+        Q_EMIT frameWorkWanted();
     });
 }
 

@@ -98,8 +98,8 @@ Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void renderOptionsChanged();
     void unusedWidthChanged(int UnusedWidth);
-    // The pointer moved over the map: the hover highlight and cursor follow at the next
-    // frame's work, which a resting world has to ask for.
+    // The pointer moved over the map, or a click asked for an action: the hover highlight, the
+    // cursor and a walk follow at the next frame's work, which a resting world has to ask for.
     void frameWorkWanted();
 
 public Q_SLOTS:

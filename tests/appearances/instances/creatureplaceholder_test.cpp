@@ -1,5 +1,6 @@
 // The creature placeholder: the records it draws (frames, mount, outfit), the walking or idle
 // look, and where a walking creature's records are placed.
+#include "appearances/animatedinstancelist.h"
 #include "appearances/creatureplaceholderappearanceinstance.h"
 #include "appearances/outfitappearanceinstance.h"
 #include "creatures/creature.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -247,4 +249,188 @@ TEST(CreaturePlaceholder, WithoutOutfitOrCreatureNothingIsDrawn)
     EXPECT_EQ(pPlaceholder->getSubfieldOffset(), TWorldMapSubfieldExtent());
     EXPECT_EQ(pPlaceholder->getCreatureDisplacement(), TWorldMapSubfieldExtent());
     EXPECT_TRUE(pPlaceholder->updateAnimation(10)) << "a creature's field is redrawn every frame";
+}
+
+namespace {
+
+// What a placeholder draws, by value: layer, sprite, field and pixel place of each record.
+struct TDrawnRecord
+{
+    quint8 layer;
+    quint32 spriteId;
+    TWorldMapCoordinate field;
+    TWorldMapSubfieldExtent displacement;
+    TWorldMapSubfieldExtent offset;
+
+    bool operator==(const TDrawnRecord& other) const
+    {
+        return layer == other.layer && spriteId == other.spriteId && field == other.field
+            && displacement == other.displacement && offset == other.offset;
+    }
+};
+
+std::vector<TDrawnRecord> drawnByValue(const TCreature& creature)
+{
+    std::vector<TDrawnRecord> result;
+    for (const auto& record : drawn(creature))
+        result.push_back({record.m_drawLayer, marok::test::appearances::spriteIdOf(record.m_pSpriteInfo),
+                          record.m_coordinate, record.m_displacement, record.m_offset});
+    return result;
+}
+
+class TFramesShown
+{
+public:
+    TFramesShown()
+        : m_saved(marok::shared::displayValues)
+    {
+        marok::shared::displayValues.showPvpFrames = true;
+        marok::shared::displayValues.showCreatureFrames = true;
+    }
+    ~TFramesShown() { marok::shared::displayValues = m_saved; }
+
+private:
+    marok::shared::TDisplayValues m_saved;
+};
+
+}  // namespace
+
+// The creatures of a view twice: one set stepped by the map's list of animated instances, which
+// lets a standing creature rest until its look changes, the other updated every frame. Walking,
+// speed changes, a turn, marks and frames, a mount and a reset come to the creatures themselves,
+// as news about them does, without the list being refilled.
+TEST(CreaturePlaceholder, StepsOnlyWhenDueDrawWhatStepsEveryFrameDraw)
+{
+    constexpr TAppearanceType::ID HERMIT = 202;  // standing, animated in two phases of 300 ms
+    const TFramesShown shown;
+    const auto make = [](int kind) {
+        auto pCreature = wanderer(kind == 3);
+        if (kind == 1)
+            pCreature->setOutfitInstance(outfit(HERMIT));
+        if (kind == 2) {
+            pCreature->setMountInstance(outfit(STRIDER));
+            pCreature->setMounted(true);
+        }
+        if (kind == 3)
+            pCreature->getPlaceholderInstance()->setKeepsWalkingLook(true);
+        return pCreature;
+    };
+    std::vector<std::shared_ptr<TCreature>> listed;
+    std::vector<std::shared_ptr<TCreature>> updated;
+    TAnimatedInstanceList list;
+    for (int kind = 0; kind < 4; ++kind) {
+        listed.push_back(make(kind));
+        updated.push_back(make(kind));
+        list.add(*listed.back()->getPlaceholderInstance());
+    }
+    const auto both = [&](const std::function<void(TCreature&)>& change) {
+        for (auto* pSet : {&listed, &updated})
+            for (const auto& pCreature : *pSet)
+                change(*pCreature);
+    };
+    // A placed step east from `now`, as the world map starts it.
+    const auto stepEastFor = [](qint64 now, qint64 duration) {
+        return [now, duration](TCreature& creature) {
+            const TWorldMapCoordinate from = creature.getPosition();
+            TCreatureStep step;
+            step.startTime = now;
+            step.endTime = now + duration;
+            step.origin = from;
+            step.direction = marok::worldmap::DIRECTION_EAST;
+            creature.setPosition(TWorldMapCoordinate(from.x + 1, from.y, from.z));
+            creature.startMovement(step);
+        };
+    };
+
+    constexpr qint64 FRAME = 16;
+    std::size_t framesResting = 0;
+    for (qint64 frame = 0; frame < 300; ++frame) {
+        const qint64 now = 1000 + frame * FRAME;
+        switch (frame) {
+        // The walk's phase before a creature's first step is whatever it was last shown: the
+        // first step comes before any rest.
+        case 0:
+        case 30:
+            both(stepEastFor(now, 300));
+            break;
+        case 50:
+            both(stepEastFor(now, 500));  // slower
+            break;
+        case 100:
+            both([](TCreature& creature) { creature.setDirection(3); });
+            break;
+        case 120:
+            both([now](TCreature& creature) { creature.showTemporaryMark(Qt::yellow, now); });
+            break;
+        case 140:
+            both([](TCreature& creature) { creature.setPvpFrameColor(Qt::red); });
+            break;
+        case 160:
+            both([](TCreature& creature) { creature.clearPvpFrame(); });
+            break;
+        case 180:
+            both([](TCreature& creature) { creature.setMounted(!creature.isMounted()); });
+            break;
+        case 200:
+            both(stepEastFor(now, 300));
+            break;
+        case 205:
+            both([](TCreature& creature) { creature.resetMovement(); });
+            break;
+        default:
+            break;
+        }
+        for (const auto& pCreature : updated)
+            pCreature->getPlaceholderInstance()->updateAnimation(quint64(now));
+        list.update(quint64(now));
+        framesResting += list.getNextDueTime() > quint64(now + FRAME) ? 1 : 0;
+        for (std::size_t index = 0; index < listed.size(); ++index)
+            ASSERT_EQ(drawnByValue(*listed[index]), drawnByValue(*updated[index]))
+                << "creature " << index << " at frame " << frame;
+    }
+    EXPECT_GT(framesResting, 100u) << "standing creatures let the frames rest";
+}
+
+TEST(CreaturePlaceholder, AStandingCreatureIsDueWhenItsLookChangesByItself)
+{
+    constexpr TAppearanceType::ID HERMIT = 202;
+    const TFramesShown shown;
+    const struct
+    {
+        std::string name;
+        std::function<void(TCreature&)> prepare;
+        quint64 due;
+    } cases[] = {
+        {"standing without an idle animation: never", [](TCreature&) {}, TAnimatedInstanceList::NEVER_DUE},
+        {"walking: every frame", [](TCreature& creature) { stepEast(creature, 1050); }, 0},
+        {"standing with an idle animation: its next phase",
+         [](TCreature& creature) { creature.setOutfitInstance(outfit(HERMIT)); }, 1200},
+        {"a temporary mark: its end",
+         [](TCreature& creature) { creature.showTemporaryMark(Qt::yellow, 900); }, 1900},
+        {"a player keeping its walking look after a step: every frame of the grace",
+         [](TCreature& creature) {
+             creature.markAsPlayer();
+             creature.getPlaceholderInstance()->setKeepsWalkingLook(true);
+             stepEast(creature, 950);
+             creature.getPlaceholderInstance()->updateAnimation(1040);
+         },
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pCreature = wanderer(false);
+        c.prepare(*pCreature);
+        TAnimatedInstanceList list;
+        list.add(*pCreature->getPlaceholderInstance());
+        list.update(1100);
+        EXPECT_EQ(list.getNextDueTime(), c.due);
+    }
+    auto pGone = wanderer(false);
+    const auto pPlaceholder = pGone->getPlaceholderInstance();
+    stepEast(*pGone, 1000);
+    TAnimatedInstanceList list;
+    list.add(*pPlaceholder);
+    pGone.reset();
+    list.update(1050);
+    EXPECT_EQ(list.getNextDueTime(), TAnimatedInstanceList::NEVER_DUE) << "a creature that is gone";
 }

@@ -485,3 +485,24 @@ TEST_F(GameserverGameSessionWalk, WalkingCancelsFollowingAndAChaseTheClientDoesN
 }
 
 }  // namespace
+
+// A standing player lets the frames rest; a held key keeps them coming between the steps, as its
+// repeat is taken by the frame's work, and they rest again once the walk is over.
+TEST_F(GameserverGameSessionWalk, TheFramesRestWhileThePlayerStandsAndComeWhileAKeyWalksIt)
+{
+    // The light's clouds would change the picture by themselves.
+    m_services.pClientOptions->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, false);
+    buildWorld(FLAGSTONE);
+    framesFor(100);
+    EXPECT_NE(m_pSession->msecUntilChangeByTime(), 0) << "standing";
+
+    intent(std::make_shared<marok::input::TMovementIntentDirection>(ECreatureMoveDirection::North));
+    for (const qint64 end = now() + 600; now() < end;) {
+        frame();
+        ASSERT_EQ(m_pSession->msecUntilChangeByTime(), 0) << "a held key, " << now() - end + 600 << " ms in";
+    }
+    intent(std::make_shared<marok::input::TMovementIntentStop>());
+    framesFor(1000);
+    EXPECT_NE(m_pSession->msecUntilChangeByTime(), 0) << "after the walk";
+    EXPECT_NE(m_pPlayer->getPosition(), HOME) << "the key walked the player";
+}

@@ -105,8 +105,8 @@ TEST_F(WorldMapFrameRoad, TheFramesAfterTheMapAndAfterOneStepAreTheReferencesLis
 }
 
 // What the session says about its world's next change by itself: never for an empty world, the
-// next frame while the player steps, within a tenth of a second while a timed text shows, and the
-// next frame while clouds drift.
+// next frame while the player steps, not while it stands, within a tenth of a second while a timed
+// text shows, and the next frame while clouds drift.
 TEST_F(WorldMapFrameRoad, TheSessionSaysWhenItsWorldChangesByItself)
 {
     // The light's clouds drift by themselves; they come last.
@@ -125,6 +125,11 @@ TEST_F(WorldMapFrameRoad, TheSessionSaysWhenItsWorldChangesByItself)
     m_pSession->onPrepareNextFrameToRender(CLOCK_MILLISECONDS + 10000);
     ASSERT_FALSE(m_pSession->getCreatureStorage()->getPlayer()->isMoving());
     const qint64 afterStep = m_pSession->msecUntilChangeByTime();
+    EXPECT_NE(afterStep, 0) << "the player stands";
+    // A turn changes the picture once; the next frame draws it and the world rests again.
+    m_pSession->getCreatureStorage()->getPlayer()->setDirection(3);
+    m_pSession->onPrepareNextFrameToRender(CLOCK_MILLISECONDS + 10000);
+    EXPECT_EQ(m_pSession->msecUntilChangeByTime(), afterStep) << "after a turn";
 
     m_services.pClock->setMilliseconds(CLOCK_MILLISECONDS + 10001);
     m_pSession->getTextStorage()->setStatusLineMessage(QStringLiteral("You are hungry."), Qt::white, false);
