@@ -53,7 +53,8 @@ bool TCreaturePlaceholderAppearanceInstance::updateAnimation(quint64 now)
     if (IPlaceholderCreature* pCreature = liveCreature()) {
         pCreature->updateAnimations(qint64(now));
         m_lastUpdateTime = now;
-        if (pCreature->isMoving()) {
+        m_movingAtLastUpdate = pCreature->isMoving();
+        if (m_movingAtLastUpdate) {
             m_lastMovingTime = now;
             m_movementReset = false;
         }
@@ -102,6 +103,9 @@ quint64 TCreaturePlaceholderAppearanceInstance::getAnimationDueTime() const
     const IPlaceholderCreature* pCreature = liveCreature();
     if (!pCreature)
         return IPlaceholderCreature::NEVER_CHANGES;
+    // Asked right after updateAnimation: a walker, found walking there, needs no more calls.
+    if (m_movingAtLastUpdate)
+        return 0;
     // The grace after a step ends within a few frames; stepping through it keeps the last
     // update time that ends it exact.
     if (m_keepsWalkingLook && !m_movementReset && m_lastMovingTime + WALKING_LOOK_GRACE_MSEC >= m_lastUpdateTime)

@@ -61,6 +61,7 @@ private:
     bool m_movementReset = false;
     quint64 m_lastUpdateTime = 0;
     quint64 m_lastMovingTime = 0;
+    bool m_movingAtLastUpdate = false;
 };
 
 }  // namespace marok::appearances
