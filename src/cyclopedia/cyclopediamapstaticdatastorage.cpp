@@ -3,6 +3,7 @@
 #include "cyclopedia/housesstorage.h"
 #include "map/map.pb.h"
 #include "minimap/minimapmarkerstorage.h"
+#include "minimap/worldmapareaindex.h"
 #include "sprites/assetspritesheetidentifier.h"
 #include "sprites/sprite.h"
 #include "sprites/spritegameactions.h"
@@ -122,6 +123,16 @@ assets::TAsset mapImageAsset(const QString& fileName, bool reportLoadError)
 
 }  // namespace
 
+struct TCyclopediaMapStaticDataStorage::TAreaIndexes
+{
+    worldmap::TWorldMapAreaIndex npcMarkerIndex;
+    worldmap::TWorldMapAreaIndex minimapMarkerIndex;
+    worldmap::TWorldMapAreaIndex houseMarkerIndex;
+    worldmap::TWorldMapAreaIndex areaIndex;
+    worldmap::TWorldMapAreaIndex subAreaIndex;
+    std::map<EMinimapTileType, worldmap::TWorldMapAreaIndex> mapTileIndexes;
+};
+
 TCyclopediaMapStaticDataStorage::TCyclopediaMapStaticDataStorage(QObject* pParent)
     : TCyclopediaMapStaticDataStorage(nullptr, pParent)
 {
@@ -131,6 +142,7 @@ TCyclopediaMapStaticDataStorage::TCyclopediaMapStaticDataStorage(
     std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage, QObject* pParent)
     : QObject(pParent)
     , m_pMarkerStorage(std::move(pMarkerStorage))
+    , m_pIndexes(std::make_unique<TAreaIndexes>())
 {
     if (m_pMarkerStorage)
         connect(m_pMarkerStorage.get(), &minimap::TMinimapMarkerStorage::markersChanged, this,
@@ -159,10 +171,10 @@ void TCyclopediaMapStaticDataStorage::setMapAssetData(const QByteArray& Data)
 
 void TCyclopediaMapStaticDataStorage::clearMapData()
 {
-    m_npcMarkerIndex.clear();
-    m_areaIndex.clear();
-    m_subAreaIndex.clear();
-    m_mapTileIndexes.clear();
+    m_pIndexes->npcMarkerIndex.clear();
+    m_pIndexes->areaIndex.clear();
+    m_pIndexes->subAreaIndex.clear();
+    m_pIndexes->mapTileIndexes.clear();
     m_mapTileScaleFactors.clear();
     m_areas.clear();
     m_subAreas.clear();
@@ -181,7 +193,7 @@ void TCyclopediaMapStaticDataStorage::loadMap(const protobuf::map::Map& map)
 
     for (const protobuf::map::Npc& npc : map.npcs()) {
         const TWorldMapArea field(worldCoordinate(npc.tile_coordinate()));
-        insert(m_npcMarkerIndex,
+        insert(m_pIndexes->npcMarkerIndex,
                record(field,
                       worldmap::TNPCMarkerWorldMapAreaData{QString::fromStdString(npc.name()), 0,
                                                            low16(npc.subarea_id())}));
@@ -237,7 +249,7 @@ void TCyclopediaMapStaticDataStorage::loadResourceFiles(const protobuf::map::Map
                 ? EMinimapTileType::Satellite
                 : EMinimapTileType::Minimap;
             m_mapTileScaleFactors[tileType].insert(scale);
-            insert(m_mapTileIndexes[tileType], record(key, worldmap::TMapTileMapAreaData{fileName, scale, imageSize}));
+            insert(m_pIndexes->mapTileIndexes[tileType], record(key, worldmap::TMapTileMapAreaData{fileName, scale, imageSize}));
             Q_EMIT newAssetDataToLoad(mapImageAsset(fileName, false), false);
             break;
         }
@@ -278,8 +290,8 @@ void TCyclopediaMapStaticDataStorage::buildAreaIndexes()
         if (!hasOwnLabel)
             area.labelCoordinate = area.bounds.center();
         const worldmap::TAreaWorldMapAreaData data{areaId, area.name, area.labelCoordinate, 0, Qt::white, 0};
-        insert(m_areaIndex, record(TWorldMapArea(area.bounds), data));
-        insert(m_areaIndex, record(TWorldMapArea(area.labelCoordinate), data));
+        insert(m_pIndexes->areaIndex, record(TWorldMapArea(area.bounds), data));
+        insert(m_pIndexes->areaIndex, record(TWorldMapArea(area.labelCoordinate), data));
     }
 
     for (auto& [subAreaId, subArea] : m_subAreas) {
@@ -294,8 +306,8 @@ void TCyclopediaMapStaticDataStorage::buildAreaIndexes()
                                                       0,
                                                       Qt::white,
                                                       0};
-        insert(m_subAreaIndex, record(TWorldMapArea(subArea.bounds), data));
-        insert(m_areaIndex, record(TWorldMapArea(subArea.labelCoordinate), data));
+        insert(m_pIndexes->subAreaIndex, record(TWorldMapArea(subArea.bounds), data));
+        insert(m_pIndexes->areaIndex, record(TWorldMapArea(subArea.labelCoordinate), data));
     }
 
     buildLocalMinimapTileGrid();
@@ -304,7 +316,7 @@ void TCyclopediaMapStaticDataStorage::buildAreaIndexes()
 
 void TCyclopediaMapStaticDataStorage::buildLocalMinimapTileGrid()
 {
-    auto& index = m_mapTileIndexes[EMinimapTileType::LocalMinimap];
+    auto& index = m_pIndexes->mapTileIndexes[EMinimapTileType::LocalMinimap];
     const int firstX = m_mapBounds.first.x / LOCAL_MINIMAP_TILE_SIDE * LOCAL_MINIMAP_TILE_SIDE;
     const int firstY = m_mapBounds.first.y / LOCAL_MINIMAP_TILE_SIDE * LOCAL_MINIMAP_TILE_SIDE;
     for (int x = firstX; x < m_mapBounds.end.x; x += LOCAL_MINIMAP_TILE_SIDE) {
@@ -326,17 +338,17 @@ void TCyclopediaMapStaticDataStorage::buildLocalMinimapTileGrid()
 void TCyclopediaMapStaticDataStorage::assignNpcAreas()
 {
     worldmap::TWorldMapAreaIndex npcMarkers;
-    for (auto [key, data] : worldmap::getAllWorldMapAreasInRTree(m_npcMarkerIndex)) {
+    for (auto [key, data] : worldmap::getAllWorldMapAreasInRTree(m_pIndexes->npcMarkerIndex)) {
         auto& npc = boost::get<worldmap::TNPCMarkerWorldMapAreaData>(data.data);
         npc.areaId = getSubAreaParentAreaId(npc.subAreaId);
         worldmap::insertWorldMapAreaIntoRTree(npcMarkers, key, data);
     }
-    m_npcMarkerIndex = std::move(npcMarkers);
+    m_pIndexes->npcMarkerIndex = std::move(npcMarkers);
 }
 
 void TCyclopediaMapStaticDataStorage::setHouseData(std::shared_ptr<THousesStorage> pHouses)
 {
-    m_houseMarkerIndex.clear();
+    m_pIndexes->houseMarkerIndex.clear();
     if (!pHouses || !m_staticHouseMapAreaLookup)
         return;
     for (const THouseInformation& house : pHouses->getHouses()) {
@@ -349,7 +361,7 @@ void TCyclopediaMapStaticDataStorage::setHouseData(std::shared_ptr<THousesStorag
         for (int floor = firstFloor; floor < endFloor; ++floor) {
             const TWorldMapArea field(
                 TWorldMapCoordinate(entrance.x + entrance.z - floor, entrance.y + entrance.z - floor, floor));
-            insert(m_houseMarkerIndex,
+            insert(m_pIndexes->houseMarkerIndex,
                    record(field, worldmap::THouseMarkerWorldMapAreaData{houseId, quint32(house.getListMarker())}));
         }
     }
@@ -362,10 +374,10 @@ void TCyclopediaMapStaticDataStorage::setStaticHouseMapAreaLookup(TStaticHouseMa
 
 void TCyclopediaMapStaticDataStorage::rebuildMinimapMarkerIndex()
 {
-    m_minimapMarkerIndex.clear();
+    m_pIndexes->minimapMarkerIndex.clear();
     if (m_pMarkerStorage) {
         for (const auto& pMarker : m_pMarkerStorage->getAllMarkers()) {
-            insert(m_minimapMarkerIndex,
+            insert(m_pIndexes->minimapMarkerIndex,
                    record(TWorldMapArea(pMarker->coordinate),
                           worldmap::TMinimapMarkerWorldMapAreaData{std::uint8_t(pMarker->icon & 0xffu),
                                                                    pMarker->description}));
@@ -377,8 +389,8 @@ void TCyclopediaMapStaticDataStorage::rebuildMinimapMarkerIndex()
 std::vector<TGenericWorldMapAreaData> TCyclopediaMapStaticDataStorage::queryPointMarkers(
     const TWorldMapCuboid& cuboid) const
 {
-    std::vector<TGenericWorldMapAreaData> markers = queryRecords(m_npcMarkerIndex, cuboid);
-    for (const auto* pIndex : {&m_minimapMarkerIndex, &m_houseMarkerIndex}) {
+    std::vector<TGenericWorldMapAreaData> markers = queryRecords(m_pIndexes->npcMarkerIndex, cuboid);
+    for (const auto* pIndex : {&m_pIndexes->minimapMarkerIndex, &m_pIndexes->houseMarkerIndex}) {
         const auto more = queryRecords(*pIndex, cuboid);
         markers.insert(markers.end(), more.begin(), more.end());
     }
@@ -388,21 +400,21 @@ std::vector<TGenericWorldMapAreaData> TCyclopediaMapStaticDataStorage::queryPoin
 std::vector<TGenericWorldMapAreaData> TCyclopediaMapStaticDataStorage::querySubAreas(
     const TWorldMapCuboid& cuboid) const
 {
-    return queryRecords(m_subAreaIndex, cuboid);
+    return queryRecords(m_pIndexes->subAreaIndex, cuboid);
 }
 
 std::vector<TGenericWorldMapAreaData> TCyclopediaMapStaticDataStorage::queryAreaLabels(
     const TWorldMapCuboid& cuboid) const
 {
-    return queryRecords(m_areaIndex, cuboid);
+    return queryRecords(m_pIndexes->areaIndex, cuboid);
 }
 
 std::vector<TGenericWorldMapAreaData> TCyclopediaMapStaticDataStorage::queryMapTiles(EMinimapTileType tileType,
                                                                                      const TWorldMapCuboid& cuboid,
                                                                                      int floorCount) const
 {
-    const auto found = m_mapTileIndexes.find(tileType);
-    if (found == m_mapTileIndexes.end())
+    const auto found = m_pIndexes->mapTileIndexes.find(tileType);
+    if (found == m_pIndexes->mapTileIndexes.end())
         return {};
     return queryRecords(found->second, cuboid, floorCount);
 }
@@ -494,7 +506,7 @@ void TCyclopediaMapStaticDataStorage::publishMaskRequestsOnce()
     if (!m_mainWindowInitialized || !m_mapLoaded || m_maskRequestsPublished)
         return;
     m_maskRequestsPublished = true;
-    for (const auto& entry : worldmap::getAllWorldMapAreasInRTree(m_subAreaIndex)) {
+    for (const auto& entry : worldmap::getAllWorldMapAreasInRTree(m_pIndexes->subAreaIndex)) {
         const auto& subArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(entry.second.data);
         if (subArea.maskFileName.isEmpty())
             continue;

@@ -3,7 +3,7 @@
 #include "cyclopedia/minimaptiletype.h"
 #include "cyclopedia/staticcontentinformation.h"
 #include "gameactions/gameaction.h"
-#include "minimap/worldmapareaindex.h"
+#include "minimap/worldmapareadata.h"
 #include "shared/assets/asset.h"
 
 #include <QByteArray>
@@ -136,14 +136,13 @@ private:
     void publishMaskRequestsOnce();
     void storeResolvedMask(const QString& fileName, const QImage& image);
 
+    // The spatial indexes, defined where they are used: their tree's headers would cost every
+    // includer of this one seconds of compiling.
+    struct TAreaIndexes;
+
     std::shared_ptr<minimap::TMinimapMarkerStorage> m_pMarkerStorage;
     TStaticHouseMapAreaLookup m_staticHouseMapAreaLookup;
-    worldmap::TWorldMapAreaIndex m_npcMarkerIndex;
-    worldmap::TWorldMapAreaIndex m_minimapMarkerIndex;
-    worldmap::TWorldMapAreaIndex m_houseMarkerIndex;
-    worldmap::TWorldMapAreaIndex m_areaIndex;
-    worldmap::TWorldMapAreaIndex m_subAreaIndex;
-    std::map<EMinimapTileType, worldmap::TWorldMapAreaIndex> m_mapTileIndexes;
+    std::unique_ptr<TAreaIndexes> m_pIndexes;
     std::map<EMinimapTileType, std::set<float>> m_mapTileScaleFactors;
     std::map<std::uint16_t, TStaticAreaRecord> m_areas;
     std::map<std::uint16_t, TStaticSubAreaRecord> m_subAreas;

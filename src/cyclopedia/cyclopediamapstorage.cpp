@@ -2,6 +2,7 @@
 
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "minimap/worldmapareaindex.h"
 
 #include <QColor>
 #include <QLocale>
@@ -53,8 +54,16 @@ TValue valueOr(const TMap& map, const TKey& key, TValue fallback)
 
 }  // namespace
 
+struct TCyclopediaMapStorage::TAreaIndexes
+{
+    worldmap::TWorldMapAreaIndex passageIndex;
+    worldmap::TWorldMapAreaIndex viewpointIndex;
+    worldmap::TWorldMapAreaIndex raidIndex;
+};
+
 TCyclopediaMapStorage::TCyclopediaMapStorage(QObject* pParent)
     : QObject(pParent)
+    , m_pIndexes(std::make_unique<TAreaIndexes>())
     , m_playerPosition{TWorldMapArea(), worldmap::TPlayerPositionMapAreaData{}}
 {
 }
@@ -93,9 +102,9 @@ void TCyclopediaMapStorage::removeActiveRaid(const TWorldMapCoordinate& coordina
 
 void TCyclopediaMapStorage::rebuildActiveRaidIndex()
 {
-    m_raidIndex.clear();
+    m_pIndexes->raidIndex.clear();
     for (const TWorldMapCoordinate& coordinate : m_activeRaids)
-        insertAtField(m_raidIndex, coordinate, worldmap::TActiveRaidMapAreaData{});
+        insertAtField(m_pIndexes->raidIndex, coordinate, worldmap::TActiveRaidMapAreaData{});
     Q_EMIT activeRaidsChanged();
 }
 
@@ -138,11 +147,11 @@ void TCyclopediaMapStorage::setViewpoints(std::uint16_t subAreaId, std::uint16_t
     m_viewpointSubAreaId = subAreaId;
     m_viewpointCount = count;
     m_viewpointTypes.clear();
-    m_viewpointIndex.clear();
+    m_pIndexes->viewpointIndex.clear();
     Q_EMIT viewpointsChanged();
     for (const TViewpoint& viewpoint : viewpoints) {
         m_viewpointTypes[viewpoint.coordinate] = viewpoint.type;
-        insertAtField(m_viewpointIndex, viewpoint.coordinate,
+        insertAtField(m_pIndexes->viewpointIndex, viewpoint.coordinate,
                       worldmap::TViewpointMapAreaData{std::uint8_t(viewpoint.type == VIEWPOINT_REACHED)});
         Q_EMIT viewpointsChanged();
     }
@@ -152,7 +161,7 @@ void TCyclopediaMapStorage::addPassage(const TWorldMapCoordinate& coordinate,
                                        const std::vector<std::uint16_t>& subAreaIds)
 {
     m_passages[coordinate] = subAreaIds;
-    insertAtField(m_passageIndex, coordinate, worldmap::TPassageMapAreaData{0, subAreaIds, coordinate});
+    insertAtField(m_pIndexes->passageIndex, coordinate, worldmap::TPassageMapAreaData{0, subAreaIds, coordinate});
     Q_EMIT passagesChanged();
 }
 
@@ -216,19 +225,19 @@ void TCyclopediaMapStorage::updatePlayerPositionEntry()
 std::vector<TGenericWorldMapAreaData> TCyclopediaMapStorage::queryPassages(
     const worldmap::TWorldMapCuboid& cuboid) const
 {
-    return mapQueryRecords(m_passageIndex, cuboid);
+    return mapQueryRecords(m_pIndexes->passageIndex, cuboid);
 }
 
 std::vector<TGenericWorldMapAreaData> TCyclopediaMapStorage::queryViewpoints(
     const worldmap::TWorldMapCuboid& cuboid) const
 {
-    return mapQueryRecords(m_viewpointIndex, cuboid);
+    return mapQueryRecords(m_pIndexes->viewpointIndex, cuboid);
 }
 
 std::vector<TGenericWorldMapAreaData> TCyclopediaMapStorage::queryActiveRaids(
     const worldmap::TWorldMapCuboid& cuboid) const
 {
-    return mapQueryRecords(m_raidIndex, cuboid);
+    return mapQueryRecords(m_pIndexes->raidIndex, cuboid);
 }
 
 bool TCyclopediaMapStorage::isAreaFullyExplored(std::uint16_t areaId) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minimap/worldmapareaindex.h"
+#include "minimap/worldmapareadata.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QMetaType>
@@ -160,9 +160,10 @@ private:
     std::map<std::uint16_t, std::vector<TCreatureOccurrence>> m_subAreaCreatureOccurrences;
     std::map<std::uint16_t, std::uint8_t> m_monsterKnowledge;
     std::map<worldmap::TWorldMapCoordinate, std::vector<std::uint16_t>> m_passages;
-    worldmap::TWorldMapAreaIndex m_passageIndex;
-    worldmap::TWorldMapAreaIndex m_viewpointIndex;
-    worldmap::TWorldMapAreaIndex m_raidIndex;
+    // The spatial indexes, defined where they are used: their tree's headers would cost every
+    // includer of this one seconds of compiling.
+    struct TAreaIndexes;
+    std::unique_ptr<TAreaIndexes> m_pIndexes;
     worldmap::TGenericWorldMapAreaData m_playerPosition;
     worldmap::TWorldMapCoordinate m_playerCoordinate;
     ::shared::TQtConnectionManager m_connections;

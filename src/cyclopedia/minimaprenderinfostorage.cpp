@@ -3,6 +3,7 @@
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/minimapicons.h"
+#include "minimap/worldmapareaindex.h"
 #include "renderer/worldmapcamera.h"
 #include "sprites/resourcespritesmanager.h"
 
@@ -49,9 +50,15 @@ void appendRecords(std::vector<worldmap::TGenericWorldMapAreaData>& target,
 
 }  // namespace
 
+struct TMinimapRenderInfoStorage::TScreenIndex
+{
+    worldmap::TScreenAreaIndex index;
+};
+
 TMinimapRenderInfoStorage::TMinimapRenderInfoStorage(QObject* pParent)
     : QObject(pParent)
     , m_pCamera(std::make_shared<renderer::TWorldMapCamera>())
+    , m_pScreenIndex(std::make_unique<TScreenIndex>())
 {
     for (int i = 0; i < MARKER_FILTER_SIZE; ++i)
         m_minimapMarkersFilter.append(false);
@@ -251,13 +258,13 @@ std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::getHi
 void TMinimapRenderInfoStorage::rebuildScreenIndex()
 {
     m_screenIndexDirty = false;
-    m_screenIndex.clear();
+    m_pScreenIndex->index.clear();
     if (m_pStaticDataStorage) {
         for (const worldmap::TGenericWorldMapAreaData& record :
              m_pStaticDataStorage->querySubAreas(m_pCamera->getVisibleCuboidAtGroundLevel())) {
             const QRect rect = m_pCamera->mapWorldMapAreaToRect(record.area);
             if (!rect.isNull())
-                worldmap::insertScreenAreaIntoRTree(m_screenIndex, rect, record);
+                worldmap::insertScreenAreaIntoRTree(m_pScreenIndex->index, rect, record);
         }
     }
     if (m_pResourceSpritesManager == nullptr)
@@ -272,7 +279,7 @@ void TMinimapRenderInfoStorage::rebuildScreenIndex()
         const QRect rect = m_pResourceSpritesManager->getRectCenteredAt(*resourceId, std::round(viewPoint.x()),
                                                                         std::round(viewPoint.y()));
         if (!rect.isNull())
-            worldmap::insertScreenAreaIntoRTree(m_screenIndex, rect, record);
+            worldmap::insertScreenAreaIntoRTree(m_pScreenIndex->index, rect, record);
     }
 }
 
@@ -283,7 +290,7 @@ std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::getRe
         rebuildScreenIndex();
     const QRect rect = m_pCamera->mapWorldMapAreaToRect(worldmap::TWorldMapArea(coordinate));
     std::vector<worldmap::TGenericWorldMapAreaData> kept;
-    for (worldmap::TScreenAreaEntry& entry : worldmap::queryScreenAreasInRTree(m_screenIndex, rect)) {
+    for (worldmap::TScreenAreaEntry& entry : worldmap::queryScreenAreasInRTree(m_pScreenIndex->index, rect)) {
         const auto* pSubArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(&entry.second.data);
         if (pSubArea != nullptr
             && (!m_pStaticDataStorage || !m_pStaticDataStorage->isCoordinateInSubArea(pSubArea->subAreaId, coordinate)))

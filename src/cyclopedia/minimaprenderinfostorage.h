@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minimap/worldmapareaindex.h"
+#include "minimap/worldmapareadata.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QList>
@@ -125,7 +125,10 @@ private:
     std::int32_t m_tileType = 0;
     std::set<std::uint16_t> m_selectedAreaIds;
     worldmap::TWorldMapCoordinate m_selectedPassageCoordinate;
-    worldmap::TScreenAreaIndex m_screenIndex;
+    // The screen index, defined where it is used: its tree's headers would cost every includer
+    // of this one seconds of compiling.
+    struct TScreenIndex;
+    std::unique_ptr<TScreenIndex> m_pScreenIndex;
     ::shared::TQtConnectionManager m_connections;
 };
 
