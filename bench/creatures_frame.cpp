@@ -172,8 +172,8 @@ void BM_BareCreaturesFrame(benchmark::State& state)
         bool creature;
     };
     const TAppearanceType& outfit = walkingOutfit();
-    const int phaseCount =
-        std::max(outfit.getFrameGroup(marok::appearances::FRAME_GROUP_OUTFIT_MOVING).m_animation.getPhaseCount(), 1);
+    const int phaseCount = std::max(
+        outfit.getFrameGroup(marok::appearances::FRAME_GROUP_OUTFIT_MOVING).m_animation.getPhaseCount(), 1);
     const qint64 phaseDuration = std::max<qint64>(STEP / phaseCount, 1);
     std::vector<int> sprites(std::size_t(CREATURE_COUNT * phaseCount));
     std::vector<marok::animation::TDurationTween> tweens(CREATURE_COUNT, marok::animation::TDurationTween(0, STEP));

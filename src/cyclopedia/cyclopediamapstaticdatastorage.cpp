@@ -249,7 +249,8 @@ void TCyclopediaMapStaticDataStorage::loadResourceFiles(const protobuf::map::Map
                 ? EMinimapTileType::Satellite
                 : EMinimapTileType::Minimap;
             m_mapTileScaleFactors[tileType].insert(scale);
-            insert(m_pIndexes->mapTileIndexes[tileType], record(key, worldmap::TMapTileMapAreaData{fileName, scale, imageSize}));
+            insert(m_pIndexes->mapTileIndexes[tileType],
+                   record(key, worldmap::TMapTileMapAreaData{fileName, scale, imageSize}));
             Q_EMIT newAssetDataToLoad(mapImageAsset(fileName, false), false);
             break;
         }

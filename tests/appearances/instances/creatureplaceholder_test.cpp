@@ -405,8 +405,7 @@ TEST(CreaturePlaceholder, AStandingCreatureIsDueWhenItsLookChangesByItself)
         {"walking: every frame", [](TCreature& creature) { stepEast(creature, 1050); }, 0},
         {"standing with an idle animation: its next phase",
          [](TCreature& creature) { creature.setOutfitInstance(outfit(HERMIT)); }, 1200},
-        {"a temporary mark: its end",
-         [](TCreature& creature) { creature.showTemporaryMark(Qt::yellow, 900); }, 1900},
+        {"a temporary mark: its end", [](TCreature& creature) { creature.showTemporaryMark(Qt::yellow, 900); }, 1900},
         {"a player keeping its walking look after a step: every frame of the grace",
          [](TCreature& creature) {
              creature.markAsPlayer();
