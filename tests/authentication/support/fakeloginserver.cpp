@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 namespace marok::test {
 
 TFakeLoginGameServer::TFakeLoginGameServer() = default;
@@ -51,6 +53,25 @@ QJsonArray TFakeLoginGameServer::events(const QString& eventName, const QString&
 {
     m_process.readAvailable();
     return eventsNamed(m_events, eventName, route);
+}
+
+QStringList TFakeLoginGameServer::frameBodies(const QString& route)
+{
+    QStringList bodies;
+    for (const QJsonValue& frame : events(QStringLiteral("frame"), route))
+        bodies << frame.toObject().value(QStringLiteral("body")).toString();
+    return bodies;
+}
+
+QStringList TFakeLoginGameServer::requestBodies(const QString& route)
+{
+    // Opcodes 29 (Ping) and 30 (PingBack), bodies of their opcode alone.
+    static const QStringList keepAlive{QStringLiteral("1d"), QStringLiteral("1e")};
+    QStringList bodies = frameBodies(route);
+    bodies.erase(std::remove_if(bodies.begin(), bodies.end(),
+                                [](const QString& body) { return keepAlive.contains(body); }),
+                 bodies.end());
+    return bodies;
 }
 
 bool TFakeLoginGameServer::waitForEvents(const QString& eventName, int count, const QString& route,

@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace marok::test {
@@ -25,6 +26,11 @@ public:
     quint16 port(const QString& route) const;
 
     QJsonArray events(const QString& eventName, const QString& route = {});
+    // Every client body the server saw after the login, in order, as hexadecimal text.
+    QStringList frameBodies(const QString& route = {});
+    // The same without the link's keep-alive (the client's Pings and PingBacks): the client sends
+    // those on its own clock, so a test that compares what a stretch of time sent must not see them.
+    QStringList requestBodies(const QString& route = {});
     bool waitForEvents(const QString& eventName, int count, const QString& route = {},
                        int timeoutMilliseconds = waitLimitMilliseconds());
 

@@ -484,10 +484,7 @@ protected:
 
     QStringList frameBodies()
     {
-        QStringList bodies;
-        for (const QJsonValue& frame : m_server.events("frame"))
-            bodies << frame.toObject().value("body").toString();
-        return bodies;
+        return m_server.frameBodies();
     }
 
     bool m_graphicsResourcesRegistered = false;

@@ -67,13 +67,10 @@ protected:
         TBase::TearDown();
     }
 
-    // Every client body the server saw, in order.
+    // Every client body the server saw, in order, the link's keep-alive aside.
     QStringList framesSeen()
     {
-        QStringList bodies;
-        for (const QJsonValue& frame : m_server.events("frame"))
-            bodies << frame.toObject().value("body").toString();
-        return bodies;
+        return m_server.requestBodies();
     }
     bool serverSees(const QString& body, int times = 1)
     {

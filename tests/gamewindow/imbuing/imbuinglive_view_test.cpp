@@ -103,10 +103,7 @@ protected:
 
     QStringList framesSeen()
     {
-        QStringList bodies;
-        for (const QJsonValue& frame : m_server.events("frame"))
-            bodies << frame.toObject().value("body").toString();
-        return bodies;
+        return m_server.requestBodies();
     }
 
     bool serverSees(const QString& body, int times = 1)

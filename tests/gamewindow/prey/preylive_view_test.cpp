@@ -97,10 +97,7 @@ protected:
 
     QStringList frames()
     {
-        QStringList bodies;
-        for (const QJsonValue& frame : m_server.events("frame"))
-            bodies << frame.toObject().value("body").toString();
-        return bodies;
+        return m_server.requestBodies();
     }
 
     // Waits until the server saw `body` `times` times.

@@ -125,10 +125,7 @@ protected:
     // The client bodies the server read since the login, as hex.
     QStringList framesSeen()
     {
-        QStringList bodies;
-        for (const QJsonValue& frame : m_server.events("frame"))
-            bodies << frame.toObject().value("body").toString();
-        return bodies;
+        return m_server.requestBodies();
     }
 
     // Waits until the server saw `body`; true when it did.

@@ -115,10 +115,7 @@ protected:
 
     QStringList framesSeen()
     {
-        QStringList bodies;
-        for (const QJsonValue& frame : m_server.events("frame"))
-            bodies << frame.toObject().value("body").toString();
-        return bodies;
+        return m_server.requestBodies();
     }
 
     // Waits until the server saw `body` `times` times.

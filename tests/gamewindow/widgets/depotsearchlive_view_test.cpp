@@ -130,10 +130,7 @@ protected:
 
     QStringList frameBodies()
     {
-        QStringList bodies;
-        for (const QJsonValue& event : m_server.events("frame"))
-            bodies << event.toObject().value("body").toString();
-        return bodies;
+        return m_server.frameBodies();
     }
     // True once the client sent `body` after its first `after` frames.
     bool sentAfter(const QString& body, int after)
