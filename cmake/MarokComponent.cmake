@@ -99,8 +99,13 @@ function(marok_test name)
     MAROK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     MAROK_TOOLS_DIR="${PROJECT_SOURCE_DIR}/tools")
   target_link_libraries(test_${name} PRIVATE marok_test_main ${ARG_DEPENDS})
-  # Every test source sees the printers of Qt values, so failures show text, not bytes.
-  target_compile_options(test_${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/main/qtprinters.h)
+  # Every test source sees the printers of Qt values, so failures show text, not bytes: the
+  # shared precompiled header begins with them (tests/CMakeLists.txt).
+  if(MAROK_TEST_PCH)
+    target_precompile_headers(test_${name} REUSE_FROM marok_test_pch)
+  else()
+    target_compile_options(test_${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/main/qtprinters.h)
+  endif()
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
   endif()
