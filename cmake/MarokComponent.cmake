@@ -231,7 +231,9 @@ function(marok_benchmark name)
   endif()
   add_executable(bench_${name} ${sources})
   set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/bin)
-  target_compile_options(bench_${name} PRIVATE ${MAROK_WARNING_FLAGS})
+  # Line tables are what a profile of a benchmark reads; full debug information made its -O2
+  # compile a tenth slower.
+  target_compile_options(bench_${name} PRIVATE ${MAROK_WARNING_FLAGS} $<$<CONFIG:RelWithDebInfo>:-g1>)
   target_link_libraries(bench_${name} PRIVATE benchmark::benchmark ${ARG_DEPENDS})
   if(MAROK_BUILD_TESTS)
     add_test(NAME bench_smoke.${name} COMMAND bench_${name} --benchmark_min_time=0.001)
