@@ -31,7 +31,7 @@ TEST_P(ServerBosstiaryMessages, LoseOnlyTheirPacketWhenCut)
     expectEveryCutToLoseOnlyItsPacket(GetParam());
 }
 
-const GameserverMessageBossSlots& slots(const GameserverMessage& m)
+const GameserverMessageBossSlots& bossSlots(const GameserverMessage& m)
 {
     return m.GetExtension(GameserverMessageBossSlots::extension);
 }
@@ -103,24 +103,24 @@ INSTANTIATE_TEST_SUITE_P(
                        }},
         TBosstiaryCase{"BossSlotsWithoutTheDetailList", bossSlotsHead().u8(0),
                        [](const GameserverMessage& m) {
-                           EXPECT_EQ(slots(m).current_boss_points(), 0x00030003u);
-                           EXPECT_EQ(slots(m).maximum_boss_points(), 0x00040004u);
-                           EXPECT_EQ(slots(m).current_loot_bonus(), 0x0505u);
-                           EXPECT_EQ(slots(m).next_loot_bonus(), 0x0606u);
-                           EXPECT_FALSE(slots(m).first_slot().unlocked());
-                           EXPECT_EQ(slots(m).first_slot().unlock_boss_points(), 1500u);
-                           EXPECT_TRUE(slots(m).second_slot().unlocked());
-                           EXPECT_FALSE(slots(m).second_slot().has_kills());
-                           EXPECT_EQ(slots(m).boosted_slot().boss().race_id(), 0x0777u);
-                           EXPECT_TRUE(slots(m).boosted_slot().is_boosted());
-                           EXPECT_EQ(slots(m).selectable_bosses_size(), 0);
+                           EXPECT_EQ(bossSlots(m).current_boss_points(), 0x00030003u);
+                           EXPECT_EQ(bossSlots(m).maximum_boss_points(), 0x00040004u);
+                           EXPECT_EQ(bossSlots(m).current_loot_bonus(), 0x0505u);
+                           EXPECT_EQ(bossSlots(m).next_loot_bonus(), 0x0606u);
+                           EXPECT_FALSE(bossSlots(m).first_slot().unlocked());
+                           EXPECT_EQ(bossSlots(m).first_slot().unlock_boss_points(), 1500u);
+                           EXPECT_TRUE(bossSlots(m).second_slot().unlocked());
+                           EXPECT_FALSE(bossSlots(m).second_slot().has_kills());
+                           EXPECT_EQ(bossSlots(m).boosted_slot().boss().race_id(), 0x0777u);
+                           EXPECT_TRUE(bossSlots(m).boosted_slot().is_boosted());
+                           EXPECT_EQ(bossSlots(m).selectable_bosses_size(), 0);
                        }},
         TBosstiaryCase{"BossSlotsWithTheDetailList", bossSlotsHead().u8(1).u16(2).u32(0x0888).u8(1).u32(0x0999).u8(7),
                        [](const GameserverMessage& m) {
-                           ASSERT_EQ(slots(m).selectable_bosses_size(), 2);
-                           EXPECT_EQ(slots(m).selectable_bosses(0).race_id(), 0x0888u);
-                           EXPECT_EQ(slots(m).selectable_bosses(0).rarity(), 1);
-                           EXPECT_FALSE(slots(m).selectable_bosses(1).has_rarity());
+                           ASSERT_EQ(bossSlots(m).selectable_bosses_size(), 2);
+                           EXPECT_EQ(bossSlots(m).selectable_bosses(0).race_id(), 0x0888u);
+                           EXPECT_EQ(bossSlots(m).selectable_bosses(0).rarity(), 1);
+                           EXPECT_FALSE(bossSlots(m).selectable_bosses(1).has_rarity());
                        }},
         TBosstiaryCase{"Bosstiary", TWireBytes().u8(115).u16(1).u32(0x0AAA).u8(2).u32(0x00010000).u8(3),
                        [](const GameserverMessage& m) {
