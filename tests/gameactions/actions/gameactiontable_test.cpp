@@ -14,7 +14,6 @@
 #include <QJsonObject>
 
 #include <cmath>
-#include <functional>
 #include <map>
 #include <set>
 #include <typeindex>
@@ -29,15 +28,21 @@ namespace {
 // field that the producer (or a family member's constructor) sets.
 enum class ECarrier { Constant, Simple, Family, SimpleFamily };
 
+// A row's producer of its action (given the row's id) and its checks are plain functions: the
+// table has some 300 rows, and a std::function per row and member made this one file cost as
+// much to compile as a whole component.
+using TMakeAction = std::shared_ptr<IGameAction> (*)(int id);
+using TCheckAction = void (*)(const IGameAction& action);
+
 struct TRow
 {
     std::string name;
     int id;
     ECarrier carrier;
     std::type_index type;
-    std::function<std::shared_ptr<IGameAction>()> make;
-    std::function<bool(const IGameAction&)> isExactClass;
-    std::function<void(const IGameAction&)> checkPayload;
+    TMakeAction make;
+    bool (*isExactClass)(const IGameAction&);
+    TCheckAction checkPayload;
     // For ids left to the plain simple action: the hotkey action or the producer.
     const char* use = "";
 };
@@ -53,8 +58,22 @@ struct THasTypeId<T, std::void_t<decltype(T::TYPE_ID)>> : std::true_type
 };
 
 template <class T>
-TRow makeRow(int id, const char* className, ECarrier carrier, std::function<std::shared_ptr<IGameAction>()> make,
-             std::function<void(const T&)> check)
+bool isExactly(const IGameAction& action)
+{
+    return typeid(action) == typeid(T);
+}
+
+// Runs a row's checks on the action as the row's class.
+template <class T, class Check>
+void checkAs(const IGameAction& action, Check check)
+{
+    const T* pAction = dynamic_cast<const T*>(&action);
+    ASSERT_NE(pAction, nullptr);
+    check(*pAction);
+}
+
+template <class T>
+TRow makeRow(int id, const char* className, ECarrier carrier, TMakeAction make, TCheckAction check)
 {
     if (carrier == ECarrier::Constant) {
         if constexpr (THasTypeId<T>::value) {
@@ -65,32 +84,27 @@ TRow makeRow(int id, const char* className, ECarrier carrier, std::function<std:
     }
     char name[128];
     std::snprintf(name, sizeof(name), "Id%03d_%s", id, className);
-    return TRow{name,
-                id,
-                carrier,
-                std::type_index(typeid(T)),
-                std::move(make),
-                [](const IGameAction& action) { return typeid(action) == typeid(T); },
-                [check](const IGameAction& action) {
-                    const T* pAction = dynamic_cast<const T*>(&action);
-                    ASSERT_NE(pAction, nullptr);
-                    check(*pAction);
-                }};
+    return TRow{name, id, carrier, std::type_index(typeid(T)), make, &isExactly<T>, check};
 }
 
+// The action is made with new rather than make_shared: one shared-pointer control block type
+// per class instead of an in-place one with its allocator machinery, for the same object.
 #define ROW(ID, CLASS, CARRIER, ARGS, CHECKS)                                                                          \
     makeRow<CLASS>(                                                                                                    \
-        ID, #CLASS, ECarrier::CARRIER, [] { return std::shared_ptr<IGameAction>(std::make_shared<CLASS> ARGS); },      \
-        [](const CLASS& a) {                                                                                           \
-            Q_UNUSED(a);                                                                                               \
-            CHECKS;                                                                                                    \
+        ID, #CLASS, ECarrier::CARRIER, [](int) { return std::shared_ptr<IGameAction>(new CLASS ARGS); },               \
+        [](const IGameAction& action) {                                                                                \
+            checkAs<CLASS>(action, [](const CLASS& a) {                                                                \
+                Q_UNUSED(a);                                                                                           \
+                CHECKS;                                                                                                \
+            });                                                                                                        \
         })
 
 TRow plain(int id, const char* use)
 {
     TRow row = makeRow<TGameActionSimple>(
-        id, "TGameActionSimple", ECarrier::Simple, [id] { return std::make_shared<TGameActionSimple>(id); },
-        [](const TGameActionSimple&) {});
+        id, "TGameActionSimple", ECarrier::Simple,
+        [](int actionId) { return std::shared_ptr<IGameAction>(new TGameActionSimple(actionId)); },
+        [](const IGameAction& action) { checkAs<TGameActionSimple>(action, [](const TGameActionSimple&) {}); });
     row.use = use;
     return row;
 }
@@ -619,36 +633,51 @@ std::vector<TRow> rows()
     };
     for (int id : {33, 34, 35, 36, 37, 38})
         result.push_back(makeRow<TGameActionCreature>(
-            id, "TGameActionCreature", ECarrier::Family, [id] { return std::make_shared<TGameActionCreature>(id, V2); },
-            [](const TGameActionCreature& a) { EXPECT_EQ(a.getId(), V2); }));
+            id, "TGameActionCreature", ECarrier::Family,
+            [](int actionId) { return std::shared_ptr<IGameAction>(new TGameActionCreature(actionId, V2)); },
+            [](const IGameAction& action) {
+                checkAs<TGameActionCreature>(action, [](const TGameActionCreature& a) { EXPECT_EQ(a.getId(), V2); });
+            }));
     for (int id : {13, 14, 15, 16, 17, 109, 110, 111, 112, 113})
         result.push_back(makeRow<TGameActionCreatureWithName>(
             id, "TGameActionCreatureWithName", ECarrier::Family,
-            [id] { return std::make_shared<TGameActionCreatureWithName>(id, V1, -9, TEXT); },
-            [](const TGameActionCreatureWithName& a) {
-                EXPECT_EQ(a.getId(), V1);
-                EXPECT_EQ(a.getCreatureId(), V1);
-                EXPECT_EQ(a.getValue(), -9);
-                EXPECT_EQ(a.getName(), TEXT);
+            [](int actionId) {
+                return std::shared_ptr<IGameAction>(new TGameActionCreatureWithName(actionId, V1, -9, TEXT));
+            },
+            [](const IGameAction& action) {
+                checkAs<TGameActionCreatureWithName>(action, [](const TGameActionCreatureWithName& a) {
+                    EXPECT_EQ(a.getId(), V1);
+                    EXPECT_EQ(a.getCreatureId(), V1);
+                    EXPECT_EQ(a.getValue(), -9);
+                    EXPECT_EQ(a.getName(), TEXT);
+                });
             }));
     for (int id : {43, 45, 47, 48, 49, 50, 51, 52, 53, 54})
         result.push_back(makeRow<TGameActionChatChannel>(
             id, "TGameActionChatChannel", ECarrier::Family,
-            [id] {
-                return std::make_shared<TGameActionChatChannel>(
-                    id, std::make_shared<marok::chat::TLootChannelIdentifier>());
+            [](int actionId) {
+                return std::shared_ptr<IGameAction>(
+                    new TGameActionChatChannel(actionId, std::make_shared<marok::chat::TLootChannelIdentifier>()));
             },
-            [](const TGameActionChatChannel& a) { EXPECT_EQ(a.getChannel()->getType(), 6); }));
+            [](const IGameAction& action) {
+                checkAs<TGameActionChatChannel>(
+                    action, [](const TGameActionChatChannel& a) { EXPECT_EQ(a.getChannel()->getType(), 6); });
+            }));
     for (int id : {56, 57, 83, 84})
         result.push_back(makeRow<TGameActionVisibleChatChannel>(
             id, "TGameActionVisibleChatChannel", ECarrier::Family,
-            [id] { return std::make_shared<TGameActionVisibleChatChannel>(id, V3); },
-            [](const TGameActionVisibleChatChannel& a) { EXPECT_EQ(a.getVisibleChannelId(), V3); }));
+            [](int actionId) { return std::shared_ptr<IGameAction>(new TGameActionVisibleChatChannel(actionId, V3)); },
+            [](const IGameAction& action) {
+                checkAs<TGameActionVisibleChatChannel>(
+                    action, [](const TGameActionVisibleChatChannel& a) { EXPECT_EQ(a.getVisibleChannelId(), V3); });
+            }));
     for (int id = 132; id <= 138; ++id)
         result.push_back(makeRow<TGameActionSortFilterVipList>(
             id, "TGameActionSortFilterVipList", ECarrier::SimpleFamily,
-            [id] { return std::make_shared<TGameActionSortFilterVipList>(id); },
-            [](const TGameActionSortFilterVipList&) {}));
+            [](int actionId) { return std::shared_ptr<IGameAction>(new TGameActionSortFilterVipList(actionId)); },
+            [](const IGameAction& action) {
+                checkAs<TGameActionSortFilterVipList>(action, [](const TGameActionSortFilterVipList&) {});
+            }));
     return result;
 }
 
@@ -675,7 +704,7 @@ class GameActionTable : public ::testing::TestWithParam<TRow>
 TEST_P(GameActionTable, ClassIdCarrierFocusFlagAndPayload)
 {
     const TRow& row = GetParam();
-    const std::shared_ptr<IGameAction> pAction = row.make();
+    const std::shared_ptr<IGameAction> pAction = row.make(row.id);
     ASSERT_NE(pAction, nullptr);
     EXPECT_EQ(pAction->getType(), row.id);
     EXPECT_TRUE(row.isExactClass(*pAction));
