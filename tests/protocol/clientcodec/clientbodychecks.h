@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -17,17 +16,24 @@
 
 namespace marok::test {
 
-// An envelope whose type is the body's own opcode.
-template <typename Body>
-marok::protobuf::TGameclientMessagePointer envelope(const std::function<void(Body&)>& fill = {})
+// An envelope whose type is the body's own opcode, its body filled by `fill`. The filler is a
+// template parameter, not a std::function: the body tables pass hundreds of lambdas, and each
+// std::function of one is a handful more functions to compile.
+template <typename Body, typename Fill>
+marok::protobuf::TGameclientMessagePointer envelope(Fill fill)
 {
     using namespace marok::protobuf::protocol;
     auto pMessage = std::make_shared<GameclientMessage>();
     pMessage->set_type(static_cast<GAMECLIENT_MESSAGE_TYPE>(Body::kExtensionFieldNumber));
-    Body* pBody = pMessage->MutableExtension(Body::extension);
-    if (fill)
-        fill(*pBody);
+    fill(*pMessage->MutableExtension(Body::extension));
     return pMessage;
+}
+
+// An envelope whose type is the body's own opcode, with an empty body.
+template <typename Body>
+marok::protobuf::TGameclientMessagePointer envelope()
+{
+    return envelope<Body>([](Body&) {});
 }
 
 template <typename... Bodies>
@@ -52,7 +58,7 @@ void PrintTo(const TClientBodyCase& bodyCase, std::ostream* pStream);
 struct TRefusedClientMessageCase
 {
     const char* name;
-    std::function<marok::protobuf::TGameclientMessagePointer()> build;
+    marok::protobuf::TGameclientMessagePointer (*build)();
 };
 
 void PrintTo(const TRefusedClientMessageCase& refusedCase, std::ostream* pStream);

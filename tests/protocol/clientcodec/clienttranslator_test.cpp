@@ -16,8 +16,6 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace marok::protobuf::protocol;
 using marok::network::ECipherMode;
 using marok::network::ETargetConnections;
@@ -25,15 +23,19 @@ using marok::test::TClientPipeline;
 
 namespace clienttranslator_test {
 
-template <typename Body>
-marok::protobuf::TGameclientMessagePointer envelope(int type, const std::function<void(Body&)>& fill = {})
+template <typename Body, typename Fill>
+marok::protobuf::TGameclientMessagePointer envelope(int type, Fill fill)
 {
     auto pMessage = std::make_shared<GameclientMessage>();
     pMessage->set_type(static_cast<GAMECLIENT_MESSAGE_TYPE>(type));
-    Body* pBody = pMessage->MutableExtension(Body::extension);
-    if (fill)
-        fill(*pBody);
+    fill(*pMessage->MutableExtension(Body::extension));
     return pMessage;
+}
+
+template <typename Body>
+marok::protobuf::TGameclientMessagePointer envelope(int type)
+{
+    return envelope<Body>(type, [](Body&) {});
 }
 
 struct TPacketCase

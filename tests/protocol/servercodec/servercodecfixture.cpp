@@ -16,6 +16,7 @@ void TServerMessageTest::expectReadUpToTheNextOpcode(const TServerMessageCase& m
     pipeline.append(QByteArray(messageCase.message).append(NEXT_OPCODE));
     const auto pMessage = pipeline.pTranslator->translate();
     EXPECT_FALSE(pMessage->HasExtension(GameserverMessageUnknown::extension));
+    ASSERT_NE(messageCase.check, nullptr) << "a case without checks";
     messageCase.check(*pMessage);
     EXPECT_EQ(pipeline.unreadBytes(), 1) << "the next opcode must follow the body";
 }

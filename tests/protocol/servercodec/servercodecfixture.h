@@ -7,17 +7,18 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace marok::test {
 
 // One server message as it arrives on the wire and the checks on what the translator makes of it.
+// The checks are a plain function (the cases' lambdas capture nothing): a std::function per case
+// was a handful more functions to compile for each of some 1,700 cases.
 struct TServerMessageCase
 {
     const char* name;
     QByteArray message;
-    std::function<void(const marok::protobuf::protocol::GameserverMessage&)> check;
+    void (*check)(const marok::protobuf::protocol::GameserverMessage&);
 };
 MAROK_PRINT_CASE_AS(TServerMessageCase, testCase.name)
 
