@@ -28,6 +28,13 @@ public:
     TArenaMessageHolder& operator=(const TArenaMessageHolder&) = delete;
 
     TMessage* message() const { return m_pMessage; }
+    // Frees everything made on the arena, its later blocks included, and makes a new, empty
+    // message on the first block: a message as a new holder would give, without allocating one.
+    void renew()
+    {
+        m_arena.Reset();
+        m_pMessage = google::protobuf::Arena::CreateMessage<TMessage>(&m_arena);
+    }
     // The bytes of the blocks the arena holds, the first one included.
     std::size_t bytesHeld() const { return static_cast<std::size_t>(m_arena.SpaceAllocated()); }
 
@@ -164,6 +171,38 @@ public:
 private:
     static void clear(TMessage& message) { message.Clear(); }
 
+    std::shared_ptr<detail::TArenaMessageSlot<TMessage>> m_pSlot;
+};
+
+// Messages of the small kinds, which come one after another and are dropped as soon as their
+// handlers have seen them: the last one dropped is taken back, its arena reset and a new message
+// made on its first block. Reading a message so costs no holder and no arena of its own, while
+// the message is as new as one from makeArenaMessage: nothing of an earlier message's kind, lists
+// or texts is kept. While the last one is still held, a new holder is made.
+template <class TMessage>
+class TArenaMessagePool
+{
+public:
+    TArenaMessagePool()
+        : m_pSlot(std::make_shared<detail::TArenaMessageSlot<TMessage>>(MAX_ARENA_BLOCK_BYTES))
+    {
+    }
+
+    std::shared_ptr<TMessage> make()
+    {
+        std::unique_ptr<detail::TKeptArenaMessage<TMessage>> pKept(m_pSlot->take());
+        if (pKept)
+            pKept->holder.renew();
+        else
+            pKept = std::make_unique<detail::TKeptArenaMessage<TMessage>>();
+        TMessage* pMessage = pKept->holder.message();
+        // The deleter owns the message from here on, also when making the pointer throws.
+        return std::shared_ptr<TMessage>(pMessage, detail::TReturnToSlot<TMessage>(m_pSlot, pKept.release()));
+    }
+
+private:
+    // A dropped message that grew past the largest block is freed at once, as one of its own
+    // arena would be, so that a rare large message does not stay resident while the road is idle.
     std::shared_ptr<detail::TArenaMessageSlot<TMessage>> m_pSlot;
 };
 

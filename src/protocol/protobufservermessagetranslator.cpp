@@ -101,11 +101,12 @@ constexpr TMapAreaKind MAP_AREA_KINDS[] = {
 }  // namespace
 
 // Pages of hundreds or thousands of elements, and map areas, are read into the envelope of the
-// message of their kind before once it has been dropped; every other message gets a new one. A
-// kept page holds its arena's blocks while the translator lives (a market page of 10,000 offers
-// about 1.4 MiB, a store page of 500 offers about 320 KiB, a full map of three objects a field
-// about 1 MiB); one past the limit is freed when it is dropped. A full map or a step's slice is
-// so read without building its thousands of fields and objects anew.
+// message of their kind before once it has been dropped; every other message gets a new one, made
+// on the reset arena of the last small message dropped when there is one. A kept page holds its
+// arena's blocks while the translator lives (a market page of 10,000 offers about 1.4 MiB, a store
+// page of 500 offers about 320 KiB, a full map of three objects a field about 1 MiB); one past the
+// limit is freed when it is dropped. A full map or a step's slice is so read without building its
+// thousands of fields and objects anew.
 class TProtobufServerMessageTranslator::TPageEnvelopes
 {
 public:
@@ -140,7 +141,7 @@ public:
         case GameserverMessageStoreOffers::kExtensionFieldNumber:
             return m_storeOffers.make();
         default:
-            return makeArenaMessage<GameserverMessage>();
+            return m_smallMessages.make();
         }
     }
 
@@ -151,6 +152,7 @@ private:
     TArenaMessageRecycler<GameserverMessage> m_marketEnter{KEPT_PAGE_BYTES_LIMIT};
     TArenaMessageRecycler<GameserverMessage> m_marketBrowse{KEPT_PAGE_BYTES_LIMIT};
     TArenaMessageRecycler<GameserverMessage> m_storeOffers{KEPT_PAGE_BYTES_LIMIT};
+    TArenaMessagePool<GameserverMessage> m_smallMessages;
 };
 
 TProtobufServerMessageTranslator::TReadScope::TReadScope(TProtobufServerMessageTranslator& translator)
