@@ -21,6 +21,12 @@ std::shared_ptr<::shared::TRandomNumberGenerator>& randomNumberGenerator()
     return pGenerator ? *pGenerator : *::shared::TRandomNumberGenerator::instance();
 }
 
+// At least 1 ms, so that the stepping loop always ends.
+qint64 clampedDuration(quint64 duration)
+{
+    return static_cast<qint64>(std::clamp<quint64>(duration, 1, quint64(std::numeric_limits<qint32>::max())));
+}
+
 }  // namespace
 
 std::shared_ptr<::shared::TRandomNumberGenerator> TAnimator::getRandomNumberGenerator()
@@ -47,7 +53,22 @@ TAnimator::TAnimator(const appearances::TSpriteAnimation& animation, qint64 now)
             ? generator().getRandomNumber(0, phaseCount - 1)
             : static_cast<int>(std::min<quint32>(m_animation.m_defaultStartPhase, quint32(phaseCount - 1)));
     }
+    keepDurations();
     m_phaseEndTime = m_startTime + nextPhaseDuration();
+}
+
+void TAnimator::keepDurations()
+{
+    const auto& phases = m_animation.m_phases;
+    if (phases.empty() || phases.size() > KEPT_DURATIONS)
+        return;
+    for (std::size_t index = 0; index < phases.size(); ++index) {
+        const appearances::TSpritePhase& phase = phases[index];
+        if (!m_animation.m_fixedTiming && phase.m_minimumDuration != phase.m_maximumDuration)
+            return;
+        m_keptDurations[index] = quint32(clampedDuration(phase.m_minimumDuration));
+    }
+    m_durationsKept = true;
 }
 
 TAnimator::~TAnimator() = default;
@@ -59,8 +80,19 @@ int TAnimator::getPhase() const
 
 qint64 TAnimator::nextPhaseDuration() const
 {
-    const quint64 duration = m_animation.getPhaseDuration(m_phase, generator());
-    return static_cast<qint64>(std::clamp<quint64>(duration, 1, quint64(std::numeric_limits<qint32>::max())));
+    if (m_durationsKept && std::size_t(m_phase) < m_animation.m_phases.size())
+        return m_keptDurations[m_phase];
+    // A phase of one duration needs no generator: looking the process-wide one up shares it
+    // (two atomic count changes) for every phase of every animator the world steps.
+    quint64 duration = 0;
+    const int phaseCount = m_animation.getPhaseCount();
+    if (m_phase >= 0 && m_phase < phaseCount) {
+        const appearances::TSpritePhase& phase = m_animation.m_phases[std::size_t(m_phase)];
+        duration = m_animation.m_fixedTiming || phase.m_minimumDuration == phase.m_maximumDuration
+            ? phase.m_minimumDuration
+            : m_animation.getPhaseDuration(m_phase, generator());
+    }
+    return clampedDuration(duration);
 }
 
 qint64 TAnimator::cycleDuration() const

@@ -37,7 +37,10 @@ public:
     // animator's address that a step reads, and the phase table it reads beside them (null when
     // there is none).
     virtual std::size_t getStepFootprint() const { return sizeof(TAnimator); }
-    const void* getStepTable() const { return m_animation.m_phases.empty() ? nullptr : m_animation.m_phases.data(); }
+    const void* getStepTable() const
+    {
+        return m_durationsKept || m_animation.m_phases.empty() ? nullptr : m_animation.m_phases.data();
+    }
 
     bool isFinished() const { return m_finished; }
     // Makes a counted animation start over instead of ending (tutorial markers).
@@ -63,10 +66,18 @@ protected:
     bool m_loopForever = false;
 
 private:
+    // The phases' durations, where each phase has one and they are few: a step reads them beside
+    // the rest of the animator instead of from the copied description's own block elsewhere on
+    // the heap, a cache line and often a page of its own for every animator a frame steps.
+    static constexpr std::size_t KEPT_DURATIONS = 8;
+    bool m_durationsKept = false;
+    quint32 m_keptDurations[KEPT_DURATIONS] = {};
+
     // The longest run through every phase; 0 when there is nothing to step.
     qint64 cycleDuration() const;
     // At least 1 ms, so that the stepping loop always ends.
     qint64 nextPhaseDuration() const;
+    void keepDurations();
     void stepPhase();
 };
 

@@ -1,5 +1,6 @@
 #include "appearances/appearanceinstancespritesequence.h"
 
+#include "animation/animatorpool.h"
 #include "animation/movingoutfitanimator.h"
 #include "appearances/appearancetype.h"
 #include "sprites/appearanceinstancespriteinfos.h"
@@ -50,14 +51,14 @@ void TAppearanceInstanceSpriteSequence::startAnimation(quint64 now)
         if (m_pAnimator && m_pAnimator.use_count() == 1)
             *m_pAnimator = animation::TAnimator(animation, qint64(now));
         else
-            m_pAnimator = std::make_shared<animation::TAnimator>(animation, qint64(now));
+            m_pAnimator = animation::makeAnimator<animation::TAnimator>(animation, qint64(now));
         return;
     }
     if (auto* pMoving = dynamic_cast<animation::TMovingOutfitAnimator*>(m_pAnimator.get())) {
         pMoving->setPhaseCount(animation.getPhaseCount());
         return;
     }
-    m_pAnimator = std::make_shared<animation::TMovingOutfitAnimator>(
+    m_pAnimator = animation::makeAnimator<animation::TMovingOutfitAnimator>(
         animation.getPhaseCount(), animation.m_loopKind == SPRITE_ANIMATION_LOOP_PINGPONG);
 }
 

@@ -154,10 +154,12 @@ void TCreaturePlaceholderAppearanceInstance::appendDrawInfos(const worldmap::TWo
         field.y += 1;
     }
     const worldmap::TWorldMapSubfieldExtent displacement = displacementOf(look);
-    // Written in place: a record built aside would be cleared, moved in and destroyed, for every
-    // creature in view every frame.
+    // Each record is copied from a blank one made once and then filled in: a record made empty
+    // in place, or on the stack, is cleared whole first (a string store of all its bytes), and
+    // one built aside and moved in is also destroyed, for every creature in view every frame.
+    static const TAppearanceInstanceDrawInfo blank;
     const auto append = [&](const TAppearanceInstanceSpriteInfoPointer& pSpriteInfo, quint8 layer) {
-        TAppearanceInstanceDrawInfo& drawInfo = drawInfos.emplace_back();
+        TAppearanceInstanceDrawInfo& drawInfo = drawInfos.emplace_back(blank);
         drawInfo.m_pAppearanceType = &getAppearanceType();
         drawInfo.m_pSpriteInfo = pSpriteInfo;
         drawInfo.m_coordinate = field;

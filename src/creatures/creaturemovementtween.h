@@ -72,16 +72,19 @@ private:
     marok::worldmap::TWorldMapSubfieldExtent offsetFromDestination() const;
     marok::worldmap::TWorldMapSubfieldExtent offsetFromOrigin() const;
 
+    // What the picture of every frame reads comes first, beside the progress, so that a frame
+    // reaches two of the tween's lines and not three; the carried part and the origin, read
+    // only while a step continues another or when a step starts, come last.
     marok::animation::TDurationTween m_durationTween{0, 0};
-    marok::worldmap::TWorldMapCoordinate m_origin;
+    double m_stretch = 1.0;
+    quint32 m_mode = MODE_PLACED;
+    quint32 m_directionCode = 8;
     quint32 m_originElevation = 0;
     quint32 m_destinationElevation = 0;
-    marok::worldmap::TWorldMapExtent m_stepExtent;
     marok::worldmap::TWorldMapExtent m_backExtent;
+    marok::worldmap::TWorldMapExtent m_stepExtent;
     marok::worldmap::TWorldMapExtent m_carriedBackExtent;
-    double m_stretch = 1.0;
-    quint32 m_directionCode = 8;
-    quint32 m_mode = MODE_PLACED;
+    marok::worldmap::TWorldMapCoordinate m_origin;
 };
 
 }  // namespace marok::creatures

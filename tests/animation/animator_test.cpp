@@ -195,6 +195,29 @@ TEST(AnimatorTest, RandomPhaseDurationsStayWithinTheirBounds)
     EXPECT_GT(changes, 100);
 }
 
+// The animator keeps the durations of a short fixed animation beside its state; a longer one, a
+// mix of fixed and drawn phases and a fixed phase of 0 ms must step by the same rule.
+TEST(AnimatorTest, EveryPhaseLastsItsOwnDurationHoweverTheTimingIsKept)
+{
+    std::vector<quint64> tenPhases;
+    for (quint64 duration = 10; duration <= 100; duration += 10)
+        tenPhases.push_back(duration);
+    TAnimator longer(fixedAnimation(marok::appearances::SPRITE_ANIMATION_LOOP_INFINITE, tenPhases), 0);
+    // Phase p ends at 10 + 20 + ... + 10 (p + 1).
+    EXPECT_EQ(phasesAt(longer, {59, 60, 549, 550, 559, 560}), (std::vector<int>{2, 3, 9, 0, 0, 1}));
+
+    TAnimator withEmptyPhase(fixedAnimation(marok::appearances::SPRITE_ANIMATION_LOOP_INFINITE, {0, 100}), 0);
+    EXPECT_EQ(phasesAt(withEmptyPhase, {0, 1, 100, 101}), (std::vector<int>{0, 1, 1, 0}));
+
+    TSpriteAnimation mixed;
+    mixed.appendPhase(100, 100);
+    mixed.appendPhase(50, 150);
+    TAnimator mixedAnimator(mixed, 0);
+    EXPECT_EQ(phasesAt(mixedAnimator, {99, 100}), (std::vector<int>{0, 1}));
+    EXPECT_GE(mixedAnimator.getNextChangeTime(), 150);
+    EXPECT_LE(mixedAnimator.getNextChangeTime(), 250);
+}
+
 TEST(AnimatorTest, PhasesWithoutDurationStillEndTheStepping)
 {
     // Random timing with a minimum of 0: a draw of 0 counts as one millisecond.
