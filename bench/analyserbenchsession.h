@@ -1,13 +1,14 @@
 #pragma once
 
 // The analysers' benchmarks run on the tests' session double with the client's English texts and
-// a character whose configuration is loaded; MAROK_CLIENT_TRANSLATION_FILE names the texts. A
+// a character whose configuration is loaded; the texts are the build's "bin/client.en". A
 // benchmark whose storages make instances of object types (tracked items) passes the appearances.
 #include "gamewindowqml.h"
 
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesessionmetainfo.h"
 #include "gamesessiondouble.h"
+#include "main/checkoutpaths.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -24,7 +25,7 @@ struct TAnalyserBenchSession
         initGameWindowQmlOnce();
         if (pAppearances)
             services.useAppearances(std::move(pAppearances));
-        if (translator.load(QStringLiteral(MAROK_CLIENT_TRANSLATION_FILE)))
+        if (translator.load(marok::test::buildPath(QStringLiteral("bin/client.en"))))
             QCoreApplication::installTranslator(&translator);
         pSession = std::make_shared<marok::test::TGameSessionDouble>(services);
         pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/checkoutpaths.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,16 +13,16 @@
 #include <cstdio>
 
 // The asset set a benchmark reads: MAROK_BENCH_ASSETKIT_DIR when set, else the large kit when it
-// was built, else the small one. The including target defines both kit directories.
+// was built, else the small one, both where the build writes them.
 inline QString benchmarkAssetKitDirectory()
 {
     const QByteArray chosen = qgetenv("MAROK_BENCH_ASSETKIT_DIR");
     if (!chosen.isEmpty())
         return QString::fromLocal8Bit(chosen);
-    const QString large = QStringLiteral(MAROK_ASSETKIT_LARGE_DIR);
+    const QString large = marok::test::buildPath(QStringLiteral("bench/assetkit/large"));
     if (QFile::exists(QDir(large).filePath(QStringLiteral("assetkit-manifest.json"))))
         return large;
-    return QStringLiteral(MAROK_ASSETKIT_SMALL_DIR);
+    return marok::test::buildPath(QStringLiteral("tests/assetkit/small"));
 }
 
 // The main function of a benchmark over the asset kit: it names the kit it measured.

@@ -59,7 +59,6 @@ marok_benchmark(gamewindow_vipwidget DEPENDS marok_gamewindow marok_creatures Qt
 if(MAROK_BUILD_TESTS)
   marok_benchmark(gamewindow_skillswidget DEPENDS marok_gamewindow marok_game_testsupport marok_uihelpers Qt5::Quick)
   # The rows' texts in English, as the client shows them.
-  marok_path_definitions(bench_gamewindow_skillswidget MAROK_CLIENT_TRANSLATION_FILE="${CMAKE_BINARY_DIR}/bin/client.en")
   add_dependencies(bench_gamewindow_skillswidget marok_client_translation)
 endif()
 # The NPC trade widget's rebuild and amount sort of 500 goods beside a bare model's setEntries of
@@ -85,9 +84,6 @@ if(MAROK_BUILD_TESTS)
                   marok_appearances marok_assets Qt5::Quick)
   marok_benchmark_uses_asset_kit(bench_gamewindow_analysers)
   target_sources(bench_gamewindow_analysers PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/analyserviewstandin.cpp)
-  marok_path_definitions(bench_gamewindow_analysers MAROK_CLIENT_TRANSLATION_FILE="${CMAKE_BINARY_DIR}/bin/client.en"
-    MAROK_BENCH_BARE_WIDGET_VIEW="${CMAKE_CURRENT_SOURCE_DIR}/analyserbarewidget.qml"
-    MAROK_GRAPHICS_RESOURCES="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/graphics_resources.rcc")
   add_dependencies(bench_gamewindow_analysers marok_client_translation marok_graphics_resources)
 endif()
 # A busy minute with the impact, progress, loot tracker and party hunt analysers open beside what
@@ -97,7 +93,6 @@ if(MAROK_BUILD_TESTS)
   marok_benchmark(gamewindow_analysersdealt DEPENDS marok_gamewindow marok_game_testsupport marok_cyclopedia
                   marok_appearances marok_assets Qt5::Quick)
   marok_benchmark_uses_asset_kit(bench_gamewindow_analysersdealt)
-  marok_path_definitions(bench_gamewindow_analysersdealt MAROK_CLIENT_TRANSLATION_FILE="${CMAKE_BINARY_DIR}/bin/client.en")
   add_dependencies(bench_gamewindow_analysersdealt marok_client_translation)
 endif()
 # The item pickers' list refiltered by name with the full object filter beside a name-only
@@ -136,7 +131,6 @@ endif()
 # the 72 validity checks of the grid library (fill and clear of every tile) such a rebuild needs.
 marok_benchmark(gamewindow_skillwheel DEPENDS marok_gamewindow marok_skillwheelgrid marok_gameactions Qt5::Quick)
 # The texts in English, as the client shows them.
-marok_path_definitions(bench_gamewindow_skillwheel MAROK_CLIENT_TRANSLATION_FILE="${CMAKE_BINARY_DIR}/bin/client.en")
 add_dependencies(bench_gamewindow_skillwheel marok_client_translation)
 # The tournament leaderboard widget's update on 50 pushes of 10 rows beside building the same
 # leaderboard object bare; on the tests' session double.

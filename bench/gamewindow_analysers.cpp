@@ -30,6 +30,7 @@
 #include "gamewindow/widgets/huntingsessionwidgetcontroller.h"
 #include "gamewindow/widgets/lootandwastewidgetcontroller.h"
 #include "gamewindow/widgets/qmlgainwastemodel.h"
+#include "main/checkoutpaths.h"
 #include "shared/clock/clockservice.h"
 
 #include <QCoreApplication>
@@ -160,8 +161,8 @@ BENCHMARK(BM_CombatMinuteStoragesAloneReadingNamedRows)->Unit(benchmark::kMillis
 // The damage types' icons, which the client's resources hold.
 struct TGraphicsResources
 {
-    TGraphicsResources() { QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)); }
-    ~TGraphicsResources() { QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)); }
+    TGraphicsResources() { QResource::registerResource(marok::test::graphicsResourcesFile()); }
+    ~TGraphicsResources() { QResource::unregisterResource(marok::test::graphicsResourcesFile()); }
 };
 
 // The four analysers open on the bench's session: with their real views, or with bare widgets
@@ -174,7 +175,7 @@ struct TOpenAnalysers
         : bareViews({QUrl(QString::fromLatin1(TLootAndWasteWidgetController::WIDGET_URL)),
                      QUrl(QString::fromLatin1(THuntingSessionWidgetController::WIDGET_URL)),
                      QUrl(QString::fromLatin1(TDamageInputWidgetController::WIDGET_URL))},
-                    QUrl::fromLocalFile(QStringLiteral(MAROK_BENCH_BARE_WIDGET_VIEW)))
+                    QUrl::fromLocalFile(marok::test::sourcePath(QStringLiteral("bench/analyserbarewidget.qml"))))
         , interception(engine, views == VIEW_STAND_INS ? &bareViews : nullptr)
         , lootAnalyser(TLootAndWasteWidgetController::LOOT, &gameWindow, &engine)
         , wasteAnalyser(TLootAndWasteWidgetController::WASTE, &gameWindow, &engine)

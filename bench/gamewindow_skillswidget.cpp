@@ -12,6 +12,7 @@
 #include "game/playerdata.h"
 #include "game/skillswidgetentrydata.h"
 #include "gamewindow/widgets/skillswidgetcontroller.h"
+#include "main/checkoutpaths.h"
 #include "uihelpers/experiencegain.h"
 #include "uihelpers/skillentryupdater.h"
 
@@ -32,7 +33,7 @@ struct TSkillsBench
     TSkillsBench()
     {
         marok::bench::initGameWindowQmlOnce();
-        if (translator.load(QStringLiteral(MAROK_CLIENT_TRANSLATION_FILE)))
+        if (translator.load(marok::test::buildPath(QStringLiteral("bin/client.en"))))
             QCoreApplication::installTranslator(&translator);
         pSession = std::make_shared<marok::test::TGameSessionDouble>(services);
         pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());

@@ -9,6 +9,7 @@
 
 #include "gameactions/dialogactions.h"
 #include "gamewindow/skillwheel/skillwheeldialogcontroller.h"
+#include "main/checkoutpaths.h"
 #include "skillwheelgrid/gridconfiguration.h"
 #include "skillwheelgrid/skillwheelmodel.h"
 
@@ -58,7 +59,7 @@ public:
         // measured.
         QLoggingCategory::setFilterRules(
             QStringLiteral("marok.gamewindow.skillwheel.warning=false\ndefault.critical=false"));
-        m_translated = m_translator.load(QStringLiteral(MAROK_CLIENT_TRANSLATION_FILE))
+        m_translated = m_translator.load(marok::test::buildPath(QStringLiteral("bin/client.en")))
             && QCoreApplication::installTranslator(&m_translator);
         open();
     }

@@ -2,5 +2,4 @@
 # encoding against a bare loop that decodes the same bodies from memory. The dumps are made
 # at start from the session-dump kit's fixtures.
 marok_benchmark(sessiondump DEPENDS marok_sessiondump marok_protocol marok_protobuf Qt5::Core Qt5::Network)
-marok_path_definitions(bench_sessiondump MAROK_SESSIONDUMPKIT_DIR="${MAROK_SESSIONDUMPKIT_DIR}")
 add_dependencies(bench_sessiondump marok_sessiondumpkit)

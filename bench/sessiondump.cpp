@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "main/checkoutpaths.h"
 #include "qtbenchmarkmain.h"
 #include "smokerun.h"
 
@@ -63,7 +64,7 @@ private:
 
 QByteArray fixtureBytes(const char* name)
 {
-    QFile file(QDir(QStringLiteral(MAROK_SESSIONDUMPKIT_DIR)).filePath(QString::fromLatin1(name)));
+    QFile file(marok::test::buildPath(QStringLiteral("tests/sessiondumpkit/") + QString::fromLatin1(name)));
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("the session-dump fixtures are missing");
     return file.readAll();

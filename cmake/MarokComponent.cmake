@@ -55,8 +55,8 @@ endfunction()
 
 # marok_defer_batching(<target> <size variable> <sources> <unbatched sources>)
 # Batches the target's sources (marok_batch_sources) at the end of the calling directory, so that
-# sources and per-source settings added after the call (target_sources, marok_path_definitions)
-# are batched with the rest. The unbatched sources are relative to the calling directory.
+# sources and per-source settings added after the call (target_sources, source properties) are
+# batched with the rest. The unbatched sources are relative to the calling directory.
 function(marok_defer_batching target size_variable sources no_batch)
   set(unbatched)
   foreach(source IN LISTS no_batch)
@@ -68,6 +68,26 @@ function(marok_defer_batching target size_variable sources no_batch)
   endforeach()
   set_property(TARGET ${target} PROPERTY MAROK_NO_BATCH ${unbatched})
   cmake_language(EVAL CODE "cmake_language(DEFER CALL marok_batch_sources [[${target}]] [[${${size_variable}}]])")
+endfunction()
+
+# marok_checkout_paths()
+# The library through which tests and benchmarks find the checkout and the build tree
+# (tests/main/checkoutpaths.h). The two folders differ from clone to clone: written into every
+# source that reads a fixture or a built file, they would make those sources miss the compiler
+# cache in any other clone, so they are compiled into this library's one small source only.
+# tests/ and bench/ both ask for it; the first makes it.
+function(marok_checkout_paths)
+  if(TARGET marok_checkout_paths)
+    return()
+  endif()
+  add_library(marok_checkout_paths STATIC ${PROJECT_SOURCE_DIR}/tests/main/checkoutpaths.cpp
+              ${PROJECT_SOURCE_DIR}/tests/main/checkoutpaths.h)
+  target_include_directories(marok_checkout_paths PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_options(marok_checkout_paths PRIVATE ${MAROK_WARNING_FLAGS})
+  target_compile_definitions(marok_checkout_paths PRIVATE MAROK_SOURCE_ROOT="${PROJECT_SOURCE_DIR}"
+                             MAROK_BUILD_ROOT="${PROJECT_BINARY_DIR}")
+  set_target_properties(marok_checkout_paths PROPERTIES AUTOMOC OFF)
+  target_link_libraries(marok_checkout_paths PUBLIC Qt5::Core)
 endfunction()
 
 # marok_test(<name> [DEPENDS <targets>...] [SHARDS <count>] [ENVIRONMENT <VAR=value>...]
@@ -95,9 +115,6 @@ function(marok_test name)
     set_target_properties(test_${name} PROPERTIES AUTOMOC OFF)
   endif()
   target_compile_options(test_${name} PRIVATE ${MAROK_WARNING_FLAGS})
-  marok_path_definitions(test_${name} IF_USED
-    MAROK_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
-    MAROK_TOOLS_DIR="${PROJECT_SOURCE_DIR}/tools")
   target_link_libraries(test_${name} PRIVATE marok_test_main ${ARG_DEPENDS})
   # Every test source sees the printers of Qt values, so failures show text, not bytes: the
   # shared precompiled header begins with them (tests/CMakeLists.txt).
@@ -234,7 +251,7 @@ function(marok_benchmark name)
   # Line tables are what a profile of a benchmark reads; full debug information made its -O2
   # compile a tenth slower.
   target_compile_options(bench_${name} PRIVATE ${MAROK_WARNING_FLAGS} $<$<CONFIG:RelWithDebInfo>:-g1>)
-  target_link_libraries(bench_${name} PRIVATE benchmark::benchmark ${ARG_DEPENDS})
+  target_link_libraries(bench_${name} PRIVATE benchmark::benchmark marok_checkout_paths ${ARG_DEPENDS})
   if(MAROK_BUILD_TESTS)
     add_test(NAME bench_smoke.${name} COMMAND bench_${name} --benchmark_min_time=0.001)
     set_tests_properties(bench_smoke.${name} PROPERTIES
@@ -243,43 +260,8 @@ function(marok_benchmark name)
 endfunction()
 
 # marok_benchmark_uses_asset_kit(<benchmark target>)
-# The benchmark reads the synthetic asset kits, which the build writes first; their folders reach
-# it as MAROK_ASSETKIT_SMALL_DIR and MAROK_ASSETKIT_LARGE_DIR.
+# The benchmark reads the synthetic asset kits (bench/assetkitdirectory.h), which the build writes
+# first.
 function(marok_benchmark_uses_asset_kit target)
-  marok_path_definitions(${target}
-    MAROK_ASSETKIT_SMALL_DIR="${MAROK_ASSETKIT_SMALL_DIR}"
-    MAROK_ASSETKIT_LARGE_DIR="${MAROK_ASSETKIT_LARGE_DIR}")
   add_dependencies(${target} marok_assetkit)
-endfunction()
-
-# marok_path_definitions(<target> <NAME>="<value>"...)
-# Compile definitions whose values are paths of this checkout or its build tree. Those differ
-# from clone to clone, so only the sources of `target` that name the macro get them, and the
-# compiler cache serves the target's other sources to a build in any folder. When no source of
-# the target names it (a header of another folder does), every source gets it; with IF_USED,
-# none does.
-function(marok_path_definitions target)
-  cmake_parse_arguments(ARG "IF_USED" "" "" ${ARGN})
-  get_target_property(sources ${target} SOURCES)
-  get_target_property(source_dir ${target} SOURCE_DIR)
-  foreach(definition IN LISTS ARG_UNPARSED_ARGUMENTS)
-    string(REGEX MATCH "^[A-Za-z_][A-Za-z0-9_]*" name "${definition}")
-    set(users)
-    foreach(source IN LISTS sources)
-      if(NOT IS_ABSOLUTE "${source}")
-        set(source ${source_dir}/${source})
-      endif()
-      if(source MATCHES "\\.(cpp|h)$" AND EXISTS "${source}")
-        file(STRINGS "${source}" uses REGEX "${name}")
-        if(uses)
-          list(APPEND users ${source})
-        endif()
-      endif()
-    endforeach()
-    if(users)
-      set_property(SOURCE ${users} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_DEFINITIONS "${definition}")
-    elseif(NOT ARG_IF_USED)
-      target_compile_definitions(${target} PRIVATE "${definition}")
-    endif()
-  endforeach()
 endfunction()

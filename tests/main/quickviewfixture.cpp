@@ -1,5 +1,6 @@
 #include "main/quickviewfixture.h"
 
+#include "main/checkoutpaths.h"
 #include "main/scenegrab.h"
 #include "main/testwaits.h"
 
@@ -15,18 +16,8 @@
 
 namespace marok::test {
 
-namespace {
-
-QString buildDirectory()
-{
-    // Test programs live in <build>/tests/bin.
-    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../..")).absolutePath();
-}
-
-}  // namespace
-
 TScopedClientTranslation::TScopedClientTranslation()
-    : m_loaded(m_translator.load(buildDirectory() + QStringLiteral("/bin/client.en")))
+    : m_loaded(m_translator.load(buildPath(QStringLiteral("bin/client.en"))))
 {
     if (m_loaded)
         QCoreApplication::installTranslator(&m_translator);
@@ -42,7 +33,7 @@ bool installClientTranslation()
 {
     static QTranslator* pTranslator = [] {
         auto* pLoaded = new QTranslator(QCoreApplication::instance());
-        if (!pLoaded->load(buildDirectory() + QStringLiteral("/bin/client.en"))) {
+        if (!pLoaded->load(buildPath(QStringLiteral("bin/client.en")))) {
             delete pLoaded;
             return static_cast<QTranslator*>(nullptr);
         }
@@ -135,7 +126,7 @@ QImage QuickViewTest::saveScreenshot(const QString& feature, const QString& name
     const bool openGl = openGlSceneGraphRequested();
     const QImage image = openGl ? grabSceneImage(*m_pWindow, *m_pWindow->contentItem(), true)
                                 : grabItemImage(m_pWindow->contentItem());
-    const QString directory = buildDirectory() + QStringLiteral("/tests/screenshots/") + feature;
+    const QString directory = buildPath(QStringLiteral("tests/screenshots/") + feature);
     QDir().mkpath(directory);
     const QString file = directory + '/' + name + (openGl ? QStringLiteral("-gl.png") : QStringLiteral(".png"));
     EXPECT_TRUE(image.save(file)) << name.toStdString();

@@ -1,5 +1,6 @@
 #include "assetkitfiles.h"
 
+#include "main/checkoutpaths.h"
 #include "shared/compression/containerunpacker.h"
 
 #include <QDir>
@@ -26,12 +27,12 @@ QByteArray readFile(const QString& path)
 
 QString kitDirectory()
 {
-    return QStringLiteral(MAROK_ASSETKIT_DIR);
+    return marok::test::buildPath(QStringLiteral("tests/assetkit/small"));
 }
 
 QString variantDirectory(const QString& variant)
 {
-    return QDir(QStringLiteral(MAROK_ASSETKIT_VARIANTS_DIR)).filePath(variant);
+    return QDir(marok::test::buildPath(QStringLiteral("tests/assetkit/variants"))).filePath(variant);
 }
 
 const QJsonObject& manifest()

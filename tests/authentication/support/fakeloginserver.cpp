@@ -1,5 +1,6 @@
 #include "fakeloginserver.h"
 
+#include "main/checkoutpaths.h"
 #include "main/testsupport.h"
 
 #include <QTest>
@@ -29,7 +30,7 @@ bool TFakeLoginGameServer::start(QJsonObject config)
     config.insert(QStringLiteral("rsa_key_file"), m_directory.filePath(QStringLiteral("gameserver-key.pem")));
     if (!config.contains(QStringLiteral("lifetime")))
         config.insert(QStringLiteral("lifetime"), fixtureLifetimeSeconds());
-    m_process.start(QStringLiteral(MAROK_GAMESERVER_FIXTURES_DIR "/fakeloginserver.py"), config,
+    m_process.start(marok::test::sourcePath(QStringLiteral("tests/fixtures/gameserver/fakeloginserver.py")), config,
                     TJsonLinesProcess::EArgumentRoad::StandardInput);
     if (!m_process.waitForStarted(waitLimitMilliseconds()))
         return false;

@@ -1,5 +1,6 @@
 #include "fakeloginservice.h"
 
+#include "main/checkoutpaths.h"
 #include "main/testsupport.h"
 
 #include <QFile>
@@ -57,7 +58,7 @@ bool TFakeLoginService::start(int timeoutMilliseconds)
     config.insert(QStringLiteral("lifetime"), fixtureLifetimeSeconds());
     if (!m_world.isEmpty())
         config.insert(QStringLiteral("world"), m_world);
-    m_process.start(QStringLiteral(MAROK_LOGINSERVICE_FIXTURES_DIR "/fakeloginservice.py"), config);
+    m_process.start(marok::test::sourcePath(QStringLiteral("tests/fixtures/loginservice/fakeloginservice.py")), config);
     if (!m_process.waitForStarted(timeoutMilliseconds))
         return false;
     return QTest::qWaitFor([this] { return m_port != 0; }, timeoutMilliseconds);

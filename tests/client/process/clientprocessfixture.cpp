@@ -1,5 +1,6 @@
 #include "clientprocessfixture.h"
 
+#include "main/checkoutpaths.h"
 #include "main/testwaits.h"
 
 #include <QDir>
@@ -17,7 +18,7 @@ namespace marok::client::test {
 
 namespace {
 
-const QString CLIENT_EXECUTABLE = QStringLiteral(MAROK_CLIENT_EXECUTABLE);
+const QString CLIENT_EXECUTABLE = marok::test::buildPath(QStringLiteral("bin/marok-client"));
 const QString SHOWN_PREFIX = QStringLiteral("Shown to the user: ");
 
 }  // namespace

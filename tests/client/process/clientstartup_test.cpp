@@ -1,6 +1,7 @@
 // The client on a temporary install tree: <tmp>/install/bin/marok-client makes its product
 // directories below <tmp>/install and its configuration directory in the user-data directory.
 
+#include "main/checkoutpaths.h"
 #include "main/testwaits.h"
 
 #include <QDir>
@@ -12,27 +13,26 @@
 
 #include <gtest/gtest.h>
 
-#ifdef MAROK_CLIENT_EXECUTABLE
-
 namespace {
 
-struct TClientRun
+struct TInstallTreeRun
 {
     int exitCode = -1;
     QByteArray standardError;
 };
 
 // Copies the client into <install>/bin and runs it once with MAROK_EXIT_AFTER_START.
-TClientRun runClientFromInstallTree(const QString& install, const QString& userData)
+TInstallTreeRun runClientFromInstallTree(const QString& install, const QString& userData)
 {
-    TClientRun run;
+    TInstallTreeRun run;
     QDir().mkpath(install + "/bin");
     if (!QFile::exists(install + "/bin/marok-client")
-        && !QFile::copy(QStringLiteral(MAROK_CLIENT_EXECUTABLE), install + "/bin/marok-client"))
+        && !QFile::copy(marok::test::buildPath(QStringLiteral("bin/marok-client")), install + "/bin/marok-client"))
         return run;
     // The client refuses to start without its graphics resource file beside it.
-    const QString graphics =
-        QFileInfo(QStringLiteral(MAROK_CLIENT_EXECUTABLE)).dir().filePath(QStringLiteral("graphics_resources.rcc"));
+    const QString graphics = QFileInfo(marok::test::buildPath(QStringLiteral("bin/marok-client")))
+                                 .dir()
+                                 .filePath(QStringLiteral("graphics_resources.rcc"));
     if (!QFile::exists(install + "/bin/graphics_resources.rcc"))
         QFile::copy(graphics, install + "/bin/graphics_resources.rcc");
     QFile::setPermissions(install + "/bin/marok-client",
@@ -60,7 +60,7 @@ TEST(ClientStartup, CreatesTheProductDirectoriesOnAnInstallTree)
     ASSERT_TRUE(temporary.isValid());
     const QString install = temporary.filePath(QStringLiteral("install"));
     const QString userData = temporary.filePath(QStringLiteral("userdata"));
-    const TClientRun run = runClientFromInstallTree(install, userData);
+    const TInstallTreeRun run = runClientFromInstallTree(install, userData);
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
 
     for (const char* name : {"assets", "log", "cache", "crashdump", "minimap", "screenshots"})
@@ -79,11 +79,9 @@ TEST(ClientStartup, ADirectoryThatCannotBeMadeEndsStartUpWithAnErrorNotACrash)
     QFile blocker(install + "/log");  // a file where the log directory belongs
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const TClientRun run = runClientFromInstallTree(install, temporary.filePath(QStringLiteral("userdata")));
+    const TInstallTreeRun run = runClientFromInstallTree(install, temporary.filePath(QStringLiteral("userdata")));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.standardError.contains(
         QStringLiteral("Failed to create folder: '%1'.").arg(QDir::toNativeSeparators(install + "/log")).toUtf8()))
         << run.standardError.toStdString();
 }
-
-#endif

@@ -6,6 +6,7 @@
 #include "assetkitfiles.h"
 #include "fakeloginserver.h"
 #include "fakeloginservice.h"
+#include "main/checkoutpaths.h"
 #include "main/testwaits.h"
 #include "xscreengrab.h"
 
@@ -26,8 +27,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-
-#ifdef MAROK_CLIENT_EXECUTABLE
 
 namespace loginroad_test {
 
@@ -267,8 +266,8 @@ TEST_F(LoginRoadProcessTest, TypedOnTheScreensTheLoginReachesTheWorldAndTheGameS
     EXPECT_TRUE(QTest::qWaitFor([this] { return !m_server.events(QStringLiteral("frame")).isEmpty(); },
                                 waitLimitMilliseconds()));
 
-    const QString kept = QStringLiteral(MAROK_SCREENSHOT_DIR "/login-road-game-screen.png");
-    QDir().mkpath(QStringLiteral(MAROK_SCREENSHOT_DIR));
+    const QString kept = marok::test::buildPath(QStringLiteral("tests/screenshots/login-road-game-screen.png"));
+    QDir().mkpath(marok::test::buildPath(QStringLiteral("tests/screenshots")));
     QFile::remove(kept);
     EXPECT_TRUE(QFile::copy(screenshotPath(), kept));
 
@@ -323,7 +322,7 @@ TEST_F(LoginRoadProcessTest, TypedOnTheScreensTheLoginReachesTheWorldAndTheGameS
     };
     EXPECT_TRUE(QTest::qWaitFor(skillsShownPressed, waitLimitMilliseconds())) << clientLog().toStdString();
     const QImage afterClick = marok::client::test::grabXScreen(m_display.name());
-    const QString pressed = QStringLiteral(MAROK_SCREENSHOT_DIR "/login-road-skills-pressed.png");
+    const QString pressed = marok::test::buildPath(QStringLiteral("tests/screenshots/login-road-skills-pressed.png"));
     QFile::remove(pressed);
     EXPECT_TRUE(afterClick.save(pressed));
     m_client.killGroup();
@@ -358,5 +357,3 @@ TEST_F(LoginRoadProcessTest, AfterADamagedRecordingItsReasonIsShownAndALoginReac
 }
 
 }  // namespace loginroad_test
-
-#endif

@@ -5,6 +5,7 @@
 #include "clientprocessfixture.h"
 
 #include "assetkitfiles.h"
+#include "main/checkoutpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +35,7 @@ quint16 closedLoopbackPort()
 // Every service address of the embedded configuration, pointed at that port.
 QByteArray loopbackConfiguration(quint16 port)
 {
-    QFile embedded(QStringLiteral(MAROK_EMBEDDED_CONFIG_INI));
+    QFile embedded(marok::test::sourcePath(QStringLiteral("src/config/conf/config.ini")));
     if (!embedded.open(QIODevice::ReadOnly))
         return {};
     QByteArray configuration;
@@ -88,7 +89,7 @@ TEST_F(TutorialProcessTest, WithoutANetworkTheBundledTutorialShowsItsFirstHint)
 
     const QImage screenshot(screenshotPath());
     ASSERT_FALSE(screenshot.isNull());
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     ASSERT_TRUE(QDir().mkpath(directory));
     EXPECT_TRUE(screenshot.save(directory + QStringLiteral("/tutorial-first-hint-no-network.png")));
 }

@@ -79,6 +79,7 @@
 #include "gameactions/socialactions.h"
 #include "sound/gameactionsoundtrigger.h"
 #include "gamewindow/widgets/sidebarwidgettype.h"
+#include "main/checkoutpaths.h"
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "input/hotkeyactiontable.h"
 #include "input/mouseinputmapper.h"
@@ -297,7 +298,7 @@ protected:
         // The resources are the process's: a test that loaded them must not lend later tests
         // the bundled tutorial, which turns a tutorial character's login into a playback.
         if (m_graphicsResourcesRegistered)
-            QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+            QResource::unregisterResource(marok::test::graphicsResourcesFile());
     }
 
     // The graphics resource file, as the client registers it at start, for this test only (once:
@@ -306,7 +307,7 @@ protected:
     {
         if (m_graphicsResourcesRegistered)
             return true;
-        m_graphicsResourcesRegistered = QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        m_graphicsResourcesRegistered = QResource::registerResource(marok::test::graphicsResourcesFile());
         return m_graphicsResourcesRegistered;
     }
 
@@ -1255,7 +1256,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheTutorialOverlayLetsOnlyTheMarkedFieldTake
     EXPECT_EQ(pHighlight->width(), std::floor(pMarker->width()));
     EXPECT_TRUE(m_pClient->getEventFilterManager()->tutorialOverlayActive());
     QTest::qWait(300);
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/tutorial");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/tutorial"));
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-tutorial-overlay.png"));
 
@@ -1700,7 +1701,7 @@ int waitForKitGround(QQuickWindow& window, const QString& name, const std::funct
             return shown >= 12;
         },
         waitLimitMilliseconds()));
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
     picture.save(directory + QLatin1Char('/') + name);
     return shown;
@@ -1797,7 +1798,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheStoreButtonAsksTheServerAndItsAnswerOpens
     EXPECT_TRUE(QTest::qWaitFor([&] { return pCoins->property("amountText").toString() == "1,500"; },
                                 waitLimitMilliseconds()));
     QTest::qWait(100);
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-store-gl.png"));
 }
@@ -1946,7 +1947,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheMapsMenuAndDragReachTheServerAndTheQuitDi
     ASSERT_NE(pMenu, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&pMenu] { return pMenu->isShown(); }, waitLimitMilliseconds()));
     QTest::qWait(100);
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-context-menu-gl.png"));
     QObject* pLook = nullptr;
@@ -2025,7 +2026,7 @@ TEST_F(GameSessionRoadTest, OnScreenLensHelpExplainsTheFieldUnderThePointer)
     EXPECT_TRUE(pPanel->isVisible());
     EXPECT_FALSE(QRectF(pPanel->position(), pPanel->size()).contains(scene)) << "the panel stands beside the field";
     QTest::qWait(100);
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-lenshelp-gl.png"));
 
@@ -2418,7 +2419,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsCyclopediaShowsTheServersBalanc
     EXPECT_EQ(pCyclopedia->totalGoldBalance(), 1234817);
     EXPECT_EQ(pCyclopedia->totalGoldBalanceString(),
               QStringList({"1,234,817", "1,234 k", "1,234k", "1 kk", "1kk"}).join(separator));
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-cyclopedia.png"));
 
@@ -2633,7 +2634,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
     EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "2d") == QStringList{"2d00"}; }, waitLimitMilliseconds()));
     EXPECT_NE(findRoadItem(pSocial->dialogItem(), QStringLiteral("joinPage")), nullptr);
     QTest::qWait(300);
-    const QString teamFinderDirectory = QStringLiteral(MAROK_SCREENSHOT_DIR "/teamfinder");
+    const QString teamFinderDirectory = marok::test::buildPath(QStringLiteral("tests/screenshots/teamfinder"));
     QDir().mkpath(teamFinderDirectory);
     m_window.grabWindow().save(teamFinderDirectory + QStringLiteral("/road-join.png"));
     QQuickItem* pTabBar = findRoadItem(pSocial->dialogItem(), QStringLiteral("socialTabBar"));
@@ -2652,7 +2653,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
                                 waitLimitMilliseconds()));
     EXPECT_NE(findRoadItem(pSocial->dialogItem(), QStringLiteral("invitesPage")), nullptr);
     QTest::qWait(300);
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-social.png"));
     QQuickItem* pClose = findRoadItem(pSocial->dialogItem(), QStringLiteral("closeButton"));
@@ -2774,7 +2775,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheBossButtonsTheTabBarAndATrackerRowAskTheS
                       pRow->mapToScene(QPointF(pRow->width() / 2, pRow->height() / 2)).toPoint());
     EXPECT_EQ(pCyclopedia->dialogTab(), TCyclopedia::Monsters);
     EXPECT_TRUE(sentSince(since, "e30100")) << frameBodies().mid(since).join(' ').toStdString();
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-bestiary-from-tracker.png"));
 
@@ -2933,7 +2934,7 @@ TEST_F(GameSessionRoadTest, TheButtonBarsForgeButtonOpensTheForgeReadOnlyOnItsHi
     EXPECT_TRUE(pForge->property("readOnlyMode").toBool());
     EXPECT_NE(findRoadItem(pForge, QStringLiteral("historyPage")), nullptr);
     QTest::qWait(100);
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-exaltation-forge.png"));
 }
@@ -2986,7 +2987,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsRewardWallButtonAndItsHotkeyAsk
         },
         waitLimitMilliseconds()));
     QTest::qWait(100);
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-reward-wall.png"));
     ASSERT_TRUE(QMetaObject::invokeMethod(findRoadItem(pWall, QStringLiteral("closeButton")), "clicked"));
@@ -3051,7 +3052,7 @@ TEST_F(GameSessionRoadTest, OnScreenThePreyButtonAndWidgetOpenThePreyDialogOnThe
     EXPECT_TRUE(QTest::qWaitFor([&] { return balanceRequests() == QStringList{"ed00", "ed01", "ed0a", "ed32"}; },
                                 waitLimitMilliseconds()))
         << balanceRequests().join(' ').toStdString();
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
     QTest::qWait(100);
     m_window.grabWindow().save(directory + QStringLiteral("/road-prey-dialog.png"));
@@ -3097,7 +3098,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheTournamentButtonsOpenTheDialogAndToggleTh
     QObject* pButtonBar = pButtonBarPanel->property("panelController").value<QObject*>();
     ASSERT_NE(pButtonBar, nullptr);
     const auto sentSince = [this](int first) { return QStringList(frameBodies().mid(first)); };
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
 
     int sent = frameBodies().size();
@@ -3498,7 +3499,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheServerOpensTheStashAndImbuingAndTheButton
         [&] { return findRoadItem(m_window.contentItem(), QStringLiteral("imbuedObject6")) != nullptr; },
         waitLimitMilliseconds()));
     QTest::qWait(300);
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-imbuing-gl.png"));
 
@@ -3542,7 +3543,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsSkillsButtonShowsTheCharactersL
     EXPECT_TRUE(QTest::qWaitFor([&] { return pWidget->isVisible() && pWidget->height() > 100; },
                                 waitLimitMilliseconds()));
     QTest::qWait(500);
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-skills-widget.png"));
 
@@ -3560,7 +3561,7 @@ void saveRoadScreenshot(QQuickWindow& window, QQuickItem* pWidget, const QString
     static_cast<void>(
         QTest::qWaitFor([&] { return pWidget->isVisible() && pWidget->height() > 100; }, waitLimitMilliseconds()));
     QTest::qWait(500);
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
     window.grabWindow().save(directory + "/" + name);
 }
@@ -4121,7 +4122,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheOwnCharactersSetOutfitOpensTheOutfitDialo
                                 waitLimitMilliseconds()));
     ASSERT_TRUE(shows("outfitDialog"));
     QTest::qWait(100);
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-outfit-dialog-gl.png"));
     // Cancel closes it and sends nothing.
@@ -4239,7 +4240,7 @@ TEST_F(GameSessionRoadTest, OnScreenOrOffTheSkillWheelButtonAndHotkeyOfferTheDru
         EXPECT_FALSE(body.startsWith(QStringLiteral("61")) || body.startsWith(QStringLiteral("62"))) << body.toStdString();
     if (!onScreen)
         return;
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/client");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-skillwheel-preview.png"));
 }

@@ -19,6 +19,7 @@
 #include "gamewindow/options/optionsmenudialogcontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "loadedassetsgameclient.h"
+#include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
 #include "main/scopedtimezone.h"
 #include "main/testwaits.h"
@@ -246,7 +247,7 @@ TEST_F(StartScreenRoadTest, OnScreenTheOptionsButtonOpensTheBasicOptionsOrWithAd
         EXPECT_EQ(pOptions->dialogCategory(),
                   advanced ? TOptionsMenuDialogController::Controls : TOptionsMenuDialogController::Basic);
         EXPECT_TRUE(waitForItem(advanced ? "rotateWithCtrlCheckBox" : "allowAllToInspectPlayerCheckBox"));
-        const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/options");
+        const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/options"));
         QDir().mkpath(directory);
         m_window.grabWindow().save(directory + (advanced ? QStringLiteral("/road-start-options-advanced-gl.png")
                                                          : QStringLiteral("/road-start-options-basic-gl.png")));

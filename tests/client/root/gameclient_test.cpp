@@ -41,6 +41,7 @@
 #include "input/mouseinputmapper.h"
 #include "input/playermovementintent.h"
 #include "main/casenames.h"
+#include "main/checkoutpaths.h"
 #include "main/fakehttpserver.h"
 #include "main/messagecapture.h"
 #include "main/testwaits.h"
@@ -193,7 +194,7 @@ protected:
     {
         marok::client::test::prepareClientQml();
         // The panels draw the client's placeholder art, as the started client finds it.
-        static const bool graphicsRegistered = QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        static const bool graphicsRegistered = QResource::registerResource(marok::test::graphicsResourcesFile());
         ASSERT_TRUE(graphicsRegistered);
     }
 
@@ -516,9 +517,9 @@ TEST_F(GameClientTest, OnTheAssetKitTheStartLogsNoErrorOrWarning)
 {
     // The pictures of the views, which the application registers from beside the client. Only
     // here: the file also bundles the tutorial, which would change how other tests log in.
-    ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+    ASSERT_TRUE(QResource::registerResource(marok::test::graphicsResourcesFile()));
     const std::unique_ptr<void, void (*)(void*)> unregisterPictures(
-        this, [](void*) { QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)); });
+        this, [](void*) { QResource::unregisterResource(marok::test::graphicsResourcesFile()); });
     m_pFileSystemHelper->setAssetBaseDirectory(QDir(marok::test::assetkit::kitDirectory()));
     marok::test::TMessageCapture capture;
     TTestGameClient& client = makeClient();

@@ -1,5 +1,6 @@
 #include "client/resourcefiles.h"
 
+#include "main/checkoutpaths.h"
 #include "main/testsupport.h"
 
 #include <QFile>
@@ -22,7 +23,7 @@ protected:
         writeFile(sourceDirectory + QStringLiteral("/") + name + QStringLiteral("/probe.txt"), content);
         writeFile(sourceDirectory + QStringLiteral("/files.qrc"),
                   "<RCC><qresource prefix=\"/\"><file>" + name.toUtf8() + "/probe.txt</file></qresource></RCC>");
-        const auto result = marok::test::runProcess(QStringLiteral(MAROK_RCC_EXECUTABLE),
+        const auto result = marok::test::runProcess(marok::test::buildPath(QStringLiteral("rcc-content-time")),
                                                     {QStringLiteral("-binary"),
                                                      sourceDirectory + QStringLiteral("/files.qrc"),
                                                      QStringLiteral("-o"), resourceFilePath(name, directoryPath())});

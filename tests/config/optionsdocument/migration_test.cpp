@@ -2,6 +2,7 @@
 
 #include "config/clientoptionsmigration.h"
 #include "config/defaulthotkeysets.h"
+#include "main/checkoutpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,12 @@ using test::TOptionsDirectory;
 
 QByteArray fixture(const QString& name)
 {
-    QFile file(QStringLiteral(MAROK_TEST_SOURCE_DIR "/fixtures/") + name);
+    QFile file(marok::test::sourcePath(QStringLiteral("tests/config/optionsdocument/fixtures/")) + name);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
     return file.readAll();
 }
 
-QJsonObject parse(const char* json)
+QJsonObject parsedJsonObject(const char* json)
 {
     return QJsonDocument::fromJson(QByteArray(json)).object();
 }
@@ -216,7 +217,7 @@ public:
 
 QJsonObject migrate(const char* json)
 {
-    return migrateClientOptionsDocument(parse(json), TSmallDefaults());
+    return migrateClientOptionsDocument(parsedJsonObject(json), TSmallDefaults());
 }
 
 TEST(ClientOptionsMigration, VersionDecidesWhichStepsRun)

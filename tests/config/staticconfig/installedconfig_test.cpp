@@ -1,4 +1,5 @@
 #include "config/marokconfig.h"
+#include "main/checkoutpaths.h"
 #include "main/testsupport.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/product/marokfilesystemhelper.h"
@@ -81,7 +82,7 @@ TEST_F(InstalledConfigTest, TheDocumentedUserFileReplacesTheEmbeddedOneWhole)
     EXPECT_FALSE(embedded.contains("key by key")) << embedded.left(400).toStdString();
     EXPECT_TRUE(embedded.contains("replaces this embedded default whole")) << embedded.left(400).toStdString();
 
-    const QByteArray readme = readText(QStringLiteral(MAROK_TEST_SOURCE_DIR "/../../../README.md"));
+    const QByteArray readme = readText(marok::test::sourcePath(QStringLiteral("README.md")));
     ASSERT_FALSE(readme.isEmpty());
     EXPECT_TRUE(readme.contains("replaces the embedded one whole")) << "README.md";
 }

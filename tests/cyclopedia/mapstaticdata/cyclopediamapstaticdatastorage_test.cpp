@@ -4,6 +4,7 @@
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/housesstorage.h"
 #include "main/casenames.h"
+#include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
 #include "map/map.pb.h"
 #include "minimap/minimapmarkerstorage.h"
@@ -42,17 +43,19 @@ using marok::worldmap::TWorldMapCuboid;
 using marok::worldmap::TWorldMapExtent;
 namespace wm = marok::worldmap;
 
-QByteArray readFile(const char* path)
+// A fixture file the build encodes, below the build tree.
+QByteArray readBuiltFile(const char* relative)
 {
-    QFile file(QString::fromUtf8(path));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    QFile file(marok::test::buildPath(QString::fromUtf8(relative)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative;
     return file.readAll();
 }
 
 // The fixture's two encoded parts, one after the other: the second merges into the first.
 QByteArray fixtureBytes()
 {
-    return readFile(MAP_FIXTURE_MAIN) + readFile(MAP_FIXTURE_EXTRAS);
+    return readBuiltFile("tests/cyclopedia/mapstaticdata/mapfixture.bin")
+        + readBuiltFile("tests/cyclopedia/mapstaticdata/mapfixtureextras.bin");
 }
 
 map::Map fixtureMap()

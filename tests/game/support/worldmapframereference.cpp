@@ -2,6 +2,7 @@
 
 #include "appearances/appearancesmanager.h"
 #include "appearances/specialappearances.h"
+#include "main/checkoutpaths.h"
 #include "main/jsonlinesprocess.h"
 #include "main/testwaits.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"
@@ -33,7 +34,7 @@ TWorldMapFrameReference loadWorldMapScenario(const QString& scriptName)
         else
             reference.events.append(line);
     });
-    process.start(QStringLiteral(MAROK_WORLDMAP_FIXTURES_DIR "/") + scriptName, QJsonObject());
+    process.start(marok::test::sourcePath(QStringLiteral("tests/fixtures/worldmap/")) + scriptName, QJsonObject());
     EXPECT_TRUE(process.waitForStarted(waitLimitMilliseconds()));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {

@@ -22,6 +22,7 @@
 #include "gamewindow/actionbars/actionbarmanager.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "input/hotkeyactiontable.h"
+#include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
 
 #include <QCoreApplication>
@@ -71,7 +72,7 @@ public:
     void SetUp() override
     {
         DialogViewTest::SetUp();
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         marok::test::useKitAppearances(m_services);
         m_pOptions = m_services.pClientOptions;
         m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);

@@ -5,6 +5,7 @@
 #include "game/passiveabilityinfostorage.h"
 #include "game/spellinfostorage.h"
 #include "gamewindow/actionbars/actionbuttoncontroller.h"
+#include "main/checkoutpaths.h"
 
 #include <QList>
 #include <QTest>
@@ -24,7 +25,7 @@ protected:
     void SetUp() override
     {
         DialogViewTest::SetUp();
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         for (int number = 1; number <= 5; ++number) {
             m_buttons.push_back(std::make_unique<TActionButtonController>(&m_spells, &m_passives, 1, number));
             m_buttonObjects.append(m_buttons.back().get());

@@ -15,6 +15,7 @@
 #include "gamewindow/actionbars/assignspellactiondialogcontroller.h"
 #include "gamewindow/actionbars/assigntextactiondialogcontroller.h"
 #include "kitappearances.h"
+#include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
 
 #include <QCoreApplication>
@@ -232,7 +233,7 @@ protected:
     void SetUp() override
     {
         DialogViewTest::SetUp();
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         QCoreApplication::installTranslator(&m_texts);
         showWindow();
     }

@@ -10,6 +10,7 @@
 #include "gamesessiondouble.h"
 #include "gamewindow/charactertrade/charactertradedialogcontroller.h"
 #include "kitassetroad.h"
+#include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
 #include "main/scopedtimezone.h"
 #include "main/testwaits.h"
@@ -38,7 +39,7 @@ protected:
         m_services.useAppearances(m_pKit->m_pAppearancesManager);
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         m_pDialogPlaceholder->setSize(QSizeF(900, 700));
         m_pPart = createCharacterTradePart({&engine(), m_pDialogPlaceholder, contentItem(), nullptr});
         m_pSession = std::make_shared<marok::test::TSendingSessionDouble>(m_services);

@@ -8,6 +8,7 @@
 #include "gamewindow/charactertrade/charactertradedialogcontroller.h"
 #include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "kitassetroad.h"
+#include "main/checkoutpaths.h"
 #include "main/scopedtimezone.h"
 #include "storeserverbodies.h"
 
@@ -45,7 +46,7 @@ protected:
         m_services.useAppearances(m_pKit->m_pAppearancesManager);
         LiveDialogTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         m_pDialogPlaceholder->setSize(QSizeF(900, 700));
         engine().rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_balanceHelper);
         m_pPart = createCharacterTradePart({&engine(), m_pDialogPlaceholder, contentItem(), nullptr});

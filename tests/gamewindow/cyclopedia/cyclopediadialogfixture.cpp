@@ -4,6 +4,7 @@
 #include "gameactions/marketactions.h"
 #include "gamewindow/cyclopediamap/cyclopediamapqmltypes.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
+#include "main/checkoutpaths.h"
 #include "qmlcomponents/registerqmltypes.h"
 
 #include <QQmlContext>
@@ -16,7 +17,7 @@ void CyclopediaDialogTest::SetUp()
 {
     DialogViewTest::SetUp();
     ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-    provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+    provideDialogImages(marok::test::graphicsResourcesFile());
     // The map page's renderer and the house preview's world map, as the client registers them.
     static const bool registered = (registerCyclopediaMapQmlTypes(),
                                     qmlcomponents::registerCreatableQmlType<worldmap::TWorldMapQuickItem>("WorldMap"), true);

@@ -23,6 +23,7 @@
 #include "sprites/spriteresolver.h"
 
 #include "gamesessiondouble.h"
+#include "main/checkoutpaths.h"
 #include "protobuf/protocol/gameserver_cyclopedia_map_podium.pb.h"
 #include "protobuf/protocol/shared_cyclopedia_map.pb.h"
 #include "wiredsession.h"
@@ -316,8 +317,8 @@ TEST_F(MinimapRendererItemTest, AClickOnACaptionNamesItsArea)
     EXPECT_FALSE(area.isArea);
     EXPECT_EQ(area.areaId, 11);
     const QImage shot = grab();
-    QDir().mkpath(QStringLiteral(MAROK_SCREENSHOT_DIR "/cyclopediamap"));
-    shot.save(QStringLiteral(MAROK_SCREENSHOT_DIR "/cyclopediamap/captions.png"));
+    QDir().mkpath(marok::test::buildPath(QStringLiteral("tests/screenshots/cyclopediamap")));
+    shot.save(marok::test::buildPath(QStringLiteral("tests/screenshots/cyclopediamap/captions.png")));
 }
 
 TEST_F(MinimapRendererItemTest, SettingsBackedPropertiesWriteTheCharacterSettings)
@@ -465,8 +466,8 @@ TEST_F(MinimapRendererItemTest, PixelsShowTheBackgroundAndAMarkerCentredOnItsFie
             return !shot.isNull() && shot.pixelColor(10 * 32 + 16, 10 * 32 + 16) != QColor(39, 76, 165);
         },
         marok::test::waitLimitMilliseconds()));
-    QDir().mkpath(QStringLiteral(MAROK_SCREENSHOT_DIR "/cyclopediamap"));
-    shot.save(QStringLiteral(MAROK_SCREENSHOT_DIR "/cyclopediamap/marker-%1.png")
+    QDir().mkpath(marok::test::buildPath(QStringLiteral("tests/screenshots/cyclopediamap")));
+    shot.save(marok::test::buildPath(QStringLiteral("tests/screenshots/cyclopediamap/marker-%1.png"))
                   .arg(openGlRequested() ? QStringLiteral("gl") : QStringLiteral("software")));
     EXPECT_EQ(shot.pixelColor(2, 2), QColor(39, 76, 165));
     EXPECT_EQ(shot.pixelColor(MAP_ITEM_WIDTH - 3, MAP_ITEM_HEIGHT - 3), QColor(39, 76, 165));

@@ -9,6 +9,7 @@
 #include "game/qmlblessingdialogdata.h"
 #include "gamesessiondouble.h"
 #include "gamewindow/blessings/blessingspart.h"
+#include "main/checkoutpaths.h"
 #include "protobuf/protocol/gameserver_player_data.pb.h"
 #include "protocol/storeopenparameters.h"
 #include "store/storegameactions.h"
@@ -34,7 +35,7 @@ protected:
     {
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         m_services.pClock->setMilliseconds(1700000000000);
         m_pPremiumTimeStorage = std::make_shared<marok::game::TPremiumTimeStorage>(m_services.pClock);
         m_pPart = marok::gamewindow::createBlessingsPart(

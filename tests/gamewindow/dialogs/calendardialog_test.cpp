@@ -6,6 +6,7 @@
 #include "gameactions/gameaction.h"
 #include "gamewindow/dialogs/calendardialogcontroller.h"
 #include "main/casenames.h"
+#include "main/checkoutpaths.h"
 #include "main/fakeclock.h"
 #include "main/scopedtimezone.h"
 #include "news/events/eventqmlentry.h"
@@ -54,7 +55,7 @@ protected:
         ASSERT_TRUE(marok::game::SERVER_TIME_ZONE.isValid()) << "tzdata must provide Europe/Berlin";
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         showWindow(QSize(800, 640));
         m_pDialogPlaceholder->setSize(QSizeF(800, 640));
         m_pController = std::make_unique<TCalendarDialogController>(m_pClock, m_pStorage, &engine(),

@@ -5,6 +5,7 @@
 
 #include "gamewindow/dialogs/marketcointransactiondetailsdialogcontroller.h"
 #include "gamewindow/dialogs/qmlchildtransaction.h"
+#include "main/checkoutpaths.h"
 #include "store/storerecords.h"
 
 #include <QPointer>
@@ -27,7 +28,7 @@ protected:
     {
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         m_pDialog = std::make_unique<TMarketCoinTransactionDetailsDialogController>(&engine(), m_pDialogPlaceholder);
         showWindow(QSize(800, 600));
     }

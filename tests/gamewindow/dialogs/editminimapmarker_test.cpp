@@ -3,6 +3,7 @@
 #include "dialogviewfixture.h"
 
 #include "gamewindow/dialogs/editminimapmarkerdialogcontroller.h"
+#include "main/checkoutpaths.h"
 #include "minimap/minimapmarker.h"
 #include "minimap/minimapmarkergameactions.h"
 #include "minimap/minimapmarkerstorage.h"
@@ -30,7 +31,7 @@ protected:
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
         // The symbols come from the graphics resources' strip.
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         m_pStorage = std::make_shared<marok::minimap::TMinimapMarkerStorage>();
         m_pDialog = std::make_unique<TEditMinimapMarkerDialogController>(m_pStorage, &engine(), m_pDialogPlaceholder);
         showWindow();

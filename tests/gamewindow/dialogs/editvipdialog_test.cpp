@@ -4,6 +4,7 @@
 
 #include "gamewindow/dialogs/editvipdialogcontroller.h"
 #include "gamewindow/dialogs/vipgroupinfo.h"
+#include "main/checkoutpaths.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -45,7 +46,7 @@ protected:
     {
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         m_pDialog = std::make_unique<TEditVipDialogController>(&engine(), m_pDialogPlaceholder);
         QObject::connect(m_pDialog.get(), &TEditVipDialogController::vipDataUpdated,
                          [this](const TVipData& vip) { m_updates.push_back(vip); });

@@ -18,6 +18,7 @@
 #include "gamewindow/dialogs/twofactoremailcodedialogcontroller.h"
 #include "gamewindow/logindialogs/authenticationdialogs.h"
 #include "gamewindow/logindialogs/returnerrewarddialogcontroller.h"
+#include "main/checkoutpaths.h"
 #include "main/fakeclock.h"
 #include "main/scopedtimezone.h"
 #include "main/testwaits.h"
@@ -405,7 +406,7 @@ TEST_F(LoginDialogsTest, DuePaymentRowsReadWithEnglishSeparatorsAndLocalTime)
 
 TEST_F(LoginDialogsTest, TheWelcomeBackNoticeShowsAndEachWayToContinueLetsTheLoginGoOn)
 {
-    provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+    provideDialogImages(marok::test::graphicsResourcesFile());
     struct TContinueCase
     {
         const char* name;

@@ -13,6 +13,7 @@
 #include "gameactions/marketactions.h"
 #include "gameactions/messageactions.h"
 #include "gamewindow/forge/exaltationforgedialogcontroller.h"
+#include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
 #include "protocol/protocolmessagequeue.h"
 
@@ -77,7 +78,7 @@ protected:
     {
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         m_pDialogPlaceholder->setSize(QSizeF(760, 600));
         marok::test::useKitAppearances(m_services);
         m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);

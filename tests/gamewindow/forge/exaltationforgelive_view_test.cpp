@@ -11,6 +11,7 @@
 #include "game/gameactionrouter.h"
 #include "gameactions/gameaction.h"
 #include "gamewindow/forge/exaltationforgedialogcontroller.h"
+#include "main/checkoutpaths.h"
 
 #include <QAbstractItemModel>
 #include <QTranslator>
@@ -106,7 +107,7 @@ protected:
         LiveDialogTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
         QCoreApplication::installTranslator(&m_texts);
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         marok::gamewindow::registerExaltationForgeQmlTypes();
         m_pDialogPlaceholder->setSize(QSizeF(760, 600));
         marok::test::useKitAppearances(m_services);

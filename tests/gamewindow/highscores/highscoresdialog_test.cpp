@@ -8,6 +8,7 @@
 #include "highscores/highscoresentriesmodel.h"
 #include "highscores/highscoresstorage.h"
 #include "main/casenames.h"
+#include "main/checkoutpaths.h"
 #include "main/testwaits.h"
 
 #include <QAbstractItemModel>
@@ -40,7 +41,7 @@ protected:
     {
         LiveDialogTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         marok::gamewindow::registerHighscoresQmlTypes();
         m_pDialogPlaceholder->setSize(QSizeF(900, 700));
         showWindow(QSize(900, 700));

@@ -13,6 +13,7 @@
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "imbuing/imbuingstorage.h"
 #include "imbuing/qmlimbuingtypes.h"
+#include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
 #include "protobuf/protocol/gameserver_dialogs_imbuing_questlog.pb.h"
 #include "protobuf/protocol/shared_imbuing.pb.h"
@@ -116,7 +117,7 @@ protected:
     {
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         m_pDialogPlaceholder->setSize(QSizeF(760, 560));
         marok::test::useKitAppearances(m_services);
         m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);

@@ -18,6 +18,7 @@
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "imbuing/qmlimbuingtypes.h"
 #include "input/mouseinputmapper.h"
+#include "main/checkoutpaths.h"
 #include "main/testwaits.h"
 #include "shared/clock/clockservice.h"
 
@@ -51,7 +52,7 @@ protected:
     {
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         marok::gamewindow::registerLenshelpQmlTypes();
         m_pDialogPlaceholder->setSize(QSizeF(900, 640));
         marok::test::useKitAppearances(m_services);

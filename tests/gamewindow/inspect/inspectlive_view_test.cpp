@@ -13,6 +13,7 @@
 #include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "gamewindow/inspect/inspectplayerdialogcontroller.h"
 #include "appearances/appearanceinstancefactory.h"
+#include "main/checkoutpaths.h"
 #include "protobuf/protocol/gameclient_outfits_contacts.pb.h"
 #include "trade/npctradeprotocolmessagehandler.h"
 #include "trade/playertradeprotocolmessagehandler.h"
@@ -60,7 +61,7 @@ protected:
     {
         DialogLiveSessionTest::SetUp();
         // The imbuement icons and the other strips of the views.
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         m_pObjectDialog = std::make_unique<TInspectObjectDialogController>(m_services.pClientOptions, &engine(),
                                                                            m_pDialogPlaceholder);
         m_pPlayerDialog = std::make_unique<TInspectPlayerDialogController>(m_services.pClientOptions, &engine(),

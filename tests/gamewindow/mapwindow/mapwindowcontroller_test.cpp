@@ -38,6 +38,7 @@
 
 #include "clientqmlsetup.h"
 #include "kitsession.h"
+#include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
 #include "main/quickviewfixture.h"
 #include "main/testwaits.h"
@@ -247,7 +248,7 @@ TEST_F(MapWindowControllerView, ARightClickOpensTheFieldsContextMenuInTheMapWind
 
     const QImage menu = marok::test::grabItemImage(m_window.contentItem());
     ASSERT_FALSE(menu.isNull());
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/mapwindow");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/mapwindow"));
     QDir().mkpath(directory);
     menu.save(directory + QStringLiteral("/mapwindow-contextmenu.png"));
 }

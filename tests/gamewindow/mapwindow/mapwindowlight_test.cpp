@@ -22,6 +22,7 @@
 
 #include "clientqmlsetup.h"
 #include "kitsession.h"
+#include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
 #include "main/testwaits.h"
 
@@ -122,7 +123,7 @@ protected:
 
     void save(const QImage& image, const QString& name) const
     {
-        const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/mapwindow");
+        const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/mapwindow"));
         QDir().mkpath(directory);
         image.save(QStringLiteral("%1/%2-%3.png")
                        .arg(directory, name, lightTestUsesOpenGl() ? QStringLiteral("gl") : QStringLiteral("software")));

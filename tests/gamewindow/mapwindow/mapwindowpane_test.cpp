@@ -11,6 +11,7 @@
 #include "game/gamesessionmetainfo.h"
 #include "gamesessiondouble.h"
 #include "main/messagecapture.h"
+#include "main/checkoutpaths.h"
 #include "main/testwaits.h"
 #include "input/mouseinputmapper.h"
 
@@ -94,7 +95,7 @@ TEST_F(MapWindowPaneView, ShowsTheMapCentredAtTheLargestWholeScaleWhileASessionI
     QObject::connect(pGrab.data(), &QQuickItemGrabResult::ready, [&grabbed] { grabbed = true; });
     ASSERT_TRUE(QTest::qWaitFor([&grabbed] { return grabbed; }, marok::test::waitLimitMilliseconds()));
     const QImage picture = pGrab->image();
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/mapwindow");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/mapwindow"));
     QDir().mkpath(directory);
     picture.save(directory + QStringLiteral("/mapwindowpane.png"));
     ASSERT_EQ(picture.size(), QSize(1000, 760));

@@ -27,6 +27,7 @@
 
 #include "assetkitfiles.h"
 #include "kitsession.h"
+#include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
 #include "main/scenegrab.h"
 #include "main/testwaits.h"
@@ -124,7 +125,7 @@ protected:
         const bool gl = openGlRequested();
         QQuickWindow::setSceneGraphBackend(gl ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
         marok::config::setActiveRenderer(gl ? marok::config::EQtRenderer::OpenGL : marok::config::EQtRenderer::Software);
-        QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        QResource::registerResource(marok::test::graphicsResourcesFile());
         marok::qmlcomponents::initQmlComponentsResources();
         marok::qmlcomponents::registerQmlTypes();
         marok::gamewindow::registerMapWindowQmlTypes();
@@ -179,7 +180,7 @@ protected:
 
     void saveScreenshot(const QImage& image, const QString& name) const
     {
-        const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/mapwindow");
+        const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/mapwindow"));
         QDir().mkpath(directory);
         image.save(QStringLiteral("%1/%2-%3.png").arg(directory, name,
                                                       openGlRequested() ? QStringLiteral("gl") : QStringLiteral("software")));

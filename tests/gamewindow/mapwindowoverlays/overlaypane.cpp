@@ -12,6 +12,7 @@
 #include "sprites/spriteresolver.h"
 
 #include "clientqmlsetup.h"
+#include "main/checkoutpaths.h"
 #include "main/quickviewfixture.h"
 #include "main/scenegrab.h"
 #include "main/testwaits.h"
@@ -41,7 +42,7 @@ void TOverlayPane::prepare()
     const bool gl = openGlRequested();
     QQuickWindow::setSceneGraphBackend(gl ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
     marok::config::setActiveRenderer(gl ? marok::config::EQtRenderer::OpenGL : marok::config::EQtRenderer::Software);
-    QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+    QResource::registerResource(marok::test::graphicsResourcesFile());
     marok::client::test::prepareClientQml();
     // Speech bubbles carry translated captions.
     EXPECT_TRUE(marok::test::installClientTranslation());
@@ -133,7 +134,7 @@ QImage TOverlayPane::grab()
 
 void TOverlayPane::saveScreenshot(const QImage& image, const QString& name) const
 {
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/mapwindowoverlays");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/mapwindowoverlays"));
     QDir().mkpath(directory);
     image.save(QStringLiteral("%1/%2-%3.png")
                    .arg(directory, name, openGlRequested() ? QStringLiteral("gl") : QStringLiteral("software")));

@@ -16,6 +16,7 @@
 #include "shared/product/imageproviders.h"
 
 #include "clientqmlsetup.h"
+#include "main/checkoutpaths.h"
 #include "main/quickviewfixture.h"
 #include "main/testwaits.h"
 #include "mapreference.h"
@@ -53,7 +54,7 @@ void TMinimapPane::prepare()
     const bool gl = openGlRequested();
     QQuickWindow::setSceneGraphBackend(gl ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
     marok::config::setActiveRenderer(gl ? marok::config::EQtRenderer::OpenGL : marok::config::EQtRenderer::Software);
-    QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+    QResource::registerResource(marok::test::graphicsResourcesFile());
     marok::client::test::prepareClientQml();
 }
 
@@ -146,7 +147,7 @@ QImage TMinimapPane::grab()
 
 void TMinimapPane::saveScreenshot(const QImage& image, const QString& name) const
 {
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/minimap");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/minimap"));
     QDir().mkpath(directory);
     image.save(QStringLiteral("%1/%2-%3.png")
                    .arg(directory, name, openGlRequested() ? QStringLiteral("gl") : QStringLiteral("software")));

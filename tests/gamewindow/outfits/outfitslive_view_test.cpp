@@ -11,6 +11,7 @@
 #include "gamewindow/outfits/configurebosspodiumdialogcontroller.h"
 #include "gamewindow/outfits/outfitmemorialdialogcontroller.h"
 #include "gamewindow/outfits/selectoutfitdialogcontroller.h"
+#include "main/checkoutpaths.h"
 #include "qmlcomponents/valuetypes/outfitpresetqmltype.h"
 
 #include <QSignalSpy>
@@ -45,7 +46,7 @@ protected:
     {
         DialogLiveSessionTest::SetUp();
         // The imbuement icons and the other strips of the views.
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         const auto pFactory = m_services.pAppearanceInstanceFactory;
         m_pOutfits = std::make_unique<TSelectOutfitDialogController>(pFactory, &engine(), m_pDialogPlaceholder, nullptr,
                                                                      m_services.pClientOptions);

@@ -3,6 +3,7 @@
 #include "game/gamesessionmetainfo.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/window/gamewindowpart.h"
+#include "main/checkoutpaths.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "shared/product/imageproviders.h"
 
@@ -23,12 +24,12 @@ void OverlaysTest::SetUpTestSuite()
         return true;
     }();
     static_cast<void>(registered);
-    ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+    ASSERT_TRUE(QResource::registerResource(marok::test::graphicsResourcesFile()));
 }
 
 void OverlaysTest::TearDownTestSuite()
 {
-    QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+    QResource::unregisterResource(marok::test::graphicsResourcesFile());
 }
 
 void OverlaysTest::SetUp()

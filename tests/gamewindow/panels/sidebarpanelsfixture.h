@@ -17,6 +17,7 @@
 #include "gamewindow/panels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/panels/sidebarpanelsmanager.h"
 #include "gamewindow/panels/premiumpanelcontroller.h"
+#include "main/checkoutpaths.h"
 #include "main/fakeclock.h"
 #include "main/scenegrab.h"
 #include "qmlcomponents/registerqmltypes.h"
@@ -54,9 +55,9 @@ protected:
             return true;
         }();
         static_cast<void>(typesRegistered);
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+        ASSERT_TRUE(QResource::registerResource(marok::test::graphicsResourcesFile()));
     }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)); }
+    static void TearDownTestSuite() { QResource::unregisterResource(marok::test::graphicsResourcesFile()); }
 
     void SetUp() override
     {

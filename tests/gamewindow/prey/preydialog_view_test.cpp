@@ -5,6 +5,7 @@
 #include "gameactions/marketactions.h"
 #include "gameactions/messageactions.h"
 #include "gamewindow/prey/preyrenderinfo.h"
+#include "main/checkoutpaths.h"
 
 #include <QSignalSpy>
 
@@ -14,7 +15,7 @@ namespace marok::test::preyview {
 
 QString graphicsResourcesFile()
 {
-    return QStringLiteral(MAROK_GRAPHICS_RESOURCES);
+    return marok::test::graphicsResourcesFile();
 }
 
 }  // namespace marok::test::preyview

@@ -15,6 +15,7 @@
 #include "gameactions/messageactions.h"
 #include "gamesessiondouble.h"
 #include "gamewindow/rewardwall/rewardwalldialogcontroller.h"
+#include "main/checkoutpaths.h"
 #include "main/fakeclock.h"
 #include "main/messagecapture.h"
 #include "shared/text/numbertext.h"
@@ -49,7 +50,7 @@ protected:
     {
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation());
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         m_services.pClock->setMilliseconds(NOW * 1000);
         m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
         m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());

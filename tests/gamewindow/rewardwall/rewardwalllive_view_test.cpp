@@ -9,6 +9,7 @@
 #include "game/premiumtimestorage.h"
 #include "gameactions/gameaction.h"
 #include "gamewindow/rewardwall/rewardwalldialogcontroller.h"
+#include "main/checkoutpaths.h"
 #include "main/fakeclock.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ protected:
     {
         LiveDialogTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         m_pDialogPlaceholder->setSize(QSizeF(760, 640));
         m_pWall = std::make_unique<TRewardWallDialogController>(m_pClock, &engine(), m_pDialogPlaceholder);
         m_pWall->setPremiumTimeStorage(m_pPremium);

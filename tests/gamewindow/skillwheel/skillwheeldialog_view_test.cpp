@@ -8,6 +8,7 @@
 #include "gameactions/dialogactions.h"
 #include "gamewindow/skillwheel/skillwheeldialogcontroller.h"
 #include "main/casenames.h"
+#include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,7 @@ protected:
     {
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         marok::gamewindow::registerSkillWheelQmlTypes();
         m_pDialogPlaceholder->setSize(QSizeF(1060, 720));
         m_pController = std::make_unique<TSkillWheelDialogController>(&engine(), m_pDialogPlaceholder);

@@ -10,6 +10,7 @@
 #include "gameactions/dialogactions.h"
 #include "gamewindow/skillwheel/skillwheeldialogcontroller.h"
 #include "gamewindow/skillwheel/skillwheelviewdata.h"
+#include "main/checkoutpaths.h"
 #include "skillwheel/skillwheelprotocolmessagehandler.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ protected:
     {
         LiveDialogTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         marok::gamewindow::registerSkillWheelQmlTypes();
         m_pDialogPlaceholder->setSize(QSizeF(1060, 720));
         m_pController = std::make_unique<TSkillWheelDialogController>(&engine(), m_pDialogPlaceholder);

@@ -6,6 +6,7 @@
 #include "game/gamesessionmetainfo.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
 #include "input/eventfiltermanager.h"
+#include "main/checkoutpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ void SocialDialogTest::SetUp()
 {
     DialogViewTest::SetUp();
     ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-    provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+    provideDialogImages(marok::test::graphicsResourcesFile());
     m_pDialogPlaceholder->setSize(QSizeF(900, 700));
     m_pContextMenu = std::make_shared<TContextMenuController>(
         &engine(), contentItem(), std::make_shared<input::TEventFilterManager>(nullptr, nullptr, nullptr));

@@ -18,6 +18,7 @@
 #include "gamewindow/stash/stashdialogcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"
+#include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
 #include "protobuf/protocol/gameserver_creature_stash.pb.h"
 #include "protobuf/protocol/gameserver_dialogs_imbuing_questlog.pb.h"
@@ -61,7 +62,7 @@ protected:
     {
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         m_pDialogPlaceholder->setSize(QSizeF(700, 560));
         marok::test::useKitAppearances(m_services);
         marok::input::insertBuiltInControlSchemes(*m_pMapper);

@@ -5,6 +5,7 @@
 #include "gameactions/gameaction.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/store/storebuttoncontroller.h"
+#include "main/checkoutpaths.h"
 
 #include <QTest>
 
@@ -19,7 +20,7 @@ class StoreButtonView : public marok::gamewindow::test::DialogViewTest
 TEST_F(StoreButtonView, BadgesAndHighlightShowAndAClickOpensTheStore)
 {
     ASSERT_TRUE(marok::test::installClientTranslation());
-    provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+    provideDialogImages(marok::test::graphicsResourcesFile());
     marok::gamewindow::registerLenshelpQmlTypes();
     marok::gamewindow::TStoreButtonController button;
     int opened = 0;

@@ -18,6 +18,7 @@
 #include "gamewindow/dialogs/maincharacterchangedialogcontroller.h"
 #include "gamewindow/dialogs/marketcointransactiondetailsdialogcontroller.h"
 #include "gamewindow/store/characterworldtransferdialogcontroller.h"
+#include "main/checkoutpaths.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -28,7 +29,7 @@ namespace marok::test::storeview {
 
 QString graphicsResourcesFile()
 {
-    return QStringLiteral(MAROK_GRAPHICS_RESOURCES);
+    return marok::test::graphicsResourcesFile();
 }
 
 }  // namespace marok::test::storeview

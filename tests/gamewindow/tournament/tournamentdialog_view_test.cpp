@@ -5,6 +5,7 @@
 #include "gameactions/dialogactions.h"
 #include "gameactions/marketactions.h"
 #include "gameactions/messageactions.h"
+#include "main/checkoutpaths.h"
 #include "store/storegameactions.h"
 
 #include <QSignalSpy>
@@ -15,7 +16,7 @@ namespace marok::test::tournamentview {
 
 QString graphicsResourcesFile()
 {
-    return QStringLiteral(MAROK_GRAPHICS_RESOURCES);
+    return marok::test::graphicsResourcesFile();
 }
 
 }  // namespace marok::test::tournamentview

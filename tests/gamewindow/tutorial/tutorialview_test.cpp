@@ -12,6 +12,7 @@
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "gamewindow/tutorial/tutorialpart.h"
 #include "input/eventfiltermanager.h"
+#include "main/checkoutpaths.h"
 #include "qmlcomponents/quickitemfactory.h"
 
 #include <QQuickImageProvider>
@@ -50,7 +51,7 @@ protected:
     {
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
-        provideDialogImages(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        provideDialogImages(marok::test::graphicsResourcesFile());
         mouseCursorControllerInstance =
             std::make_shared<TMouseCursorController>(nullptr, std::make_shared<marok::config::TClientOptions>());
         m_pRoot = createItemInWindow(MARKERS_QML);

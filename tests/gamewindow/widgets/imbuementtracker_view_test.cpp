@@ -15,6 +15,7 @@
 #include "gamewindow/widgets/imbuementtrackerwidgetcontroller.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "input/eventfiltermanager.h"
+#include "main/checkoutpaths.h"
 #include "protobuf/protocol/gameserver_npctrade.pb.h"
 #include "protobuf/protocol/shared_spell_imbuement_updates.pb.h"
 #include "qmlcomponents/marokenumsqmltype.h"
@@ -86,7 +87,7 @@ protected:
             std::make_shared<appearances::TAppearanceInstanceFactory>(m_services.pAppearancesManager);
         m_pSession = makeSession();
         // The imbuement icons come from the graphics resources.
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+        ASSERT_TRUE(QResource::registerResource(marok::test::graphicsResourcesFile()));
         marok::shared::registerImageProviders(&engine());
         createWidgetsManager();
         m_pContextMenu = std::make_shared<TContextMenuController>(
@@ -99,7 +100,7 @@ protected:
         contextMenuControllerInstance.reset();
         m_pContextMenu.reset();
         WidgetsManagerTest::TearDown();
-        QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        QResource::unregisterResource(marok::test::graphicsResourcesFile());
     }
 
     TImbuementTrackerWidgetController* openTracker()

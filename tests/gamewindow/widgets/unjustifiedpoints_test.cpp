@@ -6,6 +6,7 @@
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
 #include "gamewindow/widgets/unjustifiedpointswidgetcontroller.h"
 #include "main/casenames.h"
+#include "main/checkoutpaths.h"
 #include "protobuf/protocol/gameserver_player_state.pb.h"
 #include "protobuf/protocol/shared_creatures.pb.h"
 #include "shared/product/imageproviders.h"
@@ -50,13 +51,13 @@ protected:
     void SetUp() override
     {
         WidgetsManagerTest::SetUp();
-        ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+        ASSERT_TRUE(QResource::registerResource(marok::test::graphicsResourcesFile()));
         shared::registerImageProviders(&engine());
     }
     void TearDown() override
     {
         WidgetsManagerTest::TearDown();
-        QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        QResource::unregisterResource(marok::test::graphicsResourcesFile());
     }
 
     TUnjustifiedPointsWidgetController& openWidget()

@@ -12,6 +12,7 @@
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"
+#include "main/checkoutpaths.h"
 #include "main/fakeclock.h"
 #include "shared/product/imageproviders.h"
 
@@ -55,7 +56,7 @@ void WidgetsManagerTest::TearDown()
         contextMenuControllerInstance.reset();
     SidebarViewTest::TearDown();
     if (m_GraphicsResourcesRegistered)
-        QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+        QResource::unregisterResource(marok::test::graphicsResourcesFile());
 }
 
 void WidgetsManagerTest::createSharedContextMenu()
@@ -77,7 +78,7 @@ std::vector<QString> WidgetsManagerTest::sharedMenuTexts()
 
 void WidgetsManagerTest::provideWidgetImages()
 {
-    m_GraphicsResourcesRegistered = QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+    m_GraphicsResourcesRegistered = QResource::registerResource(marok::test::graphicsResourcesFile());
     ASSERT_TRUE(m_GraphicsResourcesRegistered);
     marok::shared::registerImageProviders(&engine());
 }

@@ -1,5 +1,6 @@
 // The minimap disk I/O on real files in a temporary user-data directory: tiles, the markers
 // file, damaged files, failed writes, killed writers and the pool's order.
+#include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
 #include "main/testfiles.h"
 #include "main/testwaits.h"
@@ -570,7 +571,8 @@ TEST_F(MinimapDiskIOTest, AKilledWriterLeavesOldOrNewFilesNeverCutOnes)
         SCOPED_TRACE(round);
         QProcess writer;
         writer.setProcessChannelMode(QProcess::SeparateChannels);
-        writer.start(QStringLiteral(MAROK_MINIMAP_CRASH_WRITER), {userData, QString::number(firstGeneration)});
+        writer.start(marok::test::buildPath(QStringLiteral("tests/bin/minimap_crash_writer")),
+                     {userData, QString::number(firstGeneration)});
         ASSERT_TRUE(writer.waitForStarted(marok::test::waitLimitMilliseconds()));
         // At least one generation is on disk before the kill, then a random moment of writing.
         QByteArray output;

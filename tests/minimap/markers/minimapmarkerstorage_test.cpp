@@ -1,5 +1,6 @@
 // The minimap markers: the storage, its delayed saves through the disk I/O as the client wires
 // them, and the file's bytes against an independent encoder.
+#include "main/checkoutpaths.h"
 #include "main/testfiles.h"
 #include "main/testsupport.h"
 #include "main/testwaits.h"
@@ -120,13 +121,13 @@ TEST_F(MinimapMarkersTest, ChangesOfOneEventLoopPassLeadToOneSave)
 
 TEST_F(MinimapMarkersTest, TheSavedBytesEqualThoseOfAnIndependentEncoder)
 {
-    QFile text(QStringLiteral(MAROK_TEST_SOURCE_DIR "/expectedmarkers.txtpb"));
+    QFile text(marok::test::sourcePath(QStringLiteral("tests/minimap/markers/expectedmarkers.txtpb")));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
     const marok::test::TProcessResult encoded = marok::test::runProcess(
         QStringLiteral(MAROK_PROTOC),
         {QStringLiteral("--encode=marok.protobuf.minimap.MinimapMarkerFileContent"), QStringLiteral("-I"),
-         QStringLiteral("protobuf=" MAROK_PROTOBUF_SOURCE_DIR),
-         QStringLiteral(MAROK_PROTOBUF_SOURCE_DIR "/minimap/minimapmarkers.proto")},
+         QStringLiteral("protobuf=") + marok::test::sourcePath(QStringLiteral("src/protobuf")),
+         marok::test::sourcePath(QStringLiteral("src/protobuf/minimap/minimapmarkers.proto"))},
         text.readAll());
     ASSERT_TRUE(encoded.started);
     ASSERT_EQ(encoded.exitCode, 0) << encoded.standardError.toStdString();

@@ -1,5 +1,6 @@
 // The command-line stream decoder over captures built by the Python reference codec.
 #include "gamecodecreference.h"
+#include "main/checkoutpaths.h"
 #include "main/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,11 @@
 namespace {
 
 const QString KEY_HEX = QStringLiteral("0102030405060708090a0b0c0d0e0f10");
+
+QString streamDecoder()
+{
+    return marok::test::buildPath(QStringLiteral("bin/marok-streamdecoder"));
+}
 
 QByteArray capture(const QString& packets)
 {
@@ -33,8 +39,8 @@ TEST(StreamDecoder, PrintsSequenceNumbersCompressionAndBodies)
                        "out(str(len(p2)).encode())\n")
             .arg(KEY_HEX));
     ASSERT_EQ(reference.size(), 3);
-    const auto result = marok::test::runProcess(
-        QStringLiteral(MAROK_STREAMDECODER), {"--key", KEY_HEX, "--plain", "1", "--name-line"}, reference[0].toHex());
+    const auto result = marok::test::runProcess(streamDecoder(), {"--key", KEY_HEX, "--plain", "1", "--name-line"},
+                                                reference[0].toHex());
     ASSERT_EQ(result.exitCode, 0) << result.standardError.toStdString();
     const QStringList lines = QString::fromLatin1(result.standardOutput).split('\n', Qt::SkipEmptyParts);
     const QStringList expected = {
@@ -55,7 +61,7 @@ TEST(StreamDecoder, StopsAtAPacketThatCannotBeDecodedAndRejectsBadInput)
         QStringLiteral("g.frame(g.ciphered_payload(b'ok', k), g.header_word(7))"
                        " + g.frame(g.ciphered_payload(b'not deflate', k), g.header_word(8, packet_compressed=True))"
                        " + g.frame(g.ciphered_payload(b'never read', k), g.header_word(9))"));
-    const auto failing = marok::test::runProcess(QStringLiteral(MAROK_STREAMDECODER), {"--key", KEY_HEX}, hex);
+    const auto failing = marok::test::runProcess(streamDecoder(), {"--key", KEY_HEX}, hex);
     EXPECT_EQ(failing.exitCode, 1);
     const QStringList lines = QString::fromLatin1(failing.standardOutput).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
@@ -73,7 +79,7 @@ TEST(StreamDecoder, StopsAtAPacketThatCannotBeDecodedAndRejectsBadInput)
         {{}, "abc"},
     };
     for (const auto& c : rejected) {
-        const auto result = marok::test::runProcess(QStringLiteral(MAROK_STREAMDECODER), c.arguments, c.input);
+        const auto result = marok::test::runProcess(streamDecoder(), c.arguments, c.input);
         EXPECT_EQ(result.exitCode, 2) << c.arguments.join(' ').toStdString() << " " << c.input.left(10).toStdString();
     }
 }

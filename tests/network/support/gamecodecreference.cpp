@@ -1,5 +1,6 @@
 #include "gamecodecreference.h"
 
+#include "main/checkoutpaths.h"
 #include "main/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ namespace marok::test {
 
 QString gameserverFixturesDir()
 {
-    return QStringLiteral(MAROK_GAMESERVER_FIXTURES_DIR);
+    return marok::test::sourcePath(QStringLiteral("tests/fixtures/gameserver"));
 }
 
 QList<QByteArray> referenceBytes(const QString& body)

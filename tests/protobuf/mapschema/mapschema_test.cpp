@@ -2,6 +2,7 @@
 // sub-area ids alike, enumeration values outside their list as not set, unknown fields kept,
 // and absent coordinates as (0, 0, 0).
 
+#include "main/checkoutpaths.h"
 #include "map/map.pb.h"
 
 #include <QFile>
@@ -15,17 +16,19 @@ namespace {
 
 namespace map = marok::protobuf::map;
 
-QByteArray readFile(const char* path)
+// A fixture file the build encodes, below the build tree.
+QByteArray readBuiltFile(const char* relative)
 {
-    QFile file(QString::fromUtf8(path));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    QFile file(marok::test::buildPath(QString::fromUtf8(relative)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative;
     return file.readAll();
 }
 
 // The fixture's two encoded parts, one after the other: the second merges into the first.
 map::Map fixtureMap()
 {
-    const QByteArray bytes = readFile(MAP_FIXTURE_MAIN) + readFile(MAP_FIXTURE_EXTRAS);
+    const QByteArray bytes = readBuiltFile("tests/protobuf/mapschema/mapfixture.bin")
+        + readBuiltFile("tests/protobuf/mapschema/mapfixtureextras.bin");
     map::Map message;
     EXPECT_TRUE(message.ParseFromArray(bytes.constData(), bytes.size()));
     return message;
@@ -168,7 +171,7 @@ TEST(MapSchema, FieldNumbersAndWireTypesMatchTheAsset)
 
 TEST(MapSchema, ADamagedAssetYieldsWhatWasReadBeforeTheDamage)
 {
-    QByteArray bytes = readFile(MAP_FIXTURE_MAIN);
+    QByteArray bytes = readBuiltFile("tests/protobuf/mapschema/mapfixture.bin");
     bytes.chop(3);
     map::Map message;
     EXPECT_FALSE(message.ParseFromArray(bytes.constData(), bytes.size()));

@@ -1,6 +1,7 @@
 // A mixed stream of server packets decodes to exactly the envelopes recorded in a golden file,
 // so that changes to how the codec reads and stores messages cannot change what it decodes.
 // MAROK_UPDATE_GOLDEN=1 rewrites the file (zlib-compressed) from the current codec.
+#include "main/checkoutpaths.h"
 #include "serverpipeline.h"
 #include "wirebytes.h"
 
@@ -31,7 +32,10 @@ constexpr unsigned EXPIRE_STOP_TYPE = 306;
 constexpr int FIELDS_PER_FULL_MAP = 18 * 14 * 8;
 constexpr int FIELDS_PER_COLUMN = 14 * 8;
 
-const char* const GOLDEN_FILE = MAROK_TEST_SOURCE_DIR "/golden/mixedstream.bin";
+QString goldenFile()
+{
+    return marok::test::sourcePath(QStringLiteral("tests/protocol/servercodec/golden/mixedstream.bin"));
+}
 
 marok::appearances::TAppearanceTypeSets goldenSets()
 {
@@ -164,13 +168,13 @@ TEST(ServerGoldenStream, DecodesToTheRecordedEnvelopes)
     const QByteArray decoded = serialise(pipeline.received);
 
     if (qEnvironmentVariableIntValue("MAROK_UPDATE_GOLDEN") == 1) {
-        QFile file(GOLDEN_FILE);
+        QFile file(goldenFile());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(qCompress(decoded, 9));
         GTEST_SKIP() << "golden file rewritten";
     }
-    QFile file(GOLDEN_FILE);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << GOLDEN_FILE;
+    QFile file(goldenFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << goldenFile().toStdString();
     const QByteArray golden = qUncompress(file.readAll());
     ASSERT_EQ(decoded.size(), golden.size());
     EXPECT_TRUE(decoded == golden);

@@ -11,6 +11,7 @@
 #include "sprites/spriteresolver.h"
 
 #include "kitassetroad.h"
+#include "main/checkoutpaths.h"
 #include "main/testwaits.h"
 
 #include <QDir>
@@ -131,7 +132,7 @@ QImage PreviewTest::render(marok::qmlcomponents::TAppearanceInstanceRendererBase
         }
     }
     image = image.convertToFormat(QImage::Format_RGB32);
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/qmlcomponents");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/qmlcomponents"));
     QDir().mkpath(directory);
     image.save(QStringLiteral("%1/%2-%3.png")
                    .arg(directory, screenshotName, openGlRequested() ? QStringLiteral("gl") : QStringLiteral("software")));

@@ -3,6 +3,7 @@
 
 #include "qmlcomponents/registerqmltypes.h"
 
+#include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
 
 #include <QDir>
@@ -20,7 +21,7 @@ namespace {
 
 QStringList sourceFiles()
 {
-    return QDir(QStringLiteral(MAROK_QML_COMPONENTS_DIR)).entryList(QDir::Files, QDir::Name);
+    return QDir(marok::test::sourcePath(QStringLiteral("qml/qmlcomponents"))).entryList(QDir::Files, QDir::Name);
 }
 
 QStringList resourceFiles()
@@ -58,7 +59,7 @@ protected:
 TEST_F(QmlComponentsDirectory, EveryFileOfTheFolderIsInTheResources)
 {
     const QStringList sources = sourceFiles();
-    ASSERT_FALSE(sources.isEmpty()) << MAROK_QML_COMPONENTS_DIR;
+    ASSERT_FALSE(sources.isEmpty()) << marok::test::sourcePath(QStringLiteral("qml/qmlcomponents")).toStdString();
     EXPECT_EQ(resourceFiles(), sources) << "src/qmlcomponents/qmlcomponents.qrc must list every file of "
                                            "qml/qmlcomponents/ under the prefix /qmlcomponents";
 }

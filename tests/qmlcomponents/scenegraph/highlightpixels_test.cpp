@@ -10,6 +10,7 @@
 #include "renderer/spritetextureprovider.h"
 #include "shared/highlightpulse.h"
 
+#include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
 #include "main/testwaits.h"
 #include "texturefakes.h"
@@ -73,13 +74,13 @@ class TGraphicsResources
 {
 public:
     TGraphicsResources()
-        : m_registered(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)))
+        : m_registered(QResource::registerResource(marok::test::graphicsResourcesFile()))
     {
     }
     ~TGraphicsResources()
     {
         if (m_registered)
-            QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+            QResource::unregisterResource(marok::test::graphicsResourcesFile());
     }
     TGraphicsResources(const TGraphicsResources&) = delete;
     TGraphicsResources& operator=(const TGraphicsResources&) = delete;
@@ -125,7 +126,7 @@ QImage drawHighlightedAndPlainSprites(const QString& screenshotName)
     }
     QTest::qWait(100);
     const QImage image = window.grabWindow().convertToFormat(QImage::Format_RGB32);
-    const QString directory = QStringLiteral(MAROK_SCREENSHOT_DIR "/qmlcomponents");
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/qmlcomponents"));
     QDir().mkpath(directory);
     image.save(directory + QLatin1Char('/') + screenshotName);
     window.close();

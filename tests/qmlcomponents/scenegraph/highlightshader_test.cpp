@@ -2,6 +2,7 @@
 // with one error line when they are not there (its pixels are in highlightpixels_test.cpp).
 #include "qmlcomponents/scenegraph/highlightshader.h"
 
+#include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
 
 #include <QResource>
@@ -25,14 +26,14 @@ TEST(HighlightShader, DrawsTheHighlightOnlyWithItsSourcesAndNamesThemWhenTheyAre
         EXPECT_FALSE(shader.drawsHighlight());
         EXPECT_EQ(shaderErrors(capture).size(), 1);
     }
-    ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+    ASSERT_TRUE(QResource::registerResource(marok::test::graphicsResourcesFile()));
     {
         marok::test::TMessageCapture capture;
         const TSpriteDrawCommandHighlightShader shader;
         EXPECT_TRUE(shader.drawsHighlight());
         EXPECT_TRUE(capture.messages(QtCriticalMsg).isEmpty());
     }
-    QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+    QResource::unregisterResource(marok::test::graphicsResourcesFile());
 }
 
 }  // namespace

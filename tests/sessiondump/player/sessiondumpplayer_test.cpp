@@ -5,6 +5,7 @@
 
 #include "gameactions/gameaction.h"
 #include "gameactions/sessionactions.h"
+#include "main/checkoutpaths.h"
 #include "main/fakeclock.h"
 #include "main/fakehttpserver.h"
 #include "main/messagecapture.h"
@@ -334,7 +335,7 @@ TEST(SessiondumpPlayer, PlaysADownloadAsItsPiecesArrive)
 // in one go, it plays like a file.
 TEST(SessiondumpPlayer, LoadsADumpFromTheResourceFile)
 {
-    ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)));
+    ASSERT_TRUE(QResource::registerResource(marok::test::graphicsResourcesFile()));
     {
         TPlayerRig rig(QUrl(QStringLiteral("qrc:/tutorial/tutorial.sdump")));
         QSignalSpy metadataLoaded(rig.pLoader.get(), &TSessiondumpAsyncLoader::sessiondumpMetadataLoaded);
@@ -345,7 +346,7 @@ TEST(SessiondumpPlayer, LoadsADumpFromTheResourceFile)
         EXPECT_FALSE(rig.received.isEmpty());
         EXPECT_EQ(errors.count(), 0);
     }
-    QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES));
+    QResource::unregisterResource(marok::test::graphicsResourcesFile());
 }
 
 struct TLoadingErrorCase

@@ -1,5 +1,6 @@
 #include "sessiondumpfixtures.h"
 
+#include "main/checkoutpaths.h"
 #include "main/testsupport.h"
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protocol/protocolmessagequeue.h"
@@ -14,13 +15,13 @@ namespace marok::test {
 
 QString sessiondumpFixturePath(const QString& name)
 {
-    return QDir(QStringLiteral(MAROK_SESSIONDUMPKIT_DIR)).filePath(name + QStringLiteral(".dmp"));
+    return buildPath(QStringLiteral("tests/sessiondumpkit/") + name + QStringLiteral(".dmp"));
 }
 
 QJsonObject sessiondumpFixture(const QString& name)
 {
     static const QJsonObject manifest = [] {
-        QFile file(QDir(QStringLiteral(MAROK_SESSIONDUMPKIT_DIR)).filePath(QStringLiteral("manifest.json")));
+        QFile file(buildPath(QStringLiteral("tests/sessiondumpkit/manifest.json")));
         return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
     }();
     const QJsonObject entry = manifest.value(name).toObject();
@@ -30,7 +31,7 @@ QJsonObject sessiondumpFixture(const QString& name)
 
 TSessiondumpToolRun runSessiondumpTool(const QString& command, const QString& path)
 {
-    const TProcessResult result = runProcess(QStringLiteral(MAROK_SESSIONDUMP_TOOL), {command, path});
+    const TProcessResult result = runProcess(buildPath(QStringLiteral("tools/bin/marok-sessiondump")), {command, path});
     TSessiondumpToolRun run;
     run.exitCode = result.started ? result.exitCode : -1;
     run.standardOutput = QString::fromUtf8(result.standardOutput).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -1,3 +1,4 @@
+#include "main/checkoutpaths.h"
 #include "main/testwaits.h"
 
 #include <QDateTime>
@@ -42,7 +43,7 @@ TEST_P(CrashingChild, LeavesDumpReportAndRecentLines)
         arguments << QStringLiteral("session");
     const qint64 started = QDateTime::currentSecsSinceEpoch();
     QProcess child;
-    child.start(QStringLiteral(MAROK_CRASHING_CHILD), arguments);
+    child.start(marok::test::buildPath(QStringLiteral("tests/bin/marok_crashing_child")), arguments);
     ASSERT_TRUE(child.waitForFinished(marok::test::waitLimitMilliseconds()));
     const qint64 finished = QDateTime::currentSecsSinceEpoch();
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardError().constData();

@@ -1,3 +1,4 @@
+#include "main/checkoutpaths.h"
 #include "shared/product/imageproviders.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,8 @@ namespace {
 class QmlImages : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(QResource::registerResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES))); }
-    static void TearDownTestSuite() { QResource::unregisterResource(QStringLiteral(MAROK_GRAPHICS_RESOURCES)); }
+    static void SetUpTestSuite() { ASSERT_TRUE(QResource::registerResource(marok::test::graphicsResourcesFile())); }
+    static void TearDownTestSuite() { QResource::unregisterResource(marok::test::graphicsResourcesFile()); }
 
     void SetUp() override { marok::shared::registerImageProviders(&m_engine); }
 

@@ -1,6 +1,7 @@
 // The sounds asset read into the metadata tables: fixtures that protoc encoded from the text
 // files in fixtures/, and the requests for every sound file.
 
+#include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
 #include "sound/soundmetadatamanager.h"
 
@@ -21,7 +22,7 @@ namespace pb = marok::protobuf::sound;
 
 QByteArray fixture(const char* name)
 {
-    QFile file(QStringLiteral(MAROK_SOUND_FIXTURE_DIR "/%1.bin").arg(name));
+    QFile file(marok::test::buildPath(QStringLiteral("tests/sound/metadata/fixtures/%1.bin")).arg(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll();
 }

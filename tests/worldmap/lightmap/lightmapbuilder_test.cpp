@@ -6,6 +6,7 @@
 #include "config/clientoptions.h"
 #include "kitappearances.h"
 #include "main/casenames.h"
+#include "main/checkoutpaths.h"
 #include "main/fakeclock.h"
 #include "main/jsonlinesprocess.h"
 #include "worldmap/ambientlightstorage.h"
@@ -117,7 +118,8 @@ QJsonArray loadReferenceScenarios()
         else if (line.value("event").toString() == "done")
             done = true;
     });
-    process.start(QStringLiteral(MAROK_WORLDMAP_FIXTURES_DIR "/lightmapreference.py"), QJsonObject());
+    process.start(marok::test::sourcePath(QStringLiteral("tests/fixtures/worldmap/lightmapreference.py")),
+                  QJsonObject());
     EXPECT_TRUE(process.waitForStarted(30000));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {

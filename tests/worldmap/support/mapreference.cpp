@@ -3,6 +3,7 @@
 #include "appearances/appearanceinstance.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "main/checkoutpaths.h"
 #include "main/jsonlinesprocess.h"
 #include "minimap/minimaptile.h"
 #include "minimap/minimaptilestorage.h"
@@ -34,7 +35,7 @@ TMapReference loadMapReference()
         else if (event == "done")
             done = true;
     });
-    process.start(QStringLiteral(MAROK_WORLDMAP_FIXTURES_DIR "/mapreference.py"), QJsonObject());
+    process.start(marok::test::sourcePath(QStringLiteral("tests/fixtures/worldmap/mapreference.py")), QJsonObject());
     EXPECT_TRUE(process.waitForStarted(30000));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
