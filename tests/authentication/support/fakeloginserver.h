@@ -10,7 +10,7 @@
 
 namespace marok::test {
 
-// Starts tests/fixtures/gameserver/fakeloginserver.py with a key pair made for this object and
+// Starts tests/fixtures/gameserver/fakeloginserver.py with the test process's key pair and
 // collects the events it reports. The server stops by itself (after fixtureLifetimeSeconds()
 // unless the config names a lifetime), or when this object goes away.
 class TFakeLoginGameServer
@@ -19,7 +19,8 @@ public:
     TFakeLoginGameServer();
     ~TFakeLoginGameServer();
 
-    // Makes the key pair; the public modulus as 256 hexadecimal digits, empty on failure.
+    // Gives the server the test process's key pair (made at the first call); the public modulus
+    // as 256 hexadecimal digits, empty on failure.
     QString makeKeyPair();
     // `config` as the script describes it; the key file is added here.
     bool start(QJsonObject config);
