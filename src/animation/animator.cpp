@@ -66,12 +66,32 @@ void TAnimator::keepDurations()
         const appearances::TSpritePhase& phase = phases[index];
         if (!m_animation.m_fixedTiming && phase.m_minimumDuration != phase.m_maximumDuration)
             return;
-        m_keptDurations[index] = quint32(clampedDuration(phase.m_minimumDuration));
+        const qint64 duration = clampedDuration(phase.m_minimumDuration);
+        if (duration > std::numeric_limits<quint16>::max())
+            return;
+        m_keptDurations[index] = quint16(duration);
     }
     m_durationsKept = true;
 }
 
 TAnimator::~TAnimator() = default;
+
+quint8 TAnimator::lineBitOf(const void* pMember) const
+{
+    const auto offset = std::size_t(static_cast<const char*>(pMember) - reinterpret_cast<const char*>(this));
+    return quint8(1u << std::min<std::size_t>(offset / 64, 7));
+}
+
+quint8 TAnimator::getStepLines() const
+{
+    // Reckoned from where the members lie, so that a change of the layout cannot leave a line out.
+    const auto& kept = m_keptDurations;
+    return quint8(lineBitOf(this) | lineBitOf(&m_phase) | lineBitOf(&m_phaseEndTime) | lineBitOf(&m_animation)
+                  | lineBitOf(&m_animation.m_loopKind) | lineBitOf(&m_animation.m_loopCount)
+                  | lineBitOf(&m_animation.m_totalMaximumDuration) | lineBitOf(&m_loopsDone)
+                  | lineBitOf(&m_direction) | lineBitOf(&m_finished) | lineBitOf(&m_loopForever)
+                  | lineBitOf(&m_durationsKept) | lineBitOf(&kept[0]) | lineBitOf(&kept[KEPT_DURATIONS - 1]));
+}
 
 int TAnimator::getPhase() const
 {

@@ -15,8 +15,9 @@ class TRandomNumberGenerator;
 namespace marok::animation {
 
 // Steps one drawn instance through the phases of its sprite animation by their durations and
-// loop rule. Times are game-clock milliseconds.
-class TAnimator
+// loop rule. Times are game-clock milliseconds. An animator starts a cache line, so that what a
+// step reads lies in as few lines as its layout allows (see getStepLines).
+class alignas(64) TAnimator
 {
 public:
     // A synchronized animation counts from time 0, so every instance of a type shows the same
@@ -33,10 +34,10 @@ public:
 
     static constexpr qint64 NEVER_CHANGES = std::numeric_limits<qint64>::max();
 
-    // For a caller that steps many animators and fetches their memory ahead: the bytes from the
-    // animator's address that a step reads, and the phase table it reads beside them (null when
-    // there is none).
-    virtual std::size_t getStepFootprint() const { return sizeof(TAnimator); }
+    // For a caller that steps many animators and fetches their memory ahead: the cache lines a
+    // step reads, bit n for the n-th line from the animator's own, and the phase table it reads
+    // beside them (null when there is none).
+    virtual quint8 getStepLines() const;
     const void* getStepTable() const
     {
         return m_durationsKept || m_animation.m_phases.empty() ? nullptr : m_animation.m_phases.data();
@@ -56,6 +57,9 @@ protected:
     // An animator on an empty animation that the base rule never steps.
     TAnimator();
 
+    // The bit of the line that holds a member, counted from the animator's address.
+    quint8 lineBitOf(const void* pMember) const;
+
     qint64 m_startTime = 0;
     int m_phase = 0;
     qint64 m_phaseEndTime = 0;
@@ -71,7 +75,7 @@ private:
     // the heap, a cache line and often a page of its own for every animator a frame steps.
     static constexpr std::size_t KEPT_DURATIONS = 8;
     bool m_durationsKept = false;
-    quint32 m_keptDurations[KEPT_DURATIONS] = {};
+    quint16 m_keptDurations[KEPT_DURATIONS] = {};
 
     // The longest run through every phase; 0 when there is nothing to step.
     qint64 cycleDuration() const;

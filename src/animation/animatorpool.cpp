@@ -9,8 +9,8 @@ namespace marok::animation::animatorpool {
 
 namespace {
 
-// Cells are whole cache lines: an animator never shares its lines with a neighbour's, and one of
-// a few lines starts at a line.
+// Cells are whole cache lines and start a line: an animator never shares its lines with a
+// neighbour's, and starts a line of its own (its type asks for that alignment).
 constexpr std::size_t LINE = 64;
 // An animator with its shared count is two to four lines; larger requests go to the heap.
 constexpr std::size_t MAX_LINES = 8;
@@ -84,7 +84,7 @@ void* allocate(std::size_t bytes)
 {
     const std::size_t lines = linesOf(bytes);
     if (lines == 0 || lines > MAX_LINES)
-        return ::operator new(bytes);
+        return ::operator new(bytes, std::align_val_t(LINE));
     return pool().allocate(lines);
 }
 
@@ -92,7 +92,7 @@ void deallocate(void* pCell, std::size_t bytes) noexcept
 {
     const std::size_t lines = linesOf(bytes);
     if (lines == 0 || lines > MAX_LINES) {
-        ::operator delete(pCell);
+        ::operator delete(pCell, std::align_val_t(LINE));
         return;
     }
     pool().deallocate(pCell, lines);

@@ -144,4 +144,13 @@ qint64 TMovingOutfitAnimator::getNextChangeTime() const
     return m_nextChangeTime;
 }
 
+quint8 TMovingOutfitAnimator::getStepLines() const
+{
+    // The walk's own state and the phase it writes; reckoned from where they lie.
+    return quint8(lineBitOf(this) | lineBitOf(&m_phase) | lineBitOf(&m_stepStartTime) | lineBitOf(&m_phaseOffset)
+                  | lineBitOf(&m_phaseDuration) | lineBitOf(&m_nextChangeTime) | lineBitOf(&m_lastUpdateTime)
+                  | lineBitOf(&m_phaseProgress) | lineBitOf(&m_cycleLength) | lineBitOf(&m_phaseCount)
+                  | lineBitOf(&m_pingPong));
+}
+
 }  // namespace marok::animation

@@ -20,7 +20,7 @@ public:
     void update(qint64 now) override;
     // When the walking cycle reaches its next phase at the current step.
     qint64 getNextChangeTime() const override;
-    std::size_t getStepFootprint() const override { return sizeof(TMovingOutfitAnimator); }
+    quint8 getStepLines() const override;
     // Sets the steps of a cycle and their limits; the count that folds ping-pong phases stays.
     virtual void setPhaseCount(int phaseCount);
     // A changed step duration continues the phase and its progress reached at the new step's start
@@ -49,9 +49,18 @@ private:
     // changed, so that an update divides once.
     void stepTimingChanged();
 
+    // What an update reads and writes lies together after the step duration, in one line
+    // behind the base's (the base's description copy is not read by the walk), so that a step
+    // reads two lines of the walker; the limits, read when the step changes, come last.
     qint64 m_stepDuration = 0;
     qint64 m_stepStartTime = 0;
     qint64 m_phaseOffset = 0;
+    // Follow from the step and the limits: the clamped phase duration (at least 1 ms) and when
+    // the phase reached at the last update ends.
+    qint64 m_phaseDuration = 1;
+    qint64 m_nextChangeTime = 0;
+    qint64 m_lastUpdateTime = 0;
+    double m_phaseProgress = 0.0;
     int m_cycleLength = 1;
     int m_phaseCount = 1;
     bool m_pingPong = false;
@@ -59,12 +68,6 @@ private:
     qint64 m_maxCycleDuration = MAXIMUM_CYCLE_DURATION;
     qint64 m_minPhaseDuration = 0;
     qint64 m_maxPhaseDuration = 0;
-    double m_phaseProgress = 0.0;
-    qint64 m_lastUpdateTime = 0;
-    // Follow from the fields above: the clamped phase duration (at least 1 ms) and when the
-    // phase reached at the last update ends.
-    qint64 m_phaseDuration = 1;
-    qint64 m_nextChangeTime = 0;
 };
 
 }  // namespace marok::animation

@@ -4,13 +4,13 @@
 #include "appearances/appearanceinstance.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace marok::appearances {
 
 namespace {
 
 constexpr std::size_t LINE = 64;
-constexpr std::size_t MAX_LINES = 8;
 
 quint64 dueTimeOf(const animation::TAnimator& animator)
 {
@@ -27,7 +27,7 @@ void TAnimatedInstanceList::clear()
 {
     m_dueTimes.clear();
     m_entries.clear();
-    m_dueIndexes.clear();
+    // The due-index buffer stays as large as it is: it is scratch space of the pass.
     m_creatures.clear();
     m_nextDueTime = 0;
 }
@@ -47,8 +47,12 @@ void TAnimatedInstanceList::add(TAppearanceInstance& instance)
     for (std::size_t index = 0; index < animators.count; ++index) {
         animation::TAnimator& animator = *animators.animators[index];
         entry.pAnimators[index] = &animator;
-        // One line more than the size: the animator starts anywhere in its first line.
-        entry.animatorLines[index] = quint8(std::min<std::size_t>(animator.getStepFootprint() / LINE + 2, MAX_LINES));
+        // Only the lines the step reads: a fetch of another holds one of the few outstanding
+        // fetches the steps wait on. An animator starts a line; one that did not would reach
+        // into the line after each.
+        const quint8 lines = animator.getStepLines();
+        entry.animatorLines[index] =
+            reinterpret_cast<std::uintptr_t>(&animator) % LINE == 0 ? lines : quint8(lines | lines << 1);
         entry.animatorDueTimes[index] = seenDueTime == 0 ? 0 : dueTimeOf(animator);
         dueTime = std::min(dueTime, entry.animatorDueTimes[index]);
     }
@@ -82,25 +86,38 @@ bool TAnimatedInstanceList::step(TEntry& entry, quint64 now, quint64& dueTime)
 
 std::size_t TAnimatedInstanceList::update(quint64 now, const bool* pStop)
 {
-    m_dueIndexes.clear();
+    // The due indexes are gathered without a branch: every index is written and only a due one
+    // moves the end on, so that the scan never mispredicts on which of the many are due.
+    const std::size_t count = m_dueTimes.size();
+    if (m_dueIndexes.size() < count)
+        m_dueIndexes.resize(count);
+    const quint64* pDueTimes = m_dueTimes.data();
+    std::size_t* pDueIndexes = m_dueIndexes.data();
+    std::size_t dueCount = 0;
     quint64 nextDue = NEVER_DUE;
-    for (std::size_t index = 0; index < m_dueTimes.size(); ++index) {
-        const quint64 dueTime = m_dueTimes[index];
-        if (now < dueTime) {
-            nextDue = std::min(nextDue, dueTime);
-            continue;
-        }
-        __builtin_prefetch(&m_entries[index]);
-        m_dueIndexes.push_back(index);
+    for (std::size_t index = 0; index < count; ++index) {
+        const quint64 dueTime = pDueTimes[index];
+        const bool due = now >= dueTime;
+        pDueIndexes[dueCount] = index;
+        dueCount += due ? 1 : 0;
+        nextDue = std::min(nextDue, due ? NEVER_DUE : dueTime);
+    }
+    const std::size_t* const pDueEnd = pDueIndexes + dueCount;
+    for (const std::size_t* pIndex = pDueIndexes; pIndex != pDueEnd; ++pIndex) {
+        // An entry may straddle two lines; fetching a line twice costs nothing more.
+        const auto* pEntry = reinterpret_cast<const char*>(&m_entries[*pIndex]);
+        __builtin_prefetch(pEntry);
+        __builtin_prefetch(pEntry + sizeof(TEntry) - 1);
     }
     // What the due steps read lies anywhere in memory: it is fetched for all of them, link by
     // link, before the first is stepped, so that the steps do not wait for memory one by one.
-    for (const std::size_t index : m_dueIndexes)
-        fetchAnimators(m_entries[index], now);
-    for (const std::size_t index : m_dueIndexes)
-        fetchPhaseTables(m_entries[index], now);
+    for (const std::size_t* pIndex = pDueIndexes; pIndex != pDueEnd; ++pIndex)
+        fetchAnimators(m_entries[*pIndex], now);
+    for (const std::size_t* pIndex = pDueIndexes; pIndex != pDueEnd; ++pIndex)
+        fetchPhaseTables(m_entries[*pIndex], now);
     std::size_t changes = 0;
-    for (const std::size_t index : m_dueIndexes) {
+    for (const std::size_t* pIndex = pDueIndexes; pIndex != pDueEnd; ++pIndex) {
+        const std::size_t index = *pIndex;
         quint64& dueTime = m_dueTimes[index];
         changes += step(m_entries[index], now, dueTime) ? 1 : 0;
         if (pStop && *pStop) {
@@ -130,9 +147,12 @@ void TAnimatedInstanceList::fetchAnimators(const TEntry& entry, quint64 now)
     for (std::size_t index = 0; index < 2 && entry.pAnimators[index]; ++index) {
         if (now < entry.animatorDueTimes[index])
             continue;
-        const auto* pBytes = reinterpret_cast<const char*>(entry.pAnimators[index]);
-        for (std::size_t line = 0; line < entry.animatorLines[index]; ++line)
-            __builtin_prefetch(pBytes + line * LINE);
+        const auto* pFirstLine = reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(entry.pAnimators[index])
+                                                               & ~std::uintptr_t(LINE - 1));
+        for (unsigned lines = entry.animatorLines[index], line = 0; lines != 0; lines >>= 1, ++line) {
+            if (lines & 1u)
+                __builtin_prefetch(pFirstLine + line * LINE);
+        }
     }
 }
 

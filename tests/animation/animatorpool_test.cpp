@@ -1,5 +1,6 @@
-// Animators made in the pool: shared as make_shared shares them, each in a cell of whole cache
-// lines apart from its neighbours, and a freed cell serves the next animator of its size.
+// Animators made in the pool: shared as make_shared shares them, each starting a cache line in a
+// cell of whole lines apart from its neighbours, and a freed cell serves the next animator of its
+// size.
 #include "animation/animator.h"
 #include "animation/animatorpool.h"
 #include "animation/movingoutfitanimator.h"
@@ -48,6 +49,10 @@ TEST(AnimatorPool, AnimatorsLieInCellsOfWholeLinesThatAreReusedOnceFreed)
     // Neighbours never share a line: every animator's lines are its own.
     std::set<std::uintptr_t> lines;
     for (const auto& pAnimator : animators) {
+        EXPECT_EQ(addressOf(pAnimator.get()) % LINE, 0u);
+        // A step reads two of its lines: the walk's state lies together, and the plain rule's
+        // kept durations lie beside its state.
+        EXPECT_EQ(__builtin_popcount(pAnimator->getStepLines()), 2) << int(pAnimator->getStepLines());
         const std::size_t size = dynamic_cast<TMovingOutfitAnimator*>(pAnimator.get()) ? sizeof(TMovingOutfitAnimator)
                                                                                        : sizeof(TAnimator);
         const std::uintptr_t first = addressOf(pAnimator.get()) / LINE;
