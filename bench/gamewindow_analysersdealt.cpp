@@ -32,6 +32,8 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickRenderControl>
+#include <QQuickWindow>
 #include <QTranslator>
 #include <QUuid>
 
@@ -153,10 +155,15 @@ void BM_BusyMinuteStoragesAlone(benchmark::State& state)
 }
 BENCHMARK(BM_BusyMinuteStoragesAlone)->Unit(benchmark::kMillisecond);
 
+// The widgets stand in a sidebar of a window that is never drawn: the window lays out what changed
+// (positioners, lists) when asked, as the client's window does before each frame.
 struct TOpenWidgets
 {
+    static constexpr int SIDEBAR_WIDTH = 176;
+
     explicit TOpenWidgets(TBusyBench& bench)
-        : impact(&gameWindow, &engine)
+        : window(&renderControl)
+        , impact(&gameWindow, &engine)
         , progress(&gameWindow, &engine)
         , tracker(&gameWindow, &engine)
         , party(&gameWindow, &engine)
@@ -167,8 +174,27 @@ struct TOpenWidgets
         impact.setPremiumTimeStorage(bench.pPremium);
         progress.setPremiumTimeStorage(bench.pPremium);
         party.setPremiumTimeStorage(bench.pPremium);
+        sidebar.setParentItem(window.contentItem());
+        sidebar.setWidth(SIDEBAR_WIDTH);
+        for (marok::gamewindow::TSidebarWidgetControllerBase* pWidget :
+             std::initializer_list<marok::gamewindow::TSidebarWidgetControllerBase*>{&impact, &progress, &tracker, &party})
+            pWidget->getWidgetQuickItem()->setParentItem(&sidebar);
     }
 
+    // What the client's event loop does after a second of the hunt: the posted updates, the
+    // objects the views and models deleted later (rows of expired drops), which a bare
+    // processEvents leaves standing, so that they would pile up and slow every later minute, and
+    // the layout of the next frame.
+    void runEventLoopOnce()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        renderControl.polishItems();
+    }
+
+    QQuickRenderControl renderControl;
+    QQuickWindow window;
+    QQuickItem sidebar;
     QQmlEngine engine;
     QQuickItem gameWindow;
     marok::gamewindow::TImpactWidgetController impact;
@@ -177,15 +203,6 @@ struct TOpenWidgets
     marok::gamewindow::TPartyHuntWidgetController party;
 };
 
-// What the client's event loop does after a second of the hunt: the posted updates and the
-// objects the views and models deleted later (rows of expired drops), which a bare
-// processEvents leaves standing, so that they would pile up and slow every later minute.
-void runEventLoopOnce()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void BM_BusyMinuteWithTheAnalysersOpen(benchmark::State& state)
 {
     TBusyBench bench;
@@ -193,13 +210,13 @@ void BM_BusyMinuteWithTheAnalysersOpen(benchmark::State& state)
     // A first minute builds the views' rows, as the first minute of a hunt does.
     for (int second = 0; second < 60; ++second) {
         bench.second(0, second);
-        runEventLoopOnce();
+        widgets.runEventLoopOnce();
     }
     int minute = 1;
     for (auto _ : state) {
         for (int second = 0; second < 60; ++second) {
             bench.second(minute, second);
-            runEventLoopOnce();
+            widgets.runEventLoopOnce();
         }
         ++minute;
     }

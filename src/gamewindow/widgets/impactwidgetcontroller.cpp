@@ -14,6 +14,7 @@
 #include <QLoggingCategory>
 
 #include <cmath>
+#include <utility>
 
 namespace marok::gamewindow {
 
@@ -167,11 +168,11 @@ void TImpactWidgetController::connectToGameSession(const std::shared_ptr<game::I
             m_SessionConnections.addConnection(connect(pStorage.get(), signal, this, slot));
         };
         follow(&TStorage::damageDataChanged, &TI::onDamageValuesChanged);
-        follow(&TStorage::healingDataChanged, &TI::healingValuesChanged);
-        follow(&TStorage::sessionLengthChanged, &TI::sessionLengthChanged);
+        follow(&TStorage::healingDataChanged, [this] { notifyOncePerPass(HEALING_VALUES); });
+        follow(&TStorage::sessionLengthChanged, [this] { notifyOncePerPass(SESSION_LENGTH); });
         follow(&TStorage::configurationChangedFromUserInput, &TI::optionsChanged);
         follow(&TStorage::graphValuesChanged, &TI::onGraphValuesChanged);
-        follow(&TStorage::allTimeMaxChanged, &TI::allTimeValuesChanged);
+        follow(&TStorage::allTimeMaxChanged, [this] { notifyOncePerPass(ALL_TIME_VALUES); });
         m_SessionConnections.addConnection(connect(m_pGameSession->getCharacterConfigurationManager().get(),
                                                    &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter,
                                                    this, &TI::optionsChanged));
@@ -334,7 +335,27 @@ void TImpactWidgetController::onDamageValuesChanged()
     }
     // The proxy sorts dynamically: a changed row moves alone, and the view keeps its other rows.
     static_cast<TSortedTypedDamageModel&>(*m_pTypedDamage).source().setEntries(rows);
-    Q_EMIT damageValuesChanged();
+    notifyOncePerPass(DAMAGE_VALUES);
+}
+
+void TImpactWidgetController::notifyOncePerPass(ENotification notification)
+{
+    if (m_PendingNotifications == 0)
+        QMetaObject::invokeMethod(this, &TImpactWidgetController::emitPendingNotifications, Qt::QueuedConnection);
+    m_PendingNotifications |= notification;
+}
+
+void TImpactWidgetController::emitPendingNotifications()
+{
+    const unsigned pending = std::exchange(m_PendingNotifications, 0u);
+    if (pending & DAMAGE_VALUES)
+        Q_EMIT damageValuesChanged();
+    if (pending & HEALING_VALUES)
+        Q_EMIT healingValuesChanged();
+    if (pending & SESSION_LENGTH)
+        Q_EMIT sessionLengthChanged();
+    if (pending & ALL_TIME_VALUES)
+        Q_EMIT allTimeValuesChanged();
 }
 
 void TImpactWidgetController::onGraphValuesChanged()

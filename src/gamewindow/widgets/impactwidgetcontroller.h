@@ -117,8 +117,19 @@ Q_SIGNALS:
 private Q_SLOTS:
     void onGraphValuesChanged();
     void onDamageValuesChanged();
+    void emitPendingNotifications();
 
 private:
+    // The storage's notifications the view has yet to hear, sent together once per pass of the
+    // event loop: a hit, a heal and a refresh in one pass would each make the view re-read its
+    // rates, though only the last values are ever drawn.
+    enum ENotification : unsigned {
+        DAMAGE_VALUES = 1u << 0,
+        HEALING_VALUES = 1u << 1,
+        SESSION_LENGTH = 1u << 2,
+        ALL_TIME_VALUES = 1u << 3,
+    };
+
     // One of the two halves of the widget: damage ("dps") or healing ("hps").
     struct TImpactSide;
     static const TImpactSide DAMAGE_SIDE;
@@ -137,6 +148,7 @@ private:
     void showGroupMenu(void (TImpactWidgetController::*append)(TContextMenuController&, const TImpactSide&, bool),
                        const TImpactSide& side);
     void reset();
+    void notifyOncePerPass(ENotification notification);
 
     ::shared::TQtConnectionManager m_DialogConnections;
     std::shared_ptr<TGenericEnterTextDialogController> m_pDpsTargetDialog;
@@ -147,6 +159,7 @@ private:
     double m_HpsGraphMaximum = 1.0;
     QVariantList m_HpsGraphPoints;
     std::unique_ptr<QSortFilterProxyModel> m_pTypedDamage;
+    unsigned m_PendingNotifications = 0;
 };
 
 }  // namespace marok::gamewindow

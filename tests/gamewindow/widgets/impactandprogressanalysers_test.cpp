@@ -36,7 +36,8 @@ protected:
         impact().fromJson(QJsonObject());
     }
     cyclopedia::TImpactStorage& impact() const { return *manager().getImpactStorage(); }
-    // The hits of one second, published by the storage's next refresh.
+    // The hits of one second, published by the storage's next refresh; the view hears them at the
+    // end of the event loop's pass.
     void dealAndRefresh(qint64 time = 1000)
     {
         impact().addDamage(500, FIRE, time);
@@ -44,6 +45,7 @@ protected:
         impact().addDamage(200, AGONY, time);
         impact().addHealing(300, time);
         impact().update(time + 500);
+        QTest::qWait(1);
     }
 };
 
@@ -72,6 +74,33 @@ TEST_F(ImpactAnalyserTest, ShowsTheSessionTotalsTheAllTimeMaximaAndTheTypesWitho
     EXPECT_EQ(analyser.damageAllTimeMaxString(), QStringLiteral("0"));
     EXPECT_EQ(analyser.healingAllTimeMaxString(), QStringLiteral("0"));
     EXPECT_EQ(variants(analyser.damageSumString()).first(), QStringLiteral("1,200"));
+}
+
+// Hits, heals and refreshes in one pass of the event loop: the view re-reads each group of figures
+// once, after the pass, and shows the last values.
+TEST_F(ImpactAnalyserTest, TheViewHearsTheFiguresOfAPassOnceAfterIt)
+{
+    auto& analyser = open<TImpactWidgetController>(WIDGET_IMPACT_ANALYSER);
+    QTest::qWait(1);
+    QSignalSpy rates(&analyser, &TImpactWidgetController::sessionLengthChanged);
+    QSignalSpy damage(&analyser, &TImpactWidgetController::damageValuesChanged);
+    QSignalSpy healing(&analyser, &TImpactWidgetController::healingValuesChanged);
+    QSignalSpy records(&analyser, &TImpactWidgetController::allTimeValuesChanged);
+    dealAndRefresh();
+    EXPECT_EQ(std::vector<int>({rates.count(), damage.count(), healing.count(), records.count()}),
+              std::vector<int>({1, 1, 1, 1}));
+    EXPECT_EQ(shownValue(analyser, "impactTotal"), analyser.damageSumString());
+    EXPECT_EQ(shownValue(analyser, "impactPerSecond"), analyser.dpsString());
+    QQuickItem* pHealing = findItem(analyser.getWidgetQuickItem(), QStringLiteral("impactHealing"));
+    ASSERT_NE(pHealing, nullptr);
+    EXPECT_EQ(findItem(findItem(pHealing, QStringLiteral("impactTotal")), QStringLiteral("analyserValue"))
+                  ->property("text")
+                  .toString(),
+              QStringLiteral("300"));
+
+    // A pass without changes says nothing.
+    QTest::qWait(1);
+    EXPECT_EQ(rates.count(), 1);
 }
 
 // Each second of a fight changes the types' figures: a type that overtakes another moves up, and
