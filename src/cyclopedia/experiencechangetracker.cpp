@@ -10,6 +10,8 @@ TExperienceChangeTracker::TExperienceChangeTracker()
 bool TExperienceChangeTracker::advance(const ::shared::TMilliseconds& now)
 {
     const bool changed = now != m_window.getLastAdvanceTime();
+    if (now / 1000 != m_window.getLastAdvanceTime() / 1000)
+        m_ExperiencePerHourKnown = false;
     m_window.advance(now);
     return changed;
 }
@@ -24,6 +26,7 @@ void TExperienceChangeTracker::reset()
 {
     m_total = 0;
     m_window.reset();
+    m_ExperiencePerHourKnown = false;
 }
 
 double TExperienceChangeTracker::getExperiencePerHourEndingBefore(std::size_t placesBeforeEnd) const
@@ -33,7 +36,11 @@ double TExperienceChangeTracker::getExperiencePerHourEndingBefore(std::size_t pl
 
 double TExperienceChangeTracker::getExperiencePerHour() const
 {
-    return getExperiencePerHourEndingBefore(1);
+    if (!m_ExperiencePerHourKnown) {
+        m_ExperiencePerHour = getExperiencePerHourEndingBefore(1);
+        m_ExperiencePerHourKnown = true;
+    }
+    return m_ExperiencePerHour;
 }
 
 double TExperienceChangeTracker::getExperiencePerMinute() const

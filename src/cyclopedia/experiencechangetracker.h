@@ -37,6 +37,10 @@ private:
     quint64 m_total = 0;
     TPerSecondWindow<double> m_window{SAMPLE_COUNT};
     const std::vector<double> m_weights;
+    // The rate leaves out the current second, so it moves only when the samples move: the views
+    // that read it many times a second (gauges, status bar) read the sum made at the first read.
+    mutable double m_ExperiencePerHour = 0.0;
+    mutable bool m_ExperiencePerHourKnown = false;
 };
 
 }  // namespace marok::cyclopedia

@@ -30,6 +30,14 @@ TEST(ProgressStorage, TheRateCountsASecondOnlyOnceItIsOver)
     EXPECT_NEAR(pActual->getExperiencePerHour(), 3600.0 * 3600.0 * 2.0 / 901.0, 1e-6);
     EXPECT_NEAR(pActual->getExperiencePerHour(), 28768.0, 1.0);
     EXPECT_NEAR(pActual->getExperiencePerMinute(), 3600.0 * 60.0 * 2.0 / 901.0, 1e-6);
+    // A gain in the second that runs leaves the rate as it was read; once that second is over,
+    // the rate counts it, and a reset forgets both.
+    storage.onExperienceGained(3600, 3600, 11300);
+    EXPECT_NEAR(pActual->getExperiencePerHour(), 28768.0, 1.0);
+    storage.update(12000);
+    EXPECT_GT(pActual->getExperiencePerHour(), 28768.0 + 1.0);
+    storage.reset();
+    EXPECT_EQ(pActual->getExperiencePerHour(), 0.0);
     // Long after, nothing is left of it.
     storage.update(11000 + 4501 * 1000);
     EXPECT_EQ(pActual->getExperiencePerHour(), 0.0);
