@@ -60,10 +60,11 @@ using detail::setCoordinate;
 namespace {
 
 // Clear() lets go of a map area's fields, which lie in a oneof, and an arena keeps what is let
-// go of until it is freed: they are taken out before and put back cleared, so that the next
-// area of the kind reads into the fields, objects and kind data of the one before.
+// go of until it is freed: they are taken out before and put back as they are, so that the next
+// area of the kind is read over the fields, objects and kind data of the one before (readMapArea
+// overwrites them in place).
 template <typename Body>
-void prepareMapAreaForReuse(GameserverMessage& envelope)
+void prepareMapAreaForOverwrite(GameserverMessage& envelope)
 {
     MapFields* pFields = nullptr;
     if (envelope.HasExtension(Body::extension)) {
@@ -74,7 +75,6 @@ void prepareMapAreaForReuse(GameserverMessage& envelope)
     envelope.Clear();
     if (!pFields)
         return;
-    pFields->Clear();
     envelope.MutableExtension(Body::extension)
         ->mutable_area()
         ->mutable_field_data()
@@ -89,13 +89,13 @@ struct TMapAreaKind
 
 // Each kind has an envelope of its own: a step's slice must not take the full map's.
 constexpr TMapAreaKind MAP_AREA_KINDS[] = {
-    {GameserverMessageFullMap::kExtensionFieldNumber, &prepareMapAreaForReuse<GameserverMessageFullMap>},
-    {GameserverMessageTopRow::kExtensionFieldNumber, &prepareMapAreaForReuse<GameserverMessageTopRow>},
-    {GameserverMessageRightColumn::kExtensionFieldNumber, &prepareMapAreaForReuse<GameserverMessageRightColumn>},
-    {GameserverMessageBottomRow::kExtensionFieldNumber, &prepareMapAreaForReuse<GameserverMessageBottomRow>},
-    {GameserverMessageLeftColumn::kExtensionFieldNumber, &prepareMapAreaForReuse<GameserverMessageLeftColumn>},
-    {GameserverMessageTopFloor::kExtensionFieldNumber, &prepareMapAreaForReuse<GameserverMessageTopFloor>},
-    {GameserverMessageBottomFloor::kExtensionFieldNumber, &prepareMapAreaForReuse<GameserverMessageBottomFloor>},
+    {GameserverMessageFullMap::kExtensionFieldNumber, &prepareMapAreaForOverwrite<GameserverMessageFullMap>},
+    {GameserverMessageTopRow::kExtensionFieldNumber, &prepareMapAreaForOverwrite<GameserverMessageTopRow>},
+    {GameserverMessageRightColumn::kExtensionFieldNumber, &prepareMapAreaForOverwrite<GameserverMessageRightColumn>},
+    {GameserverMessageBottomRow::kExtensionFieldNumber, &prepareMapAreaForOverwrite<GameserverMessageBottomRow>},
+    {GameserverMessageLeftColumn::kExtensionFieldNumber, &prepareMapAreaForOverwrite<GameserverMessageLeftColumn>},
+    {GameserverMessageTopFloor::kExtensionFieldNumber, &prepareMapAreaForOverwrite<GameserverMessageTopFloor>},
+    {GameserverMessageBottomFloor::kExtensionFieldNumber, &prepareMapAreaForOverwrite<GameserverMessageBottomFloor>},
 };
 
 }  // namespace

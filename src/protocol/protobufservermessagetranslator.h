@@ -195,6 +195,12 @@ private:
     // True for a translator of this class itself, whose readers of shared structures are its
     // own: long lists may then read those inline.
     bool readsWithOwnReaders() const;
+    // Map fields and objects read over those of an area read before, in place.
+    void overwriteMapField(marok::protobuf::protocol::MapField& field);
+    void overwriteAppearanceInstance(marok::protobuf::protocol::AppearanceInstance& instance, quint16 typeId);
+    // readObjectData for an object whose kind is known.
+    void readObjectDataOfKind(marok::protobuf::protocol::AppearanceInstance& instance,
+                              marok::appearances::EAppearanceTypeKind kind);
     marok::worldmap::TWorldMapCoordinate readCoordinate(quint16 knownX = TProtocolReader::UnknownX);
     // Throws the cursor's short-body error unless `count` elements of at least
     // `smallestElementBytes` each fit in the bytes left: a count from the wire is checked

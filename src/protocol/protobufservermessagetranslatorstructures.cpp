@@ -15,6 +15,7 @@
 #include "shared/geometry/worldmapcuboid.h"
 
 #include <stdexcept>
+#include <type_traits>
 
 namespace marok::protocol {
 
@@ -27,6 +28,27 @@ using marok::appearances::EAppearanceTypeKind;
 namespace {
 
 constexpr quint16 FieldTerminatorBase = 0xFF00;
+
+// The message of an extension to write: found where the owner has it already (a kept object read
+// over), made only where it does not. MutableExtension alone takes its insertion path every time,
+// which cost more than the rest of reading a plain map object.
+template <typename Owner, typename Id>
+auto* extensionToWrite(Owner& owner, const Id& id)
+{
+    using TMessage = std::remove_cv_t<std::remove_reference_t<decltype(owner.GetExtension(id))>>;
+    if (owner.HasExtension(id))
+        // The owner is not const, and a present extension's message is its own: it may be
+        // written as the one MutableExtension returns.
+        return const_cast<TMessage*>(&owner.GetExtension(id));
+    return owner.MutableExtension(id);
+}
+
+// Kinds whose data a reader sets whole, so that it can be read over data of the same kind.
+constexpr bool isOverwritableKind(EAppearanceTypeKind kind)
+{
+    return kind == EAppearanceTypeKind::None || kind == EAppearanceTypeKind::Cumulative
+        || kind == EAppearanceTypeKind::Liquid || kind == EAppearanceTypeKind::Upgradeable;
+}
 constexpr quint32 PlayerCreatureType = 0;
 
 }  // namespace
@@ -34,12 +56,15 @@ constexpr quint32 PlayerCreatureType = 0;
 MapFields& TProtobufServerMessageTranslator::readMapArea(MapArea& area, const marok::worldmap::TWorldMapCuboid& cuboid)
 {
     MapFields* pFields = area.mutable_field_data()->mutable_fields();
+    // The fields of the area of this kind before, left in place for the translator's own
+    // readers (see prepareMapAreaForOverwrite), are overwritten; further ones are added.
+    const bool ownReaders = readsWithOwnReaders();
+    const int keptFields = ownReaders ? pFields->fields_size() : 0;
+    int listed = 0;
     const qint64 width = cuboid.extent.x;
     const qint64 height = cuboid.extent.y;
     const qint64 depth = cuboid.extent.z;
-    if (width < 1 || height < 1 || depth < 1)
-        return *pFields;
-    const qint64 fieldCount = width * height * depth;
+    const qint64 fieldCount = width < 1 || height < 1 || depth < 1 ? 0 : width * height * depth;
     const marok::worldmap::TWorldMapCoordinate& origin = cuboid.first;
     const bool deepestFloorFirst = m_currentPosition.z <= 7;
     // The field's place in the traversal, y fastest, then x, then the floor. Counted on from field
@@ -48,15 +73,23 @@ MapFields& TProtobufServerMessageTranslator::readMapArea(MapArea& area, const ma
     qint64 row = 0;
     qint64 floorIndex = 0;
     for (qint64 index = 0; index < fieldCount; ++index) {
-        MapField* pField = pFields->add_fields();
+        const bool overwrite = listed < keptFields;
+        MapField* pField = overwrite ? pFields->mutable_fields(listed) : pFields->add_fields();
+        ++listed;
         const qint64 dz = deepestFloorFirst ? depth - 1 - floorIndex : floorIndex;
         const qint64 z = origin.z + dz;
         const qint64 shift = origin.z - z;
-        Coordinate* pCoordinate = pField->MutableExtension(MapFieldExtraData::extra_data)->mutable_coordinate();
+        // Every part of the coordinate is set, so a kept one needs no clearing.
+        Coordinate* pCoordinate = extensionToWrite(*pField, MapFieldExtraData::extra_data)->mutable_coordinate();
         pCoordinate->set_x(static_cast<quint32>(origin.x + column + shift));
         pCoordinate->set_y(static_cast<quint32>(origin.y + row + shift));
         pCoordinate->set_z(static_cast<quint32>(z));
-        readMapField(*pField);
+        if (overwrite)
+            overwriteMapField(*pField);
+        else if (ownReaders)
+            TProtobufServerMessageTranslator::readMapField(*pField);
+        else
+            readMapField(*pField);
         const bool skips = pField->has_skip_count();
         if (skips)
             index += pField->skip_count();
@@ -76,6 +109,9 @@ MapFields& TProtobufServerMessageTranslator::readMapArea(MapArea& area, const ma
             }
         }
     }
+    // Kept fields beyond this area's are cleared and stay for a later area.
+    for (int i = listed; i < keptFields; ++i)
+        pFields->mutable_fields()->RemoveLast();
     return *pFields;
 }
 
@@ -100,6 +136,60 @@ void TProtobufServerMessageTranslator::readMapField(MapField& field)
     }
 }
 
+// readMapField into a field this reader filled before: what the new field does not set is
+// cleared, so that it reads as a field made new. Clearing a whole field and its objects first
+// cost more than reading them.
+void TProtobufServerMessageTranslator::overwriteMapField(MapField& field)
+{
+    if (field.has_skip_count())
+        field.clear_skip_count();
+    google::protobuf::RepeatedPtrField<AppearanceInstance>& instances = *field.mutable_appearance_instances();
+    const int keptInstances = instances.size();
+    int count = 0;
+    bool zeroIdSeen = false;
+    for (;;) {
+        const quint16 value = m_cursor.readUInt16();
+        if (value >= FieldTerminatorBase) {
+            const quint32 skipCount = value - FieldTerminatorBase;
+            if (skipCount != 0)
+                field.set_skip_count(skipCount);
+            break;
+        }
+        if (value == 0) {
+            if (zeroIdSeen)
+                throw std::runtime_error("field has more than one zero id appearance");
+            zeroIdSeen = true;
+            continue;
+        }
+        if (count < keptInstances)
+            overwriteAppearanceInstance(*instances.Mutable(count), value);
+        else
+            TProtobufServerMessageTranslator::readAppearanceInstance(*instances.Add(), value);
+        ++count;
+    }
+    for (int i = count; i < keptInstances; ++i)
+        instances.RemoveLast();
+}
+
+// An object whose kind data is one number always set (a count, a liquid, a tier) is read over an
+// object of the same kind in place; any other is cleared first. The kind of the object there is
+// known from its type: this reader gave it the data of that kind, and the translator's kinds do
+// not change.
+void TProtobufServerMessageTranslator::overwriteAppearanceInstance(AppearanceInstance& instance, quint16 typeId)
+{
+    const auto keptType = static_cast<quint16>(instance.type_id());
+    if (!detail::isCreatureMarker(keptType) && !detail::isCreatureMarker(typeId)) {
+        const EAppearanceTypeKind kind = m_appearanceKinds.kindOf(typeId);
+        if (isOverwritableKind(kind) && m_appearanceKinds.kindOf(keptType) == kind) {
+            instance.set_type_id(typeId);
+            readObjectDataOfKind(instance, kind);
+            return;
+        }
+    }
+    instance.Clear();
+    TProtobufServerMessageTranslator::readAppearanceInstance(instance, typeId);
+}
+
 void TProtobufServerMessageTranslator::readAppearanceInstance(AppearanceInstance& instance, quint16 typeId)
 {
     if (typeId == 0)
@@ -119,15 +209,19 @@ void TProtobufServerMessageTranslator::readObjectIdentifier(ObjectIdentifier& id
 
 void TProtobufServerMessageTranslator::readObjectData(AppearanceInstance& instance)
 {
-    const auto typeId = static_cast<quint16>(instance.type_id());
-    switch (m_appearanceKinds.kindOf(typeId)) {
+    readObjectDataOfKind(instance, m_appearanceKinds.kindOf(static_cast<quint16>(instance.type_id())));
+}
+
+void TProtobufServerMessageTranslator::readObjectDataOfKind(AppearanceInstance& instance, EAppearanceTypeKind kind)
+{
+    switch (kind) {
     case EAppearanceTypeKind::None:
         return;
     case EAppearanceTypeKind::Cumulative:
-        instance.MutableExtension(CumulativeObject::cumulative_object)->set_count(m_cursor.readUInt8());
+        extensionToWrite(instance, CumulativeObject::cumulative_object)->set_count(m_cursor.readUInt8());
         return;
     case EAppearanceTypeKind::Liquid:
-        instance.MutableExtension(LiquidObject::liquid_object)->set_liquid_type(m_cursor.readUInt8());
+        extensionToWrite(instance, LiquidObject::liquid_object)->set_liquid_type(m_cursor.readUInt8());
         return;
     case EAppearanceTypeKind::Container: {
         ContainerObject container;
@@ -157,7 +251,7 @@ void TProtobufServerMessageTranslator::readObjectData(AppearanceInstance& instan
         return;
     }
     case EAppearanceTypeKind::Upgradeable:
-        instance.MutableExtension(UpgradeableObject::upgradeable_object)->set_tier(m_cursor.readUInt8());
+        extensionToWrite(instance, UpgradeableObject::upgradeable_object)->set_tier(m_cursor.readUInt8());
         return;
     case EAppearanceTypeKind::Wearout: {
         WearoutObject* pWearout = instance.MutableExtension(WearoutObject::wearout_object);
@@ -170,7 +264,7 @@ void TProtobufServerMessageTranslator::readObjectData(AppearanceInstance& instan
         ExpireObject* pExpire = instance.MutableExtension(ExpireObject::expire_object);
         pExpire->set_remaining_seconds(m_cursor.readUInt32());
         pExpire->set_time_hidden(m_cursor.readBool());
-        pExpire->set_expire_stop(m_appearanceKinds.kindOf(typeId) == EAppearanceTypeKind::ExpireStop);
+        pExpire->set_expire_stop(kind == EAppearanceTypeKind::ExpireStop);
         return;
     }
     }

@@ -251,6 +251,49 @@ TEST_F(ServerMapData, AreasReadIntoDroppedEnvelopesReadAsNewOnes)
     EXPECT_EQ(pNext->SerializeAsString(), kept.front()->SerializeAsString());
 }
 
+// A full map of rich things whose kinds lie `shift` entries further on: in turn, every field is read
+// over a field that held each other kind of object, more objects or fewer.
+QByteArray shiftedRichMap(unsigned shift)
+{
+    TWireBytes bytes;
+    bytes.u8(100).coordinate(100, 100, 7);
+    writeArea(bytes, 18 * 14 * 8, FEW_SKIPS,
+              [shift](TWireBytes& out, unsigned entry) { richThings(out, entry + shift); });
+    return bytes;
+}
+
+// The fields and objects of a dropped map are overwritten in place; a map must read the same over
+// any map before it, also over one whose reading broke off halfway.
+TEST_F(ServerMapData, AreasReadOverEveryKindOfObjectAndOverABrokenAreaReadAsNewOnes)
+{
+    std::vector<QByteArray> maps;
+    for (unsigned shift = 0; shift < 6; ++shift)
+        maps.push_back(shiftedRichMap(shift));
+    const QByteArray plain = fullMapAt100x100x7(LONG_SKIPS, &plainThings);
+    TServerPipeline reference{testSets()};
+    const auto expectReadAsNew = [&](const QByteArray& map) {
+        reference.append(map);
+        const auto pExpected = reference.pTranslator->translate();
+        const auto pMessage = translate(map);
+        EXPECT_EQ(pMessage->SerializeAsString(), pExpected->SerializeAsString());
+        return pMessage.get();
+    };
+
+    const GameserverMessage* const pEnvelope = expectReadAsNew(plain);
+    for (const std::vector<std::size_t>& order :
+         {std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 0}, std::vector<std::size_t>{5, 3, 1, 4, 2, 0, 5}}) {
+        for (std::size_t i : order) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(expectReadAsNew(maps[i]), pEnvelope) << "read over the map before";
+        }
+        // A map broken off after half its bytes leaves some fields and objects overwritten.
+        const QByteArray& broken = maps[order.front() == 0 ? 3 : 2];
+        EXPECT_THROW(translate(broken.left(broken.size() / 2)), std::runtime_error);
+        pipeline.road.reset();
+        EXPECT_EQ(expectReadAsNew(plain), pEnvelope);
+    }
+}
+
 struct TSliceCase
 {
     unsigned opcode;
