@@ -2,6 +2,7 @@
 // deciphered and inflated by the packet layer; beside it the bare Crypto++ XTEA and zlib inflate of the same
 // bytes. Packet mixes: small (about 40 bytes of messages), full map (about 20 KB), and mixed
 // (one full map in fifty).
+#include "countingallocator.h"
 #include "network/gameservernetworkpacketprocessor.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"
 #include "network/unencryptedrawmessagestream.h"
@@ -15,6 +16,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -77,8 +79,7 @@ private:
 
 struct TCapture
 {
-    QByteArray stream;                          // every frame back to back
-    std::vector<std::pair<int, int>> payloads;  // offset and length of each payload in the stream
+    QByteArray stream;  // every frame back to back
     qint64 inflatedBytes = 0;
 };
 
@@ -99,7 +100,6 @@ TCapture makeCapture(EMix mix)
         qToLittleEndian<quint16>(static_cast<quint16>(payload.size() + 4), header.data());
         qToLittleEndian<quint32>(static_cast<quint32>(i + 1) | (1u << 30), header.data() + 2);
         capture.stream += header;
-        capture.payloads.emplace_back(capture.stream.size(), payload.size());
         capture.stream += payload;
     }
     return capture;
@@ -115,16 +115,60 @@ const TCapture& capture(EMix mix)
     return found->second;
 }
 
-void setCounters(benchmark::State& state, const TCapture& data)
+// `allocationsBefore` is the count before the first iteration; the allocations of each
+// iteration's set-up (the processor, the stage and the inflater) are counted with its packets.
+void setCounters(benchmark::State& state, const TCapture& data, std::int64_t allocationsBefore)
 {
+    const double packets = static_cast<double>(state.iterations()) * PACKET_COUNT;
+    state.counters["allocations_per_packet"] = packets > 0
+        ? static_cast<double>(marok::bench::allocationCount() - allocationsBefore) / packets
+        : 0.0;
     state.SetItemsProcessed(state.iterations() * PACKET_COUNT);
     state.SetBytesProcessed(state.iterations() * data.stream.size());
     state.counters["inflated_MB"] = static_cast<double>(data.inflatedBytes) / 1e6;
 }
 
+// The payload stage behind a link's processor: each packet deciphered and inflated where the
+// processor lends it, as a link's receiver takes it.
+class TPayloadStageReceiver : public IGameserverNetworkPacketReceiver
+{
+public:
+    TPayloadStageReceiver()
+        : m_rawData(makeXtea(), std::make_shared<shared::TCompressionHelper>())
+    {
+    }
+
+    qint64 inflated = 0;
+    bool refused = false;
+
+    void receivePacket(TGameserverNetworkPacket& packet) override
+    {
+        packet.cipherMode = ECipherMode::Ciphered;
+        // The payload stage throws on a bad packet; nothing may be thrown back into the processor.
+        try {
+            m_rawData.processIncomingPacket(packet);
+        } catch (const std::exception&) {
+            refused = true;
+            return;
+        }
+        inflated += packet.payload.size();
+    }
+
+private:
+    static std::shared_ptr<shared::TXteaHelper> makeXtea()
+    {
+        auto pXtea = std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian);
+        pXtea->setKey(KEY);
+        return pXtea;
+    }
+
+    TGameserverNetworkPacketRawDataProcessor m_rawData;
+};
+
 void BM_PacketLayer(benchmark::State& state)
 {
     const TCapture& data = capture(static_cast<EMix>(state.range(0)));
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         auto pStream = std::make_unique<TUnencryptedRawMessageStream>();
         TGameserverNetworkPacketProcessor processor(
@@ -132,38 +176,27 @@ void BM_PacketLayer(benchmark::State& state)
                 std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, *pStream)),
             std::make_shared<TGameserverNetworkPacketWriter>(
                 std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *pStream)));
-        auto pXtea = std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian);
-        pXtea->setKey(KEY);
-        TGameserverNetworkPacketRawDataProcessor rawData(pXtea, std::make_shared<shared::TCompressionHelper>());
-        qint64 inflated = 0;
-        bool refused = false;
-        // The payload stage throws on a bad packet; nothing may be thrown back through the signal.
-        QObject::connect(&processor, &TGameserverNetworkPacketProcessor::packetReceived,
-                         [&](TGameserverNetworkPacket packet) {
-                             packet.cipherMode = ECipherMode::Ciphered;
-                             try {
-                                 rawData.processIncomingPacket(packet);
-                             } catch (const std::exception&) {
-                                 refused = true;
-                                 return;
-                             }
-                             inflated += packet.payload.size();
-                         });
+        TPayloadStageReceiver receiver;
+        processor.setPacketReceiver(&receiver);
         // Bytes arrive as a socket delivers them, in reads of at most 64 KiB.
-        for (int offset = 0; offset < data.stream.size() && !refused; offset += SOCKET_READ_BYTES) {
-            pStream->appendData(data.stream.mid(offset, SOCKET_READ_BYTES));
+        for (int offset = 0; offset < data.stream.size() && !receiver.refused; offset += SOCKET_READ_BYTES) {
+            pStream->appendData(QByteArray::fromRawData(data.stream.constData() + offset,
+                                                        std::min(SOCKET_READ_BYTES, data.stream.size() - offset)));
             processor.onNewPacketDataAvailable();
             pStream->discardConsumedData();
         }
-        if (refused || inflated != data.inflatedBytes)
+        if (receiver.refused || receiver.inflated != data.inflatedBytes)
             state.SkipWithError("the packet layer lost data");
-        benchmark::DoNotOptimize(inflated);
+        benchmark::DoNotOptimize(receiver.inflated);
     }
-    setCounters(state, data);
+    setCounters(state, data, allocationsBefore);
 }
 
-// The same bytes through Crypto++ and zlib alone: word order swap around the big-endian
-// Crypto++ XTEA, inner length, sync-flush inflate with the trailer fed back.
+// The least the road must do with the same bytes, through Crypto++ and zlib alone: each frame's
+// size read from its header, its payload copied once out of the socket's bytes (into memory kept
+// from packet to packet, with room for the marker behind it), its words swapped around the
+// big-endian Crypto++ XTEA, the inner length read and checked, the piece inflated with its
+// sync-flush marker in one pass, and the inflater's result checked.
 void BM_BareCryptoppAndZlib(benchmark::State& state)
 {
     const TCapture& data = capture(static_cast<EMix>(state.range(0)));
@@ -171,38 +204,48 @@ void BM_BareCryptoppAndZlib(benchmark::State& state)
     for (int i = 0; i < bigEndianKey.size(); i += 4)
         std::reverse(bigEndianKey.begin() + i, bigEndianKey.begin() + i + 4);
     std::vector<unsigned char> output(0xFFFF);
+    std::vector<unsigned char> payload(0xFFFF + SyncFlushTrailer.size());
+    const auto swapWords = [](unsigned char* pBytes, int length) {
+        for (int i = 0; i < length; i += 4)
+            qToUnaligned(qbswap(qFromUnaligned<quint32>(pBytes + i)), pBytes + i);
+    };
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         CryptoPP::ECB_Mode<CryptoPP::XTEA>::Decryption xtea(
             reinterpret_cast<const CryptoPP::byte*>(bigEndianKey.constData()), bigEndianKey.size());
         z_stream inflater{};
         inflateInit2(&inflater, -15);
         qint64 inflated = 0;
-        QByteArray payload;
-        for (const auto& [offset, length] : data.payloads) {
-            payload = data.stream.mid(offset, length);
-            auto* bytes = reinterpret_cast<CryptoPP::byte*>(payload.data());
-            for (int i = 0; i < length; i += 4)
-                std::reverse(bytes + i, bytes + i + 4);
+        bool broken = false;
+        const char* const pStream = data.stream.constData();
+        for (int offset = 0; offset + 6 <= data.stream.size() && !broken;) {
+            const int length = qFromLittleEndian<quint16>(pStream + offset) - 4;
+            offset += 6;
+            unsigned char* bytes = payload.data();
+            std::memcpy(bytes, pStream + offset, static_cast<std::size_t>(length));
+            offset += length;
+            swapWords(bytes, length);
             xtea.ProcessData(bytes, bytes, static_cast<size_t>(length));
-            for (int i = 0; i < length; i += 4)
-                std::reverse(bytes + i, bytes + i + 4);
+            swapWords(bytes, length);
             const int bodyLength = qFromLittleEndian<quint16>(bytes);
+            if (bodyLength > length - 2) {
+                broken = true;
+                break;
+            }
+            std::memcpy(bytes + 2 + bodyLength, SyncFlushTrailer.constData(), SyncFlushTrailer.size());
             inflater.next_in = bytes + 2;
-            inflater.avail_in = static_cast<uInt>(bodyLength);
+            inflater.avail_in = static_cast<uInt>(bodyLength + SyncFlushTrailer.size());
             inflater.next_out = output.data();
             inflater.avail_out = static_cast<uInt>(output.size());
-            inflate(&inflater, Z_SYNC_FLUSH);
-            inflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(SyncFlushTrailer.constData()));
-            inflater.avail_in = 4;
-            inflate(&inflater, Z_SYNC_FLUSH);
+            broken = inflate(&inflater, Z_SYNC_FLUSH) != Z_OK || inflater.avail_in != 0;
             inflated += static_cast<qint64>(output.size() - inflater.avail_out);
         }
         inflateEnd(&inflater);
-        if (inflated != data.inflatedBytes)
+        if (broken || inflated != data.inflatedBytes)
             state.SkipWithError("bare inflate lost data");
         benchmark::DoNotOptimize(inflated);
     }
-    setCounters(state, data);
+    setCounters(state, data, allocationsBefore);
 }
 
 }  // namespace

@@ -31,8 +31,7 @@ TGameserverNetworkPacketConnection::TGameserverNetworkPacketConnection(
 
     connect(m_pTcpConnection.get(), &TGameserverTCPConnection::readyRead, m_pPacketProcessor.get(),
             &TGameserverNetworkPacketProcessor::onNewPacketDataAvailable);
-    connect(m_pPacketProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived, this,
-            &TGameserverNetworkPacketConnection::onPacketReceived);
+    m_pPacketProcessor->setPacketReceiver(this);
     connect(m_pPacketProcessor.get(), &TGameserverNetworkPacketProcessor::protocolError, this,
             &TGameserverNetworkPacketConnection::onProtocolError);
 }
@@ -120,13 +119,13 @@ void TGameserverNetworkPacketConnection::onError(QString ErrorDescription)
     Q_EMIT error(ErrorDescription);
 }
 
-void TGameserverNetworkPacketConnection::onPacketReceived(TGameserverNetworkPacket NetworkPacket)
+void TGameserverNetworkPacketConnection::receivePacket(TGameserverNetworkPacket& packet)
 {
     if (m_state == LoginSent)
         m_state = Ciphered;
     if (m_state == Ciphered)
-        NetworkPacket.cipherMode = ECipherMode::Ciphered;
-    Q_EMIT packetReceived(NetworkPacket);
+        packet.cipherMode = ECipherMode::Ciphered;
+    Q_EMIT packetReceived(packet);
 }
 
 void TGameserverNetworkPacketConnection::abortWithError(const QString& ErrorDescription)

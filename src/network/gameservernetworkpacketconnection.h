@@ -13,7 +13,9 @@ namespace marok::network {
 
 // The packet layer on one TCP link. It tracks how far the login on this link has come and
 // from that marks every packet received after the login was sent as ciphered.
-class TGameserverNetworkPacketConnection : public QObject
+class TGameserverNetworkPacketConnection
+    : public QObject
+    , private IGameserverNetworkPacketReceiver
 {
     Q_OBJECT
 
@@ -58,11 +60,13 @@ public Q_SLOTS:
     void onConnected();
     void onDisconnected();
     void onError(QString ErrorDescription);
-    void onPacketReceived(marok::network::TGameserverNetworkPacket NetworkPacket);
     // The stream on this link can no longer be trusted: drop the link, then report it.
     void onProtocolError(QString ErrorDescription);
 
 private:
+    // Marks the packet's cipher mode from the login's progress and emits packetReceived.
+    void receivePacket(TGameserverNetworkPacket& packet) override;
+
     std::unique_ptr<TGameserverTCPConnection> m_pTcpConnection;
     // Declared after the TCP connection: its reader and writer use the socket, so they go first.
     std::unique_ptr<TGameserverNetworkPacketProcessor> m_pPacketProcessor;

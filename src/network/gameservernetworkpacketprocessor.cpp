@@ -62,32 +62,24 @@ void TGameserverNetworkPacketProcessor::onNewPacketDataAvailable()
     Q_EMIT protocolError(failure);
 }
 
+// The reader throws on a frame it cannot read; the failure becomes a value here, where it is
+// thrown, so that no exception has to pass the receiver. What the receiver throws is not caught.
 QString TGameserverNetworkPacketProcessor::readAvailablePackets()
 {
     for (;;) {
         bool read = false;
-        if (QString failure = readNextPacket(m_packet, read); !failure.isEmpty())
-            return failure;
+        try {
+            read = m_pReader->readPacketIfReady(m_packet);
+        } catch (const std::exception& e) {
+            return QString::fromStdString(e.what());
+        } catch (...) {
+            return QStringLiteral("unknown failure");
+        }
         if (!read)
             return {};
-        Q_EMIT packetReceived(m_packet);
+        if (m_pReceiver)
+            m_pReceiver->receivePacket(m_packet);
     }
-}
-
-// The reader throws on a frame it cannot read; the failure becomes a value here, where it is
-// thrown, so that no exception has to pass a signal.
-QString TGameserverNetworkPacketProcessor::readNextPacket(TGameserverNetworkPacket& packet, bool& read)
-{
-    try {
-        if (!m_pReader->isHeaderRead())
-            m_pReader->readHeader();
-        read = m_pReader->readPacketIfReady(packet);
-    } catch (const std::exception& e) {
-        return QString::fromStdString(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown failure");
-    }
-    return {};
 }
 
 }  // namespace marok::network

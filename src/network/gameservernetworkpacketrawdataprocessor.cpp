@@ -41,6 +41,37 @@ void TGameserverNetworkPacketRawDataProcessor::processIncomingPacket(TGameserver
     }
 }
 
+inline int TGameserverNetworkPacketRawDataProcessor::innerBodyLength(const char* pBytes, int size) const
+{
+    if (size < INNER_LENGTH_SIZE)
+        return 0;
+    const int length = qFromLittleEndian<quint16>(pBytes);
+    if (length > size - INNER_LENGTH_SIZE)
+        throw TProtocolError(QStringLiteral("inner length %1 runs past the body").arg(length));
+    return length;
+}
+
+// A payload nobody else holds trades memory with the output buffer: neither is shared
+// afterwards, and the swap touches no reference count. A shared one takes the buffer shared,
+// which the next packet's refill copies away from only while a receiver still holds it.
+inline void TGameserverNetworkPacketRawDataProcessor::handOver(QByteArray& payload)
+{
+    if (payload.isDetached())
+        payload.swap(m_inflated);
+    else
+        payload = m_inflated;
+}
+
+inline char* TGameserverNetworkPacketRawDataProcessor::decipheredRoom(int size)
+{
+    const int needed = size + ::shared::TZlibInflateWrapper::MARKER_ROOM;
+    if (needed > m_decipheredCapacity) {
+        m_pDeciphered = std::make_unique<char[]>(static_cast<std::size_t>(needed));
+        m_decipheredCapacity = needed;
+    }
+    return m_pDeciphered.get();
+}
+
 void TGameserverNetworkPacketRawDataProcessor::transformIncomingPayload(TGameserverNetworkPacket& packet)
 {
     const char* pPayload = packet.payload.constData();
@@ -50,9 +81,9 @@ void TGameserverNetworkPacketRawDataProcessor::transformIncomingPayload(TGameser
         // Deciphered in a buffer of the stage's own: the packet's bytes may be shared with
         // whoever delivered them, and a buffer kept from packet to packet is not allocated anew.
         // Its room behind the payload takes the inflater's marker.
-        m_deciphered.resize(static_cast<std::size_t>(payloadSize) + ::shared::TZlibInflateWrapper::MARKER_ROOM);
-        m_pXteaHelper->decryptInto(pPayload, m_deciphered.data(), payloadSize);
-        pPayload = m_deciphered.data();
+        char* const pDeciphered = decipheredRoom(payloadSize);
+        m_pXteaHelper->decryptInto(pPayload, pDeciphered, payloadSize);
+        pPayload = pDeciphered;
     }
     const int length = innerBodyLength(pPayload, payloadSize);
     const char* pBody = length == 0 ? pPayload : pPayload + INNER_LENGTH_SIZE;
@@ -65,14 +96,14 @@ void TGameserverNetworkPacketRawDataProcessor::transformIncomingPayload(TGameser
         marok::shared::resizeForReuse(m_inflated, length);
         if (length > 0)
             std::memcpy(m_inflated.data(), pBody, static_cast<std::size_t>(length));
-        packet.payload = m_inflated;
+        handOver(packet.payload);
         return;
     }
     // The inflater reads the body where it lies, and writes into the stage's output buffer,
     // which is reused when the previous packet's receivers let go of it.
-    char* pOwnBody = deciphered ? m_deciphered.data() + (pBody - pPayload) : nullptr;
+    char* pOwnBody = deciphered ? m_pDeciphered.get() + (pBody - pPayload) : nullptr;
     inflateBody(pBody, pOwnBody, length, packet.compression == ECompression::Stream, m_inflated);
-    packet.payload = m_inflated;
+    handOver(packet.payload);
 }
 
 QByteArray TGameserverNetworkPacketRawDataProcessor::addInnerLength(const QByteArray& bytes) const
@@ -99,16 +130,6 @@ QByteArray TGameserverNetworkPacketRawDataProcessor::stripInnerLength(const QByt
     return QByteArray(bytes.constData() + INNER_LENGTH_SIZE, innerBodyLength(bytes.constData(), bytes.size()));
 }
 
-int TGameserverNetworkPacketRawDataProcessor::innerBodyLength(const char* pBytes, int size) const
-{
-    if (size < INNER_LENGTH_SIZE)
-        return 0;
-    const int length = qFromLittleEndian<quint16>(pBytes);
-    if (length > size - INNER_LENGTH_SIZE)
-        throw TProtocolError(QStringLiteral("inner length %1 runs past the body").arg(length));
-    return length;
-}
-
 QByteArray TGameserverNetworkPacketRawDataProcessor::inflatePayload(const QByteArray& bytes, bool streamMode)
 {
     QByteArray output;
@@ -119,12 +140,15 @@ QByteArray TGameserverNetworkPacketRawDataProcessor::inflatePayload(const QByteA
 void TGameserverNetworkPacketRawDataProcessor::inflateBody(const char* pBody, char* pOwnBody, int size, bool streamMode,
                                                            QByteArray& output)
 {
-    if (!m_pCompressionHelper->isInitialised()) {
-        if (m_pCompressionHelper->initialise(!streamMode) != 0)
+    const EInflaterMode mode = streamMode ? EInflaterMode::Stream : EInflaterMode::Packet;
+    if (m_inflaterMode != mode) {
+        if (m_inflaterMode != EInflaterMode::Unknown
+            || (m_pCompressionHelper->isInitialised() && m_pCompressionHelper->isPacketMode() == streamMode))
+            // The session's stream has one mode; inflating a piece in the other one would yield garbage.
+            throw TProtocolError(QStringLiteral("compression mode changed within the session"));
+        if (!m_pCompressionHelper->isInitialised() && m_pCompressionHelper->initialise(!streamMode) != 0)
             throw TProtocolError(QStringLiteral("the inflater could not be initialised"));
-    } else if (m_pCompressionHelper->isPacketMode() == streamMode) {
-        // The session's stream has one mode; inflating a piece in the other one would yield garbage.
-        throw TProtocolError(QStringLiteral("compression mode changed within the session"));
+        m_inflaterMode = mode;
     }
     if (pOwnBody)
         m_pCompressionHelper->inflateIntoWithMarkerRoom(pOwnBody, size, output);

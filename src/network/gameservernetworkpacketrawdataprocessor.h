@@ -40,10 +40,20 @@ private:
     int innerBodyLength(const char* pBytes, int size) const;
     // `pOwnBody`, when given, is the same body in the stage's own buffer, with room behind it.
     void inflateBody(const char* pBody, char* pOwnBody, int size, bool streamMode, QByteArray& output);
+    // Gives `payload` the output buffer's bytes.
+    void handOver(QByteArray& payload);
+    // Room for `size` deciphered bytes and the inflater's marker behind them.
+    char* decipheredRoom(int size);
 
     std::shared_ptr<::shared::TXteaHelper> m_pXteaHelper;
     std::shared_ptr<::shared::TCompressionHelper> m_pCompressionHelper;
-    std::vector<char> m_deciphered;
+    // The mode of the session's inflater once this stage has found or chosen it: it stays for
+    // the helper's life, so it is asked only until then.
+    enum class EInflaterMode : quint8 { Unknown, Stream, Packet };
+    EInflaterMode m_inflaterMode = EInflaterMode::Unknown;
+    // Grown, never shrunk, and never cleared: every packet overwrites what it uses.
+    std::unique_ptr<char[]> m_pDeciphered;
+    int m_decipheredCapacity = 0;
     QByteArray m_inflated;
 };
 

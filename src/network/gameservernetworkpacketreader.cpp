@@ -5,6 +5,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace marok::network {
@@ -27,75 +28,56 @@ bool TGameserverNetworkPacketReader::isHeaderRead() const
     return m_header.headerRead;
 }
 
-void TGameserverNetworkPacketReader::readHeader()
+// Inline: it is on the way of every frame.
+inline bool TGameserverNetworkPacketReader::takeHeader()
 {
-    qint64 available = 0;
-    if (const char* pFrame = m_pReader->peekInPlace(HEADER_LENGTH, available)) {
-        readHeaderInPlace(pFrame, available);
-        return;
-    }
-    // The whole header in one look at the device, not one per field; it is consumed below,
-    // together with the payload when the device holds that too.
-    char header[HEADER_LENGTH];
-    if (!m_pReader->tryPeekRawBytes(header, HEADER_LENGTH))
-        return;
-    const THeaderState frame = parseHeader(header);
-    if (frame.size < HeaderWordLength) {
-        consumePeekedHeader(header);
-        throwBelowHeaderWord(frame);
-    }
-    marok::shared::resizeForReuse(m_payload, frame.payloadLength);
-    m_payloadRead = m_pReader->tryReadRawBytesAfter(HEADER_LENGTH, m_payload.data(), frame.payloadLength);
-    if (!m_payloadRead)
-        consumePeekedHeader(header);
-    m_header = frame;
-}
-
-// An in-memory device shows the frame where it lies: the header and, when it is all there, the
-// payload are taken with one move of the position instead of a look and a read.
-void TGameserverNetworkPacketReader::readHeaderInPlace(const char* pFrame, qint64 available)
-{
-    const THeaderState frame = parseHeader(pFrame);
-    if (frame.size < HeaderWordLength) {
-        m_pReader->skipInPlace(HEADER_LENGTH);
-        throwBelowHeaderWord(frame);
-    }
-    m_payloadRead = available - HEADER_LENGTH >= frame.payloadLength;
-    if (m_payloadRead) {
-        marok::shared::resizeForReuse(m_payload, frame.payloadLength);
-        std::memcpy(m_payload.data(), pFrame + HEADER_LENGTH, frame.payloadLength);
-    }
-    m_pReader->skipInPlace(m_payloadRead ? HEADER_LENGTH + frame.payloadLength : HEADER_LENGTH);
-    m_header = frame;
-}
-
-TGameserverNetworkPacketReader::THeaderState TGameserverNetworkPacketReader::parseHeader(const char* pHeader) const
-{
+    if (unreadCount() < HEADER_LENGTH && !receiveAtLeast(HEADER_LENGTH))
+        return false;
+    const char* const pHeader = unreadBytes();
+    m_receivedOffset += HEADER_LENGTH;
     const bool littleEndian = m_pReader->byteOrder() == QDataStream::LittleEndian;
     const quint16 size = littleEndian ? qFromLittleEndian<quint16>(pHeader) : qFromBigEndian<quint16>(pHeader);
     const quint32 word = littleEndian ? qFromLittleEndian<quint32>(pHeader + 2) : qFromBigEndian<quint32>(pHeader + 2);
-    THeaderState header;
-    header.headerRead = true;
-    header.size = size;
-    header.payloadLength = size < HeaderWordLength ? 0 : static_cast<quint16>(size - HeaderWordLength);
-    header.sequenceNumber = word & SequenceNumberMask;
-    header.streamCompressed = (word & StreamCompressionBit) != 0;
-    header.packetCompressed = (word & PacketCompressionBit) != 0;
-    return header;
+    if (size < HeaderWordLength)
+        throw TProtocolError(
+            QStringLiteral("Packet %1 has a size of %2, below its header").arg(word & SequenceNumberMask).arg(size));
+    m_header.headerRead = true;
+    m_header.size = size;
+    m_header.payloadLength = static_cast<quint16>(size - HeaderWordLength);
+    m_header.sequenceNumber = word & SequenceNumberMask;
+    m_header.streamCompressed = (word & StreamCompressionBit) != 0;
+    m_header.packetCompressed = (word & PacketCompressionBit) != 0;
+    return true;
 }
 
-void TGameserverNetworkPacketReader::throwBelowHeaderWord(const THeaderState& frame)
+void TGameserverNetworkPacketReader::readHeader()
 {
-    throw TProtocolError(
-        QStringLiteral("Packet %1 has a size of %2, below its header").arg(frame.sequenceNumber).arg(frame.size));
+    takeHeader();
 }
 
-void TGameserverNetworkPacketReader::consumePeekedHeader(char* pHeader)
+bool TGameserverNetworkPacketReader::receiveAtLeast(int count)
 {
-    // A device that showed the bytes and then refuses them would leave the header counted as
-    // read while it is still there: every later frame would be cut in the wrong place.
-    if (!m_pReader->tryReadRawBytes(pHeader, HEADER_LENGTH))
-        throw TProtocolError(QStringLiteral("the device withheld a packet header it had shown"));
+    const int unread = unreadCount();
+    if (unread >= count)
+        return true;
+    const qint64 available = m_pReader->bytesAvailable();
+    if (available < count - unread)
+        return false;
+    // The unread rest of the last read, at most a frame, moves to the front, so that the buffer
+    // holds one read's bytes and the frame they finish.
+    if (m_receivedOffset > 0) {
+        if (unread > 0)
+            std::memmove(m_received.data(), unreadBytes(), static_cast<std::size_t>(unread));
+        m_receivedOffset = 0;
+    }
+    const int wanted = static_cast<int>(std::min<qint64>(available, std::max(count - unread, RECEIVE_CHUNK)));
+    m_received.resize(unread + wanted);
+    if (!m_pReader->tryReadRawBytes(m_received.data() + unread, static_cast<uint>(wanted))) {
+        // A device that counted the bytes and then withholds them: nothing was taken.
+        m_received.resize(unread);
+        return false;
+    }
+    return true;
 }
 
 TGameserverNetworkPacketReader::THeaderState TGameserverNetworkPacketReader::headerState() const
@@ -105,7 +87,10 @@ TGameserverNetworkPacketReader::THeaderState TGameserverNetworkPacketReader::hea
 
 bool TGameserverNetworkPacketReader::isPacketReady() const
 {
-    return m_header.headerRead && (m_payloadRead || m_pReader->hasBytesAvailable(m_header.payloadLength));
+    if (!m_header.headerRead)
+        return false;
+    const int missing = m_header.payloadLength - unreadCount();
+    return missing <= 0 || m_pReader->bytesAvailable() >= missing;
 }
 
 TGameserverNetworkPacket TGameserverNetworkPacketReader::readPacket()
@@ -118,33 +103,37 @@ TGameserverNetworkPacket TGameserverNetworkPacketReader::readPacket()
 
 bool TGameserverNetworkPacketReader::readPacketIfReady(TGameserverNetworkPacket& packet)
 {
-    if (!m_header.headerRead)
+    if (!m_header.headerRead && !takeHeader())
         return false;
-    if (!m_payloadRead) {
-        marok::shared::resizeForReuse(m_payload, m_header.payloadLength);
-        if (!m_pReader->tryReadRawBytes(m_payload.data(), m_header.payloadLength))
-            return false;
-    }
+    const int length = m_header.payloadLength;
+    if (unreadCount() < length && !receiveAtLeast(length))
+        return false;
+    marok::shared::resizeForReuse(m_payload, length);
+    if (length > 0)
+        std::memcpy(m_payload.data(), unreadBytes(), static_cast<std::size_t>(length));
+    m_receivedOffset += length;
     // The packet's previous payload is kept for the next frame, whose bytes go there when that
     // packet's receivers have let go of it.
-    QByteArray previousPayload = std::move(packet.payload);
-    packet = {};
     packet.payload.swap(m_payload);
-    m_payload.swap(previousPayload);
+    // Every other field is set anew, as a packet made new has it.
     packet.origin = EPacketOrigin::Server;
+    packet.timestamp = 0;
+    packet.cipherMode = ECipherMode::Undecided;
+    packet.connectionType = EConnectionType::Protected;
+    packet.targetConnections = ETargetConnections::Undecided;
     packet.sequenceNumber = m_header.sequenceNumber;
     packet.compression = m_header.streamCompressed ? ECompression::Stream
         : m_header.packetCompressed                ? ECompression::Packet
                                                    : ECompression::None;
     m_header = {};
-    m_payloadRead = false;
     return true;
 }
 
 void TGameserverNetworkPacketReader::reset()
 {
     m_header = {};
-    m_payloadRead = false;
+    m_received.clear();
+    m_receivedOffset = 0;
 }
 
 }  // namespace marok::network

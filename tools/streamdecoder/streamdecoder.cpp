@@ -90,7 +90,8 @@ std::vector<TStreamDecoder::TDecodedPacket> TStreamDecoder::decode(const QByteAr
         if (!decoded.error.isEmpty())
             break;
     }
-    m_trailingBytes = static_cast<int>(pBuffer->size() - pBuffer->pos());
+    // The reader takes the device's bytes a read at a time: what it holds counts as well.
+    m_trailingBytes = static_cast<int>(pBuffer->size() - pBuffer->pos()) + reader.bufferedBytes();
     return packets;
 }
 

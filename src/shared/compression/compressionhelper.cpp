@@ -27,13 +27,12 @@ QByteArray TCompressionHelper::inflate(const char* pBytes, int size)
 void TCompressionHelper::inflateInto(const char* pBytes, int size, QByteArray& output)
 {
     if (m_pInflater->inflate(pBytes, static_cast<unsigned>(size), output) != 0)
-        throw std::runtime_error(m_pInflater->lastError());
+        throwInflateError();
 }
 
-void TCompressionHelper::inflateIntoWithMarkerRoom(char* pBytes, int size, QByteArray& output)
+void TCompressionHelper::throwInflateError() const
 {
-    if (m_pInflater->inflateWithMarkerRoom(pBytes, static_cast<unsigned>(size), output) != 0)
-        throw std::runtime_error(m_pInflater->lastError());
+    throw std::runtime_error(m_pInflater->lastError());
 }
 
 int TCompressionHelper::initialise(bool packetMode)

@@ -35,7 +35,11 @@ public:
     void inflateInto(const char* pBytes, int size, QByteArray& output);
     // The same for bytes followed by TZlibInflateWrapper::MARKER_ROOM bytes the helper may
     // overwrite, which spares a stream piece a second pass of the inflater.
-    void inflateIntoWithMarkerRoom(char* pBytes, int size, QByteArray& output);
+    void inflateIntoWithMarkerRoom(char* pBytes, int size, QByteArray& output)
+    {
+        if (m_pInflater->inflateWithMarkerRoom(pBytes, static_cast<unsigned>(size), output) != 0)
+            throwInflateError();
+    }
     // Returns the zlib status (0 on success).
     virtual int initialise(bool packetMode);
     virtual bool isInitialised() const;
@@ -43,6 +47,9 @@ public:
     virtual bool isPacketMode() const;
 
 private:
+    // std::runtime_error with the inflater's error text.
+    [[noreturn]] void throwInflateError() const;
+
     std::unique_ptr<TZlibInflateWrapper> m_pInflater;
 };
 

@@ -64,11 +64,27 @@ int TZlibInflateWrapper::inflate(const char* input, unsigned inputLength, QByteA
 
 int TZlibInflateWrapper::inflateWithMarkerRoom(char* input, unsigned inputLength, QByteArray& output)
 {
-    const bool markerFollows = m_pStream && !m_singleBlockMode;
-    if (markerFollows)
-        std::memcpy(input + inputLength, SYNC_FLUSH_MARKER, sizeof(SYNC_FLUSH_MARKER));
-    return copyOut(inflateIntoScratch(input, markerFollows ? inputLength + MARKER_ROOM : inputLength, markerFollows),
-                   output);
+    if (!m_pStream || m_singleBlockMode)
+        return copyOut(inflateIntoScratch(input, inputLength, false), output);
+    // A stream piece, the most common call of a session, in one straight pass: the piece and its
+    // marker are inflated together, as inflateIntoScratch and inflateAllInput would.
+    std::memcpy(input + inputLength, SYNC_FLUSH_MARKER, sizeof(SYNC_FLUSH_MARKER));
+    z_stream& stream = *m_pStream;
+    stream.next_in = reinterpret_cast<Bytef*>(input);
+    stream.avail_in = inputLength + MARKER_ROOM;
+    stream.next_out = reinterpret_cast<Bytef*>(m_pScratch.get());
+    stream.avail_out = static_cast<uInt>(OUTPUT_LIMIT);
+    stream.total_out = 0;
+    const int result = ::inflate(&stream, Z_SYNC_FLUSH);
+    // As inflateAllInput: the sender never ends the stream, and input left over means the output
+    // limit was reached.
+    if (result != Z_OK || stream.avail_in != 0)
+        return copyOut(recordError("Error during inflating", result == Z_OK ? Z_BUF_ERROR : result), output);
+    const int produced = static_cast<int>(stream.total_out);
+    marok::shared::resizeForReuse(output, produced);
+    if (produced > 0)
+        std::memcpy(output.data(), m_pScratch.get(), static_cast<std::size_t>(produced));
+    return Z_OK;
 }
 
 int TZlibInflateWrapper::copyOut(int result, QByteArray& output)

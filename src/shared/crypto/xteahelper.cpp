@@ -2,9 +2,23 @@
 
 #include "shared/crypto/uint32byteorder.h"
 
+#include <QtEndian>
+
 #include <stdexcept>
 
 namespace shared {
+
+namespace {
+
+// The words of whole blocks swapped from `pSource` into `pDestination` (the same place or apart):
+// a block is two words, so no bytes are left over. Inline, for it runs twice on every packet.
+inline void swapBlockWords(const char* pSource, char* pDestination, int size)
+{
+    for (int offset = 0; offset < size; offset += 4)
+        qToUnaligned(qbswap(qFromUnaligned<quint32>(pSource + offset)), pDestination + offset);
+}
+
+}  // namespace
 
 TXteaHelper::TXteaHelper(QDataStream::ByteOrder wordByteOrder)
     : m_wordByteOrder(wordByteOrder)
@@ -16,9 +30,21 @@ TXteaHelper::TXteaHelper(QDataStream::ByteOrder wordByteOrder)
 
 TXteaHelper::~TXteaHelper() = default;
 
-bool TXteaHelper::needsWordConversion() const
+// Inline: deciphering a packet is this and the cipher's own pass.
+inline void TXteaHelper::transform(CryptoPP::StreamTransformation& cipher, const char* pSource, char* pDestination,
+                                   int size) const
 {
-    return m_wordByteOrder == QDataStream::LittleEndian;
+    if (size == 0)
+        return;
+    auto* destination = reinterpret_cast<CryptoPP::byte*>(pDestination);
+    // The cipher reads big-endian words; a big-endian helper skips both conversions.
+    if (!needsWordConversion()) {
+        cipher.ProcessData(destination, reinterpret_cast<const CryptoPP::byte*>(pSource), static_cast<size_t>(size));
+        return;
+    }
+    swapBlockWords(pSource, pDestination, size);
+    cipher.ProcessData(destination, destination, static_cast<size_t>(size));
+    swapBlockWords(pDestination, pDestination, size);
 }
 
 void TXteaHelper::useKey(const CryptoPP::byte* bigEndianKey)
@@ -37,22 +63,6 @@ void TXteaHelper::setKey(const QByteArray& key)
     if (needsWordConversion())
         reverseUInt32WordsInPlace(reinterpret_cast<char*>(bigEndianKey.data()), KEY_LENGTH);
     useKey(bigEndianKey.data());
-}
-
-void TXteaHelper::transform(CryptoPP::StreamTransformation& cipher, const char* pSource, char* pDestination,
-                            int size) const
-{
-    if (size == 0)
-        return;
-    auto* destination = reinterpret_cast<CryptoPP::byte*>(pDestination);
-    // The cipher reads big-endian words; a big-endian helper skips both conversions.
-    if (!needsWordConversion()) {
-        cipher.ProcessData(destination, reinterpret_cast<const CryptoPP::byte*>(pSource), static_cast<size_t>(size));
-        return;
-    }
-    reverseUInt32Words(pSource, pDestination, size);
-    cipher.ProcessData(destination, destination, static_cast<size_t>(size));
-    reverseUInt32WordsInPlace(pDestination, size);
 }
 
 QByteArray TXteaHelper::getKey() const

@@ -48,7 +48,7 @@ public:
     void decryptInto(const char* pSource, char* pDestination, int size);
 
 private:
-    bool needsWordConversion() const;
+    bool needsWordConversion() const { return m_wordByteOrder == QDataStream::LittleEndian; }
     void useKey(const CryptoPP::byte* bigEndianKey);
     void transform(CryptoPP::StreamTransformation& cipher, const char* pSource, char* pDestination, int size) const;
 

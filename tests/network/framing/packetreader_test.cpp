@@ -43,6 +43,15 @@ private:
 
 enum class EDevice { InPlace, Sequential };
 
+// Takes each packet as a link's connection does, handing it to a function.
+class TFunctionReceiver : public IGameserverNetworkPacketReceiver
+{
+public:
+    std::function<void(const TGameserverNetworkPacket&)> onPacket;
+
+    void receivePacket(TGameserverNetworkPacket& packet) override { onPacket(packet); }
+};
+
 // A packet processor over a stream that the test feeds piece by piece, as a socket would
 // deliver it.
 struct TProcessorOverStream
@@ -56,8 +65,8 @@ struct TProcessorOverStream
         pProcessor = std::make_unique<TGameserverNetworkPacketProcessor>(
             std::make_shared<TGameserverNetworkPacketReader>(pReader),
             std::make_shared<TGameserverNetworkPacketWriter>(pWriter));
-        QObject::connect(pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived,
-                         [this](const TGameserverNetworkPacket& packet) { received.push_back(packet); });
+        receiver.onPacket = [this](const TGameserverNetworkPacket& packet) { received.push_back(packet); };
+        pProcessor->setPacketReceiver(&receiver);
         QObject::connect(pProcessor.get(), &TGameserverNetworkPacketProcessor::protocolError,
                          [this](const QString& text) { errors << text; });
     }
@@ -74,13 +83,13 @@ struct TProcessorOverStream
     // Receives every packet in `onPacket` instead of collecting them.
     void receiveWith(std::function<void(const TGameserverNetworkPacket&)> onPacket)
     {
-        QObject::disconnect(pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived, nullptr, nullptr);
-        QObject::connect(pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived, std::move(onPacket));
+        receiver.onPacket = std::move(onPacket);
     }
 
     EDevice device;
     std::unique_ptr<TUnencryptedRawMessageStream> pStream = std::make_unique<TUnencryptedRawMessageStream>();
     TSequentialStream sequential;
+    TFunctionReceiver receiver;
     std::unique_ptr<TGameserverNetworkPacketProcessor> pProcessor;
     std::vector<TGameserverNetworkPacket> received;
     QStringList errors;
@@ -322,14 +331,14 @@ TEST(PacketFraming, ReadingIsNotReenteredAndAFramingFailureReleasesTheReader)
 
     TProcessorOverStream over;
     int nestedCalls = 0;
-    QObject::connect(over.pProcessor.get(), &TGameserverNetworkPacketProcessor::packetReceived,
-                     [&](const TGameserverNetworkPacket&) {
-                         // A receiver that reads again while handling a packet reads nothing itself.
-                         ++nestedCalls;
-                         const auto before = over.received.size();
-                         over.pProcessor->onNewPacketDataAvailable();
-                         EXPECT_EQ(over.received.size(), before);
-                     });
+    over.receiveWith([&](const TGameserverNetworkPacket& packet) {
+        over.received.push_back(packet);
+        // A receiver that reads again while handling a packet reads nothing itself.
+        ++nestedCalls;
+        const auto before = over.received.size();
+        over.pProcessor->onNewPacketDataAvailable();
+        EXPECT_EQ(over.received.size(), before);
+    });
     over.feed(frames[0]);
     EXPECT_EQ(nestedCalls, 2);
     ASSERT_EQ(over.received.size(), 2u);

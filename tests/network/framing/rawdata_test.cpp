@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace marok::network;
 
 namespace {
@@ -126,6 +128,27 @@ TEST(PacketPayload, HeldPayloadsSurviveLaterPackets)
     }
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(wire[static_cast<std::size_t>(i)], reference[static_cast<std::size_t>(i)]) << "wire bytes " << i;
+
+    // A link's processor lends one packet for every frame, refilled with wire bytes nobody else
+    // holds: the stage trades memory with it, and what a receiver took from it stays as it was.
+    TRawDataStage lentStage;
+    TGameserverNetworkPacket lent;
+    std::vector<QByteArray> taken;
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray& bytes = reference[static_cast<std::size_t>(i)];
+        lent.payload.resize(bytes.size());
+        std::copy(bytes.constBegin(), bytes.constEnd(), lent.payload.begin());
+        lent.cipherMode = ECipherMode::Ciphered;
+        lent.compression = ECompression::Stream;
+        lentStage.processor.processIncomingPacket(lent);
+        EXPECT_EQ(lent.payload, QByteArray(sizes[i], static_cast<char>(sizes[i] & 255))) << "lent body " << i;
+        if (i % 2 == 0)
+            taken.push_back(lent.payload);
+    }
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        const int n = sizes[i * 2];
+        EXPECT_EQ(taken[i], QByteArray(n, static_cast<char>(n & 255))) << "taken body " << i;
+    }
 }
 
 TEST(PacketPayload, UntrustworthyPayloadsAreProtocolErrors)
