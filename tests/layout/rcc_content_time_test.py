@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The build's rcc wrapper: the same resources give the same output whatever their file times,
-and a changed file gives its resource file a new time (QML's disk cache relies on it)."""
+"""The build's rcc wrapper: the same resources give the same output whatever their file times and
+folder, and a changed file gives its resource file a new time (QML's disk cache relies on it)."""
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -49,6 +50,17 @@ class RccContentTime(unittest.TestCase):
         # The data differs by one byte; the times of both entries differ as well.
         differing = sum(1 for x, y in zip(first, second) if x != y)
         self.assertGreater(differing, 2)
+
+    def test_the_checkout_folder_does_not_reach_the_output(self):
+        first = self.compile()
+        with tempfile.TemporaryDirectory() as other:
+            for name in ("files.qrc", "a.qml", "b.txt"):
+                shutil.copy(os.path.join(self.root, name), other)
+            output = os.path.join(other, "out.cpp")
+            subprocess.run([WRAPPER, "-name", "files", os.path.join(other, "files.qrc"), "-o", output], check=True)
+            with open(output, "rb") as f:
+                self.assertEqual(first, f.read())
+        self.assertNotIn(self.root.encode(), first)
 
     def test_listing_passes_through(self):
         listed = subprocess.run([WRAPPER, "--list", self.qrc], check=True, capture_output=True, text=True)
