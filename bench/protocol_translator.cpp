@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -213,12 +214,16 @@ void BM_MixedPackets(benchmark::State& state)
         }
     }
     TPipeline pipeline;
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         for (const QByteArray& packet : packets)
             pipeline.feed(packet);
     }
     state.counters["messages_per_second"] = benchmark::Counter(double(pipeline.dispatched),
                                                                benchmark::Counter::kIsRate);
+    // Through operator new, as for the full map: most messages here are small ones.
+    state.counters["allocations_per_message"] = double(marok::bench::allocationCount() - allocationsBefore)
+        / double(std::max<qint64>(pipeline.dispatched, 1));
 }
 BENCHMARK(BM_MixedPackets)->Unit(benchmark::kMillisecond);
 
