@@ -175,35 +175,38 @@ private:
 };
 
 // Messages of the small kinds, which come one after another and are dropped as soon as their
-// handlers have seen them: the last one dropped is taken back, its arena reset and a new message
-// made on its first block. Reading a message so costs no holder and no arena of its own, while
-// the message is as new as one from makeArenaMessage: nothing of an earlier message's kind, lists
-// or texts is kept. While the last one is still held, a new holder is made.
+// handlers have seen them: while nobody but the pool holds the last message made, the next one
+// is made on its arena, reset, and handed out through the same holder. Reading a message so
+// costs no allocation at all, while the message is as new as one from makeArenaMessage: nothing
+// of an earlier message's kind, lists or texts is kept. While the last one is still held, or once
+// its arena has grown past the largest block, a new holder is made and kept instead; a large one
+// so stays resident only until the next message is read.
+//
+// The pool sees that a message was dropped from the holder's use count alone, so nobody may keep
+// a weak pointer to a message to lock later: it would see the next one.
 template <class TMessage>
 class TArenaMessagePool
 {
 public:
-    TArenaMessagePool()
-        : m_pSlot(std::make_shared<detail::TArenaMessageSlot<TMessage>>(MAX_ARENA_BLOCK_BYTES))
-    {
-    }
-
     std::shared_ptr<TMessage> make()
     {
-        std::unique_ptr<detail::TKeptArenaMessage<TMessage>> pKept(m_pSlot->take());
-        if (pKept)
-            pKept->holder.renew();
-        else
-            pKept = std::make_unique<detail::TKeptArenaMessage<TMessage>>();
-        TMessage* pMessage = pKept->holder.message();
-        // The deleter owns the message from here on, also when making the pointer throws.
-        return std::shared_ptr<TMessage>(pMessage, detail::TReturnToSlot<TMessage>(m_pSlot, pKept.release()));
+        if (m_pKept && m_pKept.use_count() == 1) {
+            // Whatever the last user of the message did with it happened before it let go.
+            std::atomic_thread_fence(std::memory_order_acquire);
+            if (m_pKept->bytesHeld() <= MAX_ARENA_BLOCK_BYTES)
+                m_pKept->renew();
+            else
+                m_pKept.reset();
+        } else {
+            m_pKept.reset();
+        }
+        if (!m_pKept)
+            m_pKept = std::make_shared<detail::TArenaMessageHolder<TMessage>>();
+        return std::shared_ptr<TMessage>(m_pKept, m_pKept->message());
     }
 
 private:
-    // A dropped message that grew past the largest block is freed at once, as one of its own
-    // arena would be, so that a rare large message does not stay resident while the road is idle.
-    std::shared_ptr<detail::TArenaMessageSlot<TMessage>> m_pSlot;
+    std::shared_ptr<detail::TArenaMessageHolder<TMessage>> m_pKept;
 };
 
 }  // namespace marok::protocol
