@@ -1,6 +1,7 @@
 // The live session without a server: building, the ping schedule on a manual clock, the
 // movement timer, the crash report's session data and what stop leaves behind.
 #include "livesession.h"
+#include "recordingreceivers.h"
 
 #include "authentication/authenticationandencryptioninfo.h"
 #include "authentication/loginprotocolmessagehandler.h"
@@ -28,6 +29,7 @@
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protocol/gameserverreceiveroad.h"
 #include "protocol/protocolmessagequeue.h"
+#include "sessiondump/clientsessiondumprecorder.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/crypto/xteahelper.h"
 

@@ -3,6 +3,9 @@
 // Recording twins of the session's receivers: each records the operation it was called with,
 // so that a test sees which receivers a signal reaches, and in which order, through the
 // connections a session makes itself.
+// Each twin's destructor is defined in recordingreceivers.cpp: that makes it the class's key
+// function, so that its vtable and its many recording overrides are compiled there once rather
+// than in every test source that makes a session with them.
 #include "bossbestiary/bossbestiaryprotocolmessagehandler.h"
 #include "chat/chatchannelstorage.h"
 #include "chat/chatprotocolmessagehandler.h"
@@ -70,6 +73,7 @@ inline QStringList& receiverLog()
 class TRecordingCreature : public marok::creatures::TCreatureProtocolMessageHandler
 {
 public:
+    ~TRecordingCreature() override;
     TRecordingCreature()
         : marok::creatures::TCreatureProtocolMessageHandler({}, {}, {}, {})
     {
@@ -94,6 +98,7 @@ public:
 class TRecordingWorldmap : public marok::worldmap::TWorldmapProtocolMessageHandler
 {
 public:
+    ~TRecordingWorldmap() override;
     TRecordingWorldmap()
         : marok::worldmap::TWorldmapProtocolMessageHandler({}, {}, {}, {}, {}, {}, {}, {})
     {
@@ -116,6 +121,7 @@ public:
 class TRecordingEffect : public marok::effects::TEffectProtocolMessageHandler
 {
 public:
+    ~TRecordingEffect() override;
     TRecordingEffect()
         : marok::effects::TEffectProtocolMessageHandler({}, {}, {}, {}, {})
     {
@@ -127,6 +133,7 @@ public:
 class TRecordingChat : public marok::chat::TChatProtocolMessageHandler
 {
 public:
+    ~TRecordingChat() override;
     TRecordingChat()
         : marok::chat::TChatProtocolMessageHandler({}, {}, {}, {}, {}, {}, {}, {})
     {
@@ -149,6 +156,7 @@ public:
 class TRecordingPlayer : public marok::game::TPlayerProtocolMessageHandler
 {
 public:
+    ~TRecordingPlayer() override;
     TRecordingPlayer()
         : marok::game::TPlayerProtocolMessageHandler({}, {}, {}, {}, {}, {})
     {
@@ -180,6 +188,7 @@ public:
 class TRecordingGame : public marok::game::TGameProtocolMessageHandler
 {
 public:
+    ~TRecordingGame() override;
     TRecordingGame()
         : marok::game::TGameProtocolMessageHandler({}, {}, {}, {})
     {
@@ -197,6 +206,7 @@ public:
 class TRecordingSound : public marok::sound::TSoundProtocolMessageHandler
 {
 public:
+    ~TRecordingSound() override;
     TRecordingSound()
         : marok::sound::TSoundProtocolMessageHandler({})
     {
@@ -207,6 +217,7 @@ public:
 class TRecordingMarket : public marok::market::TMarketProtocolMessageHandler
 {
 public:
+    ~TRecordingMarket() override;
     TRecordingMarket()
         : marok::market::TMarketProtocolMessageHandler({})
     {
@@ -221,6 +232,7 @@ public:
 class TRecordingNPCTrade : public marok::trade::TNPCTradeProtocolMessageHandler
 {
 public:
+    ~TRecordingNPCTrade() override;
     TRecordingNPCTrade()
         : marok::trade::TNPCTradeProtocolMessageHandler({}, {}, {})
     {
@@ -235,6 +247,7 @@ public:
 class TRecordingPlayerTrade : public marok::trade::TPlayerTradeProtocolMessageHandler
 {
 public:
+    ~TRecordingPlayerTrade() override;
     TRecordingPlayerTrade()
         : marok::trade::TPlayerTradeProtocolMessageHandler({}, {}, {})
     {
@@ -247,6 +260,7 @@ public:
 class TRecordingVip : public marok::creatures::TVipProtocolMessageHandler
 {
 public:
+    ~TRecordingVip() override;
     TRecordingVip()
         : marok::creatures::TVipProtocolMessageHandler({})
     {
@@ -259,6 +273,7 @@ public:
 class TRecordingQuestLog : public marok::questlog::TQuestLogProtocolMessageHandler
 {
 public:
+    ~TRecordingQuestLog() override;
     TRecordingQuestLog()
         : marok::questlog::TQuestLogProtocolMessageHandler({}, {})
     {
@@ -271,6 +286,7 @@ public:
 class TRecordingFriends : public marok::friends::TFriendsProtocolMessageHandler
 {
 public:
+    ~TRecordingFriends() override;
     TRecordingFriends()
         : marok::friends::TFriendsProtocolMessageHandler({})
     {
@@ -281,6 +297,7 @@ public:
 class TRecordingServerModalDialog : public marok::game::TServerModalDialogProtocolMessageHandler
 {
 public:
+    ~TRecordingServerModalDialog() override;
     TRecordingServerModalDialog()
         : marok::game::TServerModalDialogProtocolMessageHandler()
     {
@@ -291,6 +308,7 @@ public:
 class TRecordingRuleViolation : public marok::reporting::TRuleViolationProtocolMessageHandler
 {
 public:
+    ~TRecordingRuleViolation() override;
     TRecordingRuleViolation()
         : marok::reporting::TRuleViolationProtocolMessageHandler({})
     {
@@ -302,6 +320,7 @@ public:
 class TRecordingEditText : public marok::game::TEditTextProtocolMessageHandler
 {
 public:
+    ~TRecordingEditText() override;
     TRecordingEditText()
         : marok::game::TEditTextProtocolMessageHandler({}, {})
     {
@@ -314,6 +333,7 @@ public:
 class TRecordingUnjustifiedPoints : public marok::creatures::TUnjustifiedPointsProtocolMessageHandler
 {
 public:
+    ~TRecordingUnjustifiedPoints() override;
     TRecordingUnjustifiedPoints()
         : marok::creatures::TUnjustifiedPointsProtocolMessageHandler({})
     {
@@ -325,6 +345,7 @@ public:
 class TRecordingStore : public marok::store::TStoreProtocolMessageHandler
 {
 public:
+    ~TRecordingStore() override;
     TRecordingStore()
         : marok::store::TStoreProtocolMessageHandler({}, {})
     {
@@ -347,6 +368,7 @@ public:
 class TRecordingNews : public marok::news::TNewsProtocolMessageHandler
 {
 public:
+    ~TRecordingNews() override;
     TRecordingNews()
         : marok::news::TNewsProtocolMessageHandler()
     {
@@ -358,6 +380,7 @@ public:
 class TRecordingPremium : public marok::game::TPremiumProtocolMessageHandler
 {
 public:
+    ~TRecordingPremium() override;
     TRecordingPremium()
         : marok::game::TPremiumProtocolMessageHandler()
     {
@@ -369,6 +392,7 @@ public:
 class TRecordingTutorial : public marok::tutorial::TTutorialProtocolMessageHandler
 {
 public:
+    ~TRecordingTutorial() override;
     TRecordingTutorial()
         : marok::tutorial::TTutorialProtocolMessageHandler()
     {
@@ -379,6 +403,7 @@ public:
 class TRecordingPrey : public marok::prey::TPreyProtocolMessageHandler
 {
 public:
+    ~TRecordingPrey() override;
     TRecordingPrey()
         : marok::prey::TPreyProtocolMessageHandler({}, {}, {})
     {
@@ -395,6 +420,7 @@ public:
 class TRecordingImbuing : public marok::imbuing::TImbuingProtocolMessageHandler
 {
 public:
+    ~TRecordingImbuing() override;
     TRecordingImbuing()
         : marok::imbuing::TImbuingProtocolMessageHandler({}, {}, {}, {})
     {
@@ -409,6 +435,7 @@ public:
 class TRecordingBlessings : public marok::game::TBlessingsProtocolMessageHandler
 {
 public:
+    ~TRecordingBlessings() override;
     TRecordingBlessings()
         : marok::game::TBlessingsProtocolMessageHandler()
     {
@@ -419,6 +446,7 @@ public:
 class TRecordingDailyReward : public marok::dailyreward::TDailyRewardProtocolMessageHandler
 {
 public:
+    ~TRecordingDailyReward() override;
     TRecordingDailyReward()
         : marok::dailyreward::TDailyRewardProtocolMessageHandler({}, {}, {})
     {
@@ -436,6 +464,7 @@ public:
 class TRecordingCyclopedia : public marok::cyclopedia::TCyclopediaProtocolMessageHandler
 {
 public:
+    ~TRecordingCyclopedia() override;
     TRecordingCyclopedia()
         : marok::cyclopedia::TCyclopediaProtocolMessageHandler({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
                                                                {}, {})
@@ -467,6 +496,7 @@ public:
 class TRecordingBestiaryTracker : public marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler
 {
 public:
+    ~TRecordingBestiaryTracker() override;
     TRecordingBestiaryTracker()
         : marok::cyclopedia::TBestiaryTrackerProtocolMessageHandler({})
     {
@@ -477,6 +507,7 @@ public:
 class TRecordingQuickLoot : public marok::quickloot::TQuickLootProtocolMessageHandler
 {
 public:
+    ~TRecordingQuickLoot() override;
     TRecordingQuickLoot()
         : marok::quickloot::TQuickLootProtocolMessageHandler({}, {}, {}, {})
     {
@@ -487,6 +518,7 @@ public:
 class TRecordingExivaOptions : public marok::exivaoptions::TExivaOptionsProtocolMessageHandler
 {
 public:
+    ~TRecordingExivaOptions() override;
     TRecordingExivaOptions()
         : marok::exivaoptions::TExivaOptionsProtocolMessageHandler({})
     {
@@ -498,6 +530,7 @@ public:
 class TRecordingScreenshot : public marok::screenshot::TScreenshotProtocolMessageHandler
 {
 public:
+    ~TRecordingScreenshot() override;
     TRecordingScreenshot()
         : marok::screenshot::TScreenshotProtocolMessageHandler()
     {
@@ -508,6 +541,7 @@ public:
 class TRecordingTournament : public marok::tournament::TTournamentProtocolMessageHandler
 {
 public:
+    ~TRecordingTournament() override;
     TRecordingTournament()
         : marok::tournament::TTournamentProtocolMessageHandler({}, {}, {})
     {
@@ -521,6 +555,7 @@ public:
 class TRecordingHighscores : public marok::highscores::THighscoresProtocolMessageHandler
 {
 public:
+    ~TRecordingHighscores() override;
     TRecordingHighscores()
         : marok::highscores::THighscoresProtocolMessageHandler({})
     {
@@ -531,6 +566,7 @@ public:
 class TRecordingTeamFinder : public marok::teamfinder::TTeamFinderProtocolMessageHandler
 {
 public:
+    ~TRecordingTeamFinder() override;
     TRecordingTeamFinder()
         : marok::teamfinder::TTeamFinderProtocolMessageHandler({})
     {
@@ -542,6 +578,7 @@ public:
 class TRecordingCharacterTrade : public marok::trade::TCharacterTradeProtocolMessageHandler
 {
 public:
+    ~TRecordingCharacterTrade() override;
     TRecordingCharacterTrade()
         : marok::trade::TCharacterTradeProtocolMessageHandler({})
     {
@@ -553,6 +590,7 @@ public:
 class TRecordingBossBestiary : public marok::bossbestiary::TBossBestiaryProtocolMessageHandler
 {
 public:
+    ~TRecordingBossBestiary() override;
     TRecordingBossBestiary()
         : marok::bossbestiary::TBossBestiaryProtocolMessageHandler({}, {}, {})
     {
@@ -568,6 +606,7 @@ public:
 class TRecordingExaltation : public marok::exaltation::TExaltationProtocolMessageHandler
 {
 public:
+    ~TRecordingExaltation() override;
     TRecordingExaltation()
         : marok::exaltation::TExaltationProtocolMessageHandler({})
     {
@@ -584,6 +623,7 @@ public:
 class TRecordingSkillWheel : public marok::skillwheel::TSkillWheelProtocolMessageHandler
 {
 public:
+    ~TRecordingSkillWheel() override;
     TRecordingSkillWheel()
         : marok::skillwheel::TSkillWheelProtocolMessageHandler({})
     {
@@ -595,6 +635,7 @@ public:
 class TRecordingMinimap : public marok::minimap::TMinimapProtocolMessageHandler
 {
 public:
+    ~TRecordingMinimap() override;
     TRecordingMinimap()
         : marok::minimap::TMinimapProtocolMessageHandler({}, {})
     {
@@ -605,6 +646,7 @@ public:
 class TRecordingContainer : public marok::container::TContainerProtocolMessageHandler
 {
 public:
+    ~TRecordingContainer() override;
     TRecordingContainer()
         : marok::container::TContainerProtocolMessageHandler({}, {}, {}, {}, {}, {}, {})
     {
@@ -628,6 +670,7 @@ public:
 class TRecordingTextStorage : public marok::chat::TTextStorage
 {
 public:
+    ~TRecordingTextStorage() override;
     TRecordingTextStorage()
         : TTextStorage({}, 0, 0)
     {
@@ -642,6 +685,7 @@ public:
 class TRecordingCyclopediaMapStorage : public marok::cyclopedia::TCyclopediaMapStorage
 {
 public:
+    ~TRecordingCyclopediaMapStorage() override;
     void onPlayerCreatureAddedToGameSession(std::weak_ptr<marok::creatures::TCreature> pPlayer) override
     {
         receiverLog() << QStringLiteral("cyclopediaMapStorage.onPlayerCreatureAddedToGameSession");
@@ -652,6 +696,7 @@ public:
 class TRecordingChatChannelStorage : public marok::chat::TChatChannelStorage
 {
 public:
+    ~TRecordingChatChannelStorage() override;
     TRecordingChatChannelStorage()
         : TChatChannelStorage(0, {})
     {
