@@ -51,6 +51,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QResource>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,9 @@ protected:
     {
         if (QQuickWindow::sceneGraphBackend() != QStringLiteral("software"))
             QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        // The creatures' bars and flags draw images of the graphics resources; registered here, so
+        // that these tests do not depend on another suite of the program having run first.
+        QResource::registerResource(marok::test::graphicsResourcesFile());
         marok::client::test::prepareClientQml();
     }
 
