@@ -5,6 +5,7 @@
 
 #include "gameactions/dialogactions.h"
 #include "gamewindow/cyclopedia/characterinfodialogcontroller.h"
+#include "store/storeprotocolmessagehandler.h"
 #include "tournament/tournamentleaderboarddata.h"
 #include "tournament/tournamentleaderboardentriesmodel.h"
 #include "uihelpers/texts.h"
