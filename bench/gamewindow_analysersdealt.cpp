@@ -177,7 +177,8 @@ struct TOpenWidgets
         sidebar.setParentItem(window.contentItem());
         sidebar.setWidth(SIDEBAR_WIDTH);
         for (marok::gamewindow::TSidebarWidgetControllerBase* pWidget :
-             std::initializer_list<marok::gamewindow::TSidebarWidgetControllerBase*>{&impact, &progress, &tracker, &party})
+             std::initializer_list<marok::gamewindow::TSidebarWidgetControllerBase*>{&impact, &progress, &tracker,
+                                                                                     &party})
             pWidget->getWidgetQuickItem()->setParentItem(&sidebar);
     }
 

@@ -88,9 +88,9 @@ quint8 TAnimator::getStepLines() const
     const auto& kept = m_keptDurations;
     return quint8(lineBitOf(this) | lineBitOf(&m_phase) | lineBitOf(&m_phaseEndTime) | lineBitOf(&m_animation)
                   | lineBitOf(&m_animation.m_loopKind) | lineBitOf(&m_animation.m_loopCount)
-                  | lineBitOf(&m_animation.m_totalMaximumDuration) | lineBitOf(&m_loopsDone)
-                  | lineBitOf(&m_direction) | lineBitOf(&m_finished) | lineBitOf(&m_loopForever)
-                  | lineBitOf(&m_durationsKept) | lineBitOf(&kept[0]) | lineBitOf(&kept[KEPT_DURATIONS - 1]));
+                  | lineBitOf(&m_animation.m_totalMaximumDuration) | lineBitOf(&m_loopsDone) | lineBitOf(&m_direction)
+                  | lineBitOf(&m_finished) | lineBitOf(&m_loopForever) | lineBitOf(&m_durationsKept)
+                  | lineBitOf(&kept[0]) | lineBitOf(&kept[KEPT_DURATIONS - 1]));
 }
 
 int TAnimator::getPhase() const

@@ -51,8 +51,9 @@ void TAnimatedInstanceList::add(TAppearanceInstance& instance)
         // fetches the steps wait on. An animator starts a line; one that did not would reach
         // into the line after each.
         const quint8 lines = animator.getStepLines();
-        entry.animatorLines[index] =
-            reinterpret_cast<std::uintptr_t>(&animator) % LINE == 0 ? lines : quint8(lines | lines << 1);
+        entry.animatorLines[index] = reinterpret_cast<std::uintptr_t>(&animator) % LINE == 0
+            ? lines
+            : quint8(lines | lines << 1);
         entry.animatorDueTimes[index] = seenDueTime == 0 ? 0 : dueTimeOf(animator);
         dueTime = std::min(dueTime, entry.animatorDueTimes[index]);
     }

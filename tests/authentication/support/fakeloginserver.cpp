@@ -28,8 +28,8 @@ const TKeyPair& processKeyPair()
         const TProcessResult key = runProcess(QStringLiteral("openssl"), {"genrsa", "1024"});
         if (key.exitCode != 0)
             return made;
-        const TProcessResult modulus =
-            runProcess(QStringLiteral("openssl"), {"rsa", "-modulus", "-noout"}, key.standardOutput);
+        const TProcessResult modulus = runProcess(QStringLiteral("openssl"), {"rsa", "-modulus", "-noout"},
+                                                  key.standardOutput);
         const QByteArray line = modulus.standardOutput.trimmed();
         if (modulus.exitCode != 0 || !line.startsWith("Modulus="))
             return made;
@@ -100,9 +100,9 @@ QStringList TFakeLoginGameServer::requestBodies(const QString& route)
     // Opcodes 29 (Ping) and 30 (PingBack), bodies of their opcode alone.
     static const QStringList keepAlive{QStringLiteral("1d"), QStringLiteral("1e")};
     QStringList bodies = frameBodies(route);
-    bodies.erase(std::remove_if(bodies.begin(), bodies.end(),
-                                [](const QString& body) { return keepAlive.contains(body); }),
-                 bodies.end());
+    bodies.erase(
+        std::remove_if(bodies.begin(), bodies.end(), [](const QString& body) { return keepAlive.contains(body); }),
+        bodies.end());
     return bodies;
 }
 

@@ -132,10 +132,7 @@ protected:
                          });
     }
 
-    QStringList frameBodies()
-    {
-        return m_server.frameBodies();
-    }
+    QStringList frameBodies() { return m_server.frameBodies(); }
 
     bool waitForFrame(const QString& body)
     {

@@ -68,10 +68,7 @@ protected:
     }
 
     // Every client body the server saw, in order, the link's keep-alive aside.
-    QStringList framesSeen()
-    {
-        return m_server.requestBodies();
-    }
+    QStringList framesSeen() { return m_server.requestBodies(); }
     bool serverSees(const QString& body, int times = 1)
     {
         return waitFor([&] { return framesSeen().count(body) >= times; });

@@ -24,13 +24,13 @@
 
 #include "gamesessiondouble.h"
 #include "main/checkoutpaths.h"
-#include "protobuf/protocol/gameserver_cyclopedia_map_podium.pb.h"
-#include "protobuf/protocol/shared_cyclopedia_map.pb.h"
-#include "wiredsession.h"
 #include "main/messagecapture.h"
 #include "main/scenegrab.h"
 #include "main/testwaits.h"
 #include "maprenderworld.h"
+#include "protobuf/protocol/gameserver_cyclopedia_map_podium.pb.h"
+#include "protobuf/protocol/shared_cyclopedia_map.pb.h"
+#include "wiredsession.h"
 
 #include <QDir>
 #include <QQmlAbstractUrlInterceptor>

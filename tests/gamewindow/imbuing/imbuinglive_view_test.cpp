@@ -9,9 +9,9 @@
 #include "appearances/traderstorage.h"
 #include "container/qmlitemslotdata.h"
 #include "fakeloginserver.h"
+#include "gamewindow/imbuing/imbuingdialogcontroller.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
-#include "gamewindow/imbuing/imbuingdialogcontroller.h"
 #include "gamewindow/stash/stashdialogcontroller.h"
 #include "gamewindow/widgets/imbuedobjectsmodel.h"
 #include "gamewindow/widgets/imbuementtrackerwidgetcontroller.h"
@@ -102,10 +102,7 @@ protected:
         DialogViewTest::TearDown();
     }
 
-    QStringList framesSeen()
-    {
-        return m_server.requestBodies();
-    }
+    QStringList framesSeen() { return m_server.requestBodies(); }
 
     bool serverSees(const QString& body, int times = 1)
     {

@@ -3,6 +3,7 @@
 // buttons, and what the copies and the buttons publish.
 #include "dialoglivesession.h"
 
+#include "appearances/appearanceinstancefactory.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "gameactions/clipboardactions.h"
 #include "gameactions/creatureactions.h"
@@ -12,7 +13,6 @@
 #include "gamewindow/inspect/inspectobjectdialogcontroller.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "gamewindow/inspect/inspectplayerdialogcontroller.h"
-#include "appearances/appearanceinstancefactory.h"
 #include "main/checkoutpaths.h"
 #include "protobuf/protocol/gameclient_outfits_contacts.pb.h"
 #include "trade/npctradeprotocolmessagehandler.h"

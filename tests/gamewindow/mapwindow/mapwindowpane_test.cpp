@@ -10,10 +10,10 @@
 #include "clientqmlsetup.h"
 #include "game/gamesessionmetainfo.h"
 #include "gamesessiondouble.h"
-#include "main/messagecapture.h"
-#include "main/checkoutpaths.h"
-#include "main/testwaits.h"
 #include "input/mouseinputmapper.h"
+#include "main/checkoutpaths.h"
+#include "main/messagecapture.h"
+#include "main/testwaits.h"
 
 #include <QDir>
 #include <QQmlComponent>

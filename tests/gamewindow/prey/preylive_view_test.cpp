@@ -95,10 +95,7 @@ protected:
             preyWorldBodies());
     }
 
-    QStringList frames()
-    {
-        return m_server.requestBodies();
-    }
+    QStringList frames() { return m_server.requestBodies(); }
 
     // Waits until the server saw `body` `times` times.
     bool sees(const QString& body, int times = 1)

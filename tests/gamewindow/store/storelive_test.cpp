@@ -123,10 +123,7 @@ protected:
     }
 
     // The client bodies the server read since the login, as hex.
-    QStringList framesSeen()
-    {
-        return m_server.requestBodies();
-    }
+    QStringList framesSeen() { return m_server.requestBodies(); }
 
     // Waits until the server saw `body`; true when it did.
     bool serverSees(const QString& body)

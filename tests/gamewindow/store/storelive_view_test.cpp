@@ -113,10 +113,7 @@ protected:
         StoreViewTest::TearDown();
     }
 
-    QStringList framesSeen()
-    {
-        return m_server.requestBodies();
-    }
+    QStringList framesSeen() { return m_server.requestBodies(); }
 
     // Waits until the server saw `body` `times` times.
     bool serverSees(const QString& body, int times = 1)

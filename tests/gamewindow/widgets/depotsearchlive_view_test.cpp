@@ -128,10 +128,7 @@ protected:
         WidgetsManagerTest::TearDown();
     }
 
-    QStringList frameBodies()
-    {
-        return m_server.frameBodies();
-    }
+    QStringList frameBodies() { return m_server.frameBodies(); }
     // True once the client sent `body` after its first `after` frames.
     bool sentAfter(const QString& body, int after)
     {
