@@ -168,9 +168,7 @@ std::shared_ptr<TLiveSession> startLoopbackLiveSession(TFakeLoginGameServer& ser
 
 bool serverSawBodies(TFakeLoginGameServer& server, const QStringList& bodies)
 {
-    QStringList seen;
-    for (const QJsonValue& event : server.events("frame"))
-        seen << event.toObject().value("body").toString();
+    const QStringList seen = server.frameBodies();
     for (const QString& body : bodies) {
         if (!seen.contains(body))
             return false;
