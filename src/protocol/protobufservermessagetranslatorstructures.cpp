@@ -43,13 +43,46 @@ auto* extensionToWrite(Owner& owner, const Id& id)
     return owner.MutableExtension(id);
 }
 
-// Kinds whose data a reader sets whole, so that it can be read over data of the same kind.
-constexpr bool isOverwritableKind(EAppearanceTypeKind kind)
+// The message of an extension that a kept field or object read before by this reader holds:
+// one look-up instead of the two of extensionToWrite. Such an extension is present and was
+// never cleared, since a field or object is cleared only when it is removed, and read anew (by
+// extensionToWrite) when it is added again; an absent one is still made.
+template <typename Owner, typename Id>
+auto* keptExtension(Owner& owner, const Id& id)
 {
-    return kind == EAppearanceTypeKind::None || kind == EAppearanceTypeKind::Cumulative
-        || kind == EAppearanceTypeKind::Liquid || kind == EAppearanceTypeKind::Upgradeable;
+    using TMessage = std::remove_cv_t<std::remove_reference_t<decltype(owner.GetExtension(id))>>;
+    const TMessage& message = owner.GetExtension(id);
+    if (&message == &TMessage::default_instance())
+        return owner.MutableExtension(id);
+    Q_ASSERT(owner.HasExtension(id));
+    return const_cast<TMessage*>(&message);
 }
+
 constexpr quint32 PlayerCreatureType = 0;
+
+// Reads the data of a kind that is none or one number always set (a count, a liquid, a tier)
+// into the extension message `find` gives; false, reading nothing, for any other kind. Data of
+// these kinds is set whole, so it can be read over data of the same kind.
+template <typename Find>
+bool readNumberKindData(AppearanceInstance& instance, EAppearanceTypeKind kind, marok::shared::TByteCursor& cursor,
+                        Find find)
+{
+    switch (kind) {
+    case EAppearanceTypeKind::None:
+        return true;
+    case EAppearanceTypeKind::Cumulative:
+        find(instance, CumulativeObject::cumulative_object)->set_count(cursor.readUInt8());
+        return true;
+    case EAppearanceTypeKind::Liquid:
+        find(instance, LiquidObject::liquid_object)->set_liquid_type(cursor.readUInt8());
+        return true;
+    case EAppearanceTypeKind::Upgradeable:
+        find(instance, UpgradeableObject::upgradeable_object)->set_tier(cursor.readUInt8());
+        return true;
+    default:
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -80,7 +113,9 @@ MapFields& TProtobufServerMessageTranslator::readMapArea(MapArea& area, const ma
         const qint64 z = origin.z + dz;
         const qint64 shift = origin.z - z;
         // Every part of the coordinate is set, so a kept one needs no clearing.
-        Coordinate* pCoordinate = extensionToWrite(*pField, MapFieldExtraData::extra_data)->mutable_coordinate();
+        Coordinate* pCoordinate = (overwrite ? keptExtension(*pField, MapFieldExtraData::extra_data)
+                                             : extensionToWrite(*pField, MapFieldExtraData::extra_data))
+                                      ->mutable_coordinate();
         pCoordinate->set_x(static_cast<quint32>(origin.x + column + shift));
         pCoordinate->set_y(static_cast<quint32>(origin.y + row + shift));
         pCoordinate->set_z(static_cast<quint32>(z));
@@ -138,8 +173,9 @@ void TProtobufServerMessageTranslator::readMapField(MapField& field)
 
 // readMapField into a field this reader filled before: what the new field does not set is
 // cleared, so that it reads as a field made new. Clearing a whole field and its objects first
-// cost more than reading them.
-void TProtobufServerMessageTranslator::overwriteMapField(MapField& field)
+// cost more than reading them. Inline, as overwriteAppearanceInstance: they run for every field
+// and object of a map.
+inline void TProtobufServerMessageTranslator::overwriteMapField(MapField& field)
 {
     if (field.has_skip_count())
         field.clear_skip_count();
@@ -174,16 +210,17 @@ void TProtobufServerMessageTranslator::overwriteMapField(MapField& field)
 // An object whose kind data is one number always set (a count, a liquid, a tier) is read over an
 // object of the same kind in place; any other is cleared first. The kind of the object there is
 // known from its type: this reader gave it the data of that kind, and the translator's kinds do
-// not change.
-void TProtobufServerMessageTranslator::overwriteAppearanceInstance(AppearanceInstance& instance, quint16 typeId)
+// not change. The kinds of most map objects (none, a count) are read here without a call.
+inline void TProtobufServerMessageTranslator::overwriteAppearanceInstance(AppearanceInstance& instance, quint16 typeId)
 {
     const auto keptType = static_cast<quint16>(instance.type_id());
     if (!detail::isCreatureMarker(keptType) && !detail::isCreatureMarker(typeId)) {
         const EAppearanceTypeKind kind = m_appearanceKinds.kindOf(typeId);
-        if (isOverwritableKind(kind) && m_appearanceKinds.kindOf(keptType) == kind) {
+        if (m_appearanceKinds.kindOf(keptType) == kind) {
             instance.set_type_id(typeId);
-            readObjectDataOfKind(instance, kind);
-            return;
+            if (readNumberKindData(instance, kind, m_cursor,
+                                   [](AppearanceInstance& owner, const auto& id) { return keptExtension(owner, id); }))
+                return;
         }
     }
     instance.Clear();
@@ -214,14 +251,14 @@ void TProtobufServerMessageTranslator::readObjectData(AppearanceInstance& instan
 
 void TProtobufServerMessageTranslator::readObjectDataOfKind(AppearanceInstance& instance, EAppearanceTypeKind kind)
 {
+    if (readNumberKindData(instance, kind, m_cursor,
+                           [](AppearanceInstance& owner, const auto& id) { return extensionToWrite(owner, id); }))
+        return;
     switch (kind) {
     case EAppearanceTypeKind::None:
-        return;
     case EAppearanceTypeKind::Cumulative:
-        extensionToWrite(instance, CumulativeObject::cumulative_object)->set_count(m_cursor.readUInt8());
-        return;
     case EAppearanceTypeKind::Liquid:
-        extensionToWrite(instance, LiquidObject::liquid_object)->set_liquid_type(m_cursor.readUInt8());
+    case EAppearanceTypeKind::Upgradeable:
         return;
     case EAppearanceTypeKind::Container: {
         ContainerObject container;
@@ -250,9 +287,6 @@ void TProtobufServerMessageTranslator::readObjectDataOfKind(AppearanceInstance& 
         pSocket->set_platform_visible(m_cursor.readBool());
         return;
     }
-    case EAppearanceTypeKind::Upgradeable:
-        extensionToWrite(instance, UpgradeableObject::upgradeable_object)->set_tier(m_cursor.readUInt8());
-        return;
     case EAppearanceTypeKind::Wearout: {
         WearoutObject* pWearout = instance.MutableExtension(WearoutObject::wearout_object);
         pWearout->set_wearout_count(m_cursor.readUInt32());
