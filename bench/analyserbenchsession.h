@@ -11,12 +11,23 @@
 #include "main/checkoutpaths.h"
 
 #include <QCoreApplication>
+#include <QResource>
 #include <QTranslator>
 
 #include <memory>
 #include <utility>
 
 namespace marok::bench {
+
+// The client's placeholder art (the damage types' icons, the party flags' strip), which the
+// client registers at its start: without it every image of a view logs a warning instead.
+struct TGraphicsResources
+{
+    TGraphicsResources() { QResource::registerResource(marok::test::graphicsResourcesFile()); }
+    ~TGraphicsResources() { QResource::unregisterResource(marok::test::graphicsResourcesFile()); }
+    TGraphicsResources(const TGraphicsResources&) = delete;
+    TGraphicsResources& operator=(const TGraphicsResources&) = delete;
+};
 
 struct TAnalyserBenchSession
 {

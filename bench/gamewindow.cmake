@@ -93,7 +93,7 @@ if(MAROK_BUILD_TESTS)
   marok_benchmark(gamewindow_analysersdealt DEPENDS marok_gamewindow marok_game_testsupport marok_cyclopedia
                   marok_appearances marok_assets Qt5::Quick)
   marok_benchmark_uses_asset_kit(bench_gamewindow_analysersdealt)
-  add_dependencies(bench_gamewindow_analysersdealt marok_client_translation)
+  add_dependencies(bench_gamewindow_analysersdealt marok_client_translation marok_graphics_resources)
 endif()
 # The item pickers' list refiltered by name with the full object filter beside a name-only
 # filter, and the object rows' role function with its allocations.

@@ -36,7 +36,6 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QResource>
 #include <QThread>
 #include <QTranslator>
 
@@ -158,13 +157,6 @@ void BM_CombatMinuteStoragesAloneReadingNamedRows(benchmark::State& state)
 }
 BENCHMARK(BM_CombatMinuteStoragesAloneReadingNamedRows)->Unit(benchmark::kMillisecond);
 
-// The damage types' icons, which the client's resources hold.
-struct TGraphicsResources
-{
-    TGraphicsResources() { QResource::registerResource(marok::test::graphicsResourcesFile()); }
-    ~TGraphicsResources() { QResource::unregisterResource(marok::test::graphicsResourcesFile()); }
-};
-
 // The four analysers open on the bench's session: with their real views, or with bare widgets
 // and a stand-in of each view that reads what the view reads.
 struct TOpenAnalysers
@@ -280,7 +272,7 @@ BENCHMARK(BM_CombatMinuteControllersAndModels)->Unit(benchmark::kMillisecond);
 // bindings and lay out their changed texts.
 void BM_CombatMinuteWithTheAnalysersOpen(benchmark::State& state)
 {
-    TGraphicsResources graphics;
+    marok::bench::TGraphicsResources graphics;
     combatMinutesWithTheAnalysersOpen(state, TOpenAnalysers::REAL_VIEWS);
 }
 BENCHMARK(BM_CombatMinuteWithTheAnalysersOpen)->Unit(benchmark::kMillisecond);

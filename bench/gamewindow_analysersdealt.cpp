@@ -28,6 +28,7 @@
 #include "gamewindow/widgets/loottrackingwidgetcontroller.h"
 #include "gamewindow/widgets/partyhuntwidgetcontroller.h"
 #include "gamewindow/widgets/progresswidgetcontroller.h"
+#include "shared/product/imageproviders.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -168,6 +169,8 @@ struct TOpenWidgets
         , tracker(&gameWindow, &engine)
         , party(&gameWindow, &engine)
     {
+        // The engine gets the image strips the client's engine has (the party rows' flags).
+        marok::shared::registerImageProviders(&engine);
         for (marok::gamewindow::TSidebarWidgetControllerBase* pWidget :
              std::initializer_list<marok::gamewindow::TSidebarWidgetControllerBase*>{&impact, &progress, &tracker, &party})
             pWidget->connectToGameSession(bench.pSession);
@@ -193,6 +196,7 @@ struct TOpenWidgets
         renderControl.polishItems();
     }
 
+    marok::bench::TGraphicsResources graphics;
     QQuickRenderControl renderControl;
     QQuickWindow window;
     QQuickItem sidebar;

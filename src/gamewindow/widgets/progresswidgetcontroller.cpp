@@ -117,6 +117,7 @@ void TProgressWidgetController::connectToGameSession(const std::shared_ptr<game:
     }
     // A new session's clock may start anywhere: everything shows at once.
     m_LastTextsUpdate = m_LastGaugeUpdate = m_LastGraphUpdate = std::numeric_limits<qint64>::min() / 2;
+    m_ShownGaugeValue.reset();
     Q_EMIT optionsChanged();
     onExperienceInProgressStorageChanged();
 }
@@ -143,8 +144,12 @@ void TProgressWidgetController::onExperienceInProgressStorageChanged()
     const qint64 now = m_pClockService->currentTimestampMilliseconds();
     if (isDue(now, m_LastTextsUpdate, TEXTS_INTERVAL_MILLISECONDS))
         Q_EMIT experienceDataChangedForTexts();
-    if (isDue(now, m_LastGaugeUpdate, GAUGE_INTERVAL_MILLISECONDS))
+    // The gauge's step is spent only on a rate the gauge does not show yet.
+    const double gaugeValue = xpGaugeValue();
+    if (gaugeValue != m_ShownGaugeValue && isDue(now, m_LastGaugeUpdate, GAUGE_INTERVAL_MILLISECONDS)) {
+        m_ShownGaugeValue = gaugeValue;
         Q_EMIT experienceDataChangedForGauge();
+    }
     if (isDue(now, m_LastGraphUpdate, GRAPH_INTERVAL_MILLISECONDS))
         updateXPGraphData();
 }

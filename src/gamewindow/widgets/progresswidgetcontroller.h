@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 namespace marok::cyclopedia {
 class TProgressStorage;
@@ -113,6 +114,9 @@ private:
     TAnalyserPremium m_Premium;
     qint64 m_LastTextsUpdate = 0;
     qint64 m_LastGaugeUpdate = 0;
+    // The rate the gauge was last told: the rate moves once a second, so most of the up to twenty
+    // steps a second would only make the view evaluate the gauge again for the same value.
+    std::optional<double> m_ShownGaugeValue;
     qint64 m_LastGraphUpdate = 0;
     QVariantList m_GraphPoints;
     double m_GraphMaximum = 1.0;

@@ -318,19 +318,39 @@ TEST_F(ProgressAnalyserTest, TheFiguresFollowAtMostEvery50MsEverySecondAndEveryT
     QSignalSpy gauge(&analyser, &TProgressWidgetController::experienceDataChangedForGauge);
     QSignalSpy texts(&analyser, &TProgressWidgetController::experienceDataChangedForTexts);
     QSignalSpy graph(&analyser, &TProgressWidgetController::experienceDataChangedForGraph);
+    enum EAction { CHANGE, GAIN, RESET };
     struct TStep
     {
         qint64 time;
+        EAction action;
         int gauges;
         int texts;
         int graphs;
     };
-    // Opening showed everything at 50000.
-    for (const TStep& step : {TStep{50030, 0, 0, 0}, TStep{50060, 1, 0, 0}, TStep{50090, 1, 0, 0},
-                              TStep{51000, 2, 1, 0}, TStep{40000, 2, 1, 0}, TStep{60000, 3, 2, 1},
-                              TStep{60040, 3, 2, 1}}) {
+    // Opening showed everything at 50000. The rate moves when a second with a gain is over; a
+    // gain in the running second changes no rate, so the gauge hears of nothing.
+    for (const TStep& step : {TStep{50500, GAIN, 0, 0, 0}, TStep{50530, CHANGE, 0, 0, 0},
+                              TStep{51000, CHANGE, 1, 1, 0}, TStep{51010, GAIN, 1, 1, 0},
+                              TStep{52000, CHANGE, 2, 2, 0},
+                              // A new rate 30 ms after the last shown one waits for the next step.
+                              TStep{52030, RESET, 2, 2, 1}, TStep{52060, CHANGE, 3, 2, 1},
+                              // Due, but the gauge shows this rate already.
+                              TStep{52200, CHANGE, 3, 2, 1}, TStep{53000, CHANGE, 3, 3, 1},
+                              TStep{40000, CHANGE, 3, 3, 1}, TStep{60000, CHANGE, 3, 4, 2},
+                              TStep{60040, CHANGE, 3, 4, 2}}) {
         m_services.pClock->setMilliseconds(step.time);
-        Q_EMIT progress().experienceDataChanged();
+        switch (step.action) {
+        case CHANGE:
+            progress().update(step.time);
+            Q_EMIT progress().experienceDataChanged();
+            break;
+        case GAIN:
+            progress().onExperienceGained(3600, 3600, step.time);
+            break;
+        case RESET:
+            progress().reset();
+            break;
+        }
         EXPECT_EQ(gauge.count(), step.gauges) << step.time;
         EXPECT_EQ(texts.count(), step.texts) << step.time;
         EXPECT_EQ(graph.count(), step.graphs) << step.time;
