@@ -16,6 +16,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -26,12 +27,34 @@ namespace {
 constexpr int INT_MAX_VALUE = std::numeric_limits<int>::max();
 constexpr double FLOAT_MAX_VALUE = 3.4028234663852886e38;
 
+// Every option in the order of its key, made once. A JSON object keeps its members sorted by
+// key: a member inserted in that order is appended, while one inserted out of order moves every
+// member after it, which made writing the options in the maps' order cost twice as much.
+const std::vector<EClientOption>& optionsInKeyOrder()
+{
+    static const std::vector<EClientOption> ordered = [] {
+        std::vector<EClientOption> options;
+        options.reserve(clientOptionDefinitions().size());
+        for (const TClientOptionDefinition& definition : clientOptionDefinitions()) {
+            options.push_back(definition.id);
+        }
+        std::sort(options.begin(), options.end(), [](EClientOption left, EClientOption right) {
+            return clientOptionKey(left) < clientOptionKey(right);
+        });
+        return options;
+    }();
+    return ordered;
+}
+
 template <typename T>
 void writeTypedOptions(const std::unordered_map<EClientOption, T>& values, QJsonObject& json,
                        QJsonValue (*toJson)(const T&))
 {
-    for (const auto& [option, value] : values) {
-        json.insert(clientOptionKey(option), toJson(value));
+    for (const EClientOption option : optionsInKeyOrder()) {
+        const auto entry = values.find(option);
+        if (entry != values.end()) {
+            json.insert(clientOptionKey(option), toJson(entry->second));
+        }
     }
 }
 
