@@ -8,11 +8,17 @@
 // from the results); the minute with the real views is reported beside them, as what Qt Quick
 // adds. The loot grid's merge tells one change per changed row and never a reset
 // ("row_changes", "resets" per minute).
+// Each benchmark's measured minute is one function of its own, never inlined, whose name ends in
+// "CombatMinute": an instruction count can be taken of exactly that work, the same on every
+// side (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*CombatMinute(*'), which
+// does not wander with the machine's load as times do.
+
 // The kit's reader first: it names the unpacker by its global namespace.
 #include "kitappearances.h"
 
 #include "analyserbenchsession.h"
 #include "analyserviewstandin.h"
+#include "countingallocator.h"
 #include "guibenchmarkmain.h"
 
 #include "appearances/appearanceinstance.h"
@@ -41,6 +47,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -116,19 +123,78 @@ void readLootLists(const TCombatBench& bench)
     benchmark::DoNotOptimize(bench.gainWaste().getLootedItems());
 }
 
+// The damage input keeps five minutes of hits: the measured minutes follow as many minutes of
+// fight on every side, so that all of them measure the minutes of a long hunt, not its first ones.
+constexpr int WARM_UP_MINUTES = 5;
+
+// Between two seconds of the fight the client draws its frames, and the analysers' grid waits for
+// its millisecond: every side pauses alike there, untimed, so that each comes back to caches the
+// machine's other work has touched in between, as the client does.
+void pauseBetweenSeconds(benchmark::State& state)
+{
+    state.PauseTiming();
+    QThread::usleep(1100);
+    state.ResumeTiming();
+}
+
+// Allocations per measured minute (counter "allocations"), a figure that does not wander either.
+void reportAllocationsPerMinute(benchmark::State& state, std::int64_t allocationsBefore)
+{
+    const double minutes = double(state.iterations());
+    state.counters["allocations"] = minutes > 0 ? double(marok::bench::allocationCount() - allocationsBefore) / minutes
+                                                : 0.0;
+}
+
+enum class ELootReads { WHOLE_LISTS, AS_SIGNALLED };
+
+// One second of the storages; the loot lists are read each second, or where the storage's signals
+// ask for them.
+void storagesCombatSecond(TCombatBench& bench, int second, double& graphMaximum, ELootReads lootReads)
+{
+    bench.second(second);
+    if (lootReads == ELootReads::WHOLE_LISTS)
+        readLootLists(bench);
+    readStorageFigures(bench, graphMaximum);
+}
+
+[[gnu::noinline]] void storagesCombatMinute(TCombatBench& bench, double& graphMaximum, ELootReads lootReads,
+                                            benchmark::State& state)
+{
+    for (int second = 0; second < 60; ++second) {
+        storagesCombatSecond(bench, second, graphMaximum, lootReads);
+        pauseBetweenSeconds(state);
+    }
+}
+
+void storagesCombatMinutes(benchmark::State& state, ELootReads lootReads)
+{
+    using marok::cyclopedia::TGainWasteStorage;
+    TCombatBench bench;
+    double graphMaximum = 1.0;
+    QObject context;
+    if (lootReads == ELootReads::AS_SIGNALLED) {
+        QObject::connect(&bench.gainWaste(), &TGainWasteStorage::lootedItemsChanged, &context, [&bench](quint16 type) {
+            if (type == TGainWasteStorage::ALL_ITEMS) {
+                readLootLists(bench);
+            } else {
+                benchmark::DoNotOptimize(bench.gainWaste().getRecentLootedItem(type));
+                benchmark::DoNotOptimize(bench.gainWaste().getLootedItem(type));
+            }
+        });
+    }
+    for (int second = 0; second < WARM_UP_MINUTES * 60; ++second)
+        storagesCombatSecond(bench, second % 60, graphMaximum, lootReads);
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state)
+        storagesCombatMinute(bench, graphMaximum, lootReads, state);
+    reportAllocationsPerMinute(state, allocationsBefore);
+}
+
 // The storages with their whole lists read each second: the loot list of the last hour, the
 // looted totals, the graph, the damage lists.
 void BM_CombatMinuteStoragesAlone(benchmark::State& state)
 {
-    TCombatBench bench;
-    double graphMaximum = 1.0;
-    for (auto _ : state) {
-        for (int second = 0; second < 60; ++second) {
-            bench.second(second);
-            readLootLists(bench);
-            readStorageFigures(bench, graphMaximum);
-        }
-    }
+    storagesCombatMinutes(state, ELootReads::WHOLE_LISTS);
 }
 BENCHMARK(BM_CombatMinuteStoragesAlone)->Unit(benchmark::kMillisecond);
 
@@ -136,24 +202,7 @@ BENCHMARK(BM_CombatMinuteStoragesAlone)->Unit(benchmark::kMillisecond);
 // the whole lists when it names every row (a new minute).
 void BM_CombatMinuteStoragesAloneReadingNamedRows(benchmark::State& state)
 {
-    using marok::cyclopedia::TGainWasteStorage;
-    TCombatBench bench;
-    double graphMaximum = 1.0;
-    QObject context;
-    QObject::connect(&bench.gainWaste(), &TGainWasteStorage::lootedItemsChanged, &context, [&bench](quint16 type) {
-        if (type == TGainWasteStorage::ALL_ITEMS) {
-            readLootLists(bench);
-        } else {
-            benchmark::DoNotOptimize(bench.gainWaste().getRecentLootedItem(type));
-            benchmark::DoNotOptimize(bench.gainWaste().getLootedItem(type));
-        }
-    });
-    for (auto _ : state) {
-        for (int second = 0; second < 60; ++second) {
-            bench.second(second);
-            readStorageFigures(bench, graphMaximum);
-        }
-    }
+    storagesCombatMinutes(state, ELootReads::AS_SIGNALLED);
 }
 BENCHMARK(BM_CombatMinuteStoragesAloneReadingNamedRows)->Unit(benchmark::kMillisecond);
 
@@ -221,6 +270,24 @@ struct TOpenAnalysers
     std::vector<std::unique_ptr<TViewStandIn>> standIns;
 };
 
+// One second of the fight and the events it posts, which the analysers handle.
+void analysersCombatSecond(TCombatBench& bench, int second)
+{
+    bench.second(second);
+    QCoreApplication::processEvents();
+}
+
+// One minute with the analysers open: each second the fight, then the grid's merge after its
+// millisecond.
+[[gnu::noinline]] void analysersCombatMinute(TCombatBench& bench, benchmark::State& state)
+{
+    for (int second = 0; second < 60; ++second) {
+        analysersCombatSecond(bench, second);
+        pauseBetweenSeconds(state);
+        QCoreApplication::processEvents();
+    }
+}
+
 void combatMinutesWithTheAnalysersOpen(benchmark::State& state, TOpenAnalysers::EViews views)
 {
     TCombatBench bench;
@@ -230,30 +297,21 @@ void combatMinutesWithTheAnalysersOpen(benchmark::State& state, TOpenAnalysers::
     QObject::connect(&analysers.lootAnalyser.itemsModel(), &QAbstractItemModel::dataChanged,
                      [&rowChanges] { ++rowChanges; });
     QObject::connect(&analysers.lootAnalyser.itemsModel(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
-    auto combatSecond = [&bench](int second) {
-        bench.second(second);
-        QCoreApplication::processEvents();
-    };
-    // A first minute builds the views' rows, as the first minutes of a hunt do.
-    for (int second = 0; second < 60; ++second) {
-        combatSecond(second);
+    // The first minutes build the views' rows, as the first minutes of a hunt do.
+    for (int second = 0; second < WARM_UP_MINUTES * 60; ++second) {
+        analysersCombatSecond(bench, second % 60);
         QThread::usleep(1100);
         QCoreApplication::processEvents();
     }
     rowChanges = 0;
     const qint64 readsBefore = analysers.viewReads();
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
     int minutes = 0;
     for (auto _ : state) {
-        for (int second = 0; second < 60; ++second) {
-            combatSecond(second);
-            // The grid's merge waits for its millisecond, which is not the analysers' cost.
-            state.PauseTiming();
-            QThread::usleep(1100);
-            state.ResumeTiming();
-            QCoreApplication::processEvents();
-        }
+        analysersCombatMinute(bench, state);
         ++minutes;
     }
+    reportAllocationsPerMinute(state, allocationsBefore);
     state.counters["row_changes"] = minutes > 0 ? double(rowChanges) / minutes : 0.0;
     state.counters["resets"] = double(resets);
     if (views == TOpenAnalysers::VIEW_STAND_INS)
