@@ -39,22 +39,26 @@ MarokSidebarWidget {
         }
     ]
 
-    Flickable {
-        id: flick
+    // The members are rows of a list view, so that only the members in sight have rows: a
+    // party's message changes the figures of every member, and those out of sight need no text
+    // laid out until they are scrolled into sight.
+    ListView {
+        id: lines
+        objectName: "partyHuntLines"
         anchors.fill: parent
         anchors.margins: MarokStyle.spacing
         clip: true
-        contentHeight: lines.height
+        spacing: 1
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+        ScrollBar.vertical: ScrollBar { policy: lines.contentHeight > lines.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+        cacheBuffer: 0
+        model: analyser.controller ? analyser.controller.partyMemberModel : null
+        // The scroll bar's room is kept free, so that it never covers the values on the right.
+        readonly property real rowWidth: width - MarokStyle.scrollBarWidth
 
-        Column {
-            id: lines
-            objectName: "partyHuntLines"
-            // The scroll bar's room is kept free, so that it never covers the values on the right.
-            width: flick.width - MarokStyle.scrollBarWidth
+        header: Column {
+            width: lines.rowWidth
             spacing: 1
-
             AnalyserValueRow {
                 objectName: "partyHuntLength"
                 label: qsTrId("huntinganalyser_sessionlength")
@@ -84,66 +88,62 @@ MarokSidebarWidget {
                 showsCoin: true
                 valueColor: analyser.balanceColor(analyser.controller ? analyser.controller.totalBalance : 0)
             }
-            Repeater {
-                id: members
-                model: analyser.controller ? analyser.controller.partyMemberModel : null
-                delegate: Column {
-                    objectName: "partyHuntMember" + model.characterID
-                    width: lines.width
-                    topPadding: 3
-                    Item {
-                        width: parent.width
-                        height: memberName.implicitHeight
-                        Image {
-                            id: partyFlag
-                            anchors.left: parent.left
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: visible ? 11 : 0
-                            height: 11
-                            visible: model.isInParty
-                            source: "image://creaturestateflags-party/3"
-                        }
-                        Text {
-                            id: memberName
-                            objectName: "partyHuntMemberName"
-                            anchors.left: partyFlag.right
-                            anchors.leftMargin: partyFlag.visible ? 3 : 0
-                            anchors.right: parent.right
-                            elide: Text.ElideRight
-                            text: model.name
-                            textFormat: Text.PlainText
-                            color: !model.isInParty ? MarokStyle.grey1 : (model.isLeader ? MarokStyle.gold1 : MarokStyle.textDefault)
-                            font.bold: model.isLeader
-                            font.pixelSize: MarokStyle.fontSizeSmall + 1
-                        }
-                    }
-                    AnalyserValueRow {
-                        objectName: "partyHuntMemberBalance"
-                        label: qsTrId("huntinganalyser_gain_waste_sum")
-                        value: analyser.multiLength(model.balance)
-                        valueColor: analyser.balanceColor(model.balance)
-                        showsCoin: true
-                        ToolTip.visible: balanceHover.hovered
-                        ToolTip.delay: MarokStyle.tooltipDelay
-                        // Written only while hovered: every message of the server changes the figures.
-                        ToolTip.text: !balanceHover.hovered ? ""
-                                      : qsTrId("partyhunt_balance_tooltip") + "\n"
-                                        + qsTrId("partyhunt_balance_details_tooltip")
-                                          .arg(TextHelper.formatNumberWithThousandSeparators(model.gain))
-                                          .arg(TextHelper.formatNumberWithThousandSeparators(model.waste))
-                        HoverHandler { id: balanceHover }
-                    }
-                    AnalyserValueRow {
-                        objectName: "partyHuntMemberDamage"
-                        label: qsTrId("damage")
-                        value: analyser.multiLength(model.damage)
-                    }
-                    AnalyserValueRow {
-                        objectName: "partyHuntMemberHealing"
-                        label: qsTrId("healing")
-                        value: analyser.multiLength(model.healing)
-                    }
+        }
+        delegate: Column {
+            objectName: "partyHuntMember" + model.characterID
+            width: lines.rowWidth
+            topPadding: 3
+            Item {
+                width: parent.width
+                height: memberName.implicitHeight
+                Image {
+                    id: partyFlag
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: visible ? 11 : 0
+                    height: 11
+                    visible: model.isInParty
+                    source: "image://creaturestateflags-party/3"
                 }
+                Text {
+                    id: memberName
+                    objectName: "partyHuntMemberName"
+                    anchors.left: partyFlag.right
+                    anchors.leftMargin: partyFlag.visible ? 3 : 0
+                    anchors.right: parent.right
+                    elide: Text.ElideRight
+                    text: model.name
+                    textFormat: Text.PlainText
+                    color: !model.isInParty ? MarokStyle.grey1 : (model.isLeader ? MarokStyle.gold1 : MarokStyle.textDefault)
+                    font.bold: model.isLeader
+                    font.pixelSize: MarokStyle.fontSizeSmall + 1
+                }
+            }
+            AnalyserValueRow {
+                objectName: "partyHuntMemberBalance"
+                label: qsTrId("huntinganalyser_gain_waste_sum")
+                value: analyser.multiLength(model.balance)
+                valueColor: analyser.balanceColor(model.balance)
+                showsCoin: true
+                ToolTip.visible: balanceHover.hovered
+                ToolTip.delay: MarokStyle.tooltipDelay
+                // Written only while hovered: every message of the server changes the figures.
+                ToolTip.text: !balanceHover.hovered ? ""
+                              : qsTrId("partyhunt_balance_tooltip") + "\n"
+                                + qsTrId("partyhunt_balance_details_tooltip")
+                                  .arg(TextHelper.formatNumberWithThousandSeparators(model.gain))
+                                  .arg(TextHelper.formatNumberWithThousandSeparators(model.waste))
+                HoverHandler { id: balanceHover }
+            }
+            AnalyserValueRow {
+                objectName: "partyHuntMemberDamage"
+                label: qsTrId("damage")
+                value: analyser.multiLength(model.damage)
+            }
+            AnalyserValueRow {
+                objectName: "partyHuntMemberHealing"
+                label: qsTrId("healing")
+                value: analyser.multiLength(model.healing)
             }
         }
     }

@@ -309,6 +309,19 @@ protected:
         m_pPlayer = pPlayer;
         return pPlayer;
     }
+    // A member's row in sight: the list lays its rows out on the next frame.
+    static QQuickItem* memberRow(const TPartyHuntWidgetController& analyser, quint32 id)
+    {
+        const QString name = QStringLiteral("partyHuntMember%1").arg(id);
+        QQuickItem* pRow = nullptr;
+        QTest::qWaitFor([&] { return (pRow = findItem(analyser.getWidgetQuickItem(), name)) != nullptr; }, 1000);
+        return pRow;
+    }
+    static bool memberRowGone(const TPartyHuntWidgetController& analyser, quint32 id)
+    {
+        const QString name = QStringLiteral("partyHuntMember%1").arg(id);
+        return QTest::qWaitFor([&] { return findItem(analyser.getWidgetQuickItem(), name) == nullptr; }, 1000);
+    }
     static std::vector<QString> shownNames(const TPartyHuntWidgetController& analyser)
     {
         auto* pMembers = qvariant_cast<QAbstractItemModel*>(analyser.partyMemberModel());
@@ -340,7 +353,7 @@ TEST_F(PartyHuntTest, ListsTheMembersByNameWithTheLeaderAndTheTotalsOfTheServer)
     EXPECT_TRUE(analyser.isSessionLengthTimerActive());
     EXPECT_EQ(shownValue(analyser, "partyHuntLength"), QStringLiteral("01:35h"));
     EXPECT_EQ(variants(shownValue(analyser, "partyHuntBalance")).first(), QStringLiteral("250"));
-    QQuickItem* pBren = findItem(analyser.getWidgetQuickItem(), QStringLiteral("partyHuntMember%1").arg(MEMBER_ID));
+    QQuickItem* pBren = memberRow(analyser, MEMBER_ID);
     ASSERT_NE(pBren, nullptr);
     EXPECT_EQ(findItem(pBren, QStringLiteral("partyHuntMemberName"))->property("text").toString(), QStringLiteral("bren"));
     EXPECT_EQ(variants(shownValue(analyser, "partyHuntMemberDamage")).first(), QStringLiteral("4,294,967,295"));
@@ -359,7 +372,7 @@ TEST_F(PartyHuntTest, AMessageRedrawsOnlyTheFiguresThatChanged)
     auto& analyser = open<TPartyHuntWidgetController>(WIDGET_PARTY_HUNT_ANALYSER);
     reportHunt();
     auto* pMembers = qvariant_cast<QAbstractItemModel*>(analyser.partyMemberModel());
-    QQuickItem* pBren = findItem(analyser.getWidgetQuickItem(), QStringLiteral("partyHuntMember%1").arg(MEMBER_ID));
+    QQuickItem* pBren = memberRow(analyser, MEMBER_ID);
     ASSERT_NE(pBren, nullptr);
     // Each change as its first row and its roles.
     std::vector<std::pair<int, QVector<int>>> changed;
@@ -379,7 +392,7 @@ TEST_F(PartyHuntTest, AMessageRedrawsOnlyTheFiguresThatChanged)
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_EQ(changed[0].first, 1) << "bren's row";
     EXPECT_EQ(changed[0].second, QVector<int>{Qt::UserRole + 7}) << "the damage alone";
-    EXPECT_EQ(findItem(analyser.getWidgetQuickItem(), QStringLiteral("partyHuntMember%1").arg(MEMBER_ID)), pBren);
+    EXPECT_EQ(memberRow(analyser, MEMBER_ID), pBren);
     EXPECT_EQ(variants(findItem(findItem(pBren, QStringLiteral("partyHuntMemberDamage")), QStringLiteral("analyserValue"))
                            ->property("text")
                            .toString())
@@ -394,7 +407,7 @@ TEST_F(PartyHuntTest, AMessageRedrawsOnlyTheFiguresThatChanged)
     members.erase(bren);
     party().setPartyMembers(members, {{LEADER_ID, QStringLiteral("Ayla")}});
     EXPECT_EQ(shownNames(analyser), std::vector<QString>{"Ayla"});
-    EXPECT_EQ(findItem(analyser.getWidgetQuickItem(), QStringLiteral("partyHuntMember%1").arg(MEMBER_ID)), nullptr);
+    EXPECT_TRUE(memberRowGone(analyser, MEMBER_ID));
 }
 
 TEST_F(PartyHuntTest, TheLengthCountsOnTheSessionsClockAndFreezesWhenThePartyEnds)
