@@ -212,11 +212,22 @@ void TItemTrackingStorage::removeAllTrackedItems()
 
 std::vector<TDroppedLoot> TItemTrackingStorage::getRecentDrops(quint16 type) const
 {
+    std::vector<const TDroppedLoot*> pointers;
+    getRecentDrops(type, pointers);
     std::vector<TDroppedLoot> drops;
-    const auto& all = m_recentLootDrops.getDrops();
-    std::copy_if(all.rbegin(), all.rend(), std::back_inserter(drops),
-                 [type](const TDroppedLoot& drop) { return drop.m_appearanceTypeId == type; });
+    drops.reserve(pointers.size());
+    for (const TDroppedLoot* pDrop : pointers)
+        drops.push_back(*pDrop);
     return drops;
+}
+
+void TItemTrackingStorage::getRecentDrops(quint16 type, std::vector<const TDroppedLoot*>& drops) const
+{
+    drops.clear();
+    const auto& all = m_recentLootDrops.getDrops();
+    for (auto drop = all.rbegin(); drop != all.rend(); ++drop)
+        if (drop->m_appearanceTypeId == type)
+            drops.push_back(&*drop);
 }
 
 void TItemTrackingStorage::setAutoTrackThreshold(quint32 threshold)

@@ -84,6 +84,9 @@ public:
     virtual void removeAllTrackedItems();
     // Newest first.
     std::vector<TDroppedLoot> getRecentDrops(quint16 type) const;
+    // The same drops as pointers into the list, into `drops` (emptied first): a reader that looks
+    // at them after each change copies no drop and, with a kept vector, allocates nothing.
+    void getRecentDrops(quint16 type, std::vector<const TDroppedLoot*>& drops) const;
     const TTrackedItems& getTrackedItems() const { return m_trackedItems; }
     const std::vector<TDroppedLoot>& getRecentLootDrops() const { return m_recentLootDrops.getDrops(); }
     const std::vector<TDroppedLoot>& getPendingLootDrops() const { return m_pendingDrops; }

@@ -113,7 +113,8 @@ void TLootTrackingWidgetController::rebuildTrackedItems()
             if (items.size() >= limit)
                 break;
             auto* pItem = new TQmlTrackedItem(tracked);
-            pItem->setLootDrops(pStorage->getRecentDrops(tracked.m_appearanceTypeId));
+            pStorage->getRecentDrops(tracked.m_appearanceTypeId, m_DropsOfAnItem);
+            pItem->setLootDrops(m_DropsOfAnItem);
             if (pPrices)
                 pItem->setItemValue(pPrices->getLootValue(tracked.m_appearanceTypeId));
             items.append(pItem);
@@ -144,7 +145,8 @@ void TLootTrackingWidgetController::onRecentLootDropsChanged()
         return;
     for (QObject* pObject : std::as_const(m_TrackedItems)) {
         auto* pItem = static_cast<TQmlTrackedItem*>(pObject);
-        pItem->setLootDrops(pStorage->getRecentDrops(pItem->objectType()));
+        pStorage->getRecentDrops(pItem->objectType(), m_DropsOfAnItem);
+        pItem->setLootDrops(m_DropsOfAnItem);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <memory>
+#include <vector>
 
 namespace marok::cyclopedia {
 class TItemTrackingStorage;
@@ -61,6 +62,8 @@ private:
     ::shared::TQtConnectionManager m_DialogConnections;
     std::shared_ptr<TGenericEnterTextDialogController> m_pValueDialog;
     QList<QObject*> m_TrackedItems;
+    // Kept between changes, so that looking at each item's drops allocates nothing.
+    std::vector<const cyclopedia::TDroppedLoot*> m_DropsOfAnItem;
 };
 
 }  // namespace marok::gamewindow

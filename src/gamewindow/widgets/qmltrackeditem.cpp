@@ -95,14 +95,28 @@ void TQmlDroppedLootListModel::removeRow(int row, QList<QObject*>& gone)
     endRemoveRows();
 }
 
-bool TQmlDroppedLootListModel::setDrops(const std::vector<cyclopedia::TDroppedLoot>& drops, QList<QObject*>& gone)
+TQmlDroppedLootListModel::TDropKey TQmlDroppedLootListModel::keyOf(const cyclopedia::TDroppedLoot& drop)
 {
+    return {drop.m_killId, drop.m_dropTime, drop.m_count, drop.m_monsterName};
+}
+
+bool TQmlDroppedLootListModel::shows(const std::vector<const cyclopedia::TDroppedLoot*>& drops) const
+{
+    return std::equal(drops.begin(), drops.end(), m_Keys.begin(), m_Keys.end(),
+                      [](const cyclopedia::TDroppedLoot* pDrop, const TDropKey& key) {
+                          return std::get<0>(key) == pDrop->m_killId && std::get<1>(key) == pDrop->m_dropTime
+                                 && std::get<2>(key) == pDrop->m_count && std::get<3>(key) == pDrop->m_monsterName;
+                      });
+}
+
+bool TQmlDroppedLootListModel::setDrops(const std::vector<const cyclopedia::TDroppedLoot*>& drops, QList<QObject*>& gone)
+{
+    if (shows(drops))
+        return false;
     std::vector<TDropKey> keys;
     keys.reserve(drops.size());
-    for (const cyclopedia::TDroppedLoot& drop : drops)
-        keys.emplace_back(drop.m_killId, drop.m_dropTime, drop.m_count, drop.m_monsterName);
-    if (keys == m_Keys)
-        return false;
+    for (const cyclopedia::TDroppedLoot* pDrop : drops)
+        keys.push_back(keyOf(*pDrop));
     // The rows that stay are those whose drop is still listed, in the new order; the new drops
     // come newest first and the old ones leave at the end, so this keeps nearly every row.
     std::size_t next = 0;
@@ -121,7 +135,7 @@ bool TQmlDroppedLootListModel::setDrops(const std::vector<cyclopedia::TDroppedLo
             continue;
         beginInsertRows(QModelIndex(), row, row);
         m_Keys.insert(m_Keys.begin() + std::ptrdiff_t(position), keys[position]);
-        m_Objects.insert(row, new TQmlDroppedLoot(drops[position]));
+        m_Objects.insert(row, new TQmlDroppedLoot(*drops[position]));
         endInsertRows();
     }
     return true;
@@ -178,7 +192,7 @@ void TQmlTrackedItem::setItemValue(quint64 value)
     Q_EMIT itemValueChanged();
 }
 
-void TQmlTrackedItem::setLootDrops(const std::vector<cyclopedia::TDroppedLoot>& drops)
+void TQmlTrackedItem::setLootDrops(const std::vector<const cyclopedia::TDroppedLoot*>& drops)
 {
     QList<QObject*> gone;
     if (!m_LootDrops.setDrops(drops, gone))

@@ -80,7 +80,7 @@ public:
     const QList<QObject*>& objects() const { return m_Objects; }
     // Makes the rows those of `drops`; the objects of the rows that went are moved to `gone`.
     // False when the drops are those shown.
-    bool setDrops(const std::vector<cyclopedia::TDroppedLoot>& drops, QList<QObject*>& gone);
+    bool setDrops(const std::vector<const cyclopedia::TDroppedLoot*>& drops, QList<QObject*>& gone);
     // Empties the list; its objects are moved to `gone`.
     void clear(QList<QObject*>& gone);
 
@@ -89,6 +89,10 @@ private:
     using TDropKey = std::tuple<QUuid, quint32, quint32, QString>;
 
     void removeRow(int row, QList<QObject*>& gone);
+    static TDropKey keyOf(const cyclopedia::TDroppedLoot& drop);
+    // The drops are those shown, compared in place: the usual answer to a change of another
+    // item's drops, so it copies nothing.
+    bool shows(const std::vector<const cyclopedia::TDroppedLoot*>& drops) const;
 
     std::vector<TDropKey> m_Keys;
     QList<QObject*> m_Objects;
@@ -131,7 +135,7 @@ public:
     // Takes the drops when they differ from those shown: the new objects are told first, the
     // objects of the drops that went go after. Drops that stay keep their objects, so that a new
     // drop adds one row to the view and a drop of another item changes no row of this one.
-    void setLootDrops(const std::vector<cyclopedia::TDroppedLoot>& drops);
+    void setLootDrops(const std::vector<const cyclopedia::TDroppedLoot*>& drops);
 
 Q_SIGNALS:
     void dropCountChanged();
