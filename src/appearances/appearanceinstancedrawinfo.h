@@ -12,11 +12,52 @@ namespace marok::appearances {
 
 class TAppearanceType;
 
-// One sprite to draw on the world map or in an item view.
+// A sprite info borrowed from the place that keeps it (an instance's sprite sequence, an outfit,
+// a creature's frame): no shared count is taken, so a record is filled and dropped without
+// touching the sprite's control block. It reads what that place holds when asked and is valid
+// while the instance that gave it lives and is not changed; a reader that keeps the sprite
+// beyond that takes a share of it with `shared()`. A temporary cannot be borrowed.
+class TBorrowedSpriteInfo
+{
+public:
+    TBorrowedSpriteInfo() = default;
+    TBorrowedSpriteInfo(const TAppearanceInstanceSpriteInfoPointer& keeper)
+        : m_pKeeper(&keeper)
+    {
+    }
+    TBorrowedSpriteInfo(TAppearanceInstanceSpriteInfoPointer&&) = delete;
+
+    IAppearanceInstanceSpriteInfo* get() const { return m_pKeeper ? m_pKeeper->get() : nullptr; }
+    IAppearanceInstanceSpriteInfo* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    // The keeper's own pointer, to share the sprite; empty when nothing was borrowed.
+    const TAppearanceInstanceSpriteInfoPointer& shared() const { return m_pKeeper ? *m_pKeeper : none(); }
+
+    friend bool operator==(const TBorrowedSpriteInfo& borrowed, const TAppearanceInstanceSpriteInfoPointer& pSprite)
+    {
+        return borrowed.get() == pSprite.get();
+    }
+    friend bool operator!=(const TBorrowedSpriteInfo& borrowed, const TAppearanceInstanceSpriteInfoPointer& pSprite)
+    {
+        return !(borrowed == pSprite);
+    }
+
+private:
+    static const TAppearanceInstanceSpriteInfoPointer& none()
+    {
+        static const TAppearanceInstanceSpriteInfoPointer empty;
+        return empty;
+    }
+
+    const TAppearanceInstanceSpriteInfoPointer* m_pKeeper = nullptr;
+};
+
+// One sprite to draw on the world map or in an item view. A record borrows its sprite (see
+// TBorrowedSpriteInfo): it is read in the frame that made it, while the instance lives.
 struct TAppearanceInstanceDrawInfo
 {
     const TAppearanceType* m_pAppearanceType = nullptr;
-    TAppearanceInstanceSpriteInfoPointer m_pSpriteInfo;
+    TBorrowedSpriteInfo m_pSpriteInfo;
     worldmap::TWorldMapCoordinate m_coordinate;
     worldmap::TWorldMapSubfieldExtent m_displacement;
     worldmap::TWorldMapSubfieldExtent m_offset;

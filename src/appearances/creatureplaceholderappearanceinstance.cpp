@@ -154,19 +154,10 @@ void TCreaturePlaceholderAppearanceInstance::appendDrawInfos(const worldmap::TWo
         field.y += 1;
     }
     const worldmap::TWorldMapSubfieldExtent displacement = displacementOf(look);
-    // Each record is copied from a blank one made once and then filled in: a record made empty
-    // in place, or on the stack, is cleared whole first (a string store of all its bytes), and
-    // one built aside and moved in is also destroyed, for every creature in view every frame.
-    static const TAppearanceInstanceDrawInfo blank;
+    const TAppearanceType* pType = &getAppearanceType();
+    // A record borrows its sprite: making one and dropping it counts no share of it.
     const auto append = [&](const TAppearanceInstanceSpriteInfoPointer& pSpriteInfo, quint8 layer) {
-        TAppearanceInstanceDrawInfo& drawInfo = drawInfos.emplace_back(blank);
-        drawInfo.m_pAppearanceType = &getAppearanceType();
-        drawInfo.m_pSpriteInfo = pSpriteInfo;
-        drawInfo.m_coordinate = field;
-        drawInfo.m_displacement = displacement;
-        drawInfo.m_offset = offset;
-        drawInfo.m_drawLayer = layer;
-        drawInfo.m_isCreature = true;
+        drawInfos.push_back({pType, pSpriteInfo, field, displacement, offset, layer, true});
     };
     if (look.visibleFrames)
         append(pCreature->getMapFrameSpriteInfo(), LAYER_FRAMES);

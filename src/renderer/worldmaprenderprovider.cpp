@@ -261,7 +261,7 @@ void TWorldMapRenderProvider::collectSpriteRecords(
         if (!drawInfo.m_pSpriteInfo)
             continue;
         const auto [field, offset] = drawInfo.getDrawPosition();
-        collectSprite(context, drawInfo.m_pAppearanceType, drawInfo.m_pSpriteInfo, field, offset,
+        collectSprite(context, drawInfo.m_pAppearanceType, drawInfo.m_pSpriteInfo.shared(), field, offset,
                       drawInfo.m_drawLayer, drawInfo.m_isCreature, records, lights, coverGrid, seenTypes);
     }
 }

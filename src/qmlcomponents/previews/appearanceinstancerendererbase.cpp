@@ -236,7 +236,7 @@ std::shared_ptr<appearances::TAppearanceInstance> TAppearanceInstanceRendererBas
     return pOutfit;
 }
 
-appearances::TAppearanceInstanceSpriteInfoPointer TAppearanceInstanceRendererBase::previewSprite(
+const appearances::TAppearanceInstanceSpriteInfoPointer& TAppearanceInstanceRendererBase::previewSprite(
     const appearances::TAppearanceInstance& instance, bool moving) const
 {
     const auto* pOutfit = dynamic_cast<const appearances::TOutfitAppearanceInstance*>(&instance);
@@ -335,7 +335,7 @@ bool appendPreviewSpriteRecord(const appearances::TAppearanceInstanceDrawInfo& d
         ? renderer::getDrawKind(*drawInfo.m_pAppearanceType, drawInfo.m_isCreature)
         : renderer::DRAW_KIND_GROUND;
     // Previews draw in list order: the records are not sorted, and their keys play no part.
-    records.emplace_back(renderer::TAppearanceInstanceSpriteDrawCommandInfo(drawInfo.m_pSpriteInfo, field,
+    records.emplace_back(renderer::TAppearanceInstanceSpriteDrawCommandInfo(drawInfo.m_pSpriteInfo.shared(), field,
                                                                             QPoint(offset.x, offset.y), 0, drawKind,
                                                                             drawInfo.m_drawLayer),
                          worldmap::TWorldMapCoordinate());

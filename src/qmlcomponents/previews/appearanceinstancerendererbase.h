@@ -79,8 +79,8 @@ protected:
     // The instance a rebuild made for the info; null when there is none.
     std::shared_ptr<appearances::TAppearanceInstance> findInstance(const TAppearanceInstanceInfoQmlType& info) const;
     // The sprite the preview shows of an instance: the current one of an object, of an animated
-    // outfit that of its moving or idle sequence, else the outfit's first.
-    appearances::TAppearanceInstanceSpriteInfoPointer previewSprite(
+    // outfit that of its moving or idle sequence, else the outfit's first. Kept by the instance.
+    const appearances::TAppearanceInstanceSpriteInfoPointer& previewSprite(
         const appearances::TAppearanceInstance& instance, bool moving) const;
     // The camera's top-left that centres `bounds` in the item at scale `scale`.
     QPoint centredTopLeft(const QRect& bounds, float scale) const;

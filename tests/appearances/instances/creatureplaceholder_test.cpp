@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -141,6 +142,43 @@ TEST(CreaturePlaceholder, RecordsInDrawingOrder)
             EXPECT_EQ(records[records.size() - 2].m_pSpriteInfo, pCreature->getMountInstance()->getIdleSpriteInfo());
         }
     }
+}
+
+// A record borrows its sprite from where the creature keeps it: drawing takes no share (no count
+// change on a control block per creature per frame), a reader that keeps the sprite takes the
+// keeper's own pointer, and a temporary, which would be gone before the record is read, cannot
+// be borrowed at all.
+static_assert(!std::is_constructible_v<TBorrowedSpriteInfo, TAppearanceInstanceSpriteInfoPointer&&>);
+TEST(CreaturePlaceholder, RecordsBorrowTheSpritesTheCreatureKeeps)
+{
+    const TTargetFramesShown shown;
+    const auto pCreature = wanderer(false);
+    pCreature->setMountInstance(outfit(STRIDER));
+    pCreature->setMounted(true);
+    pCreature->setTargetFrameColor(Qt::red);
+    const TAppearanceInstanceSpriteInfoPointer* keepers[] = {&pCreature->getMapFrameSpriteInfo(),
+                                                             &pCreature->getMountInstance()->getIdleSpriteInfo(),
+                                                             &pCreature->getOutfitInstance()->getIdleSpriteInfo()};
+    long counts[3];
+    for (std::size_t i = 0; i < 3; ++i)
+        counts[i] = keepers[i]->use_count();
+
+    const auto records = drawn(*pCreature);
+    ASSERT_EQ(records.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(*keepers[i]);
+        EXPECT_EQ(keepers[i]->use_count(), counts[i]) << "a record took a share of its sprite";
+        EXPECT_EQ(records[i].m_pSpriteInfo.get(), keepers[i]->get());
+        EXPECT_EQ(&records[i].m_pSpriteInfo.shared(), keepers[i]);
+        const TAppearanceInstanceSpriteInfoPointer kept = records[i].m_pSpriteInfo.shared();
+        EXPECT_EQ(keepers[i]->use_count(), counts[i] + 1);
+    }
+
+    const TBorrowedSpriteInfo nothing;
+    EXPECT_FALSE(nothing);
+    EXPECT_EQ(nothing.get(), nullptr);
+    EXPECT_FALSE(nothing.shared());
 }
 
 TEST(CreaturePlaceholder, AMonsterWalksExactlyWhileItMoves)
@@ -273,7 +311,7 @@ std::vector<TDrawnRecord> drawnByValue(const TCreature& creature)
 {
     std::vector<TDrawnRecord> result;
     for (const auto& record : drawn(creature))
-        result.push_back({record.m_drawLayer, marok::test::appearances::spriteIdOf(record.m_pSpriteInfo),
+        result.push_back({record.m_drawLayer, marok::test::appearances::spriteIdOf(record.m_pSpriteInfo.shared()),
                           record.m_coordinate, record.m_displacement, record.m_offset});
     return result;
 }
