@@ -3,7 +3,10 @@
 #include "config/defaulthotkeysets.h"
 #include "config/hotkeyconstants.h"
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace marok::config {
 
@@ -426,15 +429,26 @@ void TClientOptions::mergeDefaultGlobalShortcuts()
             // What the set binds before the defaults are added; the bindings themselves are not
             // looked at again once a default is added to them.
             const THotkeyBindingList& bindings = m_hotkeyOptions.hotkeysOfMode(setName, chatMode);
-            const std::set<QKeySequence> usedKeys = occupiedKeySequences(bindings, rotateWithCtrl, rotateWithShift,
-                                                                         rotateWithAlt);
-            std::set<QString> boundActions;
+            std::vector<QString> boundActions;
+            boundActions.reserve(bindings.size());
             for (const THotkeyBinding& binding : bindings) {
-                boundActions.insert(binding.second.gameActionName);
+                boundActions.push_back(binding.second.gameActionName);
             }
+            std::sort(boundActions.begin(), boundActions.end());
+            // The keys the set takes (with the rotation variants of its walk keys, parsed from
+            // text) are worked out only when a default's action is missing from the set: a set
+            // that was loaded once holds every default whose key was free, so most loads add
+            // none. They are worked out before the first default is added.
+            std::optional<std::set<QKeySequence>> usedKeys;
             for (const auto& [keySequence, setting] : defaults->second) {
-                if (!setting.gameActionName.isEmpty() && !boundActions.count(setting.gameActionName)
-                    && !usedKeys.count(keySequence)) {
+                if (setting.gameActionName.isEmpty()
+                    || std::binary_search(boundActions.begin(), boundActions.end(), setting.gameActionName)) {
+                    continue;
+                }
+                if (!usedKeys) {
+                    usedKeys = occupiedKeySequences(bindings, rotateWithCtrl, rotateWithShift, rotateWithAlt);
+                }
+                if (!usedKeys->count(keySequence)) {
                     m_hotkeyOptions.addHotkey(setName, chatMode, keySequence, setting);
                 }
             }

@@ -535,6 +535,28 @@ TEST(ClientOptionsHotkeyCleanUp, DefaultsFillGapsWithoutTakingUsedKeysOrBoundAct
     EXPECT_EQ(bindingsOf(options, "Mine", CHAT_MODE_ON), THotkeyBindingList({F::bind("Ctrl+A", "SelectAll")}));
 }
 
+// Every load merges the defaults again: a set that got them once must not grow at the next load,
+// also where a default stays out because its key is taken.
+TEST(ClientOptionsHotkeyCleanUp, ASecondMergeAddsNothing)
+{
+    using F = TFakeDefaultHotkeySets;
+    TClientOptions options(std::make_shared<F>());
+    THotkeyOptions hotkeys;
+    hotkeys.addHotkey(QStringLiteral("Mine"), CHAT_MODE_OFF, QKeySequence(QStringLiteral("Ctrl+L")),
+                      F::action("ShowQuestlog"));
+    hotkeys.setCurrentHotkeySetName(QStringLiteral("Mine"));
+    options.setHotkeyOptions(hotkeys);
+
+    options.mergeDefaultGlobalShortcuts();
+    const THotkeyBindingList once = bindingsOf(options, "Mine", CHAT_MODE_OFF);
+    options.mergeDefaultGlobalShortcuts();
+
+    ASSERT_EQ(once.size(), 3u);
+    EXPECT_EQ(once[1], F::bind("F2", "ToggleBattlelist"));
+    EXPECT_EQ(bindingsOf(options, "Mine", CHAT_MODE_OFF), once);
+    EXPECT_EQ(bindingsOf(options, "Mine", CHAT_MODE_ON), THotkeyBindingList({F::bind("Ctrl+A", "SelectAll")}));
+}
+
 TEST(ClientOptionsHotkeyCleanUp, WithoutCtrlRotationCtrlArrowsAreFree)
 {
     using F = TFakeDefaultHotkeySets;
