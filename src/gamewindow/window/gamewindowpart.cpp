@@ -1,6 +1,7 @@
 #include "gamewindow/window/gamewindowpart.h"
 
 #include "gamewindow/statusbar/statusbarqmltypes.h"
+#include "gamewindow/widgets/analysergraphplot.h"
 
 // Q_INIT_RESOURCE must be used outside of any namespace.
 static void initGameWindowQmlResource()
@@ -24,6 +25,8 @@ void initGameWindowQmlResources()
     initGameWindowQmlResource();
     // The game window names the status bar's enumerations.
     registerStatusBarQmlTypes();
+    // The analysers' graphs draw their line in C++.
+    registerAnalyserGraphQmlTypes();
 }
 
 }  // namespace marok::gamewindow

@@ -314,7 +314,9 @@ protected:
     {
         const QString name = QStringLiteral("partyHuntMember%1").arg(id);
         QQuickItem* pRow = nullptr;
-        QTest::qWaitFor([&] { return (pRow = findItem(analyser.getWidgetQuickItem(), name)) != nullptr; }, 1000);
+        // A row that never comes reads as null, which the caller checks.
+        static_cast<void>(
+            QTest::qWaitFor([&] { return (pRow = findItem(analyser.getWidgetQuickItem(), name)) != nullptr; }, 1000));
         return pRow;
     }
     static bool memberRowGone(const TPartyHuntWidgetController& analyser, quint32 id)

@@ -1,0 +1,145 @@
+#include "gamewindow/widgets/analysergraphplot.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QVector2D>
+#include <QtQml>
+
+#include <algorithm>
+#include <cmath>
+
+namespace marok::gamewindow {
+
+TAnalyserGraphPlot::TAnalyserGraphPlot(QQuickItem* pParent)
+    : QQuickItem(pParent)
+{
+    setFlag(ItemHasContents, true);
+}
+
+void TAnalyserGraphPlot::setPoints(const QVariantList& points)
+{
+    m_Points = points;
+    Q_EMIT pointsChanged();
+    redraw();
+}
+
+void TAnalyserGraphPlot::setMaximumY(double maximumY)
+{
+    if (maximumY == m_MaximumY)
+        return;
+    m_MaximumY = maximumY;
+    Q_EMIT maximumYChanged();
+    redraw();
+}
+
+void TAnalyserGraphPlot::setColor(QColor& member, const QColor& color)
+{
+    if (color == member)
+        return;
+    member = color;
+    Q_EMIT colorsChanged();
+    redraw();
+}
+
+void TAnalyserGraphPlot::setLineColor(const QColor& color)
+{
+    setColor(m_LineColor, color);
+}
+
+void TAnalyserGraphPlot::setBackgroundColor(const QColor& color)
+{
+    setColor(m_BackgroundColor, color);
+}
+
+void TAnalyserGraphPlot::setBorderColor(const QColor& color)
+{
+    setColor(m_BorderColor, color);
+}
+
+void TAnalyserGraphPlot::geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        redraw();
+}
+
+void TAnalyserGraphPlot::redraw()
+{
+    // Several changes before the next frame draw once.
+    polish();
+}
+
+void TAnalyserGraphPlot::updatePolish()
+{
+    const int pictureWidth = int(std::floor(width()));
+    const int pictureHeight = int(std::floor(height()));
+    if (pictureWidth <= 0 || pictureHeight <= 0) {
+        m_Picture = QImage();
+        m_PictureChanged = true;
+        update();
+        return;
+    }
+    if (m_Picture.size() != QSize(pictureWidth, pictureHeight))
+        m_Picture = QImage(pictureWidth, pictureHeight, QImage::Format_ARGB32_Premultiplied);
+    m_Picture.fill(m_BackgroundColor);
+    QPainter painter(&m_Picture);
+    painter.setPen(QPen(m_BorderColor, 1.0));
+    painter.drawRect(QRectF(0.5, 0.5, pictureWidth - 1.0, pictureHeight - 1.0));
+    const int count = m_Points.size();
+    // Values are read as the view gives them; a point that is no vector counts as (0, 0).
+    const auto pointAt = [this](int index) { return m_Points.at(index).value<QVector2D>(); };
+    if (count >= 2 && m_MaximumY > 0.0) {
+        const double first = pointAt(0).x();
+        const double span = pointAt(count - 1).x() - first;
+        if (span > 0.0) {
+            QPainterPath line;
+            for (int i = 0; i < count; ++i) {
+                const QVector2D point = pointAt(i);
+                const double x = 1.0 + (point.x() - first) / span * (pictureWidth - 2.0);
+                const double share = std::clamp(point.y() / m_MaximumY, 0.0, 1.0);
+                const double y = pictureHeight - 1.0 - share * (pictureHeight - 2.0);
+                if (i == 0)
+                    line.moveTo(x, y);
+                else
+                    line.lineTo(x, y);
+            }
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setPen(QPen(m_LineColor, 1.0));
+            painter.drawPath(line);
+        }
+    }
+    painter.end();
+    m_PictureChanged = true;
+    ++m_PaintCount;
+    Q_EMIT painted();
+    update();
+}
+
+QSGNode* TAnalyserGraphPlot::updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeData* /*pData*/)
+{
+    auto* pNode = static_cast<QSGImageNode*>(pOldNode);
+    if (m_Picture.isNull()) {
+        delete pNode;
+        return nullptr;
+    }
+    if (pNode == nullptr) {
+        pNode = window()->createImageNode();
+        pNode->setOwnsTexture(true);
+        m_PictureChanged = true;
+    }
+    if (m_PictureChanged) {
+        pNode->setTexture(window()->createTextureFromImage(m_Picture));
+        m_PictureChanged = false;
+    }
+    pNode->setRect(QRectF(0, 0, m_Picture.width(), m_Picture.height()));
+    return pNode;
+}
+
+void registerAnalyserGraphQmlTypes()
+{
+    qmlRegisterType<TAnalyserGraphPlot>("com.brantel.qmlcomponents", 1, 0, "AnalyserGraphPlot");
+}
+
+}  // namespace marok::gamewindow

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QQuickItem>
+#include <QVariantList>
+
+namespace marok::gamewindow {
+
+// The line of an analyser's graph: (minutes ago, value) points under a fixed maximum, drawn on a
+// filled, framed background. The picture is drawn once per change, in the item's polish before
+// the next frame, and handed to the scene graph as an image: a graph changes every few seconds,
+// and drawing it here costs a fraction of scripting the same strokes on a canvas.
+class TAnalyserGraphPlot : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariantList points READ points WRITE setPoints NOTIFY pointsChanged FINAL)
+    Q_PROPERTY(double maximumY READ maximumY WRITE setMaximumY NOTIFY maximumYChanged FINAL)
+    Q_PROPERTY(QColor lineColor READ lineColor WRITE setLineColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY colorsChanged FINAL)
+    // How many times the line was drawn; tests read it to see that a change reaches the picture.
+    Q_PROPERTY(int paintCount READ paintCount NOTIFY painted FINAL)
+
+public:
+    explicit TAnalyserGraphPlot(QQuickItem* pParent = nullptr);
+
+    QVariantList points() const { return m_Points; }
+    void setPoints(const QVariantList& points);
+    double maximumY() const { return m_MaximumY; }
+    void setMaximumY(double maximumY);
+    QColor lineColor() const { return m_LineColor; }
+    void setLineColor(const QColor& color);
+    QColor backgroundColor() const { return m_BackgroundColor; }
+    void setBackgroundColor(const QColor& color);
+    QColor borderColor() const { return m_BorderColor; }
+    void setBorderColor(const QColor& color);
+    int paintCount() const { return m_PaintCount; }
+
+    // The picture as last drawn (empty before the first polish of a visible, sized item).
+    const QImage& picture() const { return m_Picture; }
+
+Q_SIGNALS:
+    void pointsChanged();
+    void maximumYChanged();
+    void colorsChanged();
+    void painted();
+
+protected:
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeData* pData) override;
+    void geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    void redraw();
+    void setColor(QColor& member, const QColor& color);
+
+    QVariantList m_Points;
+    double m_MaximumY = 1.0;
+    QColor m_LineColor = Qt::yellow;
+    QColor m_BackgroundColor = Qt::black;
+    QColor m_BorderColor = Qt::gray;
+    QImage m_Picture;
+    bool m_PictureChanged = false;
+    int m_PaintCount = 0;
+};
+
+// Makes the graph's line known to the views as "AnalyserGraphPlot".
+void registerAnalyserGraphQmlTypes();
+
+}  // namespace marok::gamewindow
