@@ -40,17 +40,42 @@ QString analyserSessionLengthText(::shared::TMilliseconds length)
     return analyserTwoDigits(minutes / 60) + QLatin1Char(':') + analyserTwoDigits(minutes % 60) + QLatin1Char('h');
 }
 
+namespace {
+
+template <typename TValue>
+QVector2D analyserGraphPoint(const std::vector<TValue>& values, std::size_t index, float step)
+{
+    const float y = index < values.size() ? float(values[index]) : 0.0f;
+    return QVector2D((float(index) - float(ANALYSER_GRAPH_POINTS)) * step, y);
+}
+
+}  // namespace
+
 template <typename TValue>
 QVariantList analyserGraphPoints(const std::vector<TValue>& values, float spanMinutes)
 {
     const float step = spanMinutes / float(ANALYSER_GRAPH_POINTS);
     QVariantList points;
     points.reserve(int(ANALYSER_GRAPH_POINTS));
-    for (std::size_t i = 0; i < ANALYSER_GRAPH_POINTS; ++i) {
-        const float y = i < values.size() ? float(values[i]) : 0.0f;
-        points.append(QVariant::fromValue(QVector2D((float(i) - float(ANALYSER_GRAPH_POINTS)) * step, y)));
-    }
+    for (std::size_t i = 0; i < ANALYSER_GRAPH_POINTS; ++i)
+        points.append(QVariant::fromValue(analyserGraphPoint(values, i, step)));
     return points;
+}
+
+template <typename TValue>
+void updateAnalyserGraphPoints(QVariantList& points, const std::vector<TValue>& values, float spanMinutes)
+{
+    if (points.size() != int(ANALYSER_GRAPH_POINTS)) {
+        points = analyserGraphPoints(values, spanMinutes);
+        return;
+    }
+    const float step = spanMinutes / float(ANALYSER_GRAPH_POINTS);
+    for (std::size_t i = 0; i < ANALYSER_GRAPH_POINTS; ++i) {
+        const QVector2D point = analyserGraphPoint(values, i, step);
+        // A variant keeps a QVector2D in place, so writing a changed point allocates nothing.
+        if (points.at(int(i)).value<QVector2D>() != point)
+            points[int(i)] = QVariant::fromValue(point);
+    }
 }
 
 template <typename TValue>
@@ -64,6 +89,8 @@ double analyserLargestValue(const std::vector<TValue>& values)
 
 template QVariantList analyserGraphPoints<double>(const std::vector<double>&, float);
 template QVariantList analyserGraphPoints<quint32>(const std::vector<quint32>&, float);
+template void updateAnalyserGraphPoints<double>(QVariantList&, const std::vector<double>&, float);
+template void updateAnalyserGraphPoints<quint32>(QVariantList&, const std::vector<quint32>&, float);
 template double analyserLargestValue<double>(const std::vector<double>&);
 template double analyserLargestValue<quint32>(const std::vector<quint32>&);
 

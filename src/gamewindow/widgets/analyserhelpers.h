@@ -35,6 +35,11 @@ QString analyserSessionLengthText(::shared::TMilliseconds length);
 // -span (the oldest) to -span/60 (the newest), each a QVector2D.
 template <typename TValue>
 QVariantList analyserGraphPoints(const std::vector<TValue>& values, float spanMinutes);
+// Makes `points` what analyserGraphPoints gives, writing only the points that differ: a graph
+// refreshed every second mostly moves its newest point, and rebuilding the list allocates each
+// of its 60 entries anew.
+template <typename TValue>
+void updateAnalyserGraphPoints(QVariantList& points, const std::vector<TValue>& values, float spanMinutes);
 // The largest of the values, 0 for none.
 template <typename TValue>
 double analyserLargestValue(const std::vector<TValue>& values);

@@ -77,7 +77,8 @@ protected:
     }
 };
 
-using TSortedDamageSourceModel = TSortedDamageModel<TDamageSourceModel, DAMAGE_SOURCE_VALUE_ROLE, DAMAGE_SOURCE_IDENTIFIER_ROLE>;
+using TSortedDamageSourceModel =
+    TSortedDamageModel<TDamageSourceModel, DAMAGE_SOURCE_VALUE_ROLE, DAMAGE_SOURCE_IDENTIFIER_ROLE>;
 
 QString sourceDisplayName(const cyclopedia::TDamageSource& source)
 {
@@ -121,13 +122,15 @@ const char* const TDamageInputWidgetController::WIDGET_URL = "qrc:/qml/DamageInp
 
 TDamageInputWidgetController::TDamageInputWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
     : TContentOptionsWidgetController(
-          QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
-          widgetContentOptionsAccess(&config::TSidebarOptions::damageInputAnalyserWidgetOptionsChanged,
-                                     &config::TSidebarOptions::getDamageInputAnalyserWidgetOptions,
-                                     &config::TSidebarOptions::setDamageInputAnalyserWidgetOptions))
-    , m_pTypes(std::make_unique<TSortedTypedDamageModel>(DAMAGE_INPUT_VALUE_ROLE_NAME, DAMAGE_INPUT_VALUE_STRING_ROLE_NAME))
+        QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
+        widgetContentOptionsAccess(&config::TSidebarOptions::damageInputAnalyserWidgetOptionsChanged,
+                                   &config::TSidebarOptions::getDamageInputAnalyserWidgetOptions,
+                                   &config::TSidebarOptions::setDamageInputAnalyserWidgetOptions))
+    , m_pTypes(
+          std::make_unique<TSortedTypedDamageModel>(DAMAGE_INPUT_VALUE_ROLE_NAME, DAMAGE_INPUT_VALUE_STRING_ROLE_NAME))
     , m_pSources(std::make_unique<TSortedDamageSourceModel>())
-    , m_pTypesFromSource(std::make_unique<TSortedTypedDamageModel>(DAMAGE_INPUT_VALUE_ROLE_NAME, DAMAGE_INPUT_VALUE_STRING_ROLE_NAME))
+    , m_pTypesFromSource(
+          std::make_unique<TSortedTypedDamageModel>(DAMAGE_INPUT_VALUE_ROLE_NAME, DAMAGE_INPUT_VALUE_STRING_ROLE_NAME))
 {
     publishControllerToItem();
 }
@@ -151,17 +154,17 @@ void TDamageInputWidgetController::connectToGameSession(const std::shared_ptr<ga
     using TD = TDamageInputWidgetController;
     using TStorage = cyclopedia::TDamageInputStorage;
     if (const auto pStorage = storage()) {
-        m_SessionConnections.addConnection(
-            connect(pStorage.get(), &TStorage::configurationChangedFromUserInput, this, &TD::widgetConfigurationChanged));
+        m_SessionConnections.addConnection(connect(pStorage.get(), &TStorage::configurationChangedFromUserInput, this,
+                                                   &TD::widgetConfigurationChanged));
         m_SessionConnections.addConnection(
             connect(pStorage.get(), &TStorage::damageTakenDataChanged, this, &TD::updateDamageTakenValues));
         m_SessionConnections.addConnection(
             connect(pStorage.get(), &TStorage::damageTakenGraphChanged, this, &TD::updateDamageTakenGraph));
     }
     if (const auto pManager = m_pGameSession->getCharacterConfigurationManager())
-        m_SessionConnections.addConnection(connect(pManager.get(),
-                                                   &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter,
-                                                   this, &TD::widgetConfigurationChanged));
+        m_SessionConnections.addConnection(
+            connect(pManager.get(), &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter, this,
+                    &TD::widgetConfigurationChanged));
     updateDamageTakenValues();
     updateDamageTakenGraph();
     Q_EMIT widgetConfigurationChanged();
@@ -199,7 +202,7 @@ QString TDamageInputWidgetController::totalDamageString() const
     if (!pStorage)
         return qtTrId("dummy_unknown");
     return shared::formatNumberWithThousandSeparators(pStorage->getShowSessionValues() ? pStorage->getSessionTotal()
-                                                                                        : pStorage->getRecentTotal());
+                                                                                       : pStorage->getRecentTotal());
 }
 
 QString TDamageInputWidgetController::maxDpsTakenString() const
@@ -287,8 +290,9 @@ void TDamageInputWidgetController::updateDamageTakenGraph()
     if (!pStorage)
         return;
     const std::vector<quint32>& values = pStorage->getGraph();
-    m_GraphPoints = analyserGraphPoints(values, pStorage->getShowSessionValues() ? DAMAGE_INPUT_SESSION_MINUTES
-                                                                                 : DAMAGE_INPUT_RECENT_MINUTES);
+    updateAnalyserGraphPoints(m_GraphPoints, values,
+                              pStorage->getShowSessionValues() ? DAMAGE_INPUT_SESSION_MINUTES
+                                                               : DAMAGE_INPUT_RECENT_MINUTES);
     m_GraphMaximum = uihelpers::adjustChartMaximum(m_GraphMaximum, analyserLargestValue(values));
     Q_EMIT damageTakenGraphChanged();
 }
@@ -342,20 +346,23 @@ QString TDamageInputWidgetController::summaryText() const
                       qtTrId("damageinput_damagetype_caption")};
     const QAbstractItemModel& types = *m_pTypes;
     for (int row = 0; row < types.rowCount(); ++row)
-        lines.append(damageSummaryLine(types, row, TYPED_DAMAGE_NAME_ROLE, TYPED_DAMAGE_VALUE_STRING_ROLE, TYPED_DAMAGE_PERCENTAGE_ROLE));
+        lines.append(damageSummaryLine(types, row, TYPED_DAMAGE_NAME_ROLE, TYPED_DAMAGE_VALUE_STRING_ROLE,
+                                       TYPED_DAMAGE_PERCENTAGE_ROLE));
     if (types.rowCount() == 0)
         lines.append(qtTrId("damageinput_nodata"));
     lines.append(qtTrId("damageinput_damagesource_caption"));
     const QAbstractItemModel& sources = *m_pSources;
     for (int row = 0; row < sources.rowCount(); ++row)
-        lines.append(damageSummaryLine(sources, row, DAMAGE_SOURCE_NAME_ROLE, DAMAGE_SOURCE_VALUE_STRING_ROLE, DAMAGE_SOURCE_PERCENTAGE_ROLE));
+        lines.append(damageSummaryLine(sources, row, DAMAGE_SOURCE_NAME_ROLE, DAMAGE_SOURCE_VALUE_STRING_ROLE,
+                                       DAMAGE_SOURCE_PERCENTAGE_ROLE));
     if (sources.rowCount() == 0)
         lines.append(qtTrId("damageinput_nodata"));
     const QAbstractItemModel& detail = *m_pTypesFromSource;
     if (detail.rowCount() > 0) {
         lines.append(m_DetailedDamageSource);
         for (int row = 0; row < detail.rowCount(); ++row)
-            lines.append(damageSummaryLine(detail, row, TYPED_DAMAGE_NAME_ROLE, TYPED_DAMAGE_VALUE_STRING_ROLE, TYPED_DAMAGE_PERCENTAGE_ROLE));
+            lines.append(damageSummaryLine(detail, row, TYPED_DAMAGE_NAME_ROLE, TYPED_DAMAGE_VALUE_STRING_ROLE,
+                                           TYPED_DAMAGE_PERCENTAGE_ROLE));
     }
     return lines.join(QLatin1Char('\n'));
 }

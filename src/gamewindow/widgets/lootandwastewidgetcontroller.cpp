@@ -277,11 +277,12 @@ void TLootAndWasteWidgetController::rebuildItems()
 
 void TLootAndWasteWidgetController::onItemsMetricsChanged()
 {
-    m_GraphPoints.clear();
     if (const auto pStorage = storage()) {
         const std::vector<double> values = pStorage->calculateGraphValues(((*pStorage).*side().itemMap)(),
                                                                           m_GraphMaximum);
-        m_GraphPoints = analyserGraphPoints(values, LOOT_AND_WASTE_GRAPH_MINUTES);
+        updateAnalyserGraphPoints(m_GraphPoints, values, LOOT_AND_WASTE_GRAPH_MINUTES);
+    } else {
+        m_GraphPoints.clear();
     }
     Q_EMIT gainWasteValueChanged();
 }

@@ -2,8 +2,8 @@
 
 #include "shared/text/numbertext.h"
 
-#include <QStringList>
-
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace marok::shared {
@@ -11,25 +11,52 @@ namespace marok::shared {
 namespace multilengthnumbertext {
 
 // One builder for every width: `reaches(power)` tells whether the number reaches that power of a
-// thousand, `quotient(power)` writes the number divided by it.
+// thousand, `quotient(power)` writes the number divided by it. The variants are written into one
+// text whose size is known before it is allocated: analysers rewrite such labels every second,
+// and a list of variants joined afterwards took several allocations per variant.
 template <typename Reaches, typename Quotient>
 QString buildMultiLengthNumber(const QString& prefix, const QString& full, int highestLevel, Reaches reaches,
                                Quotient quotient)
 {
-    QStringList variants{prefix + full};
-    QString letters;
+    constexpr int MOST_LEVELS = 6;
+    const int levels = std::min(highestLevel, MOST_LEVELS);
+    std::array<QString, MOST_LEVELS> quotients;
+    int reached = 0;
+    int length = prefix.size() + full.size();
     double power = 1.0;
     quint64 integerPower = 1;
-    for (int level = 1; level <= highestLevel; ++level) {
+    for (int level = 1; level <= levels; ++level) {
         power *= 1000.0;
         integerPower *= 1000;
-        letters += QLatin1Char('k');
         if (!reaches(integerPower, power))
             break;
-        const QString base = prefix + quotient(integerPower, power);
-        variants << base + QLatin1Char(' ') + letters << base + letters;
+        QString& base = quotients[std::size_t(level - 1)];
+        base = quotient(integerPower, power);
+        reached = level;
+        // Both variants of the level: separator, prefix, quotient, letters, and the first's space.
+        length += 2 * (uihelpers::multiLengthSeparator.size() + prefix.size() + base.size() + level) + 1;
     }
-    return uihelpers::multiLengthText(variants);
+    if (reached == 0)
+        return prefix + full;
+    QString text;
+    text.reserve(length);
+    text += prefix;
+    text += full;
+    static const QString LETTERS(MOST_LEVELS, QLatin1Char('k'));
+    for (int level = 1; level <= reached; ++level) {
+        const QString& base = quotients[std::size_t(level - 1)];
+        const QStringRef letters = LETTERS.leftRef(level);
+        text += uihelpers::multiLengthSeparator;
+        text += prefix;
+        text += base;
+        text += QLatin1Char(' ');
+        text += letters;
+        text += uihelpers::multiLengthSeparator;
+        text += prefix;
+        text += base;
+        text += letters;
+    }
+    return text;
 }
 
 QString plusPrefix(bool withPlus, bool positive)
@@ -43,7 +70,9 @@ QString unsignedMultiLength(Unsigned number, int highestLevel)
     return buildMultiLengthNumber(
         QString(), formatNumberWithThousandSeparators(number), highestLevel,
         [number](quint64 power, double) { return quint64(number) >= power; },
-        [number](quint64 power, double) { return formatNumberWithThousandSeparators(Unsigned(quint64(number) / power)); });
+        [number](quint64 power, double) {
+            return formatNumberWithThousandSeparators(Unsigned(quint64(number) / power));
+        });
 }
 
 QString signedMultiLength(qint64 number, bool withPlus, int highestLevel)
@@ -63,7 +92,7 @@ QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(quin
 }
 
 QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint32 number,
-                                                                           bool withPlusForPositiveValues)
+                                                                            bool withPlusForPositiveValues)
 {
     return multilengthnumbertext::signedMultiLength(number, withPlusForPositiveValues, 3);
 }
@@ -74,7 +103,7 @@ QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(quin
 }
 
 QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint64 number,
-                                                                           bool withPlusForPositiveValues)
+                                                                            bool withPlusForPositiveValues)
 {
     return multilengthnumbertext::signedMultiLength(number, withPlusForPositiveValues, 6);
 }

@@ -838,6 +838,56 @@ TEST_F(DamageInputAnalyserTest, TheGraphSpansTheModesMinutesAndTheMenuSwitchesMo
     saveScreenshot(QStringLiteral("widgets"), QStringLiteral("damage_input_empty"));
 }
 
+// Graphs refresh every second: the points written in place must be the list a whole build gives,
+// whatever came before (nothing, the same values, a moved newest point, a shifted minute, the
+// other span, fewer values than points), and unchanged points keep their entries.
+TEST(AnalyserGraphPoints, AnUpdateInPlaceGivesTheListOfAWholeBuild)
+{
+    std::vector<double> ramp(60);
+    for (std::size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = double(i) * 10.0;
+    std::vector<double> newestMoved = ramp;
+    newestMoved.back() += 5.0;
+    std::vector<double> shifted(ramp.begin() + 1, ramp.end());
+    shifted.push_back(600.0);
+    struct TCase
+    {
+        const char* name;
+        std::vector<double> before;
+        float spanBefore;
+        std::vector<double> after;
+        float spanAfter;
+        bool startsEmpty;
+    };
+    const TCase cases[] = {
+        {"from nothing", {}, 60.0f, ramp, 60.0f, true},
+        {"the same values", ramp, 60.0f, ramp, 60.0f, false},
+        {"the newest point moved", ramp, 60.0f, newestMoved, 60.0f, false},
+        {"a minute shifted", ramp, 60.0f, shifted, 60.0f, false},
+        {"the other span", ramp, 60.0f, ramp, 4.0f, false},
+        {"fewer values than points", ramp, 60.0f, {1.0, 2.0}, 60.0f, false},
+        {"all zero after values", ramp, 4.0f, std::vector<double>(60, 0.0), 4.0f, false},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        QVariantList points = testCase.startsEmpty ? QVariantList()
+                                                   : analyserGraphPoints(testCase.before, testCase.spanBefore);
+        updateAnalyserGraphPoints(points, testCase.after, testCase.spanAfter);
+        EXPECT_EQ(points, analyserGraphPoints(testCase.after, testCase.spanAfter));
+    }
+
+    QVariantList points = analyserGraphPoints(ramp, 60.0f);
+    const QVariant* pOldest = &points.at(0);
+    updateAnalyserGraphPoints(points, newestMoved, 60.0f);
+    EXPECT_EQ(&points.at(0), pOldest);
+    EXPECT_EQ(points.last().value<QVector2D>().y(), 595.0f);
+
+    const std::vector<quint32> damage{7u, 9u};
+    QVariantList damagePoints;
+    updateAnalyserGraphPoints(damagePoints, damage, 4.0f);
+    EXPECT_EQ(damagePoints, analyserGraphPoints(damage, 4.0f));
+}
+
 TEST(AnalyserTexts, PercentagesOfNothingAndUnsignedClampsHoldTheirRange)
 {
     EXPECT_EQ(analyserPercentageText(analyserFraction(0, 0)), QStringLiteral("0.0"));
