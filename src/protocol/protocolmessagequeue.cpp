@@ -81,7 +81,7 @@ void TProtocolMessageQueue::enqueueGameserverMessage(marok::protobuf::TGameserve
 {
     if (!pMessage)
         return;
-    m_serverMessages.push_back(std::move(pMessage));
+    m_serverMessages.push(std::move(pMessage));
     if (m_serverDispatchTimer.interval() == 0)
         fireEmitSignalForNewProtocolMessage();
     else
@@ -92,7 +92,7 @@ void TProtocolMessageQueue::enqueueGameclientMessage(marok::protobuf::TGameclien
 {
     if (!pMessage)
         return;
-    m_clientMessages.push_back(pMessage);
+    m_clientMessages.push(pMessage);
     Q_EMIT sendMessage(pMessage);
     if (m_clientDispatchTimer.interval() == 0)
         fireEmitSignalForNewClientProtocolMessage();
@@ -118,8 +118,7 @@ void TProtocolMessageQueue::fireEmitSignalForNewProtocolMessage()
         return;
     }
     while (!m_serverMessages.empty()) {
-        const marok::protobuf::TGameserverMessagePointer pMessage = std::move(m_serverMessages.front());
-        m_serverMessages.pop_front();
+        const marok::protobuf::TGameserverMessagePointer pMessage = m_serverMessages.take();
         deliverGuarded("server", static_cast<int>(pMessage->type()), [this, &pMessage] {
             Q_EMIT receivedMessage(pMessage);
             emitTypedSignal(*pMessage);
@@ -135,8 +134,7 @@ void TProtocolMessageQueue::fireEmitSignalForNewClientProtocolMessage()
         return;
     }
     while (!m_clientMessages.empty()) {
-        const marok::protobuf::TGameclientMessagePointer pMessage = std::move(m_clientMessages.front());
-        m_clientMessages.pop_front();
+        const marok::protobuf::TGameclientMessagePointer pMessage = m_clientMessages.take();
         deliverGuarded("client", static_cast<int>(pMessage->type()),
                        [this, &pMessage] { Q_EMIT clientMessageReadyToProcess(pMessage); });
     }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "protobuf/protocolmessagepointers.h"
+#include "protocol/messagefifo.h"
 #include "protocol/protocolmessagequeueconfiguration.h"
 #include "protocol/protocolmessagequeuevocabulary.h"
 #include "shared/connections/reentrancyguard.h"
 
 #include <QTimer>
 
-#include <deque>
 #include <memory>
 
 namespace marok::gameactions {
@@ -64,8 +64,8 @@ private Q_SLOTS:
     void fireEmitSignalForNewClientProtocolMessage();
 
 private:
-    std::deque<marok::protobuf::TGameserverMessagePointer> m_serverMessages;
-    std::deque<marok::protobuf::TGameclientMessagePointer> m_clientMessages;
+    TMessageFifo<marok::protobuf::TGameserverMessagePointer> m_serverMessages;
+    TMessageFifo<marok::protobuf::TGameclientMessagePointer> m_clientMessages;
     QTimer m_serverDispatchTimer;
     QTimer m_clientDispatchTimer;
     std::unique_ptr<::shared::TReentrancyFlag> m_pServerDispatchFlag;
