@@ -143,18 +143,18 @@ public:
 
     void receivePacket(TGameserverNetworkPacket& packet) override
     {
-        // Deciphered and inflated in a copy, as the session's road does: the link's packet goes
-        // on to other receivers as it came.
-        m_working = packet;
-        m_working.cipherMode = ECipherMode::Ciphered;
+        // Deciphered and inflated in a copy made for the packet, as the session's road does: the
+        // link's packet goes on to other receivers as it came.
+        TGameserverNetworkPacket working = packet;
+        working.cipherMode = ECipherMode::Ciphered;
         // The payload stage throws on a bad packet; nothing may be thrown back into the processor.
         try {
-            m_rawData.processIncomingPacket(m_working);
+            m_rawData.processIncomingPacket(working);
         } catch (const std::exception&) {
             refused = true;
             return;
         }
-        inflated += m_working.payload.size();
+        inflated += working.payload.size();
     }
 
 private:
@@ -166,7 +166,6 @@ private:
     }
 
     TGameserverNetworkPacketRawDataProcessor m_rawData;
-    TGameserverNetworkPacket m_working;
 };
 
 void BM_PacketLayer(benchmark::State& state)

@@ -10,7 +10,15 @@
 namespace marok::network {
 
 namespace {
+
 constexpr int INNER_LENGTH_SIZE = 2;
+
+// Out of line and cold, so that the stage's own path stays small enough to inline.
+[[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void throwInnerLengthPastBody(int length)
+{
+    throw TProtocolError(QStringLiteral("inner length %1 runs past the body").arg(length));
+}
+
 }  // namespace
 
 TGameserverNetworkPacketRawDataProcessor::TGameserverNetworkPacketRawDataProcessor(
@@ -29,25 +37,13 @@ void TGameserverNetworkPacketRawDataProcessor::prepareOutgoingPacket(TGameserver
         packet.payload = encryptPayload(addInnerLength(packet.payload));
 }
 
-void TGameserverNetworkPacketRawDataProcessor::processIncomingPacket(TGameserverNetworkPacket& packet)
-{
-    try {
-        transformIncomingPayload(packet);
-    } catch (const std::exception& e) {
-        throw TProtocolError(QStringLiteral("Packet %1 (%2 bytes): %3")
-                                 .arg(packet.sequenceNumber)
-                                 .arg(packet.payload.size())
-                                 .arg(QString::fromStdString(e.what())));
-    }
-}
-
 inline int TGameserverNetworkPacketRawDataProcessor::innerBodyLength(const char* pBytes, int size) const
 {
     if (size < INNER_LENGTH_SIZE)
         return 0;
     const int length = qFromLittleEndian<quint16>(pBytes);
-    if (length > size - INNER_LENGTH_SIZE)
-        throw TProtocolError(QStringLiteral("inner length %1 runs past the body").arg(length));
+    if (Q_UNLIKELY(length > size - INNER_LENGTH_SIZE))
+        throwInnerLengthPastBody(length);
     return length;
 }
 
@@ -56,10 +52,13 @@ inline int TGameserverNetworkPacketRawDataProcessor::innerBodyLength(const char*
 // which the next packet's refill copies away from only while a receiver still holds it.
 inline void TGameserverNetworkPacketRawDataProcessor::handOver(QByteArray& payload)
 {
-    if (payload.isDetached())
+    if (payload.isDetached()) {
         payload.swap(m_inflated);
-    else
-        payload = m_inflated;
+        return;
+    }
+    // Copied and swapped: the same two reference counts as an assignment, without its call.
+    QByteArray shared(m_inflated);
+    payload.swap(shared);
 }
 
 inline char* TGameserverNetworkPacketRawDataProcessor::decipheredRoom(int size)
@@ -72,7 +71,28 @@ inline char* TGameserverNetworkPacketRawDataProcessor::decipheredRoom(int size)
     return m_pDeciphered.get();
 }
 
-void TGameserverNetworkPacketRawDataProcessor::transformIncomingPayload(TGameserverNetworkPacket& packet)
+Q_ALWAYS_INLINE void TGameserverNetworkPacketRawDataProcessor::inflateBody(const char* pBody, char* pOwnBody, int size,
+                                                                           bool streamMode, QByteArray& output)
+{
+    const EInflaterMode mode = streamMode ? EInflaterMode::Stream : EInflaterMode::Packet;
+    if (m_inflaterMode != mode) {
+        if (m_inflaterMode != EInflaterMode::Unknown
+            || (m_pCompressionHelper->isInitialised() && m_pCompressionHelper->isPacketMode() == streamMode))
+            // The session's stream has one mode; inflating a piece in the other one would yield garbage.
+            throw TProtocolError(QStringLiteral("compression mode changed within the session"));
+        if (!m_pCompressionHelper->isInitialised() && m_pCompressionHelper->initialise(!streamMode) != 0)
+            throw TProtocolError(QStringLiteral("the inflater could not be initialised"));
+        m_inflaterMode = mode;
+    }
+    if (pOwnBody)
+        m_pCompressionHelper->inflateIntoWithMarkerRoom(pOwnBody, size, output);
+    else
+        m_pCompressionHelper->inflateInto(pBody, size, output);
+}
+
+// Always inline, as inflateBody: the stage's steps are one call for every packet.
+Q_ALWAYS_INLINE void TGameserverNetworkPacketRawDataProcessor::transformIncomingPayload(
+    TGameserverNetworkPacket& packet)
 {
     const char* pPayload = packet.payload.constData();
     const int payloadSize = packet.payload.size();
@@ -106,6 +126,18 @@ void TGameserverNetworkPacketRawDataProcessor::transformIncomingPayload(TGameser
     handOver(packet.payload);
 }
 
+void TGameserverNetworkPacketRawDataProcessor::processIncomingPacket(TGameserverNetworkPacket& packet)
+{
+    try {
+        transformIncomingPayload(packet);
+    } catch (const std::exception& e) {
+        throw TProtocolError(QStringLiteral("Packet %1 (%2 bytes): %3")
+                                 .arg(packet.sequenceNumber)
+                                 .arg(packet.payload.size())
+                                 .arg(QString::fromStdString(e.what())));
+    }
+}
+
 QByteArray TGameserverNetworkPacketRawDataProcessor::addInnerLength(const QByteArray& bytes) const
 {
     QByteArray result(INNER_LENGTH_SIZE, Qt::Uninitialized);
@@ -135,25 +167,6 @@ QByteArray TGameserverNetworkPacketRawDataProcessor::inflatePayload(const QByteA
     QByteArray output;
     inflateBody(bytes.constData(), nullptr, bytes.size(), streamMode, output);
     return output;
-}
-
-void TGameserverNetworkPacketRawDataProcessor::inflateBody(const char* pBody, char* pOwnBody, int size, bool streamMode,
-                                                           QByteArray& output)
-{
-    const EInflaterMode mode = streamMode ? EInflaterMode::Stream : EInflaterMode::Packet;
-    if (m_inflaterMode != mode) {
-        if (m_inflaterMode != EInflaterMode::Unknown
-            || (m_pCompressionHelper->isInitialised() && m_pCompressionHelper->isPacketMode() == streamMode))
-            // The session's stream has one mode; inflating a piece in the other one would yield garbage.
-            throw TProtocolError(QStringLiteral("compression mode changed within the session"));
-        if (!m_pCompressionHelper->isInitialised() && m_pCompressionHelper->initialise(!streamMode) != 0)
-            throw TProtocolError(QStringLiteral("the inflater could not be initialised"));
-        m_inflaterMode = mode;
-    }
-    if (pOwnBody)
-        m_pCompressionHelper->inflateIntoWithMarkerRoom(pOwnBody, size, output);
-    else
-        m_pCompressionHelper->inflateInto(pBody, size, output);
 }
 
 }  // namespace marok::network

@@ -14,6 +14,13 @@ namespace {
 constexpr quint32 SequenceNumberMask = 0x3FFFFFFF;
 constexpr quint32 StreamCompressionBit = 1u << 30;
 constexpr quint32 PacketCompressionBit = 1u << 31;
+
+// Out of line and cold, so that the header's own path stays small enough to inline.
+[[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void throwSizeBelowHeader(quint32 word, quint16 size)
+{
+    throw TProtocolError(
+        QStringLiteral("Packet %1 has a size of %2, below its header").arg(word & SequenceNumberMask).arg(size));
+}
 }  // namespace
 
 TGameserverNetworkPacketReader::TGameserverNetworkPacketReader(std::shared_ptr<marok::shared::TIODeviceReader> pReader)
@@ -38,9 +45,8 @@ inline bool TGameserverNetworkPacketReader::takeHeader()
     const bool littleEndian = m_pReader->byteOrder() == QDataStream::LittleEndian;
     const quint16 size = littleEndian ? qFromLittleEndian<quint16>(pHeader) : qFromBigEndian<quint16>(pHeader);
     const quint32 word = littleEndian ? qFromLittleEndian<quint32>(pHeader + 2) : qFromBigEndian<quint32>(pHeader + 2);
-    if (size < HeaderWordLength)
-        throw TProtocolError(
-            QStringLiteral("Packet %1 has a size of %2, below its header").arg(word & SequenceNumberMask).arg(size));
+    if (Q_UNLIKELY(size < HeaderWordLength))
+        throwSizeBelowHeader(word, size);
     m_header.headerRead = true;
     m_header.size = size;
     m_header.payloadLength = static_cast<quint16>(size - HeaderWordLength);
