@@ -103,22 +103,31 @@ std::size_t TAnimatedInstanceList::update(quint64 now, const bool* pStop)
         dueCount += due ? 1 : 0;
         nextDue = std::min(nextDue, due ? NEVER_DUE : dueTime);
     }
-    const std::size_t* const pDueEnd = pDueIndexes + dueCount;
-    for (const std::size_t* pIndex = pDueIndexes; pIndex != pDueEnd; ++pIndex) {
-        // An entry may straddle two lines; fetching a line twice costs nothing more.
-        const auto* pEntry = reinterpret_cast<const char*>(&m_entries[*pIndex]);
-        __builtin_prefetch(pEntry);
-        __builtin_prefetch(pEntry + sizeof(TEntry) - 1);
-    }
-    // What the due steps read lies anywhere in memory: it is fetched for all of them, link by
-    // link, before the first is stepped, so that the steps do not wait for memory one by one.
-    for (const std::size_t* pIndex = pDueIndexes; pIndex != pDueEnd; ++pIndex)
-        fetchAnimators(m_entries[*pIndex], now);
-    for (const std::size_t* pIndex = pDueIndexes; pIndex != pDueEnd; ++pIndex)
-        fetchPhaseTables(m_entries[*pIndex], now);
+    // What the due steps read lies anywhere in memory. It is fetched ahead of the steps in one
+    // pass, link by link: an entry first, its animators' lines some entries later, the phase
+    // table those lines point to later still, and the step last, so that a step finds its lines
+    // at hand and what was fetched is still in the nearest cache when it is read (fetched for all
+    // due entries first, the entries and lines of a busy frame outgrow it before the steps come).
+    // Nothing is read for an entry after a step asked to stop: the entries ahead of it, whose
+    // lines were fetched, were alive then.
+    constexpr std::size_t ANIMATORS_LAG = 4;
+    constexpr std::size_t TABLES_LAG = 8;
+    constexpr std::size_t STEP_LAG = 12;
     std::size_t changes = 0;
-    for (const std::size_t* pIndex = pDueIndexes; pIndex != pDueEnd; ++pIndex) {
-        const std::size_t index = *pIndex;
+    for (std::size_t position = 0; position < dueCount + STEP_LAG; ++position) {
+        if (position < dueCount) {
+            // An entry may straddle two lines; fetching a line twice costs nothing more.
+            const auto* pEntry = reinterpret_cast<const char*>(&m_entries[pDueIndexes[position]]);
+            __builtin_prefetch(pEntry);
+            __builtin_prefetch(pEntry + sizeof(TEntry) - 1);
+        }
+        if (position >= ANIMATORS_LAG && position - ANIMATORS_LAG < dueCount)
+            fetchAnimators(m_entries[pDueIndexes[position - ANIMATORS_LAG]], now);
+        if (position >= TABLES_LAG && position - TABLES_LAG < dueCount)
+            fetchPhaseTables(m_entries[pDueIndexes[position - TABLES_LAG]], now);
+        if (position < STEP_LAG)
+            continue;
+        const std::size_t index = pDueIndexes[position - STEP_LAG];
         quint64& dueTime = m_dueTimes[index];
         changes += step(m_entries[index], now, dueTime) ? 1 : 0;
         if (pStop && *pStop) {

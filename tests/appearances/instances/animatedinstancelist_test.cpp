@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -92,6 +93,43 @@ TEST(AnimatedInstanceListTest, ThePassShowsEveryFrameWhatUpdatingEveryInstanceSh
                 << "instance " << index << " at " << now;
     }
     EXPECT_GT(framesWithChanges, 20u) << "the instances animate";
+}
+
+// The pass fetches what the due steps read some entries ahead of each step: however many are due
+// at once (none beyond the fetch distance, about as many, far more), each is stepped once.
+TEST(AnimatedInstanceListTest, EveryDueInstanceIsSteppedOnceHoweverManyAreDueAtOnce)
+{
+    for (const int count : {1, 3, 11, 12, 13, 25, 64}) {
+        SCOPED_TRACE(count);
+        TTwins twins;
+        for (int index = 0; index < count; ++index) {
+            // Many share a start, so that most frames with a change have many due at once.
+            const quint64 start = quint64(index % 3) * 40;
+            if (index % 4 == 3)
+                twins.add([] {
+                    return std::make_shared<TOutfitAppearanceInstance>(kitType(APPEARANCE_CATEGORY_OUTFITS, HERMIT), 2,
+                                                                       TAnimationInfo{});
+                });
+            else
+                twins.add([start] {
+                    return std::make_shared<TPatternObjectAppearanceInstance>(
+                        kitType(APPEARANCE_CATEGORY_OBJECTS, WHEEL), marok::worldmap::TWorldMapCoordinate(3, 4, 7),
+                        TAnimationInfo{start, 0});
+                });
+        }
+        std::size_t mostChanges = 0;
+        for (quint64 now = 1000; now < 3000; now += FRAME) {
+            std::size_t changes = 0;
+            for (const auto& pInstance : twins.updated)
+                changes += pInstance->updateAnimation(now) ? 1 : 0;
+            ASSERT_EQ(twins.list.update(now), changes) << "at " << now;
+            mostChanges = std::max(mostChanges, changes);
+            for (std::size_t index = 0; index < twins.listed.size(); ++index)
+                ASSERT_EQ(drawn(*twins.listed[index]), drawn(*twins.updated[index]))
+                    << "instance " << index << " at " << now;
+        }
+        EXPECT_GE(mostChanges, std::size_t(count) / 3) << "many change in the same frame";
+    }
 }
 
 TEST(AnimatedInstanceListTest, RestartsRefillsAndInstancesThatUpdateThemselvesKeepThePace)
