@@ -334,11 +334,17 @@ void TMouseCursorController::updateCursor()
         return;
     }
     const QCursor cursor = currentCursor();
-    if (QGuiApplication::overrideCursor() != nullptr)
+    const QCursor* pShown = QGuiApplication::overrideCursor();
+    // The tick runs all the time: handing the window system the cursor it already shows would
+    // cost it a request on every tick while nothing changes.
+    if (m_overrideCursorSet && pShown != nullptr && *pShown == cursor)
+        return;
+    if (pShown != nullptr)
         QGuiApplication::changeOverrideCursor(cursor);
     else
         QGuiApplication::setOverrideCursor(cursor);
     m_overrideCursorSet = true;
+    ++m_appliedCursorCount;
 }
 
 qint64 TMouseCursorController::nowMilliseconds() const

@@ -76,7 +76,7 @@ struct TMouseCursorRecord
 // keeps. State flags come first (a drag or target selection, the lens help, resizing, a link, a
 // container to open), then the shape the innermost entered region set. The options choose
 // system cursors, animated ones and double size. A 60 ms timer keeps animations running and
-// shows shapes that regions set.
+// shows shapes that regions set; the window system gets a cursor only when the shown one changes.
 class TMouseCursorController : public QObject
 {
     Q_OBJECT
@@ -105,6 +105,8 @@ public:
     QCursor currentCursor() const;
     // Innermost last.
     const QVector<int>& enteredRegions() const { return m_enteredRegions; }
+    // How often a cursor was handed to the window system: only when the shown one differs.
+    int appliedCursorCount() const { return m_appliedCursorCount; }
 
     Q_INVOKABLE void setResizeHorizontal(bool Enabled);
     Q_INVOKABLE void setResizeVertical(bool Enabled);
@@ -152,6 +154,7 @@ private:
     // No native frame filter exists on this platform: the system keeps the frame's cursors.
     bool m_pointerOverWindowFrame = false;
     bool m_overrideCursorSet = false;
+    int m_appliedCursorCount = 0;
 };
 
 // The process-wide mouse-cursor controller that every component changing the cursor uses;

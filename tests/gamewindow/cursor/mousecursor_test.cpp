@@ -217,6 +217,47 @@ TEST_F(MouseCursorTest, AnAnimatedStripStepsWithTheClockAndWraps)
     }
 }
 
+// The tick runs all the time; the window system gets a cursor only when the one it shows would
+// change: another shape, the next frame of a strip, other options, or its cursor taken away.
+TEST_F(MouseCursorTest, TheWindowSystemGetsACursorOnlyWhenTheShownOneWouldChange)
+{
+    setOption(EClientOption::MouseAnimatedCursor, true);
+    TMouseCursorController& cursor = controller();
+    cursor.updateCursor();
+    cursor.updateCursor();
+    EXPECT_EQ(cursor.appliedCursorCount(), 1);
+    QTest::qWait(4 * TMouseCursorController::UPDATE_INTERVAL_MSEC);
+    EXPECT_EQ(cursor.appliedCursorCount(), 1) << "ticks with nothing changed";
+
+    cursor.setPointingHand(true);
+    cursor.setPointingHand(true);
+    EXPECT_EQ(cursor.appliedCursorCount(), 2);
+    cursor.setPointingHand(false);
+    EXPECT_EQ(cursor.appliedCursorCount(), 3) << "back to the default shape";
+
+    // Attack's strip runs at 10 frames per second.
+    cursor.setCursorForRegion(MOUSE_CURSOR_REGION_MAP_WINDOW, MOUSE_CURSOR_ATTACK);
+    cursor.onMapWindowEntered();
+    EXPECT_EQ(cursor.appliedCursorCount(), 4);
+    m_pClock->setMilliseconds(99);
+    cursor.updateCursor();
+    EXPECT_EQ(cursor.appliedCursorCount(), 4) << "still the strip's first frame";
+    m_pClock->setMilliseconds(100);
+    cursor.updateCursor();
+    EXPECT_EQ(cursor.appliedCursorCount(), 5) << "the strip's next frame";
+    EXPECT_TRUE(showsFrame(MOUSE_CURSOR_ATTACK, 1));
+
+    setOption(EClientOption::MouseBigCursor, true);
+    cursor.updateCursor();
+    EXPECT_EQ(cursor.appliedCursorCount(), 6) << "the same frame, twice the size";
+    EXPECT_TRUE(showsFrame(MOUSE_CURSOR_ATTACK, 1));
+
+    QGuiApplication::restoreOverrideCursor();
+    cursor.updateCursor();
+    EXPECT_EQ(cursor.appliedCursorCount(), 7) << "its cursor taken away, it sets it again";
+    EXPECT_TRUE(showsFrame(MOUSE_CURSOR_ATTACK, 1));
+}
+
 TEST_F(MouseCursorTest, BigCursorsDoubleImagesAndHotSpotsWithoutSmoothing)
 {
     setOption(EClientOption::MouseAnimatedCursor, true);
