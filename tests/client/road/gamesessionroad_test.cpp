@@ -120,6 +120,7 @@
 #include <QRegularExpression>
 #include <QResource>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -434,6 +435,9 @@ protected:
     // The "mapWindow" item once the game face shows it (input goes to the face from then on);
     // null when it did not come.
     QQuickItem* waitForShownMapWindow();
+    // The kit's world with the player standing in it, shown, the hover marker off; the map window's
+    // controller, null when it did not get there.
+    const marok::gamewindow::TMapWindowController* enterPlayerWorldOnScreen();
 
     // The translated client on a map-sized window, in the world with its own creature; for the
     // on-screen tests of the sidebar widgets.
@@ -1736,6 +1740,18 @@ QQuickItem* GameSessionRoadTest::waitForShownMapWindow()
     return shown ? pGameWindow->mapWindowPaneItem()->findChild<QQuickItem*>(QStringLiteral("mapWindow")) : nullptr;
 }
 
+const marok::gamewindow::TMapWindowController* GameSessionRoadTest::enterPlayerWorldOnScreen()
+{
+    if (!enterKitWorldOnScreen(QJsonObject{{"player_creature", true}}))
+        return nullptr;
+    // The virtual display's pointer rests over the map, whose hovered field's marker pulses.
+    m_pClient->getClientOptions()->setBoolOption(marok::config::EClientOption::MouseHighlightTarget, false);
+    if (waitForShownMapWindow() == nullptr || !m_pClient->getPrimaryGameSession())
+        return nullptr;
+    return qobject_cast<marok::gamewindow::TMapWindowController*>(
+        m_pClient->getGameWindowController()->mapWindowPaneItem()->property("mapWindowController").value<QObject*>());
+}
+
 // The button bar's store button in the running client: the server sees the store asked for, and
 // its answer opens the store dialog over the game window.
 TEST_F(GameSessionRoadTest, OnScreenTheStoreButtonAsksTheServerAndItsAnswerOpensTheStore)
@@ -1820,15 +1836,9 @@ TEST_F(GameSessionRoadTest, OnScreenAStillWorldAsksForNoPictureUntilACreatureWal
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
-    ASSERT_TRUE(enterKitWorldOnScreen(QJsonObject{{"player_creature", true}}));
-    // The virtual display's pointer rests over the map, whose hovered field's marker pulses.
-    m_pClient->getClientOptions()->setBoolOption(marok::config::EClientOption::MouseHighlightTarget, false);
-    ASSERT_NE(waitForShownMapWindow(), nullptr);
-    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
-    ASSERT_NE(pSession, nullptr);
-    const auto* pMap = qobject_cast<marok::gamewindow::TMapWindowController*>(
-        m_pClient->getGameWindowController()->mapWindowPaneItem()->property("mapWindowController").value<QObject*>());
+    const marok::gamewindow::TMapWindowController* pMap = enterPlayerWorldOnScreen();
     ASSERT_NE(pMap, nullptr);
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
     // The sheets decode and the face lays itself out over the first frames.
     int quietFrameWork = -1;
     int pictures = -1;
@@ -1864,6 +1874,61 @@ TEST_F(GameSessionRoadTest, OnScreenAStillWorldAsksForNoPictureUntilACreatureWal
     const int afterStep = pMap->getNewPictureCount();
     QTest::qWait(1000);
     EXPECT_EQ(pMap->getNewPictureCount(), afterStep);
+}
+
+// On screen with the world still and the frame's work run at a frame's pace (as while anything
+// in the world is due), the window swaps frames only for the text cursor of the focused chat
+// field, one a blink, and none once no text field has the focus: nothing the frame's work
+// touches, no timer and no cursor re-applied asks for a picture that looks like the last.
+TEST_F(GameSessionRoadTest, OnScreenAStillGameScreenSwapsFramesOnlyForTheBlinkingTextCursor)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    const marok::gamewindow::TMapWindowController* pMap = enterPlayerWorldOnScreen();
+    ASSERT_NE(pMap, nullptr);
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    // The sheets decode and the face lays itself out over the first frames.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const int picturesBefore = pMap->getNewPictureCount();
+            QTest::qWait(1000);
+            return pMap->getNewPictureCount() == picturesBefore;
+        },
+        3 * waitLimitMilliseconds()));
+
+    QTimer frameWork;
+    QObject::connect(&frameWork, &QTimer::timeout, m_pClient.get(),
+                     &marok::client::TGameClient::onBeforeRenderFrameMainThread);
+    frameWork.start(16);
+    constexpr int WINDOW_MSEC = 3000;
+    // Swaps and runs of the frame's work over the window.
+    const auto countOverWindow = [&] {
+        QSignalSpy swapped(&m_window, &QQuickWindow::frameSwapped);
+        const int frameWorkBefore = pSession->getRenderedFrameCount();
+        QTest::qWait(WINDOW_MSEC);
+        return std::make_pair(swapped.count(), pSession->getRenderedFrameCount() - frameWorkBefore);
+    };
+    // Besides the blinks, at most this many pictures change by themselves in a window: the
+    // minimap's compass turning with the time of day, a speech bubble ending.
+    constexpr int ONE_OFF_CHANGES = 2;
+
+    QQuickItem* pFocused = m_window.activeFocusItem();
+    ASSERT_NE(pFocused, nullptr);
+    ASSERT_TRUE(pFocused->inherits("QQuickTextInput")) << pFocused->metaObject()->className();
+    // The cursor shows and hides once per half of the flash time.
+    const int flashMsec = QGuiApplication::styleHints()->cursorFlashTime();
+    const int blinks = flashMsec >= 2 ? WINDOW_MSEC / (flashMsec / 2) + 1 : 0;
+    const auto [swapsWithCursor, frameWorkWithCursor] = countOverWindow();
+    EXPECT_GE(frameWorkWithCursor, WINDOW_MSEC / 100) << "the frame's work ran over the window";
+    EXPECT_LE(swapsWithCursor, blinks + ONE_OFF_CHANGES) << "frames swapped with the text cursor blinking";
+
+    pFocused->setFocus(false);
+    ASSERT_FALSE(m_window.activeFocusItem() != nullptr && m_window.activeFocusItem()->inherits("QQuickTextInput"));
+    // The field drawn without its cursor.
+    QTest::qWait(500);
+    const auto [swapsWithoutCursor, frameWorkWithoutCursor] = countOverWindow();
+    EXPECT_GE(frameWorkWithoutCursor, WINDOW_MSEC / 100) << "the frame's work ran over the window";
+    EXPECT_LE(swapsWithoutCursor, ONE_OFF_CHANGES) << "frames swapped with nothing on screen changing";
 }
 
 // A recorded session played with no server: the sample that `scripts/run-client --sessiondump`
