@@ -1,7 +1,6 @@
 #include "gamewindow/widgets/analysergraphplot.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QVector2D>
@@ -85,29 +84,29 @@ void TAnalyserGraphPlot::updatePolish()
         m_Picture = QImage(pictureWidth, pictureHeight, QImage::Format_ARGB32_Premultiplied);
     m_Picture.fill(m_BackgroundColor);
     QPainter painter(&m_Picture);
-    painter.setPen(QPen(m_BorderColor, 1.0));
+    // One-pixel lines take the painter's cheap path for thin lines.
+    QPen pen(m_BorderColor, 1.0);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
     painter.drawRect(QRectF(0.5, 0.5, pictureWidth - 1.0, pictureHeight - 1.0));
     const int count = m_Points.size();
-    // Values are read as the view gives them; a point that is no vector counts as (0, 0).
-    const auto pointAt = [this](int index) { return m_Points.at(index).value<QVector2D>(); };
     if (count >= 2 && m_MaximumY > 0.0) {
-        const double first = pointAt(0).x();
-        const double span = pointAt(count - 1).x() - first;
+        // Values are read as the view gives them; a point that is no vector counts as (0, 0).
+        const QVector2D firstPoint = m_Points.first().value<QVector2D>();
+        const double first = firstPoint.x();
+        const double span = m_Points.last().value<QVector2D>().x() - first;
         if (span > 0.0) {
-            QPainterPath line;
+            m_Line.resize(count);
             for (int i = 0; i < count; ++i) {
-                const QVector2D point = pointAt(i);
-                const double x = 1.0 + (point.x() - first) / span * (pictureWidth - 2.0);
+                const QVector2D point = i == 0 ? firstPoint : m_Points.at(i).value<QVector2D>();
                 const double share = std::clamp(point.y() / m_MaximumY, 0.0, 1.0);
-                const double y = pictureHeight - 1.0 - share * (pictureHeight - 2.0);
-                if (i == 0)
-                    line.moveTo(x, y);
-                else
-                    line.lineTo(x, y);
+                m_Line[i] = QPointF(1.0 + (point.x() - first) / span * (pictureWidth - 2.0),
+                                    pictureHeight - 1.0 - share * (pictureHeight - 2.0));
             }
             painter.setRenderHint(QPainter::Antialiasing, true);
-            painter.setPen(QPen(m_LineColor, 1.0));
-            painter.drawPath(line);
+            pen.setColor(m_LineColor);
+            painter.setPen(pen);
+            painter.drawPolyline(m_Line.constData(), count);
         }
     }
     painter.end();

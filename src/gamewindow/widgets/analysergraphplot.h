@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
+#include <QPointF>
 #include <QVariantList>
+#include <QVector>
 
 namespace marok::gamewindow {
 
@@ -61,6 +63,8 @@ private:
     QColor m_BackgroundColor = Qt::black;
     QColor m_BorderColor = Qt::gray;
     QImage m_Picture;
+    // The line's points in the picture, kept between changes.
+    QVector<QPointF> m_Line;
     bool m_PictureChanged = false;
     int m_PaintCount = 0;
 };
