@@ -144,11 +144,15 @@ void TProgressWidgetController::onExperienceInProgressStorageChanged()
     const qint64 now = m_pClockService->currentTimestampMilliseconds();
     if (isDue(now, m_LastTextsUpdate, TEXTS_INTERVAL_MILLISECONDS))
         Q_EMIT experienceDataChangedForTexts();
-    // The gauge's step is spent only on a rate the gauge does not show yet.
-    const double gaugeValue = xpGaugeValue();
-    if (gaugeValue != m_ShownGaugeValue && isDue(now, m_LastGaugeUpdate, GAUGE_INTERVAL_MILLISECONDS)) {
-        m_ShownGaugeValue = gaugeValue;
-        Q_EMIT experienceDataChangedForGauge();
+    // The gauge's step is spent only on a rate the gauge does not show yet; a change within the
+    // step does not even read the rate.
+    if (now - m_LastGaugeUpdate >= GAUGE_INTERVAL_MILLISECONDS) {
+        const double gaugeValue = xpGaugeValue();
+        if (gaugeValue != m_ShownGaugeValue) {
+            m_LastGaugeUpdate = now;
+            m_ShownGaugeValue = gaugeValue;
+            Q_EMIT experienceDataChangedForGauge();
+        }
     }
     if (isDue(now, m_LastGraphUpdate, GRAPH_INTERVAL_MILLISECONDS))
         updateXPGraphData();
