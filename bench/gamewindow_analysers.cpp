@@ -20,6 +20,7 @@
 #include "analyserviewstandin.h"
 #include "countingallocator.h"
 #include "guibenchmarkmain.h"
+#include "smokerun.h"
 
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearanceinstancefactory.h"
@@ -126,6 +127,10 @@ void readLootLists(const TCombatBench& bench)
 // The damage input keeps five minutes of hits: the measured minutes follow as many minutes of
 // fight on every side, so that all of them measure the minutes of a long hunt, not its first ones.
 constexpr int WARM_UP_MINUTES = 5;
+// Every side measures the same minutes, all within the fight's first hour: past it the minute an
+// hour old drops out of each looted row once a minute, so the rows change twice as often and the
+// lists shrink, and a side whose run happened to last longer would measure other minutes.
+const int MEASURED_MINUTES = marok::bench::smokeScaled(40, 1);
 
 // Between two seconds of the fight the client draws its frames, and the analysers' grid waits for
 // its millisecond: every side pauses alike there, untimed, so that each comes back to caches the
@@ -196,7 +201,7 @@ void BM_CombatMinuteStoragesAlone(benchmark::State& state)
 {
     storagesCombatMinutes(state, ELootReads::WHOLE_LISTS);
 }
-BENCHMARK(BM_CombatMinuteStoragesAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CombatMinuteStoragesAlone)->Unit(benchmark::kMillisecond)->Iterations(MEASURED_MINUTES);
 
 // The storages with the loot reads the analysers make: the row of the item the storage names,
 // the whole lists when it names every row (a new minute).
@@ -204,7 +209,7 @@ void BM_CombatMinuteStoragesAloneReadingNamedRows(benchmark::State& state)
 {
     storagesCombatMinutes(state, ELootReads::AS_SIGNALLED);
 }
-BENCHMARK(BM_CombatMinuteStoragesAloneReadingNamedRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CombatMinuteStoragesAloneReadingNamedRows)->Unit(benchmark::kMillisecond)->Iterations(MEASURED_MINUTES);
 
 // The four analysers open on the bench's session: with their real views, or with bare widgets
 // and a stand-in of each view that reads what the view reads.
@@ -324,7 +329,7 @@ void BM_CombatMinuteControllersAndModels(benchmark::State& state)
 {
     combatMinutesWithTheAnalysersOpen(state, TOpenAnalysers::VIEW_STAND_INS);
 }
-BENCHMARK(BM_CombatMinuteControllersAndModels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CombatMinuteControllersAndModels)->Unit(benchmark::kMillisecond)->Iterations(MEASURED_MINUTES);
 
 // Reported beside it: the same minute with the real views, whose items re-evaluate their
 // bindings and lay out their changed texts.
@@ -333,7 +338,7 @@ void BM_CombatMinuteWithTheAnalysersOpen(benchmark::State& state)
     marok::bench::TGraphicsResources graphics;
     combatMinutesWithTheAnalysersOpen(state, TOpenAnalysers::REAL_VIEWS);
 }
-BENCHMARK(BM_CombatMinuteWithTheAnalysersOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CombatMinuteWithTheAnalysersOpen)->Unit(benchmark::kMillisecond)->Iterations(MEASURED_MINUTES);
 
 }  // namespace
 
