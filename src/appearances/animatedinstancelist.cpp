@@ -110,9 +110,9 @@ std::size_t TAnimatedInstanceList::update(quint64 now, const bool* pStop)
     // due entries first, the entries and lines of a busy frame outgrow it before the steps come).
     // Nothing is read for an entry after a step asked to stop: the entries ahead of it, whose
     // lines were fetched, were alive then.
-    constexpr std::size_t ANIMATORS_LAG = 4;
-    constexpr std::size_t TABLES_LAG = 8;
-    constexpr std::size_t STEP_LAG = 12;
+    constexpr std::size_t ANIMATORS_LAG = 6;
+    constexpr std::size_t TABLES_LAG = 14;
+    constexpr std::size_t STEP_LAG = 18;
     std::size_t changes = 0;
     for (std::size_t position = 0; position < dueCount + STEP_LAG; ++position) {
         if (position < dueCount) {

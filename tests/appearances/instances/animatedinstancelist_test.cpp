@@ -99,7 +99,7 @@ TEST(AnimatedInstanceListTest, ThePassShowsEveryFrameWhatUpdatingEveryInstanceSh
 // at once (none beyond the fetch distance, about as many, far more), each is stepped once.
 TEST(AnimatedInstanceListTest, EveryDueInstanceIsSteppedOnceHoweverManyAreDueAtOnce)
 {
-    for (const int count : {1, 3, 11, 12, 13, 25, 64}) {
+    for (const int count : {1, 3, 11, 12, 13, 17, 18, 19, 25, 64}) {
         SCOPED_TRACE(count);
         TTwins twins;
         for (int index = 0; index < count; ++index) {
