@@ -215,7 +215,8 @@ void TCyclopediaMapDialogController::deferCameraMove(TFunction function)
     if (!pItem)
         return;
     // Lands after the page's own layout and scale changes; a page closed meanwhile does nothing.
-    QTimer::singleShot(0, pItem.data(), [this, pItem, function]() {
+    // The tab is the timer's context: the page's item may outlive the tab by an event-loop pass.
+    QTimer::singleShot(0, this, [this, pItem, function]() {
         if (!pItem || m_pMinimapRenderer != pItem)
             return;
         function(*pItem->getRenderInfoStorage()->getCamera());

@@ -392,6 +392,21 @@ TEST_F(MapTabTest, TheCursorPollAgreesWithTheClicksChoiceAndShowsAWalkOnlyInReac
 }
 
 // The two type lists the poll reads are those of what the provider makes, in the same order.
+TEST_F(MapTabTest, ACameraMoveStillPendingWhenTheCyclopediaIsDestroyedIsDropped)
+{
+    showMap();
+    const auto pCamera = renderInfos().getCamera();
+    const auto topLeft = pCamera->getTopLeftSubfieldCoordinate();
+    tab().centerAtWorldMapCoordinate(TWorldMapCoordinate(100, 100, 7));
+    // The page's item outlives the tab until the next pass of the event loop; the move the tab
+    // left behind must not read the tab (the sanitizer build sees it if it does).
+    const QPointer<QObject> pItem = tab().minimapRenderer();
+    m_pPart.reset();
+    ASSERT_FALSE(pItem.isNull());
+    QTest::qWait(0);
+    EXPECT_EQ(pCamera->getTopLeftSubfieldCoordinate(), topLeft);
+}
+
 TEST(CyclopediaMapGameActionProvider, TheTypeListsAreThoseOfTheActionsMade)
 {
     const auto typesOf = [](const marok::gameactions::TGameActions& actions) {

@@ -75,7 +75,9 @@ TEST_F(TournamentDialogView, OpeningAsksForBalancesAndInformationAndTheTabsSwitc
     EXPECT_EQ(textOf(findItem(dialogItem("goldBalance"), "balanceAmount")), "50,000");
     EXPECT_EQ(textOf(dialogItem("ticketButton")), englishText("tournament_information_buy_ticket_button"));
     EXPECT_TRUE(dialogItem("ticketButton")->isEnabled());
-    EXPECT_GE(informationPage().calculateCurrentRemainingPhaseSeconds(), 86399);
+    // The phase's day counts down from its arrival, however long the page took to load.
+    EXPECT_GT(informationPage().calculateCurrentRemainingPhaseSeconds(), 86400 - 600);
+    EXPECT_LE(informationPage().calculateCurrentRemainingPhaseSeconds(), 86400);
     saveScreenshot(QStringLiteral("tournament"), QStringLiteral("dialog_information"));
 
     // The buy button of the regular type opens the ticket configuration.
