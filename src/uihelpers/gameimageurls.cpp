@@ -15,9 +15,11 @@ QString inventorySlotImageUrl(int inventorySlot)
 
 QString monsterResistIconUrl(int damageType)
 {
-    QString name = game::translatedDamageTypeName(damageType).toLower();
-    name.remove(QLatin1Char(' '));
-    return QStringLiteral("/images/monster-icon-%1-resist.png").arg(name);
+    // The file is named after the type's text id, not its translated name, so that the icon is
+    // found in every language.
+    static const QString ID_PREFIX = QStringLiteral("damagetype_");
+    const QString id = game::damageTypeTextId(damageType);
+    return QStringLiteral("/images/monster-icon-%1-resist.png").arg(id.mid(ID_PREFIX.size()));
 }
 
 }  // namespace marok::shared

@@ -168,10 +168,11 @@ TEST(GameImageUrls, NameSlotAndResistFiles)
     EXPECT_EQ(inventorySlotImageUrl(11), QStringLiteral("/images/inventory-store-inbox.png"));
     EXPECT_TRUE(inventorySlotImageUrl(0).isEmpty());
     EXPECT_TRUE(inventorySlotImageUrl(12).isEmpty());
-    // Without a translation the ids are the names.
-    EXPECT_EQ(monsterResistIconUrl(1), QStringLiteral("/images/monster-icon-damagetype_fire-resist.png"));
-    EXPECT_EQ(monsterResistIconUrl(0), QStringLiteral("/images/monster-icon-damagetype_physical-resist.png"));
-    EXPECT_EQ(monsterResistIconUrl(12), QStringLiteral("/images/monster-icon-damagetype_physical-resist.png"));
+    // Named after the type whatever the language: here no translation is loaded at all.
+    EXPECT_EQ(monsterResistIconUrl(1), QStringLiteral("/images/monster-icon-fire-resist.png"));
+    EXPECT_EQ(monsterResistIconUrl(9), QStringLiteral("/images/monster-icon-lifeleech-resist.png"));
+    EXPECT_EQ(monsterResistIconUrl(0), QStringLiteral("/images/monster-icon-physical-resist.png"));
+    EXPECT_EQ(monsterResistIconUrl(12), QStringLiteral("/images/monster-icon-physical-resist.png"));
 }
 
 }  // namespace
