@@ -2,8 +2,8 @@
 
 #include <QColor>
 #include <QImage>
-#include <QQuickItem>
 #include <QPointF>
+#include <QQuickItem>
 #include <QVariantList>
 #include <QVector>
 

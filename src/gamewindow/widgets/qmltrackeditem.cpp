@@ -105,11 +105,12 @@ bool TQmlDroppedLootListModel::shows(const std::vector<const cyclopedia::TDroppe
     return std::equal(drops.begin(), drops.end(), m_Keys.begin(), m_Keys.end(),
                       [](const cyclopedia::TDroppedLoot* pDrop, const TDropKey& key) {
                           return std::get<0>(key) == pDrop->m_killId && std::get<1>(key) == pDrop->m_dropTime
-                                 && std::get<2>(key) == pDrop->m_count && std::get<3>(key) == pDrop->m_monsterName;
+                              && std::get<2>(key) == pDrop->m_count && std::get<3>(key) == pDrop->m_monsterName;
                       });
 }
 
-bool TQmlDroppedLootListModel::setDrops(const std::vector<const cyclopedia::TDroppedLoot*>& drops, QList<QObject*>& gone)
+bool TQmlDroppedLootListModel::setDrops(const std::vector<const cyclopedia::TDroppedLoot*>& drops,
+                                        QList<QObject*>& gone)
 {
     if (shows(drops))
         return false;

@@ -110,7 +110,6 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
-#include <QRegularExpression>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QQmlContext>

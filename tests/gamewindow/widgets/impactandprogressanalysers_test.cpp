@@ -329,15 +329,14 @@ TEST_F(ProgressAnalyserTest, TheFiguresFollowAtMostEvery50MsEverySecondAndEveryT
     };
     // Opening showed everything at 50000. The rate moves when a second with a gain is over; a
     // gain in the running second changes no rate, so the gauge hears of nothing.
-    for (const TStep& step : {TStep{50500, GAIN, 0, 0, 0}, TStep{50530, CHANGE, 0, 0, 0},
-                              TStep{51000, CHANGE, 1, 1, 0}, TStep{51010, GAIN, 1, 1, 0},
-                              TStep{52000, CHANGE, 2, 2, 0},
-                              // A new rate 30 ms after the last shown one waits for the next step.
-                              TStep{52030, RESET, 2, 2, 1}, TStep{52060, CHANGE, 3, 2, 1},
-                              // Due, but the gauge shows this rate already.
-                              TStep{52200, CHANGE, 3, 2, 1}, TStep{53000, CHANGE, 3, 3, 1},
-                              TStep{40000, CHANGE, 3, 3, 1}, TStep{60000, CHANGE, 3, 4, 2},
-                              TStep{60040, CHANGE, 3, 4, 2}}) {
+    for (const TStep& step :
+         {TStep{50500, GAIN, 0, 0, 0}, TStep{50530, CHANGE, 0, 0, 0}, TStep{51000, CHANGE, 1, 1, 0},
+          TStep{51010, GAIN, 1, 1, 0}, TStep{52000, CHANGE, 2, 2, 0},
+          // A new rate 30 ms after the last shown one waits for the next step.
+          TStep{52030, RESET, 2, 2, 1}, TStep{52060, CHANGE, 3, 2, 1},
+          // Due, but the gauge shows this rate already.
+          TStep{52200, CHANGE, 3, 2, 1}, TStep{53000, CHANGE, 3, 3, 1}, TStep{40000, CHANGE, 3, 3, 1},
+          TStep{60000, CHANGE, 3, 4, 2}, TStep{60040, CHANGE, 3, 4, 2}}) {
         m_services.pClock->setMilliseconds(step.time);
         switch (step.action) {
         case CHANGE:
