@@ -196,8 +196,7 @@ Item {
                 Image {
                     width: 16
                     height: 16
-                    source: "qrc:/images/monster-icon-" + modelData.elementName.toLowerCase().replace(/ /g, "")
-                            + "-resist.png"
+                    source: modelData.iconSource
                 }
                 Text {
                     width: 62

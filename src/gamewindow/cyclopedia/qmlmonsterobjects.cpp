@@ -6,6 +6,7 @@
 #include "qmlcomponents/valuetypes/outfitappearanceinstanceqmltype.h"
 #include "shared/images/imageurls.h"
 #include "shared/text/numbertext.h"
+#include "uihelpers/gameimageurls.h"
 
 #include <QLocale>
 
@@ -81,6 +82,11 @@ TQmlMonsterSensitivity::~TQmlMonsterSensitivity() = default;
 QString TQmlMonsterSensitivity::elementName() const
 {
     return marok::game::translatedDamageTypeName(m_element);
+}
+
+QUrl TQmlMonsterSensitivity::iconSource() const
+{
+    return QUrl(marok::shared::monsterResistIconUrl(m_element));
 }
 
 double TQmlMonsterSensitivity::fillPercentage() const

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <vector>
 
@@ -42,6 +43,7 @@ class TQmlMonsterSensitivity : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString elementName READ elementName CONSTANT)
+    Q_PROPERTY(QUrl iconSource READ iconSource CONSTANT)
     Q_PROPERTY(double fillPercentage READ fillPercentage CONSTANT)
     Q_PROPERTY(QString readableSensitivity READ readableSensitivity CONSTANT)
 
@@ -51,6 +53,7 @@ public:
 
     int element() const { return m_element; }
     QString elementName() const;
+    QUrl iconSource() const;
     double fillPercentage() const;
     QString readableSensitivity() const;
 

@@ -228,6 +228,7 @@ TEST(BestiarySensitivity, ValuesGiveTheirWordAndFill)
     const TQmlMonsterSensitivity unknown(4, 0, false);
     EXPECT_EQ(unknown.fillPercentage(), 0.0);
     EXPECT_EQ(unknown.readableSensitivity(), qtTrId("monsters_unknown_data"));
+    EXPECT_EQ(unknown.iconSource(), QUrl(QStringLiteral("/images/monster-icon-ice-resist.png")));
 }
 
 // Each object rarity found gets a group of whole rows of 15, in rarity order.
