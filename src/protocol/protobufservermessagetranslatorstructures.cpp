@@ -150,11 +150,16 @@ MapFields& TProtobufServerMessageTranslator::readMapArea(MapArea& area, const ma
     return *pFields;
 }
 
-void TProtobufServerMessageTranslator::readMapField(MapField& field)
+namespace {
+
+// A field's objects up to its terminator, whose skip count the field takes: readObject(typeId)
+// reads each object. Shared by a fresh read and a read over a field read before.
+template <typename TReadValue, typename TReadObject>
+inline void readFieldObjects(MapField& field, TReadValue readValue, TReadObject readObject)
 {
     bool zeroIdSeen = false;
     for (;;) {
-        const quint16 value = m_cursor.readUInt16();
+        const quint16 value = readValue();
         if (value >= FieldTerminatorBase) {
             const quint32 skipCount = value - FieldTerminatorBase;
             if (skipCount != 0)
@@ -167,8 +172,17 @@ void TProtobufServerMessageTranslator::readMapField(MapField& field)
             zeroIdSeen = true;
             continue;
         }
-        readAppearanceInstance(*field.add_appearance_instances(), value);
+        readObject(value);
     }
+}
+
+}  // namespace
+
+void TProtobufServerMessageTranslator::readMapField(MapField& field)
+{
+    readFieldObjects(
+        field, [this] { return m_cursor.readUInt16(); },
+        [this, &field](quint16 typeId) { readAppearanceInstance(*field.add_appearance_instances(), typeId); });
 }
 
 // readMapField into a field this reader filled before: what the new field does not set is
@@ -182,27 +196,15 @@ inline void TProtobufServerMessageTranslator::overwriteMapField(MapField& field)
     google::protobuf::RepeatedPtrField<AppearanceInstance>& instances = *field.mutable_appearance_instances();
     const int keptInstances = instances.size();
     int count = 0;
-    bool zeroIdSeen = false;
-    for (;;) {
-        const quint16 value = m_cursor.readUInt16();
-        if (value >= FieldTerminatorBase) {
-            const quint32 skipCount = value - FieldTerminatorBase;
-            if (skipCount != 0)
-                field.set_skip_count(skipCount);
-            break;
-        }
-        if (value == 0) {
-            if (zeroIdSeen)
-                throw std::runtime_error("field has more than one zero id appearance");
-            zeroIdSeen = true;
-            continue;
-        }
-        if (count < keptInstances)
-            overwriteAppearanceInstance(*instances.Mutable(count), value);
-        else
-            TProtobufServerMessageTranslator::readAppearanceInstance(*instances.Add(), value);
-        ++count;
-    }
+    readFieldObjects(
+        field, [this] { return m_cursor.readUInt16(); },
+        [this, &instances, keptInstances, &count](quint16 typeId) {
+            if (count < keptInstances)
+                overwriteAppearanceInstance(*instances.Mutable(count), typeId);
+            else
+                TProtobufServerMessageTranslator::readAppearanceInstance(*instances.Add(), typeId);
+            ++count;
+        });
     for (int i = count; i < keptInstances; ++i)
         instances.RemoveLast();
 }
