@@ -2,6 +2,15 @@
 
 set(MAROK_WARNING_FLAGS -Wall -Wextra)
 
+# A test's own time limit only ends a hung run. Under the sanitizers code runs several times
+# slower, and the on-screen road cases, each a whole client drawn in software, take half a
+# minute apiece there.
+if(MAROK_SANITIZE)
+  set(MAROK_TEST_TIMEOUT 3600)
+else()
+  set(MAROK_TEST_TIMEOUT 1200)
+endif()
+
 # Adds every directory below `parent` that has a CMakeLists.txt of its own.
 function(marok_add_subdirectories parent)
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${parent} ${parent}/*)
@@ -140,7 +149,7 @@ function(marok_test name)
         ${ARG_ENVIRONMENT})
     set_tests_properties(${test_name} PROPERTIES
       ENVIRONMENT "${environment}"
-      LABELS gtest TIMEOUT 1200)
+      LABELS gtest TIMEOUT ${MAROK_TEST_TIMEOUT})
   endforeach()
 endfunction()
 
@@ -233,7 +242,7 @@ function(marok_xvfb_gl_test name filter)
                    --gtest_output=xml:${CMAKE_BINARY_DIR}/tests/results/${name}.gl.xml)
   set_tests_properties(${name}.gl PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;QSG_RENDER_LOOP=basic;MAROK_TEST_SCENEGRAPH=gl;ALSOFT_DRIVERS=null"
-    LABELS gtest TIMEOUT 1200)
+    LABELS gtest TIMEOUT ${MAROK_TEST_TIMEOUT})
 endfunction()
 
 # marok_benchmark(<name> [DEPENDS <targets>...])
@@ -255,7 +264,7 @@ function(marok_benchmark name)
   if(MAROK_BUILD_TESTS)
     add_test(NAME bench_smoke.${name} COMMAND bench_${name} --benchmark_min_time=0.001)
     set_tests_properties(bench_smoke.${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MAROK_BENCHMARK_SMOKE=1" LABELS benchmark TIMEOUT 1200)
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MAROK_BENCHMARK_SMOKE=1" LABELS benchmark TIMEOUT ${MAROK_TEST_TIMEOUT})
   endif()
 endfunction()
 
