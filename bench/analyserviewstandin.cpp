@@ -1,7 +1,10 @@
 #include "analyserviewstandin.h"
 
+#include "main/checkoutpaths.h"
+
 #include <QFile>
 #include <QMetaProperty>
+#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSet>
 #include <QVariant>
@@ -45,8 +48,11 @@ TViewStandIn::TViewStandIn(QObject& controller, const QString& viewFile)
         if (index < 0)
             continue;
         const QMetaProperty property = meta.property(index);
-        if (auto* pModel = qobject_cast<QAbstractItemModel*>(property.read(&controller).value<QObject*>()))
+        const QVariant value = property.read(&controller);
+        if (auto* pModel = qobject_cast<QAbstractItemModel*>(value.value<QObject*>()))
             watchModel(pModel);
+        else
+            readValue(value);
         if (!property.hasNotifySignal())
             continue;
         std::vector<int>& properties = m_PropertiesBySignal[property.notifySignalIndex()];
@@ -68,8 +74,55 @@ void TViewStandIn::onNotified()
 
 void TViewStandIn::readProperty(int propertyIndex)
 {
-    const QVariant value = m_Controller.metaObject()->property(propertyIndex).read(&m_Controller);
+    readValue(m_Controller.metaObject()->property(propertyIndex).read(&m_Controller));
+}
+
+void TViewStandIn::readValue(const QVariant& value)
+{
     m_Reads += value.isValid() ? 1 : 0;
+    if (value.userType() == qMetaTypeId<QList<QObject*>>()) {
+        for (QObject* pObject : value.value<QList<QObject*>>())
+            watchObject(pObject);
+    } else if (value.userType() == QMetaType::QObjectStar) {
+        // A model is watched where the property is first seen, not read as an object.
+        QObject* pObject = value.value<QObject*>();
+        if (qobject_cast<QAbstractItemModel*>(pObject) == nullptr)
+            watchObject(pObject);
+    }
+}
+
+// A delegate reads an object whole when it is made and a property again when it notifies; the
+// models among its properties are watched as the delegate's views would.
+void TViewStandIn::watchObject(QObject* pObject)
+{
+    if (pObject == nullptr || m_ShownObjects.contains(pObject))
+        return;
+    m_ShownObjects.insert(pObject);
+    connect(pObject, &QObject::destroyed, this, [this, pObject] { m_ShownObjects.remove(pObject); });
+    const QMetaObject& meta = *pObject->metaObject();
+    const int notified = metaObject()->indexOfSlot("onObjectNotified()");
+    for (int index = QObject::staticMetaObject.propertyCount(); index < meta.propertyCount(); ++index) {
+        const QMetaProperty property = meta.property(index);
+        const QVariant value = property.read(pObject);
+        if (auto* pModel = qobject_cast<QAbstractItemModel*>(value.value<QObject*>()))
+            watchModel(pModel);
+        else
+            readValue(value);
+        if (property.hasNotifySignal())
+            connect(pObject, property.notifySignal(), this, metaObject()->method(notified), Qt::UniqueConnection);
+    }
+}
+
+void TViewStandIn::onObjectNotified()
+{
+    QObject* pObject = sender();
+    const int signal = senderSignalIndex();
+    const QMetaObject& meta = *pObject->metaObject();
+    for (int index = QObject::staticMetaObject.propertyCount(); index < meta.propertyCount(); ++index) {
+        const QMetaProperty property = meta.property(index);
+        if (property.notifySignalIndex() == signal)
+            readValue(property.read(pObject));
+    }
 }
 
 void TViewStandIn::watchModel(QAbstractItemModel* pModel)
@@ -94,19 +147,41 @@ void TViewStandIn::readRows(const QAbstractItemModel& model, int first, int last
     for (int row = first; row <= last; ++row) {
         const QModelIndex index = model.index(row, 0);
         for (const int role : roles)
-            m_Reads += index.data(role).isValid() ? 1 : 0;
+            readValue(index.data(role));
     }
 }
 
-TBareWidgetViews::TBareWidgetViews(QVector<QUrl> views, QUrl bareView)
-    : m_Views(std::move(views))
-    , m_BareView(std::move(bareView))
+TBareWidgetViews::TBareWidgetViews(std::initializer_list<const char*> widgetUrls)
+    : m_BareView(QUrl::fromLocalFile(marok::test::sourcePath(QStringLiteral("bench/analyserbarewidget.qml"))))
 {
+    for (const char* url : widgetUrls)
+        m_Views.append(QUrl(QString::fromLatin1(url)));
 }
 
 QUrl TBareWidgetViews::intercept(const QUrl& path, DataType type)
 {
     return type == QmlFile && m_Views.contains(path) ? m_BareView : path;
+}
+
+TViewInterception::TViewInterception(QQmlEngine& engine, TBareWidgetViews* pBareViews)
+{
+    if (pBareViews != nullptr)
+        engine.setUrlInterceptor(pBareViews);
+}
+
+void TViewStandIns::standInFor(QObject& controller, const char* widgetUrl)
+{
+    // The view's file in the resources, where the real view is loaded from.
+    const QString viewFile = QUrl(QString::fromLatin1(widgetUrl)).path().prepend(QLatin1Char(':'));
+    m_StandIns.push_back(std::make_unique<TViewStandIn>(controller, viewFile));
+}
+
+qint64 TViewStandIns::reads() const
+{
+    qint64 reads = 0;
+    for (const auto& pStandIn : m_StandIns)
+        reads += pStandIn->reads();
+    return reads;
 }
 
 }  // namespace marok::bench

@@ -87,12 +87,14 @@ if(MAROK_BUILD_TESTS)
   add_dependencies(bench_gamewindow_analysers marok_client_translation marok_graphics_resources)
 endif()
 # A busy minute with the impact, progress, loot tracker and party hunt analysers open beside what
-# their storages compute, and the allocations of an experience change the progress throttle
-# drops; on the tests' session double over the kit.
+# their storages compute, their controllers and models once with a stand-in of each view and once
+# with the real views, and the allocations of an experience change the progress throttle drops;
+# on the tests' session double over the kit.
 if(MAROK_BUILD_TESTS)
   marok_benchmark(gamewindow_analysersdealt DEPENDS marok_gamewindow marok_game_testsupport marok_cyclopedia
                   marok_appearances marok_assets Qt5::Quick)
   marok_benchmark_uses_asset_kit(bench_gamewindow_analysersdealt)
+  target_sources(bench_gamewindow_analysersdealt PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/analyserviewstandin.cpp)
   add_dependencies(bench_gamewindow_analysersdealt marok_client_translation marok_graphics_resources)
 endif()
 # The item pickers' list refiltered by name with the full object filter beside a name-only

@@ -17,6 +17,7 @@
 #include "kitappearances.h"
 
 #include "analyserbenchsession.h"
+#include "analyserminute.h"
 #include "analyserviewstandin.h"
 #include "countingallocator.h"
 #include "guibenchmarkmain.h"
@@ -37,13 +38,11 @@
 #include "gamewindow/widgets/huntingsessionwidgetcontroller.h"
 #include "gamewindow/widgets/lootandwastewidgetcontroller.h"
 #include "gamewindow/widgets/qmlgainwastemodel.h"
-#include "main/checkoutpaths.h"
 #include "shared/clock/clockservice.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QThread>
 #include <QTranslator>
 
 #include <benchmark/benchmark.h>
@@ -54,8 +53,8 @@
 
 namespace {
 
-using marok::bench::TBareWidgetViews;
-using marok::bench::TViewStandIn;
+using marok::bench::pauseBetweenSeconds;
+using marok::bench::reportPerMinute;
 using marok::gamewindow::TDamageInputWidgetController;
 using marok::gamewindow::THuntingSessionWidgetController;
 using marok::gamewindow::TLootAndWasteWidgetController;
@@ -132,24 +131,6 @@ constexpr int WARM_UP_MINUTES = 5;
 // lists shrink, and a side whose run happened to last longer would measure other minutes.
 const int MEASURED_MINUTES = marok::bench::smokeScaled(40, 1);
 
-// Between two seconds of the fight the client draws its frames, and the analysers' grid waits for
-// its millisecond: every side pauses alike there, untimed, so that each comes back to caches the
-// machine's other work has touched in between, as the client does.
-void pauseBetweenSeconds(benchmark::State& state)
-{
-    state.PauseTiming();
-    QThread::usleep(1100);
-    state.ResumeTiming();
-}
-
-// Allocations per measured minute (counter "allocations"), a figure that does not wander either.
-void reportAllocationsPerMinute(benchmark::State& state, std::int64_t allocationsBefore)
-{
-    const double minutes = double(state.iterations());
-    state.counters["allocations"] = minutes > 0 ? double(marok::bench::allocationCount() - allocationsBefore) / minutes
-                                                : 0.0;
-}
-
 enum class ELootReads { WHOLE_LISTS, AS_SIGNALLED };
 
 // One second of the storages; the loot lists are read each second, or where the storage's signals
@@ -192,7 +173,7 @@ void storagesCombatMinutes(benchmark::State& state, ELootReads lootReads)
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state)
         storagesCombatMinute(bench, graphMaximum, lootReads, state);
-    reportAllocationsPerMinute(state, allocationsBefore);
+    reportPerMinute(state, "allocations", double(marok::bench::allocationCount() - allocationsBefore));
 }
 
 // The storages with their whole lists read each second: the loot list of the last hour, the
@@ -218,10 +199,8 @@ struct TOpenAnalysers
     enum EViews { REAL_VIEWS, VIEW_STAND_INS };
 
     TOpenAnalysers(TCombatBench& bench, EViews views)
-        : bareViews({QUrl(QString::fromLatin1(TLootAndWasteWidgetController::WIDGET_URL)),
-                     QUrl(QString::fromLatin1(THuntingSessionWidgetController::WIDGET_URL)),
-                     QUrl(QString::fromLatin1(TDamageInputWidgetController::WIDGET_URL))},
-                    QUrl::fromLocalFile(marok::test::sourcePath(QStringLiteral("bench/analyserbarewidget.qml"))))
+        : bareViews({TLootAndWasteWidgetController::WIDGET_URL, THuntingSessionWidgetController::WIDGET_URL,
+                     TDamageInputWidgetController::WIDGET_URL})
         , interception(engine, views == VIEW_STAND_INS ? &bareViews : nullptr)
         , lootAnalyser(TLootAndWasteWidgetController::LOOT, &gameWindow, &engine)
         , wasteAnalyser(TLootAndWasteWidgetController::WASTE, &gameWindow, &engine)
@@ -237,42 +216,22 @@ struct TOpenAnalysers
         hunt.connectToGameSession(bench.pSession);
         damageInput.connectToGameSession(bench.pSession);
         if (views == VIEW_STAND_INS) {
-            standIns.push_back(
-                std::make_unique<TViewStandIn>(lootAnalyser, viewFile(TLootAndWasteWidgetController::WIDGET_URL)));
-            standIns.push_back(
-                std::make_unique<TViewStandIn>(wasteAnalyser, viewFile(TLootAndWasteWidgetController::WIDGET_URL)));
-            standIns.push_back(
-                std::make_unique<TViewStandIn>(hunt, viewFile(THuntingSessionWidgetController::WIDGET_URL)));
-            standIns.push_back(
-                std::make_unique<TViewStandIn>(damageInput, viewFile(TDamageInputWidgetController::WIDGET_URL)));
+            standIns.standInFor(lootAnalyser, TLootAndWasteWidgetController::WIDGET_URL);
+            standIns.standInFor(wasteAnalyser, TLootAndWasteWidgetController::WIDGET_URL);
+            standIns.standInFor(hunt, THuntingSessionWidgetController::WIDGET_URL);
+            standIns.standInFor(damageInput, TDamageInputWidgetController::WIDGET_URL);
         }
     }
 
-    qint64 viewReads() const
-    {
-        qint64 reads = 0;
-        for (const auto& pStandIn : standIns)
-            reads += pStandIn->reads();
-        return reads;
-    }
-
-    static QString viewFile(const char* url) { return QUrl(QString::fromLatin1(url)).path().prepend(QLatin1Char(':')); }
-
-    // The engine asks the interceptor only while the views load.
-    struct TInterception
-    {
-        TInterception(QQmlEngine& engine, TBareWidgetViews* pViews) { engine.setUrlInterceptor(pViews); }
-    };
-
-    TBareWidgetViews bareViews;
+    marok::bench::TBareWidgetViews bareViews;
     QQmlEngine engine;
-    TInterception interception;
+    marok::bench::TViewInterception interception;
     QQuickItem gameWindow;
     TLootAndWasteWidgetController lootAnalyser;
     TLootAndWasteWidgetController wasteAnalyser;
     THuntingSessionWidgetController hunt;
     TDamageInputWidgetController damageInput;
-    std::vector<std::unique_ptr<TViewStandIn>> standIns;
+    marok::bench::TViewStandIns standIns;
 };
 
 // One second of the fight and the events it posts, which the analysers handle.
@@ -305,22 +264,19 @@ void combatMinutesWithTheAnalysersOpen(benchmark::State& state, TOpenAnalysers::
     // The first minutes build the views' rows, as the first minutes of a hunt do.
     for (int second = 0; second < WARM_UP_MINUTES * 60; ++second) {
         analysersCombatSecond(bench, second % 60);
-        QThread::usleep(1100);
+        marok::bench::pauseBetweenWarmUpSeconds();
         QCoreApplication::processEvents();
     }
     rowChanges = 0;
-    const qint64 readsBefore = analysers.viewReads();
+    const qint64 readsBefore = analysers.standIns.reads();
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
-    int minutes = 0;
-    for (auto _ : state) {
+    for (auto _ : state)
         analysersCombatMinute(bench, state);
-        ++minutes;
-    }
-    reportAllocationsPerMinute(state, allocationsBefore);
-    state.counters["row_changes"] = minutes > 0 ? double(rowChanges) / minutes : 0.0;
+    reportPerMinute(state, "allocations", double(marok::bench::allocationCount() - allocationsBefore));
+    reportPerMinute(state, "row_changes", double(rowChanges));
     state.counters["resets"] = double(resets);
     if (views == TOpenAnalysers::VIEW_STAND_INS)
-        state.counters["view_reads"] = minutes > 0 ? double(analysers.viewReads() - readsBefore) / minutes : 0.0;
+        reportPerMinute(state, "view_reads", double(analysers.standIns.reads() - readsBefore));
 }
 
 // The goal's figure: the controllers and models with what their views read, against the

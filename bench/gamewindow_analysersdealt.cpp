@@ -2,15 +2,25 @@
 // experience changes (ten a second), 60 impact refreshes, 60 drops of tracked items and 10 party
 // hunt messages of 10 members. Beside it the same minute with only what the storages compute and
 // what the widgets would read of them; the minute with the widgets open must stay within twice
-// that ("ratio" = widgets / storages, read from the two results). A third benchmark counts what
-// an experience change costs that the progress analyser's throttle drops ("allocations_per_change",
-// which must be 0).
+// that (the ratio is read from the results). The widgets' minute runs twice: with the controllers
+// and models and a stand-in of each view that reads what the view reads ("view_reads" per
+// minute), and with the real views, whose items re-evaluate their bindings and lay out their
+// changed texts. A last benchmark counts what an experience change costs that the progress
+// analyser's throttle drops ("allocations_per_change", which must be 0).
+// Every side measures the same minutes after the same warm-up, pauses alike between two seconds
+// and counts its allocations ("allocations" per minute). Each measured minute is one function of
+// its own, never inlined, whose name ends in "BusyMinute", so that an instruction count can be
+// taken of exactly that work, which does not wander with the machine's load as times do
+// (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*BusyMinute(*').
 // The kit's reader first: it names the unpacker by its global namespace.
 #include "kitappearances.h"
 
-#include "countingallocator.h"
 #include "analyserbenchsession.h"
+#include "analyserminute.h"
+#include "analyserviewstandin.h"
+#include "countingallocator.h"
 #include "guibenchmarkmain.h"
+#include "smokerun.h"
 
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/cumulativeobjectappearanceinstance.h"
@@ -46,6 +56,13 @@
 #include <vector>
 
 namespace {
+
+using marok::bench::pauseBetweenSeconds;
+using marok::bench::reportPerMinute;
+using marok::gamewindow::TImpactWidgetController;
+using marok::gamewindow::TLootTrackingWidgetController;
+using marok::gamewindow::TPartyHuntWidgetController;
+using marok::gamewindow::TProgressWidgetController;
 
 constexpr int BENCH_TRACKED_TYPES = 5;
 constexpr quint16 BENCH_FIRST_TRACKED_TYPE = 140;
@@ -142,28 +159,56 @@ void readStorages(const TBusyBench& bench, int second)
         benchmark::DoNotOptimize(bench.party().getPartyMembers());
 }
 
+// The tracker's recent drops span a minute: from the second minute on its lists hold a minute of
+// drops and the views' rows come and go with them, as in a long hunt. Every side runs these
+// minutes first, unmeasured, and then measures the same minutes.
+constexpr int WARM_UP_MINUTES = 2;
+const int MEASURED_MINUTES = marok::bench::smokeScaled(30, 1);
+
+void storagesBusySecond(TBusyBench& bench, int minute, int second)
+{
+    bench.second(minute, second);
+    readStorages(bench, second);
+}
+
+[[gnu::noinline]] void storagesBusyMinute(TBusyBench& bench, int minute, benchmark::State& state)
+{
+    for (int second = 0; second < 60; ++second) {
+        storagesBusySecond(bench, minute, second);
+        pauseBetweenSeconds(state);
+    }
+}
+
 void BM_BusyMinuteStoragesAlone(benchmark::State& state)
 {
     TBusyBench bench;
-    int minute = 0;
-    for (auto _ : state) {
+    for (int minute = 0; minute < WARM_UP_MINUTES; ++minute) {
         for (int second = 0; second < 60; ++second) {
-            bench.second(minute, second);
-            readStorages(bench, second);
+            storagesBusySecond(bench, minute, second);
+            marok::bench::pauseBetweenWarmUpSeconds();
         }
-        ++minute;
     }
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    int minute = WARM_UP_MINUTES;
+    for (auto _ : state)
+        storagesBusyMinute(bench, minute++, state);
+    reportPerMinute(state, "allocations", double(marok::bench::allocationCount() - allocationsBefore));
 }
-BENCHMARK(BM_BusyMinuteStoragesAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusyMinuteStoragesAlone)->Unit(benchmark::kMillisecond)->Iterations(MEASURED_MINUTES);
 
 // The widgets stand in a sidebar of a window that is never drawn: the window lays out what changed
-// (positioners, lists) when asked, as the client's window does before each frame.
+// (positioners, lists) when asked, as the client's window does before each frame. With stand-ins
+// the widgets are bare and each stand-in reads what its view would.
 struct TOpenWidgets
 {
     static constexpr int SIDEBAR_WIDTH = 176;
+    enum EViews { REAL_VIEWS, VIEW_STAND_INS };
 
-    explicit TOpenWidgets(TBusyBench& bench)
-        : window(&renderControl)
+    TOpenWidgets(TBusyBench& bench, EViews views)
+        : bareViews({TImpactWidgetController::WIDGET_URL, TProgressWidgetController::WIDGET_URL,
+                     TLootTrackingWidgetController::WIDGET_URL, TPartyHuntWidgetController::WIDGET_URL})
+        , window(&renderControl)
+        , interception(engine, views == VIEW_STAND_INS ? &bareViews : nullptr)
         , impact(&gameWindow, &engine)
         , progress(&gameWindow, &engine)
         , tracker(&gameWindow, &engine)
@@ -183,6 +228,12 @@ struct TOpenWidgets
              std::initializer_list<marok::gamewindow::TSidebarWidgetControllerBase*>{&impact, &progress, &tracker,
                                                                                      &party})
             pWidget->getWidgetQuickItem()->setParentItem(&sidebar);
+        if (views == VIEW_STAND_INS) {
+            standIns.standInFor(impact, TImpactWidgetController::WIDGET_URL);
+            standIns.standInFor(progress, TProgressWidgetController::WIDGET_URL);
+            standIns.standInFor(tracker, TLootTrackingWidgetController::WIDGET_URL);
+            standIns.standInFor(party, TPartyHuntWidgetController::WIDGET_URL);
+        }
     }
 
     // What the client's event loop does after a second of the hunt: the posted updates, the
@@ -197,41 +248,74 @@ struct TOpenWidgets
     }
 
     marok::bench::TGraphicsResources graphics;
+    marok::bench::TBareWidgetViews bareViews;
     QQuickRenderControl renderControl;
     QQuickWindow window;
     QQuickItem sidebar;
     QQmlEngine engine;
+    marok::bench::TViewInterception interception;
     QQuickItem gameWindow;
-    marok::gamewindow::TImpactWidgetController impact;
-    marok::gamewindow::TProgressWidgetController progress;
-    marok::gamewindow::TLootTrackingWidgetController tracker;
-    marok::gamewindow::TPartyHuntWidgetController party;
+    TImpactWidgetController impact;
+    TProgressWidgetController progress;
+    TLootTrackingWidgetController tracker;
+    TPartyHuntWidgetController party;
+    marok::bench::TViewStandIns standIns;
 };
 
-void BM_BusyMinuteWithTheAnalysersOpen(benchmark::State& state)
+void analysersBusySecond(TBusyBench& bench, TOpenWidgets& widgets, int minute, int second)
 {
-    TBusyBench bench;
-    TOpenWidgets widgets(bench);
-    // A first minute builds the views' rows, as the first minute of a hunt does.
+    bench.second(minute, second);
+    widgets.runEventLoopOnce();
+}
+
+[[gnu::noinline]] void analysersBusyMinute(TBusyBench& bench, TOpenWidgets& widgets, int minute,
+                                           benchmark::State& state)
+{
     for (int second = 0; second < 60; ++second) {
-        bench.second(0, second);
-        widgets.runEventLoopOnce();
-    }
-    int minute = 1;
-    for (auto _ : state) {
-        for (int second = 0; second < 60; ++second) {
-            bench.second(minute, second);
-            widgets.runEventLoopOnce();
-        }
-        ++minute;
+        analysersBusySecond(bench, widgets, minute, second);
+        pauseBetweenSeconds(state);
     }
 }
-BENCHMARK(BM_BusyMinuteWithTheAnalysersOpen)->Unit(benchmark::kMillisecond);
+
+void busyMinutesWithTheAnalysersOpen(benchmark::State& state, TOpenWidgets::EViews views)
+{
+    TBusyBench bench;
+    TOpenWidgets widgets(bench, views);
+    // The first minutes build the views' rows, as the first minutes of a hunt do.
+    for (int minute = 0; minute < WARM_UP_MINUTES; ++minute) {
+        for (int second = 0; second < 60; ++second) {
+            analysersBusySecond(bench, widgets, minute, second);
+            marok::bench::pauseBetweenWarmUpSeconds();
+        }
+    }
+    const qint64 readsBefore = widgets.standIns.reads();
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    int minute = WARM_UP_MINUTES;
+    for (auto _ : state)
+        analysersBusyMinute(bench, widgets, minute++, state);
+    reportPerMinute(state, "allocations", double(marok::bench::allocationCount() - allocationsBefore));
+    if (views == TOpenWidgets::VIEW_STAND_INS)
+        reportPerMinute(state, "view_reads", double(widgets.standIns.reads() - readsBefore));
+}
+
+// The controllers and models with what their views read, against the storages alone.
+void BM_BusyMinuteControllersAndModels(benchmark::State& state)
+{
+    busyMinutesWithTheAnalysersOpen(state, TOpenWidgets::VIEW_STAND_INS);
+}
+BENCHMARK(BM_BusyMinuteControllersAndModels)->Unit(benchmark::kMillisecond)->Iterations(MEASURED_MINUTES);
+
+// The widgets whole, with their real views.
+void BM_BusyMinuteWithTheAnalysersOpen(benchmark::State& state)
+{
+    busyMinutesWithTheAnalysersOpen(state, TOpenWidgets::REAL_VIEWS);
+}
+BENCHMARK(BM_BusyMinuteWithTheAnalysersOpen)->Unit(benchmark::kMillisecond)->Iterations(MEASURED_MINUTES);
 
 void BM_ExperienceChangeTheThrottleDrops(benchmark::State& state)
 {
     TBusyBench bench;
-    TOpenWidgets widgets(bench);
+    TOpenWidgets widgets(bench, TOpenWidgets::REAL_VIEWS);
     bench.progress().onExperienceGained(40, 48, BENCH_START);
     // The clock stands still: every change falls within the gauge's 50 ms.
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
