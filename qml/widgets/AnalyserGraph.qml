@@ -3,11 +3,14 @@ import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // A line of (minutes ago, value) points under a fixed maximum, with the y axis' label. A right
-// click asks for the graph's menu.
+// click asks for the graph's menu. The points and maximum come from a controller's series, which
+// the line reads in place, or as values.
 Item {
     id: graph
+    property QtObject series: null
     property var points: []
     property real maximumY: 1
+    readonly property real shownMaximumY: series ? series.maximumY : maximumY
     property string yLabel: ""
     signal contextMenuRequested()
     width: parent ? parent.width : 100
@@ -27,7 +30,7 @@ Item {
         objectName: "analyserGraphMaximum"
         anchors.top: parent.top
         anchors.right: parent.right
-        text: Math.round(graph.maximumY).toLocaleString(Qt.locale("en"), "f", 0)
+        text: Math.round(graph.shownMaximumY).toLocaleString(Qt.locale("en"), "f", 0)
         textFormat: Text.PlainText
         color: MarokStyle.grey1
         font.pixelSize: MarokStyle.fontSizeSmall
@@ -39,6 +42,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        series: graph.series
         points: graph.points
         maximumY: graph.maximumY
         lineColor: MarokStyle.gold2

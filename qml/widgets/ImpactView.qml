@@ -17,8 +17,8 @@ Column {
     property real targetValue: 0
     property string targetValueString: ""
     property bool graphVisible: false
-    property real graphMaxY: 1
-    property var graphData: []
+    // The graph's points and maximum, read by the graph in place.
+    property QtObject graphSeries: null
     property bool showSessionValues: false
     signal gaugeMenuRequested()
     signal graphMenuRequested()
@@ -59,8 +59,7 @@ Column {
         objectName: "impactGraph"
         visible: view.graphVisible
         width: view.width
-        points: view.graphData
-        maximumY: view.graphMaxY
+        series: view.graphSeries
         yLabel: qsTrId("impact_" + view.abbreviation.toLowerCase() + "_abbreviation_label")
         onContextMenuRequested: view.graphMenuRequested()
     }

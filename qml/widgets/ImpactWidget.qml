@@ -60,8 +60,7 @@ MarokSidebarWidget {
                 targetValue: analyser.controller ? analyser.controller.dpsTargetValue : 0
                 targetValueString: analyser.controller ? analyser.controller.dpsTargetValueString : ""
                 graphVisible: analyser.controller !== null && analyser.controller.isDpsGraphVisible
-                graphMaxY: analyser.controller ? analyser.controller.dpsGraphMaxY : 1
-                graphData: analyser.controller ? analyser.controller.dpsGraphData : []
+                graphSeries: analyser.controller ? analyser.controller.dpsGraph : null
                 showSessionValues: analyser.controller !== null && analyser.controller.showSessionValues
                 onGaugeMenuRequested: if (analyser.controller) analyser.controller.onShowDpsGaugeContextMenu()
                 onGraphMenuRequested: if (analyser.controller) analyser.controller.onShowDpsGraphContextMenu()
@@ -133,8 +132,7 @@ MarokSidebarWidget {
                 targetValue: analyser.controller ? analyser.controller.hpsTargetValue : 0
                 targetValueString: analyser.controller ? analyser.controller.hpsTargetValueString : ""
                 graphVisible: analyser.controller !== null && analyser.controller.isHpsGraphVisible
-                graphMaxY: analyser.controller ? analyser.controller.hpsGraphMaxY : 1
-                graphData: analyser.controller ? analyser.controller.hpsGraphData : []
+                graphSeries: analyser.controller ? analyser.controller.hpsGraph : null
                 showSessionValues: analyser.controller !== null && analyser.controller.showSessionValues
                 onGaugeMenuRequested: if (analyser.controller) analyser.controller.onShowHpsGaugeContextMenu()
                 onGraphMenuRequested: if (analyser.controller) analyser.controller.onShowHpsGraphContextMenu()

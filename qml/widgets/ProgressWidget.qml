@@ -86,9 +86,11 @@ MarokSidebarWidget {
                 readonly property real progress: analyser.controller ? analyser.controller.playerLevelProgress : 0
                 ToolTip.visible: levelHover.hovered
                 ToolTip.delay: MarokStyle.tooltipDelay
-                ToolTip.text: qsTrId("progress_xp_needed_for_next_level")
-                              .arg(analyser.controller ? analyser.controller.experiencePointsNeededForNextLevel : "0")
-                              + "\n" + qsTrId("progress_percent_to_next_level").arg(Math.round(levelBar.progress * 100))
+                // Written only while hovered: the figures change every second.
+                ToolTip.text: !levelHover.hovered ? ""
+                              : qsTrId("progress_xp_needed_for_next_level")
+                                .arg(analyser.controller ? analyser.controller.experiencePointsNeededForNextLevel : "0")
+                                + "\n" + qsTrId("progress_percent_to_next_level").arg(Math.round(levelBar.progress * 100))
                 HoverHandler { id: levelHover }
                 Rectangle {
                     objectName: "progressLevelFill"
@@ -113,8 +115,7 @@ MarokSidebarWidget {
                 objectName: "progressGraph"
                 visible: analyser.controller !== null && analyser.controller.isGraphVisible
                 width: lines.width
-                points: analyser.controller ? analyser.controller.xpHistory : []
-                maximumY: analyser.controller ? analyser.controller.xpGraphMaxY : 1
+                series: analyser.controller ? analyser.controller.xpGraph : null
                 yLabel: qsTrId("progress_xp_graph_y")
                 onContextMenuRequested: if (analyser.controller) analyser.controller.onShowXPGraphContextMenu()
             }

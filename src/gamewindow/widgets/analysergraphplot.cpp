@@ -33,6 +33,18 @@ void TAnalyserGraphPlot::setMaximumY(double maximumY)
     redraw();
 }
 
+void TAnalyserGraphPlot::setSeries(TAnalyserGraphSeries* pSeries)
+{
+    if (pSeries == m_pSeries)
+        return;
+    disconnect(m_SeriesConnection);
+    m_pSeries = pSeries;
+    if (pSeries != nullptr)
+        m_SeriesConnection = connect(pSeries, &TAnalyserGraphSeries::changed, this, &TAnalyserGraphPlot::redraw);
+    Q_EMIT seriesChanged();
+    redraw();
+}
+
 void TAnalyserGraphPlot::setColor(QColor& member, const QColor& color)
 {
     if (color == member)
@@ -89,17 +101,19 @@ void TAnalyserGraphPlot::updatePolish()
     pen.setCosmetic(true);
     painter.setPen(pen);
     painter.drawRect(QRectF(0.5, 0.5, pictureWidth - 1.0, pictureHeight - 1.0));
-    const int count = m_Points.size();
-    if (count >= 2 && m_MaximumY > 0.0) {
+    const QVariantList& points = m_pSeries ? m_pSeries->points() : m_Points;
+    const double maximumY = m_pSeries ? m_pSeries->maximumY() : m_MaximumY;
+    const int count = points.size();
+    if (count >= 2 && maximumY > 0.0) {
         // Values are read as the view gives them; a point that is no vector counts as (0, 0).
-        const QVector2D firstPoint = m_Points.first().value<QVector2D>();
+        const QVector2D firstPoint = points.first().value<QVector2D>();
         const double first = firstPoint.x();
-        const double span = m_Points.last().value<QVector2D>().x() - first;
+        const double span = points.last().value<QVector2D>().x() - first;
         if (span > 0.0) {
             m_Line.resize(count);
             for (int i = 0; i < count; ++i) {
-                const QVector2D point = i == 0 ? firstPoint : m_Points.at(i).value<QVector2D>();
-                const double share = std::clamp(point.y() / m_MaximumY, 0.0, 1.0);
+                const QVector2D point = i == 0 ? firstPoint : points.at(i).value<QVector2D>();
+                const double share = std::clamp(point.y() / maximumY, 0.0, 1.0);
                 m_Line[i] = QPointF(1.0 + (point.x() - first) / span * (pictureWidth - 2.0),
                                     pictureHeight - 1.0 - share * (pictureHeight - 2.0));
             }
@@ -139,6 +153,7 @@ QSGNode* TAnalyserGraphPlot::updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeD
 void registerAnalyserGraphQmlTypes()
 {
     qmlRegisterType<TAnalyserGraphPlot>("com.brantel.qmlcomponents", 1, 0, "AnalyserGraphPlot");
+    qmlRegisterAnonymousType<TAnalyserGraphSeries>("com.brantel.qmlcomponents", 1);
 }
 
 }  // namespace marok::gamewindow

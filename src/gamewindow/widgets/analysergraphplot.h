@@ -3,21 +3,50 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QPointer>
 #include <QQuickItem>
 #include <QVariantList>
 #include <QVector>
 
 namespace marok::gamewindow {
 
+// The points of one analyser graph, (minutes ago, value) as QVector2D, and the largest value its y
+// axis shows, kept by the graph's controller. A graph item given the series reads them in place
+// when told of a change: handed through a view's properties, a list of 60 points became a script
+// array and a list again on every refresh.
+class TAnalyserGraphSeries : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(double maximumY READ maximumY NOTIFY changed FINAL)
+
+public:
+    const QVariantList& points() const { return m_Points; }
+    double maximumY() const { return m_MaximumY; }
+
+    // For the controller, which writes the points in place and then tells of the change.
+    QVariantList& editablePoints() { return m_Points; }
+    void setMaximumY(double maximumY) { m_MaximumY = maximumY; }
+    void announceChange() { Q_EMIT changed(); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QVariantList m_Points;
+    double m_MaximumY = 1.0;
+};
+
 // The line of an analyser's graph: (minutes ago, value) points under a fixed maximum, drawn on a
 // filled, framed background. The picture is drawn once per change, in the item's polish before
 // the next frame, and handed to the scene graph as an image: a graph changes every few seconds,
-// and drawing it here costs a fraction of scripting the same strokes on a canvas.
+// and drawing it here costs a fraction of scripting the same strokes on a canvas. Given a series,
+// the item draws the series' points under its maximum in place of its own points and maximum.
 class TAnalyserGraphPlot : public QQuickItem
 {
     Q_OBJECT
     Q_PROPERTY(QVariantList points READ points WRITE setPoints NOTIFY pointsChanged FINAL)
     Q_PROPERTY(double maximumY READ maximumY WRITE setMaximumY NOTIFY maximumYChanged FINAL)
+    Q_PROPERTY(marok::gamewindow::TAnalyserGraphSeries* series READ series WRITE setSeries NOTIFY seriesChanged FINAL)
     Q_PROPERTY(QColor lineColor READ lineColor WRITE setLineColor NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY colorsChanged FINAL)
@@ -31,6 +60,8 @@ public:
     void setPoints(const QVariantList& points);
     double maximumY() const { return m_MaximumY; }
     void setMaximumY(double maximumY);
+    TAnalyserGraphSeries* series() const { return m_pSeries; }
+    void setSeries(TAnalyserGraphSeries* pSeries);
     QColor lineColor() const { return m_LineColor; }
     void setLineColor(const QColor& color);
     QColor backgroundColor() const { return m_BackgroundColor; }
@@ -45,6 +76,7 @@ public:
 Q_SIGNALS:
     void pointsChanged();
     void maximumYChanged();
+    void seriesChanged();
     void colorsChanged();
     void painted();
 
@@ -59,6 +91,8 @@ private:
 
     QVariantList m_Points;
     double m_MaximumY = 1.0;
+    QPointer<TAnalyserGraphSeries> m_pSeries;
+    QMetaObject::Connection m_SeriesConnection;
     QColor m_LineColor = Qt::yellow;
     QColor m_BackgroundColor = Qt::black;
     QColor m_BorderColor = Qt::gray;
@@ -69,7 +103,8 @@ private:
     int m_PaintCount = 0;
 };
 
-// Makes the graph's line known to the views as "AnalyserGraphPlot".
+// Makes the graph's line known to the views as "AnalyserGraphPlot", and its series as a type the
+// views can hand it.
 void registerAnalyserGraphQmlTypes();
 
 }  // namespace marok::gamewindow

@@ -81,8 +81,7 @@ struct TImpactWidgetController::TImpactSide
     const char* showGaugeTextId;
     const char* showGraphTextId;
     std::shared_ptr<TGenericEnterTextDialogController> TImpactWidgetController::*dialog;
-    double TImpactWidgetController::*graphMaximum;
-    QVariantList TImpactWidgetController::*graphPoints;
+    TAnalyserGraphSeries TImpactWidgetController::*series;
 };
 
 using TImpactSideStorage = cyclopedia::TImpactStorage;
@@ -101,8 +100,7 @@ const TImpactWidgetController::TImpactSide TImpactWidgetController::DAMAGE_SIDE{
     "impact_show_dps_gauge",
     "impact_show_dps_graph",
     &TImpactWidgetController::m_pDpsTargetDialog,
-    &TImpactWidgetController::m_DpsGraphMaximum,
-    &TImpactWidgetController::m_DpsGraphPoints};
+    &TImpactWidgetController::m_DpsGraph};
 
 const TImpactWidgetController::TImpactSide TImpactWidgetController::HEALING_SIDE{
     &TImpactSideStorage::getHealingData,
@@ -118,8 +116,7 @@ const TImpactWidgetController::TImpactSide TImpactWidgetController::HEALING_SIDE
     "impact_show_hps_gauge",
     "impact_show_hps_graph",
     &TImpactWidgetController::m_pHpsTargetDialog,
-    &TImpactWidgetController::m_HpsGraphMaximum,
-    &TImpactWidgetController::m_HpsGraphPoints};
+    &TImpactWidgetController::m_HpsGraph};
 
 const char* const TImpactWidgetController::WIDGET_URL = "qrc:/qml/ImpactWidget.qml";
 
@@ -362,15 +359,17 @@ void TImpactWidgetController::onGraphValuesChanged()
 {
     const auto pStorage = storage();
     for (const TImpactSide* pSide : {&DAMAGE_SIDE, &HEALING_SIDE}) {
-        QVariantList& points = this->*pSide->graphPoints;
-        points.clear();
-        if (!pStorage)
-            continue;
-        const std::vector<double>& values = ((*pStorage).*pSide->graph)();
-        points = analyserGraphPoints(values, pStorage->getShowSessionValues() ? IMPACT_SESSION_MINUTES
-                                                                              : IMPACT_RECENT_MINUTES);
-        double& maximum = this->*pSide->graphMaximum;
-        maximum = uihelpers::adjustChartMaximum(maximum, analyserLargestValue(values));
+        TAnalyserGraphSeries& graph = this->*pSide->series;
+        if (pStorage) {
+            const std::vector<double>& values = ((*pStorage).*pSide->graph)();
+            updateAnalyserGraphPoints(graph.editablePoints(), values,
+                                      pStorage->getShowSessionValues() ? IMPACT_SESSION_MINUTES
+                                                                       : IMPACT_RECENT_MINUTES);
+            graph.setMaximumY(uihelpers::adjustChartMaximum(graph.maximumY(), analyserLargestValue(values)));
+        } else {
+            graph.editablePoints().clear();
+        }
+        graph.announceChange();
     }
     Q_EMIT graphValuesChanged();
 }
@@ -467,9 +466,11 @@ void TImpactWidgetController::reset()
     if (!pStorage)
         return;
     // The emptied graphs start again from a y range of 1.
-    m_DpsGraphMaximum = 1.0;
-    m_HpsGraphMaximum = 1.0;
+    m_DpsGraph.setMaximumY(1.0);
+    m_HpsGraph.setMaximumY(1.0);
     pStorage->reset();
+    m_DpsGraph.announceChange();
+    m_HpsGraph.announceChange();
     Q_EMIT graphValuesChanged();
 }
 

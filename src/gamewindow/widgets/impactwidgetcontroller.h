@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamewindow/widgets/analysergraphplot.h"
 #include "gamewindow/widgets/analyserpremium.h"
 #include "gamewindow/widgets/contentoptionswidgetcontroller.h"
 #include "shared/connections/qtconnectionmanager.h"
@@ -37,6 +38,8 @@ class TImpactWidgetController
     Q_PROPERTY(bool isDpsGraphVisible READ isDpsGraphVisible NOTIFY optionsChanged FINAL)
     Q_PROPERTY(double dpsGraphMaxY READ dpsGraphMaxY NOTIFY graphValuesChanged FINAL)
     Q_PROPERTY(QVariantList dpsGraphData READ dpsGraphData NOTIFY graphValuesChanged FINAL)
+    // The same points and maximum for the view's graph item, which reads them in place.
+    Q_PROPERTY(marok::gamewindow::TAnalyserGraphSeries* dpsGraph READ dpsGraph CONSTANT FINAL)
     Q_PROPERTY(QString damageAllTimeMaxString READ damageAllTimeMaxString NOTIFY allTimeValuesChanged FINAL)
     Q_PROPERTY(bool isDamageTypesVisible READ isDamageTypesVisible NOTIFY optionsChanged FINAL)
     Q_PROPERTY(QString healingSumString READ healingSumString NOTIFY healingValuesChanged FINAL)
@@ -49,6 +52,7 @@ class TImpactWidgetController
     Q_PROPERTY(bool isHpsGraphVisible READ isHpsGraphVisible NOTIFY optionsChanged FINAL)
     Q_PROPERTY(double hpsGraphMaxY READ hpsGraphMaxY NOTIFY graphValuesChanged FINAL)
     Q_PROPERTY(QVariantList hpsGraphData READ hpsGraphData NOTIFY graphValuesChanged FINAL)
+    Q_PROPERTY(marok::gamewindow::TAnalyserGraphSeries* hpsGraph READ hpsGraph CONSTANT FINAL)
     Q_PROPERTY(QString healingAllTimeMaxString READ healingAllTimeMaxString NOTIFY allTimeValuesChanged FINAL)
     Q_PROPERTY(QObject* typedDamageModel READ typedDamageModel CONSTANT FINAL)
     Q_PROPERTY(bool showSessionValues READ showSessionValues NOTIFY optionsChanged FINAL)
@@ -70,8 +74,9 @@ public:
     double dpsTargetValue() const;
     QString dpsTargetValueString() const;
     bool isDpsGraphVisible() const;
-    double dpsGraphMaxY() const { return m_DpsGraphMaximum; }
-    QVariantList dpsGraphData() const { return m_DpsGraphPoints; }
+    double dpsGraphMaxY() const { return m_DpsGraph.maximumY(); }
+    QVariantList dpsGraphData() const { return m_DpsGraph.points(); }
+    TAnalyserGraphSeries* dpsGraph() const { return &m_DpsGraph; }
     QString damageAllTimeMaxString() const;
     bool isDamageTypesVisible() const;
     QString healingSumString() const;
@@ -82,8 +87,9 @@ public:
     double hpsTargetValue() const;
     QString hpsTargetValueString() const;
     bool isHpsGraphVisible() const;
-    double hpsGraphMaxY() const { return m_HpsGraphMaximum; }
-    QVariantList hpsGraphData() const { return m_HpsGraphPoints; }
+    double hpsGraphMaxY() const { return m_HpsGraph.maximumY(); }
+    QVariantList hpsGraphData() const { return m_HpsGraph.points(); }
+    TAnalyserGraphSeries* hpsGraph() const { return &m_HpsGraph; }
     QString healingAllTimeMaxString() const;
     QObject* typedDamageModel() const;
     bool showSessionValues() const;
@@ -154,10 +160,9 @@ private:
     std::shared_ptr<TGenericEnterTextDialogController> m_pDpsTargetDialog;
     std::shared_ptr<TGenericEnterTextDialogController> m_pHpsTargetDialog;
     TAnalyserPremium m_Premium;
-    double m_DpsGraphMaximum = 1.0;
-    QVariantList m_DpsGraphPoints;
-    double m_HpsGraphMaximum = 1.0;
-    QVariantList m_HpsGraphPoints;
+    // Mutable: the view is handed them through const getters, as it only reads them.
+    mutable TAnalyserGraphSeries m_DpsGraph;
+    mutable TAnalyserGraphSeries m_HpsGraph;
     std::unique_ptr<QSortFilterProxyModel> m_pTypedDamage;
     unsigned m_PendingNotifications = 0;
 };

@@ -69,14 +69,15 @@ const char* const TProgressWidgetController::WIDGET_URL = "qrc:/qml/ProgressWidg
 
 TProgressWidgetController::TProgressWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
     : TContentOptionsWidgetController(
-          QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
-          widgetContentOptionsAccess(&config::TSidebarOptions::progressAnalyserWidgetOptionsChanged, &config::TSidebarOptions::getProgressAnalyserWidgetOptions,
-                                     &config::TSidebarOptions::setProgressAnalyserWidgetOptions))
+        QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
+        widgetContentOptionsAccess(&config::TSidebarOptions::progressAnalyserWidgetOptionsChanged,
+                                   &config::TSidebarOptions::getProgressAnalyserWidgetOptions,
+                                   &config::TSidebarOptions::setProgressAnalyserWidgetOptions))
     , m_pTargetDialog(std::make_shared<TGenericEnterTextDialogController>(
           qtTrId("progress_gaugetarget_caption"), qtTrId("progress_gaugetarget_description"), PROGRESS_TARGET_LENGTH,
           pQmlEngine, dialogPlaceholderOf(pGameWindowQuickItem)))
-    , m_GraphPoints(initialGraphPoints())
 {
+    m_Graph.editablePoints() = initialGraphPoints();
     m_pTargetDialog->m_DigitsOnly = true;
     m_DialogConnections.addConnection(connect(m_pTargetDialog.get(), &TGenericEnterTextDialogController::textEntered,
                                               this, &TProgressWidgetController::onXPGaugeTargetValueSelected));
@@ -161,10 +162,11 @@ void TProgressWidgetController::onExperienceInProgressStorageChanged()
 void TProgressWidgetController::updateXPGraphData()
 {
     if (const auto pStorage = storage()) {
-        quint64 maximum = quint64(std::max(1.0, m_GraphMaximum));
-        pStorage->fillGraphValues(m_GraphPoints, maximum);
-        m_GraphMaximum = double(maximum);
+        quint64 maximum = quint64(std::max(1.0, m_Graph.maximumY()));
+        pStorage->fillGraphValues(m_Graph.editablePoints(), maximum);
+        m_Graph.setMaximumY(double(maximum));
     }
+    m_Graph.announceChange();
     Q_EMIT experienceDataChangedForGraph();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamewindow/widgets/analysergraphplot.h"
 #include "gamewindow/widgets/analyserpremium.h"
 #include "gamewindow/widgets/contentoptionswidgetcontroller.h"
 #include "shared/connections/qtconnectionmanager.h"
@@ -38,6 +39,8 @@ class TProgressWidgetController
     Q_PROPERTY(double xpGaugeValue READ xpGaugeValue NOTIFY experienceDataChangedForGauge FINAL)
     Q_PROPERTY(QVariantList xpHistory READ xpHistory NOTIFY experienceDataChangedForGraph FINAL)
     Q_PROPERTY(double xpGraphMaxY READ xpGraphMaxY NOTIFY experienceDataChangedForGraph FINAL)
+    // The same points and maximum for the view's graph item, which reads them in place.
+    Q_PROPERTY(marok::gamewindow::TAnalyserGraphSeries* xpGraph READ xpGraph CONSTANT FINAL)
     Q_PROPERTY(QString accumulatedXpString READ accumulatedXpString NOTIFY experienceDataChangedForTexts FINAL)
     Q_PROPERTY(QString xpPerHourString READ xpPerHourString NOTIFY experienceDataChangedForTexts FINAL)
     Q_PROPERTY(QString baseAccumulatedXpString READ baseAccumulatedXpString NOTIFY experienceDataChangedForTexts FINAL)
@@ -68,8 +71,9 @@ public:
     QString xpGaugeTargetValueString() const;
     bool showBaseXp() const;
     double xpGaugeValue() const;
-    QVariantList xpHistory() const { return m_GraphPoints; }
-    double xpGraphMaxY() const { return m_GraphMaximum; }
+    QVariantList xpHistory() const { return m_Graph.points(); }
+    double xpGraphMaxY() const { return m_Graph.maximumY(); }
+    TAnalyserGraphSeries* xpGraph() const { return &m_Graph; }
     QString accumulatedXpString() const;
     QString xpPerHourString() const;
     QString baseAccumulatedXpString() const;
@@ -118,8 +122,8 @@ private:
     // steps a second would only make the view evaluate the gauge again for the same value.
     std::optional<double> m_ShownGaugeValue;
     qint64 m_LastGraphUpdate = 0;
-    QVariantList m_GraphPoints;
-    double m_GraphMaximum = 1.0;
+    // Mutable: the view is handed it through a const getter, as it only reads it.
+    mutable TAnalyserGraphSeries m_Graph;
 };
 
 }  // namespace marok::gamewindow

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace marok::gamewindow::test {
@@ -96,6 +97,35 @@ TEST(AnalyserGraphPlot, ChangesBeforeTheNextFrameDrawOnceAndASizeOfNothingDrawsN
     plot.updatePolish();
     EXPECT_TRUE(plot.picture().isNull());
     EXPECT_EQ(plot.paintCount(), 1);
+}
+
+// A series given to the item draws in place of the item's own points and maximum: the same
+// picture as those values given directly; gone, it leaves the item to its own values again.
+TEST(AnalyserGraphPlot, ASeriesDrawsItsPointsUnderItsMaximumInPlaceOfTheItemsOwn)
+{
+    const QVariantList rising = pointsOf({{-60, 0}, {-1, 10}});
+    const QVariantList falling = pointsOf({{-60, 10}, {-1, 0}});
+    TDrawnPlot direct;
+    direct.setSize(QSizeF(WIDTH, HEIGHT));
+    direct.setPoints(rising);
+    direct.setMaximumY(20);
+    direct.updatePolish();
+
+    auto pSeries = std::make_unique<TAnalyserGraphSeries>();
+    pSeries->editablePoints() = rising;
+    pSeries->setMaximumY(20);
+    TDrawnPlot viaSeries;
+    viaSeries.setSize(QSizeF(WIDTH, HEIGHT));
+    viaSeries.setPoints(falling);
+    viaSeries.setMaximumY(5);
+    viaSeries.setSeries(pSeries.get());
+    viaSeries.updatePolish();
+    EXPECT_EQ(viaSeries.picture(), direct.picture());
+
+    pSeries.reset();
+    EXPECT_EQ(viaSeries.series(), nullptr);
+    viaSeries.updatePolish();
+    EXPECT_NE(viaSeries.picture(), direct.picture());
 }
 
 }  // namespace

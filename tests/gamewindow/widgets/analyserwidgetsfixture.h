@@ -71,6 +71,24 @@ protected:
         return pValue ? pValue->property("text").toString() : QStringLiteral("<missing %1>").arg(rowName);
     }
 
+    // What the graph in one of an analyser's views draws after the next frame's polish: the
+    // maximum its axis shows and how many pictures its line has drawn.
+    struct TShownGraph
+    {
+        QString maximum;
+        int paintCount = -1;
+    };
+    static TShownGraph shownGraph(const TSidebarWidgetControllerBase& widget, const char* viewName)
+    {
+        QTest::qWait(50);
+        QQuickItem* pView = findItem(widget.getWidgetQuickItem(), QString::fromLatin1(viewName));
+        QQuickItem* pMaximum = pView ? findItem(pView, QStringLiteral("analyserGraphMaximum")) : nullptr;
+        QQuickItem* pPlot = pView ? findItem(pView, QStringLiteral("analyserGraphPlot")) : nullptr;
+        if (pMaximum == nullptr || pPlot == nullptr)
+            return {QStringLiteral("<missing graph of %1>").arg(viewName), -1};
+        return {pMaximum->property("text").toString(), pPlot->property("paintCount").toInt()};
+    }
+
     // The lines an analyser's line list shows, top to bottom.
     static QStringList shownLines(const TSidebarWidgetControllerBase& widget, const char* listName)
     {

@@ -14,8 +14,11 @@
 #include "gamewindow/widgets/progresswidgetcontroller.h"
 #include "store/storegameactions.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 #include <QVector2D>
+
+#include <cmath>
 
 namespace marok::gamewindow::test {
 
@@ -25,6 +28,12 @@ using namespace analyserwidgets_test;
 
 constexpr int FIRE = 1;
 constexpr int AGONY = 11;
+
+// A maximum as a graph's axis shows it.
+QString axisText(double maximum)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(std::round(maximum), 'f', 0);
+}
 
 class ImpactAnalyserTest : public AnalyserWidgetsTest
 {
@@ -232,12 +241,19 @@ TEST_F(ImpactAnalyserTest, TheResetStartsBothGraphsFromAYRangeOfOneAndTheModeSwi
     ASSERT_GT(analyser.hpsGraphMaxY(), 1.0);
     ASSERT_EQ(analyser.dpsGraphData().size(), 60);
     EXPECT_FLOAT_EQ(analyser.dpsGraphData().first().value<QVector2D>().x(), -4.0f);
+    // The graph items draw and label what the controller holds, and draw again on a change.
+    const TShownGraph damageBefore = shownGraph(analyser, "impactDamage");
+    EXPECT_EQ(damageBefore.maximum, axisText(analyser.dpsGraphMaxY()));
+    EXPECT_EQ(shownGraph(analyser, "impactHealing").maximum, axisText(analyser.hpsGraphMaxY()));
 
     analyser.onShowContextMenu();
     choose("impact_reset");
     EXPECT_EQ(analyser.dpsGraphMaxY(), 1.0);
     EXPECT_EQ(analyser.hpsGraphMaxY(), 1.0);
     EXPECT_EQ(analyser.damageSumString(), QStringLiteral("0"));
+    const TShownGraph damageAfter = shownGraph(analyser, "impactDamage");
+    EXPECT_EQ(damageAfter.maximum, QStringLiteral("1"));
+    EXPECT_GT(damageAfter.paintCount, damageBefore.paintCount);
 
     analyser.onShowContextMenu();
     choose("impact_show_session_values");
@@ -379,8 +395,18 @@ TEST_F(ProgressAnalyserTest, TheTargetIsPerHourWithinTheStoredRangeAndTheResetRe
 
     for (int second = 0; second < 120; ++second)
         gain(5000, 1000 + second * 1000);
+    // The graph follows the rate on the session's clock, ten seconds after it last did.
+    m_services.pClock->setMilliseconds(m_services.pClock->currentTimestampMilliseconds()
+                                       + TProgressWidgetController::GRAPH_INTERVAL_MILLISECONDS);
+    gain(5000, 121000);
+    const TShownGraph before = shownGraph(analyser, "progressGraph");
+    EXPECT_EQ(before.maximum, axisText(analyser.xpGraphMaxY()));
+    EXPECT_NE(before.maximum, QStringLiteral("1"));
     analyser.onShowContextMenu();
     choose("progress_reset");
+    const TShownGraph after = shownGraph(analyser, "progressGraph");
+    EXPECT_EQ(after.maximum, QStringLiteral("1"));
+    EXPECT_GT(after.paintCount, before.paintCount);
     const QVariantList points = analyser.xpHistory();
     ASSERT_EQ(points.size(), 60);
     EXPECT_FLOAT_EQ(points.first().value<QVector2D>().x(), -60.0f);
