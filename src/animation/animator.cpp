@@ -46,6 +46,13 @@ TAnimator::TAnimator(const appearances::TSpriteAnimation& animation, qint64 now)
     , m_animation(animation)
 {
     const int phaseCount = m_animation.getPhaseCount();
+    m_animationPhaseCount = phaseCount;
+    if (animation.m_loopKind == appearances::SPRITE_ANIMATION_LOOP_PINGPONG
+        || animation.m_loopKind == appearances::SPRITE_ANIMATION_LOOP_COUNTED)
+        m_loopKind = quint8(animation.m_loopKind);
+    m_loopCount = std::max(animation.m_loopCount, 0);
+    m_cycleDuration = static_cast<qint64>(
+        std::min<quint64>(animation.m_totalMaximumDuration, quint64(std::numeric_limits<qint64>::max())));
     if (phaseCount > 0) {
         // The asset does not promise a default start phase inside the phase list; one past it
         // would never reach the last phase and so never loop.
@@ -86,11 +93,16 @@ quint8 TAnimator::getStepLines() const
 {
     // Reckoned from where the members lie, so that a change of the layout cannot leave a line out.
     const auto& kept = m_keptDurations;
-    return quint8(lineBitOf(this) | lineBitOf(&m_phase) | lineBitOf(&m_phaseEndTime) | lineBitOf(&m_animation)
-                  | lineBitOf(&m_animation.m_loopKind) | lineBitOf(&m_animation.m_loopCount)
-                  | lineBitOf(&m_animation.m_totalMaximumDuration) | lineBitOf(&m_loopsDone) | lineBitOf(&m_direction)
-                  | lineBitOf(&m_finished) | lineBitOf(&m_loopForever) | lineBitOf(&m_durationsKept)
-                  | lineBitOf(&kept[0]) | lineBitOf(&kept[KEPT_DURATIONS - 1]));
+    const quint8 lines = quint8(
+        lineBitOf(this) | lineBitOf(&m_phase) | lineBitOf(&m_phaseEndTime) | lineBitOf(&m_loopsDone)
+        | lineBitOf(&m_direction) | lineBitOf(&m_finished) | lineBitOf(&m_loopForever) | lineBitOf(&m_durationsKept)
+        | lineBitOf(&m_loopKind) | lineBitOf(&m_animationPhaseCount) | lineBitOf(&m_loopCount)
+        | lineBitOf(&m_cycleDuration) | lineBitOf(&kept[0]) | lineBitOf(&kept[KEPT_DURATIONS - 1]));
+    // Durations not kept are looked up in the description's copy.
+    if (m_durationsKept || m_animationPhaseCount == 0)
+        return lines;
+    const auto& phases = m_animation.m_phases;
+    return quint8(lines | lineBitOf(&phases) | lineBitOf(&m_animation.m_fixedTiming));
 }
 
 int TAnimator::getPhase() const
@@ -98,15 +110,17 @@ int TAnimator::getPhase() const
     return m_phase;
 }
 
-qint64 TAnimator::nextPhaseDuration() const
+// The step's helpers are inline: one of a shared library that is not may be replaced by another
+// library's, so every call from the step would go through the procedure table.
+inline qint64 TAnimator::nextPhaseDuration() const
 {
-    if (m_durationsKept && std::size_t(m_phase) < m_animation.m_phases.size())
+    // Kept durations are at most as many as the phases.
+    if (m_durationsKept && m_phase >= 0 && m_phase < m_animationPhaseCount)
         return m_keptDurations[m_phase];
     // A phase of one duration needs no generator: looking the process-wide one up shares it
     // (two atomic count changes) for every phase of every animator the world steps.
     quint64 duration = 0;
-    const int phaseCount = m_animation.getPhaseCount();
-    if (m_phase >= 0 && m_phase < phaseCount) {
+    if (m_phase >= 0 && m_phase < m_animationPhaseCount) {
         const appearances::TSpritePhase& phase = m_animation.m_phases[std::size_t(m_phase)];
         duration = m_animation.m_fixedTiming || phase.m_minimumDuration == phase.m_maximumDuration
             ? phase.m_minimumDuration
@@ -115,24 +129,34 @@ qint64 TAnimator::nextPhaseDuration() const
     return clampedDuration(duration);
 }
 
-qint64 TAnimator::cycleDuration() const
+TAnimator::TStepResult TAnimator::step(qint64 now)
 {
-    return static_cast<qint64>(
-        std::min<quint64>(m_animation.m_totalMaximumDuration, quint64(std::numeric_limits<qint64>::max())));
+    const int phase = m_phase;
+    updateByRule(now);
+    return {m_phase != phase, nextChangeByRule()};
 }
 
 qint64 TAnimator::getNextChangeTime() const
 {
-    if (m_finished || cycleDuration() == 0 || m_animation.getPhaseCount() == 0)
+    return nextChangeByRule();
+}
+
+inline qint64 TAnimator::nextChangeByRule() const
+{
+    if (m_finished || m_cycleDuration == 0 || m_animationPhaseCount == 0)
         return NEVER_CHANGES;
     return m_phaseEndTime;
 }
 
 void TAnimator::update(qint64 now)
 {
-    const int phaseCount = m_animation.getPhaseCount();
-    const qint64 cycleDuration = this->cycleDuration();
-    if (m_finished || cycleDuration == 0 || phaseCount == 0)
+    updateByRule(now);
+}
+
+inline void TAnimator::updateByRule(qint64 now)
+{
+    const qint64 cycleDuration = m_cycleDuration;
+    if (m_finished || cycleDuration == 0 || m_animationPhaseCount == 0)
         return;
     const qint64 late = now - m_phaseEndTime;
     if (late > cycleDuration)
@@ -143,13 +167,12 @@ void TAnimator::update(qint64 now)
     }
 }
 
-void TAnimator::stepPhase()
+inline void TAnimator::stepPhase()
 {
-    const int last = m_animation.getPhaseCount() - 1;
-    const int loopKind = m_animation.m_loopKind;
+    const int last = m_animationPhaseCount - 1;
+    const int loopKind = m_loopKind;
     const bool counted = loopKind == appearances::SPRITE_ANIMATION_LOOP_COUNTED;
     const bool pingPong = loopKind == appearances::SPRITE_ANIMATION_LOOP_PINGPONG;
-    // Loop kinds the asset may add later wrap like an endless animation.
     if (m_phase == last && ((!counted && !pingPong) || m_loopForever)) {
         m_phase = 0;
     } else if (pingPong) {
@@ -160,7 +183,7 @@ void TAnimator::stepPhase()
         m_phase += m_direction;
     } else if (m_phase == last && counted) {
         ++m_loopsDone;
-        if (m_loopsDone < quint32(std::max(m_animation.m_loopCount, 0)))
+        if (m_loopsDone < quint32(m_loopCount))
             m_phase = 0;
         else
             m_finished = true;

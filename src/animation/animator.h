@@ -34,6 +34,17 @@ public:
 
     static constexpr qint64 NEVER_CHANGES = std::numeric_limits<qint64>::max();
 
+    // update, and what it did: whether the phase changed and the next change time. A caller that
+    // steps many animators makes this one call where it would make four, none of which it can
+    // inline from outside this library. It steps by this class's own rule without a further
+    // call, so a kind that overrides update or getNextChangeTime overrides step as well.
+    struct TStepResult
+    {
+        bool phaseChanged;
+        qint64 nextChangeTime;
+    };
+    virtual TStepResult step(qint64 now);
+
     // For a caller that steps many animators and fetches their memory ahead: the cache lines a
     // step reads, bit n for the n-th line from the animator's own, and the phase table it reads
     // beside them (null when there is none).
@@ -60,29 +71,44 @@ protected:
     // The bit of the line that holds a member, counted from the animator's address.
     quint8 lineBitOf(const void* pMember) const;
 
-    qint64 m_startTime = 0;
-    int m_phase = 0;
+    // What a step reads and writes fills the animator's first line, down to the loop rule taken
+    // from the description: an animation whose durations are kept is stepped reading that line
+    // alone. The description's copy behind it is read for phases of drawn durations only.
     qint64 m_phaseEndTime = 0;
-    appearances::TSpriteAnimation m_animation;
+    int m_phase = 0;
     quint32 m_loopsDone = 0;
     int m_direction = 1;
     bool m_finished = false;
     bool m_loopForever = false;
 
 private:
+    bool m_durationsKept = false;
+    // The description's loop kind: infinite, ping-pong or counted; kinds the asset may add later
+    // count as infinite.
+    quint8 m_loopKind = appearances::SPRITE_ANIMATION_LOOP_INFINITE;
+    int m_animationPhaseCount = 0;
+    // Not below 0.
+    int m_loopCount = 0;
+    // The longest run through every phase; 0 when there is nothing to step.
+    qint64 m_cycleDuration = 0;
     // The phases' durations, where each phase has one and they are few: a step reads them beside
     // the rest of the animator instead of from the copied description's own block elsewhere on
     // the heap, a cache line and often a page of its own for every animator a frame steps.
     static constexpr std::size_t KEPT_DURATIONS = 8;
-    bool m_durationsKept = false;
     quint16 m_keptDurations[KEPT_DURATIONS] = {};
 
-    // The longest run through every phase; 0 when there is nothing to step.
-    qint64 cycleDuration() const;
+protected:
+    qint64 m_startTime = 0;
+    appearances::TSpriteAnimation m_animation;
+
+private:
     // At least 1 ms, so that the stepping loop always ends.
     qint64 nextPhaseDuration() const;
     void keepDurations();
     void stepPhase();
+    // The rule behind update and getNextChangeTime, callable without a virtual call.
+    void updateByRule(qint64 now);
+    qint64 nextChangeByRule() const;
 };
 
 }  // namespace marok::animation

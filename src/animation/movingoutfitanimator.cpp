@@ -64,7 +64,7 @@ void TMovingOutfitAnimator::stepTimingChanged()
     m_nextChangeTime = nextChangeAfter(m_lastUpdateTime, stepPositionAt(m_lastUpdateTime));
 }
 
-qint64 TMovingOutfitAnimator::nextChangeAfter(qint64 now, const TStepPosition& position) const
+inline qint64 TMovingOutfitAnimator::nextChangeAfter(qint64 now, const TStepPosition& position) const
 {
     // Before the step's start the walk stands still until the start.
     return std::max(now, m_stepStartTime) + (m_phaseDuration - position.timeInPhase);
@@ -100,7 +100,9 @@ void TMovingOutfitAnimator::resetPhase()
     m_phase = 0;
 }
 
-TMovingOutfitAnimator::TStepPosition TMovingOutfitAnimator::stepPositionAt(qint64 now) const
+// The step's helpers are inline: one of a shared library that is not may be replaced by another
+// library's, so every call from the step would go through the procedure table.
+inline TMovingOutfitAnimator::TStepPosition TMovingOutfitAnimator::stepPositionAt(qint64 now) const
 {
     // Before the step's start the walk stands still. One division gives both parts.
     const qint64 walked = m_phaseOffset + std::max<qint64>(now - m_stepStartTime, 0);
@@ -118,7 +120,7 @@ double TMovingOutfitAnimator::getPhaseProgress() const
     return m_phaseProgress;
 }
 
-int TMovingOutfitAnimator::phaseOfStepIndex(qint64 index) const
+inline int TMovingOutfitAnimator::phaseOfStepIndex(qint64 index) const
 {
     if (m_pingPong) {
         const qint64 foldedLength = std::max(2 * m_phaseCount - 2, 1);
@@ -132,11 +134,23 @@ int TMovingOutfitAnimator::phaseOfStepIndex(qint64 index) const
 
 void TMovingOutfitAnimator::update(qint64 now)
 {
+    advance(now);
+}
+
+inline void TMovingOutfitAnimator::advance(qint64 now)
+{
     const TStepPosition position = stepPositionAt(now);
     m_phase = phaseOfStepIndex(position.index);
     m_phaseProgress = double(position.timeInPhase) / double(m_phaseDuration);
     m_lastUpdateTime = now;
     m_nextChangeTime = nextChangeAfter(now, position);
+}
+
+TAnimator::TStepResult TMovingOutfitAnimator::step(qint64 now)
+{
+    const int phase = m_phase;
+    advance(now);
+    return {m_phase != phase, m_nextChangeTime};
 }
 
 qint64 TMovingOutfitAnimator::getNextChangeTime() const

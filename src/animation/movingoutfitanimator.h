@@ -20,6 +20,7 @@ public:
     void update(qint64 now) override;
     // When the walking cycle reaches its next phase at the current step.
     qint64 getNextChangeTime() const override;
+    TStepResult step(qint64 now) override;
     quint8 getStepLines() const override;
     // Sets the steps of a cycle and their limits; the count that folds ping-pong phases stays.
     virtual void setPhaseCount(int phaseCount);
@@ -42,6 +43,8 @@ private:
         qint64 timeInPhase;
     };
     TStepPosition stepPositionAt(qint64 now) const;
+    // The walk behind update and step, callable without a virtual call.
+    void advance(qint64 now);
     int phaseOfStepIndex(qint64 index) const;
     qint64 nextChangeAfter(qint64 now, const TStepPosition& position) const;
     qint64 clampedPhaseDuration() const;
@@ -49,10 +52,9 @@ private:
     // changed, so that an update divides once.
     void stepTimingChanged();
 
-    // What an update reads and writes lies together after the step duration, in one line
-    // behind the base's (the base's description copy is not read by the walk), so that a step
-    // reads two lines of the walker; the limits, read when the step changes, come last.
-    qint64 m_stepDuration = 0;
+    // What an update reads and writes lies together, in the line behind the base's (the base's
+    // description copy is not read by the walk), so that a step reads two lines of the walker;
+    // the step duration and the limits, read when the step changes, come last.
     qint64 m_stepStartTime = 0;
     qint64 m_phaseOffset = 0;
     // Follow from the step and the limits: the clamped phase duration (at least 1 ms) and when
@@ -64,6 +66,7 @@ private:
     int m_cycleLength = 1;
     int m_phaseCount = 1;
     bool m_pingPong = false;
+    qint64 m_stepDuration = 0;
     qint64 m_minCycleDuration = MINIMUM_CYCLE_DURATION;
     qint64 m_maxCycleDuration = MAXIMUM_CYCLE_DURATION;
     qint64 m_minPhaseDuration = 0;

@@ -143,9 +143,7 @@ bool TAppearanceInstanceSpriteSequence::updateAnimation(quint64 now)
 {
     if (!m_pAnimator)
         return false;
-    const int phase = m_pAnimator->getPhase();
-    m_pAnimator->update(qint64(now));
-    return m_pAnimator->getPhase() != phase;
+    return m_pAnimator->step(qint64(now)).phaseChanged;
 }
 
 void TAppearanceInstanceSpriteSequence::setMovement(qint64 movementDuration, qint64 movementStart)

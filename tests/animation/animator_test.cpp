@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -71,7 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TLoopCase{"counted", fixedAnimation(2, {100, 100, 100}, 2), {0, 1, 2, 0, 1, 2, 2, 2, 2}, true},
                       TLoopCase{"single_phase_pingpong", fixedAnimation(1, {100}), {0, 0, 0, 0}, false},
                       TLoopCase{"no_phases", fixedAnimation(0, {}), {0, 0, 0}, false},
-                      TLoopCase{"single_phase_counted", fixedAnimation(2, {100}, 3), {0, 0, 0, 0, 0}, true}),
+                      TLoopCase{"single_phase_counted", fixedAnimation(2, {100}, 3), {0, 0, 0, 0, 0}, true},
+                      TLoopCase{"counted_below_once", fixedAnimation(2, {100, 100}, -1), {0, 1, 1, 1}, true},
+                      // Kinds the asset may add later, one of them 1 in its lowest byte.
+                      TLoopCase{"unknown_kind", fixedAnimation(9, {100, 100, 100}), {0, 1, 2, 0, 1, 2, 0}, false},
+                      TLoopCase{"unknown_wide_kind", fixedAnimation(257, {100, 100, 100}), {0, 1, 2, 0, 1}, false}),
     [](const ::testing::TestParamInfo<TLoopCase>& info) { return std::string(info.param.name); });
 
 TEST(AnimatorTest, ACountedAnimationThatLoopsForeverStartsOver)
@@ -228,6 +235,55 @@ TEST(AnimatorTest, PhasesWithoutDurationStillEndTheStepping)
     animator.update(100000);
     EXPECT_GE(animator.getPhase(), 0);
     EXPECT_LE(animator.getPhase(), 1);
+}
+
+// A step answers what update, getPhase and getNextChangeTime would: callers that step many
+// animators rely on its answer alone.
+TEST(AnimatorTest, AStepTellsWhetherThePhaseChangedAndWhenItChangesNext)
+{
+    TSpriteAnimation drawn;
+    drawn.appendPhase(30, 90);
+    drawn.appendPhase(60, 60);
+    drawn.m_loopKind = marok::appearances::SPRITE_ANIMATION_LOOP_PINGPONG;
+    const auto walker = [](int phaseCount, bool pingPong, qint64 stepDuration, qint64 stepStart) {
+        auto pWalker = std::make_unique<TMovingOutfitAnimator>(phaseCount, pingPong);
+        pWalker->startStep(stepDuration, stepStart);
+        return pWalker;
+    };
+    const auto makeAnimators = [&drawn, &walker] {
+        std::vector<std::pair<std::string, std::unique_ptr<TAnimator>>> animators;
+        animators.emplace_back("infinite", std::make_unique<TAnimator>(fixedAnimation(0, {100, 250, 40}), 0));
+        animators.emplace_back("pingpong", std::make_unique<TAnimator>(fixedAnimation(1, {100, 250, 40}), 0));
+        animators.emplace_back("counted", std::make_unique<TAnimator>(fixedAnimation(2, {100, 250}, 3), 0));
+        animators.emplace_back("drawn", std::make_unique<TAnimator>(drawn, 0));
+        animators.emplace_back("empty", std::make_unique<TAnimator>(TSpriteAnimation{}, 0));
+        animators.emplace_back("walk", walker(4, false, 400, 100));
+        animators.emplace_back("pingpong_walk", walker(3, true, 600, 0));
+        return animators;
+    };
+    // Twins updated the ordinary way show the phases a step must reach; drawn durations differ
+    // from twin to twin.
+    const auto stepped = makeAnimators();
+    const auto updated = makeAnimators();
+    for (std::size_t index = 0; index < stepped.size(); ++index) {
+        const auto& [name, pAnimator] = stepped[index];
+        TAnimator& twin = *updated[index].second;
+        SCOPED_TRACE(name);
+        int changes = 0;
+        for (qint64 now = 0; now < 3000; now += 7) {
+            const int before = pAnimator->getPhase();
+            const TAnimator::TStepResult result = pAnimator->step(now);
+            ASSERT_EQ(result.phaseChanged, pAnimator->getPhase() != before) << "at " << now;
+            ASSERT_EQ(result.nextChangeTime, pAnimator->getNextChangeTime()) << "at " << now;
+            twin.update(now);
+            if (name != "drawn") {
+                ASSERT_EQ(pAnimator->getPhase(), twin.getPhase()) << "at " << now;
+                ASSERT_EQ(pAnimator->getNextChangeTime(), twin.getNextChangeTime()) << "at " << now;
+            }
+            changes += result.phaseChanged ? 1 : 0;
+        }
+        EXPECT_EQ(changes == 0, name == "empty") << changes;
+    }
 }
 
 // Walking: a cycle of two phases follows the step duration within 280..720 ms.

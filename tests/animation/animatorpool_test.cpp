@@ -39,20 +39,35 @@ struct TCountedAnimator : TMovingOutfitAnimator
 
 TEST(AnimatorPool, AnimatorsLieInCellsOfWholeLinesThatAreReusedOnceFreed)
 {
+    // Fixed phase durations are kept beside the rule's state; drawn ones are read from the
+    // description's copy.
+    marok::appearances::TSpriteAnimation fixed;
+    fixed.appendPhase(100, 100);
+    fixed.appendPhase(200, 200);
+    marok::appearances::TSpriteAnimation drawn;
+    drawn.appendPhase(100, 300);
+    drawn.appendPhase(200, 200);
     std::vector<std::shared_ptr<TAnimator>> animators;
+    // How many of its lines a step reads: the walk's own and the phase it writes; the plain
+    // rule's state alone, and its description for drawn durations.
+    std::vector<int> stepLines;
     for (int index = 0; index < 300; ++index) {
-        if (index % 3 == 0)
+        if (index % 3 == 0) {
             animators.push_back(makeAnimator<TMovingOutfitAnimator>(8, index % 2 == 0));
-        else
-            animators.push_back(makeAnimator<TAnimator>(marok::appearances::TSpriteAnimation(), qint64(index)));
+            stepLines.push_back(2);
+        } else {
+            const bool drawnDurations = index % 3 == 2;
+            animators.push_back(makeAnimator<TAnimator>(drawnDurations ? drawn : fixed, qint64(index)));
+            stepLines.push_back(drawnDurations ? 2 : 1);
+        }
     }
     // Neighbours never share a line: every animator's lines are its own.
     std::set<std::uintptr_t> lines;
-    for (const auto& pAnimator : animators) {
+    for (std::size_t index = 0; index < animators.size(); ++index) {
+        const auto& pAnimator = animators[index];
         EXPECT_EQ(addressOf(pAnimator.get()) % LINE, 0u);
-        // A step reads two of its lines: the walk's state lies together, and the plain rule's
-        // kept durations lie beside its state.
-        EXPECT_EQ(__builtin_popcount(pAnimator->getStepLines()), 2) << int(pAnimator->getStepLines());
+        EXPECT_EQ(__builtin_popcount(pAnimator->getStepLines()), stepLines[index])
+            << "animator " << index << ": " << int(pAnimator->getStepLines());
         const std::size_t size = dynamic_cast<TMovingOutfitAnimator*>(pAnimator.get()) ? sizeof(TMovingOutfitAnimator)
                                                                                        : sizeof(TAnimator);
         const std::uintptr_t first = addressOf(pAnimator.get()) / LINE;
