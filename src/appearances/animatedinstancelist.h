@@ -45,28 +45,33 @@ public:
     quint64 getNextDueTime() const { return m_nextDueTime; }
 
 private:
-    struct TEntry
+    // A line of its own, so that reaching an entry costs one fetch.
+    struct alignas(64) TEntry
     {
         TAppearanceInstance* pInstance;
         // Both null: the instance updates itself.
         animation::TAnimator* pAnimators[2];
-        // The cache lines each animator's step reads from its address on.
-        quint8 animatorLines[2];
+        // The phase table each animator's step reads, or null: taken here when the entry is made,
+        // it is fetched with the animator's lines instead of after them. Only ever fetched, never
+        // read, so that an animator that later reads another table costs time and nothing else.
+        const void* pPhaseTables[2];
         // When each animator is due; the entry is due at the sooner.
         quint64 animatorDueTimes[2];
+        // The cache lines each animator's step reads from its address on.
+        quint8 animatorLines[2];
     };
     // Steps the entry's due animators, or the instance; returns whether what it draws changed and
     // writes when it is due next.
     static bool step(TEntry& entry, quint64 now, quint64& dueTime);
     static void fetchAnimators(const TEntry& entry, quint64 now);
-    static void fetchPhaseTables(const TEntry& entry, quint64 now);
 
     // Beside each other, by index: the due times are scanned every frame, the entries read only
     // when due.
     std::vector<quint64> m_dueTimes;
     std::vector<TEntry> m_entries;
-    // The indexes due in the current pass; kept for its memory.
-    std::vector<std::size_t> m_dueIndexes;
+    // The indexes due in the current pass; kept for its memory. Half the width of a size, so that
+    // the scan writes half as much: a view holds far fewer instances than they can count.
+    std::vector<quint32> m_dueIndexes;
     std::vector<TAppearanceInstance*> m_creatures;
     quint64 m_nextDueTime = 0;
 };
