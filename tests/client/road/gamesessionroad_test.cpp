@@ -1827,6 +1827,21 @@ TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
     EXPECT_GE(shown, 12) << "kit ground sprites shown";
 }
 
+// The two still-screen cases below count frames against the clock. Under the sanitizers a frame of
+// the client drawn in software takes longer than a step of a walking creature or the fake
+// server's patience, so there they would measure the instrumentation, not the client; the
+// release suite runs them.
+namespace {
+bool frameTimingMeasurable()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#else
+    return true;
+#endif
+}
+}  // namespace
+
 // A world where nothing moves asks for no new picture: once the world of the player on plain
 // ground has settled, the map window asks for none for two seconds while the frame's work still
 // runs on the watchdog; a creature that starts a step makes it ask again, at every frame until the
@@ -1835,6 +1850,8 @@ TEST_F(GameSessionRoadTest, OnScreenAStillWorldAsksForNoPictureUntilACreatureWal
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    if (!frameTimingMeasurable())
+        GTEST_SKIP() << "frames counted against the clock mean nothing under the sanitizers";
     const marok::gamewindow::TMapWindowController* pMap = enterPlayerWorldOnScreen();
     ASSERT_NE(pMap, nullptr);
     const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
@@ -1883,6 +1900,8 @@ TEST_F(GameSessionRoadTest, OnScreenAStillGameScreenSwapsFramesOnlyForTheBlinkin
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    if (!frameTimingMeasurable())
+        GTEST_SKIP() << "frames counted against the clock mean nothing under the sanitizers";
     const marok::gamewindow::TMapWindowController* pMap = enterPlayerWorldOnScreen();
     ASSERT_NE(pMap, nullptr);
     const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
