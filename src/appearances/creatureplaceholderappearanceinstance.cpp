@@ -1,6 +1,7 @@
 #include "appearances/creatureplaceholderappearanceinstance.h"
 
 #include "appearances/outfitappearanceinstance.h"
+#include "shared/displayvalues.h"
 #include "sprites/appearanceinstancespriteinfos.h"
 
 namespace marok::appearances {
@@ -11,12 +12,6 @@ constexpr TAppearanceType::ID PLACEHOLDER_TYPE_ID = 99;
 // How long a player that keeps its walking look may stand between two steps.
 constexpr quint64 WALKING_LOOK_GRACE_MSEC = 75;
 constexpr qint32 FIELD_PIXELS = 32;
-
-enum EPlaceholderLayer : quint8 {
-    LAYER_FRAMES = 0,
-    LAYER_MOUNT = 1,
-    LAYER_OUTFIT = 2,
-};
 
 }  // namespace
 
@@ -35,6 +30,7 @@ const TAppearanceType& TCreaturePlaceholderAppearanceInstance::placeholderType()
 TCreaturePlaceholderAppearanceInstance::TCreaturePlaceholderAppearanceInstance(
     std::weak_ptr<IPlaceholderCreature> pCreature)
     : TWorldMapAppearanceInstance(placeholderType(), TAnimationInfo{})
+    , m_picture(placeholderType())
     , m_pCreature(std::move(pCreature))
     , m_pCreatureAddress(m_pCreature.lock().get())
 {
@@ -48,15 +44,118 @@ std::shared_ptr<IPlaceholderCreature> TCreaturePlaceholderAppearanceInstance::ge
     return m_pCreature.lock();
 }
 
+inline quint8 TCreaturePlaceholderAppearanceInstance::currentElevationOf(const TPlaceholderCreatureLook& look) const
+{
+    if (look.moving)
+        return quint8(look.movementElevation);
+    return TWorldMapAppearanceInstance::getElevation();
+}
+
+namespace {
+
+// The shift of what the creature shows, its mount or its outfit; none without either.
+worldmap::TWorldMapSubfieldExtent shownShiftOf(const TPlaceholderCreatureLook& look)
+{
+    const TOutfitAppearanceInstance* pShown = look.mounted ? look.pMount : look.pOutfit;
+    return pShown ? pShown->getDisplacement() : worldmap::TWorldMapSubfieldExtent();
+}
+
+}  // namespace
+
+inline worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance::displacementOf(
+    const TPlaceholderCreatureLook& look) const
+{
+    const worldmap::TWorldMapSubfieldExtent shift = shownShiftOf(look);
+    return {shift.x, shift.y, currentElevationOf(look)};
+}
+
+inline bool TCreaturePlaceholderAppearanceInstance::isDrawnWalking(const TPlaceholderCreatureLook& look) const
+{
+    if (!look.player)
+        return look.moving;
+    if (m_movementReset)
+        return false;
+    return look.moving || (m_keepsWalkingLook && m_lastMovingTime + WALKING_LOOK_GRACE_MSEC >= m_lastUpdateTime);
+}
+
+inline void TCreaturePlaceholderAppearanceInstance::makePicture(const IPlaceholderCreature& creature,
+                                                                const TPlaceholderCreatureLook& look,
+                                                                TPicture& picture) const
+{
+    const bool walking = isDrawnWalking(look);
+    const quint8 frameSwitches = shared::displayValues.creatureFrameSwitches();
+    if (!picture.spritesKept || walking != picture.walking || frameSwitches != picture.frameSwitches) {
+        const worldmap::TWorldMapSubfieldExtent shift = shownShiftOf(look);
+        picture.shiftX = shift.x;
+        picture.shiftY = shift.y;
+        const auto shownSprite = [walking](const TOutfitAppearanceInstance* pShown) {
+            return !pShown ? nullptr : walking ? &pShown->getMovingSpriteInfo() : &pShown->getIdleSpriteInfo();
+        };
+        // By layer, in drawing order: frames, mount, outfit.
+        const TAppearanceInstanceSpriteInfoPointer* pSprites[LAYER_COUNT] = {
+            look.visibleFrames ? &creature.getMapFrameSpriteInfo() : nullptr,
+            shownSprite(look.mounted ? look.pMount : nullptr), shownSprite(look.pOutfit)};
+        picture.layerCount = 0;
+        for (quint8 layer = 0; layer < LAYER_COUNT; ++layer) {
+            if (pSprites[layer]) {
+                picture.pSprites[picture.layerCount] = pSprites[layer];
+                picture.layers[picture.layerCount++] = layer;
+            }
+        }
+        picture.frameSwitches = frameSwitches;
+        picture.walking = walking;
+        picture.spritesKept = true;
+    }
+    // Drawn on the field the creature is entering or has entered, so the offset never points
+    // right or down.
+    const worldmap::TWorldMapSubfieldExtent& offset = look.movementDrawOffset;
+    const bool right = offset.x > 0;
+    const bool down = offset.y > 0;
+    TAppearanceInstanceDrawInfo& record = picture.record;
+    record.m_coordinate.x = look.movementOrderingOffset.x + (right ? 1 : 0);
+    record.m_coordinate.y = look.movementOrderingOffset.y + (down ? 1 : 0);
+    record.m_coordinate.z = look.movementOrderingOffset.z;
+    record.m_offset.x = offset.x - (right ? FIELD_PIXELS : 0);
+    record.m_offset.y = offset.y - (down ? FIELD_PIXELS : 0);
+    record.m_offset.z = offset.z;
+    record.m_displacement.x = picture.shiftX;
+    record.m_displacement.y = picture.shiftY;
+    record.m_displacement.z = currentElevationOf(look);
+}
+
+inline void TCreaturePlaceholderAppearanceInstance::appendPicture(const worldmap::TWorldMapCoordinate& coordinate,
+                                                                  const TPicture& picture,
+                                                                  std::vector<TAppearanceInstanceDrawInfo>& drawInfos)
+{
+    for (quint8 index = 0; index < picture.layerCount; ++index) {
+        // Copied whole and completed in place: no record is made twice.
+        drawInfos.push_back(picture.record);
+        TAppearanceInstanceDrawInfo& record = drawInfos.back();
+        record.m_coordinate.x += coordinate.x;
+        record.m_coordinate.y += coordinate.y;
+        record.m_coordinate.z += coordinate.z;
+        // A record borrows its sprite: making one and dropping it counts no share of it.
+        record.m_pSpriteInfo = *picture.pSprites[index];
+        record.m_drawLayer = picture.layers[index];
+    }
+}
+
 bool TCreaturePlaceholderAppearanceInstance::updateAnimation(quint64 now)
 {
     if (IPlaceholderCreature* pCreature = liveCreature()) {
         pCreature->updateAnimations(qint64(now));
+        const TPlaceholderCreatureLook look = pCreature->getPlaceholderLook();
         m_lastUpdateTime = now;
-        m_movingAtLastUpdate = pCreature->isMoving();
+        m_movingAtLastUpdate = look.moving;
         if (m_movingAtLastUpdate) {
             m_lastMovingTime = now;
             m_movementReset = false;
+        }
+        // Made here, where the creature's objects were just read, the picture spares the frame's
+        // drawing a visit to each of them.
+        if (m_toldOfCreatureChanges) {
+            makePicture(*pCreature, look, m_picture);
+            m_picture.kept = true;
         }
     }
     return true;
@@ -74,28 +173,10 @@ quint8 TCreaturePlaceholderAppearanceInstance::getCurrentElevation() const
     return pCreature ? currentElevationOf(pCreature->getPlaceholderLook()) : getElevation();
 }
 
-inline quint8 TCreaturePlaceholderAppearanceInstance::currentElevationOf(const TPlaceholderCreatureLook& look) const
-{
-    if (look.moving)
-        return quint8(look.movementElevation);
-    return getElevation();
-}
-
 worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance::getCreatureDisplacement() const
 {
     const IPlaceholderCreature* pCreature = liveCreature();
     return pCreature ? displacementOf(pCreature->getPlaceholderLook()) : worldmap::TWorldMapSubfieldExtent();
-}
-
-inline worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance::displacementOf(
-    const TPlaceholderCreatureLook& look) const
-{
-    const TOutfitAppearanceInstance* pShown = look.mounted ? look.pMount : look.pOutfit;
-    const qint32 elevation = currentElevationOf(look);
-    if (!pShown)
-        return {0, 0, elevation};
-    const worldmap::TWorldMapSubfieldExtent shift = pShown->getDisplacement();
-    return {shift.x, shift.y, elevation};
 }
 
 quint64 TCreaturePlaceholderAppearanceInstance::getAnimationDueTime() const
@@ -116,56 +197,39 @@ quint64 TCreaturePlaceholderAppearanceInstance::getAnimationDueTime() const
 void TCreaturePlaceholderAppearanceInstance::setKeepsWalkingLook(bool keepsWalkingLook)
 {
     m_keepsWalkingLook = keepsWalkingLook;
-    animationChanged();
+    creatureChanged();
 }
 
 void TCreaturePlaceholderAppearanceInstance::setMovementReset(bool movementReset)
 {
     m_movementReset = movementReset;
-    animationChanged();
+    creatureChanged();
 }
 
-inline bool TCreaturePlaceholderAppearanceInstance::isDrawnWalking(const TPlaceholderCreatureLook& look) const
+void TCreaturePlaceholderAppearanceInstance::setElevation(quint8 elevation)
 {
-    if (!look.player)
-        return look.moving;
-    if (m_movementReset)
-        return false;
-    return look.moving || (m_keepsWalkingLook && m_lastMovingTime + WALKING_LOOK_GRACE_MSEC >= m_lastUpdateTime);
+    TWorldMapAppearanceInstance::setElevation(elevation);
+    m_picture.kept = false;
 }
 
 void TCreaturePlaceholderAppearanceInstance::appendDrawInfos(const worldmap::TWorldMapCoordinate& coordinate,
                                                              std::vector<TAppearanceInstanceDrawInfo>& drawInfos) const
 {
-    const IPlaceholderCreature* pCreature = liveCreature();
-    if (!pCreature)
-        return;
-    const TPlaceholderCreatureLook look = pCreature->getPlaceholderLook();
-    const worldmap::TWorldMapExtent& ordering = look.movementOrderingOffset;
-    worldmap::TWorldMapCoordinate field(coordinate.x + ordering.x, coordinate.y + ordering.y,
-                                        coordinate.z + ordering.z);
-    worldmap::TWorldMapSubfieldExtent offset = look.movementDrawOffset;
-    if (offset.x > 0) {
-        offset.x -= FIELD_PIXELS;
-        field.x += 1;
+    // A kept picture holds until the creature's look changes or an option chooses other frames.
+    if (m_picture.kept && m_picture.frameSwitches == shared::displayValues.creatureFrameSwitches())
+        appendPicture(coordinate, m_picture, drawInfos);
+    else
+        appendCurrentPicture(coordinate, drawInfos);
+}
+
+void TCreaturePlaceholderAppearanceInstance::appendCurrentPicture(
+    const worldmap::TWorldMapCoordinate& coordinate, std::vector<TAppearanceInstanceDrawInfo>& drawInfos) const
+{
+    if (const IPlaceholderCreature* pCreature = liveCreature()) {
+        TPicture picture(*m_pAppearanceType);
+        makePicture(*pCreature, pCreature->getPlaceholderLook(), picture);
+        appendPicture(coordinate, picture, drawInfos);
     }
-    if (offset.y > 0) {
-        offset.y -= FIELD_PIXELS;
-        field.y += 1;
-    }
-    const worldmap::TWorldMapSubfieldExtent displacement = displacementOf(look);
-    const TAppearanceType* pType = &getAppearanceType();
-    // A record borrows its sprite: making one and dropping it counts no share of it.
-    const auto append = [&](const TAppearanceInstanceSpriteInfoPointer& pSpriteInfo, quint8 layer) {
-        drawInfos.push_back({pType, pSpriteInfo, field, displacement, offset, layer, true});
-    };
-    if (look.visibleFrames)
-        append(pCreature->getMapFrameSpriteInfo(), LAYER_FRAMES);
-    const bool walking = isDrawnWalking(look);
-    if (look.mounted && look.pMount)
-        append(walking ? look.pMount->getMovingSpriteInfo() : look.pMount->getIdleSpriteInfo(), LAYER_MOUNT);
-    if (look.pOutfit)
-        append(walking ? look.pOutfit->getMovingSpriteInfo() : look.pOutfit->getIdleSpriteInfo(), LAYER_OUTFIT);
 }
 
 }  // namespace marok::appearances

@@ -9,7 +9,8 @@ namespace marok::appearances {
 
 // What stands for a creature in a map field's stack: it draws the creature's frames, mount and
 // outfit where the creature's step places it. It holds the creature weakly: a creature that is
-// gone leaves its placeholder drawing nothing.
+// gone leaves its placeholder drawing nothing. The placeholder its creature made keeps what a
+// frame draws from one step to the next, so that drawing reads no other object.
 class TCreaturePlaceholderAppearanceInstance : public TWorldMapAppearanceInstance
 {
 public:
@@ -35,10 +36,34 @@ public:
     virtual void setMovementReset(bool movementReset);
     // The creature's look changed (a step, a turn, an outfit, a frame): the next frame steps
     // the placeholder whatever due time it found before.
-    void creatureChanged() { animationChanged(); }
+    void creatureChanged()
+    {
+        animationChanged();
+        m_picture.kept = false;
+        m_picture.spritesKept = false;
+    }
+    // The creature stepped its animations, here or by itself; `spritesChanged` when an outfit's
+    // or mount's phase or the mark's showing changed with it.
+    void creatureStepped(bool spritesChanged)
+    {
+        m_picture.kept = false;
+        m_picture.spritesKept = m_picture.spritesKept && !spritesChanged;
+    }
+    // Called by the creature that made this placeholder and tells it every change above and its
+    // own end (creatureGone): only such a placeholder may keep its picture between frames, as
+    // the sprites it borrows belong to the creature's outfit and mount.
+    void setToldOfCreatureChanges() { m_toldOfCreatureChanges = true; }
+    void creatureGone()
+    {
+        m_pCreatureAddress = nullptr;
+        m_picture.kept = false;
+    }
 
     // The placeholders' type: id 99, an outfit type without sprites.
     static const TAppearanceType& placeholderType();
+
+    // The elevation is drawn while the creature stands.
+    void setElevation(quint8 elevation) override;
 
 protected:
     // Every frame while the creature walks or keeps its walking look, else when its look next
@@ -46,6 +71,45 @@ protected:
     quint64 getAnimationDueTime() const override;
 
 private:
+    enum : std::size_t { LAYER_COUNT = 3 };
+    // What a frame draws of the creature: one record with what all its records share (the
+    // field as a shift from the placeholder's, the pixel offset, the displacement), and each
+    // layer's sprite (frames, mount, outfit; null where none is drawn). A walker's step moves
+    // the record every frame; its sprites change only with its look or a phase.
+    struct TPicture
+    {
+        explicit TPicture(const TAppearanceType& type)
+        {
+            record.m_pAppearanceType = &type;
+            record.m_isCreature = true;
+        }
+
+        TAppearanceInstanceDrawInfo record;
+        // The layers drawn, in their order, and their sprites.
+        const TAppearanceInstanceSpriteInfoPointer* pSprites[LAYER_COUNT] = {};
+        quint8 layers[LAYER_COUNT] = {};
+        quint8 layerCount = 0;
+        // The shown outfit's or mount's shift, the record's displacement without the elevation.
+        qint32 shiftX = 0;
+        qint32 shiftY = 0;
+        // What the sprites were chosen for: the display options of the frames' layer and
+        // whether the walking sprites show.
+        quint8 frameSwitches = 0;
+        bool walking = false;
+        // False from any change of the creature's look, or a step of it, until the next step
+        // makes the picture again; the sprites stay from one step to the next until a change
+        // or a phase makes them again.
+        bool kept = false;
+        bool spritesKept = false;
+    };
+    void makePicture(const IPlaceholderCreature& creature, const TPlaceholderCreatureLook& look,
+                     TPicture& picture) const;
+    static void appendPicture(const worldmap::TWorldMapCoordinate& coordinate, const TPicture& picture,
+                              std::vector<TAppearanceInstanceDrawInfo>& drawInfos);
+    // Without a kept picture: made from the creature for this drawing alone.
+    void appendCurrentPicture(const worldmap::TWorldMapCoordinate& coordinate,
+                              std::vector<TAppearanceInstanceDrawInfo>& drawInfos) const;
+
     // The creature while it lives, else null. Creatures live on the GUI thread only: one alive
     // at the check stays alive for the call, and the check costs a read instead of the atomic
     // count changes of a lock, asked for every creature in view every frame.
@@ -55,8 +119,10 @@ private:
     quint8 currentElevationOf(const TPlaceholderCreatureLook& look) const;
     worldmap::TWorldMapSubfieldExtent displacementOf(const TPlaceholderCreatureLook& look) const;
 
+    TPicture m_picture;
     std::weak_ptr<IPlaceholderCreature> m_pCreature;
     IPlaceholderCreature* m_pCreatureAddress;
+    bool m_toldOfCreatureChanges = false;
     bool m_keepsWalkingLook = false;
     bool m_movementReset = false;
     quint64 m_lastUpdateTime = 0;

@@ -41,7 +41,11 @@ TCreature::TCreature()
 {
 }
 
-TCreature::~TCreature() = default;
+TCreature::~TCreature()
+{
+    if (m_pPlaceholderInstance)
+        m_pPlaceholderInstance->creatureGone();
+}
 
 std::shared_ptr<TCreature> TCreature::create(quint32 id)
 {
@@ -339,11 +343,14 @@ void TCreature::updateAnimations(qint64 now)
     if (m_pMovementTween->update(now) && m_pPlaceholderInstance)
         m_pPlaceholderInstance->setElevation(quint8(m_pMovementTween->getCurrentElevation()));
     const auto time = quint64(std::max<qint64>(now, 0));
-    if (m_pOutfitInstance)
-        m_pOutfitInstance->updateAnimationIfDue(time);
+    bool spritesChanged = m_pOutfitInstance && m_pOutfitInstance->updateAnimationIfDue(time);
     if (m_pMountInstance)
-        m_pMountInstance->updateAnimationIfDue(time);
-    m_temporaryMarkActive = now < m_temporaryMarkEnd;
+        spritesChanged = m_pMountInstance->updateAnimationIfDue(time) || spritesChanged;
+    const bool markActive = now < m_temporaryMarkEnd;
+    spritesChanged = spritesChanged || markActive != m_temporaryMarkActive;
+    m_temporaryMarkActive = markActive;
+    if (m_pPlaceholderInstance)
+        m_pPlaceholderInstance->creatureStepped(spritesChanged);
 }
 
 marok::worldmap::TWorldMapSubfieldExtent TCreature::getMovementOffset() const
@@ -357,9 +364,11 @@ const TCreature::TPlaceholderPointer& TCreature::getPlaceholderInstance()
     // once a shared pointer owns it.
     if (!m_pPlaceholderInstance) {
         const std::weak_ptr<TCreature> pSelf = weak_from_this();
-        if (!pSelf.expired())
+        if (!pSelf.expired()) {
             m_pPlaceholderInstance = std::make_shared<marok::appearances::TCreaturePlaceholderAppearanceInstance>(
                 std::weak_ptr<marok::appearances::IPlaceholderCreature>(pSelf));
+            m_pPlaceholderInstance->setToldOfCreatureChanges();
+        }
     }
     return m_pPlaceholderInstance;
 }
@@ -478,7 +487,7 @@ bool TCreature::hasVisibleFrames() const
     return framesShown();
 }
 
-bool TCreature::framesShown() const
+inline bool TCreature::framesShown() const
 {
     const auto& values = marok::shared::displayValues;
     return (values.showTargetFrame && m_targetFrameShown) || (values.showPvpFrames && m_pvpFrameShown)
@@ -505,10 +514,8 @@ bool TCreature::TMapFrameKey::operator==(const TMapFrameKey& other) const
 
 const std::shared_ptr<marok::appearances::IAppearanceInstanceSpriteInfo>& TCreature::getMapFrameSpriteInfo() const
 {
-    const auto& values = marok::shared::displayValues;
-    const auto switches = quint8(quint8(m_temporaryMarkActive) | quint8(values.showTargetFrame) << 1
-                                 | quint8(values.showPvpFrames) << 2 | quint8(values.showCreatureFrames) << 3
-                                 | quint8(values.noMouseHighlight) << 4);
+    const auto switches = quint8(quint8(m_temporaryMarkActive)
+                                 | marok::shared::displayValues.creatureFrameSwitches() << 1);
     const TMapFrameKey key{m_targetFrameColor, m_pvpFrameColor, m_temporaryMarkColor, switches};
     if (!m_pMapFrameSpriteInfo || !(key == m_mapFrameKey)) {
         m_pMapFrameSpriteInfo = std::make_shared<marok::appearances::TCreatureMarkAppearanceInstanceSpriteInfo>(

@@ -7,18 +7,6 @@
 
 namespace marok::creatures {
 
-namespace {
-
-constexpr qint32 TWEEN_FIELD_PIXELS = 32;
-
-// Truncated towards zero, as the picture must not overshoot the field it slides to.
-qint32 pixels(qint32 fields, double factor)
-{
-    return qint32(std::trunc(double(fields) * factor * TWEEN_FIELD_PIXELS));
-}
-
-}  // namespace
-
 TCreatureMovementTween::TCreatureMovementTween() = default;
 
 TCreatureMovementTween::~TCreatureMovementTween() = default;
@@ -42,13 +30,6 @@ marok::worldmap::TWorldMapExtent TCreatureMovementTween::getOrderingOffset() con
     return orderingOffset(pastHalf());
 }
 
-inline marok::worldmap::TWorldMapExtent TCreatureMovementTween::orderingOffset(bool pastHalf) const
-{
-    if (m_mode == MODE_PLACED)
-        return pastHalf ? marok::worldmap::TWorldMapExtent() : m_backExtent;
-    return pastHalf ? m_stepExtent : marok::worldmap::TWorldMapExtent();
-}
-
 marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getDrawOffset() const
 {
     return pastHalf() ? offsetFromDestination() : offsetFromOrigin();
@@ -57,17 +38,6 @@ marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getDrawOffset()
 quint32 TCreatureMovementTween::getCurrentElevation() const
 {
     return pastHalf() ? m_destinationElevation : m_originElevation;
-}
-
-TCreatureMovementTween::TPicture TCreatureMovementTween::getPicture() const
-{
-    const bool past = pastHalf();
-    TPicture picture;
-    picture.orderingOffset = orderingOffset(past);
-    picture.drawOffset = past ? offsetFromDestination() : offsetFromOrigin();
-    picture.elevation = past ? m_destinationElevation : m_originElevation;
-    picture.running = !m_durationTween.isFinished();
-    return picture;
 }
 
 void TCreatureMovementTween::setMode(quint32 mode)
@@ -125,11 +95,6 @@ bool TCreatureMovementTween::isPastHalf() const
     return pastHalf();
 }
 
-inline bool TCreatureMovementTween::pastHalf() const
-{
-    return m_durationTween.getProgress() / m_stretch >= 0.5;
-}
-
 marok::worldmap::TWorldMapCoordinate TCreatureMovementTween::getOrigin() const
 {
     return m_origin;
@@ -139,11 +104,6 @@ marok::worldmap::TWorldMapCoordinate TCreatureMovementTween::getDestination() co
 {
     return marok::worldmap::TWorldMapCoordinate(m_origin.x + m_stepExtent.x, m_origin.y + m_stepExtent.y,
                                                 m_origin.z + m_stepExtent.z);
-}
-
-inline double TCreatureMovementTween::remainingFactor() const
-{
-    return (1.0 - m_durationTween.getProgress()) * m_stretch;
 }
 
 double TCreatureMovementTween::getCarriedFactor() const
@@ -157,33 +117,9 @@ marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getOffsetFromDe
     return offsetFromDestination();
 }
 
-inline marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::offsetFromDestination() const
-{
-    double remaining = remainingFactor();
-    const double carried = remaining > 1.0 ? remaining - 1.0 : 0.0;
-    qint32 x = 0;
-    qint32 y = 0;
-    if (carried > 0.0) {
-        x = pixels(m_carriedBackExtent.x, carried);
-        y = pixels(m_carriedBackExtent.y, carried);
-        remaining = 1.0;
-    }
-    return marok::worldmap::TWorldMapSubfieldExtent(x + pixels(m_backExtent.x, remaining),
-                                                    y + pixels(m_backExtent.y, remaining), 0);
-}
-
 marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getOffsetFromOrigin() const
 {
     return offsetFromOrigin();
-}
-
-inline marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::offsetFromOrigin() const
-{
-    // The destination lies one step extent from the origin.
-    const marok::worldmap::TWorldMapSubfieldExtent fromDestination = offsetFromDestination();
-    return marok::worldmap::TWorldMapSubfieldExtent(m_stepExtent.x * TWEEN_FIELD_PIXELS + fromDestination.x,
-                                                    m_stepExtent.y * TWEEN_FIELD_PIXELS + fromDestination.y,
-                                                    m_stepExtent.z);
 }
 
 }  // namespace marok::creatures

@@ -65,12 +65,17 @@ public:
 private:
     // (1 - progress) * stretch: 1 at the start of a fresh step, above 1 while a carried part runs.
     double remainingFactor() const;
-    // The getters' arithmetic, shared with getPicture without a virtual call; defined inline in
-    // the source, so that the shared library's own calls are not made through its symbol table.
+    // The getters' arithmetic, shared with getPicture without a virtual call; inline below, so
+    // that the picture of every creature in view is made in its caller without a call.
     bool pastHalf() const;
     marok::worldmap::TWorldMapExtent orderingOffset(bool pastHalf) const;
     marok::worldmap::TWorldMapSubfieldExtent offsetFromDestination() const;
     marok::worldmap::TWorldMapSubfieldExtent offsetFromOrigin() const;
+    // Truncated towards zero, as the picture must not overshoot the field it slides to: the
+    // conversion truncates, and the product stays within a step and a half of pixels, far
+    // inside the integer's range, without a rounding call.
+    static qint32 pixels(qint32 fields, double factor) { return qint32(double(fields) * factor * FIELD_PIXELS); }
+    static constexpr qint32 FIELD_PIXELS = 32;
 
     // What the picture of every frame reads comes first, beside the progress, so that a frame
     // reaches two of the tween's lines and not three; the carried part and the origin, read
@@ -86,5 +91,56 @@ private:
     marok::worldmap::TWorldMapExtent m_carriedBackExtent;
     marok::worldmap::TWorldMapCoordinate m_origin;
 };
+
+inline double TCreatureMovementTween::remainingFactor() const
+{
+    return (1.0 - m_durationTween.getProgress()) * m_stretch;
+}
+
+inline bool TCreatureMovementTween::pastHalf() const
+{
+    return m_durationTween.getProgress() / m_stretch >= 0.5;
+}
+
+inline marok::worldmap::TWorldMapExtent TCreatureMovementTween::orderingOffset(bool pastHalf) const
+{
+    if (m_mode == MODE_PLACED)
+        return pastHalf ? marok::worldmap::TWorldMapExtent() : m_backExtent;
+    return pastHalf ? m_stepExtent : marok::worldmap::TWorldMapExtent();
+}
+
+inline marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::offsetFromDestination() const
+{
+    double remaining = remainingFactor();
+    const double carried = remaining > 1.0 ? remaining - 1.0 : 0.0;
+    qint32 x = 0;
+    qint32 y = 0;
+    if (carried > 0.0) {
+        x = pixels(m_carriedBackExtent.x, carried);
+        y = pixels(m_carriedBackExtent.y, carried);
+        remaining = 1.0;
+    }
+    return marok::worldmap::TWorldMapSubfieldExtent(x + pixels(m_backExtent.x, remaining),
+                                                    y + pixels(m_backExtent.y, remaining), 0);
+}
+
+inline marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::offsetFromOrigin() const
+{
+    // The destination lies one step extent from the origin.
+    const marok::worldmap::TWorldMapSubfieldExtent fromDestination = offsetFromDestination();
+    return marok::worldmap::TWorldMapSubfieldExtent(m_stepExtent.x * FIELD_PIXELS + fromDestination.x,
+                                                    m_stepExtent.y * FIELD_PIXELS + fromDestination.y, m_stepExtent.z);
+}
+
+inline TCreatureMovementTween::TPicture TCreatureMovementTween::getPicture() const
+{
+    const bool past = pastHalf();
+    TPicture picture;
+    picture.orderingOffset = orderingOffset(past);
+    picture.drawOffset = past ? offsetFromDestination() : offsetFromOrigin();
+    picture.elevation = past ? m_destinationElevation : m_originElevation;
+    picture.running = !m_durationTween.isFinished();
+    return picture;
+}
 
 }  // namespace marok::creatures

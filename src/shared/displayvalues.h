@@ -19,6 +19,14 @@ struct TDisplayValues
     bool showTargetFrame = true;
     // Creature drawing marks the creature under the mouse unless this is set.
     bool noMouseHighlight = false;
+
+    // The options above that choose a creature's frames, as bits: what a drawing of the frames
+    // was made under, to tell when it must be made again.
+    quint8 creatureFrameSwitches() const
+    {
+        return quint8(quint8(showTargetFrame) | quint8(showPvpFrames) << 1 | quint8(showCreatureFrames) << 2
+                      | quint8(noMouseHighlight) << 3);
+    }
 };
 
 extern TDisplayValues displayValues;

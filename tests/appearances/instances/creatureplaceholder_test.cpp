@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <type_traits>
 
@@ -58,6 +59,13 @@ void stepEast(TCreature& creature, qint64 start)
     step.origin = TWorldMapCoordinate(to.x - 1, to.y, to.z);
     step.direction = marok::worldmap::DIRECTION_EAST;
     creature.startMovement(step);
+}
+
+std::vector<TAppearanceInstanceDrawInfo> drawnBy(const TCreaturePlaceholderAppearanceInstance& placeholder)
+{
+    std::vector<TAppearanceInstanceDrawInfo> records;
+    placeholder.appendDrawInfos(FIELD, records);
+    return records;
 }
 
 std::vector<TAppearanceInstanceDrawInfo> drawn(const TCreature& creature)
@@ -291,29 +299,48 @@ TEST(CreaturePlaceholder, WithoutOutfitOrCreatureNothingIsDrawn)
 
 namespace {
 
-// What a placeholder draws, by value: layer, sprite, field and pixel place of each record.
+// What a placeholder draws, by value: layer, sprite (or frame colours), field and pixel place of
+// each record.
 struct TDrawnRecord
 {
     quint8 layer;
     quint32 spriteId;
+    std::vector<QColor> frameColours;
     TWorldMapCoordinate field;
     TWorldMapSubfieldExtent displacement;
     TWorldMapSubfieldExtent offset;
 
     bool operator==(const TDrawnRecord& other) const
     {
-        return layer == other.layer && spriteId == other.spriteId && field == other.field
-            && displacement == other.displacement && offset == other.offset;
+        return layer == other.layer && spriteId == other.spriteId && frameColours == other.frameColours
+            && field == other.field && displacement == other.displacement && offset == other.offset;
     }
 };
 
-std::vector<TDrawnRecord> drawnByValue(const TCreature& creature)
+std::ostream& operator<<(std::ostream& stream, const TDrawnRecord& record)
+{
+    stream << "{layer " << int(record.layer) << ", sprite " << record.spriteId << ", " << record.frameColours.size()
+           << " frames, field " << record.field.x << "," << record.field.y << ", displacement " << record.displacement.x
+           << "," << record.displacement.y << "," << record.displacement.z << ", offset " << record.offset.x << ","
+           << record.offset.y << "}";
+    return stream;
+}
+
+std::vector<TDrawnRecord> byValue(const std::vector<TAppearanceInstanceDrawInfo>& records)
 {
     std::vector<TDrawnRecord> result;
-    for (const auto& record : drawn(creature))
+    for (const auto& record : records) {
+        const auto* pMark = dynamic_cast<const TCreatureMarkAppearanceInstanceSpriteInfo*>(record.m_pSpriteInfo.get());
         result.push_back({record.m_drawLayer, marok::test::appearances::spriteIdOf(record.m_pSpriteInfo.shared()),
-                          record.m_coordinate, record.m_displacement, record.m_offset});
+                          pMark ? pMark->getColours() : std::vector<QColor>{}, record.m_coordinate,
+                          record.m_displacement, record.m_offset});
+    }
     return result;
+}
+
+std::vector<TDrawnRecord> drawnByValue(const TCreature& creature)
+{
+    return byValue(drawn(creature));
 }
 
 class TFramesShown
@@ -470,4 +497,82 @@ TEST(CreaturePlaceholder, AStandingCreatureIsDueWhenItsLookChangesByItself)
     pGone.reset();
     list.update(1050);
     EXPECT_EQ(list.getNextDueTime(), TAnimatedInstanceList::NEVER_DUE) << "a creature that is gone";
+}
+
+// A change between two frames shows in what the creature's own placeholder draws before the next
+// step, as in what a placeholder draws that reads its creature anew for every drawing (one the
+// creature did not make, so it tells it nothing); and the frames after it draw alike again.
+TEST(CreaturePlaceholder, WhatAPlaceholderKeepsBetweenFramesFollowsEveryChange)
+{
+    constexpr TAppearanceType::ID HERMIT = 202;
+    using TChange = std::function<void(TCreature&, TCreaturePlaceholderAppearanceInstance&)>;
+    const TChange nothing = [](TCreature&, TCreaturePlaceholderAppearanceInstance&) {};
+    const struct
+    {
+        std::string name;
+        TChange prepare;
+        TChange change;
+    } cases[] = {
+        {"a new outfit", nothing, [](TCreature& creature, auto&) { creature.setOutfitInstance(outfit(HERMIT)); }},
+        {"a mount ridden", nothing,
+         [](TCreature& creature, auto&) {
+             creature.setMountInstance(outfit(STRIDER));
+             creature.setMounted(true);
+         }},
+        {"a turn", nothing, [](TCreature& creature, auto&) { creature.setDirection(3); }},
+        {"starts walking", nothing, [](TCreature& creature, auto&) { stepEast(creature, 1010); }},
+        {"stops walking in the middle of a step", [](TCreature& creature, auto&) { stepEast(creature, 1000); },
+         [](TCreature& creature, auto&) { creature.resetMovement(); }},
+        {"stepped outside the map's pass", [](TCreature& creature, auto&) { stepEast(creature, 1000); },
+         [](TCreature& creature, auto&) { creature.updateAnimations(1024); }},
+        {"a frame shown", nothing, [](TCreature& creature, auto&) { creature.setPvpFrameColor(Qt::red); }},
+        {"a frame cleared", [](TCreature& creature, auto&) { creature.setPvpFrameColor(Qt::red); },
+         [](TCreature& creature, auto&) { creature.clearPvpFrame(); }},
+        {"frames switched off in the options", [](TCreature& creature, auto&) { creature.setPvpFrameColor(Qt::red); },
+         [](TCreature&, auto&) { marok::shared::displayValues.showPvpFrames = false; }},
+        {"raised by an object laid below it", nothing,
+         [](TCreature&, auto& placeholder) { placeholder.setElevation(8); }},
+        {"a player keeping its walking look after a step",
+         [](TCreature& creature, auto& placeholder) {
+             creature.markAsPlayer();
+             stepEast(creature, 900);
+             placeholder.updateAnimation(990);
+         },
+         [](TCreature&, auto& placeholder) { placeholder.setKeepsWalkingLook(true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TFramesShown shown;
+        const auto pKept = wanderer(false);
+        const auto pAnew = wanderer(false);
+        TCreaturePlaceholderAppearanceInstance& kept = *pKept->getPlaceholderInstance();
+        TCreaturePlaceholderAppearanceInstance anew(pAnew);
+        c.prepare(*pKept, kept);
+        c.prepare(*pAnew, anew);
+        kept.updateAnimation(1016);
+        anew.updateAnimation(1016);
+        const auto before = byValue(drawnBy(anew));
+        ASSERT_EQ(byValue(drawnBy(kept)), before);
+
+        c.change(*pKept, kept);
+        c.change(*pAnew, anew);
+        const auto changed = byValue(drawnBy(anew));
+        EXPECT_NE(changed, before) << "the change shows";
+        EXPECT_EQ(byValue(drawnBy(kept)), changed) << "between the frames";
+
+        // On through the walking cycle's phases, where there is a walk.
+        for (qint64 now = 1032; now <= 1160; now += 16) {
+            kept.updateAnimation(quint64(now));
+            anew.updateAnimation(quint64(now));
+            ASSERT_EQ(byValue(drawnBy(kept)), byValue(drawnBy(anew))) << "in the frame at " << now;
+        }
+    }
+
+    auto pGone = wanderer(false);
+    const auto pPlaceholder = pGone->getPlaceholderInstance();
+    stepEast(*pGone, 1000);
+    pPlaceholder->updateAnimation(1016);
+    ASSERT_FALSE(drawnBy(*pPlaceholder).empty());
+    pGone.reset();
+    EXPECT_TRUE(drawnBy(*pPlaceholder).empty()) << "a creature gone between frames";
 }
