@@ -2,6 +2,7 @@
 
 #include "sprites/appearanceinstancespriteinfos.h"
 #include "sprites/assetspritesheetidentifier.h"
+#include "sprites/compiledart.h"
 #include "sprites/effectwrapperspritesheetidentifier.h"
 #include "sprites/iminimaptileimages.h"
 #include "sprites/minimaptilespritesheetidentifier.h"
@@ -17,12 +18,6 @@
 #include <exception>
 #include <map>
 #include <vector>
-
-// Q_INIT_RESOURCE must be used outside of any namespace.
-static void initSpritesResources()
-{
-    Q_INIT_RESOURCE(spritesresources);
-}
 
 namespace marok::sprites {
 
@@ -99,7 +94,7 @@ TSpriteResolver::TSpriteResolver(std::shared_ptr<TSpritesheetManager> pSpriteshe
     , m_pMinimapTileImages(std::move(pMinimapTileImages))
     , m_emptyTileImage(EMPTY_TILE_SIDE, EMPTY_TILE_SIDE, QImage::Format_ARGB32_Premultiplied)
 {
-    initSpritesResources();
+    initCompiledArtResources();
     m_emptyTileImage.fill(Qt::black);
     if (m_pSpritesheetManager)
         connect(m_pSpritesheetManager.get(), &TSpritesheetManager::spritesheetStored, this,
