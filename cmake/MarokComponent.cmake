@@ -289,6 +289,8 @@ function(marok_benchmark name)
   # compile a tenth slower.
   target_compile_options(bench_${name} PRIVATE ${MAROK_WARNING_FLAGS} $<$<CONFIG:RelWithDebInfo>:-g1>)
   target_link_libraries(bench_${name} PRIVATE benchmark::benchmark marok_checkout_paths ${ARG_DEPENDS})
+  # Most benchmarks declare no QObject of their own.
+  marok_automoc_only_where_declared(bench_${name})
   if(MAROK_BUILD_TESTS)
     add_test(NAME bench_smoke.${name} COMMAND bench_${name} --benchmark_min_time=0.001)
     set_tests_properties(bench_smoke.${name} PROPERTIES
