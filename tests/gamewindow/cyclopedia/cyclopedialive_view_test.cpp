@@ -138,12 +138,16 @@ protected:
                          &marok::gamewindow::TCyclopediaDialogController::handleGameAction);
     }
 
-    // The client's frames after the first `since`, without the balance requests of the frame.
+    // The client's frames after the first `since`, without the balance requests of the frame and
+    // the item prices' one market statistics request, which a page showing loot sends when the
+    // prices are first wanted: on a busy machine it reaches the server during a later step.
     QStringList framesSince(int since)
     {
         QStringList bodies = framesSeen().mid(since);
         bodies.erase(std::remove_if(bodies.begin(), bodies.end(),
-                                    [](const QString& body) { return body.startsWith(QStringLiteral("ed")); }),
+                                    [](const QString& body) {
+                                        return body.startsWith(QStringLiteral("ed")) || body == QStringLiteral("d1");
+                                    }),
                      bodies.end());
         return bodies;
     }
