@@ -115,8 +115,8 @@ const TCapture& capture(EMix mix)
     return found->second;
 }
 
-// `allocationsBefore` is the count before the first iteration; the allocations of each
-// iteration's set-up (the processor, the stage and the inflater) are counted with its packets.
+// `allocationsBefore` is the count before the set-up; the allocations of the set-up (the link
+// and the stage once, the inflater each iteration) are counted with the packets.
 void setCounters(benchmark::State& state, const TCapture& data, std::int64_t allocationsBefore)
 {
     const double packets = static_cast<double>(state.iterations()) * PACKET_COUNT;
@@ -134,8 +134,18 @@ class TPayloadStageReceiver : public IGameserverNetworkPacketReceiver
 {
 public:
     TPayloadStageReceiver()
-        : m_rawData(makeXtea(), std::make_shared<shared::TCompressionHelper>())
+        : m_pCompression(std::make_shared<shared::TCompressionHelper>())
+        , m_rawData(makeXtea(), m_pCompression)
     {
+    }
+
+    // A new session's compressed stream, on the stage and the buffers it keeps.
+    void startSession()
+    {
+        if (m_pCompression->initialise(/*packetMode*/ false) != 0)
+            throw std::runtime_error("inflateInit2");
+        inflated = 0;
+        refused = false;
     }
 
     qint64 inflated = 0;
@@ -165,22 +175,29 @@ private:
         return pXtea;
     }
 
+    std::shared_ptr<shared::TCompressionHelper> m_pCompression;
     TGameserverNetworkPacketRawDataProcessor m_rawData;
 };
 
+// A link and its payload stage live for a session, so they are built once, as the bare loop's
+// buffers are, and each iteration is a new session's stream on them, as the bare loop's
+// inflater is. Built anew for every iteration, the buffers they keep (over 200 KB) went back
+// to the system at each iteration's end and came back as page faults in the next: the figure
+// then swung between 1.05x and 1.5x the bare loop with where the heap happened to put them.
 void BM_PacketLayer(benchmark::State& state)
 {
     const TCapture& data = capture(static_cast<EMix>(state.range(0)));
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    auto pStream = std::make_unique<TUnencryptedRawMessageStream>();
+    TGameserverNetworkPacketProcessor processor(
+        std::make_shared<TGameserverNetworkPacketReader>(
+            std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, *pStream)),
+        std::make_shared<TGameserverNetworkPacketWriter>(
+            std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *pStream)));
+    TPayloadStageReceiver receiver;
+    processor.setPacketReceiver(&receiver);
     for (auto _ : state) {
-        auto pStream = std::make_unique<TUnencryptedRawMessageStream>();
-        TGameserverNetworkPacketProcessor processor(
-            std::make_shared<TGameserverNetworkPacketReader>(
-                std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, *pStream)),
-            std::make_shared<TGameserverNetworkPacketWriter>(
-                std::make_shared<marok::shared::TIODeviceWriter>(QDataStream::LittleEndian, *pStream)));
-        TPayloadStageReceiver receiver;
-        processor.setPacketReceiver(&receiver);
+        receiver.startSession();
         // Bytes arrive as a socket delivers them, in reads of at most 64 KiB.
         for (int offset = 0; offset < data.stream.size() && !receiver.refused; offset += SOCKET_READ_BYTES) {
             pStream->appendData(QByteArray::fromRawData(data.stream.constData() + offset,
