@@ -63,19 +63,23 @@ QVariantList analyserGraphPoints(const std::vector<TValue>& values, float spanMi
 }
 
 template <typename TValue>
-void updateAnalyserGraphPoints(QVariantList& points, const std::vector<TValue>& values, float spanMinutes)
+bool updateAnalyserGraphPoints(QVariantList& points, const std::vector<TValue>& values, float spanMinutes)
 {
     if (points.size() != int(ANALYSER_GRAPH_POINTS)) {
         points = analyserGraphPoints(values, spanMinutes);
-        return;
+        return true;
     }
     const float step = spanMinutes / float(ANALYSER_GRAPH_POINTS);
+    bool changed = false;
     for (std::size_t i = 0; i < ANALYSER_GRAPH_POINTS; ++i) {
         const QVector2D point = analyserGraphPoint(values, i, step);
         // A variant keeps a QVector2D in place, so writing a changed point allocates nothing.
-        if (points.at(int(i)).value<QVector2D>() != point)
+        if (points.at(int(i)).value<QVector2D>() != point) {
             points[int(i)] = QVariant::fromValue(point);
+            changed = true;
+        }
     }
+    return changed;
 }
 
 template <typename TValue>
@@ -89,8 +93,8 @@ double analyserLargestValue(const std::vector<TValue>& values)
 
 template QVariantList analyserGraphPoints<double>(const std::vector<double>&, float);
 template QVariantList analyserGraphPoints<quint32>(const std::vector<quint32>&, float);
-template void updateAnalyserGraphPoints<double>(QVariantList&, const std::vector<double>&, float);
-template void updateAnalyserGraphPoints<quint32>(QVariantList&, const std::vector<quint32>&, float);
+template bool updateAnalyserGraphPoints<double>(QVariantList&, const std::vector<double>&, float);
+template bool updateAnalyserGraphPoints<quint32>(QVariantList&, const std::vector<quint32>&, float);
 template double analyserLargestValue<double>(const std::vector<double>&);
 template double analyserLargestValue<quint32>(const std::vector<quint32>&);
 

@@ -37,9 +37,9 @@ template <typename TValue>
 QVariantList analyserGraphPoints(const std::vector<TValue>& values, float spanMinutes);
 // Makes `points` what analyserGraphPoints gives, writing only the points that differ: a graph
 // refreshed every second mostly moves its newest point, and rebuilding the list allocates each
-// of its 60 entries anew.
+// of its 60 entries anew. True when a point changed, so that an unchanged line is not drawn again.
 template <typename TValue>
-void updateAnalyserGraphPoints(QVariantList& points, const std::vector<TValue>& values, float spanMinutes);
+bool updateAnalyserGraphPoints(QVariantList& points, const std::vector<TValue>& values, float spanMinutes);
 // The largest of the values, 0 for none.
 template <typename TValue>
 double analyserLargestValue(const std::vector<TValue>& values);

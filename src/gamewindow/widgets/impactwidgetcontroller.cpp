@@ -360,16 +360,23 @@ void TImpactWidgetController::onGraphValuesChanged()
     const auto pStorage = storage();
     for (const TImpactSide* pSide : {&DAMAGE_SIDE, &HEALING_SIDE}) {
         TAnalyserGraphSeries& graph = this->*pSide->series;
+        // The storage tells of its graph values at every refresh, while the points move only
+        // when a value of the graph's span changed: an unchanged line is not drawn again.
+        bool changed = false;
         if (pStorage) {
             const std::vector<double>& values = ((*pStorage).*pSide->graph)();
-            updateAnalyserGraphPoints(graph.editablePoints(), values,
-                                      pStorage->getShowSessionValues() ? IMPACT_SESSION_MINUTES
-                                                                       : IMPACT_RECENT_MINUTES);
-            graph.setMaximumY(uihelpers::adjustChartMaximum(graph.maximumY(), analyserLargestValue(values)));
+            changed = updateAnalyserGraphPoints(graph.editablePoints(), values,
+                                                pStorage->getShowSessionValues() ? IMPACT_SESSION_MINUTES
+                                                                                 : IMPACT_RECENT_MINUTES);
+            const double maximum = uihelpers::adjustChartMaximum(graph.maximumY(), analyserLargestValue(values));
+            changed = changed || maximum != graph.maximumY();
+            graph.setMaximumY(maximum);
         } else {
+            changed = !graph.editablePoints().isEmpty();
             graph.editablePoints().clear();
         }
-        graph.announceChange();
+        if (changed)
+            graph.announceChange();
     }
     Q_EMIT graphValuesChanged();
 }

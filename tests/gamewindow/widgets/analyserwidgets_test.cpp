@@ -840,7 +840,8 @@ TEST_F(DamageInputAnalyserTest, TheGraphSpansTheModesMinutesAndTheMenuSwitchesMo
 
 // Graphs refresh every second: the points written in place must be the list a whole build gives,
 // whatever came before (nothing, the same values, a moved newest point, a shifted minute, the
-// other span, fewer values than points), and unchanged points keep their entries.
+// other span, fewer values than points), unchanged points keep their entries, and the update
+// tells whether any point changed.
 TEST(AnalyserGraphPoints, AnUpdateInPlaceGivesTheListOfAWholeBuild)
 {
     std::vector<double> ramp(60);
@@ -872,8 +873,11 @@ TEST(AnalyserGraphPoints, AnUpdateInPlaceGivesTheListOfAWholeBuild)
         SCOPED_TRACE(testCase.name);
         QVariantList points = testCase.startsEmpty ? QVariantList()
                                                    : analyserGraphPoints(testCase.before, testCase.spanBefore);
-        updateAnalyserGraphPoints(points, testCase.after, testCase.spanAfter);
+        const QVariantList before = points;
+        const bool changed = updateAnalyserGraphPoints(points, testCase.after, testCase.spanAfter);
         EXPECT_EQ(points, analyserGraphPoints(testCase.after, testCase.spanAfter));
+        // The graph draws its line again only when told of a change.
+        EXPECT_EQ(changed, points != before);
     }
 
     QVariantList points = analyserGraphPoints(ramp, 60.0f);

@@ -245,6 +245,9 @@ TEST_F(ImpactAnalyserTest, TheResetStartsBothGraphsFromAYRangeOfOneAndTheModeSwi
     const TShownGraph damageBefore = shownGraph(analyser, "impactDamage");
     EXPECT_EQ(damageBefore.maximum, axisText(analyser.dpsGraphMaxY()));
     EXPECT_EQ(shownGraph(analyser, "impactHealing").maximum, axisText(analyser.hpsGraphMaxY()));
+    // The storage tells of its graph values at every refresh: unchanged values draw nothing again.
+    Q_EMIT impact().graphValuesChanged();
+    EXPECT_EQ(shownGraph(analyser, "impactDamage").paintCount, damageBefore.paintCount);
 
     analyser.onShowContextMenu();
     choose("impact_reset");
