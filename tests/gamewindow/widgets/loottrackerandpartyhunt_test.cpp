@@ -177,6 +177,106 @@ TEST_F(LootTrackerTest, ANewDropAddsItsRowAndKeepsTheRowsOfTheDropsThatStay)
     EXPECT_EQ(shownTypes(tracker), std::vector<int>{BEAST_PELT});
 }
 
+// What a view of the drops makes of the model's signals, replayed on a list of its own: it must
+// end as the model's rows, with the objects of the drops that stay, and rows made or destroyed
+// only for the drops that came and went.
+TEST_F(LootTrackerTest, TheDropRowsFollowEveryChangeAndKeepTheObjectsOfTheDropsThatStay)
+{
+    struct TCase
+    {
+        const char* name;
+        const char* shown;  // monsters, newest first; a letter twice is the same drop twice
+        const char* next;
+        int made;
+        int destroyed;
+    };
+    const TCase cases[] = {
+        {"one in at the top, the oldest out", "BA", "CB", 1, 1},
+        {"one in, none out", "A", "BA", 1, 0},
+        {"the oldest out, none in", "BA", "B", 0, 1},
+        {"two in, one out", "BA", "DCB", 2, 1},
+        {"one in, two out", "CBA", "DC", 1, 2},
+        {"a gone drop above a staying one", "XA", "AN", 1, 1},
+        {"gone drops on both sides of a staying one", "XAY", "NAM", 2, 2},
+        {"a new drop between staying ones", "CA", "CBA", 1, 0},
+        {"every drop replaced", "BA", "DC", 2, 2},
+        {"from none", "", "BA", 2, 0},
+        {"to none", "BA", "", 0, 2},
+        {"the same drop twice, one of them gone", "AA", "BA", 1, 1},
+        {"the same drop twice, then three times", "AA", "AAA", 1, 0},
+        {"unchanged", "BA", "BA", 0, 0},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::vector<cyclopedia::TDroppedLoot> storage;
+        auto dropsOf = [&storage](const char* monsters) {
+            storage.clear();
+            for (const char* pMonster = monsters; *pMonster != 0; ++pMonster)
+                storage.emplace_back(FIRST_DROP, QString(QChar::fromLatin1(*pMonster)), QUuid(), kitObject(BEAST_PELT, 1),
+                                     1000, nullptr);
+            std::vector<const cyclopedia::TDroppedLoot*> drops;
+            for (const cyclopedia::TDroppedLoot& drop : storage)
+                drops.push_back(&drop);
+            return drops;
+        };
+        auto monstersOf = [](const QList<QObject*>& objects) {
+            QString monsters;
+            for (QObject* pDrop : objects)
+                monsters += pDrop == nullptr ? QStringLiteral("?") : static_cast<TQmlDroppedLoot*>(pDrop)->monsterName();
+            return monsters;
+        };
+        TQmlDroppedLootListModel model;
+        QList<QObject*> gone;
+        model.setDrops(dropsOf(testCase.shown), gone);
+        const QList<QObject*> before = model.objects();
+
+        QList<QObject*> view = before;
+        int made = 0;
+        int destroyed = 0;
+        auto objectAt = [&model](int row) {
+            return model.data(model.index(row), TQmlDroppedLootListModel::DROP_ROLE).value<QObject*>();
+        };
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+            for (int row = first; row <= last; ++row, ++made)
+                view.insert(row, objectAt(row));
+        });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex&, int first, int last) {
+            for (int row = last; row >= first; --row, ++destroyed)
+                view.removeAt(row);
+        });
+        QObject::connect(&model, &QAbstractItemModel::rowsMoved,
+                         [&](const QModelIndex&, int first, int last, const QModelIndex&, int beforeRow) {
+                             ASSERT_EQ(first, last);
+                             view.move(first, beforeRow > first ? beforeRow - 1 : beforeRow);
+                         });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                         [&](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                             for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+                                 view[row] = objectAt(row);
+                         });
+        model.setDrops(dropsOf(testCase.next), gone);
+
+        EXPECT_EQ(monstersOf(model.objects()), QString::fromLatin1(testCase.next));
+        EXPECT_EQ(view, model.objects()) << "the view's rows: " << monstersOf(view).toStdString();
+        EXPECT_EQ(made, testCase.made);
+        EXPECT_EQ(destroyed, testCase.destroyed);
+        for (QObject* pDrop : before)
+            EXPECT_NE(model.objects().contains(pDrop), gone.contains(pDrop)) << "a drop object either stays or goes";
+        // A drop listed once before and after keeps its object.
+        const QString shown = QString::fromLatin1(testCase.shown);
+        const QString next = QString::fromLatin1(testCase.next);
+        for (int row = 0; row < next.size(); ++row) {
+            if (shown.count(next[row]) == 1 && next.count(next[row]) == 1) {
+                EXPECT_EQ(model.objects().at(row), before.at(shown.indexOf(next[row]))) << "the drop " << row;
+            }
+        }
+        qDeleteAll(gone);
+        QList<QObject*> rest;
+        model.clear(rest);
+        qDeleteAll(rest);
+    }
+}
+
 // Every drop of a busy hunt would make a row under its item: an item below the view has no rows
 // until it is scrolled into sight.
 TEST_F(LootTrackerTest, AnItemBelowTheViewGetsItsDropRowsOnlyOnceScrolledIntoSight)
