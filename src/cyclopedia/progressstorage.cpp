@@ -76,20 +76,28 @@ void TProgressStorage::onExperienceGained(quint64 base, quint64 actual, const ::
     Q_EMIT experienceDataChanged();
 }
 
-void TProgressStorage::fillGraphValues(QVariantList& points, quint64& chartMaximum) const
+bool TProgressStorage::fillGraphValues(QVariantList& points, quint64& chartMaximum) const
 {
     if (points.isEmpty())
-        return;
+        return false;
     const int count = std::min<int>(points.size(), PROGRESS_MAXIMUM_GRAPH_POINTS);
     const float x0 = points.front().value<QVector2D>().x();
     double largest = 0.0;
+    bool changed = false;
     for (int i = 0; i < count; ++i) {
         const std::size_t placesBeforeEnd = std::size_t(count - 1 - i) * 60 + 1;
         const double y = std::max(0.0, m_pActualTracker->getExperiencePerHourEndingBefore(placesBeforeEnd));
-        points[i] = QVector2D(x0 + float(i), float(y));
+        const QVector2D point(x0 + float(i), float(y));
+        if (points.at(i).value<QVector2D>() != point) {
+            points[i] = point;
+            changed = true;
+        }
         largest = std::max(largest, y);
     }
-    chartMaximum = quint64(adjustAnalyserChartMaximum(double(chartMaximum), largest));
+    const quint64 maximum = quint64(adjustAnalyserChartMaximum(double(chartMaximum), largest));
+    changed = changed || maximum != chartMaximum;
+    chartMaximum = maximum;
+    return changed;
 }
 
 template <typename TValue>

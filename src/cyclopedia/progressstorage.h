@@ -44,8 +44,9 @@ public:
     void setShowBaseXp(bool show);
 
     // Replaces each QVector2D of `points` (at most 61) with the actual experience per hour a minute
-    // apart, the newest last, keeping the first x as the start; the chart maximum follows.
-    void fillGraphValues(QVariantList& points, quint64& chartMaximum) const;
+    // apart, the newest last, keeping the first x as the start; the chart maximum follows. True
+    // when a point or the maximum changed: a steady rate leaves the graph as it was.
+    bool fillGraphValues(QVariantList& points, quint64& chartMaximum) const;
 
     std::shared_ptr<TExperienceChangeTracker> getActualExperienceTracker() const { return m_pActualTracker; }
     std::shared_ptr<TExperienceChangeTracker> getBaseExperienceTracker() const { return m_pBaseTracker; }

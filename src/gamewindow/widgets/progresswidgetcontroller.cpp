@@ -161,12 +161,16 @@ void TProgressWidgetController::onExperienceInProgressStorageChanged()
 
 void TProgressWidgetController::updateXPGraphData()
 {
+    // Every ten seconds the graph is filled again; a steady rate leaves it as it was, and an
+    // unchanged line is not drawn again.
+    bool changed = true;
     if (const auto pStorage = storage()) {
         quint64 maximum = quint64(std::max(1.0, m_Graph.maximumY()));
-        pStorage->fillGraphValues(m_Graph.editablePoints(), maximum);
+        changed = pStorage->fillGraphValues(m_Graph.editablePoints(), maximum) || double(maximum) != m_Graph.maximumY();
         m_Graph.setMaximumY(double(maximum));
     }
-    m_Graph.announceChange();
+    if (changed)
+        m_Graph.announceChange();
     Q_EMIT experienceDataChangedForGraph();
 }
 

@@ -53,7 +53,7 @@ TEST(ProgressStorage, TheGraphShowsTheRateAMinuteApart)
     for (int x = -60; x < 0; ++x)
         points << QVariant::fromValue(QVector2D(float(x), 0.0f));
     quint64 maximum = 0;
-    storage.fillGraphValues(points, maximum);
+    EXPECT_TRUE(storage.fillGraphValues(points, maximum));
     ASSERT_EQ(points.size(), 60);
     const QVector2D newest = points[59].value<QVector2D>();
     const QVector2D before = points[58].value<QVector2D>();
@@ -63,8 +63,16 @@ TEST(ProgressStorage, TheGraphShowsTheRateAMinuteApart)
     EXPECT_NEAR(newest.y(), 3600.0 * 3600.0 * 2.0 * 840.0 / (900.0 * 901.0), 0.01);
     EXPECT_NEAR(before.y(), 3600.0 * 3600.0 * 2.0 / 901.0, 0.01);
     EXPECT_NEAR(double(maximum), 1.2 * double(before.y()), 1.0);
+    // Filled again at the same moment nothing changes, which the graph needs not draw; a second on,
+    // the rates move.
+    const QVariantList filled = points;
+    EXPECT_FALSE(storage.fillGraphValues(points, maximum));
+    EXPECT_EQ(points, filled);
+    storage.update(72000);
+    EXPECT_TRUE(storage.fillGraphValues(points, maximum));
+    EXPECT_NE(points, filled);
     QVariantList empty;
-    storage.fillGraphValues(empty, maximum);
+    EXPECT_FALSE(storage.fillGraphValues(empty, maximum));
     EXPECT_TRUE(empty.isEmpty());
 }
 

@@ -416,6 +416,15 @@ TEST_F(ProgressAnalyserTest, TheTargetIsPerHourWithinTheStoredRangeAndTheResetRe
     for (const QVariant& point : points)
         EXPECT_EQ(point.value<QVector2D>().y(), 0.0f);
     EXPECT_EQ(analyser.xpGraphMaxY(), 1.0);
+
+    // Ten seconds on the emptied graph is filled again with the same zeros: its line is not
+    // drawn again.
+    QSignalSpy refilled(&analyser, &TProgressWidgetController::experienceDataChangedForGraph);
+    m_services.pClock->setMilliseconds(m_services.pClock->currentTimestampMilliseconds()
+                                       + TProgressWidgetController::GRAPH_INTERVAL_MILLISECONDS);
+    Q_EMIT progress().experienceDataChanged();
+    ASSERT_EQ(refilled.count(), 1);
+    EXPECT_EQ(shownGraph(analyser, "progressGraph").paintCount, after.paintCount);
     takeQmlWarnings();
 }
 
