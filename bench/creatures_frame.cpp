@@ -104,6 +104,20 @@ struct TWalkers
     int stepIndex = 0;
 };
 
+// A function of its own, so that callgrind counts the instructions of the frames alone
+// (`--toggle-collect='*walkingCreaturesFrame*'`), without the walkers' making.
+[[gnu::noinline]] void walkingCreaturesFrame(TWalkers& walkers, qint64 now,
+                                             std::vector<marok::appearances::TAppearanceInstanceDrawInfo>& records)
+{
+    if (now % STEP < FRAME)
+        walkers.startSteps(now);
+    records.clear();
+    for (auto* pPlaceholder : walkers.placeholders)
+        pPlaceholder->updateAnimationIfDue(quint64(now));
+    for (std::size_t index = 0; index < walkers.placeholders.size(); ++index)
+        walkers.placeholders[index]->appendDrawInfos(walkers.fields[index], records);
+}
+
 void BM_WalkingCreaturesFrame(benchmark::State& state)
 {
     TWalkers walkers(state.range(0) != 0);
@@ -114,13 +128,7 @@ void BM_WalkingCreaturesFrame(benchmark::State& state)
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         now += FRAME;
-        if (now % STEP < FRAME)
-            walkers.startSteps(now);
-        records.clear();
-        for (auto* pPlaceholder : walkers.placeholders)
-            pPlaceholder->updateAnimationIfDue(quint64(now));
-        for (std::size_t index = 0; index < walkers.placeholders.size(); ++index)
-            walkers.placeholders[index]->appendDrawInfos(walkers.fields[index], records);
+        walkingCreaturesFrame(walkers, now, records);
         benchmark::DoNotOptimize(records.data());
     }
     state.SetItemsProcessed(state.iterations() * CREATURE_COUNT);
