@@ -18,6 +18,14 @@ const TAppearanceInstanceSpriteInfoPointer& noSpriteInfo()
     return none;
 }
 
+// The animator as a walking outfit's, null in any other sequence: a sequence made for a walking
+// outfit makes no other kind (startAnimation), so that a walker's every turn and step spares the
+// run-time check of the kind.
+animation::TMovingOutfitAnimator* movingAnimatorOf(bool movingAnimator, animation::TAnimator* pAnimator)
+{
+    return movingAnimator ? static_cast<animation::TMovingOutfitAnimator*>(pAnimator) : nullptr;
+}
+
 }  // namespace
 
 quint32 reverseAddonFlags(const TAppearanceType& appearanceType)
@@ -54,7 +62,7 @@ void TAppearanceInstanceSpriteSequence::startAnimation(quint64 now)
             m_pAnimator = animation::makeAnimator<animation::TAnimator>(animation, qint64(now));
         return;
     }
-    if (auto* pMoving = dynamic_cast<animation::TMovingOutfitAnimator*>(m_pAnimator.get())) {
+    if (animation::TMovingOutfitAnimator* pMoving = movingAnimatorOf(m_movingAnimator, m_pAnimator.get())) {
         pMoving->setPhaseCount(animation.getPhaseCount());
         return;
     }
@@ -148,7 +156,7 @@ bool TAppearanceInstanceSpriteSequence::updateAnimation(quint64 now)
 
 void TAppearanceInstanceSpriteSequence::setMovement(qint64 movementDuration, qint64 movementStart)
 {
-    if (auto* pMoving = dynamic_cast<animation::TMovingOutfitAnimator*>(m_pAnimator.get()))
+    if (animation::TMovingOutfitAnimator* pMoving = movingAnimatorOf(m_movingAnimator, m_pAnimator.get()))
         pMoving->startStep(movementDuration, movementStart);
 }
 
