@@ -1,7 +1,5 @@
 #include "animation/durationtween.h"
 
-#include <algorithm>
-
 namespace marok::animation {
 
 TDurationTween::TDurationTween(qint64 startTime, qint64 endTime)
@@ -14,14 +12,5 @@ TDurationTween::TDurationTween(qint64 startTime, qint64 endTime)
 }
 
 TDurationTween::~TDurationTween() = default;
-
-bool TDurationTween::update(qint64 now)
-{
-    const bool wasFinished = m_finished;
-    m_finished = now >= m_endTime;
-    if (m_startTime < m_endTime)
-        m_progress = std::clamp(double(now - m_startTime) * m_inverseDuration, 0.0, 1.0);
-    return !wasFinished && m_finished;
-}
 
 }  // namespace marok::animation

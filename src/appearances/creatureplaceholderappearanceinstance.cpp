@@ -78,34 +78,43 @@ inline bool TCreaturePlaceholderAppearanceInstance::isDrawnWalking(const TPlaceh
     return look.moving || (m_keepsWalkingLook && m_lastMovingTime + WALKING_LOOK_GRACE_MSEC >= m_lastUpdateTime);
 }
 
+// Out of line: a walker's sprites change about one frame in six, and the frames between them
+// make their picture without this call's registers saved.
+Q_NEVER_INLINE void TCreaturePlaceholderAppearanceInstance::chooseSprites(const IPlaceholderCreature& creature,
+                                                                          const TPlaceholderCreatureLook& look,
+                                                                          bool walking, quint8 frameSwitches,
+                                                                          TPicture& picture)
+{
+    const worldmap::TWorldMapSubfieldExtent shift = shownShiftOf(look);
+    picture.record.m_displacement.x = shift.x;
+    picture.record.m_displacement.y = shift.y;
+    const auto shownSprite = [walking](const TOutfitAppearanceInstance* pShown) {
+        return !pShown ? nullptr : walking ? &pShown->getMovingSpriteInfo() : &pShown->getIdleSpriteInfo();
+    };
+    // By layer, in drawing order: frames, mount, outfit.
+    const TAppearanceInstanceSpriteInfoPointer* pSprites[LAYER_COUNT] = {
+        creature.hasVisibleFrames() ? &creature.getMapFrameSpriteInfo() : nullptr,
+        shownSprite(look.mounted ? look.pMount : nullptr), shownSprite(look.pOutfit)};
+    picture.layerCount = 0;
+    for (quint8 layer = 0; layer < LAYER_COUNT; ++layer) {
+        if (pSprites[layer]) {
+            picture.pSprites[picture.layerCount] = pSprites[layer];
+            picture.layers[picture.layerCount++] = layer;
+        }
+    }
+    picture.frameSwitches = frameSwitches;
+    picture.walking = walking;
+    picture.spritesKept = true;
+}
+
 inline void TCreaturePlaceholderAppearanceInstance::makePicture(const IPlaceholderCreature& creature,
                                                                 const TPlaceholderCreatureLook& look,
                                                                 TPicture& picture) const
 {
     const bool walking = isDrawnWalking(look);
     const quint8 frameSwitches = shared::displayValues.creatureFrameSwitches();
-    if (!picture.spritesKept || walking != picture.walking || frameSwitches != picture.frameSwitches) {
-        const worldmap::TWorldMapSubfieldExtent shift = shownShiftOf(look);
-        picture.shiftX = shift.x;
-        picture.shiftY = shift.y;
-        const auto shownSprite = [walking](const TOutfitAppearanceInstance* pShown) {
-            return !pShown ? nullptr : walking ? &pShown->getMovingSpriteInfo() : &pShown->getIdleSpriteInfo();
-        };
-        // By layer, in drawing order: frames, mount, outfit.
-        const TAppearanceInstanceSpriteInfoPointer* pSprites[LAYER_COUNT] = {
-            look.visibleFrames ? &creature.getMapFrameSpriteInfo() : nullptr,
-            shownSprite(look.mounted ? look.pMount : nullptr), shownSprite(look.pOutfit)};
-        picture.layerCount = 0;
-        for (quint8 layer = 0; layer < LAYER_COUNT; ++layer) {
-            if (pSprites[layer]) {
-                picture.pSprites[picture.layerCount] = pSprites[layer];
-                picture.layers[picture.layerCount++] = layer;
-            }
-        }
-        picture.frameSwitches = frameSwitches;
-        picture.walking = walking;
-        picture.spritesKept = true;
-    }
+    if (!picture.spritesKept || walking != picture.walking || frameSwitches != picture.frameSwitches)
+        chooseSprites(creature, look, walking, frameSwitches, picture);
     // Drawn on the field the creature is entering or has entered, so the offset never points
     // right or down.
     const worldmap::TWorldMapSubfieldExtent& offset = look.movementDrawOffset;
@@ -118,8 +127,6 @@ inline void TCreaturePlaceholderAppearanceInstance::makePicture(const IPlacehold
     record.m_offset.x = offset.x - (right ? FIELD_PIXELS : 0);
     record.m_offset.y = offset.y - (down ? FIELD_PIXELS : 0);
     record.m_offset.z = offset.z;
-    record.m_displacement.x = picture.shiftX;
-    record.m_displacement.y = picture.shiftY;
     record.m_displacement.z = currentElevationOf(look);
 }
 
@@ -142,21 +149,24 @@ inline void TCreaturePlaceholderAppearanceInstance::appendPicture(const worldmap
 
 bool TCreaturePlaceholderAppearanceInstance::updateAnimation(quint64 now)
 {
-    if (IPlaceholderCreature* pCreature = liveCreature()) {
-        pCreature->updateAnimations(qint64(now));
-        const TPlaceholderCreatureLook look = pCreature->getPlaceholderLook();
-        m_lastUpdateTime = now;
-        m_movingAtLastUpdate = look.moving;
-        if (m_movingAtLastUpdate) {
-            m_lastMovingTime = now;
-            m_movementReset = false;
-        }
-        // Made here, where the creature's objects were just read, the picture spares the frame's
-        // drawing a visit to each of them.
-        if (m_toldOfCreatureChanges) {
-            makePicture(*pCreature, look, m_picture);
-            m_picture.kept = true;
-        }
+    IPlaceholderCreature* pCreature = liveCreature();
+    if (!pCreature) {
+        // Gone while it walked: the due time asked next no longer counts it a walker.
+        m_movingAtLastUpdate = false;
+        return true;
+    }
+    const TPlaceholderCreatureLook look = pCreature->updateAnimationsAndLook(qint64(now));
+    m_lastUpdateTime = now;
+    m_movingAtLastUpdate = look.moving;
+    if (m_movingAtLastUpdate) {
+        m_lastMovingTime = now;
+        m_movementReset = false;
+    }
+    // Made here, where the creature's objects were just read, the picture spares the frame's
+    // drawing a visit to each of them.
+    if (m_toldOfCreatureChanges) {
+        makePicture(*pCreature, look, m_picture);
+        m_picture.kept = true;
     }
     return true;
 }
@@ -181,12 +191,13 @@ worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance::getCre
 
 quint64 TCreaturePlaceholderAppearanceInstance::getAnimationDueTime() const
 {
+    // Asked right after updateAnimation: a walker, found walking and alive there, needs no more
+    // calls.
+    if (m_movingAtLastUpdate)
+        return 0;
     const IPlaceholderCreature* pCreature = liveCreature();
     if (!pCreature)
         return IPlaceholderCreature::NEVER_CHANGES;
-    // Asked right after updateAnimation: a walker, found walking there, needs no more calls.
-    if (m_movingAtLastUpdate)
-        return 0;
     // The grace after a step ends within a few frames; stepping through it keeps the last
     // update time that ends it exact.
     if (m_keepsWalkingLook && !m_movementReset && m_lastMovingTime + WALKING_LOOK_GRACE_MSEC >= m_lastUpdateTime)

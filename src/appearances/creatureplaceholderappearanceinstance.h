@@ -89,9 +89,6 @@ private:
         const TAppearanceInstanceSpriteInfoPointer* pSprites[LAYER_COUNT] = {};
         quint8 layers[LAYER_COUNT] = {};
         quint8 layerCount = 0;
-        // The shown outfit's or mount's shift, the record's displacement without the elevation.
-        qint32 shiftX = 0;
-        qint32 shiftY = 0;
         // What the sprites were chosen for: the display options of the frames' layer and
         // whether the walking sprites show.
         quint8 frameSwitches = 0;
@@ -104,6 +101,9 @@ private:
     };
     void makePicture(const IPlaceholderCreature& creature, const TPlaceholderCreatureLook& look,
                      TPicture& picture) const;
+    // The layers drawn and their sprites, the part of the picture that a phase or a look changes.
+    static void chooseSprites(const IPlaceholderCreature& creature, const TPlaceholderCreatureLook& look, bool walking,
+                              quint8 frameSwitches, TPicture& picture);
     static void appendPicture(const worldmap::TWorldMapCoordinate& coordinate, const TPicture& picture,
                               std::vector<TAppearanceInstanceDrawInfo>& drawInfos);
     // Without a kept picture: made from the creature for this drawing alone.
@@ -122,11 +122,11 @@ private:
     TPicture m_picture;
     std::weak_ptr<IPlaceholderCreature> m_pCreature;
     IPlaceholderCreature* m_pCreatureAddress;
+    quint64 m_lastUpdateTime = 0;
+    quint64 m_lastMovingTime = 0;
     bool m_toldOfCreatureChanges = false;
     bool m_keepsWalkingLook = false;
     bool m_movementReset = false;
-    quint64 m_lastUpdateTime = 0;
-    quint64 m_lastMovingTime = 0;
     bool m_movingAtLastUpdate = false;
 };
 

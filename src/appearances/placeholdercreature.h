@@ -16,6 +16,7 @@ class TOutfitAppearanceInstance;
 
 // What a placeholder draws of its creature in a frame, read in one call: it is asked for every
 // creature in view every frame. The step's offsets and elevation hold while the creature walks.
+// Whether frames show is asked apart (hasVisibleFrames), only when the sprites are chosen.
 struct TPlaceholderCreatureLook
 {
     worldmap::TWorldMapExtent movementOrderingOffset;
@@ -24,7 +25,6 @@ struct TPlaceholderCreatureLook
     bool moving = false;
     bool player = false;
     bool mounted = false;
-    bool visibleFrames = false;
     // Owned by the creature; valid until it changes its outfit or mount.
     const TOutfitAppearanceInstance* pOutfit = nullptr;
     const TOutfitAppearanceInstance* pMount = nullptr;
@@ -48,6 +48,8 @@ public:
     virtual bool hasVisibleFrames() const = 0;
     // All of the above that a frame draws, at once.
     virtual TPlaceholderCreatureLook getPlaceholderLook() const = 0;
+    // updateAnimations, then getPlaceholderLook: one call for the frame's step of a walker.
+    virtual TPlaceholderCreatureLook updateAnimationsAndLook(qint64 now) = 0;
     // After updateAnimations: the time at which the creature's look next changes by itself: 0
     // while it walks, else the next phase of its standing outfit (and of the mount it rides) or
     // the end of a temporary mark; NEVER_CHANGES when only news can change it.

@@ -36,8 +36,8 @@ QString capitalizedWords(const QString& name)
 }  // namespace
 
 TCreature::TCreature()
-    : m_sequenceNumber(takeSequenceNumber())
-    , m_pMovementTween(std::make_shared<TCreatureMovementTween>())
+    : m_pMovementTween(std::make_shared<TCreatureMovementTween>())
+    , m_sequenceNumber(takeSequenceNumber())
 {
 }
 
@@ -338,7 +338,7 @@ void TCreature::setVocation(quint8 vocation)
     m_vocation = vocation;
 }
 
-void TCreature::updateAnimations(qint64 now)
+Q_ALWAYS_INLINE void TCreature::stepAnimations(qint64 now)
 {
     if (m_pMovementTween->update(now) && m_pPlaceholderInstance)
         m_pPlaceholderInstance->setElevation(quint8(m_pMovementTween->getCurrentElevation()));
@@ -351,6 +351,11 @@ void TCreature::updateAnimations(qint64 now)
     m_temporaryMarkActive = markActive;
     if (m_pPlaceholderInstance)
         m_pPlaceholderInstance->creatureStepped(spritesChanged);
+}
+
+void TCreature::updateAnimations(qint64 now)
+{
+    stepAnimations(now);
 }
 
 marok::worldmap::TWorldMapSubfieldExtent TCreature::getMovementOffset() const
@@ -446,37 +451,55 @@ std::shared_ptr<TCreatureMovementTween> TCreature::getMovementTween() const
     return m_pMovementTween;
 }
 
+void TCreature::setFrameColour(QColor& colour, const QColor& newColour)
+{
+    if (newColour == colour)
+        return;
+    colour = newColour;
+    m_mapFrameColoursChanged = true;
+}
+
+namespace {
+
+QColor withoutAlpha(QColor colour)
+{
+    colour.setAlpha(0);
+    return colour;
+}
+
+}  // namespace
+
 void TCreature::setTargetFrameColor(const QColor& color)
 {
-    m_targetFrameColor = color;
+    setFrameColour(m_targetFrameColor, color);
     m_targetFrameShown = color.alpha() > 0;
     lookChanged();
 }
 
 void TCreature::clearTargetFrame()
 {
-    m_targetFrameColor.setAlpha(0);
+    setFrameColour(m_targetFrameColor, withoutAlpha(m_targetFrameColor));
     m_targetFrameShown = false;
     lookChanged();
 }
 
 void TCreature::setPvpFrameColor(const QColor& color)
 {
-    m_pvpFrameColor = color;
+    setFrameColour(m_pvpFrameColor, color);
     m_pvpFrameShown = color.alpha() > 0;
     lookChanged();
 }
 
 void TCreature::clearPvpFrame()
 {
-    m_pvpFrameColor.setAlpha(0);
+    setFrameColour(m_pvpFrameColor, withoutAlpha(m_pvpFrameColor));
     m_pvpFrameShown = false;
     lookChanged();
 }
 
 void TCreature::showTemporaryMark(const QColor& color, qint64 now)
 {
-    m_temporaryMarkColor = color;
+    setFrameColour(m_temporaryMarkColor, color);
     m_temporaryMarkEnd = now + marok::shared::displayValues.temporaryMarkDisplayDurationMsec;
     m_temporaryMarkActive = true;
     lookChanged();
@@ -507,20 +530,16 @@ std::vector<QColor> TCreature::getMapFrameColors() const
         !marok::shared::displayValues.noMouseHighlight);
 }
 
-bool TCreature::TMapFrameKey::operator==(const TMapFrameKey& other) const
-{
-    return target == other.target && pvp == other.pvp && mark == other.mark && switches == other.switches;
-}
-
 const std::shared_ptr<marok::appearances::IAppearanceInstanceSpriteInfo>& TCreature::getMapFrameSpriteInfo() const
 {
-    const auto switches = quint8(quint8(m_temporaryMarkActive)
-                                 | marok::shared::displayValues.creatureFrameSwitches() << 1);
-    const TMapFrameKey key{m_targetFrameColor, m_pvpFrameColor, m_temporaryMarkColor, switches};
-    if (!m_pMapFrameSpriteInfo || !(key == m_mapFrameKey)) {
+    const quint8 switches = marok::shared::displayValues.creatureFrameSwitches();
+    if (!m_pMapFrameSpriteInfo || m_mapFrameColoursChanged || switches != m_mapFrameSwitches
+        || m_temporaryMarkActive != m_mapFrameMarkActive) {
         m_pMapFrameSpriteInfo = std::make_shared<marok::appearances::TCreatureMarkAppearanceInstanceSpriteInfo>(
             getMapFrameColors());
-        m_mapFrameKey = key;
+        m_mapFrameSwitches = switches;
+        m_mapFrameMarkActive = m_temporaryMarkActive;
+        m_mapFrameColoursChanged = false;
     }
     return m_pMapFrameSpriteInfo;
 }
@@ -667,7 +686,7 @@ void TCreature::lookChanged()
         m_pPlaceholderInstance->creatureChanged();
 }
 
-marok::appearances::TPlaceholderCreatureLook TCreature::getPlaceholderLook() const
+Q_ALWAYS_INLINE marok::appearances::TPlaceholderCreatureLook TCreature::placeholderLook() const
 {
     const TCreatureMovementTween::TPicture step = m_pMovementTween->getPicture();
     marok::appearances::TPlaceholderCreatureLook look;
@@ -677,10 +696,20 @@ marok::appearances::TPlaceholderCreatureLook TCreature::getPlaceholderLook() con
     look.moving = step.running;
     look.player = m_isPlayer;
     look.mounted = m_mounted;
-    look.visibleFrames = framesShown();
     look.pOutfit = m_pOutfitInstance.get();
     look.pMount = m_pMountInstance.get();
     return look;
+}
+
+marok::appearances::TPlaceholderCreatureLook TCreature::getPlaceholderLook() const
+{
+    return placeholderLook();
+}
+
+marok::appearances::TPlaceholderCreatureLook TCreature::updateAnimationsAndLook(qint64 now)
+{
+    stepAnimations(now);
+    return placeholderLook();
 }
 
 }  // namespace marok::creatures

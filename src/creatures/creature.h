@@ -140,6 +140,8 @@ public:
     virtual void showTemporaryMark(const QColor& color, qint64 now);
     bool hasVisibleFrames() const override;
     marok::appearances::TPlaceholderCreatureLook getPlaceholderLook() const override;
+    // This class's own step and look, whatever a subclass makes of updateAnimations.
+    marok::appearances::TPlaceholderCreatureLook updateAnimationsAndLook(qint64 now) override;
     quint64 getNextLookChangeTime() const override;
     // Target frame, PvP frame and temporary mark, as the options show them.
     virtual std::vector<QColor> getFrameColors() const;
@@ -189,14 +191,30 @@ Q_SIGNALS:
 
 private:
     void refreshAppearances(bool force);
+    // The bodies of updateAnimations and getPlaceholderLook, inlined where the source calls
+    // them, so that updateAnimationsAndLook makes both without a call.
+    void stepAnimations(qint64 now);
+    marok::appearances::TPlaceholderCreatureLook placeholderLook() const;
     bool framesShown() const;
     // Tells the placeholder that the look changed, so that the next frame steps it again
     // however long it meant to rest.
     void lookChanged();
+    // Sets a frame colour; the map frames' sprite is made again at its next use if it changed.
+    void setFrameColour(QColor& colour, const QColor& newColour);
     static quint32 takeSequenceNumber();
 
-    quint32 m_id = 0;
+    // What a walker's every frame reads lies together, beside the creature's own count, so that a
+    // frame of many walkers reaches two or three of each creature's cache lines.
+    std::shared_ptr<TCreatureMovementTween> m_pMovementTween;
+    TPlaceholderPointer m_pPlaceholderInstance;
+    TOutfitPointer m_pOutfitInstance;
+    TOutfitPointer m_pMountInstance;
+    qint64 m_temporaryMarkEnd = 0;
+    bool m_temporaryMarkActive = false;
     bool m_isPlayer = false;
+    bool m_mounted = false;
+
+    quint32 m_id = 0;
     QString m_name;
     QString m_displayName;
     marok::worldmap::TWorldMapCoordinate m_position;
@@ -211,15 +229,10 @@ private:
     quint8 m_direction = LOOK_NORTH;
     quint8 m_movementDirection = LOOK_NORTH;
     quint8 m_speechCategory = 0;
-    bool m_mounted = false;
     quint16 m_speed = 0;
     bool m_showsStatus = true;
     quint32 m_sequenceNumber;
     quint8 m_vocation = 0;
-    TPlaceholderPointer m_pPlaceholderInstance;
-    TOutfitPointer m_pOutfitInstance;
-    TOutfitPointer m_pMountInstance;
-    std::shared_ptr<TCreatureMovementTween> m_pMovementTween;
     quint8 m_healthPercent = 100;
     quint8 m_manaPercent = 100;
     QColor m_targetFrameColor = QColor(0, 0, 0, 0);
@@ -228,25 +241,16 @@ private:
     bool m_targetFrameShown = false;
     bool m_pvpFrameShown = false;
     QColor m_temporaryMarkColor = QColor(0, 0, 0, 0);
-    qint64 m_temporaryMarkEnd = 0;
-    bool m_temporaryMarkActive = false;
     bool m_onMap = false;
     std::vector<TCreatureOtherIcon> m_icons;
 
-    // What the map frames' sprite was made from: the frame colours, and as bits whether the mark
-    // shows and the options that choose among the frames. The sprite is made again only when one
-    // of them changes.
-    struct TMapFrameKey
-    {
-        QColor target;
-        QColor pvp;
-        QColor mark;
-        quint8 switches = 0;
-
-        bool operator==(const TMapFrameKey& other) const;
-    };
-    mutable TMapFrameKey m_mapFrameKey;
+    // The map frames' sprite and what it was made under: whether the mark showed and the options
+    // that choose among the frames. A changed colour asks for it anew (setFrameColour), so that
+    // a walker's sprites, chosen again at every phase, compare no colours.
     mutable std::shared_ptr<marok::appearances::IAppearanceInstanceSpriteInfo> m_pMapFrameSpriteInfo;
+    mutable quint8 m_mapFrameSwitches = 0;
+    mutable bool m_mapFrameMarkActive = false;
+    mutable bool m_mapFrameColoursChanged = false;
 };
 
 }  // namespace marok::creatures

@@ -20,11 +20,6 @@ void TCreatureMovementTween::stopAtCurrentPosition()
     m_durationTween.update(m_mode == MODE_PLACED ? now : now - 1);
 }
 
-bool TCreatureMovementTween::update(qint64 now)
-{
-    return m_durationTween.update(now);
-}
-
 marok::worldmap::TWorldMapExtent TCreatureMovementTween::getOrderingOffset() const
 {
     return orderingOffset(pastHalf());

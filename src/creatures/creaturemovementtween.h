@@ -12,7 +12,8 @@ namespace marok::creatures {
 // The picture of one step: how far from its field a creature is drawn while it walks, and which
 // field it counts as standing on for the drawing order. A step that continues the running one
 // carries the rest of that one along (the stretch), so a walking creature never jumps.
-class TCreatureMovementTween
+// Final, so that the creature holding one steps it every frame without a virtual call.
+class TCreatureMovementTween final
 {
 public:
     // The creature stands on the destination while the step is drawn, or still on the origin.
@@ -27,7 +28,7 @@ public:
     virtual ~TCreatureMovementTween();
 
     // True when the step has just finished.
-    virtual bool update(qint64 now);
+    virtual bool update(qint64 now) { return m_durationTween.update(now); }
     // In fields, from the creature's field to the one it is drawn in order with.
     virtual marok::worldmap::TWorldMapExtent getOrderingOffset() const;
     // In pixels, from the field of the ordering offset.
@@ -99,7 +100,8 @@ inline double TCreatureMovementTween::remainingFactor() const
 
 inline bool TCreatureMovementTween::pastHalf() const
 {
-    return m_durationTween.getProgress() / m_stretch >= 0.5;
+    // progress / stretch >= 0.5 without the division's latency; halving the stretch is exact.
+    return m_durationTween.getProgress() >= 0.5 * m_stretch;
 }
 
 inline marok::worldmap::TWorldMapExtent TCreatureMovementTween::orderingOffset(bool pastHalf) const

@@ -195,6 +195,8 @@ TEST(Creature, TheMapFrameSpriteFollowsTheColoursAndOptions)
         {"the target frame's colour", [](TCreature& creature) { creature.setTargetFrameColor(Qt::red); }},
         {"the target frame cleared", [](TCreature& creature) { creature.clearTargetFrame(); }},
         {"the PvP frame's colour", [](TCreature& creature) { creature.setPvpFrameColor(QColor(0, 255, 0)); }},
+        {"the PvP frame cleared", [](TCreature& creature) { creature.clearPvpFrame(); }},
+        {"the mark's colour", [](TCreature& creature) { creature.showTemporaryMark(QColor(0, 255, 255), 5100); }},
         {"the mark's end", [](TCreature& creature) { creature.updateAnimations(6000); }},
         {"the PvP frames' option", [](TCreature&) { marok::shared::displayValues.showPvpFrames = false; }},
         {"the mouse highlight's option", [](TCreature&) { marok::shared::displayValues.noMouseHighlight = true; }},
@@ -208,6 +210,10 @@ TEST(Creature, TheMapFrameSpriteFollowsTheColoursAndOptions)
         creature.showTemporaryMark(QColor(255, 255, 0), 5000);
         const auto pFirst = creature.getMapFrameSpriteInfo();
         EXPECT_EQ(creature.getMapFrameSpriteInfo(), pFirst) << "kept while nothing changes";
+        creature.setTargetFrameColor(QColor(0, 0, 255));
+        creature.setPvpFrameColor(QColor(255, 0, 255));
+        creature.showTemporaryMark(QColor(255, 255, 0), 5000);
+        EXPECT_EQ(creature.getMapFrameSpriteInfo(), pFirst) << "kept when the colours are set to what they were";
         c.change(creature);
         const auto pChanged = creature.getMapFrameSpriteInfo();
         EXPECT_NE(pChanged, pFirst);
