@@ -153,18 +153,18 @@ public:
 
     void receivePacket(TGameserverNetworkPacket& packet) override
     {
-        // Deciphered and inflated in a copy made for the packet, as the session's road does: the
-        // link's packet goes on to other receivers as it came.
-        TGameserverNetworkPacket working = packet;
-        working.cipherMode = ECipherMode::Ciphered;
+        // Marked as a link marks every packet after the login.
+        packet.cipherMode = ECipherMode::Ciphered;
+        // Deciphered and inflated into a packet of the receiver's own, as the session's road
+        // does: the link's packet goes on to other receivers as it came.
         // The payload stage throws on a bad packet; nothing may be thrown back into the processor.
         try {
-            m_rawData.processIncomingPacket(working);
+            m_rawData.processIncomingPacketInto(packet, m_decoded);
         } catch (const std::exception&) {
             refused = true;
             return;
         }
-        inflated += working.payload.size();
+        inflated += m_decoded.payload.size();
     }
 
 private:
@@ -177,6 +177,7 @@ private:
 
     std::shared_ptr<shared::TCompressionHelper> m_pCompression;
     TGameserverNetworkPacketRawDataProcessor m_rawData;
+    TGameserverNetworkPacket m_decoded;
 };
 
 // A link and its payload stage live for a session, so they are built once, as the bare loop's

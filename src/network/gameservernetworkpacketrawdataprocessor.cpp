@@ -92,11 +92,11 @@ Q_ALWAYS_INLINE void TGameserverNetworkPacketRawDataProcessor::inflateBody(const
 
 // Always inline, as inflateBody: the stage's steps are one call for every packet.
 Q_ALWAYS_INLINE void TGameserverNetworkPacketRawDataProcessor::transformIncomingPayload(
-    TGameserverNetworkPacket& packet)
+    const TGameserverNetworkPacket& received, QByteArray& payload)
 {
-    const char* pPayload = packet.payload.constData();
-    const int payloadSize = packet.payload.size();
-    const bool deciphered = packet.cipherMode == ECipherMode::Ciphered && payloadSize > 0;
+    const char* pPayload = received.payload.constData();
+    const int payloadSize = received.payload.size();
+    const bool deciphered = received.cipherMode == ECipherMode::Ciphered && payloadSize > 0;
     if (deciphered) {
         // Deciphered in a buffer of the stage's own: the packet's bytes may be shared with
         // whoever delivered them, and a buffer kept from packet to packet is not allocated anew.
@@ -107,35 +107,55 @@ Q_ALWAYS_INLINE void TGameserverNetworkPacketRawDataProcessor::transformIncoming
     }
     const int length = innerBodyLength(pPayload, payloadSize);
     const char* pBody = length == 0 ? pPayload : pPayload + INNER_LENGTH_SIZE;
-    if (packet.compression == ECompression::None) {
+    if (received.compression == ECompression::None) {
         if (payloadSize < INNER_LENGTH_SIZE) {
-            packet.payload = QByteArray();
+            payload = QByteArray();
             return;
         }
         // The same kept buffer as an inflated body: an uncompressed one allocates nothing either.
         marok::shared::resizeForReuse(m_inflated, length);
         if (length > 0)
             std::memcpy(m_inflated.data(), pBody, static_cast<std::size_t>(length));
-        handOver(packet.payload);
+        handOver(payload);
         return;
     }
     // The inflater reads the body where it lies, and writes into the stage's output buffer,
     // which is reused when the previous packet's receivers let go of it.
     char* pOwnBody = deciphered ? m_pDeciphered.get() + (pBody - pPayload) : nullptr;
-    inflateBody(pBody, pOwnBody, length, packet.compression == ECompression::Stream, m_inflated);
-    handOver(packet.payload);
+    inflateBody(pBody, pOwnBody, length, received.compression == ECompression::Stream, m_inflated);
+    handOver(payload);
+}
+
+Q_ALWAYS_INLINE void TGameserverNetworkPacketRawDataProcessor::decodeIncomingPayload(
+    const TGameserverNetworkPacket& received, QByteArray& payload)
+{
+    try {
+        transformIncomingPayload(received, payload);
+    } catch (const std::exception& e) {
+        throw TProtocolError(QStringLiteral("Packet %1 (%2 bytes): %3")
+                                 .arg(received.sequenceNumber)
+                                 .arg(received.payload.size())
+                                 .arg(QString::fromStdString(e.what())));
+    }
 }
 
 void TGameserverNetworkPacketRawDataProcessor::processIncomingPacket(TGameserverNetworkPacket& packet)
 {
-    try {
-        transformIncomingPayload(packet);
-    } catch (const std::exception& e) {
-        throw TProtocolError(QStringLiteral("Packet %1 (%2 bytes): %3")
-                                 .arg(packet.sequenceNumber)
-                                 .arg(packet.payload.size())
-                                 .arg(QString::fromStdString(e.what())));
-    }
+    decodeIncomingPayload(packet, packet.payload);
+}
+
+void TGameserverNetworkPacketRawDataProcessor::processIncomingPacketInto(const TGameserverNetworkPacket& received,
+                                                                         TGameserverNetworkPacket& decoded)
+{
+    decodeIncomingPayload(received, decoded.payload);
+    // Field by field: assigning the packet would share its payload again.
+    decoded.sequenceNumber = received.sequenceNumber;
+    decoded.origin = received.origin;
+    decoded.timestamp = received.timestamp;
+    decoded.cipherMode = received.cipherMode;
+    decoded.compression = received.compression;
+    decoded.connectionType = received.connectionType;
+    decoded.targetConnections = received.targetConnections;
 }
 
 QByteArray TGameserverNetworkPacketRawDataProcessor::addInnerLength(const QByteArray& bytes) const

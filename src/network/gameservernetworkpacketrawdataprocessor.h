@@ -24,6 +24,12 @@ public:
     // cannot be deciphered, its inner length runs past it, its body fails to inflate or
     // inflates past 65,535 bytes, or its compression kind differs from the session's.
     virtual void processIncomingPacket(TGameserverNetworkPacket& packet);
+    // The same from `received`, which is left as it is, into `decoded`, which takes its other
+    // fields; `decoded` is unspecified after a throw. A caller that keeps `decoded` from packet to
+    // packet, and whose receivers let go of its payload in time, trades memory with the stage
+    // without a reference count changing: deciphering a copy of the received packet instead
+    // shares both payloads, four atomic updates a packet, each waiting for the packet's stores.
+    void processIncomingPacketInto(const TGameserverNetworkPacket& received, TGameserverNetworkPacket& decoded);
     virtual QByteArray addInnerLength(const QByteArray& bytes) const;
     virtual QByteArray encryptPayload(const QByteArray& bytes);
     virtual QByteArray decryptPayload(const QByteArray& bytes);
@@ -34,7 +40,10 @@ public:
     virtual QByteArray inflatePayload(const QByteArray& bytes, bool streamMode);
 
 private:
-    void transformIncomingPayload(TGameserverNetworkPacket& packet);
+    // `received`'s payload turned into message bytes in `payload`, which may be its own.
+    void transformIncomingPayload(const TGameserverNetworkPacket& received, QByteArray& payload);
+    // The same, a failure named by the received packet.
+    void decodeIncomingPayload(const TGameserverNetworkPacket& received, QByteArray& payload);
     // The length of the body after the inner length, which starts at byte 2; the rules of
     // stripInnerLength.
     int innerBodyLength(const char* pBytes, int size) const;

@@ -12,6 +12,7 @@
 #include "shared/crypto/xteahelper.h"
 
 #include <QLoggingCategory>
+#include <QScopedValueRollback>
 
 #include <exception>
 
@@ -101,8 +102,12 @@ void TGameserverReceiveRoad::decodePacket(const TGameserverNetworkPacket& Networ
 {
     if (m_stopped)
         return;
-    TGameserverNetworkPacket packet = NetworkPacket;
-    if (const QString problem = decipherAndInflate(packet); !problem.isEmpty()) {
+    // A slot of packetDecoded or a message's handler may run an event loop that delivers the
+    // next packet before this one is read.
+    TGameserverNetworkPacket nested;
+    TGameserverNetworkPacket& packet = m_decoding ? nested : m_decoded;
+    const QScopedValueRollback<bool> decoding(m_decoding, true);
+    if (const QString problem = decipherAndInflate(NetworkPacket, packet); !problem.isEmpty()) {
         qCCritical(lcReceiveRoad).noquote() << problem;
         fail(problem);
         return;
@@ -114,10 +119,11 @@ void TGameserverReceiveRoad::decodePacket(const TGameserverNetworkPacket& Networ
 
 // The payload stage throws on a packet it cannot turn into message bytes; the failure becomes a
 // value here, where it is thrown, and no message of the packet is read.
-QString TGameserverReceiveRoad::decipherAndInflate(TGameserverNetworkPacket& NetworkPacket)
+QString TGameserverReceiveRoad::decipherAndInflate(const TGameserverNetworkPacket& NetworkPacket,
+                                                   TGameserverNetworkPacket& decoded)
 {
     try {
-        m_pPayloadStage->processIncomingPacket(NetworkPacket);
+        m_pPayloadStage->processIncomingPacketInto(NetworkPacket, decoded);
     } catch (const std::exception& e) {
         return QString::fromStdString(e.what());  // names the packet already
     }

@@ -71,8 +71,10 @@ public Q_SLOTS:
 
 private:
     void decodePacket(const marok::network::TGameserverNetworkPacket& NetworkPacket);
-    // The payload stage's reason for refusing the packet, empty when its body is ready.
-    QString decipherAndInflate(marok::network::TGameserverNetworkPacket& NetworkPacket);
+    // The payload stage's reason for refusing the packet, empty when its body is ready in
+    // `decoded`.
+    QString decipherAndInflate(const marok::network::TGameserverNetworkPacket& NetworkPacket,
+                               marok::network::TGameserverNetworkPacket& decoded);
     void fail(const QString& ErrorDescription);
 
     // Declared before the stages that read it, so that it outlives them.
@@ -81,6 +83,10 @@ private:
     std::unique_ptr<marok::network::TGameserverNetworkPacketSequenceFlowProcessor> m_pSequenceFlow;
     std::unique_ptr<marok::network::TGameserverNetworkPacketRawDataProcessor> m_pPayloadStage;
     std::unique_ptr<TProtocolServerPacketProcessor> m_pPacketProcessor;
+    // Every packet is decoded into this one, so that the payload stage trades memory with it
+    // instead of sharing it; a packet decoded while another is being read takes one of its own.
+    marok::network::TGameserverNetworkPacket m_decoded;
+    bool m_decoding = false;
     bool m_stopped = false;
 };
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 using namespace marok::network;
 
@@ -14,9 +15,24 @@ namespace {
 
 const QByteArray KEY = QByteArray::fromHex("0f1e2d3c4b5a69788796a5b4c3d2e1f0");
 
+// How a packet reaches the stage: transformed in place, or read from the received packet into
+// one the caller keeps from packet to packet.
+enum class EEntry { InPlace, IntoKeptPacket };
+
+const EEntry ENTRIES[] = {EEntry::InPlace, EEntry::IntoKeptPacket};
+
+const char* entryName(EEntry entry)
+{
+    return entry == EEntry::InPlace ? "in place" : "into a kept packet";
+}
+
 struct TRawDataStage
 {
-    TRawDataStage() { pXtea->setKey(KEY); }
+    explicit TRawDataStage(EEntry entry = EEntry::InPlace)
+        : entry(entry)
+    {
+        pXtea->setKey(KEY);
+    }
 
     TGameserverNetworkPacket incoming(const QByteArray& payload, ECipherMode cipherMode, ECompression compression,
                                       quint32 sequenceNumber = 5)
@@ -26,10 +42,17 @@ struct TRawDataStage
         packet.cipherMode = cipherMode;
         packet.compression = compression;
         packet.sequenceNumber = sequenceNumber;
-        processor.processIncomingPacket(packet);
-        return packet;
+        if (entry == EEntry::InPlace) {
+            processor.processIncomingPacket(packet);
+            return packet;
+        }
+        processor.processIncomingPacketInto(packet, kept);
+        EXPECT_EQ(packet.payload, payload) << "the received packet changed";
+        return kept;
     }
 
+    EEntry entry;
+    TGameserverNetworkPacket kept;
     std::shared_ptr<shared::TXteaHelper> pXtea = std::make_shared<shared::TXteaHelper>(QDataStream::LittleEndian);
     TGameserverNetworkPacketRawDataProcessor processor{pXtea, std::make_shared<shared::TCompressionHelper>()};
 };
@@ -79,20 +102,25 @@ TEST(PacketPayload, IncomingPayloadsAreDecipheredStrippedAndInflated)
             .arg(keyHex()));
     ASSERT_EQ(reference.size(), 7);
 
-    TRawDataStage stage;
-    EXPECT_EQ(stage.incoming(reference[0], ECipherMode::Undecided, ECompression::None).payload, "hello");
-    EXPECT_EQ(stage.incoming(reference[1], ECipherMode::Ciphered, ECompression::None).payload, "secret");
-    EXPECT_EQ(stage.incoming(QByteArray("\x01", 1), ECipherMode::Undecided, ECompression::None).payload, QByteArray());
-    EXPECT_EQ(stage.incoming(QByteArray(), ECipherMode::Undecided, ECompression::None).payload, QByteArray());
+    for (EEntry entry : ENTRIES) {
+        SCOPED_TRACE(entryName(entry));
+        TRawDataStage stage(entry);
+        EXPECT_EQ(stage.incoming(reference[0], ECipherMode::Undecided, ECompression::None).payload, "hello");
+        EXPECT_EQ(stage.incoming(reference[1], ECipherMode::Ciphered, ECompression::None).payload, "secret");
+        EXPECT_EQ(stage.incoming(QByteArray("\x01", 1), ECipherMode::Undecided, ECompression::None).payload,
+                  QByteArray());
+        EXPECT_EQ(stage.incoming(QByteArray(), ECipherMode::Undecided, ECompression::None).payload, QByteArray());
 
-    TRawDataStage packetStage;
-    EXPECT_EQ(packetStage.incoming(reference[2], ECipherMode::Ciphered, ECompression::Packet).payload, text);
-    EXPECT_EQ(packetStage.incoming(reference[3], ECipherMode::Ciphered, ECompression::Packet).payload, text.left(100));
+        TRawDataStage packetStage(entry);
+        EXPECT_EQ(packetStage.incoming(reference[2], ECipherMode::Ciphered, ECompression::Packet).payload, text);
+        EXPECT_EQ(packetStage.incoming(reference[3], ECipherMode::Ciphered, ECompression::Packet).payload,
+                  text.left(100));
 
-    TRawDataStage streamStage;
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(streamStage.incoming(reference[4 + i], ECipherMode::Ciphered, ECompression::Stream).payload,
-                  text + char(i));
+        TRawDataStage streamStage(entry);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(streamStage.incoming(reference[4 + i], ECipherMode::Ciphered, ECompression::Stream).payload,
+                      text + char(i));
+    }
 }
 
 // The stage reuses its buffers from packet to packet: a body a receiver still holds, and the
@@ -201,19 +229,72 @@ TEST(PacketPayload, UntrustworthyPayloadsAreProtocolErrors)
           {reference[3], ECipherMode::Ciphered, ECompression::Packet}},
          QStringLiteral("compression mode changed within the session")},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TRawDataStage stage;
-        for (std::size_t i = 0; i + 1 < c.steps.size(); ++i)
-            stage.incoming(c.steps[i].payload, c.steps[i].cipherMode, c.steps[i].compression);
-        const TStep& failing = c.steps.back();
-        try {
-            stage.incoming(failing.payload, failing.cipherMode, failing.compression);
-            ADD_FAILURE() << "no protocol error";
-        } catch (const TProtocolError& e) {
-            const QString text = QString::fromStdString(e.what());
-            EXPECT_TRUE(text.contains(c.expectedText)) << e.what();
-            EXPECT_TRUE(text.startsWith(QStringLiteral("Packet 5 ("))) << e.what();
+    for (EEntry entry : ENTRIES) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << entryName(entry));
+            TRawDataStage stage(entry);
+            for (std::size_t i = 0; i + 1 < c.steps.size(); ++i)
+                stage.incoming(c.steps[i].payload, c.steps[i].cipherMode, c.steps[i].compression);
+            const TStep& failing = c.steps.back();
+            try {
+                stage.incoming(failing.payload, failing.cipherMode, failing.compression);
+                ADD_FAILURE() << "no protocol error";
+            } catch (const TProtocolError& e) {
+                const QString text = QString::fromStdString(e.what());
+                EXPECT_TRUE(text.contains(c.expectedText)) << e.what();
+                EXPECT_TRUE(text.startsWith(QStringLiteral("Packet 5 ("))) << e.what();
+            }
         }
     }
+}
+
+// A packet decoded into one the caller keeps takes every field of the received packet, which
+// stays as it came; the kept packet and the stage trade two buffers while nobody else holds the
+// body, and a body somebody holds is never written again.
+TEST(PacketPayload, AKeptPacketTakesTheReceivedFieldsAndTradesMemoryWithTheStage)
+{
+    const int sizes[] = {40, 41, 42, 43, 44, 45};
+    const auto reference = marok::test::referenceBytes(
+        QStringLiteral("k = bytes.fromhex('%1')\n"
+                       "s = g.StreamDeflater()\n"
+                       "for n in (40, 41, 42, 43, 44, 45): out(g.ciphered_payload(s.piece(bytes([n]) * n), k))\n")
+            .arg(keyHex()));
+    ASSERT_EQ(reference.size(), std::size(sizes));
+
+    TRawDataStage stage(EEntry::IntoKeptPacket);
+    TGameserverNetworkPacket& kept = stage.kept;
+    std::vector<const char*> memory;
+    QByteArray held;
+    for (std::size_t i = 0; i < std::size(sizes); ++i) {
+        SCOPED_TRACE(i);
+        TGameserverNetworkPacket received;
+        received.payload = reference[i];
+        received.sequenceNumber = quint32(100 + i);
+        received.origin = EPacketOrigin::Client;  // none of the fields keeps its default
+        received.timestamp = qint64(5000 + i);
+        received.cipherMode = ECipherMode::Ciphered;
+        received.compression = ECompression::Stream;
+        received.connectionType = EConnectionType::Unprotected;
+        received.targetConnections = ETargetConnections::ProtectedOnly;
+        stage.processor.processIncomingPacketInto(received, kept);
+
+        EXPECT_EQ(kept.payload, QByteArray(sizes[i], char(sizes[i])));
+        EXPECT_EQ(received.payload, reference[i]);
+        EXPECT_EQ(kept.sequenceNumber, received.sequenceNumber);
+        EXPECT_EQ(kept.origin, received.origin);
+        EXPECT_EQ(kept.timestamp, received.timestamp);
+        EXPECT_EQ(kept.cipherMode, received.cipherMode);
+        EXPECT_EQ(kept.compression, received.compression);
+        EXPECT_EQ(kept.connectionType, received.connectionType);
+        EXPECT_EQ(kept.targetConnections, received.targetConnections);
+        memory.push_back(kept.payload.constData());
+        if (i == 3)
+            held = kept.payload;
+    }
+    EXPECT_NE(memory[1], memory[0]);
+    EXPECT_EQ(memory[2], memory[0]);
+    EXPECT_EQ(memory[3], memory[1]);
+    EXPECT_NE(memory[4], memory[3]);  // the fourth body is held
+    EXPECT_NE(memory[5], memory[3]);
+    EXPECT_EQ(held, QByteArray(sizes[3], char(sizes[3])));
 }

@@ -18,6 +18,7 @@
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -221,4 +222,28 @@ TEST(ReceiveRoad, AResetRoadReadsANewStreamFromItsFirstPacket)
     EXPECT_EQ(session.received, (std::vector<quint32>{1, 1, 2})) << "packet 1 of the new stream is not a repeat";
     EXPECT_EQ(session.errors.size(), 1) << "only the error before the reset";
     EXPECT_EQ(session.road.messageStream().size(), 0);
+}
+
+// A slot that runs an event loop may have the next packet decoded before the one it was told of
+// is read: each packet's messages are still read once, from its own body.
+TEST(ReceiveRoad, APacketDecodedWhileAnotherIsBeingReadKeepsItsOwnBody)
+{
+    TAttachedRoad session;
+    std::vector<QByteArray> decoded;
+    QObject::connect(&session.road, &TGameserverReceiveRoad::packetDecoded,
+                     [&session, &decoded](const TGameserverNetworkPacket& packet) {
+                         decoded.push_back(packet.payload);
+                         if (packet.sequenceNumber == 1)
+                             session.road.handleNetworkPacket(
+                                 TAttachedRoad::ciphered(2, QByteArray(1, PING_BACK) + PING_BACK));
+                     });
+    session.road.handleNetworkPacket(TAttachedRoad::ciphered(1, QByteArray(1, PING)));
+    session.road.handleNetworkPacket(TAttachedRoad::ciphered(3, QByteArray(1, PING)));
+
+    EXPECT_EQ(
+        decoded,
+        (std::vector<QByteArray>{QByteArray(1, PING), QByteArray(1, PING_BACK) + PING_BACK, QByteArray(1, PING)}));
+    std::sort(session.received.begin(), session.received.end());
+    EXPECT_EQ(session.received, (std::vector<quint32>{1, 2, 2, 3}));
+    EXPECT_TRUE(session.errors.isEmpty());
 }
