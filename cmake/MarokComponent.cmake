@@ -74,6 +74,18 @@ function(marok_automoc_only_where_declared target)
 endfunction()
 
 function(marok_turn_off_idle_automoc target)
+  marok_sources_match(declares ${target} "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+  if(NOT declares)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  endif()
+endfunction()
+
+# marok_sources_match(<result variable> <target> <regex>)
+# Sets the variable to TRUE when a line of one of the target's sources, or of the header beside
+# one of its .cpp files, matches <regex>, and also when a source is not written yet (generated),
+# so that what is decided on the answer is the safe choice there.
+function(marok_sources_match result target regex)
+  set(${result} TRUE PARENT_SCOPE)
   get_target_property(sources ${target} SOURCES)
   foreach(source IN LISTS sources)
     get_filename_component(source "${source}" ABSOLUTE)
@@ -87,14 +99,14 @@ function(marok_turn_off_idle_automoc target)
     endif()
     foreach(candidate IN LISTS candidates)
       if(EXISTS "${candidate}")
-        file(STRINGS "${candidate}" declarations REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
-        if(declarations)
+        file(STRINGS "${candidate}" matches REGEX "${regex}" LIMIT_COUNT 1)
+        if(matches)
           return()
         endif()
       endif()
     endforeach()
   endforeach()
-  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  set(${result} FALSE PARENT_SCOPE)
 endfunction()
 
 # marok_defer_batching(<target> <size variable> <sources> <unbatched sources>)
@@ -154,9 +166,9 @@ function(marok_test name)
   target_compile_options(test_${name} PRIVATE ${MAROK_WARNING_FLAGS})
   target_link_libraries(test_${name} PRIVATE marok_test_main ${ARG_DEPENDS})
   # Every test source sees the printers of Qt values, so failures show text, not bytes: the
-  # shared precompiled header begins with them (tests/CMakeLists.txt).
+  # shared precompiled headers begin with them (tests/CMakeLists.txt).
   if(MAROK_TEST_PCH)
-    target_precompile_headers(test_${name} REUSE_FROM marok_test_pch)
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL marok_reuse_test_pch [[test_${name}]])")
   else()
     target_compile_options(test_${name} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/main/qtprinters.h)
   endif()
@@ -179,6 +191,21 @@ function(marok_test name)
       ENVIRONMENT "${environment}"
       LABELS gtest TIMEOUT ${MAROK_TEST_TIMEOUT})
   endforeach()
+endfunction()
+
+# marok_reuse_test_pch(<test program>)
+# Gives a test program the tests' precompiled header that fits it (tests/CMakeLists.txt): the one
+# with Qt's test events, images and Qt Quick when one of its own sources includes them, else the
+# lean one, whose load each source pays seconds less for. Called at the end of the directory, so
+# that sources added after marok_test() count.
+function(marok_reuse_test_pch target)
+  marok_sources_match(drives_gui ${target}
+    "#include [<\"](QTest|QtTest|QImage|QQuick|QtQuick|QQml|QtQml|main/quickviewfixture\\.h|main/scenegrab\\.h)")
+  if(drives_gui)
+    target_precompile_headers(${target} REUSE_FROM marok_test_gui_pch)
+  else()
+    target_precompile_headers(${target} REUSE_FROM marok_test_pch)
+  endif()
 endfunction()
 
 # marok_batch_sources(<target> <size>)
