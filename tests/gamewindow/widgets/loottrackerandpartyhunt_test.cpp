@@ -212,8 +212,8 @@ TEST_F(LootTrackerTest, TheDropRowsFollowEveryChangeAndKeepTheObjectsOfTheDropsT
         auto dropsOf = [&storage](const char* monsters) {
             storage.clear();
             for (const char* pMonster = monsters; *pMonster != 0; ++pMonster)
-                storage.emplace_back(FIRST_DROP, QString(QChar::fromLatin1(*pMonster)), QUuid(), kitObject(BEAST_PELT, 1),
-                                     1000, nullptr);
+                storage.emplace_back(FIRST_DROP, QString(QChar::fromLatin1(*pMonster)), QUuid(),
+                                     kitObject(BEAST_PELT, 1), 1000, nullptr);
             std::vector<const cyclopedia::TDroppedLoot*> drops;
             for (const cyclopedia::TDroppedLoot& drop : storage)
                 drops.push_back(&drop);
@@ -222,7 +222,8 @@ TEST_F(LootTrackerTest, TheDropRowsFollowEveryChangeAndKeepTheObjectsOfTheDropsT
         auto monstersOf = [](const QList<QObject*>& objects) {
             QString monsters;
             for (QObject* pDrop : objects)
-                monsters += pDrop == nullptr ? QStringLiteral("?") : static_cast<TQmlDroppedLoot*>(pDrop)->monsterName();
+                monsters += pDrop == nullptr ? QStringLiteral("?")
+                                             : static_cast<TQmlDroppedLoot*>(pDrop)->monsterName();
             return monsters;
         };
         TQmlDroppedLootListModel model;
