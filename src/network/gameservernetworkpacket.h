@@ -47,6 +47,19 @@ struct TGameserverNetworkPacket
     ECompression compression = ECompression::None;
     EConnectionType connectionType = EConnectionType::Protected;
     ETargetConnections targetConnections = ETargetConnections::Undecided;
+
+    // Everything but the payload, for a stage that writes its payload into a packet it keeps:
+    // assigning the whole packet would share the payload again. A new field is copied here too.
+    void takeFieldsBesidesPayloadOf(const TGameserverNetworkPacket& other)
+    {
+        sequenceNumber = other.sequenceNumber;
+        origin = other.origin;
+        timestamp = other.timestamp;
+        cipherMode = other.cipherMode;
+        compression = other.compression;
+        connectionType = other.connectionType;
+        targetConnections = other.targetConnections;
+    }
 };
 
 }  // namespace marok::network

@@ -148,14 +148,7 @@ void TGameserverNetworkPacketRawDataProcessor::processIncomingPacketInto(const T
                                                                          TGameserverNetworkPacket& decoded)
 {
     decodeIncomingPayload(received, decoded.payload);
-    // Field by field: assigning the packet would share its payload again.
-    decoded.sequenceNumber = received.sequenceNumber;
-    decoded.origin = received.origin;
-    decoded.timestamp = received.timestamp;
-    decoded.cipherMode = received.cipherMode;
-    decoded.compression = received.compression;
-    decoded.connectionType = received.connectionType;
-    decoded.targetConnections = received.targetConnections;
+    decoded.takeFieldsBesidesPayloadOf(received);
 }
 
 QByteArray TGameserverNetworkPacketRawDataProcessor::addInnerLength(const QByteArray& bytes) const
