@@ -2,12 +2,13 @@ import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
 // One "label: value" line of an analyser; the value is right-aligned, and a value given in
-// several lengths shows the longest that fits.
+// several lengths shows the longest that fits. The value and its colour are the text's own, so
+// that a new figure reaches the text without a binding of its own in between.
 Item {
     id: row
     property string label: ""
-    property string value: ""
-    property color valueColor: MarokStyle.textDefault
+    property alias value: valueText.text
+    property alias valueColor: valueText.color
     property bool showsCoin: false
     width: parent ? parent.width : 100
     height: labelText.implicitHeight + 2
@@ -34,6 +35,7 @@ Item {
         color: MarokStyle.gold2
     }
     Text {
+        id: valueText
         objectName: "analyserValue"
         anchors.left: labelText.right
         anchors.leftMargin: MarokStyle.spacing
@@ -42,9 +44,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         elide: Text.ElideLeft
-        text: row.value
         textFormat: Text.PlainText
-        color: row.valueColor
+        color: MarokStyle.textDefault
         font.pixelSize: MarokStyle.fontSizeSmall + 1
     }
 }

@@ -9,13 +9,13 @@ Column {
     id: view
     property string abbreviation: "dps"
     property bool gaugeVisible: false
-    property string sumString: ""
-    property real perSecond: 0
-    property string perSecondString: ""
-    property string maxString: ""
-    property string allTimeMaxString: ""
-    property real targetValue: 0
-    property string targetValueString: ""
+    property alias sumString: totalRow.value
+    property alias perSecond: gauge.value
+    property alias perSecondString: perSecondRow.value
+    property alias maxString: maximumRow.value
+    property alias allTimeMaxString: allTimeMaximumRow.value
+    property alias targetValue: gauge.target
+    property alias targetValueString: gauge.targetText
     property bool graphVisible: false
     // The graph's points and maximum, read by the graph in place.
     property QtObject graphSeries: null
@@ -26,32 +26,30 @@ Column {
     spacing: 2
 
     AnalyserValueRow {
+        id: totalRow
         objectName: "impactTotal"
         label: qsTrId("impact_total_label")
-        value: view.sumString
     }
     AnalyserValueRow {
+        id: perSecondRow
         objectName: "impactPerSecond"
         label: qsTrId("impact_" + view.abbreviation.toLowerCase() + "_abbreviation_label")
-        value: view.perSecondString
     }
     AnalyserValueRow {
+        id: maximumRow
         objectName: "impactMaximum"
         label: qsTrId("impact_max_label")
-        value: view.maxString
     }
     AnalyserValueRow {
+        id: allTimeMaximumRow
         objectName: "impactAllTimeMaximum"
         label: qsTrId("impact_all_time_max")
-        value: view.allTimeMaxString
     }
     AnalyserGauge {
+        id: gauge
         objectName: "impactGauge"
         visible: view.gaugeVisible
         width: view.width
-        value: view.perSecond
-        target: view.targetValue
-        targetText: view.targetValueString
         targetLabel: qsTrId("impact_target_label")
         onContextMenuRequested: view.gaugeMenuRequested()
     }
