@@ -91,10 +91,13 @@ Q_NEVER_INLINE void TCreaturePlaceholderAppearanceInstance::chooseSprites(const 
     const auto shownSprite = [walking](const TOutfitAppearanceInstance* pShown) {
         return !pShown ? nullptr : walking ? &pShown->getMovingSpriteInfo() : &pShown->getIdleSpriteInfo();
     };
+    if (!picture.framesKept || frameSwitches != picture.frameSwitches) {
+        picture.pFrames = creature.hasVisibleFrames() ? &creature.getMapFrameSpriteInfo() : nullptr;
+        picture.framesKept = true;
+    }
     // By layer, in drawing order: frames, mount, outfit.
     const TAppearanceInstanceSpriteInfoPointer* pSprites[LAYER_COUNT] = {
-        creature.hasVisibleFrames() ? &creature.getMapFrameSpriteInfo() : nullptr,
-        shownSprite(look.mounted ? look.pMount : nullptr), shownSprite(look.pOutfit)};
+        picture.pFrames, shownSprite(look.mounted ? look.pMount : nullptr), shownSprite(look.pOutfit)};
     picture.layerCount = 0;
     for (quint8 layer = 0; layer < LAYER_COUNT; ++layer) {
         if (pSprites[layer]) {

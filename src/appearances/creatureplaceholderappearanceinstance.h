@@ -42,8 +42,15 @@ public:
         m_picture.kept = false;
         m_picture.spritesKept = false;
     }
+    // The creature's frames changed (a colour, the mark's start or end): as creatureChanged, and
+    // the frames' sprite is asked for again, which the look's other changes and the phases keep.
+    void creatureFramesChanged()
+    {
+        creatureChanged();
+        m_picture.framesKept = false;
+    }
     // The creature stepped its animations, here or by itself; `spritesChanged` when an outfit's
-    // or mount's phase or the mark's showing changed with it.
+    // or mount's phase changed with it.
     void creatureStepped(bool spritesChanged)
     {
         m_picture.kept = false;
@@ -93,11 +100,15 @@ private:
         // whether the walking sprites show.
         quint8 frameSwitches = 0;
         bool walking = false;
+        // The frames' sprite, null while none shows: asked for only when the frames or the
+        // options change, not at a walker's every phase.
+        const TAppearanceInstanceSpriteInfoPointer* pFrames = nullptr;
         // False from any change of the creature's look, or a step of it, until the next step
         // makes the picture again; the sprites stay from one step to the next until a change
-        // or a phase makes them again.
+        // or a phase makes them again, the frames' sprite until the frames change.
         bool kept = false;
         bool spritesKept = false;
+        bool framesKept = false;
     };
     void makePicture(const IPlaceholderCreature& creature, const TPlaceholderCreatureLook& look,
                      TPicture& picture) const;

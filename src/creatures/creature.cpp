@@ -347,10 +347,13 @@ Q_ALWAYS_INLINE void TCreature::stepAnimations(qint64 now)
     if (m_pMountInstance)
         spritesChanged = m_pMountInstance->updateAnimationIfDue(time) || spritesChanged;
     const bool markActive = now < m_temporaryMarkEnd;
-    spritesChanged = spritesChanged || markActive != m_temporaryMarkActive;
+    const bool markChanged = markActive != m_temporaryMarkActive;
     m_temporaryMarkActive = markActive;
-    if (m_pPlaceholderInstance)
+    if (m_pPlaceholderInstance) {
         m_pPlaceholderInstance->creatureStepped(spritesChanged);
+        if (Q_UNLIKELY(markChanged))
+            m_pPlaceholderInstance->creatureFramesChanged();
+    }
 }
 
 void TCreature::updateAnimations(qint64 now)
@@ -467,34 +470,42 @@ QColor withoutAlpha(QColor colour)
     return colour;
 }
 
+// Tells the placeholder that the frames changed: it asks for their sprite again, which a step or
+// a turn leaves as it was.
+void framesChanged(const TCreature::TPlaceholderPointer& pPlaceholder)
+{
+    if (pPlaceholder)
+        pPlaceholder->creatureFramesChanged();
+}
+
 }  // namespace
 
 void TCreature::setTargetFrameColor(const QColor& color)
 {
     setFrameColour(m_targetFrameColor, color);
     m_targetFrameShown = color.alpha() > 0;
-    lookChanged();
+    framesChanged(m_pPlaceholderInstance);
 }
 
 void TCreature::clearTargetFrame()
 {
     setFrameColour(m_targetFrameColor, withoutAlpha(m_targetFrameColor));
     m_targetFrameShown = false;
-    lookChanged();
+    framesChanged(m_pPlaceholderInstance);
 }
 
 void TCreature::setPvpFrameColor(const QColor& color)
 {
     setFrameColour(m_pvpFrameColor, color);
     m_pvpFrameShown = color.alpha() > 0;
-    lookChanged();
+    framesChanged(m_pPlaceholderInstance);
 }
 
 void TCreature::clearPvpFrame()
 {
     setFrameColour(m_pvpFrameColor, withoutAlpha(m_pvpFrameColor));
     m_pvpFrameShown = false;
-    lookChanged();
+    framesChanged(m_pPlaceholderInstance);
 }
 
 void TCreature::showTemporaryMark(const QColor& color, qint64 now)
@@ -502,7 +513,7 @@ void TCreature::showTemporaryMark(const QColor& color, qint64 now)
     setFrameColour(m_temporaryMarkColor, color);
     m_temporaryMarkEnd = now + marok::shared::displayValues.temporaryMarkDisplayDurationMsec;
     m_temporaryMarkActive = true;
-    lookChanged();
+    framesChanged(m_pPlaceholderInstance);
 }
 
 bool TCreature::hasVisibleFrames() const
@@ -689,16 +700,9 @@ void TCreature::lookChanged()
 Q_ALWAYS_INLINE marok::appearances::TPlaceholderCreatureLook TCreature::placeholderLook() const
 {
     const TCreatureMovementTween::TPicture step = m_pMovementTween->getPicture();
-    marok::appearances::TPlaceholderCreatureLook look;
-    look.movementOrderingOffset = step.orderingOffset;
-    look.movementDrawOffset = step.drawOffset;
-    look.movementElevation = step.elevation;
-    look.moving = step.running;
-    look.player = m_isPlayer;
-    look.mounted = m_mounted;
-    look.pOutfit = m_pOutfitInstance.get();
-    look.pMount = m_pMountInstance.get();
-    return look;
+    // Made whole in the caller's place: no member is set twice.
+    return {step.orderingOffset, step.drawOffset, step.elevation,          step.running,
+            m_isPlayer,          m_mounted,       m_pOutfitInstance.get(), m_pMountInstance.get()};
 }
 
 marok::appearances::TPlaceholderCreatureLook TCreature::getPlaceholderLook() const

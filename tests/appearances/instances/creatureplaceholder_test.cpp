@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -575,4 +576,79 @@ TEST(CreaturePlaceholder, WhatAPlaceholderKeepsBetweenFramesFollowsEveryChange)
     ASSERT_FALSE(drawnBy(*pPlaceholder).empty());
     pGone.reset();
     EXPECT_TRUE(drawnBy(*pPlaceholder).empty()) << "a creature gone between frames";
+}
+
+// A walker keeps its frames' sprite from one walking phase and step to the next; a change of the
+// frames that comes between two frames, stepped without a drawing between them as the map steps
+// then draws, shows in the next frame as it does for a placeholder that reads its creature anew.
+TEST(CreaturePlaceholder, AWalkersFramesFollowEveryChangeOfThem)
+{
+    using TChange = std::function<void(TCreature&)>;
+    const TChange nothing = [](TCreature&) {};
+    constexpr qint64 CHANGE_TIME = 1040;
+    const struct
+    {
+        std::string name;
+        TChange prepare;
+        TChange change;
+    } cases[] = {
+        {"a frame's colour", nothing, [](TCreature& creature) { creature.setPvpFrameColor(Qt::blue); }},
+        {"a frame shown", nothing, [](TCreature& creature) { creature.setTargetFrameColor(Qt::green); }},
+        {"a frame cleared", nothing, [](TCreature& creature) { creature.clearPvpFrame(); }},
+        {"a mark shown", nothing, [](TCreature& creature) { creature.showTemporaryMark(Qt::yellow, CHANGE_TIME); }},
+        {"a mark ending in the middle of the walk",
+         [](TCreature& creature) {
+             creature.showTemporaryMark(Qt::yellow,
+                                        1060 - marok::shared::displayValues.temporaryMarkDisplayDurationMsec);
+         },
+         nothing},
+        {"the target frames' option", [](TCreature& creature) { creature.setTargetFrameColor(Qt::green); },
+         [](TCreature&) { marok::shared::displayValues.showTargetFrame = false; }},
+        {"the PvP frames' option", nothing, [](TCreature&) { marok::shared::displayValues.showPvpFrames = false; }},
+        {"the marks' option", [](TCreature& creature) { creature.showTemporaryMark(Qt::yellow, 900); },
+         [](TCreature&) { marok::shared::displayValues.showCreatureFrames = false; }},
+        {"the mouse highlight's option", [](TCreature& creature) { creature.setTargetFrameColor(Qt::green); },
+         [](TCreature&) { marok::shared::displayValues.noMouseHighlight = false; }},
+    };
+    // The frames' records of a drawing.
+    const auto framesOf = [](const TCreaturePlaceholderAppearanceInstance& placeholder) {
+        auto records = byValue(drawnBy(placeholder));
+        records.erase(std::remove_if(records.begin(), records.end(),
+                                     [](const TDrawnRecord& record) { return record.layer != 0; }),
+                      records.end());
+        return records;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TFramesShown shown;
+        // The target frame shows on the map only while the mouse does not highlight creatures.
+        marok::shared::displayValues.noMouseHighlight = true;
+        const auto pKept = wanderer(false);
+        const auto pAnew = wanderer(false);
+        TCreaturePlaceholderAppearanceInstance& kept = *pKept->getPlaceholderInstance();
+        TCreaturePlaceholderAppearanceInstance anew(pAnew);
+        for (const auto& pCreature : {pKept, pAnew}) {
+            pCreature->setPvpFrameColor(Qt::red);
+            c.prepare(*pCreature);
+            stepEast(*pCreature, 1000);
+        }
+        std::vector<TDrawnRecord> first;
+        // Two steps, so that the frames outlive a step's start as well as its phases.
+        for (qint64 now = 1008; now <= 1192; now += 16) {
+            if (now == 1104) {
+                stepEast(*pKept, now);
+                stepEast(*pAnew, now);
+            }
+            if (now - 16 < CHANGE_TIME && now >= CHANGE_TIME) {
+                c.change(*pKept);
+                c.change(*pAnew);
+            }
+            kept.updateAnimation(quint64(now));
+            anew.updateAnimation(quint64(now));
+            ASSERT_EQ(byValue(drawnBy(kept)), byValue(drawnBy(anew))) << "in the frame at " << now;
+            if (first.empty())
+                first = framesOf(anew);
+        }
+        EXPECT_NE(framesOf(anew), first) << "the change shows";
+    }
 }

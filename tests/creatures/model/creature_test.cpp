@@ -198,7 +198,9 @@ TEST(Creature, TheMapFrameSpriteFollowsTheColoursAndOptions)
         {"the PvP frame cleared", [](TCreature& creature) { creature.clearPvpFrame(); }},
         {"the mark's colour", [](TCreature& creature) { creature.showTemporaryMark(QColor(0, 255, 255), 5100); }},
         {"the mark's end", [](TCreature& creature) { creature.updateAnimations(6000); }},
+        {"the target frames' option", [](TCreature&) { marok::shared::displayValues.showTargetFrame = false; }},
         {"the PvP frames' option", [](TCreature&) { marok::shared::displayValues.showPvpFrames = false; }},
+        {"the marks' option", [](TCreature&) { marok::shared::displayValues.showCreatureFrames = false; }},
         {"the mouse highlight's option", [](TCreature&) { marok::shared::displayValues.noMouseHighlight = true; }},
     };
     for (const auto& c : cases) {
