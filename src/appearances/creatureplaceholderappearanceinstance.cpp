@@ -1,5 +1,6 @@
 #include "appearances/creatureplaceholderappearanceinstance.h"
 
+#include "appearances/creatureplaceholderstep.h"
 #include "appearances/outfitappearanceinstance.h"
 #include "shared/displayvalues.h"
 #include "sprites/appearanceinstancespriteinfos.h"
@@ -9,9 +10,6 @@ namespace marok::appearances {
 namespace {
 
 constexpr TAppearanceType::ID PLACEHOLDER_TYPE_ID = 99;
-// How long a player that keeps its walking look may stand between two steps.
-constexpr quint64 WALKING_LOOK_GRACE_MSEC = 75;
-constexpr qint32 FIELD_PIXELS = 32;
 
 }  // namespace
 
@@ -44,19 +42,14 @@ std::shared_ptr<IPlaceholderCreature> TCreaturePlaceholderAppearanceInstance::ge
     return m_pCreature.lock();
 }
 
-inline quint8 TCreaturePlaceholderAppearanceInstance::currentElevationOf(const TPlaceholderCreatureLook& look) const
-{
-    if (look.moving)
-        return quint8(look.movementElevation);
-    return TWorldMapAppearanceInstance::getElevation();
-}
-
 namespace {
 
-// The shift of what the creature shows, its mount or its outfit; none without either.
-worldmap::TWorldMapSubfieldExtent shownShiftOf(const TPlaceholderCreatureLook& look)
+// The shift of what the creature shows, its mount when it rides, else its outfit; none without
+// either.
+worldmap::TWorldMapSubfieldExtent shownShiftOf(const TOutfitAppearanceInstance* pOutfit,
+                                               const TOutfitAppearanceInstance* pMount, bool mounted)
 {
-    const TOutfitAppearanceInstance* pShown = look.mounted ? look.pMount : look.pOutfit;
+    const TOutfitAppearanceInstance* pShown = mounted ? pMount : pOutfit;
     return pShown ? pShown->getDisplacement() : worldmap::TWorldMapSubfieldExtent();
 }
 
@@ -65,27 +58,19 @@ worldmap::TWorldMapSubfieldExtent shownShiftOf(const TPlaceholderCreatureLook& l
 inline worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance::displacementOf(
     const TPlaceholderCreatureLook& look) const
 {
-    const worldmap::TWorldMapSubfieldExtent shift = shownShiftOf(look);
+    const worldmap::TWorldMapSubfieldExtent shift = shownShiftOf(look.pOutfit, look.pMount, look.mounted);
     return {shift.x, shift.y, currentElevationOf(look)};
-}
-
-inline bool TCreaturePlaceholderAppearanceInstance::isDrawnWalking(const TPlaceholderCreatureLook& look) const
-{
-    if (!look.player)
-        return look.moving;
-    if (m_movementReset)
-        return false;
-    return look.moving || (m_keepsWalkingLook && m_lastMovingTime + WALKING_LOOK_GRACE_MSEC >= m_lastUpdateTime);
 }
 
 // Out of line: a walker's sprites change about one frame in six, and the frames between them
 // make their picture without this call's registers saved.
 Q_NEVER_INLINE void TCreaturePlaceholderAppearanceInstance::chooseSprites(const IPlaceholderCreature& creature,
-                                                                          const TPlaceholderCreatureLook& look,
-                                                                          bool walking, quint8 frameSwitches,
-                                                                          TPicture& picture)
+                                                                          const TOutfitAppearanceInstance* pOutfit,
+                                                                          const TOutfitAppearanceInstance* pMount,
+                                                                          bool mounted, bool walking,
+                                                                          quint8 frameSwitches, TPicture& picture)
 {
-    const worldmap::TWorldMapSubfieldExtent shift = shownShiftOf(look);
+    const worldmap::TWorldMapSubfieldExtent shift = shownShiftOf(pOutfit, pMount, mounted);
     picture.record.m_displacement.x = shift.x;
     picture.record.m_displacement.y = shift.y;
     const auto shownSprite = [walking](const TOutfitAppearanceInstance* pShown) {
@@ -97,7 +82,7 @@ Q_NEVER_INLINE void TCreaturePlaceholderAppearanceInstance::chooseSprites(const 
     }
     // By layer, in drawing order: frames, mount, outfit.
     const TAppearanceInstanceSpriteInfoPointer* pSprites[LAYER_COUNT] = {
-        picture.pFrames, shownSprite(look.mounted ? look.pMount : nullptr), shownSprite(look.pOutfit)};
+        picture.pFrames, shownSprite(mounted ? pMount : nullptr), shownSprite(pOutfit)};
     picture.layerCount = 0;
     for (quint8 layer = 0; layer < LAYER_COUNT; ++layer) {
         if (pSprites[layer]) {
@@ -110,43 +95,27 @@ Q_NEVER_INLINE void TCreaturePlaceholderAppearanceInstance::chooseSprites(const 
     picture.spritesKept = true;
 }
 
-inline void TCreaturePlaceholderAppearanceInstance::makePicture(const IPlaceholderCreature& creature,
-                                                                const TPlaceholderCreatureLook& look,
-                                                                TPicture& picture) const
-{
-    const bool walking = isDrawnWalking(look);
-    const quint8 frameSwitches = shared::displayValues.creatureFrameSwitches();
-    if (!picture.spritesKept || walking != picture.walking || frameSwitches != picture.frameSwitches)
-        chooseSprites(creature, look, walking, frameSwitches, picture);
-    // Drawn on the field the creature is entering or has entered, so the offset never points
-    // right or down.
-    const worldmap::TWorldMapSubfieldExtent& offset = look.movementDrawOffset;
-    const bool right = offset.x > 0;
-    const bool down = offset.y > 0;
-    TAppearanceInstanceDrawInfo& record = picture.record;
-    record.m_coordinate.x = look.movementOrderingOffset.x + (right ? 1 : 0);
-    record.m_coordinate.y = look.movementOrderingOffset.y + (down ? 1 : 0);
-    record.m_coordinate.z = look.movementOrderingOffset.z;
-    record.m_offset.x = offset.x - (right ? FIELD_PIXELS : 0);
-    record.m_offset.y = offset.y - (down ? FIELD_PIXELS : 0);
-    record.m_offset.z = offset.z;
-    record.m_displacement.z = currentElevationOf(look);
-}
-
 inline void TCreaturePlaceholderAppearanceInstance::appendPicture(const worldmap::TWorldMapCoordinate& coordinate,
                                                                   const TPicture& picture,
                                                                   std::vector<TAppearanceInstanceDrawInfo>& drawInfos)
 {
-    for (quint8 index = 0; index < picture.layerCount; ++index) {
-        // Copied whole and completed in place: no record is made twice.
-        drawInfos.push_back(picture.record);
-        TAppearanceInstanceDrawInfo& record = drawInfos.back();
-        record.m_coordinate.x += coordinate.x;
-        record.m_coordinate.y += coordinate.y;
-        record.m_coordinate.z += coordinate.z;
+    if (picture.layerCount == 0)
+        return;
+    // Copied whole and completed in place: no record is made twice.
+    drawInfos.push_back(picture.record);
+    TAppearanceInstanceDrawInfo* pRecord = &drawInfos.back();
+    pRecord->m_coordinate.x += coordinate.x;
+    pRecord->m_coordinate.y += coordinate.y;
+    pRecord->m_coordinate.z += coordinate.z;
+    for (quint8 index = 0;;) {
         // A record borrows its sprite: making one and dropping it counts no share of it.
-        record.m_pSpriteInfo = *picture.pSprites[index];
-        record.m_drawLayer = picture.layers[index];
+        pRecord->m_pSpriteInfo = *picture.pSprites[index];
+        pRecord->m_drawLayer = picture.layers[index];
+        if (++index == picture.layerCount)
+            break;
+        // The next layer's record differs from this one only in its sprite and layer.
+        drawInfos.push_back(*pRecord);
+        pRecord = &drawInfos.back();
     }
 }
 
@@ -158,20 +127,7 @@ bool TCreaturePlaceholderAppearanceInstance::updateAnimation(quint64 now)
         m_movingAtLastUpdate = false;
         return true;
     }
-    const TPlaceholderCreatureLook look = pCreature->updateAnimationsAndLook(qint64(now));
-    m_lastUpdateTime = now;
-    m_movingAtLastUpdate = look.moving;
-    if (m_movingAtLastUpdate) {
-        m_lastMovingTime = now;
-        m_movementReset = false;
-    }
-    // Made here, where the creature's objects were just read, the picture spares the frame's
-    // drawing a visit to each of them.
-    if (m_toldOfCreatureChanges) {
-        makePicture(*pCreature, look, m_picture);
-        m_picture.kept = true;
-    }
-    return true;
+    return takeLook(now, *pCreature, pCreature->updateAnimationsAndLook(qint64(now)));
 }
 
 worldmap::TWorldMapSubfieldExtent TCreaturePlaceholderAppearanceInstance::getSubfieldOffset() const

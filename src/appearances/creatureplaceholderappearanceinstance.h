@@ -77,7 +77,20 @@ protected:
     // changes by itself; never for a creature that is gone.
     quint64 getAnimationDueTime() const override;
 
+    // What updateAnimation does once its live creature stepped and gave its look. Inline in
+    // creatureplaceholderstep.h, so that the creature's own placeholder, which steps its creature
+    // itself, makes a walker's whole frame step without a call.
+    bool takeLook(quint64 now, const IPlaceholderCreature& creature, const TPlaceholderCreatureLook& look);
+
+    // The creature while it lives, else null. Creatures live on the GUI thread only: one alive
+    // at the check stays alive for the call, and the check costs a read instead of the atomic
+    // count changes of a lock, asked for every creature in view every frame.
+    IPlaceholderCreature* liveCreature() const { return m_pCreature.expired() ? nullptr : m_pCreatureAddress; }
+
 private:
+    // How long a player that keeps its walking look may stand between two steps.
+    static constexpr quint64 WALKING_LOOK_GRACE_MSEC = 75;
+    static constexpr qint32 FIELD_PIXELS = 32;
     enum : std::size_t { LAYER_COUNT = 3 };
     // What a frame draws of the creature: one record with what all its records share (the
     // field as a shift from the placeholder's, the pixel offset, the displacement), and each
@@ -113,19 +126,17 @@ private:
     void makePicture(const IPlaceholderCreature& creature, const TPlaceholderCreatureLook& look,
                      TPicture& picture) const;
     // The layers drawn and their sprites, the part of the picture that a phase or a look changes.
-    static void chooseSprites(const IPlaceholderCreature& creature, const TPlaceholderCreatureLook& look, bool walking,
-                              quint8 frameSwitches, TPicture& picture);
+    // Given the look's parts it reads rather than the look, which stays in registers.
+    static void chooseSprites(const IPlaceholderCreature& creature, const TOutfitAppearanceInstance* pOutfit,
+                              const TOutfitAppearanceInstance* pMount, bool mounted, bool walking, quint8 frameSwitches,
+                              TPicture& picture);
     static void appendPicture(const worldmap::TWorldMapCoordinate& coordinate, const TPicture& picture,
                               std::vector<TAppearanceInstanceDrawInfo>& drawInfos);
     // Without a kept picture: made from the creature for this drawing alone.
     void appendCurrentPicture(const worldmap::TWorldMapCoordinate& coordinate,
                               std::vector<TAppearanceInstanceDrawInfo>& drawInfos) const;
 
-    // The creature while it lives, else null. Creatures live on the GUI thread only: one alive
-    // at the check stays alive for the call, and the check costs a read instead of the atomic
-    // count changes of a lock, asked for every creature in view every frame.
-    IPlaceholderCreature* liveCreature() const { return m_pCreature.expired() ? nullptr : m_pCreatureAddress; }
-    // Inline in the source: called for every creature in view every frame.
+    // Inline in creatureplaceholderstep.h: called for every creature in view every frame.
     bool isDrawnWalking(const TPlaceholderCreatureLook& look) const;
     quint8 currentElevationOf(const TPlaceholderCreatureLook& look) const;
     worldmap::TWorldMapSubfieldExtent displacementOf(const TPlaceholderCreatureLook& look) const;

@@ -1,6 +1,7 @@
 #include "creatures/creature.h"
 
 #include "appearances/creatureplaceholderappearanceinstance.h"
+#include "appearances/creatureplaceholderstep.h"
 #include "appearances/outfitappearanceinstance.h"
 #include "creatures/creatureframecolors.h"
 #include "creatures/creaturemovementtween.h"
@@ -34,6 +35,20 @@ QString capitalizedWords(const QString& name)
 }
 
 }  // namespace
+
+// Steps its creature and makes its picture in one call, with the creature's step and look made
+// inline: a walker's every frame, for every walker in view.
+class TCreature::TOwnPlaceholder final : public marok::appearances::TCreaturePlaceholderAppearanceInstance
+{
+public:
+    explicit TOwnPlaceholder(const std::shared_ptr<TCreature>& pCreature)
+        : TCreaturePlaceholderAppearanceInstance(std::weak_ptr<marok::appearances::IPlaceholderCreature>(pCreature))
+    {
+        setToldOfCreatureChanges();
+    }
+
+    bool updateAnimation(quint64 now) override;
+};
 
 TCreature::TCreature()
     : m_pMovementTween(std::make_shared<TCreatureMovementTween>())
@@ -371,12 +386,8 @@ const TCreature::TPlaceholderPointer& TCreature::getPlaceholderInstance()
     // A creature made outside the storage (tests, tools) gets its placeholder on first use,
     // once a shared pointer owns it.
     if (!m_pPlaceholderInstance) {
-        const std::weak_ptr<TCreature> pSelf = weak_from_this();
-        if (!pSelf.expired()) {
-            m_pPlaceholderInstance = std::make_shared<marok::appearances::TCreaturePlaceholderAppearanceInstance>(
-                std::weak_ptr<marok::appearances::IPlaceholderCreature>(pSelf));
-            m_pPlaceholderInstance->setToldOfCreatureChanges();
-        }
+        if (const std::shared_ptr<TCreature> pSelf = weak_from_this().lock())
+            m_pPlaceholderInstance = std::make_shared<TOwnPlaceholder>(pSelf);
     }
     return m_pPlaceholderInstance;
 }
@@ -714,6 +725,17 @@ marok::appearances::TPlaceholderCreatureLook TCreature::updateAnimationsAndLook(
 {
     stepAnimations(now);
     return placeholderLook();
+}
+
+bool TCreature::TOwnPlaceholder::updateAnimation(quint64 now)
+{
+    marok::appearances::IPlaceholderCreature* pLive = liveCreature();
+    if (!pLive)
+        return TCreaturePlaceholderAppearanceInstance::updateAnimation(now);
+    // Made by a creature for itself: its creature is one.
+    TCreature& creature = static_cast<TCreature&>(*pLive);
+    creature.stepAnimations(qint64(now));
+    return takeLook(now, creature, creature.placeholderLook());
 }
 
 }  // namespace marok::creatures

@@ -190,9 +190,12 @@ Q_SIGNALS:
     void inspectionStateChanged();
 
 private:
+    // The placeholder the creature makes for itself: it steps its creature (see creature.cpp).
+    class TOwnPlaceholder;
+
     void refreshAppearances(bool force);
     // The bodies of updateAnimations and getPlaceholderLook, inlined where the source calls
-    // them, so that updateAnimationsAndLook makes both without a call.
+    // them, so that updateAnimationsAndLook and the own placeholder make both without a call.
     void stepAnimations(qint64 now);
     marok::appearances::TPlaceholderCreatureLook placeholderLook() const;
     bool framesShown() const;

@@ -27,7 +27,7 @@ marok::worldmap::TWorldMapExtent TCreatureMovementTween::getOrderingOffset() con
 
 marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::getDrawOffset() const
 {
-    return pastHalf() ? offsetFromDestination() : offsetFromOrigin();
+    return drawOffset(pastHalf());
 }
 
 quint32 TCreatureMovementTween::getCurrentElevation() const

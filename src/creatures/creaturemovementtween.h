@@ -72,6 +72,8 @@ private:
     marok::worldmap::TWorldMapExtent orderingOffset(bool pastHalf) const;
     marok::worldmap::TWorldMapSubfieldExtent offsetFromDestination() const;
     marok::worldmap::TWorldMapSubfieldExtent offsetFromOrigin() const;
+    // From the destination once past half-way, else from the origin.
+    marok::worldmap::TWorldMapSubfieldExtent drawOffset(bool pastHalf) const;
     // Truncated towards zero, as the picture must not overshoot the field it slides to: the
     // conversion truncates, and the product stays within a step and a half of pixels, far
     // inside the integer's range, without a rounding call.
@@ -126,20 +128,30 @@ inline marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::offsetFr
                                                     y + pixels(m_backExtent.y, remaining), 0);
 }
 
-inline marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::offsetFromOrigin() const
+// Always inline, as getPicture: the offset from the destination is made once for either answer.
+Q_ALWAYS_INLINE marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::drawOffset(bool pastHalf) const
 {
-    // The destination lies one step extent from the origin.
     const marok::worldmap::TWorldMapSubfieldExtent fromDestination = offsetFromDestination();
+    if (pastHalf)
+        return fromDestination;
+    // The destination lies one step extent from the origin.
     return marok::worldmap::TWorldMapSubfieldExtent(m_stepExtent.x * FIELD_PIXELS + fromDestination.x,
                                                     m_stepExtent.y * FIELD_PIXELS + fromDestination.y, m_stepExtent.z);
 }
 
-inline TCreatureMovementTween::TPicture TCreatureMovementTween::getPicture() const
+inline marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::offsetFromOrigin() const
+{
+    return drawOffset(false);
+}
+
+// Always inline: its callers make a frame's step of every walker in view, and were it left out
+// of line there, its picture would come back through memory.
+Q_ALWAYS_INLINE TCreatureMovementTween::TPicture TCreatureMovementTween::getPicture() const
 {
     const bool past = pastHalf();
     TPicture picture;
     picture.orderingOffset = orderingOffset(past);
-    picture.drawOffset = past ? offsetFromDestination() : offsetFromOrigin();
+    picture.drawOffset = drawOffset(past);
     picture.elevation = past ? m_destinationElevation : m_originElevation;
     picture.running = !m_durationTween.isFinished();
     return picture;
