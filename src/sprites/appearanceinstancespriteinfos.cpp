@@ -171,10 +171,8 @@ bool TWorldmapHighlightBaseplateSpriteInfo::equals(const ISpriteIdentifier& othe
     return pOther != nullptr && pOther->m_tileIndex == m_tileIndex;
 }
 
-TDummyAppearanceInstanceSpriteInfo::TDummyAppearanceInstanceSpriteInfo(quint32 value)
-    : m_value(value)
-{
-}
+// The value a caller names a dummy by is not kept: dummies compare and hash alike.
+TDummyAppearanceInstanceSpriteInfo::TDummyAppearanceInstanceSpriteInfo(quint32) { }
 
 std::unique_ptr<ISpriteIdentifier> TDummyAppearanceInstanceSpriteInfo::clone() const
 {

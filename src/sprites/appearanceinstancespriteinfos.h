@@ -152,9 +152,6 @@ public:
     int getKind() const override { return APPEARANCE_INSTANCE_SPRITE_INFO_KIND_DUMMY; }
     QRect getBoundingRect() const override { return QRect(); }
     QSize getSize() const override { return QSize(0, 0); }
-
-private:
-    quint32 m_value;
 };
 
 }  // namespace marok::appearances
