@@ -191,7 +191,10 @@ void TOutfitMountSummonSkinsListDataModelSortFilterProxy::setColors(std::array<q
         &TOutfitMountSummonSkinsListDataModelSortFilterProxy::detailColorIndexChanged};
     for (std::size_t part = 0; part < target.size(); ++part) {
         target[part] = colors[part];
-        Q_EMIT(this->*signals_[part])();
+        // Called through a copy: the compiler's bounds instrumentation miscompiles a call through an
+        // indexed member pointer of a polymorphic class, and the sanitizer build crashed here.
+        const TSignal changed = signals_[part];
+        Q_EMIT(this->*changed)();
     }
 }
 
