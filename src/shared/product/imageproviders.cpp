@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QQmlEngine>
 
+#include <mutex>
+
 namespace marok::shared {
 
 namespace {
@@ -13,6 +15,20 @@ namespace {
 const QString SPELL_ICONS_20X20_ID = QStringLiteral("spell-icons-20x20");
 // The one-pixel-border provider joins the engine between these two strips.
 const QString BORDER_PROVIDER_FOLLOWS_ID = QStringLiteral("upgrade-tiers-big");
+
+// Decoding the strips is nearly all that registering costs. An engine made again (after a logout,
+// or by every view test) shares the images the first one decoded: they are read-only resources.
+// A strip that could not be read (its resource not registered yet) is read again next time.
+QImage decodedStrip(std::size_t index)
+{
+    static std::mutex mutex;
+    static std::vector<QImage> strips(imagestripDefinitions().size());
+    const std::lock_guard<std::mutex> lock(mutex);
+    QImage& strip = strips[index];
+    if (strip.isNull())
+        strip.load(imagestripDefinitions()[index].m_resourcePath);
+    return strip;
+}
 
 }  // namespace
 
@@ -85,8 +101,10 @@ void registerImageProviders(QQmlEngine* pEngine)
 {
     if (pEngine == nullptr)
         return;
-    for (const TImagestripDefinition& definition : imagestripDefinitions()) {
-        const QImage strip(definition.m_resourcePath);
+    const std::vector<TImagestripDefinition>& definitions = imagestripDefinitions();
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        const TImagestripDefinition& definition = definitions[i];
+        const QImage strip = decodedStrip(i);
         auto* pProvider = definition.m_frameWidth > 0 ? new TImagestripImageProvider(strip, definition.m_frameWidth)
                                                       : new TImagestripImageProvider(strip);
         if (definition.m_providerId == SPELL_ICONS_20X20_ID)
