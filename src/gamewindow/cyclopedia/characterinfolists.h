@@ -149,9 +149,11 @@ class TOutfitMountSummonSkinsListDataModelSortFilterProxy : public QSortFilterPr
     Q_PROPERTY(QColor detailColor READ detailColor NOTIFY detailColorIndexChanged)
 
 public:
-    enum EQmlOutfitMountTypeFilter { Outfits = 0, Mounts = 1, SummonSkins = 2 };
+    // QML hands these setters any integer; with a fixed underlying type a value outside the list
+    // is still a value of the type, which the setters refuse, instead of undefined behaviour.
+    enum EQmlOutfitMountTypeFilter : int { Outfits = 0, Mounts = 1, SummonSkins = 2 };
     Q_ENUM(EQmlOutfitMountTypeFilter)
-    enum EQmlOutfitMountSourceFilter { All = 0, Standard = 1, Quest = 2, Store = 3 };
+    enum EQmlOutfitMountSourceFilter : int { All = 0, Standard = 1, Quest = 2, Store = 3 };
     Q_ENUM(EQmlOutfitMountSourceFilter)
 
     explicit TOutfitMountSummonSkinsListDataModelSortFilterProxy(QObject* pParent = nullptr);
@@ -225,7 +227,7 @@ class TTitlesSortProxyModel : public QSortFilterProxyModel
     Q_PROPERTY(EQmlTitleFilter titleFilter READ titleFilter WRITE setTitleFilter NOTIFY filterChanged)
 
 public:
-    enum EQmlTitleFilter {
+    enum EQmlTitleFilter : int {
         ShowAllTitles = 0,
         ShowPermanentTitles = 1,
         ShowTemporaryTitles = 2,
