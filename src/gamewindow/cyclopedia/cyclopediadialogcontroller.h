@@ -67,8 +67,10 @@ class TCyclopediaDialogController : public TDialogControllerBase
     Q_PROPERTY(bool backPossible READ backPossible NOTIFY navigationBacklogChanged)
 
 public:
-    // The enumeration order is not the tab bar's: the view orders the tabs itself.
-    enum DialogTab {
+    // The enumeration order is not the tab bar's: the view orders the tabs itself. QML hands any
+    // integer for a tab; with a fixed underlying type an unknown one is a value the controller
+    // refuses, not undefined behaviour.
+    enum DialogTab : int {
         NoTabInitialState = 0,
         ItemInfo = 1,
         Monsters = 2,
