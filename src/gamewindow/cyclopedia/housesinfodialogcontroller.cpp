@@ -340,7 +340,7 @@ void THousesInfoDialogController::onHouseViewportChanged()
     else
         pViewport->setViewSize(size.width(), size.height());
     pViewport->setZoomFactor(m_pCameraViewport->getScaleFactor());
-    const worldmap::TWorldMapSubfieldCoordinate centre = m_pCameraViewport->getCenterSubfieldCoordinate()->getCoordinate();
+    const worldmap::TWorldMapSubfieldCoordinate centre = m_pCameraViewport->getViewport().getCameraPosition();
     if (centre.z <= HOUSE_GROUND_FLOOR)
         pViewport->setFloorRange(0, HOUSE_GROUND_FLOOR);
     else
@@ -396,7 +396,7 @@ TCyclopediaDialogContext THousesInfoDialogController::captureContext()
     m_context.selectedHouseId = m_currentHouseId;
     // Without its page the tab keeps the preview's place it was last given or showed.
     if (m_pCameraViewport) {
-        m_context.cameraCentre = m_pCameraViewport->getCenterSubfieldCoordinate()->getCoordinate();
+        m_context.cameraCentre = m_pCameraViewport->getViewport().getCameraPosition();
         m_context.scaleFactor = m_pCameraViewport->getScaleFactor();
     }
     return m_context;
