@@ -2317,7 +2317,9 @@ TEST_F(GameSessionRoadTest, AGameServerThatAnswersAgainWithinTheMinuteClosesTheW
     // The reaction may close it on a later turn of the event loop than the one that recovered.
     EXPECT_TRUE(QTest::qWaitFor([&warning] { return !warning.isDialogOpen(); }, waitLimitMilliseconds()));
     EXPECT_GT(warning.remainingWaitDurationMs(), 0) << "the warning closed before its minute was out";
+    pClock->advanceMilliseconds(1000);
     QTest::qWait(100);
+    EXPECT_FALSE(warning.isDialogOpen()) << "the warning came back although the server answers";
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), pSession);
     EXPECT_EQ(connectionErrors.count(), 0);
     EXPECT_FALSE(pReaction->connectionErrorDialog().isDialogOpen());
