@@ -21,19 +21,58 @@ TFakeLoginService::~TFakeLoginService()
         QSslConfiguration::setDefaultConfiguration(m_savedConfiguration);
 }
 
+namespace {
+
+struct TCertificatePair
+{
+    QByteArray keyPem;
+    // Empty when openssl could not make the pair.
+    QByteArray certificatePem;
+};
+
+// One certificate per test process: making its 2048-bit key is most of what a service's start
+// costs, and each service still serves it from a folder of its own.
+const TCertificatePair& processCertificate()
+{
+    static const TCertificatePair pair = [] {
+        TCertificatePair made;
+        QTemporaryDir directory;
+        if (!directory.isValid())
+            return made;
+        const QString keyPath = directory.filePath(QStringLiteral("key.pem"));
+        const QString certificatePath = directory.filePath(QStringLiteral("certificate.pem"));
+        const auto openssl = runProcess(QStringLiteral("openssl"),
+                                        {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                                         "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                                         keyPath, "-out", certificatePath});
+        QFile keyFile(keyPath);
+        QFile certificateFile(certificatePath);
+        if (openssl.exitCode != 0 || !keyFile.open(QIODevice::ReadOnly)
+            || !certificateFile.open(QIODevice::ReadOnly))
+            return made;
+        made.keyPem = keyFile.readAll();
+        made.certificatePem = certificateFile.readAll();
+        return made;
+    }();
+    return pair;
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+}  // namespace
+
 bool TFakeLoginService::makeCertificate()
 {
-    const auto openssl = runProcess(QStringLiteral("openssl"),
-                                    {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
-                                     "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
-                                     m_directory.filePath(QStringLiteral("key.pem")), "-out",
-                                     m_directory.filePath(QStringLiteral("certificate.pem"))});
-    if (openssl.exitCode != 0)
+    const TCertificatePair& pair = processCertificate();
+    if (pair.certificatePem.isEmpty()
+        || !writeFile(m_directory.filePath(QStringLiteral("key.pem")), pair.keyPem)
+        || !writeFile(m_directory.filePath(QStringLiteral("certificate.pem")), pair.certificatePem))
         return false;
-    QFile certificateFile(m_directory.filePath(QStringLiteral("certificate.pem")));
-    if (!certificateFile.open(QIODevice::ReadOnly))
-        return false;
-    const QSslCertificate certificate(certificateFile.readAll());
+    const QSslCertificate certificate(pair.certificatePem);
     if (certificate.isNull())
         return false;
     m_savedConfiguration = QSslConfiguration::defaultConfiguration();
