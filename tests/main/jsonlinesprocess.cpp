@@ -31,10 +31,10 @@ void TJsonLinesProcess::start(const QString& script, const QJsonObject& argument
     QObject::connect(m_pProcess.get(), &QProcess::readyReadStandardOutput, [this] { readAvailable(); });
     const QByteArray document = QJsonDocument(argument).toJson(QJsonDocument::Compact);
     if (road == EArgumentRoad::CommandLine) {
-        m_pProcess->start(pythonInterpreter(), {script, QString::fromUtf8(document)});
+        m_pProcess->start(pythonInterpreter(), pythonArguments({script, QString::fromUtf8(document)}));
         return;
     }
-    m_pProcess->start(pythonInterpreter(), {script, QStringLiteral("-")});
+    m_pProcess->start(pythonInterpreter(), pythonArguments({script, QStringLiteral("-")}));
     // Buffered until the script runs; the channel stays open, its close tells the script to stop.
     m_pProcess->write(document + '\n');
 }

@@ -32,7 +32,7 @@ const QString& pythonInterpreter()
     static const QString s_interpreter = [] {
         QProcess process;
         process.start(QStringLiteral("python3"),
-                      {QStringLiteral("-c"), QStringLiteral("import sys; print(sys.executable)")});
+                      pythonArguments({QStringLiteral("-c"), QStringLiteral("import sys; print(sys.executable)")}));
         const bool finished = process.waitForFinished(waitLimitMilliseconds());
         const QString path = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
         return finished && process.exitCode() == 0 && !path.isEmpty() ? path : QStringLiteral("python3");
@@ -40,9 +40,15 @@ const QString& pythonInterpreter()
     return s_interpreter;
 }
 
+QStringList pythonArguments(const QStringList& arguments)
+{
+    return QStringList{QStringLiteral("-S")} + arguments;
+}
+
 TProcessResult runPython(const QString& script, const QStringList& arguments, const QByteArray& input)
 {
-    return runProcess(pythonInterpreter(), QStringList{QStringLiteral("-c"), script} + arguments, input);
+    return runProcess(pythonInterpreter(), pythonArguments(QStringList{QStringLiteral("-c"), script} + arguments),
+                      input);
 }
 
 }  // namespace marok::test

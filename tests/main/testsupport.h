@@ -24,6 +24,11 @@ TProcessResult runProcess(const QString& program, const QStringList& arguments, 
 // front of it (a version manager's shim) can cost seconds per start on a loaded machine.
 const QString& pythonInterpreter();
 
+// `arguments` for the interpreter, after the options every helper script runs with: -S leaves out
+// the site packages and the start-up hooks a machine may install there, which cost more than a
+// fixture's own start; the scripts use the standard library only.
+QStringList pythonArguments(const QStringList& arguments);
+
 // Runs `script` with python3 -c; the script's standard output is the result.
 TProcessResult runPython(const QString& script, const QStringList& arguments = {}, const QByteArray& input = {});
 
