@@ -49,6 +49,21 @@ std::int64_t nanosecondsOf(TAct&& act)
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
 }
 
+TWorldMapCoordinate markerField(int index)
+{
+    return {index % MARKER_COLUMNS * MARKER_SPACING, index / MARKER_COLUMNS * MARKER_SPACING, 7};
+}
+
+// Filled before the map's static data watches it: each change rebuilds the static data's whole
+// marker index, as it should for a player's single edit, and 2,000 of them took seconds.
+std::shared_ptr<marok::minimap::TMinimapMarkerStorage> makeMarkers()
+{
+    const auto pMarkers = std::make_shared<marok::minimap::TMinimapMarkerStorage>();
+    for (int i = 0; i < MARKER_COUNT; ++i)
+        pMarkers->setMarker({markerField(i), quint8(i % 20), QStringLiteral("Marker %1").arg(i), {}});
+    return pMarkers;
+}
+
 // The map tab with its renderer over the map-render test world and the markers, every marker
 // shown, the camera on floor 7 at a quarter of the full scale so that all markers are in view.
 class TMapTabScene
@@ -59,11 +74,8 @@ public:
         marok::input::insertBuiltInControlSchemes(*m_pMapper);
         m_pStatic->setMapAssetData(marok::test::maprender::mapRenderWorldAsset());
         marok::test::maprender::resolveMapRenderMasks(*m_pStatic);
-        for (int i = 0; i < MARKER_COUNT; ++i) {
-            const TWorldMapCoordinate field(i % MARKER_COLUMNS * MARKER_SPACING, i / MARKER_COLUMNS * MARKER_SPACING, 7);
-            m_pMarkers->setMarker({field, quint8(i % 20), QStringLiteral("Marker %1").arg(i), {}});
-            m_fields.push_back(field);
-        }
+        for (int i = 0; i < MARKER_COUNT; ++i)
+            m_fields.push_back(markerField(i));
         // The renderer without a session turns its settings-backed filters off as the tab takes it:
         // the filter is set after.
         m_tab.setMinimapMarkerStorage(m_pMarkers);
@@ -114,8 +126,7 @@ private:
     std::shared_ptr<marok::input::TMouseInputToGameActionMapper> m_pMapper =
         std::make_shared<marok::input::TMouseInputToGameActionMapper>();
     marok::sprites::TResourceSpritesManager m_sprites;
-    std::shared_ptr<marok::minimap::TMinimapMarkerStorage> m_pMarkers =
-        std::make_shared<marok::minimap::TMinimapMarkerStorage>();
+    std::shared_ptr<marok::minimap::TMinimapMarkerStorage> m_pMarkers = makeMarkers();
     std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage> m_pStatic =
         std::make_shared<marok::cyclopedia::TCyclopediaMapStaticDataStorage>(m_pMarkers);
     marok::qmlcomponents::TMinimapRendererQuickItem m_renderer;
