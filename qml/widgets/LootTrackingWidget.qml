@@ -53,10 +53,12 @@ MarokSidebarWidget {
         color: MarokStyle.gold2
         opacity: 0
         z: 1
-        SequentialAnimation {
+        OpacityFlash {
             id: flashAnimation
-            NumberAnimation { target: flash; property: "opacity"; to: 0.35; duration: 150 }
-            NumberAnimation { target: flash; property: "opacity"; to: 0; duration: 450 }
+            target: flash
+            peakOpacity: 0.35
+            riseDuration: 150
+            fallDuration: 450
         }
     }
 

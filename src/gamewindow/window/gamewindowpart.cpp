@@ -2,6 +2,7 @@
 
 #include "gamewindow/statusbar/statusbarqmltypes.h"
 #include "gamewindow/widgets/analysergraphplot.h"
+#include "gamewindow/widgets/opacityflash.h"
 
 // Q_INIT_RESOURCE must be used outside of any namespace.
 static void initGameWindowQmlResource()
@@ -27,6 +28,8 @@ void initGameWindowQmlResources()
     registerStatusBarQmlTypes();
     // The analysers' graphs draw their line in C++.
     registerAnalyserGraphQmlTypes();
+    // The loot tracker's flash keeps one animation for all its flashes.
+    registerOpacityFlashQmlType();
 }
 
 }  // namespace marok::gamewindow

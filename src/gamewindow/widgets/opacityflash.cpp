@@ -1,0 +1,80 @@
+#include "gamewindow/widgets/opacityflash.h"
+
+#include <QtQml>
+
+#include <algorithm>
+
+namespace marok::gamewindow {
+
+TOpacityFlash::TOpacityFlash(QObject* pParent)
+    : QAbstractAnimation(pParent)
+{
+}
+
+template <typename TValue>
+void TOpacityFlash::setTiming(TValue& member, TValue value)
+{
+    if (member == value)
+        return;
+    member = value;
+    Q_EMIT timingChanged();
+}
+
+void TOpacityFlash::setTarget(QQuickItem* pTarget)
+{
+    if (m_pTarget == pTarget)
+        return;
+    stop();
+    m_pTarget = pTarget;
+    Q_EMIT timingChanged();
+}
+
+void TOpacityFlash::setPeakOpacity(double opacity)
+{
+    setTiming(m_PeakOpacity, opacity);
+}
+
+void TOpacityFlash::setRiseDuration(int milliseconds)
+{
+    setTiming(m_RiseDuration, std::max(0, milliseconds));
+}
+
+void TOpacityFlash::setFallDuration(int milliseconds)
+{
+    setTiming(m_FallDuration, std::max(0, milliseconds));
+}
+
+double TOpacityFlash::opacityAt(int milliseconds, double startOpacity) const
+{
+    if (milliseconds < m_RiseDuration)
+        return startOpacity + (m_PeakOpacity - startOpacity) * milliseconds / m_RiseDuration;
+    const int falling = milliseconds - m_RiseDuration;
+    if (falling < m_FallDuration)
+        return m_PeakOpacity * (m_FallDuration - falling) / m_FallDuration;
+    return 0.0;
+}
+
+void TOpacityFlash::restart()
+{
+    stop();
+    start();
+}
+
+void TOpacityFlash::updateState(State newState, State oldState)
+{
+    if (oldState == Stopped && newState == Running && m_pTarget)
+        m_StartOpacity = m_pTarget->opacity();
+}
+
+void TOpacityFlash::updateCurrentTime(int milliseconds)
+{
+    if (m_pTarget)
+        m_pTarget->setOpacity(opacityAt(milliseconds, m_StartOpacity));
+}
+
+void registerOpacityFlashQmlType()
+{
+    qmlRegisterType<TOpacityFlash>("com.brantel.qmlcomponents", 1, 0, "OpacityFlash");
+}
+
+}  // namespace marok::gamewindow

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QAbstractAnimation>
+#include <QPointer>
+#include <QQuickItem>
+
+namespace marok::gamewindow {
+
+// Brings an item's opacity from where it stands up to a peak and then down to nothing, in straight
+// lines; starting again during a flash rises from the opacity reached. The loot tracker flashes on
+// every tracked drop, many times a minute in a hunt: a QML animation builds its animation objects
+// anew at every start and writes the opacity through the property system, while this one is a
+// single animation that is only run again and sets the opacity itself.
+class TOpacityFlash : public QAbstractAnimation
+{
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* target READ target WRITE setTarget NOTIFY timingChanged FINAL)
+    Q_PROPERTY(double peakOpacity READ peakOpacity WRITE setPeakOpacity NOTIFY timingChanged FINAL)
+    Q_PROPERTY(int riseDuration READ riseDuration WRITE setRiseDuration NOTIFY timingChanged FINAL)
+    Q_PROPERTY(int fallDuration READ fallDuration WRITE setFallDuration NOTIFY timingChanged FINAL)
+
+public:
+    explicit TOpacityFlash(QObject* pParent = nullptr);
+
+    QQuickItem* target() const { return m_pTarget; }
+    void setTarget(QQuickItem* pTarget);
+    double peakOpacity() const { return m_PeakOpacity; }
+    void setPeakOpacity(double opacity);
+    int riseDuration() const { return m_RiseDuration; }
+    void setRiseDuration(int milliseconds);
+    int fallDuration() const { return m_FallDuration; }
+    void setFallDuration(int milliseconds);
+
+    int duration() const override { return m_RiseDuration + m_FallDuration; }
+    // The opacity `milliseconds` into a flash that started at `startOpacity`.
+    double opacityAt(int milliseconds, double startOpacity) const;
+
+    Q_INVOKABLE void restart();
+
+Q_SIGNALS:
+    void timingChanged();
+
+protected:
+    void updateCurrentTime(int milliseconds) override;
+    void updateState(State newState, State oldState) override;
+
+private:
+    // Each setter: a change during a flash applies from the next frame on.
+    template <typename TValue>
+    void setTiming(TValue& member, TValue value);
+
+    QPointer<QQuickItem> m_pTarget;
+    double m_PeakOpacity = 1.0;
+    int m_RiseDuration = 0;
+    int m_FallDuration = 0;
+    double m_StartOpacity = 0.0;
+};
+
+void registerOpacityFlashQmlType();
+
+}  // namespace marok::gamewindow
