@@ -44,9 +44,12 @@ namespace marok::shared {
 
 namespace {
 
-QLocale englishLocale()
+// Made once: building a locale costs more than the number it formats, and the analysers format
+// hundreds of figures a minute. Its const members are safe to call from any thread.
+const QLocale& englishLocale()
 {
-    return QLocale(QLocale::English, QLocale::AnyCountry);
+    static const QLocale locale(QLocale::English, QLocale::AnyCountry);
+    return locale;
 }
 
 // The English locale's integer: a comma between each three digits and a leading minus. Written
