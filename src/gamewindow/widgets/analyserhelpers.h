@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace marok::gamewindow {
@@ -52,6 +53,18 @@ double analyserFraction(quint64 part, quint64 total);
 // NaN as 0.
 quint64 clampedUnsigned64(double value);
 quint32 clampedUnsigned32(double value);
+
+// Whether `value` differs from the one the view was last told of; if so, it becomes that one. An
+// analyser tells its view only of figures that changed: a figure told again unchanged costs the
+// view a binding evaluation, and the rates and maxima stay the same through most refreshes.
+template <typename TValue>
+bool analyserShownValueChanges(std::optional<TValue>& shown, TValue value)
+{
+    if (shown == value)
+        return false;
+    shown = std::move(value);
+    return true;
+}
 
 // The gauge target a player typed: a finite number of at least 0, held within [minimum, maximum]
 // so that it reads back the same after a restart. Nothing (and a log line naming the text) for

@@ -174,11 +174,11 @@ void TImpactWidgetController::connectToGameSession(const std::shared_ptr<game::I
                                                    &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter,
                                                    this, &TI::optionsChanged));
     }
-    Q_EMIT damageValuesChanged();
-    Q_EMIT healingValuesChanged();
-    Q_EMIT sessionLengthChanged();
+    // Another session's figures are told of whole.
+    for (std::optional<QString>* pShown : {&m_ShownMaxDps, &m_ShownDps, &m_ShownMaxHps, &m_ShownHps})
+        pShown->reset();
+    emitNotifications(ALL_VALUES);
     Q_EMIT optionsChanged();
-    Q_EMIT allTimeValuesChanged();
     onGraphValuesChanged();
     // A widget opened mid-hunt, or bound to another character, lists the types at once rather
     // than at the storage's next change.
@@ -344,15 +344,34 @@ void TImpactWidgetController::notifyOncePerPass(ENotification notification)
 
 void TImpactWidgetController::emitPendingNotifications()
 {
-    const unsigned pending = std::exchange(m_PendingNotifications, 0u);
-    if (pending & DAMAGE_VALUES)
+    emitNotifications(std::exchange(m_PendingNotifications, 0u));
+}
+
+void TImpactWidgetController::emitNotifications(unsigned notifications)
+{
+    using TI = TImpactWidgetController;
+    if (notifications & DAMAGE_VALUES) {
         Q_EMIT damageValuesChanged();
-    if (pending & HEALING_VALUES)
+        announceIfChanged(m_ShownMaxDps, maxDpsString(), &TI::maxDpsStringChanged);
+    }
+    if (notifications & HEALING_VALUES) {
         Q_EMIT healingValuesChanged();
-    if (pending & SESSION_LENGTH)
+        announceIfChanged(m_ShownMaxHps, maxHpsString(), &TI::maxHpsStringChanged);
+    }
+    if (notifications & SESSION_LENGTH) {
         Q_EMIT sessionLengthChanged();
-    if (pending & ALL_TIME_VALUES)
+        announceIfChanged(m_ShownDps, dpsString(), &TI::dpsStringChanged);
+        announceIfChanged(m_ShownHps, hpsString(), &TI::hpsStringChanged);
+    }
+    if (notifications & ALL_TIME_VALUES)
         Q_EMIT allTimeValuesChanged();
+}
+
+void TImpactWidgetController::announceIfChanged(std::optional<QString>& shown, QString text,
+                                                void (TImpactWidgetController::*changed)())
+{
+    if (analyserShownValueChanges(shown, std::move(text)))
+        Q_EMIT(this->*changed)();
 }
 
 void TImpactWidgetController::onGraphValuesChanged()

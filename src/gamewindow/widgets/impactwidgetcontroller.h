@@ -9,6 +9,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 namespace marok::cyclopedia {
 class TImpactStorage;
@@ -29,9 +30,11 @@ class TImpactWidgetController
 {
     Q_OBJECT
     Q_PROPERTY(QString damageSumString READ damageSumString NOTIFY damageValuesChanged FINAL)
-    Q_PROPERTY(QString maxDpsString READ maxDpsString NOTIFY damageValuesChanged FINAL)
+    // The rates and maxima are told of only when their texts change: through most refreshes they
+    // read the same, while the totals move on.
+    Q_PROPERTY(QString maxDpsString READ maxDpsString NOTIFY maxDpsStringChanged FINAL)
     Q_PROPERTY(double damagePerSecond READ damagePerSecond NOTIFY sessionLengthChanged FINAL)
-    Q_PROPERTY(QString dpsString READ dpsString NOTIFY sessionLengthChanged FINAL)
+    Q_PROPERTY(QString dpsString READ dpsString NOTIFY dpsStringChanged FINAL)
     Q_PROPERTY(bool isDpsGaugeVisible READ isDpsGaugeVisible NOTIFY optionsChanged FINAL)
     Q_PROPERTY(double dpsTargetValue READ dpsTargetValue NOTIFY optionsChanged FINAL)
     Q_PROPERTY(QString dpsTargetValueString READ dpsTargetValueString NOTIFY optionsChanged FINAL)
@@ -43,9 +46,9 @@ class TImpactWidgetController
     Q_PROPERTY(QString damageAllTimeMaxString READ damageAllTimeMaxString NOTIFY allTimeValuesChanged FINAL)
     Q_PROPERTY(bool isDamageTypesVisible READ isDamageTypesVisible NOTIFY optionsChanged FINAL)
     Q_PROPERTY(QString healingSumString READ healingSumString NOTIFY healingValuesChanged FINAL)
-    Q_PROPERTY(QString maxHpsString READ maxHpsString NOTIFY healingValuesChanged FINAL)
+    Q_PROPERTY(QString maxHpsString READ maxHpsString NOTIFY maxHpsStringChanged FINAL)
     Q_PROPERTY(double healingPerSecond READ healingPerSecond NOTIFY sessionLengthChanged FINAL)
-    Q_PROPERTY(QString hpsString READ hpsString NOTIFY sessionLengthChanged FINAL)
+    Q_PROPERTY(QString hpsString READ hpsString NOTIFY hpsStringChanged FINAL)
     Q_PROPERTY(bool isHpsGaugeVisible READ isHpsGaugeVisible NOTIFY optionsChanged FINAL)
     Q_PROPERTY(double hpsTargetValue READ hpsTargetValue NOTIFY optionsChanged FINAL)
     Q_PROPERTY(QString hpsTargetValueString READ hpsTargetValueString NOTIFY optionsChanged FINAL)
@@ -119,6 +122,10 @@ Q_SIGNALS:
     void graphValuesChanged();
     void sessionLengthChanged();
     void optionsChanged();
+    void maxDpsStringChanged();
+    void dpsStringChanged();
+    void maxHpsStringChanged();
+    void hpsStringChanged();
 
 private Q_SLOTS:
     void onGraphValuesChanged();
@@ -134,6 +141,7 @@ private:
         HEALING_VALUES = 1u << 1,
         SESSION_LENGTH = 1u << 2,
         ALL_TIME_VALUES = 1u << 3,
+        ALL_VALUES = DAMAGE_VALUES | HEALING_VALUES | SESSION_LENGTH | ALL_TIME_VALUES,
     };
 
     // One of the two halves of the widget: damage ("dps") or healing ("hps").
@@ -155,6 +163,8 @@ private:
                        const TImpactSide& side);
     void reset();
     void notifyOncePerPass(ENotification notification);
+    void emitNotifications(unsigned notifications);
+    void announceIfChanged(std::optional<QString>& shown, QString text, void (TImpactWidgetController::*changed)());
 
     ::shared::TQtConnectionManager m_DialogConnections;
     std::shared_ptr<TGenericEnterTextDialogController> m_pDpsTargetDialog;
@@ -165,6 +175,10 @@ private:
     mutable TAnalyserGraphSeries m_HpsGraph;
     std::unique_ptr<QSortFilterProxyModel> m_pTypedDamage;
     unsigned m_PendingNotifications = 0;
+    std::optional<QString> m_ShownMaxDps;
+    std::optional<QString> m_ShownDps;
+    std::optional<QString> m_ShownMaxHps;
+    std::optional<QString> m_ShownHps;
 };
 
 }  // namespace marok::gamewindow

@@ -119,6 +119,7 @@ void TProgressWidgetController::connectToGameSession(const std::shared_ptr<game:
     // A new session's clock may start anywhere: everything shows at once.
     m_LastTextsUpdate = m_LastGaugeUpdate = m_LastGraphUpdate = std::numeric_limits<qint64>::min() / 2;
     m_ShownGaugeValue.reset();
+    m_ShownTimeToNextLevel.reset();
     Q_EMIT optionsChanged();
     onExperienceInProgressStorageChanged();
 }
@@ -143,15 +144,16 @@ void TProgressWidgetController::onExperienceInProgressStorageChanged()
     if (!m_pClockService)
         return;
     const qint64 now = m_pClockService->currentTimestampMilliseconds();
-    if (isDue(now, m_LastTextsUpdate, TEXTS_INTERVAL_MILLISECONDS))
+    if (isDue(now, m_LastTextsUpdate, TEXTS_INTERVAL_MILLISECONDS)) {
         Q_EMIT experienceDataChangedForTexts();
+        if (analyserShownValueChanges(m_ShownTimeToNextLevel, timeToNextLevel()))
+            Q_EMIT timeToNextLevelChanged();
+    }
     // The gauge's step is spent only on a rate the gauge does not show yet; a change within the
     // step does not even read the rate.
     if (now - m_LastGaugeUpdate >= GAUGE_INTERVAL_MILLISECONDS) {
-        const double gaugeValue = xpGaugeValue();
-        if (gaugeValue != m_ShownGaugeValue) {
+        if (analyserShownValueChanges(m_ShownGaugeValue, xpGaugeValue())) {
             m_LastGaugeUpdate = now;
-            m_ShownGaugeValue = gaugeValue;
             Q_EMIT experienceDataChangedForGauge();
         }
     }

@@ -49,7 +49,7 @@ class TProgressWidgetController
     Q_PROPERTY(QString experiencePointsNeededForNextLevel READ experiencePointsNeededForNextLevel NOTIFY experienceDataChangedForTexts FINAL)
     // clang-format on
     Q_PROPERTY(double playerLevelProgress READ playerLevelProgress NOTIFY experienceDataChangedForTexts FINAL)
-    Q_PROPERTY(QString timeToNextLevel READ timeToNextLevel NOTIFY experienceDataChangedForTexts FINAL)
+    Q_PROPERTY(QString timeToNextLevel READ timeToNextLevel NOTIFY timeToNextLevelChanged FINAL)
 
 public:
     static const char* const WIDGET_URL;
@@ -92,6 +92,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void experienceDataChangedForTexts();
+    // With the texts, when the time reads differently: in minutes, it reads the same for a while.
+    void timeToNextLevelChanged();
     void experienceDataChangedForGauge();
     void experienceDataChangedForGraph();
     void optionsChanged();
@@ -121,6 +123,7 @@ private:
     // The rate the gauge was last told: the rate moves once a second, so most of the up to twenty
     // steps a second would only make the view evaluate the gauge again for the same value.
     std::optional<double> m_ShownGaugeValue;
+    std::optional<QString> m_ShownTimeToNextLevel;
     qint64 m_LastGraphUpdate = 0;
     // Mutable: the view is handed it through a const getter, as it only reads it.
     mutable TAnalyserGraphSeries m_Graph;

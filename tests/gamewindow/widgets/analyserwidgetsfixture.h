@@ -66,7 +66,17 @@ protected:
     // The value shown in an analyser's "label: value" line.
     static QString shownValue(const TSidebarWidgetControllerBase& widget, const char* rowName)
     {
-        QQuickItem* pRow = findItem(widget.getWidgetQuickItem(), QString::fromLatin1(rowName));
+        return shownValueIn(widget.getWidgetQuickItem(), rowName);
+    }
+    // The row of one view of a widget that has several with the same rows (damage and healing).
+    static QString shownValue(const TSidebarWidgetControllerBase& widget, const char* viewName, const char* rowName)
+    {
+        QQuickItem* pView = findItem(widget.getWidgetQuickItem(), QString::fromLatin1(viewName));
+        return pView ? shownValueIn(pView, rowName) : QStringLiteral("<missing %1>").arg(viewName);
+    }
+    static QString shownValueIn(QQuickItem* pParent, const char* rowName)
+    {
+        QQuickItem* pRow = findItem(pParent, QString::fromLatin1(rowName));
         QQuickItem* pValue = pRow ? findItem(pRow, QStringLiteral("analyserValue")) : nullptr;
         return pValue ? pValue->property("text").toString() : QStringLiteral("<missing %1>").arg(rowName);
     }

@@ -19,6 +19,9 @@
 #include <QVector2D>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace marok::gamewindow::test {
 
@@ -110,6 +113,67 @@ TEST_F(ImpactAnalyserTest, TheViewHearsTheFiguresOfAPassOnceAfterIt)
     // A pass without changes says nothing.
     QTest::qWait(1);
     EXPECT_EQ(rates.count(), 1);
+}
+
+// The rates and maxima read the same through most refreshes: the view hears of each only when its
+// text changed in the pass, and always shows the analyser's text.
+TEST_F(ImpactAnalyserTest, TheRatesAndMaximaAreToldOfOnlyWhenTheirTextsChange)
+{
+    auto& analyser = open<TImpactWidgetController>(WIDGET_IMPACT_ANALYSER);
+    using TI = TImpactWidgetController;
+    struct TShownText
+    {
+        const char* view;
+        const char* row;
+        QString (TI::*text)() const;
+        void (TI::*changed)();
+    };
+    const std::vector<TShownText> texts = {
+        {"impactDamage", "impactPerSecond", &TI::dpsString, &TI::dpsStringChanged},
+        {"impactDamage", "impactMaximum", &TI::maxDpsString, &TI::maxDpsStringChanged},
+        {"impactHealing", "impactPerSecond", &TI::hpsString, &TI::hpsStringChanged},
+        {"impactHealing", "impactMaximum", &TI::maxHpsString, &TI::maxHpsStringChanged}};
+    struct TStep
+    {
+        const char* name;
+        std::function<void()> act;
+    };
+    const std::vector<TStep> steps = {
+        {"the first hits", [this] { dealAndRefresh(1000); }},
+        {"a refresh in the same second", [this] { impact().update(1700); }},
+        {"a refresh a second on", [this] { impact().update(2500); }},
+        {"healing alone",
+         [this] {
+             impact().addHealing(900, 3000);
+             impact().update(3500);
+         }},
+        {"the same hits again", [this] { dealAndRefresh(4000); }},
+        {"the same hits a second on", [this] { dealAndRefresh(5000); }},
+        {"a quiet minute", [this] { impact().update(70000); }},
+    };
+    int unchangedWhileTheRatesWereRefreshed = 0;
+    int changed = 0;
+    for (const TStep& step : steps) {
+        std::vector<QString> before;
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (const TShownText& text : texts) {
+            before.push_back(shownValue(analyser, text.view, text.row));
+            spies.push_back(std::make_unique<QSignalSpy>(&analyser, text.changed));
+        }
+        QSignalSpy rates(&analyser, &TI::sessionLengthChanged);
+        step.act();
+        QTest::qWait(1);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const QString after = (analyser.*texts[i].text)();
+            const std::string name = std::string(step.name) + ", " + texts[i].view + " " + texts[i].row;
+            EXPECT_EQ(spies[i]->count(), after == before[i] ? 0 : 1) << name << ": " << after.toStdString();
+            EXPECT_EQ(shownValue(analyser, texts[i].view, texts[i].row), after) << name;
+            changed += after == before[i] ? 0 : 1;
+            unchangedWhileTheRatesWereRefreshed += after == before[i] && rates.count() > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_GT(unchangedWhileTheRatesWereRefreshed, 0);
 }
 
 // Each second of a fight changes the types' figures: a type that overtakes another moves up, and
@@ -328,6 +392,50 @@ TEST_F(ProgressAnalyserTest, ShowsTheRateTheTimeToTheNextLevelAndTheLevelsProgre
     EXPECT_EQ(analyser.timeToNextLevel(), QStringLiteral("-"));
     progress().reset();
     EXPECT_EQ(analyser.timeToNextLevel(), QStringLiteral("-"));
+}
+
+// The time to the next level reads in minutes: with the texts every second, the view hears of it
+// only when it reads differently, and always shows the analyser's time.
+TEST_F(ProgressAnalyserTest, TheTimeToTheNextLevelIsToldOfOnlyWhenItReadsDifferently)
+{
+    player().setLevel(8);
+    player().setExperience(4200);
+    m_services.pClock->setMilliseconds(100000);
+    auto& analyser = open<TProgressWidgetController>(WIDGET_PROGRESS_ANALYSER);
+    gain(3600, 100000);
+    struct TStep
+    {
+        qint64 time;
+        std::function<void()> act;
+    };
+    const std::vector<TStep> steps = {
+        {102000, [] {}},
+        {103000, [] {}},
+        {104000, [this] { gain(3600, 103000); }},
+        {105000, [] {}},
+        {106000, [this] { player().setLevel(100); }},
+        {107000, [] {}},
+        {108000, [this] { player().setLevel(8); }},
+        {109000, [this] { progress().reset(); }},
+    };
+    int unchangedWithTheTexts = 0;
+    int changed = 0;
+    for (const TStep& step : steps) {
+        const QString before = shownValue(analyser, "progressTimeToNextLevel");
+        QSignalSpy told(&analyser, &TProgressWidgetController::timeToNextLevelChanged);
+        QSignalSpy texts(&analyser, &TProgressWidgetController::experienceDataChangedForTexts);
+        step.act();
+        m_services.pClock->setMilliseconds(step.time);
+        Q_EMIT progress().experienceDataChanged();
+        const QString after = analyser.timeToNextLevel();
+        ASSERT_EQ(texts.count(), 1) << step.time;
+        EXPECT_EQ(told.count(), after == before ? 0 : 1) << step.time << ": " << after.toStdString();
+        EXPECT_EQ(shownValue(analyser, "progressTimeToNextLevel"), after) << step.time;
+        changed += after == before ? 0 : 1;
+        unchangedWithTheTexts += after == before ? 1 : 0;
+    }
+    EXPECT_GT(changed, 1);
+    EXPECT_GT(unchangedWithTheTexts, 0);
 }
 
 TEST_F(ProgressAnalyserTest, TheFiguresFollowAtMostEvery50MsEverySecondAndEveryTenSeconds)
