@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace marok::gamewindow {
 
@@ -78,8 +79,19 @@ void TAnalyserGraphPlot::geometryChanged(const QRectF& newGeometry, const QRectF
 
 void TAnalyserGraphPlot::redraw()
 {
+    if (!isVisible()) {
+        m_RedrawWhenShown = true;
+        return;
+    }
     // Several changes before the next frame draw once.
     polish();
+}
+
+void TAnalyserGraphPlot::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && std::exchange(m_RedrawWhenShown, false))
+        polish();
 }
 
 void TAnalyserGraphPlot::updatePolish()

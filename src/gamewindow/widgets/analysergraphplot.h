@@ -84,6 +84,7 @@ protected:
     void updatePolish() override;
     QSGNode* updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeData* pData) override;
     void geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void redraw();
@@ -100,6 +101,9 @@ private:
     // The line's points in the picture, kept between changes.
     QVector<QPointF> m_Line;
     bool m_PictureChanged = false;
+    // A hidden graph (a view without premium) draws once it shows, what it shows then: its series
+    // changes every few seconds, and a polish draws hidden items too.
+    bool m_RedrawWhenShown = false;
     int m_PaintCount = 0;
 };
 

@@ -294,6 +294,26 @@ TEST_F(ImpactAnalyserTest, TheTargetDialogsTakeWholeNumbersWithinTheStoredRange)
     takeQmlWarnings();
 }
 
+// Without premium the graphs hide, while their series still change with every refresh: a hidden
+// graph draws nothing, and once it shows it draws the line of that moment, once.
+TEST_F(ImpactAnalyserTest, AHiddenGraphDrawsNothingUntilItShowsAndThenDrawsOnce)
+{
+    auto& analyser = open<TImpactWidgetController>(WIDGET_IMPACT_ANALYSER);
+    m_pPremium->setPremiumData(false, 0);
+    ASSERT_FALSE(findItem(analyser.getWidgetQuickItem(), QStringLiteral("impactGraph"))->isVisible());
+    const int paintedBefore = shownGraph(analyser, "impactDamage").paintCount;
+    impact().addDamage(5000, FIRE, 1000);
+    impact().update(1500);
+    impact().update(6000);
+    ASSERT_GT(analyser.dpsGraphMaxY(), 1.0);
+    EXPECT_EQ(shownGraph(analyser, "impactDamage").paintCount, paintedBefore);
+
+    m_pPremium->setPremiumData(true, 0);
+    const TShownGraph shown = shownGraph(analyser, "impactDamage");
+    EXPECT_EQ(shown.paintCount, paintedBefore + 1);
+    EXPECT_EQ(shown.maximum, axisText(analyser.dpsGraphMaxY()));
+}
+
 TEST_F(ImpactAnalyserTest, TheResetStartsBothGraphsFromAYRangeOfOneAndTheModeSwitchesTheSpan)
 {
     auto& analyser = open<TImpactWidgetController>(WIDGET_IMPACT_ANALYSER);
