@@ -43,12 +43,11 @@ const TCertificatePair& processCertificate()
         const QString certificatePath = directory.filePath(QStringLiteral("certificate.pem"));
         const auto openssl = runProcess(QStringLiteral("openssl"),
                                         {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
-                                         "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
-                                         keyPath, "-out", certificatePath});
+                                         "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", keyPath,
+                                         "-out", certificatePath});
         QFile keyFile(keyPath);
         QFile certificateFile(certificatePath);
-        if (openssl.exitCode != 0 || !keyFile.open(QIODevice::ReadOnly)
-            || !certificateFile.open(QIODevice::ReadOnly))
+        if (openssl.exitCode != 0 || !keyFile.open(QIODevice::ReadOnly) || !certificateFile.open(QIODevice::ReadOnly))
             return made;
         made.keyPem = keyFile.readAll();
         made.certificatePem = certificateFile.readAll();
@@ -68,8 +67,7 @@ bool writeFile(const QString& path, const QByteArray& content)
 bool TFakeLoginService::makeCertificate()
 {
     const TCertificatePair& pair = processCertificate();
-    if (pair.certificatePem.isEmpty()
-        || !writeFile(m_directory.filePath(QStringLiteral("key.pem")), pair.keyPem)
+    if (pair.certificatePem.isEmpty() || !writeFile(m_directory.filePath(QStringLiteral("key.pem")), pair.keyPem)
         || !writeFile(m_directory.filePath(QStringLiteral("certificate.pem")), pair.certificatePem))
         return false;
     const QSslCertificate certificate(pair.certificatePem);
