@@ -1,9 +1,9 @@
 #include "fakeloginservice.h"
 
 #include "main/checkoutpaths.h"
+#include "main/testfiles.h"
 #include "main/testsupport.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QSslCertificate>
 #include <QTest>
@@ -45,21 +45,13 @@ const TCertificatePair& processCertificate()
                                         {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
                                          "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", keyPath,
                                          "-out", certificatePath});
-        QFile keyFile(keyPath);
-        QFile certificateFile(certificatePath);
-        if (openssl.exitCode != 0 || !keyFile.open(QIODevice::ReadOnly) || !certificateFile.open(QIODevice::ReadOnly))
+        if (openssl.exitCode != 0)
             return made;
-        made.keyPem = keyFile.readAll();
-        made.certificatePem = certificateFile.readAll();
+        made.keyPem = readBytes(keyPath);
+        made.certificatePem = readBytes(certificatePath);
         return made;
     }();
     return pair;
-}
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
 }
 
 }  // namespace
@@ -67,9 +59,10 @@ bool writeFile(const QString& path, const QByteArray& content)
 bool TFakeLoginService::makeCertificate()
 {
     const TCertificatePair& pair = processCertificate();
-    if (pair.certificatePem.isEmpty() || !writeFile(m_directory.filePath(QStringLiteral("key.pem")), pair.keyPem)
-        || !writeFile(m_directory.filePath(QStringLiteral("certificate.pem")), pair.certificatePem))
+    if (pair.keyPem.isEmpty() || pair.certificatePem.isEmpty())
         return false;
+    writeBytes(m_directory.filePath(QStringLiteral("key.pem")), pair.keyPem);
+    writeBytes(m_directory.filePath(QStringLiteral("certificate.pem")), pair.certificatePem);
     const QSslCertificate certificate(pair.certificatePem);
     if (certificate.isNull())
         return false;
