@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace marok::bench {
 
 // Between two seconds of a hunt the client draws its frames (and the loot analysers' grid waits
@@ -34,5 +36,23 @@ inline void reportPerMinute(benchmark::State& state, const char* name, double to
     const double minutes = double(state.iterations());
     state.counters[name] = minutes > 0 ? total / minutes : 0.0;
 }
+
+// The time of the seconds of a hunt without the pauses between them, for a benchmark that times
+// two sides in turn: each adds its seconds to a watch of its own.
+class TSecondsStopwatch
+{
+public:
+    template <typename TSecond>
+    void time(TSecond&& second)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        second();
+        m_Total += std::chrono::steady_clock::now() - start;
+    }
+    double seconds() const { return std::chrono::duration<double>(m_Total).count(); }
+
+private:
+    std::chrono::steady_clock::duration m_Total{};
+};
 
 }  // namespace marok::bench

@@ -2,11 +2,13 @@
 // experience changes (ten a second), 60 impact refreshes, 60 drops of tracked items and 10 party
 // hunt messages of 10 members. Beside it the same minute with only what the storages compute and
 // what the widgets would read of them; the minute with the widgets open must stay within twice
-// that (the ratio is read from the results). The widgets' minute runs twice: with the controllers
-// and models and a stand-in of each view that reads what the view reads ("view_reads" per
-// minute), and with the real views, whose items re-evaluate their bindings and lay out their
-// changed texts. A last benchmark counts what an experience change costs that the progress
-// analyser's throttle drops ("allocations_per_change", which must be 0).
+// that. The widgets' minute runs twice: with the controllers and models and a stand-in of each
+// view that reads what the view reads ("view_reads" per minute), and with the real views, whose
+// items re-evaluate their bindings and lay out their changed texts. The ratio is read off the
+// benchmark that takes the storages' minute and the widgets' minute in turn
+// ("ratio_to_storages"), so that the machine's drift over a run weighs on both alike. A last
+// benchmark counts what an experience change costs that the progress analyser's throttle drops
+// ("allocations_per_change", which must be 0).
 // Every side measures the same minutes after the same warm-up, pauses alike between two seconds
 // and counts its allocations ("allocations" per minute). Each measured minute is one function of
 // its own, never inlined, whose name ends in "BusyMinute", so that an instruction count can be
@@ -50,6 +52,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -311,6 +314,54 @@ void BM_BusyMinuteWithTheAnalysersOpen(benchmark::State& state)
     busyMinutesWithTheAnalysersOpen(state, TOpenWidgets::REAL_VIEWS);
 }
 BENCHMARK(BM_BusyMinuteWithTheAnalysersOpen)->Unit(benchmark::kMillisecond)->Iterations(MEASURED_MINUTES);
+
+// The two minutes that the ratio compares, in turn: a minute of the storages alone, then the same
+// minute with the widgets and their real views open, each on a hunt of its own. The machine's load
+// wanders over a run (the separate benchmarks above can differ by a third from one run to the
+// next), and taking the two in turn lets that drift weigh on both alike. Within a minute each side
+// pauses between its seconds as above. The time is the widgets' minute; "storages_ms" is the
+// storages' minute and "ratio_to_storages" the one over the other, summed over the run.
+void BM_BusyMinuteWidgetsToStoragesRatio(benchmark::State& state)
+{
+    TBusyBench storagesBench;
+    TBusyBench widgetsBench;
+    TOpenWidgets widgets(widgetsBench, TOpenWidgets::REAL_VIEWS);
+    for (int minute = 0; minute < WARM_UP_MINUTES; ++minute) {
+        for (int second = 0; second < 60; ++second) {
+            storagesBusySecond(storagesBench, minute, second);
+            marok::bench::pauseBetweenWarmUpSeconds();
+        }
+        for (int second = 0; second < 60; ++second) {
+            analysersBusySecond(widgetsBench, widgets, minute, second);
+            marok::bench::pauseBetweenWarmUpSeconds();
+        }
+    }
+    // The watches leave out the pauses, which are those of the warm-up.
+    marok::bench::TSecondsStopwatch storagesWatch;
+    marok::bench::TSecondsStopwatch widgetsWatch;
+    int minute = WARM_UP_MINUTES;
+    for (auto _ : state) {
+        for (int second = 0; second < 60; ++second) {
+            storagesWatch.time([&] { storagesBusySecond(storagesBench, minute, second); });
+            marok::bench::pauseBetweenWarmUpSeconds();
+        }
+        const double widgetsBefore = widgetsWatch.seconds();
+        for (int second = 0; second < 60; ++second) {
+            widgetsWatch.time([&] { analysersBusySecond(widgetsBench, widgets, minute, second); });
+            marok::bench::pauseBetweenWarmUpSeconds();
+        }
+        state.SetIterationTime(widgetsWatch.seconds() - widgetsBefore);
+        ++minute;
+    }
+    const double minutes = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["storages_ms"] = storagesWatch.seconds() * 1000.0 / minutes;
+    state.counters["ratio_to_storages"] = storagesWatch.seconds() > 0 ? widgetsWatch.seconds() / storagesWatch.seconds()
+                                                                      : 0.0;
+}
+BENCHMARK(BM_BusyMinuteWidgetsToStoragesRatio)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(MEASURED_MINUTES);
 
 void BM_ExperienceChangeTheThrottleDrops(benchmark::State& state)
 {
