@@ -11514,7 +11514,7 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="loottracker_caption">
         <source>loottracker_caption</source>
-        <translation>Drop Tracker</translation>
+        <translation>Loot Tracker</translation>
     </message>
     <message id="loottracker_configure_tooltip">
         <source>loottracker_configure_tooltip</source>
@@ -11546,7 +11546,7 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="loottracker_lenshelp_caption">
         <source>loottracker_lenshelp_caption</source>
-        <translation>Drop Tracker</translation>
+        <translation>Loot Tracker</translation>
     </message>
     <message id="loottracker_lenshelp">
         <source>loottracker_lenshelp</source>

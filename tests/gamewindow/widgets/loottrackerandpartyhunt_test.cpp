@@ -643,7 +643,7 @@ TEST_F(AnalyserWidgetsTest, TheAnalyticsSelectorsButtonsOpenTheImpactLootTracker
         click(*pSelector, (std::string("analyticsSelector_") + button.first).c_str());
         EXPECT_NE(m_pWidgets->openWidget(button.second), nullptr) << button.first;
     }
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("analysers_162_opened_by_the_selector"));
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("analysers_opened_by_the_selector"));
 }
 
 }  // namespace loottrackerandpartyhunt_test
