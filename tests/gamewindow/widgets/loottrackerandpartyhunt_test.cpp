@@ -15,6 +15,7 @@
 #include "gameactions/clipboardactions.h"
 #include "gameactions/cyclopediaactions.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
+#include "gamewindow/widgets/loottrackerrowsmodel.h"
 #include "gamewindow/widgets/loottrackingwidgetcontroller.h"
 #include "gamewindow/widgets/partyhuntwidgetcontroller.h"
 #include "gamewindow/widgets/qmltrackeditem.h"
@@ -71,6 +72,20 @@ protected:
     static TQmlTrackedItem& row(const TLootTrackingWidgetController& tracker, int index)
     {
         return *static_cast<TQmlTrackedItem*>(tracker.trackedItems().at(index));
+    }
+    // Drops of the pelt, one a monster's letter, at one time: a letter twice is the same drop
+    // twice. `storage` holds them while the returned list points to them.
+    static std::vector<const cyclopedia::TDroppedLoot*> dropsNamed(const char* monsters,
+                                                                   std::vector<cyclopedia::TDroppedLoot>& storage)
+    {
+        storage.clear();
+        for (const char* pMonster = monsters; *pMonster != 0; ++pMonster)
+            storage.emplace_back(FIRST_DROP, QString(QChar::fromLatin1(*pMonster)), QUuid(), kitObject(BEAST_PELT, 1),
+                                 1000, nullptr);
+        std::vector<const cyclopedia::TDroppedLoot*> drops;
+        for (const cyclopedia::TDroppedLoot& drop : storage)
+            drops.push_back(&drop);
+        return drops;
     }
     static QString localText(quint32 seconds)
     {
@@ -209,16 +224,7 @@ TEST_F(LootTrackerTest, TheDropRowsFollowEveryChangeAndKeepTheObjectsOfTheDropsT
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         std::vector<cyclopedia::TDroppedLoot> storage;
-        auto dropsOf = [&storage](const char* monsters) {
-            storage.clear();
-            for (const char* pMonster = monsters; *pMonster != 0; ++pMonster)
-                storage.emplace_back(FIRST_DROP, QString(QChar::fromLatin1(*pMonster)), QUuid(),
-                                     kitObject(BEAST_PELT, 1), 1000, nullptr);
-            std::vector<const cyclopedia::TDroppedLoot*> drops;
-            for (const cyclopedia::TDroppedLoot& drop : storage)
-                drops.push_back(&drop);
-            return drops;
-        };
+        auto dropsOf = [&storage](const char* monsters) { return dropsNamed(monsters, storage); };
         auto monstersOf = [](const QList<QObject*>& objects) {
             QString monsters;
             for (QObject* pDrop : objects)
@@ -275,6 +281,134 @@ TEST_F(LootTrackerTest, TheDropRowsFollowEveryChangeAndKeepTheObjectsOfTheDropsT
         QList<QObject*> rest;
         model.clear(rest);
         qDeleteAll(rest);
+    }
+}
+
+// What the tracker's list makes of the rows model's signals, replayed on a list of its own as
+// each row's texts: each item's row followed by its drops, newest first, with their places and
+// the oldest one's mark (".") wherever the items' drops change, and when the items are replaced
+// or one goes while listed. Only the rows of the drops that came and went are made or destroyed.
+TEST_F(LootTrackerTest, TheTrackerRowsFollowTheDropsOfEveryItemAtTheItemsPlace)
+{
+    struct TCase
+    {
+        const char* name;
+        // Each item's drops, newest first, before and after the change.
+        std::vector<const char*> shown;
+        std::vector<const char*> next;
+        int made;
+        int destroyed;
+    };
+    const TCase cases[] = {
+        {"one in at the top of the first item", {"BA", "", "DC"}, {"XBA", "", "DC"}, 1, 0},
+        {"the first drop of an item without drops", {"BA", "", "DC"}, {"BA", "X", "DC"}, 1, 0},
+        {"the oldest out of the last item", {"BA", "", "DC"}, {"BA", "", "D"}, 0, 1},
+        {"the oldest out of the first item", {"CBA", "E"}, {"CB", "E"}, 0, 1},
+        {"one in and the oldest out of every item", {"BA", "Y", "DC"}, {"CB", "Z", "ED"}, 3, 3},
+        {"one added after the oldest", {"BA", "C"}, {"BAX", "C"}, 1, 0},
+        {"a new drop between staying ones", {"E", "CA"}, {"E", "CBA"}, 1, 0},
+        {"a drop gone above staying ones", {"E", "XBA", "F"}, {"E", "BA", "F"}, 0, 1},
+        {"every drop of an item gone", {"BA", "C"}, {"", "C"}, 0, 2},
+        {"unchanged", {"BA", "C"}, {"BA", "C"}, 0, 0},
+    };
+    using TRows = TLootTrackerRowsModel;
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        std::vector<std::unique_ptr<TQmlTrackedItem>> items;
+        std::vector<cyclopedia::TDroppedLoot> storage;
+        QList<QObject*> listed;
+        for (std::size_t item = 0; item < testCase.shown.size(); ++item) {
+            items.push_back(std::make_unique<TQmlTrackedItem>(
+                cyclopedia::TTrackedItem(kitObject(quint16(BEAST_PELT + item), 1), 0)));
+            items.back()->setLootDrops(dropsNamed(testCase.shown[item], storage));
+            listed.append(items.back().get());
+        }
+        // The rows as texts: "140" for the pelt's row, "140:B1." for its drop of B, second and
+        // oldest; "!" where a row's drop is not its item's drop at that place.
+        using TItemDrops = std::pair<int, const char*>;
+        auto expected = [](const std::vector<TItemDrops>& itemsWithDrops) {
+            QStringList rows;
+            for (const auto& [type, drops] : itemsWithDrops) {
+                rows << QString::number(type);
+                const QString monsters = QString::fromLatin1(drops);
+                for (int drop = 0; drop < monsters.size(); ++drop)
+                    rows << QString::number(type) + ':' + monsters[drop] + QString::number(drop)
+                            + (drop == monsters.size() - 1 ? QStringLiteral(".") : QString());
+            }
+            return rows;
+        };
+        auto ofTheItems = [](const std::vector<const char*>& dropsOfItems) {
+            std::vector<TItemDrops> itemsWithDrops;
+            for (std::size_t item = 0; item < dropsOfItems.size(); ++item)
+                itemsWithDrops.emplace_back(BEAST_PELT + int(item), dropsOfItems[item]);
+            return itemsWithDrops;
+        };
+        TRows rows;
+        auto textOfRow = [&rows](int row) {
+            const QModelIndex index = rows.index(row);
+            const auto* pItem = qobject_cast<TQmlTrackedItem*>(index.data(TRows::TRACKED_ITEM_ROLE).value<QObject*>());
+            if (pItem == nullptr)
+                return QStringLiteral("?");
+            QString text = QString::number(pItem->appearanceTypeID());
+            const int dropIndex = index.data(TRows::DROP_INDEX_ROLE).toInt();
+            if (dropIndex < 0)
+                return text;
+            const auto* pDrop = qobject_cast<TQmlDroppedLoot*>(index.data(TRows::DROP_ROLE).value<QObject*>());
+            if (pDrop == nullptr || pDrop != pItem->lootDrops().value(dropIndex)
+                || index.data(TRows::MONSTER_NAME_ROLE).toString() != pDrop->monsterName())
+                text += '!';
+            return text + ':' + index.data(TRows::MONSTER_NAME_ROLE).toString() + QString::number(dropIndex)
+                + (index.data(TRows::LAST_DROP_ROLE).toBool() ? QStringLiteral(".") : QString());
+        };
+        QStringList view;
+        int made = 0;
+        int destroyed = 0;
+        // The rows removed, each removal's from its last.
+        QStringList gone;
+        QObject::connect(&rows, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+            for (int row = first; row <= last; ++row, ++made)
+                view.insert(row, textOfRow(row));
+        });
+        QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex&, int first, int last) {
+            for (int row = last; row >= first; --row, ++destroyed)
+                gone << view.takeAt(row);
+        });
+        QObject::connect(&rows, &QAbstractItemModel::dataChanged,
+                         [&](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                             for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+                                 view[row] = textOfRow(row);
+                         });
+        QObject::connect(&rows, &QAbstractItemModel::modelReset, [&] {
+            view.clear();
+            for (int row = 0; row < rows.rowCount(); ++row)
+                view << textOfRow(row);
+        });
+        rows.setTrackedItems(listed);
+        ASSERT_EQ(view, expected(ofTheItems(testCase.shown)));
+        made = 0;
+
+        for (std::size_t item = 0; item < items.size(); ++item)
+            items[item]->setLootDrops(dropsNamed(testCase.next[item], storage));
+        EXPECT_EQ(view, expected(ofTheItems(testCase.next))) << view.join(' ').toStdString();
+        EXPECT_EQ(made, testCase.made);
+        EXPECT_EQ(destroyed, testCase.destroyed);
+
+        // Replaced by a new item and the last one.
+        const int lastType = BEAST_PELT + int(items.size()) - 1;
+        const int newType = lastType + 1;
+        auto pNew = std::make_unique<TQmlTrackedItem>(cyclopedia::TTrackedItem(kitObject(quint16(newType), 1), 0));
+        pNew->setLootDrops(dropsNamed("NM", storage));
+        rows.setTrackedItems({pNew.get(), items.back().get()});
+        EXPECT_EQ(view, expected({{newType, "NM"}, {lastType, testCase.next.back()}}));
+        // The new item going while listed takes its rows along, its drops' first; the other
+        // item's rows stay.
+        gone.clear();
+        pNew.reset();
+        EXPECT_EQ(view, expected({{lastType, testCase.next.back()}}));
+        const QString newRow = QString::number(newType);
+        EXPECT_EQ(gone, (QStringList{newRow + QStringLiteral(":M1."), newRow + QStringLiteral(":N0"), newRow}));
+        items.back()->setLootDrops(dropsNamed("Q", storage));
+        EXPECT_EQ(view, expected({{lastType, "Q"}}));
     }
 }
 
