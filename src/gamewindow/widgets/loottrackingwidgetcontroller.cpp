@@ -53,6 +53,7 @@ TLootTrackingWidgetController::~TLootTrackingWidgetController()
 {
     m_SessionConnections.disconnectAll();
     const QList<QObject*> items = std::exchange(m_TrackedItems, {});
+    m_Rows.setTrackedItems(m_TrackedItems);
     Q_EMIT trackedItemsChanged();
     qDeleteAll(items);
     m_pValueDialog->closeDialog();
@@ -97,7 +98,10 @@ void TLootTrackingWidgetController::onCharacterConfigurationLoaded()
 
 void TLootTrackingWidgetController::setTrackedItems(QList<QObject*> items)
 {
-    replaceQmlObjectList(m_TrackedItems, std::move(items), [this] { Q_EMIT trackedItemsChanged(); });
+    replaceQmlObjectList(m_TrackedItems, std::move(items), [this] {
+        m_Rows.setTrackedItems(m_TrackedItems);
+        Q_EMIT trackedItemsChanged();
+    });
 }
 
 void TLootTrackingWidgetController::rebuildTrackedItems()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamewindow/widgets/contentoptionswidgetcontroller.h"
+#include "gamewindow/widgets/loottrackerrowsmodel.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QList>
@@ -27,6 +28,8 @@ class TLootTrackingWidgetController : public TContentOptionsWidgetController
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> trackedItems READ trackedItems NOTIFY trackedItemsChanged FINAL)
+    // The tracked items with their recent drops under each, as the rows of one list.
+    Q_PROPERTY(QObject* trackerRows READ trackerRows CONSTANT FINAL)
 
 public:
     static const char* const WIDGET_URL;
@@ -38,6 +41,7 @@ public:
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
 
     QList<QObject*> trackedItems() const { return m_TrackedItems; }
+    QObject* trackerRows() const { return const_cast<TLootTrackerRowsModel*>(&m_Rows); }
     TGenericEnterTextDialogController& valueDialog() const { return *m_pValueDialog; }
 
     Q_INVOKABLE void requestOpenItemInfoDialog();
@@ -62,6 +66,7 @@ private:
     ::shared::TQtConnectionManager m_DialogConnections;
     std::shared_ptr<TGenericEnterTextDialogController> m_pValueDialog;
     QList<QObject*> m_TrackedItems;
+    TLootTrackerRowsModel m_Rows;
     // Kept between changes, so that looking at each item's drops allocates nothing.
     std::vector<const cyclopedia::TDroppedLoot*> m_DropsOfAnItem;
 };

@@ -91,6 +91,51 @@ protected:
     {
         return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
     }
+    // The rows the tracker's list shows, top to bottom, once it has taken the model's changes;
+    // not the rows it keeps hidden for reuse.
+    static std::vector<QQuickItem*> shownRows(const TLootTrackingWidgetController& tracker)
+    {
+        std::vector<QQuickItem*> rows;
+        auto* pList = findItem(tracker.getWidgetQuickItem(), QStringLiteral("lootTrackerLines"));
+        if (pList == nullptr)
+            return rows;
+        QMetaObject::invokeMethod(pList, "forceLayout");
+        for (int index = 0; index < pList->property("count").toInt(); ++index) {
+            QQuickItem* pRow = nullptr;
+            QMetaObject::invokeMethod(pList, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, pRow), Q_ARG(int, index));
+            if (pRow != nullptr)
+                rows.push_back(pRow);
+        }
+        return rows;
+    }
+    static QString itemRowName(int type) { return QStringLiteral("lootTrackerItem%1").arg(type); }
+    // The shown row of the item of that type, or null.
+    static QQuickItem* itemRow(const TLootTrackingWidgetController& tracker, int type)
+    {
+        const std::vector<QQuickItem*> rows = shownRows(tracker);
+        const auto found = std::find_if(rows.begin(), rows.end(),
+                                        [&](QQuickItem* pRow) { return pRow->objectName() == itemRowName(type); });
+        return found == rows.end() ? nullptr : *found;
+    }
+    // The shown drop rows of the item of that type, top to bottom: those between its row and the
+    // next item's.
+    static std::vector<QQuickItem*> dropRowsOf(const TLootTrackingWidgetController& tracker, int type)
+    {
+        const std::vector<QQuickItem*> rows = shownRows(tracker);
+        auto first = std::find_if(rows.begin(), rows.end(),
+                                  [&](QQuickItem* pRow) { return pRow->objectName() == itemRowName(type); });
+        if (first != rows.end())
+            ++first;
+        const auto end = std::find_if(first, rows.end(), [](QQuickItem* pRow) {
+            return pRow->objectName().startsWith(QStringLiteral("lootTrackerItem"));
+        });
+        return {first, end};
+    }
+    static QString textOf(QQuickItem* pRow, const char* name)
+    {
+        QQuickItem* pText = findItem(pRow, QString::fromLatin1(name));
+        return pText != nullptr ? pText->property("text").toString() : QStringLiteral("<no %1>").arg(name);
+    }
 };
 
 TEST_F(LootTrackerTest, ListsFiveItemsWithoutPremiumAndFiftyWithAfterTheNextRebuild)
@@ -129,14 +174,20 @@ TEST_F(LootTrackerTest, ShowsTheDropsNewestFirstWithLocalTimesAndFlashesOnEveryT
     EXPECT_EQ(static_cast<TQmlDroppedLoot*>(pelt.lootDrops().at(1))->dropTimestamp(), localText(FIRST_DROP));
     EXPECT_EQ(row(tracker, 1).dropCount(), 0);
     EXPECT_EQ(tracker.getWidgetQuickItem()->property("flashCount").toInt(), 2);
-    QQuickItem* pDrop = findItem(findItem(tracker.getWidgetQuickItem(), QStringLiteral("lootTrackerItem140")),
-                                 QStringLiteral("lootTrackerDropMonster"));
-    ASSERT_NE(pDrop, nullptr);
-    EXPECT_EQ(pDrop->property("text").toString(), englishText("loottracker_monster_loot").arg("Wild Boar") + " (5)");
+    EXPECT_TRUE(textOf(itemRow(tracker, BEAST_PELT), "lootTrackerItemValueAndDrops")
+                    .endsWith(englishText("loottracker_drops") + QStringLiteral(": 8")))
+        << "the item's row follows its drop count";
+    const std::vector<QQuickItem*> peltDrops = dropRowsOf(tracker, BEAST_PELT);
+    ASSERT_EQ(peltDrops.size(), 2u);
+    EXPECT_EQ(textOf(peltDrops[0], "lootTrackerDropMonster"),
+              englishText("loottracker_monster_loot").arg("Wild Boar") + " (5)");
+    EXPECT_EQ(textOf(peltDrops[1], "lootTrackerDropMonster"),
+              englishText("loottracker_monster_loot").arg("Grey Rat") + " (3)");
     // The sidebar's default width shows the dates and times whole.
-    for (const char* name : {"lootTrackerItemSince", "lootTrackerDropTime"}) {
-        QQuickItem* pText = findItem(findItem(tracker.getWidgetQuickItem(), QStringLiteral("lootTrackerItem140")),
-                                     QString::fromLatin1(name));
+    const std::pair<QQuickItem*, const char*> dateTexts[] = {{itemRow(tracker, BEAST_PELT), "lootTrackerItemSince"},
+                                                             {peltDrops[0], "lootTrackerDropTime"}};
+    for (const auto& [pRow, name] : dateTexts) {
+        QQuickItem* pText = findItem(pRow, QString::fromLatin1(name));
         ASSERT_NE(pText, nullptr) << name;
         EXPECT_FALSE(pText->property("truncated").toBool())
             << name << " " << pText->property("text").toString().toStdString() << " needs " << pText->implicitWidth()
@@ -151,9 +202,11 @@ TEST_F(LootTrackerTest, ShowsTheDropsNewestFirstWithLocalTimesAndFlashesOnEveryT
     track({143, 144, 145, 146});
     tracking().setPremiumTimeStorage(m_pPremium);
     tracking().addTrackedItem(147, false, false);
+    const std::vector<QQuickItem*> rowsBefore = shownRows(tracker);
     drop(147, 0, "Grey Rat", SECOND_DROP);
     EXPECT_EQ(tracker.getWidgetQuickItem()->property("flashCount").toInt(), 3);
     EXPECT_EQ(tracker.trackedItems().size(), 5);
+    EXPECT_EQ(shownRows(tracker), rowsBefore);
 }
 
 // A hunt drops many times a minute: a new drop adds its row and an expired one takes its row
@@ -163,32 +216,34 @@ TEST_F(LootTrackerTest, ANewDropAddsItsRowAndKeepsTheRowsOfTheDropsThatStay)
     auto& tracker = open<TLootTrackingWidgetController>(WIDGET_LOOT_TRACKER);
     track({BEAST_PELT});
     QSignalSpy dropsChanged(&tracking(), &cyclopedia::TItemTrackingStorage::recentLootDropAddedOrRemoved);
-    auto peltRow = [&tracker] {
-        return findItem(tracker.getWidgetQuickItem(), QStringLiteral("lootTrackerItem%1").arg(BEAST_PELT));
-    };
     drop(BEAST_PELT, 3, "Grey Rat", FIRST_DROP);
     ASSERT_TRUE(dropsChanged.wait());
     QObject* pFirstDrop = row(tracker, 0).lootDrops().value(0);
-    QQuickItem* pFirstDropRow = findItem(peltRow(), QStringLiteral("lootTrackerDrop0"));
     ASSERT_NE(pFirstDrop, nullptr);
-    ASSERT_NE(pFirstDropRow, nullptr);
+    std::vector<QQuickItem*> dropRows = dropRowsOf(tracker, BEAST_PELT);
+    ASSERT_EQ(dropRows.size(), 1u);
+    QQuickItem* pFirstDropRow = dropRows[0];
 
     drop(BEAST_PELT, 5, "Wild Boar", SECOND_DROP);
     ASSERT_TRUE(dropsChanged.wait());
     ASSERT_EQ(row(tracker, 0).lootDrops().size(), 2);
     EXPECT_EQ(row(tracker, 0).lootDrops().at(1), pFirstDrop);
-    EXPECT_EQ(findItem(peltRow(), QStringLiteral("lootTrackerDrop1")), pFirstDropRow);
-    QQuickItem* pNewest = findItem(peltRow(), QStringLiteral("lootTrackerDrop0"));
-    ASSERT_NE(pNewest, nullptr);
-    EXPECT_LT(pNewest->y(), pFirstDropRow->y()) << "the newest drop is drawn on top";
-    EXPECT_EQ(findItem(pNewest, QStringLiteral("lootTrackerDropMonster"))->property("text").toString(),
-              englishText("loottracker_monster_loot").arg("Wild Boar") + " (5)");
+    dropRows = dropRowsOf(tracker, BEAST_PELT);
+    ASSERT_EQ(dropRows.size(), 2u);
+    EXPECT_EQ(dropRows[1], pFirstDropRow);
+    EXPECT_EQ(dropRows[1]->objectName(), QStringLiteral("lootTrackerDrop1"));
+    EXPECT_EQ(dropRows[0]->objectName(), QStringLiteral("lootTrackerDrop0"));
+    EXPECT_LT(dropRows[0]->y(), dropRows[1]->y());
+    EXPECT_EQ(textOf(dropRows[0], "lootTrackerDropMonster"),
+              englishText("loottracker_monster_loot").arg("Wild Boar") + " (5)")
+        << "the newest drop is drawn on top";
 
     // The drops' minute is over: their rows go, the item's row stays.
     tracking().update(1000 + cyclopedia::TDroppedLoot::LISTED_MILLISECONDS + 1);
     ASSERT_TRUE(dropsChanged.wait());
     EXPECT_TRUE(row(tracker, 0).lootDrops().isEmpty());
-    EXPECT_EQ(findItem(peltRow(), QStringLiteral("lootTrackerDrop0")), nullptr);
+    EXPECT_TRUE(dropRowsOf(tracker, BEAST_PELT).empty());
+    EXPECT_NE(itemRow(tracker, BEAST_PELT), nullptr);
     EXPECT_EQ(shownTypes(tracker), std::vector<int>{BEAST_PELT});
 }
 
@@ -425,20 +480,29 @@ TEST_F(LootTrackerTest, AnItemBelowTheViewGetsItsDropRowsOnlyOnceScrolledIntoSig
     drop(BAT_WING, 2, "Bat", FIRST_DROP + 10);
     ASSERT_TRUE(dropsChanged.wait());
     ASSERT_EQ(row(tracker, 1).lootDrops().size(), 1);
-    auto* pList = qobject_cast<QQuickItem*>(findItem(tracker.getWidgetQuickItem(), QStringLiteral("lootTrackerLines")));
+    auto* pList = findItem(tracker.getWidgetQuickItem(), QStringLiteral("lootTrackerLines"));
     ASSERT_NE(pList, nullptr);
-    ASSERT_NE(findItem(pList, QStringLiteral("lootTrackerItem%1").arg(BEAST_PELT)), nullptr);
-    // The list lays its items out again on the next frame.
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return findItem(pList, QStringLiteral("lootTrackerItem%1").arg(BAT_WING)) == nullptr; }, 1000))
-        << "list height " << pList->height();
+    ASSERT_NE(itemRow(tracker, BEAST_PELT), nullptr);
+    const std::vector<QQuickItem*> shown = shownRows(tracker);
+    EXPECT_EQ(itemRow(tracker, BAT_WING), nullptr) << "list height " << pList->height();
+    // Of the list's nine rows, those below the view are not made, or reuse the rows that left it.
+    ASSERT_EQ(pList->property("count").toInt(), 9);
+    EXPECT_LT(shown.size(), 6u);
+    const QList<QQuickItem*> made = pList->property("contentItem").value<QQuickItem*>()->childItems();
+    EXPECT_LT(std::count_if(made.begin(), made.end(),
+                            [](QQuickItem* pRow) {
+                                return pRow->objectName().startsWith(QStringLiteral("lootTrackerItem"))
+                                    || pRow->objectName().startsWith(QStringLiteral("lootTrackerDrop"));
+                            }),
+              9);
 
     QMetaObject::invokeMethod(pList, "positionViewAtEnd");
-    QQuickItem* pWing = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return (pWing = findItem(pList, QStringLiteral("lootTrackerItem%1").arg(BAT_WING))) != nullptr; }, 1000));
-    ASSERT_NE(pWing, nullptr);
-    EXPECT_NE(findItem(pWing, QStringLiteral("lootTrackerDrop0")), nullptr);
+    ASSERT_NE(itemRow(tracker, BAT_WING), nullptr);
+    const std::vector<QQuickItem*> wingDrops = dropRowsOf(tracker, BAT_WING);
+    ASSERT_EQ(wingDrops.size(), 1u);
+    EXPECT_EQ(wingDrops[0]->objectName(), QStringLiteral("lootTrackerDrop0"));
+    EXPECT_EQ(textOf(wingDrops[0], "lootTrackerDropMonster"),
+              englishText("loottracker_monster_loot").arg("Bat") + " (2)");
 }
 
 TEST_F(LootTrackerTest, TheRowMenuStopsTrackingOneOrAllItemsAndTheirDropsGoWithThem)
@@ -449,9 +513,7 @@ TEST_F(LootTrackerTest, TheRowMenuStopsTrackingOneOrAllItemsAndTheirDropsGoWithT
     drop(BAT_WING, 2, "Bat", FIRST_DROP);
     ASSERT_TRUE(dropsChanged.wait());
 
-    click(findItem(findItem(tracker.getWidgetQuickItem(), QStringLiteral("lootTrackerItem141")),
-                   QStringLiteral("lootTrackerItemMouseArea")),
-          Qt::RightButton);
+    click(findItem(itemRow(tracker, BAT_WING), QStringLiteral("lootTrackerItemMouseArea")), Qt::RightButton);
     EXPECT_EQ(sharedMenuTexts(), englishTexts({"loottracker_remove_tracked", "loottracker_remove_all_tracked"}));
     choose("loottracker_remove_tracked");
     EXPECT_EQ(shownTypes(tracker), (std::vector<int>{BEAST_PELT, MANA_FLASK}));
