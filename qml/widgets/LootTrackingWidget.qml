@@ -203,6 +203,7 @@ MarokSidebarWidget {
                         color: MarokStyle.grey2
                     }
                     Loader {
+                        objectName: "lootTrackerDropLook"
                         x: tracker.branchX + tracker.twigWidth
                         y: dropRow.middle - height / 2
                         width: tracker.creatureLookSize

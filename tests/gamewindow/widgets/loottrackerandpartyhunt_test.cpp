@@ -6,6 +6,7 @@
 #include "analyserwidgetsfixture.h"
 #include "kitsessionservices.h"
 
+#include "appearances/outfitappearanceinstance.h"
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/droppedloot.h"
@@ -207,6 +208,42 @@ TEST_F(LootTrackerTest, ShowsTheDropsNewestFirstWithLocalTimesAndFlashesOnEveryT
     EXPECT_EQ(tracker.getWidgetQuickItem()->property("flashCount").toInt(), 3);
     EXPECT_EQ(tracker.trackedItems().size(), 5);
     EXPECT_EQ(shownRows(tracker), rowsBefore);
+}
+
+// A drop shows the look of the creature that dropped it, on the branch between its twig and its
+// texts; a drop without a look leaves that room empty.
+TEST_F(LootTrackerTest, ADropShowsTheLookOfTheCreatureThatDroppedIt)
+{
+    constexpr quint16 KIT_OUTFIT = 202;
+    auto& tracker = open<TLootTrackingWidgetController>(WIDGET_LOOT_TRACKER);
+    track({BEAST_PELT});
+    QSignalSpy dropsChanged(&tracking(), &cyclopedia::TItemTrackingStorage::recentLootDropAddedOrRemoved);
+    drop(BEAST_PELT, 1, "Grey Rat", FIRST_DROP);
+    std::vector<cyclopedia::TDroppedLoot> drops;
+    drops.emplace_back(
+        SECOND_DROP, QStringLiteral("Wild Boar"), QUuid::createUuid(), kitObject(BEAST_PELT, 2), 1000,
+        marok::test::analysers::kitFactory()->createOutfitById(KIT_OUTFIT, 2, appearances::TAnimationInfo{}));
+    tracking().processLootDrops(std::move(drops));
+    ASSERT_TRUE(dropsChanged.wait());
+
+    const std::vector<QQuickItem*> peltDrops = dropRowsOf(tracker, BEAST_PELT);
+    ASSERT_EQ(peltDrops.size(), 2u);
+    QQuickItem* pLook = findItem(peltDrops[0], QStringLiteral("lootTrackerDropLook"));
+    QQuickItem* pMonster = findItem(peltDrops[0], QStringLiteral("lootTrackerDropMonster"));
+    ASSERT_NE(pLook, nullptr);
+    ASSERT_NE(pMonster, nullptr);
+    EXPECT_TRUE(pLook->property("active").toBool());
+    EXPECT_NE(pLook->property("item").value<QObject*>(), nullptr);
+    EXPECT_EQ(pLook->width(), 22);
+    EXPECT_LE(pLook->x() + pLook->width(), pMonster->x()) << "the look is drawn before the texts";
+    EXPECT_GE(pLook->y(), 0);
+    EXPECT_LE(pLook->y() + pLook->height(), peltDrops[0]->height());
+    QQuickItem* pNoLook = findItem(peltDrops[1], QStringLiteral("lootTrackerDropLook"));
+    ASSERT_NE(pNoLook, nullptr);
+    EXPECT_FALSE(pNoLook->property("active").toBool());
+    // After the flash.
+    QTest::qWait(700);
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("loot_tracker_creature_look"));
 }
 
 // A hunt drops many times a minute: a new drop adds its row and an expired one takes its row
