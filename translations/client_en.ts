@@ -11422,7 +11422,7 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="progress_caption">
         <source>progress_caption</source>
-        <translation>XP Analyser</translation>
+        <translation>Progress Analyser</translation>
     </message>
     <message id="progress_options_tooltip">
         <source>progress_options_tooltip</source>
@@ -11478,7 +11478,7 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="progress_lenshelp_caption">
         <source>progress_lenshelp_caption</source>
-        <translation>XP Analyser</translation>
+        <translation>Progress Analyser</translation>
     </message>
     <message id="progress_lenshelp">
         <source>progress_lenshelp</source>
