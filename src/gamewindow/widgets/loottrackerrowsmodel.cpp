@@ -62,11 +62,6 @@ const QMetaProperty& propertyOf(int propertyRole)
 
 }  // namespace
 
-TLootTrackerRowsModel::~TLootTrackerRowsModel()
-{
-    stopFollowing();
-}
-
 int TLootTrackerRowsModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_RowCount;
@@ -114,18 +109,18 @@ QHash<int, QByteArray> TLootTrackerRowsModel::roleNames() const
 void TLootTrackerRowsModel::setTrackedItems(const QList<QObject*>& items)
 {
     beginResetModel();
-    stopFollowing();
+    m_Connections.disconnectAll();
     m_Sections.clear();
     m_RowCount = 0;
     for (QObject* pObject : items) {
         auto* pItem = qobject_cast<TQmlTrackedItem*>(pObject);
-        if (pItem == nullptr || sectionOf(pItem->lootDropsModel()) >= 0) {
+        if (pItem == nullptr || sectionOf(&pItem->lootDropsModel()) >= 0) {
             qCWarning(lcLootTrackerRows) << "Left out of the loot tracker's rows:" << pObject;
             continue;
         }
         TSection section;
         section.pItem = pItem;
-        section.pDrops = qobject_cast<const TQmlDroppedLootListModel*>(pItem->lootDropsModel());
+        section.pDrops = &pItem->lootDropsModel();
         section.dropCount = section.pDrops->rowCount();
         section.firstRow = m_RowCount;
         m_RowCount += 1 + section.dropCount;
@@ -140,7 +135,7 @@ void TLootTrackerRowsModel::follow(const TSection& section)
 {
     const QAbstractItemModel* pDrops = section.pDrops;
     auto forwardRows = [this, pDrops](auto signal, void (TRows::*handler)(const QAbstractItemModel*, int, int)) {
-        m_Connections.push_back(
+        m_Connections.addConnection(
             connect(pDrops, signal, this, [this, pDrops, handler](const QModelIndex&, int first, int last) {
                 (this->*handler)(pDrops, first, last);
             }));
@@ -149,23 +144,16 @@ void TLootTrackerRowsModel::follow(const TSection& section)
     forwardRows(&QAbstractItemModel::rowsInserted, &TRows::onDropsInserted);
     forwardRows(&QAbstractItemModel::rowsAboutToBeRemoved, &TRows::onDropsAboutToBeRemoved);
     forwardRows(&QAbstractItemModel::rowsRemoved, &TRows::onDropsRemoved);
-    m_Connections.push_back(connect(pDrops, &QAbstractItemModel::modelAboutToBeReset, this,
-                                    [this, pDrops] { onDropsAboutToBeReset(pDrops); }));
-    m_Connections.push_back(
+    m_Connections.addConnection(connect(pDrops, &QAbstractItemModel::modelAboutToBeReset, this,
+                                        [this, pDrops] { onDropsAboutToBeReset(pDrops); }));
+    m_Connections.addConnection(
         connect(pDrops, &QAbstractItemModel::modelReset, this, [this, pDrops] { onDropsReset(pDrops); }));
     const TQmlTrackedItem* pItem = section.pItem;
-    m_Connections.push_back(connect(pItem, &TQmlTrackedItem::itemValueChanged, this,
-                                    [this, pItem] { tellItemChanged(pItem, ITEM_VALUE_ROLE); }));
-    m_Connections.push_back(connect(pItem, &TQmlTrackedItem::dropCountChanged, this,
-                                    [this, pItem] { tellItemChanged(pItem, ITEM_DROP_COUNT_ROLE); }));
-    m_Connections.push_back(connect(pItem, &QObject::destroyed, this, &TRows::onItemDestroyed));
-}
-
-void TLootTrackerRowsModel::stopFollowing()
-{
-    for (const QMetaObject::Connection& connection : m_Connections)
-        disconnect(connection);
-    m_Connections.clear();
+    m_Connections.addConnection(connect(pItem, &TQmlTrackedItem::itemValueChanged, this,
+                                        [this, pItem] { tellItemChanged(pItem, ITEM_VALUE_ROLE); }));
+    m_Connections.addConnection(connect(pItem, &TQmlTrackedItem::dropCountChanged, this,
+                                        [this, pItem] { tellItemChanged(pItem, ITEM_DROP_COUNT_ROLE); }));
+    m_Connections.addConnection(connect(pItem, &QObject::destroyed, this, &TRows::onItemDestroyed));
 }
 
 int TLootTrackerRowsModel::sectionOf(const QObject* pItemOrDrops) const

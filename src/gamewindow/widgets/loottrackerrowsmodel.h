@@ -1,8 +1,9 @@
 #pragma once
 
+#include "shared/connections/qtconnectionmanager.h"
+
 #include <QAbstractListModel>
 #include <QList>
-#include <QMetaObject>
 
 #include <vector>
 
@@ -51,8 +52,6 @@ public:
         CREATURE_SECOND_ADD_ON_ROLE,
     };
 
-    ~TLootTrackerRowsModel() override;
-
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -73,7 +72,6 @@ private:
     };
 
     void follow(const TSection& section);
-    void stopFollowing();
     // The section of an item or of its drops, or -1.
     int sectionOf(const QObject* pItemOrDrops) const;
     // The row of the first drop of the item of those drops, or -1.
@@ -98,7 +96,7 @@ private:
     void tellLastDropChanged(const TSection& section, int dropIndex);
 
     std::vector<TSection> m_Sections;
-    std::vector<QMetaObject::Connection> m_Connections;
+    ::shared::TQtConnectionManager m_Connections;
     int m_RowCount = 0;
 };
 

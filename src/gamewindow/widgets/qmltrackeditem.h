@@ -112,8 +112,6 @@ class TQmlTrackedItem : public QObject
     Q_PROPERTY(int dropCount READ dropCount NOTIFY dropCountChanged FINAL)
     Q_PROPERTY(QString dropCountString READ dropCountString NOTIFY dropCountChanged FINAL)
     Q_PROPERTY(QList<QObject*> lootDrops READ lootDrops NOTIFY lootDropsChanged FINAL)
-    // The same drops as rows: a view of them keeps the rows of the drops that stay.
-    Q_PROPERTY(QObject* lootDropsModel READ lootDropsModel CONSTANT FINAL)
 
 public:
     explicit TQmlTrackedItem(const cyclopedia::TTrackedItem& item);
@@ -128,7 +126,8 @@ public:
     int dropCount() const { return m_DropCount; }
     QString dropCountString() const;
     QList<QObject*> lootDrops() const { return m_LootDrops.objects(); }
-    QObject* lootDropsModel() const { return const_cast<TQmlDroppedLootListModel*>(&m_LootDrops); }
+    // The same drops as rows, which the loot tracker's list of rows follows.
+    const TQmlDroppedLootListModel& lootDropsModel() const { return m_LootDrops; }
 
     void setDropCount(int count);
     void setItemValue(quint64 value);
