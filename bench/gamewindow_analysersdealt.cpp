@@ -168,6 +168,18 @@ void readStorages(const TBusyBench& bench, int second)
 constexpr int WARM_UP_MINUTES = 2;
 const int MEASURED_MINUTES = marok::bench::smokeScaled(30, 1);
 
+// The warm-up minutes of one side, each second followed by the pause.
+template <typename TSecond>
+void warmUp(TSecond&& busySecond)
+{
+    for (int minute = 0; minute < WARM_UP_MINUTES; ++minute) {
+        for (int second = 0; second < 60; ++second) {
+            busySecond(minute, second);
+            marok::bench::pauseBetweenWarmUpSeconds();
+        }
+    }
+}
+
 void storagesBusySecond(TBusyBench& bench, int minute, int second)
 {
     bench.second(minute, second);
@@ -185,12 +197,7 @@ void storagesBusySecond(TBusyBench& bench, int minute, int second)
 void BM_BusyMinuteStoragesAlone(benchmark::State& state)
 {
     TBusyBench bench;
-    for (int minute = 0; minute < WARM_UP_MINUTES; ++minute) {
-        for (int second = 0; second < 60; ++second) {
-            storagesBusySecond(bench, minute, second);
-            marok::bench::pauseBetweenWarmUpSeconds();
-        }
-    }
+    warmUp([&](int minute, int second) { storagesBusySecond(bench, minute, second); });
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     int minute = WARM_UP_MINUTES;
     for (auto _ : state)
@@ -285,12 +292,7 @@ void busyMinutesWithTheAnalysersOpen(benchmark::State& state, TOpenWidgets::EVie
     TBusyBench bench;
     TOpenWidgets widgets(bench, views);
     // The first minutes build the views' rows, as the first minutes of a hunt do.
-    for (int minute = 0; minute < WARM_UP_MINUTES; ++minute) {
-        for (int second = 0; second < 60; ++second) {
-            analysersBusySecond(bench, widgets, minute, second);
-            marok::bench::pauseBetweenWarmUpSeconds();
-        }
-    }
+    warmUp([&](int minute, int second) { analysersBusySecond(bench, widgets, minute, second); });
     const qint64 readsBefore = widgets.standIns.reads();
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     int minute = WARM_UP_MINUTES;
@@ -326,30 +328,24 @@ void BM_BusyMinuteWidgetsToStoragesRatio(benchmark::State& state)
     TBusyBench storagesBench;
     TBusyBench widgetsBench;
     TOpenWidgets widgets(widgetsBench, TOpenWidgets::REAL_VIEWS);
-    for (int minute = 0; minute < WARM_UP_MINUTES; ++minute) {
-        for (int second = 0; second < 60; ++second) {
-            storagesBusySecond(storagesBench, minute, second);
-            marok::bench::pauseBetweenWarmUpSeconds();
-        }
-        for (int second = 0; second < 60; ++second) {
-            analysersBusySecond(widgetsBench, widgets, minute, second);
-            marok::bench::pauseBetweenWarmUpSeconds();
-        }
-    }
+    auto storagesSecond = [&](int minute, int second) { storagesBusySecond(storagesBench, minute, second); };
+    auto widgetsSecond = [&](int minute, int second) { analysersBusySecond(widgetsBench, widgets, minute, second); };
+    warmUp(storagesSecond);
+    warmUp(widgetsSecond);
     // The watches leave out the pauses, which are those of the warm-up.
     marok::bench::TSecondsStopwatch storagesWatch;
     marok::bench::TSecondsStopwatch widgetsWatch;
+    auto timedMinute = [](marok::bench::TSecondsStopwatch& watch, auto& busySecond, int minute) {
+        for (int second = 0; second < 60; ++second) {
+            watch.time([&] { busySecond(minute, second); });
+            marok::bench::pauseBetweenWarmUpSeconds();
+        }
+    };
     int minute = WARM_UP_MINUTES;
     for (auto _ : state) {
-        for (int second = 0; second < 60; ++second) {
-            storagesWatch.time([&] { storagesBusySecond(storagesBench, minute, second); });
-            marok::bench::pauseBetweenWarmUpSeconds();
-        }
+        timedMinute(storagesWatch, storagesSecond, minute);
         const double widgetsBefore = widgetsWatch.seconds();
-        for (int second = 0; second < 60; ++second) {
-            widgetsWatch.time([&] { analysersBusySecond(widgetsBench, widgets, minute, second); });
-            marok::bench::pauseBetweenWarmUpSeconds();
-        }
+        timedMinute(widgetsWatch, widgetsSecond, minute);
         state.SetIterationTime(widgetsWatch.seconds() - widgetsBefore);
         ++minute;
     }
