@@ -8547,7 +8547,7 @@ Do you want to copy it to the clipboard?</translation>
     </message>
     <message id="huntinganalyser_caption">
         <source>huntinganalyser_caption</source>
-        <translation>Hunting Session Analyser</translation>
+        <translation>Hunting Session</translation>
     </message>
     <message id="huntinganalyser_options_tooltip">
         <source>huntinganalyser_options_tooltip</source>

@@ -104,9 +104,16 @@ Item {
             anchors.left: parent.left
             anchors.leftMargin: MarokStyle.spacing
             anchors.right: captionToolsRow.left
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            // Centred within the bar at whatever size it fits.
+            verticalAlignment: Text.AlignVCenter
             text: widget.caption
             textFormat: Text.PlainText
+            // A long caption beside a widget's own buttons shrinks to fit the narrow sidebar before
+            // it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: MarokStyle.fontSizeSmall
             elide: Text.ElideRight
             color: MarokStyle.gold1
             font.pixelSize: MarokStyle.fontSizeNormal

@@ -95,6 +95,10 @@ TEST_P(WidgetView, ShowsItsCaptionAndItsCloseButtonClosesIt)
     ASSERT_NE(pWidget, nullptr);
     ASSERT_TRUE(pWidget->getWidgetQuickItem()->isVisible());
     EXPECT_EQ(captionOf(*pWidget), englishText(viewCase.captionId));
+    QQuickItem* pCaption = findItem(pWidget->getWidgetQuickItem(), QStringLiteral("sidebarWidgetCaptionText"));
+    ASSERT_NE(pCaption, nullptr);
+    EXPECT_FALSE(pCaption->property("truncated").toBool())
+        << "the caption is cut at the sidebar's default width, " << pCaption->width() << " px";
     saveScreenshot(QStringLiteral("widgets"), QString::fromStdString("widget_" + viewCase.name));
 
     QSignalSpy hidden(&widgets, &TSidebarWidgetsManager::widgetHidden);
