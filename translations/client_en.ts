@@ -143,6 +143,550 @@
         <source>hotkeys_equip_smart_mode</source>
         <translation>Smart mode</translation>
     </message>
+    <message id="actionbar">
+        <source>actionbar</source>
+        <translation>action bar</translation>
+    </message>
+    <message id="bottom">
+        <source>bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message id="left">
+        <source>left</source>
+        <translation>Left</translation>
+    </message>
+    <message id="right">
+        <source>right</source>
+        <translation>Right</translation>
+    </message>
+    <message id="hotkey_empty">
+        <source>hotkey_empty</source>
+        <translation>Empty</translation>
+    </message>
+    <message id="hotkey_use_object">
+        <source>hotkey_use_object</source>
+        <translation>Use object</translation>
+    </message>
+    <message id="hotkey_use_object_on_yourself">
+        <source>hotkey_use_object_on_yourself</source>
+        <translation>Use object on yourself</translation>
+    </message>
+    <message id="hotkey_use_object_on_target">
+        <source>hotkey_use_object_on_target</source>
+        <translation>Use object on target</translation>
+    </message>
+    <message id="hotkey_use_object_with_crosshair">
+        <source>hotkey_use_object_with_crosshair</source>
+        <translation>Use object with crosshair</translation>
+    </message>
+    <message id="hotkey_equip_object">
+        <source>hotkey_equip_object</source>
+        <translation>Equip/unequip object</translation>
+    </message>
+    <message id="hotkey_preset_switched">
+        <source>hotkey_preset_switched</source>
+        <translation>Hotkey set switched to %1.</translation>
+    </message>
+    <message id="area_value_tooltip">
+        <source>area_value_tooltip</source>
+        <translation>Donations by Area</translation>
+    </message>
+    <message id="area_value_tooltip_no_values">
+        <source>area_value_tooltip_no_values</source>
+        <translation>No area has received donations yet.</translation>
+    </message>
+    <message id="passiveability_name_giftoflife">
+        <source>passiveability_name_giftoflife</source>
+        <translation>Gift of Life</translation>
+    </message>
+    <message id="player_trade_select_player_to_trade">
+        <source>player_trade_select_player_to_trade</source>
+        <translation>Select a player to trade with.</translation>
+    </message>
+    <message id="premium_time_expires">
+        <source>premium_time_expires</source>
+        <translation>Your premium time expires in %1 day.</translation>
+    </message>
+    <message id="premium_time_expires_plural">
+        <source>premium_time_expires_plural</source>
+        <translation>Your premium time expires in %1 days.</translation>
+    </message>
+    <message id="thank_you_for_your_feedback">
+        <source>thank_you_for_your_feedback</source>
+        <translation>Thank you for your feedback.</translation>
+    </message>
+    <message id="label_gameactionidentifier_AccountSearch">
+        <source>label_gameactionidentifier_AccountSearch</source>
+        <translation>Open Account Search</translation>
+    </message>
+    <message id="label_gameactionidentifier_AssembleTeam">
+        <source>label_gameactionidentifier_AssembleTeam</source>
+        <translation>Assemble a Team</translation>
+    </message>
+    <message id="label_gameactionidentifier_AttackNextTarget">
+        <source>label_gameactionidentifier_AttackNextTarget</source>
+        <translation>Attack Next Target</translation>
+    </message>
+    <message id="label_gameactionidentifier_AttackPreviousTarget">
+        <source>label_gameactionidentifier_AttackPreviousTarget</source>
+        <translation>Attack Previous Target</translation>
+    </message>
+    <message id="label_gameactionidentifier_Badges">
+        <source>label_gameactionidentifier_Badges</source>
+        <translation>Open Badges</translation>
+    </message>
+    <message id="label_gameactionidentifier_Bugreport">
+        <source>label_gameactionidentifier_Bugreport</source>
+        <translation>Report a Bug</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChangeCharacter">
+        <source>label_gameactionidentifier_ChangeCharacter</source>
+        <translation>Change Character</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeOff">
+        <source>label_gameactionidentifier_ChatModeOff</source>
+        <translation>Chat Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeOn">
+        <source>label_gameactionidentifier_ChatModeOn</source>
+        <translation>Chat On</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeTemporaryOn">
+        <source>label_gameactionidentifier_ChatModeTemporaryOn</source>
+        <translation>Chat Temporarily On</translation>
+    </message>
+    <message id="label_gameactionidentifier_ClearOldestMessage">
+        <source>label_gameactionidentifier_ClearOldestMessage</source>
+        <translation>Clear Oldest Message on the Map</translation>
+    </message>
+    <message id="label_gameactionidentifier_CloseCurrentChannel">
+        <source>label_gameactionidentifier_CloseCurrentChannel</source>
+        <translation>Close Current Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_Copy">
+        <source>label_gameactionidentifier_Copy</source>
+        <translation>Copy Selected Text</translation>
+    </message>
+    <message id="label_gameactionidentifier_FriendInvites">
+        <source>label_gameactionidentifier_FriendInvites</source>
+        <translation>Open Friend Invitations</translation>
+    </message>
+    <message id="label_gameactionidentifier_FriendList">
+        <source>label_gameactionidentifier_FriendList</source>
+        <translation>Open Friend List</translation>
+    </message>
+    <message id="label_gameactionidentifier_FriendsConfiguration">
+        <source>label_gameactionidentifier_FriendsConfiguration</source>
+        <translation>Open Friend Settings</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoEast">
+        <source>label_gameactionidentifier_GoEast</source>
+        <translation>Walk East</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorth">
+        <source>label_gameactionidentifier_GoNorth</source>
+        <translation>Walk North</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorthEast">
+        <source>label_gameactionidentifier_GoNorthEast</source>
+        <translation>Walk North-East</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorthWest">
+        <source>label_gameactionidentifier_GoNorthWest</source>
+        <translation>Walk North-West</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouth">
+        <source>label_gameactionidentifier_GoSouth</source>
+        <translation>Walk South</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouthEast">
+        <source>label_gameactionidentifier_GoSouthEast</source>
+        <translation>Walk South-East</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouthWest">
+        <source>label_gameactionidentifier_GoSouthWest</source>
+        <translation>Walk South-West</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoWest">
+        <source>label_gameactionidentifier_GoWest</source>
+        <translation>Walk West</translation>
+    </message>
+    <message id="label_gameactionidentifier_ImbuementTrackerWidget">
+        <source>label_gameactionidentifier_ImbuementTrackerWidget</source>
+        <translation>Show or Hide Imbuement Tracker</translation>
+    </message>
+    <message id="label_gameactionidentifier_JoinTeam">
+        <source>label_gameactionidentifier_JoinTeam</source>
+        <translation>Join a Team</translation>
+    </message>
+    <message id="label_gameactionidentifier_Logout">
+        <source>label_gameactionidentifier_Logout</source>
+        <translation>Log Out</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapCenter">
+        <source>label_gameactionidentifier_MinimapCenter</source>
+        <translation>Centre Minimap on Character</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapFloorDown">
+        <source>label_gameactionidentifier_MinimapFloorDown</source>
+        <translation>Minimap One Floor Down</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapFloorUp">
+        <source>label_gameactionidentifier_MinimapFloorUp</source>
+        <translation>Minimap One Floor Up</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollEast">
+        <source>label_gameactionidentifier_MinimapScrollEast</source>
+        <translation>Scroll Minimap East</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollNorth">
+        <source>label_gameactionidentifier_MinimapScrollNorth</source>
+        <translation>Scroll Minimap North</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollSouth">
+        <source>label_gameactionidentifier_MinimapScrollSouth</source>
+        <translation>Scroll Minimap South</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollWest">
+        <source>label_gameactionidentifier_MinimapScrollWest</source>
+        <translation>Scroll Minimap West</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapZoomIn">
+        <source>label_gameactionidentifier_MinimapZoomIn</source>
+        <translation>Zoom Minimap In</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapZoomOut">
+        <source>label_gameactionidentifier_MinimapZoomOut</source>
+        <translation>Zoom Minimap Out</translation>
+    </message>
+    <message id="label_gameactionidentifier_NextChannel">
+        <source>label_gameactionidentifier_NextChannel</source>
+        <translation>Show Next Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_NextHotkeyPreset">
+        <source>label_gameactionidentifier_NextHotkeyPreset</source>
+        <translation>Switch to Next Hotkey Set</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenChannelList">
+        <source>label_gameactionidentifier_OpenChannelList</source>
+        <translation>Open Channel List</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenExaltationForgeDialog">
+        <source>label_gameactionidentifier_OpenExaltationForgeDialog</source>
+        <translation>Open Exaltation Forge</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenHelpChannel">
+        <source>label_gameactionidentifier_OpenHelpChannel</source>
+        <translation>Open Help Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenLootChannel">
+        <source>label_gameactionidentifier_OpenLootChannel</source>
+        <translation>Open Loot Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenManageLootContainer">
+        <source>label_gameactionidentifier_OpenManageLootContainer</source>
+        <translation>Manage Loot Containers</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenNPCChannel">
+        <source>label_gameactionidentifier_OpenNPCChannel</source>
+        <translation>Open NPC Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenOwnSkillWheel">
+        <source>label_gameactionidentifier_OpenOwnSkillWheel</source>
+        <translation>Open Own Skill Wheel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenRewardWall">
+        <source>label_gameactionidentifier_OpenRewardWall</source>
+        <translation>Open Daily Reward Wall</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenSecondaryBattleList">
+        <source>label_gameactionidentifier_OpenSecondaryBattleList</source>
+        <translation>Open New Battle List</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenServerChannel">
+        <source>label_gameactionidentifier_OpenServerChannel</source>
+        <translation>Open Server Log</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenTournamentDialog">
+        <source>label_gameactionidentifier_OpenTournamentDialog</source>
+        <translation>Open Tournament</translation>
+    </message>
+    <message id="label_gameactionidentifier_PartyHuntAnalyserWidget">
+        <source>label_gameactionidentifier_PartyHuntAnalyserWidget</source>
+        <translation>Show or Hide Party Hunt Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_PressEnterInChat">
+        <source>label_gameactionidentifier_PressEnterInChat</source>
+        <translation>Press Enter in Chat</translation>
+    </message>
+    <message id="label_gameactionidentifier_PreviousChannel">
+        <source>label_gameactionidentifier_PreviousChannel</source>
+        <translation>Show Previous Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_PreviousHotkeyPreset">
+        <source>label_gameactionidentifier_PreviousHotkeyPreset</source>
+        <translation>Switch to Previous Hotkey Set</translation>
+    </message>
+    <message id="label_gameactionidentifier_RequestOutfitsFromServer">
+        <source>label_gameactionidentifier_RequestOutfitsFromServer</source>
+        <translation>Open Outfit Dialog</translation>
+    </message>
+    <message id="label_gameactionidentifier_SelectAll">
+        <source>label_gameactionidentifier_SelectAll</source>
+        <translation>Select All Text</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeBalanced">
+        <source>label_gameactionidentifier_SetCombatModeBalanced</source>
+        <translation>Fight Balanced</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeDefensive">
+        <source>label_gameactionidentifier_SetCombatModeDefensive</source>
+        <translation>Fight Defensively</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeOffensive">
+        <source>label_gameactionidentifier_SetCombatModeOffensive</source>
+        <translation>Fight Offensively</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeDove">
+        <source>label_gameactionidentifier_SetPvPModeDove</source>
+        <translation>PvP Mode: Dove</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeRedFist">
+        <source>label_gameactionidentifier_SetPvPModeRedFist</source>
+        <translation>PvP Mode: Red Fist</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeWhiteHand">
+        <source>label_gameactionidentifier_SetPvPModeWhiteHand</source>
+        <translation>PvP Mode: White Hand</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeYellowHand">
+        <source>label_gameactionidentifier_SetPvPModeYellowHand</source>
+        <translation>PvP Mode: Yellow Hand</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowBestiary">
+        <source>label_gameactionidentifier_ShowBestiary</source>
+        <translation>Open Bestiary</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCharacterInfo">
+        <source>label_gameactionidentifier_ShowCharacterInfo</source>
+        <translation>Open Character Information</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCharms">
+        <source>label_gameactionidentifier_ShowCharms</source>
+        <translation>Open Charms</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCompendium">
+        <source>label_gameactionidentifier_ShowCompendium</source>
+        <translation>Open Compendium</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCyclopediaMap">
+        <source>label_gameactionidentifier_ShowCyclopediaMap</source>
+        <translation>Open Cyclopedia Map</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowDefaultChannel">
+        <source>label_gameactionidentifier_ShowDefaultChannel</source>
+        <translation>Show Local Chat</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowExivaOptions">
+        <source>label_gameactionidentifier_ShowExivaOptions</source>
+        <translation>Open Exiva Options</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowIgnorelist">
+        <source>label_gameactionidentifier_ShowIgnorelist</source>
+        <translation>Open Ignore List</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowItemInformation">
+        <source>label_gameactionidentifier_ShowItemInformation</source>
+        <translation>Open Item Information</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowLenshelp">
+        <source>label_gameactionidentifier_ShowLenshelp</source>
+        <translation>Show Help for What Is Under the Mouse</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptions">
+        <source>label_gameactionidentifier_ShowOptions</source>
+        <translation>Open Options</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptionsHotkeys">
+        <source>label_gameactionidentifier_ShowOptionsHotkeys</source>
+        <translation>Open Hotkey Options</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowPrey">
+        <source>label_gameactionidentifier_ShowPrey</source>
+        <translation>Open Prey</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowQuestlog">
+        <source>label_gameactionidentifier_ShowQuestlog</source>
+        <translation>Open Quest Log</translation>
+    </message>
+    <message id="label_gameactionidentifier_StopPlayer">
+        <source>label_gameactionidentifier_StopPlayer</source>
+        <translation>Stop All Actions</translation>
+    </message>
+    <message id="label_gameactionidentifier_TakeScreenshot">
+        <source>label_gameactionidentifier_TakeScreenshot</source>
+        <translation>Take Screenshot</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleActionBar1">
+        <source>label_gameactionidentifier_ToggleActionBar1</source>
+        <translation>Show or Hide Bottom Action Bar 1</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleActionBar2">
+        <source>label_gameactionidentifier_ToggleActionBar2</source>
+        <translation>Show or Hide Bottom Action Bar 2</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleActionBar3">
+        <source>label_gameactionidentifier_ToggleActionBar3</source>
+        <translation>Show or Hide Bottom Action Bar 3</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleAnalyticsSelectorWidget">
+        <source>label_gameactionidentifier_ToggleAnalyticsSelectorWidget</source>
+        <translation>Show or Hide Analytics Selector</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBattlelist">
+        <source>label_gameactionidentifier_ToggleBattlelist</source>
+        <translation>Show or Hide Battle List</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBestiaryTrackerWidget">
+        <source>label_gameactionidentifier_ToggleBestiaryTrackerWidget</source>
+        <translation>Show or Hide Bestiary Tracker</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBossCooldownsWidget">
+        <source>label_gameactionidentifier_ToggleBossCooldownsWidget</source>
+        <translation>Show or Hide Boss Cooldowns</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBottomActionBars">
+        <source>label_gameactionidentifier_ToggleBottomActionBars</source>
+        <translation>Show or Hide All Bottom Action Bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleChaseOpponents">
+        <source>label_gameactionidentifier_ToggleChaseOpponents</source>
+        <translation>Chase Opponents On or Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleCreatureHudsVisible">
+        <source>label_gameactionidentifier_ToggleCreatureHudsVisible</source>
+        <translation>Show or Hide Names and Health Bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleDailyRemainingTournamentPlaytimeIndicator">
+        <source>label_gameactionidentifier_ToggleDailyRemainingTournamentPlaytimeIndicator</source>
+        <translation>Show or Hide Remaining Tournament Playtime</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleDamageInputAnalyserWidget">
+        <source>label_gameactionidentifier_ToggleDamageInputAnalyserWidget</source>
+        <translation>Show or Hide Damage Input Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleExiaAllowAll">
+        <source>label_gameactionidentifier_ToggleExiaAllowAll</source>
+        <translation>Exiva Options: Allow Everyone On or Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleFPSLagIndicator">
+        <source>label_gameactionidentifier_ToggleFPSLagIndicator</source>
+        <translation>Show or Hide Frame Rate and Lag</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleFullscreen">
+        <source>label_gameactionidentifier_ToggleFullscreen</source>
+        <translation>Full Screen On or Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleHuntingSessionAnalyserWidget">
+        <source>label_gameactionidentifier_ToggleHuntingSessionAnalyserWidget</source>
+        <translation>Show or Hide Hunting Session Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleImpactAnalyserWidget">
+        <source>label_gameactionidentifier_ToggleImpactAnalyserWidget</source>
+        <translation>Show or Hide Impact Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBar1">
+        <source>label_gameactionidentifier_ToggleLeftActionBar1</source>
+        <translation>Show or Hide Left Action Bar 1</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBar2">
+        <source>label_gameactionidentifier_ToggleLeftActionBar2</source>
+        <translation>Show or Hide Left Action Bar 2</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBar3">
+        <source>label_gameactionidentifier_ToggleLeftActionBar3</source>
+        <translation>Show or Hide Left Action Bar 3</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBars">
+        <source>label_gameactionidentifier_ToggleLeftActionBars</source>
+        <translation>Show or Hide All Left Action Bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLootAnalyserWidget">
+        <source>label_gameactionidentifier_ToggleLootAnalyserWidget</source>
+        <translation>Show or Hide Loot Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLootTrackerWidget">
+        <source>label_gameactionidentifier_ToggleLootTrackerWidget</source>
+        <translation>Show or Hide Loot Tracker</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleMounted">
+        <source>label_gameactionidentifier_ToggleMounted</source>
+        <translation>Mount or Dismount</translation>
+    </message>
+    <message id="label_gameactionidentifier_TogglePartyBattlelist">
+        <source>label_gameactionidentifier_TogglePartyBattlelist</source>
+        <translation>Show or Hide Party List</translation>
+    </message>
+    <message id="label_gameactionidentifier_TogglePreyWidget">
+        <source>label_gameactionidentifier_TogglePreyWidget</source>
+        <translation>Show or Hide Prey</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleQuestTrackerWidget">
+        <source>label_gameactionidentifier_ToggleQuestTrackerWidget</source>
+        <translation>Show or Hide Quest Tracker</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBar1">
+        <source>label_gameactionidentifier_ToggleRightActionBar1</source>
+        <translation>Show or Hide Right Action Bar 1</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBar2">
+        <source>label_gameactionidentifier_ToggleRightActionBar2</source>
+        <translation>Show or Hide Right Action Bar 2</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBar3">
+        <source>label_gameactionidentifier_ToggleRightActionBar3</source>
+        <translation>Show or Hide Right Action Bar 3</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBars">
+        <source>label_gameactionidentifier_ToggleRightActionBars</source>
+        <translation>Show or Hide All Right Action Bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSecureMode">
+        <source>label_gameactionidentifier_ToggleSecureMode</source>
+        <translation>Secure Mode On or Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleShowServermessagesInCurrentChannel">
+        <source>label_gameactionidentifier_ToggleShowServermessagesInCurrentChannel</source>
+        <translation>Show or Hide Server Messages in Current Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSkillsWidget">
+        <source>label_gameactionidentifier_ToggleSkillsWidget</source>
+        <translation>Show or Hide Skills</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSound">
+        <source>label_gameactionidentifier_ToggleSound</source>
+        <translation>Sound On or Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSpellListWidget">
+        <source>label_gameactionidentifier_ToggleSpellListWidget</source>
+        <translation>Show or Hide Spell List</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSupplyAnalyserWidget">
+        <source>label_gameactionidentifier_ToggleSupplyAnalyserWidget</source>
+        <translation>Show or Hide Supply Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleTournamentLeaderboardWidget">
+        <source>label_gameactionidentifier_ToggleTournamentLeaderboardWidget</source>
+        <translation>Show or Hide Tournament Leaderboard</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleVipWidget">
+        <source>label_gameactionidentifier_ToggleVipWidget</source>
+        <translation>Show or Hide VIP List</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleXPAnalyserWidget">
+        <source>label_gameactionidentifier_ToggleXPAnalyserWidget</source>
+        <translation>Show or Hide Progress Analyser</translation>
+    </message>
     <message id="actionbar_assign_spell_dialog_caption">
         <source>actionbar_assign_spell_dialog_caption</source>
         <translation>Assign Spell to %1</translation>
@@ -12542,79 +13086,623 @@ Value: %2 each, %3 in all</translation>
     </message>
     <message id="spell_name_exana_amp_res">
         <source>spell_name_exana_amp_res</source>
-        <translation>Exana Amp Res</translation>
+        <translation>Mage's Boon VIII</translation>
     </message>
     <message id="spell_name_exeta_amp_res">
         <source>spell_name_exeta_amp_res</source>
-        <translation>Exeta Amp Res</translation>
+        <translation>Mage's Boon VII</translation>
     </message>
     <message id="spell_name_exevo_gran_flam_hur">
         <source>spell_name_exevo_gran_flam_hur</source>
-        <translation>Exevo Gran Flam Hur</translation>
+        <translation>Greater Fire Blast</translation>
     </message>
     <message id="spell_name_exevo_gran_frigo_hur">
         <source>spell_name_exevo_gran_frigo_hur</source>
-        <translation>Exevo Gran Frigo Hur</translation>
+        <translation>Greater Ice Blast</translation>
     </message>
     <message id="spell_name_exevo_mas_san">
         <source>spell_name_exevo_mas_san</source>
-        <translation>Exevo Mas San</translation>
+        <translation>Holy Blast</translation>
     </message>
     <message id="spell_name_exevo_tera_hur">
         <source>spell_name_exevo_tera_hur</source>
-        <translation>Exevo Tera Hur</translation>
+        <translation>Earth Blast</translation>
     </message>
     <message id="spell_name_exevo_vis_hur">
         <source>spell_name_exevo_vis_hur</source>
-        <translation>Exevo Vis Hur</translation>
+        <translation>Energy Blast</translation>
     </message>
     <message id="spell_name_exori_gran">
         <source>spell_name_exori_gran</source>
-        <translation>Exori Gran</translation>
+        <translation>Knight's Strike VII</translation>
     </message>
     <message id="spell_name_exori_gran_con">
         <source>spell_name_exori_gran_con</source>
-        <translation>Exori Gran Con</translation>
+        <translation>Paladin's Greater Strike</translation>
     </message>
     <message id="spell_name_exori_kor">
         <source>spell_name_exori_kor</source>
-        <translation>Exori Kor</translation>
+        <translation>Knight's Crippling</translation>
     </message>
     <message id="spell_name_exori_mas">
         <source>spell_name_exori_mas</source>
-        <translation>Exori Mas</translation>
+        <translation>Knight's Strike V</translation>
     </message>
     <message id="spell_name_exori_min">
         <source>spell_name_exori_min</source>
-        <translation>Exori Min</translation>
+        <translation>Knight's Strike I</translation>
     </message>
     <message id="spell_name_exura_gran_ico">
         <source>spell_name_exura_gran_ico</source>
-        <translation>Exura Gran Ico</translation>
+        <translation>Knight's Heal</translation>
     </message>
     <message id="spell_name_exura_gran_mas_res">
         <source>spell_name_exura_gran_mas_res</source>
-        <translation>Exura Gran Mas Res</translation>
+        <translation>Greater Heal</translation>
     </message>
     <message id="spell_name_exura_gran_sio">
         <source>spell_name_exura_gran_sio</source>
-        <translation>Exura Gran Sio</translation>
+        <translation>Greater Heal Player</translation>
     </message>
     <message id="spell_name_exura_sio">
         <source>spell_name_exura_sio</source>
-        <translation>Exura Sio</translation>
+        <translation>Heal Player</translation>
     </message>
     <message id="spell_name_utamo_tempo_san">
         <source>spell_name_utamo_tempo_san</source>
-        <translation>Utamo Tempo San</translation>
+        <translation>Paladin's Focus I</translation>
     </message>
     <message id="spell_name_utamo_vita">
         <source>spell_name_utamo_vita</source>
-        <translation>Utamo Vita</translation>
+        <translation>Mage's Boon I</translation>
     </message>
     <message id="spell_name_utito_tempo_san">
         <source>spell_name_utito_tempo_san</source>
-        <translation>Utito Tempo San</translation>
+        <translation>Paladin's Focus II</translation>
+    </message>
+    <message id="spell_name_exura">
+        <source>spell_name_exura</source>
+        <translation>Minor Heal</translation>
+    </message>
+    <message id="spell_name_exura_gran">
+        <source>spell_name_exura_gran</source>
+        <translation>Lesser Heal</translation>
+    </message>
+    <message id="spell_name_exura_vita">
+        <source>spell_name_exura_vita</source>
+        <translation>Heal</translation>
+    </message>
+    <message id="spell_name_adura_gran">
+        <source>spell_name_adura_gran</source>
+        <translation>Healing Rune</translation>
+    </message>
+    <message id="spell_name_adura_vita">
+        <source>spell_name_adura_vita</source>
+        <translation>Greater Healing Rune</translation>
+    </message>
+    <message id="spell_name_utani_hur">
+        <source>spell_name_utani_hur</source>
+        <translation>Greater Boon</translation>
+    </message>
+    <message id="spell_name_adori_min_vis">
+        <source>spell_name_adori_min_vis</source>
+        <translation>Energy Attack Rune I</translation>
+    </message>
+    <message id="spell_name_adori_vis">
+        <source>spell_name_adori_vis</source>
+        <translation>Energy Attack Rune III</translation>
+    </message>
+    <message id="spell_name_utevo_res">
+        <source>spell_name_utevo_res</source>
+        <translation>Creature Call</translation>
+    </message>
+    <message id="spell_name_utevo_lux">
+        <source>spell_name_utevo_lux</source>
+        <translation>Minor Boon</translation>
+    </message>
+    <message id="spell_name_utevo_gran_lux">
+        <source>spell_name_utevo_gran_lux</source>
+        <translation>Boon</translation>
+    </message>
+    <message id="spell_name_adeta_sio">
+        <source>spell_name_adeta_sio</source>
+        <translation>Support Rune I</translation>
+    </message>
+    <message id="spell_name_adevo_ina">
+        <source>spell_name_adevo_ina</source>
+        <translation>Support Rune IV</translation>
+    </message>
+    <message id="spell_name_adori_flam">
+        <source>spell_name_adori_flam</source>
+        <translation>Fire Attack Rune II</translation>
+    </message>
+    <message id="spell_name_adori_mas_flam">
+        <source>spell_name_adori_mas_flam</source>
+        <translation>Fire Attack Rune V</translation>
+    </message>
+    <message id="spell_name_adevo_mas_flam">
+        <source>spell_name_adevo_mas_flam</source>
+        <translation>Fire Attack Rune III</translation>
+    </message>
+    <message id="spell_name_adevo_mas_hur">
+        <source>spell_name_adevo_mas_hur</source>
+        <translation>Mage's Attack Rune</translation>
+    </message>
+    <message id="spell_name_exevo_flam_hur">
+        <source>spell_name_exevo_flam_hur</source>
+        <translation>Fire Blast</translation>
+    </message>
+    <message id="spell_name_exiva">
+        <source>spell_name_exiva</source>
+        <translation>Seek Player</translation>
+    </message>
+    <message id="spell_name_adori_gran_mort">
+        <source>spell_name_adori_gran_mort</source>
+        <translation>Death Attack Rune</translation>
+    </message>
+    <message id="spell_name_exevo_vis_lux">
+        <source>spell_name_exevo_vis_lux</source>
+        <translation>Greater Energy Blast</translation>
+    </message>
+    <message id="spell_name_exevo_gran_vis_lux">
+        <source>spell_name_exevo_gran_vis_lux</source>
+        <translation>Great Energy Beam</translation>
+    </message>
+    <message id="spell_name_exevo_gran_mas_flam">
+        <source>spell_name_exevo_gran_mas_flam</source>
+        <translation>Fire Focus Strike</translation>
+    </message>
+    <message id="spell_name_adevo_grav_flam">
+        <source>spell_name_adevo_grav_flam</source>
+        <translation>Fire Attack Rune I</translation>
+    </message>
+    <message id="spell_name_adevo_grav_pox">
+        <source>spell_name_adevo_grav_pox</source>
+        <translation>Minor Earth Attack Rune</translation>
+    </message>
+    <message id="spell_name_adevo_grav_vis">
+        <source>spell_name_adevo_grav_vis</source>
+        <translation>Energy Attack Rune II</translation>
+    </message>
+    <message id="spell_name_adevo_mas_grav_flam">
+        <source>spell_name_adevo_mas_grav_flam</source>
+        <translation>Fire Attack Rune VI</translation>
+    </message>
+    <message id="spell_name_exana_pox">
+        <source>spell_name_exana_pox</source>
+        <translation>Minor Recovery</translation>
+    </message>
+    <message id="spell_name_adito_grav">
+        <source>spell_name_adito_grav</source>
+        <translation>Support Rune II</translation>
+    </message>
+    <message id="spell_name_adana_pox">
+        <source>spell_name_adana_pox</source>
+        <translation>Recovery Rune</translation>
+    </message>
+    <message id="spell_name_adevo_mas_grav_pox">
+        <source>spell_name_adevo_mas_grav_pox</source>
+        <translation>Supreme Earth Attack Rune</translation>
+    </message>
+    <message id="spell_name_adevo_mas_grav_vis">
+        <source>spell_name_adevo_mas_grav_vis</source>
+        <translation>Energy Attack Rune VI</translation>
+    </message>
+    <message id="spell_name_exura_gran_san">
+        <source>spell_name_exura_gran_san</source>
+        <translation>Paladin's Greater Heal</translation>
+    </message>
+    <message id="spell_name_utevo_res_ina">
+        <source>spell_name_utevo_res_ina</source>
+        <translation>Greater Creature Call</translation>
+    </message>
+    <message id="spell_name_utani_gran_hur">
+        <source>spell_name_utani_gran_hur</source>
+        <translation>Mage's Boon VI</translation>
+    </message>
+    <message id="spell_name_exevo_pan">
+        <source>spell_name_exevo_pan</source>
+        <translation>Druid's Conjuring</translation>
+    </message>
+    <message id="spell_name_utana_vid">
+        <source>spell_name_utana_vid</source>
+        <translation>Mage's Boon V</translation>
+    </message>
+    <message id="spell_name_exevo_con_flam">
+        <source>spell_name_exevo_con_flam</source>
+        <translation>Paladin's Conjuring</translation>
+    </message>
+    <message id="spell_name_adevo_res_flam">
+        <source>spell_name_adevo_res_flam</source>
+        <translation>Fire Attack Rune IV</translation>
+    </message>
+    <message id="spell_name_exevo_con">
+        <source>spell_name_exevo_con</source>
+        <translation>Paladin's Lesser Conjuring</translation>
+    </message>
+    <message id="spell_name_adana_ani">
+        <source>spell_name_adana_ani</source>
+        <translation>Druid's Greater Attack Rune</translation>
+    </message>
+    <message id="spell_name_adevo_mas_vis">
+        <source>spell_name_adevo_mas_vis</source>
+        <translation>Energy Attack Rune V</translation>
+    </message>
+    <message id="spell_name_exevo_gran_mas_tera">
+        <source>spell_name_exevo_gran_mas_tera</source>
+        <translation>Earth Focus Strike</translation>
+    </message>
+    <message id="spell_name_exori_ico">
+        <source>spell_name_exori_ico</source>
+        <translation>Knight's Strike II</translation>
+    </message>
+    <message id="spell_name_exori_gran_ico">
+        <source>spell_name_exori_gran_ico</source>
+        <translation>Knight's Blast</translation>
+    </message>
+    <message id="spell_name_utevo_vis_lux">
+        <source>spell_name_utevo_vis_lux</source>
+        <translation>Sorcerer's Boon</translation>
+    </message>
+    <message id="spell_name_exani_tera">
+        <source>spell_name_exani_tera</source>
+        <translation>Lesser Boon</translation>
+    </message>
+    <message id="spell_name_adori_tera">
+        <source>spell_name_adori_tera</source>
+        <translation>Lesser Earth Attack Rune</translation>
+    </message>
+    <message id="spell_name_adito_tera">
+        <source>spell_name_adito_tera</source>
+        <translation>Support Rune III</translation>
+    </message>
+    <message id="spell_name_exori">
+        <source>spell_name_exori</source>
+        <translation>Knight's Strike VI</translation>
+    </message>
+    <message id="spell_name_exani_hur">
+        <source>spell_name_exani_hur</source>
+        <translation>Rise or Descend</translation>
+    </message>
+    <message id="spell_name_adana_mort">
+        <source>spell_name_adana_mort</source>
+        <translation>Support Rune V</translation>
+    </message>
+    <message id="spell_name_adevo_grav_tera">
+        <source>spell_name_adevo_grav_tera</source>
+        <translation>Mage's Greater Attack Rune</translation>
+    </message>
+    <message id="spell_name_exori_mort">
+        <source>spell_name_exori_mort</source>
+        <translation>Death Strike</translation>
+    </message>
+    <message id="spell_name_exori_vis">
+        <source>spell_name_exori_vis</source>
+        <translation>Energy Strike</translation>
+    </message>
+    <message id="spell_name_exori_flam">
+        <source>spell_name_exori_flam</source>
+        <translation>Fire Strike</translation>
+    </message>
+    <message id="spell_name_exana_ina">
+        <source>spell_name_exana_ina</source>
+        <translation>Mage's Boon IV</translation>
+    </message>
+    <message id="spell_name_adevo_mas_pox">
+        <source>spell_name_adevo_mas_pox</source>
+        <translation>Earth Attack Rune</translation>
+    </message>
+    <message id="spell_name_exevo_gran_mort">
+        <source>spell_name_exevo_gran_mort</source>
+        <translation>Half-Hour Boon</translation>
+    </message>
+    <message id="spell_name_exeta_res">
+        <source>spell_name_exeta_res</source>
+        <translation>Mage's Boon II</translation>
+    </message>
+    <message id="spell_name_adevo_grav_vita">
+        <source>spell_name_adevo_grav_vita</source>
+        <translation>Druid's Attack Rune</translation>
+    </message>
+    <message id="spell_name_exori_hur">
+        <source>spell_name_exori_hur</source>
+        <translation>Knight's Strike IV</translation>
+    </message>
+    <message id="spell_name_exeta_con">
+        <source>spell_name_exeta_con</source>
+        <translation>Paladin's Greater Conjuring</translation>
+    </message>
+    <message id="spell_name_exori_con">
+        <source>spell_name_exori_con</source>
+        <translation>Paladin's Strike</translation>
+    </message>
+    <message id="spell_name_exori_frigo">
+        <source>spell_name_exori_frigo</source>
+        <translation>Ice Strike</translation>
+    </message>
+    <message id="spell_name_exori_tera">
+        <source>spell_name_exori_tera</source>
+        <translation>Earth Strike</translation>
+    </message>
+    <message id="spell_name_adori_frigo">
+        <source>spell_name_adori_frigo</source>
+        <translation>Ice Attack Rune</translation>
+    </message>
+    <message id="spell_name_adori_mas_frigo">
+        <source>spell_name_adori_mas_frigo</source>
+        <translation>Greater Ice Attack Rune</translation>
+    </message>
+    <message id="spell_name_adori_mas_tera">
+        <source>spell_name_adori_mas_tera</source>
+        <translation>Greater Earth Attack Rune</translation>
+    </message>
+    <message id="spell_name_adori_mas_vis">
+        <source>spell_name_adori_mas_vis</source>
+        <translation>Energy Attack Rune IV</translation>
+    </message>
+    <message id="spell_name_exevo_gran_mas_frigo">
+        <source>spell_name_exevo_gran_mas_frigo</source>
+        <translation>Ice Focus Strike</translation>
+    </message>
+    <message id="spell_name_exevo_gran_mas_vis">
+        <source>spell_name_exevo_gran_mas_vis</source>
+        <translation>Energy Focus Strike</translation>
+    </message>
+    <message id="spell_name_exevo_frigo_hur">
+        <source>spell_name_exevo_frigo_hur</source>
+        <translation>Ice Blast</translation>
+    </message>
+    <message id="spell_name_exori_san">
+        <source>spell_name_exori_san</source>
+        <translation>Greater Holy Strike</translation>
+    </message>
+    <message id="spell_name_exura_ico">
+        <source>spell_name_exura_ico</source>
+        <translation>Knight's Lesser Heal</translation>
+    </message>
+    <message id="spell_name_exura_san">
+        <source>spell_name_exura_san</source>
+        <translation>Paladin's Heal</translation>
+    </message>
+    <message id="spell_name_utito_mas_sio">
+        <source>spell_name_utito_mas_sio</source>
+        <translation>Knight's Free Boon</translation>
+    </message>
+    <message id="spell_name_utamo_mas_sio">
+        <source>spell_name_utamo_mas_sio</source>
+        <translation>Mage's Free Boon I</translation>
+    </message>
+    <message id="spell_name_utura_mas_sio">
+        <source>spell_name_utura_mas_sio</source>
+        <translation>Mage's Free Boon II</translation>
+    </message>
+    <message id="spell_name_utori_mas_sio">
+        <source>spell_name_utori_mas_sio</source>
+        <translation>Mage's Free Boon III</translation>
+    </message>
+    <message id="spell_name_adori_san">
+        <source>spell_name_adori_san</source>
+        <translation>Holy Attack Rune</translation>
+    </message>
+    <message id="spell_name_utani_tempo_hur">
+        <source>spell_name_utani_tempo_hur</source>
+        <translation>Mage's Boon III</translation>
+    </message>
+    <message id="spell_name_utamo_tempo">
+        <source>spell_name_utamo_tempo</source>
+        <translation>Mage's Focus</translation>
+    </message>
+    <message id="spell_name_utito_tempo">
+        <source>spell_name_utito_tempo</source>
+        <translation>Knight's Focus</translation>
+    </message>
+    <message id="spell_name_utori_flam">
+        <source>spell_name_utori_flam</source>
+        <translation>Greater Fire Strike</translation>
+    </message>
+    <message id="spell_name_utori_mort">
+        <source>spell_name_utori_mort</source>
+        <translation>Greater Death Strike</translation>
+    </message>
+    <message id="spell_name_utori_vis">
+        <source>spell_name_utori_vis</source>
+        <translation>Greater Energy Strike</translation>
+    </message>
+    <message id="spell_name_utori_kor">
+        <source>spell_name_utori_kor</source>
+        <translation>Mage's Strike</translation>
+    </message>
+    <message id="spell_name_utori_pox">
+        <source>spell_name_utori_pox</source>
+        <translation>Greater Earth Strike</translation>
+    </message>
+    <message id="spell_name_utori_san">
+        <source>spell_name_utori_san</source>
+        <translation>Holy Strike</translation>
+    </message>
+    <message id="spell_name_exana_kor">
+        <source>spell_name_exana_kor</source>
+        <translation>Lesser Recovery</translation>
+    </message>
+    <message id="spell_name_exana_flam">
+        <source>spell_name_exana_flam</source>
+        <translation>Sorcerer's Recovery I</translation>
+    </message>
+    <message id="spell_name_exana_vis">
+        <source>spell_name_exana_vis</source>
+        <translation>Sorcerer's Recovery II</translation>
+    </message>
+    <message id="spell_name_exana_mort">
+        <source>spell_name_exana_mort</source>
+        <translation>Sorcerer's Recovery III</translation>
+    </message>
+    <message id="spell_name_exori_moe_ico">
+        <source>spell_name_exori_moe_ico</source>
+        <translation>Knight's Strike III</translation>
+    </message>
+    <message id="spell_name_exori_amp_vis">
+        <source>spell_name_exori_amp_vis</source>
+        <translation>Energy Special Strike</translation>
+    </message>
+    <message id="spell_name_exori_gran_flam">
+        <source>spell_name_exori_gran_flam</source>
+        <translation>Fire Special Strike</translation>
+    </message>
+    <message id="spell_name_exori_gran_vis">
+        <source>spell_name_exori_gran_vis</source>
+        <translation>Greater Energy Special Strike</translation>
+    </message>
+    <message id="spell_name_exori_gran_frigo">
+        <source>spell_name_exori_gran_frigo</source>
+        <translation>Ice Special Strike</translation>
+    </message>
+    <message id="spell_name_exori_gran_tera">
+        <source>spell_name_exori_gran_tera</source>
+        <translation>Earth Special Strike</translation>
+    </message>
+    <message id="spell_name_exori_max_flam">
+        <source>spell_name_exori_max_flam</source>
+        <translation>Ultimate Fire Strike</translation>
+    </message>
+    <message id="spell_name_exori_max_vis">
+        <source>spell_name_exori_max_vis</source>
+        <translation>Ultimate Energy Strike</translation>
+    </message>
+    <message id="spell_name_exori_max_frigo">
+        <source>spell_name_exori_max_frigo</source>
+        <translation>Ultimate Ice Strike</translation>
+    </message>
+    <message id="spell_name_exori_max_tera">
+        <source>spell_name_exori_max_tera</source>
+        <translation>Ultimate Earth Strike</translation>
+    </message>
+    <message id="spell_name_utura">
+        <source>spell_name_utura</source>
+        <translation>Recovery</translation>
+    </message>
+    <message id="spell_name_utura_gran">
+        <source>spell_name_utura_gran</source>
+        <translation>Greater Recovery</translation>
+    </message>
+    <message id="spell_name_exura_dis">
+        <source>spell_name_exura_dis</source>
+        <translation>Beginner's Heal</translation>
+    </message>
+    <message id="spell_name_exevo_dis_flam_hur">
+        <source>spell_name_exevo_dis_flam_hur</source>
+        <translation>Beginner's Fire Blast</translation>
+    </message>
+    <message id="spell_name_adori_dis_min_vis">
+        <source>spell_name_adori_dis_min_vis</source>
+        <translation>Beginner's Energy Attack Rune</translation>
+    </message>
+    <message id="spell_name_exori_min_flam">
+        <source>spell_name_exori_min_flam</source>
+        <translation>Novice Fire Strike</translation>
+    </message>
+    <message id="spell_name_exori_infir_tera">
+        <source>spell_name_exori_infir_tera</source>
+        <translation>Novice Earth Strike</translation>
+    </message>
+    <message id="spell_name_exevo_infir_frigo_hur">
+        <source>spell_name_exevo_infir_frigo_hur</source>
+        <translation>Novice Ice Blast</translation>
+    </message>
+    <message id="spell_name_exura_infir">
+        <source>spell_name_exura_infir</source>
+        <translation>Novice Heal</translation>
+    </message>
+    <message id="spell_name_exura_infir_ico">
+        <source>spell_name_exura_infir_ico</source>
+        <translation>Knight's Novice Heal</translation>
+    </message>
+    <message id="spell_name_exevo_infir_con">
+        <source>spell_name_exevo_infir_con</source>
+        <translation>Novice Conjuring</translation>
+    </message>
+    <message id="spell_name_exori_infir_vis">
+        <source>spell_name_exori_infir_vis</source>
+        <translation>Novice Energy Strike</translation>
+    </message>
+    <message id="spell_name_exevo_infir_flam_hur">
+        <source>spell_name_exevo_infir_flam_hur</source>
+        <translation>Novice Fire Blast</translation>
+    </message>
+    <message id="spell_name_utevo_gran_res_eq">
+        <source>spell_name_utevo_gran_res_eq</source>
+        <translation>Knight's Ten-Minute Boon</translation>
+    </message>
+    <message id="spell_name_utevo_gran_res_sac">
+        <source>spell_name_utevo_gran_res_sac</source>
+        <translation>Mage's Ten-Minute Boon I</translation>
+    </message>
+    <message id="spell_name_utevo_gran_res_ven">
+        <source>spell_name_utevo_gran_res_ven</source>
+        <translation>Mage's Ten-Minute Boon II</translation>
+    </message>
+    <message id="spell_name_utevo_gran_res_dru">
+        <source>spell_name_utevo_gran_res_dru</source>
+        <translation>Mage's Ten-Minute Boon III</translation>
+    </message>
+    <message id="spell_name_exura_med_ico">
+        <source>spell_name_exura_med_ico</source>
+        <translation>Knight's Greater Heal</translation>
+    </message>
+    <message id="spell_name_exura_max_vita">
+        <source>spell_name_exura_max_vita</source>
+        <translation>Supreme Heal</translation>
+    </message>
+    <message id="spell_name_exori_moe">
+        <source>spell_name_exori_moe</source>
+        <translation>Sorcerer's Crippling</translation>
+    </message>
+    <message id="spell_name_exana_vita">
+        <source>spell_name_exana_vita</source>
+        <translation>Mage's Boon IX</translation>
+    </message>
+    <message id="spell_name_exiva_moe_res">
+        <source>spell_name_exiva_moe_res</source>
+        <translation>Supreme Boon</translation>
+    </message>
+    <message id="spell_name_exevo_tempo_mas_san">
+        <source>spell_name_exevo_tempo_mas_san</source>
+        <translation>Paladin's Blast</translation>
+    </message>
+    <message id="spell_name_exevo_max_mort">
+        <source>spell_name_exevo_max_mort</source>
+        <translation>Great Death Beam</translation>
+    </message>
+    <message id="spell_name_exori_amp_kor">
+        <source>spell_name_exori_amp_kor</source>
+        <translation>Knight's Strike VIII</translation>
+    </message>
+    <message id="spell_name_exevo_ulus_tera">
+        <source>spell_name_exevo_ulus_tera</source>
+        <translation>Burst of Nature I</translation>
+    </message>
+    <message id="spell_name_exevo_ulus_frigo">
+        <source>spell_name_exevo_ulus_frigo</source>
+        <translation>Burst of Nature II</translation>
+    </message>
+    <message id="spell_name_uteta_res_eq">
+        <source>spell_name_uteta_res_eq</source>
+        <translation>Knight's Two-Hour Boon</translation>
+    </message>
+    <message id="spell_name_uteta_res_sac">
+        <source>spell_name_uteta_res_sac</source>
+        <translation>Mage's Two-Hour Boon I</translation>
+    </message>
+    <message id="spell_name_uteta_res_ven">
+        <source>spell_name_uteta_res_ven</source>
+        <translation>Mage's Two-Hour Boon II</translation>
+    </message>
+    <message id="spell_name_uteta_res_dru">
+        <source>spell_name_uteta_res_dru</source>
+        <translation>Mage's Two-Hour Boon III</translation>
+    </message>
+    <message id="spell_name_utevo_grav_san">
+        <source>spell_name_utevo_grav_san</source>
+        <translation>Paladin's Boon</translation>
     </message>
 </context>
 </TS>

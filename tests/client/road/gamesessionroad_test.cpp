@@ -3676,17 +3676,18 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsSpellsButtonListsTheKnownSpells
         << pSpells->rowCount();
     const QHash<int, QByteArray> roles = pSpells->roleNames();
     const auto value = [&](int row, const char* role) { return pSpells->index(row, 0).data(roles.key(role)); };
-    EXPECT_EQ(value(0, "name").toString(), QStringLiteral("spell_name_exura"));
-    EXPECT_TRUE(value(0, "castPossible").toBool());
-    EXPECT_EQ(value(1, "name").toString(), QStringLiteral("spell_name_exura_vita"));
-    EXPECT_FALSE(value(1, "castPossible").toBool()) << "level 30";
+    // Sorted by name: exura vita ("Heal") before exura ("Minor Heal").
+    EXPECT_EQ(value(0, "name").toString(), QStringLiteral("Heal"));
+    EXPECT_FALSE(value(0, "castPossible").toBool()) << "level 30";
+    EXPECT_EQ(value(1, "name").toString(), QStringLiteral("Minor Heal"));
+    EXPECT_TRUE(value(1, "castPossible").toBool());
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return widgetroad_test::roadItemText(pWidget, "spellDetailName") == "spell_name_exura"; },
+        [&] { return widgetroad_test::roadItemText(pWidget, "spellDetailName") == "Heal"; },
         waitLimitMilliseconds()));
     EXPECT_EQ(widgetroad_test::roadItemText(pWidget, "spellDetailVocations"), QStringLiteral("Druid, Paladin, Sorcerer"));
     EXPECT_EQ(widgetroad_test::roadItemText(pWidget, "spellDetailGroups"), QStringLiteral("Healing"));
     EXPECT_EQ(widgetroad_test::roadItemText(pWidget, "spellDetailCooldowns"), QStringLiteral("1s / 1s"));
-    EXPECT_EQ(widgetroad_test::roadItemText(pWidget, "spellDetailManaSoul"), QStringLiteral("20 / 0"));
+    EXPECT_EQ(widgetroad_test::roadItemText(pWidget, "spellDetailManaSoul"), QStringLiteral("85 / 0"));
     widgetroad_test::saveRoadScreenshot(m_window, pWidget, QStringLiteral("road-spell-list-widget.png"));
 
     ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));

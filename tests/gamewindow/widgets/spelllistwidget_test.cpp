@@ -4,6 +4,8 @@
 // character keeps.
 #include "widgetsmanagerfixture.h"
 
+#include "englishspelltable.h"
+
 #include "config/sidebaroptions.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/playerdata.h"
@@ -22,6 +24,14 @@
 namespace marok::gamewindow::test {
 
 namespace {
+
+// The rows show the spells' English names, as the client does.
+class TEnglishSpellNames : public ::testing::Environment
+{
+public:
+    void SetUp() override { ASSERT_TRUE(marok::test::buildSpellTableInEnglish()) << "build the client's translation first"; }
+};
+const ::testing::Environment* const ENGLISH_SPELL_NAMES = ::testing::AddGlobalTestEnvironment(new TEnglishSpellNames);
 
 using TSpellProxy = TSpellListDataModelSortFilterProxy;
 
@@ -139,7 +149,7 @@ TEST_P(SpellListTexts, OfTheSpellsRow)
 
 INSTANTIATE_TEST_SUITE_P(
     Spells, SpellListTexts,
-    ::testing::Values(TSpellTextCase{"ExuraName", 1, 258, "spell_name_exura"},
+    ::testing::Values(TSpellTextCase{"ExuraName", 1, 258, "Minor Heal"},
                       TSpellTextCase{"ExuraWords", 1, 259, "exura"},
                       TSpellTextCase{"ExuraGroups", 1, 261, "Healing"},
                       TSpellTextCase{"ExuraVocations", 1, 271, "Druid, Paladin, Sorcerer"},
@@ -185,7 +195,8 @@ class SpellListFilter
 {
 };
 
-// The known spells sorted by lower-case name: exevo vis hur, exura, exura vita, utani hur.
+// The known spells sorted by lower-case name: Energy Blast (exevo vis hur), Greater Boon (utani hur),
+// Heal (exura vita), Minor Heal (exura).
 TEST_P(SpellListFilter, ListsTheKnownSpellsThatPassTheSwitches)
 {
     TSpellProxy proxy(m_services.pSpellInfoStorage.get());
@@ -199,16 +210,16 @@ TEST_P(SpellListFilter, ListsTheKnownSpellsThatPassTheSwitches)
 INSTANTIATE_TEST_SUITE_P(
     Switches, SpellListFilter,
     ::testing::Values(
-        TFilterCase{"Defaults", {}, {13, 1, 3, 6}},
-        TFilterCase{"OnlyCurrentVocation", {{TSpellProxy::OnlyCurrentVocation, true}}, {1, 3, 6}},
-        TFilterCase{"OnlyCurrentLevel", {{TSpellProxy::OnlyCurrentLevel, true}}, {13, 1, 6}},
+        TFilterCase{"Defaults", {}, {13, 6, 3, 1}},
+        TFilterCase{"OnlyCurrentVocation", {{TSpellProxy::OnlyCurrentVocation, true}}, {6, 3, 1}},
+        TFilterCase{"OnlyCurrentLevel", {{TSpellProxy::OnlyCurrentLevel, true}}, {13, 6, 1}},
         TFilterCase{"OnlyKnights", {{TSpellProxy::Druid, false}, {TSpellProxy::Paladin, false}, {TSpellProxy::Sorcerer, false}}, {6}},
         TFilterCase{"NoVocation",
                     {{TSpellProxy::Druid, false}, {TSpellProxy::Knight, false}, {TSpellProxy::Paladin, false}, {TSpellProxy::Sorcerer, false}},
                     {}},
         TFilterCase{"OnlyAttack", {{TSpellProxy::Healing, false}, {TSpellProxy::Support, false}}, {13}},
         TFilterCase{"NoGroup", {{TSpellProxy::Attack, false}, {TSpellProxy::Healing, false}, {TSpellProxy::Support, false}}, {}},
-        TFilterCase{"NoPremiumSpells", {{TSpellProxy::PremiumSpells, false}}, {13, 1, 3}},
+        TFilterCase{"NoPremiumSpells", {{TSpellProxy::PremiumSpells, false}}, {13, 3, 1}},
         TFilterCase{"OnlyPremiumSpells", {{TSpellProxy::FreeSpells, false}}, {6}},
         TFilterCase{"NeitherPremiumNorFree", {{TSpellProxy::FreeSpells, false}, {TSpellProxy::PremiumSpells, false}}, {}}),
     marok::test::TCaseNameMember());
@@ -269,8 +280,8 @@ TEST_F(SpellListWidgetTest, DataByRoleNameIsTextAndEmptyWithALogLineForUnknownRo
     TSpellProxy proxy(m_services.pSpellInfoStorage.get());
     enterWorld(*m_pSession);
     proxy.setPlayerDataSource(m_pSession);
-    EXPECT_EQ(proxy.getDataWithRoleName(1, "manaCost"), QVariant(QStringLiteral("20")));
-    EXPECT_EQ(proxy.getDataWithRoleName(1, "minimumCasterLevel").toString(), QStringLiteral("8"));
+    EXPECT_EQ(proxy.getDataWithRoleName(3, "manaCost"), QVariant(QStringLiteral("20")));
+    EXPECT_EQ(proxy.getDataWithRoleName(3, "minimumCasterLevel").toString(), QStringLiteral("8"));
     EXPECT_EQ(proxy.getDataWithRoleName(2, "castPossible").toString(), QStringLiteral("true"))
         << "the source model's value";
 
@@ -388,17 +399,18 @@ TEST_F(SpellListWidgetTest, TheViewListsTheSpellsGreysOutWhatCannotBeCastAndShow
     QQuickItem* pSecond = findItem(pWidget, QStringLiteral("spellRow1"));
     ASSERT_NE(pFirst, nullptr);
     ASSERT_NE(pSecond, nullptr);
-    EXPECT_EQ(findItem(pFirst, QStringLiteral("spellName"))->property("text").toString(), QStringLiteral("spell_name_exura"));
-    EXPECT_EQ(findItem(pSecond, QStringLiteral("spellName"))->property("text").toString(),
-              QStringLiteral("spell_name_exura_vita"));
-    EXPECT_FALSE(findItem(pFirst, QStringLiteral("spellDisabledOverlay"))->isVisible());
-    EXPECT_TRUE(findItem(pSecond, QStringLiteral("spellDisabledOverlay"))->isVisible()) << "level 30";
+    // Sorted by name, exura vita ("Heal", level 30) comes before exura ("Minor Heal").
+    EXPECT_EQ(findItem(pFirst, QStringLiteral("spellName"))->property("text").toString(), QStringLiteral("Heal"));
+    EXPECT_EQ(findItem(pSecond, QStringLiteral("spellName"))->property("text").toString(), QStringLiteral("Minor Heal"));
+    EXPECT_TRUE(findItem(pFirst, QStringLiteral("spellDisabledOverlay"))->isVisible()) << "level 30";
+    EXPECT_FALSE(findItem(pSecond, QStringLiteral("spellDisabledOverlay"))->isVisible());
 
-    EXPECT_EQ(detailText(spells, "spellDetailName"), QStringLiteral("spell_name_exura"));
+    EXPECT_EQ(detailText(spells, "spellDetailName"), QStringLiteral("Heal"));
     EXPECT_EQ(detailText(spells, "spellDetailVocations"), QStringLiteral("Druid, Paladin, Sorcerer"));
     EXPECT_EQ(detailText(spells, "spellDetailGroups"), englishText("spell_healing"));
     EXPECT_EQ(detailText(spells, "spellDetailCooldowns"), QStringLiteral("1s / 1s"));
-    EXPECT_EQ(detailText(spells, "spellDetailManaSoul"), QStringLiteral("20 / 0"));
+    EXPECT_EQ(detailText(spells, "spellDetailManaSoul"), QStringLiteral("85 / 0"));
+    EXPECT_EQ(detailText(spells, "spellDetailLevel"), QStringLiteral("30"));
     saveScreenshot(QStringLiteral("widgets"), QStringLiteral("spell_list_widget"));
 
     // The keyboard moves to the next spell and the details follow.
@@ -407,8 +419,9 @@ TEST_F(SpellListWidgetTest, TheViewListsTheSpellsGreysOutWhatCannotBeCastAndShow
     pList->forceActiveFocus();
     QTest::keyClick(&window(), Qt::Key_Down);
     EXPECT_EQ(pList->property("currentIndex").toInt(), 1);
-    EXPECT_EQ(detailText(spells, "spellDetailName"), QStringLiteral("spell_name_exura_vita"));
-    EXPECT_EQ(detailText(spells, "spellDetailLevel"), QStringLiteral("30"));
+    EXPECT_EQ(detailText(spells, "spellDetailName"), QStringLiteral("Minor Heal"));
+    EXPECT_EQ(detailText(spells, "spellDetailLevel"), QStringLiteral("8"));
+    EXPECT_EQ(detailText(spells, "spellDetailManaSoul"), QStringLiteral("20 / 0"));
 
     // A right click opens the filter menu.
     QQuickItem* pArea = findItem(pWidget, QStringLiteral("spellListRightClickArea"));

@@ -1,0 +1,210 @@
+// Every text id the client can show has an English text: the ids written in the sources' text
+// calls, and the ids the client builds at run time from its tables. A missing or empty entry
+// in translations/client_en.ts would put the raw id on screen.
+
+#include "config/hotkeyactioncatalogue.h"
+#include "config/optionschemes.h"
+#include "game/damagetypenames.h"
+#include "game/spelltable.h"
+#include "input/hotkeyactiontable.h"
+#include "main/casenames.h"
+#include "main/checkoutpaths.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <functional>
+#include <map>
+
+#include <gtest/gtest.h>
+
+namespace marok::client {
+namespace {
+
+// Ids the login road's work writes; until it lands they are shown through its own fallback.
+const QStringList IDS_OF_THE_LOGIN_ROAD = {
+    QStringLiteral("gamefiles_wait_text"),          QStringLiteral("gameserver_login_block_too_long_error"),
+    QStringLiteral("login_advice_dialog_caption"),  QStringLiteral("login_failed_error_message"),
+    QStringLiteral("loginwait_caption"),            QStringLiteral("loginwait_text"),
+};
+
+// Text id -> English text, as written in the translation source.
+QHash<QString, QString> englishTexts()
+{
+    QHash<QString, QString> texts;
+    QFile file(test::sourcePath(QStringLiteral("translations/client_en.ts")));
+    if (!file.open(QIODevice::ReadOnly))
+        return texts;
+    QXmlStreamReader xml(&file);
+    QString id;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement())
+            continue;
+        if (xml.name() == QLatin1String("message"))
+            id = xml.attributes().value(QLatin1String("id")).toString();
+        else if (xml.name() == QLatin1String("translation") && !id.isEmpty())
+            texts.insert(id, xml.readElementText());
+    }
+    return texts;
+}
+
+// Where an id was found, for the failure's listing.
+using TTextIds = std::map<QString, QString>;
+
+// The string literals written directly in the argument list that starts at `open` (just after
+// the opening parenthesis): a literal inside a nested call or joined with "+" is only a part of
+// an id built at run time.
+void collectWholeLiterals(const QString& text, int open, QStringList& literals)
+{
+    int depth = 0;
+    int position = open;
+    for (; position < text.size(); ++position) {
+        const QChar c = text.at(position);
+        if (c == QLatin1Char('"')) {
+            int end = position + 1;
+            while (end < text.size() && text.at(end) != QLatin1Char('"'))
+                end += text.at(end) == QLatin1Char('\\') ? 2 : 1;
+            const QString before = text.mid(open, position - open).trimmed();
+            const QString after = text.mid(end + 1, 12).trimmed();
+            if (depth == 0 && !before.endsWith(QLatin1Char('+')) && !after.startsWith(QLatin1Char('+')))
+                literals << text.mid(position + 1, end - position - 1);
+            position = end;
+        } else if (c == QLatin1Char('(') || c == QLatin1Char('[')) {
+            ++depth;
+        } else if (c == QLatin1Char(')') || c == QLatin1Char(']')) {
+            if (depth-- == 0)
+                return;
+        }
+    }
+}
+
+TTextIds literalTextIds()
+{
+    static const QRegularExpression call(QStringLiteral("\\b(?:qtTrId|qsTrId|tr|QT_TRID_NOOP)\\s*\\("));
+    static const QRegularExpression textId(QStringLiteral("^[a-z][a-z0-9_]*[a-z0-9]$"));
+    TTextIds ids;
+    for (const QString& folder : {QStringLiteral("src"), QStringLiteral("qml")}) {
+        QDirIterator files(test::sourcePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h"),
+                                                      QStringLiteral("*.qml"), QStringLiteral("*.js")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto match = call.globalMatch(text); match.hasNext();) {
+                QStringList literals;
+                collectWholeLiterals(text, match.next().capturedEnd(), literals);
+                for (const QString& literal : literals) {
+                    if (textId.match(literal).hasMatch())
+                        ids.emplace(literal, files.fileName());
+                }
+            }
+        }
+    }
+    return ids;
+}
+
+TTextIds spellNameTextIds()
+{
+    TTextIds ids;
+    for (const auto& [id, spell] : game::getStaticSpellInfoMap())
+        ids.emplace(game::spellNameTextId(spell.formula), QStringLiteral("spell %1").arg(id));
+    return ids;
+}
+
+// The named actions the hotkey pages list; the action-bar buttons are described by their bar.
+TTextIds hotkeyActionTextIds()
+{
+    TTextIds ids;
+    const config::TStandardHotkeyActionCatalogue catalogue;
+    for (const auto& entry : input::buildHotkeyActionTable({})) {
+        if (!catalogue.actionButtonTrigger(entry.first))
+            ids.emplace(QStringLiteral("label_gameactionidentifier_") + entry.first, entry.first);
+    }
+    return ids;
+}
+
+// With no translator installed, a text function answers its own id.
+TTextIds idsOfUntranslatedTexts(const QStringList& texts, const QString& source)
+{
+    TTextIds ids;
+    for (const QString& text : texts)
+        ids.emplace(text, source);
+    return ids;
+}
+
+TTextIds enumTextIds()
+{
+    TTextIds ids;
+    for (int damageType = game::DamageTypePhysical; damageType <= game::DamageTypeAgony; ++damageType)
+        ids.emplace(game::damageTypeTextId(damageType), QStringLiteral("damage type %1").arg(damageType));
+    ids.emplace(game::noDamageTypeTextId(), QStringLiteral("no damage type"));
+    for (int group = game::SpellGroupAttack; group <= game::SpellGroupBurstsOfNature; ++group)
+        ids.emplace(game::spellGroupTextId(quint8(group)), QStringLiteral("spell group %1").arg(group));
+    for (const int type : {game::SpellTypeInstant, game::SpellTypeRune})
+        ids.emplace(game::spellTypeTextId(type), QStringLiteral("spell type %1").arg(type));
+    return ids;
+}
+
+TTextIds optionTextIds()
+{
+    TTextIds ids = idsOfUntranslatedTexts(config::controlSchemeTexts(), QStringLiteral("control schemes"));
+    ids.merge(idsOfUntranslatedTexts(config::lootSchemeTexts(), QStringLiteral("loot schemes")));
+    // The action-bar page names each place's bars by the place.
+    for (const char* place : {"bottom", "left", "right"})
+        ids.emplace(QStringLiteral("optionsmenu_actionbars_clear_") + QLatin1String(place), QStringLiteral("action bars"));
+    return ids;
+}
+
+struct TTextIdCase
+{
+    const char* name;
+    std::function<TTextIds()> collect;
+};
+MAROK_PRINT_CASE_AS(TTextIdCase, testCase.name)
+
+class TextIdsTest : public ::testing::TestWithParam<TTextIdCase>
+{
+};
+
+TEST_P(TextIdsTest, EveryIdHasAnEnglishText)
+{
+    const QHash<QString, QString> texts = englishTexts();
+    ASSERT_FALSE(texts.isEmpty()) << "no texts read from translations/client_en.ts";
+    const TTextIds ids = GetParam().collect();
+    ASSERT_FALSE(ids.empty());
+    QStringList missing;
+    for (const auto& [id, source] : ids) {
+        if (texts.value(id).trimmed().isEmpty() && !IDS_OF_THE_LOGIN_ROAD.contains(id))
+            missing << QStringLiteral("%1 (%2)").arg(id, source);
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " of " << ids.size()
+                                   << " ids have no English text:\n  " << missing.join(QStringLiteral("\n  ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, TextIdsTest,
+                         ::testing::Values(TTextIdCase{"WrittenInTextCalls", literalTextIds},
+                                           TTextIdCase{"SpellNames", spellNameTextIds},
+                                           TTextIdCase{"HotkeyActions", hotkeyActionTextIds},
+                                           TTextIdCase{"DamageTypesSpellGroupsAndTypes", enumTextIds},
+                                           TTextIdCase{"OptionChoices", optionTextIds}),
+                         marok::test::TCaseNameMember());
+
+TEST(TextIds, TheSourceScanTakesWholeIdsAndLeavesPartsOfBuiltOnes)
+{
+    const QString text = QStringLiteral(
+        "qtTrId(flag ? \"first_id\" : \"second_id\").arg(tr(\"nested\")), qsTrId(prefix + \"_caption\") "
+        "qtTrId(QByteArray(\"perk_name_\").append(name)) qsTrId(\"report_\" + kind)");
+    QStringList literals;
+    static const QRegularExpression call(QStringLiteral("\\b(?:qtTrId|qsTrId|tr)\\s*\\("));
+    for (auto match = call.globalMatch(text); match.hasNext();)
+        collectWholeLiterals(text, match.next().capturedEnd(), literals);
+    EXPECT_EQ(literals, QStringList({QStringLiteral("first_id"), QStringLiteral("second_id"), QStringLiteral("nested")}));
+}
+
+}  // namespace
+}  // namespace marok::client
