@@ -1277,7 +1277,7 @@
     </message>
     <message id="default_hint">
         <source>default_hint</source>
-        <translation>Press Ctrl and click on a creature to look at it. The options let you choose which mouse button attacks.</translation>
+        <translation>Hold Shift and click on a creature to look at it. The options let you choose which mouse button attacks.</translation>
     </message>
     <message id="calendar_caption">
         <source>calendar_caption</source>

@@ -2,8 +2,12 @@
 // defaults after a failed download, answers for another address ignored, and its links.
 #include "gamewindowfixture.h"
 
+#include "config/clientoptions.h"
+#include "gameactions/objectactions.h"
 #include "gameactions/websiteactions.h"
+#include "input/mouseinputmapper.h"
 #include "main/casenames.h"
+#include "main/quickviewfixture.h"
 #include "main/testwaits.h"
 
 #include <QSignalSpy>
@@ -77,6 +81,49 @@ TEST_F(StartScreenHints, AFailedDownloadShowsTheDefaultsAndAnotherAddressChanges
     m_pController->onHintDownloadSuccess(m_hintsUrl, R"([{"title": "Here", "richText": "y"}])");
     EXPECT_EQ(m_pController->hintAreaTitle(), QStringLiteral("Here"));
 }
+
+// A tip shown without a server teaches a click of the scheme a new player has: the click it
+// names (in its English text) does what it says in the default control scheme.
+struct TFallbackTipCase
+{
+    std::string name;
+    const char* textId;
+    QStringList namedKeys;  // the words of the English text that name the click
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers modifiers;
+    int expectedActionType;
+};
+MAROK_PRINT_CASE_AS(TFallbackTipCase, testCase.name)
+
+class FallbackTips : public ::testing::TestWithParam<TFallbackTipCase>
+{
+};
+
+TEST_P(FallbackTips, NameAClickOfTheDefaultControlScheme)
+{
+    const marok::test::TScopedClientTranslation english;
+    ASSERT_TRUE(english.isLoaded()) << "build the client's translation first";
+    const QString tip = qtTrId(GetParam().textId);
+    for (const QString& key : GetParam().namedKeys)
+        EXPECT_TRUE(tip.contains(key)) << tip.toStdString() << " does not name " << key.toStdString();
+
+    const config::TClientOptions options;
+    input::TMouseInputToGameActionMapper mapper;
+    input::insertBuiltInControlSchemes(mapper);
+    mapper.setControlScheme(quint8(options.getControlScheme()));
+    const std::vector<int> types = mapper.getGameActionTypes(input::MOUSE_INPUT_AREA_GAME_WORLD, GetParam().button,
+                                                             int(GetParam().modifiers));
+    ASSERT_FALSE(types.empty()) << "the default scheme binds nothing to that click";
+    EXPECT_EQ(types.front(), GetParam().expectedActionType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tips, FallbackTips,
+                         ::testing::Values(TFallbackTipCase{"LookAtACreature", "default_hint",
+                                                            {QStringLiteral("Shift"), QStringLiteral("click"),
+                                                             QStringLiteral("look")},
+                                                            Qt::LeftButton, Qt::ShiftModifier,
+                                                            gameactions::TGameActionLook::TYPE_ID}),
+                         marok::test::TCaseNameMember());
 
 struct THintLinkCase
 {
