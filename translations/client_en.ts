@@ -573,7 +573,7 @@
     </message>
     <message id="label_gameactionidentifier_ToggleDamageInputAnalyserWidget">
         <source>label_gameactionidentifier_ToggleDamageInputAnalyserWidget</source>
-        <translation>Show or Hide Damage Input Analyser</translation>
+        <translation>Show or Hide Damage Input</translation>
     </message>
     <message id="label_gameactionidentifier_ToggleExiaAllowAll">
         <source>label_gameactionidentifier_ToggleExiaAllowAll</source>
@@ -589,7 +589,7 @@
     </message>
     <message id="label_gameactionidentifier_ToggleHuntingSessionAnalyserWidget">
         <source>label_gameactionidentifier_ToggleHuntingSessionAnalyserWidget</source>
-        <translation>Show or Hide Hunting Session Analyser</translation>
+        <translation>Show or Hide Hunting Session</translation>
     </message>
     <message id="label_gameactionidentifier_ToggleImpactAnalyserWidget">
         <source>label_gameactionidentifier_ToggleImpactAnalyserWidget</source>
@@ -4166,11 +4166,11 @@ Do you want to copy it to the clipboard?</translation>
     </message>
     <message id="damage_input_analyser_widget_caption">
         <source>damage_input_analyser_widget_caption</source>
-        <translation>Input Analyser</translation>
+        <translation>Damage Input</translation>
     </message>
     <message id="hunting_session_analyser_widget_caption">
         <source>hunting_session_analyser_widget_caption</source>
-        <translation>Hunting Session Analyser</translation>
+        <translation>Hunting Session</translation>
     </message>
     <message id="party_hunt_analyser_widget_caption">
         <source>party_hunt_analyser_widget_caption</source>
@@ -4398,7 +4398,7 @@ Do you want to copy it to the clipboard?</translation>
     </message>
     <message id="cyclopedia_open_damageinput_analyser">
         <source>cyclopedia_open_damageinput_analyser</source>
-        <translation>Input Analyser</translation>
+        <translation>Damage Input</translation>
     </message>
     <message id="cyclopedia_open_progress_analyser">
         <source>cyclopedia_open_progress_analyser</source>
@@ -4406,7 +4406,7 @@ Do you want to copy it to the clipboard?</translation>
     </message>
     <message id="cyclopedia_open_hunting_session_analyser">
         <source>cyclopedia_open_hunting_session_analyser</source>
-        <translation>Hunting Session Analyser</translation>
+        <translation>Hunting Session</translation>
     </message>
     <message id="cyclopedia_open_party_hunt_analyser">
         <source>cyclopedia_open_party_hunt_analyser</source>
@@ -4495,6 +4495,10 @@ Do you want to copy it to the clipboard?</translation>
     <message id="battlelist_caption">
         <source>battlelist_caption</source>
         <translation>Battle List</translation>
+    </message>
+    <message id="battlelist_party_caption">
+        <source>battlelist_party_caption</source>
+        <translation>Party List</translation>
     </message>
     <message id="playerstatus_poisoned">
         <source>playerstatus_poisoned</source>
@@ -9163,7 +9167,7 @@ Do you want to copy it to the clipboard?</translation>
     </message>
     <message id="huntinganalyser_lenshelp_caption">
         <source>huntinganalyser_lenshelp_caption</source>
-        <translation>Hunting Session Analyser</translation>
+        <translation>Hunting Session</translation>
     </message>
     <message id="huntinganalyser_lenshelp">
         <source>huntinganalyser_lenshelp</source>
@@ -9239,7 +9243,7 @@ Do you want to copy it to the clipboard?</translation>
     </message>
     <message id="damageinput_caption">
         <source>damageinput_caption</source>
-        <translation>Damage Input Analyser</translation>
+        <translation>Damage Input</translation>
     </message>
     <message id="damageinput_options_tooltip">
         <source>damageinput_options_tooltip</source>

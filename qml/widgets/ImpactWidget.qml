@@ -19,7 +19,7 @@ MarokSidebarWidget {
             symbol: "?"
             ToolTip.visible: hovered
             ToolTip.delay: MarokStyle.tooltipDelay
-            ToolTip.text: qsTrId("impact_lenshelp")
+            ToolTip.text: qsTrId("impact_caption") + "\n" + qsTrId("impact_lenshelp")
         },
         MarokSidebarWidgetButton {
             objectName: "impactOptionsButton"

@@ -7,7 +7,9 @@ import "qrc:/qmlcomponents"
 MarokSidebarWidget {
     id: battleList
     objectName: "battlelist"
-    caption: widgetController && widgetController.name !== "" ? widgetController.name : qsTrId("battlelist_caption")
+    // A list the player named shows its name; the party list is told apart from the battle lists.
+    caption: widgetController && widgetController.name !== "" ? widgetController.name
+             : qsTrId(widgetController && widgetController.isPartyView ? "battlelist_party_caption" : "battlelist_caption")
     initialContentHeight: 80
 
     // Creature ids travel in QML's int; the controller takes their bits back as unsigned.

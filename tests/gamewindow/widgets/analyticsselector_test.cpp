@@ -10,6 +10,8 @@
 #include "main/fakeclock.h"
 #include "store/storegameactions.h"
 
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -148,5 +150,62 @@ TEST_F(AnalyticsSelector, ItsViewShowsTheOpenAnalysersPressedAndItsButtonsToggle
     EXPECT_FALSE(pProgressButton->property("checked").toBool());
     saveScreenshot(QStringLiteral("widgets"), QStringLiteral("analytics_selector"));
 }
+
+// One name for one thing: the selector's button, the analyser's caption and the first line of its
+// help show the same name.
+struct TAnalyserNameCase
+{
+    std::string name;
+    EWidgetType type;
+    const char* selectorButton;
+    const char* helpButton;  // null for an analyser without help
+};
+MAROK_PRINT_CASE_AS(TAnalyserNameCase, testCase.name)
+
+class AnalyserNames
+    : public AnalyticsSelector
+    , public ::testing::WithParamInterface<TAnalyserNameCase>
+{
+};
+
+TEST_P(AnalyserNames, AgreeOnTheSelectorsButtonTheCaptionAndTheHelp)
+{
+    createWidgetsManager();
+    letEveryKindOpen();
+    m_pPremium->setPremiumData(true, 0);
+    TAnalyticsSelectorWidgetController& selector = openSelector();
+    QQuickItem* pButton = findItem(selector.getWidgetQuickItem(),
+                                   QStringLiteral("analyticsSelector_") + QLatin1String(GetParam().selectorButton));
+    ASSERT_NE(pButton, nullptr);
+    const QString name = pButton->property("text").toString();
+    ASSERT_FALSE(name.isEmpty());
+
+    toggle(GetParam().type);
+    TSidebarWidgetControllerBase* pWidget = m_pWidgets->openWidget(GetParam().type);
+    ASSERT_NE(pWidget, nullptr);
+    EXPECT_EQ(captionOf(*pWidget), name);
+    if (GetParam().helpButton == nullptr)
+        return;
+    QQuickItem* pHelp = findItem(pWidget->getWidgetQuickItem(), QString::fromLatin1(GetParam().helpButton));
+    ASSERT_NE(pHelp, nullptr);
+    const QString help = QQmlProperty(pHelp, QStringLiteral("ToolTip.text"), qmlContext(pHelp)).read().toString();
+    EXPECT_EQ(help.section(QLatin1Char('\n'), 0, 0), name) << help.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryAnalyser, AnalyserNames,
+    ::testing::Values(TAnalyserNameCase{"LootTracker", WIDGET_LOOT_TRACKER, "lootTracker", "lootTrackerLensHelpButton"},
+                      TAnalyserNameCase{"Loot", WIDGET_LOOT_ANALYSER, "lootAnalyser", "lootAndWasteLensHelpButton"},
+                      TAnalyserNameCase{"Supply", WIDGET_WASTE_ANALYSER, "wasteAnalyser", "lootAndWasteLensHelpButton"},
+                      TAnalyserNameCase{"Impact", WIDGET_IMPACT_ANALYSER, "impactAnalyser", "impactLensHelpButton"},
+                      TAnalyserNameCase{"DamageInput", WIDGET_DAMAGE_INPUT_ANALYSER, "damageInputAnalyser",
+                                        "damageInputLensHelpButton"},
+                      TAnalyserNameCase{"Progress", WIDGET_PROGRESS_ANALYSER, "progressAnalyser", "progressLensHelpButton"},
+                      TAnalyserNameCase{"HuntingSession", WIDGET_HUNTING_SESSION_ANALYSER, "huntingSessionAnalyser",
+                                        "huntingSessionLensHelpButton"},
+                      TAnalyserNameCase{"PartyHunt", WIDGET_PARTY_HUNT_ANALYSER, "partyHuntAnalyser",
+                                        "partyHuntLensHelpButton"},
+                      TAnalyserNameCase{"BossTracker", WIDGET_BOSS_TRACKER, "bossTracker", nullptr}),
+    marok::test::TCaseNameMember());
 
 }  // namespace marok::gamewindow::test

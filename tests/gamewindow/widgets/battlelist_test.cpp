@@ -390,6 +390,10 @@ TEST_F(BattleListView, ThePartyListsMenuNeitherOpensAListNorMakesItPrimaryAndASe
     openSecondary(255);
     TBattleListController* pSecondary = lists().battleList(1);
     ASSERT_NE(pSecondary, nullptr);
+    // The party list has a caption of its own.
+    EXPECT_EQ(captionOf(*pParty), QStringLiteral("Party List"));
+    EXPECT_EQ(captionOf(*pSecondary), QStringLiteral("Battle List"));
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("party_list_and_battle_list"));
 
     pParty->onShowConfigurationMenu();
     EXPECT_EQ(menuEntry("battlelist_open_secondary"), nullptr);
