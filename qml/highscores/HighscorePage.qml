@@ -280,7 +280,8 @@ MarokDialog {
             textFormat: Text.PlainText
             color: MarokStyle.textDefault
             font.pixelSize: MarokStyle.fontSizeNormal
-            text: qsTrId("count_slash_total").arg(highscores.page).arg(highscores.pageCount)
+            // No page to count before the first answer.
+            text: highscores.pageCount > 0 ? qsTrId("count_slash_total").arg(highscores.page).arg(highscores.pageCount) : ""
         }
         MarokDialogButton {
             objectName: "nextPageButton"
@@ -302,7 +303,8 @@ MarokDialog {
             textFormat: Text.PlainText
             color: MarokStyle.grey1
             font.pixelSize: MarokStyle.fontSizeSmall
-            text: highscores.controller ? highscores.controller.dataActualisationText : ""
+            // The age belongs to the rows shown, which wait while a request is on its way.
+            text: highscores.controller && !highscores.loading ? highscores.controller.dataActualisationText : ""
         }
     }
 

@@ -459,7 +459,9 @@ THighscoresDialogController::EValueType THighscoresDialogController::valueType()
 QString THighscoresDialogController::dataActualisationText() const
 {
     const auto pStorage = storage();
-    if (!pStorage || !m_pClock)
+    // Before the first answer there is no data to tell the age of: the zero time would read as
+    // decades.
+    if (!pStorage || !m_pClock || pStorage->getDataTimestamp() == 0)
         return QString();
     const qint64 ageMilliseconds =
         m_pClock->currentDateTime().toMSecsSinceEpoch() - qint64(pStorage->getDataTimestamp()) * 1000;

@@ -102,6 +102,12 @@ TEST_F(HighscoresDialogTest, OpeningAnswerFiltersShowMeAndTheErrorPage)
     ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pHighscores));
     EXPECT_TRUE(shows("loadingImage"));
     EXPECT_FALSE(shows("highscoreTable"));
+    // No figure before the data: neither the age of a zero time nor page 0 of 0.
+    QTest::qWait(0);
+    EXPECT_EQ(m_pHighscores->dataActualisationText(), QString());
+    EXPECT_EQ(dialogItem("dataAgeText")->property("text").toString(), QString());
+    EXPECT_EQ(dialogItem("pageText")->property("text").toString(), QString());
+    EXPECT_FALSE(dialogItem("nextPageButton")->isEnabled());
     ASSERT_TRUE(serverSees({OPENING_REQUEST}));
 
     // 2. The answer: its filters as indices into the lists, the rows, the age of the data.
