@@ -3,7 +3,8 @@ import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // One of the two boss slots the player fills: locked, choosing a boss from its list, or holding
-// a boss with its kills, bonus and the price of clearing it.
+// a boss with its kills, bonus and the price of clearing it; without a slot (before the server's
+// answer) it waits.
 Rectangle {
     id: slotView
 
@@ -13,6 +14,7 @@ Rectangle {
     property int slotNumber: 1
     property int selectedRaceId: 0
 
+    readonly property bool waiting: slot === null
     readonly property bool locked: slot !== null && !slot.unlocked
     readonly property bool configured: slot !== null && slot.unlocked && slot.raceID !== 0
 
@@ -28,9 +30,20 @@ Rectangle {
         textFormat: Text.PlainText
         color: MarokStyle.textCaption
         font.pixelSize: MarokStyle.fontSizeNormal
-        text: slotView.locked ? qsTrId("bosstiary_caption_slot_not_active")
+        text: slotView.waiting ? ""
+            : slotView.locked ? qsTrId("bosstiary_caption_slot_not_active")
             : slotView.configured ? qsTrId("bosstiary_caption_configured_slot")
             : qsTrId("bosstiary_caption_selection_slot")
+    }
+
+    Text {
+        objectName: "waitingText"
+        anchors.centerIn: parent
+        visible: slotView.waiting
+        textFormat: Text.PlainText
+        color: MarokStyle.textDefault
+        font.pixelSize: MarokStyle.fontSizeNormal
+        text: qsTrId("data_loading_wait")
     }
 
     // Locked: the boss points that open it.
@@ -56,7 +69,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 2 * MarokStyle.margin
         spacing: MarokStyle.spacing
-        visible: !slotView.locked && !slotView.configured
+        visible: !slotView.waiting && !slotView.locked && !slotView.configured
 
         MarokTextField {
             objectName: "bossFilterField"

@@ -9,7 +9,9 @@ CyclopediaPage {
     objectName: "bossSlotsPage"
     titleTextId: "cyclopedia_bossslots_function"
 
-    readonly property QtObject boosted: controller ? controller.boostedSlot : null
+    // Until the server's answer every figure would be a zero: the page says that it is loading.
+    readonly property bool dataReceived: controller !== null && controller.dataReceived
+    readonly property QtObject boosted: dataReceived ? controller.boostedSlot : null
 
     // The boss points.
     Column {
@@ -30,7 +32,7 @@ CyclopediaPage {
             border.color: MarokStyle.grey2
             Rectangle {
                 height: parent.height
-                width: !bossSlotsPage.controller || bossSlotsPage.controller.maximumBosspoints <= 0 ? 0
+                width: !bossSlotsPage.dataReceived || bossSlotsPage.controller.maximumBosspoints <= 0 ? 0
                        : parent.width * Math.min(1, bossSlotsPage.controller.currentBosspoints
                                                     / bossSlotsPage.controller.maximumBosspoints)
                 color: MarokStyle.gold2
@@ -41,9 +43,10 @@ CyclopediaPage {
                 textFormat: Text.PlainText
                 color: MarokStyle.white1
                 font.pixelSize: MarokStyle.fontSizeSmall
-                text: bossSlotsPage.controller ? qsTrId("bosstiary_bosspoints_text")
-                                                 .arg(bossSlotsPage.controller.currentBosspoints)
-                                                 .arg(bossSlotsPage.controller.maximumBosspoints) : ""
+                text: bossSlotsPage.dataReceived ? qsTrId("bosstiary_bosspoints_text")
+                                                   .arg(bossSlotsPage.controller.currentBosspoints)
+                                                   .arg(bossSlotsPage.controller.maximumBosspoints)
+                                                 : qsTrId("data_loading_wait")
             }
         }
         Text {
@@ -51,7 +54,7 @@ CyclopediaPage {
             textFormat: Text.PlainText
             color: MarokStyle.textDefault
             font.pixelSize: MarokStyle.fontSizeSmall
-            text: bossSlotsPage.controller ? qsTrId("bosstiary_bosspoints_current_lootbonus_text")
+            text: bossSlotsPage.dataReceived ? qsTrId("bosstiary_bosspoints_current_lootbonus_text")
                                              .arg(bossSlotsPage.controller.currentLootBonus) + "  "
                                              + qsTrId("bosstiary_bosspoints_unlock_lootbonus_text")
                                              .arg(bossSlotsPage.controller.nextLootBonus) : ""
@@ -80,7 +83,7 @@ CyclopediaPage {
             width: slotRow.slotWidth
             height: slotRow.height
             controller: bossSlotsPage.controller
-            slot: bossSlotsPage.controller ? bossSlotsPage.controller.firstSlot : null
+            slot: bossSlotsPage.dataReceived ? bossSlotsPage.controller.firstSlot : null
             bossList: bossSlotsPage.controller ? bossSlotsPage.controller.firstSlotBossList : null
             slotNumber: 1
         }
@@ -89,7 +92,7 @@ CyclopediaPage {
             width: slotRow.slotWidth
             height: slotRow.height
             controller: bossSlotsPage.controller
-            slot: bossSlotsPage.controller ? bossSlotsPage.controller.secondSlot : null
+            slot: bossSlotsPage.dataReceived ? bossSlotsPage.controller.secondSlot : null
             bossList: bossSlotsPage.controller ? bossSlotsPage.controller.secondSlotBossList : null
             slotNumber: 2
         }

@@ -31,6 +31,10 @@ void TBossSlotsDialogController::connectToGameSession(std::shared_ptr<marok::gam
 {
     m_connections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    if (m_dataReceived) {
+        m_dataReceived = false;
+        Q_EMIT dataChanged();
+    }
     if (!m_pGameSession)
         return;
     using marok::bossbestiary::TBosstiaryStorage;
@@ -133,6 +137,7 @@ void TBossSlotsDialogController::onBossSlotsData()
         m_firstSlot.set(data.firstSlot, requirements, points);
         m_secondSlot.set(data.secondSlot, requirements, points);
         m_boostedSlot.set(data.boostedSlot, requirements, points);
+        m_dataReceived = true;
     }
     Q_EMIT dataChanged();
     Q_EMIT goldBalanceChanged();

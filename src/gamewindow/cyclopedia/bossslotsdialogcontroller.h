@@ -21,6 +21,8 @@ class TMessageDialogController;
 class TBossSlotsDialogController : public TCyclopediaDialogTabBase<TBossSlotsCyclopediaContext>
 {
     Q_OBJECT
+    // False until the session's first answer: the figures before it are zeros, not the player's.
+    Q_PROPERTY(bool dataReceived READ dataReceived NOTIFY dataChanged)
     Q_PROPERTY(int maximumBosspoints READ maximumBosspoints NOTIFY dataChanged)
     Q_PROPERTY(int currentBosspoints READ currentBosspoints NOTIFY dataChanged)
     Q_PROPERTY(int currentLootBonus READ currentLootBonus NOTIFY dataChanged)
@@ -40,6 +42,7 @@ public:
     void connectToGameSession(std::shared_ptr<marok::game::IGameSession> pGameSession) override;
     TCyclopediaDialogContext captureContext() override;
 
+    bool dataReceived() const { return m_dataReceived; }
     int maximumBosspoints() const;
     int currentBosspoints() const;
     int currentLootBonus() const;
@@ -83,6 +86,7 @@ private:
     TBossSlotQMLInformation m_boostedSlot;
     std::shared_ptr<TMessageDialogController> m_pConfirmDialog;
     int m_pendingClearSlot = 0;
+    bool m_dataReceived = false;
 };
 
 }  // namespace marok::gamewindow

@@ -372,6 +372,18 @@ TEST_F(BossViewsTest, TheBossSlotsPageShowsTheSlotsAndPassesClicksOn)
 {
     m_pGameSession->getPlayerData()->setInventoryGoldBalance(2000000);
     open(7);
+    // Before the server's answer the page waits instead of telling figures of zeros.
+    QTest::qWait(50);
+    EXPECT_EQ(pageItem("bossSlotsPage", QStringLiteral("bossPointsText"))->property("text").toString(),
+              QStringLiteral("Loading, please wait..."));
+    EXPECT_EQ(pageItem("bossSlotsPage", QStringLiteral("lootBonusText"))->property("text").toString(), QString());
+    for (const char* slot : {"firstSlotView", "secondSlotView"}) {
+        QQuickItem* pSlot = pageItem("bossSlotsPage", QString::fromLatin1(slot));
+        EXPECT_TRUE(findItem(pSlot, QStringLiteral("waitingText"))->isVisible()) << slot;
+        EXPECT_FALSE(findItem(pSlot, QStringLiteral("lockedText"))->isVisible()) << slot;
+        EXPECT_FALSE(findItem(pSlot, QStringLiteral("selectBossButton"))->isVisible()) << slot;
+    }
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("bossslots-before-data"));
     storage().setBossSlotsData(slotsData());
     requests();
     QTest::qWait(50);
