@@ -8,6 +8,11 @@ Item {
     id: leaderboardPage
     objectName: "tournamentLeaderboardPage"
 
+    // The page buttons lead only to pages there are, and wait while a request is on its way.
+    readonly property bool idle: controller !== null && !controller.showLoadingComponent
+    readonly property bool canGoBack: idle && controller.selectedPage > 1
+    readonly property bool canGoForward: idle && controller.selectedPage < controller.totalPages
+
     property QtObject controller: null
     readonly property QtObject entries: controller && controller.tournamentLeaderboardData
                                         ? controller.tournamentLeaderboardData.leaderboardEntryModel : null
@@ -231,12 +236,14 @@ Item {
             objectName: "firstPageButton"
             implicitWidth: 36
             text: "|<"
+            enabled: leaderboardPage.canGoBack
             onClicked: if (leaderboardPage.controller) leaderboardPage.controller.onClickedFirstPage()
         }
         MarokDialogButton {
             objectName: "previousPageButton"
             implicitWidth: 36
             text: "<"
+            enabled: leaderboardPage.canGoBack
             onClicked: if (leaderboardPage.controller) leaderboardPage.controller.onClickedPreviousPage()
         }
         Text {
@@ -246,19 +253,23 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
             color: MarokStyle.white2
-            text: leaderboardPage.controller ? qsTrId("count_slash_total").arg(leaderboardPage.controller.selectedPage)
-                                                                           .arg(leaderboardPage.controller.totalPages) : ""
+            // No page to count before the first answer.
+            text: leaderboardPage.controller && leaderboardPage.controller.totalPages > 0
+                  ? qsTrId("count_slash_total").arg(leaderboardPage.controller.selectedPage)
+                                               .arg(leaderboardPage.controller.totalPages) : ""
         }
         MarokDialogButton {
             objectName: "nextPageButton"
             implicitWidth: 36
             text: ">"
+            enabled: leaderboardPage.canGoForward
             onClicked: if (leaderboardPage.controller) leaderboardPage.controller.onClickedNextPage()
         }
         MarokDialogButton {
             objectName: "lastPageButton"
             implicitWidth: 36
             text: ">|"
+            enabled: leaderboardPage.canGoForward
             onClicked: if (leaderboardPage.controller) leaderboardPage.controller.onClickedLastPage()
         }
         Item { width: 20; height: 1 }
@@ -267,7 +278,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             textFormat: Text.PlainText
             color: MarokStyle.grey1
-            text: leaderboardPage.controller ? qsTrId("tournament_leaderboard_refreshtext").arg(leaderboardPage.controller.remainingSeconds) : ""
+            // The countdown runs only between an answer and the next request.
+            text: leaderboardPage.idle ? qsTrId("tournament_leaderboard_refreshtext").arg(leaderboardPage.controller.remainingSeconds) : ""
         }
     }
 }

@@ -276,7 +276,8 @@ void TTournamentLeaderboardPageController::onClickedNextPage()
 void TTournamentLeaderboardPageController::onClickedLastPage()
 {
     const auto pHandler = handler();
-    if (!pHandler)
+    // Before the first answer there is no last page: page 0 is no page.
+    if (!pHandler || totalPages() < 1)
         return;
     pHandler->requestLeaderboardPage(selectedWorld(), totalPages());
     awaitAnswer();

@@ -85,6 +85,28 @@ TEST_F(TournamentLeaderboardView, PagesSearchesAndRefreshesTheRanking)
     press(leaderboardPage().messageDialog(), TMessageDialogButton::OK);
 }
 
+// Before the first answer there is no page to count and none to go to.
+TEST_F(TournamentLeaderboardView, BeforeItsFirstAnswerThePageCountsNothingAndItsPageButtonsWait)
+{
+    EXPECT_TRUE(leaderboardPage().showLoadingComponent());
+    EXPECT_EQ(textOf(dialogItem("pageText")), QString());
+    EXPECT_EQ(textOf(dialogItem("refreshText")), QString());
+    for (const char* button : {"firstPageButton", "previousPageButton", "nextPageButton", "lastPageButton"})
+        EXPECT_FALSE(dialogItem(button)->isEnabled()) << button;
+    EXPECT_EQ(sentDuring([&] { leaderboardPage().onClickedLastPage(); }), QStringList{}) << "page 0 is no page";
+    saveScreenshot(QStringLiteral("tournament"), QStringLiteral("leaderboard_before_data"));
+
+    // Page 3 of 5 leads both ways; the first page only forward.
+    answerLeaderboard({leaderboardRow(41, "Ann", 125000, 1, true)});
+    QTest::qWait(0);
+    for (const char* button : {"firstPageButton", "previousPageButton", "nextPageButton", "lastPageButton"})
+        EXPECT_TRUE(dialogItem(button)->isEnabled()) << button;
+    answerLeaderboard({leaderboardRow(1, "Ann", 10)}, 1);
+    QTest::qWait(0);
+    EXPECT_FALSE(dialogItem("previousPageButton")->isEnabled());
+    EXPECT_TRUE(dialogItem("nextPageButton")->isEnabled());
+}
+
 TEST_F(TournamentLeaderboardView, RequestsOutsideTheRankingSendNothing)
 {
     answerLeaderboard({leaderboardRow(1, "Ann", 10)}, 1);
