@@ -58,7 +58,7 @@ void TGameserverLoginProcessController::requestGameserverConnection(const TGames
     m_pLoginRequestData->accountLoginData.password.clear();
 
     qInfo().noquote() << QStringLiteral(
-                             "Request connection to gameserver %1 (unprotected: %2) requested (Charakter %3)")
+                             "Request connection to gameserver %1 (unprotected: %2) requested (character %3)")
                              .arg(protectedUrlText, unprotectedUrlText, character.characterName);
 
     const TAccountLoginData& account = requestData.accountLoginData;

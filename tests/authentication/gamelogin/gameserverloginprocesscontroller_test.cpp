@@ -3,6 +3,7 @@
 #include "authentication/gameserverloginpublickey.h"
 #include "config/marokconfig.h"
 #include "main/fakeclock.h"
+#include "main/messagecapture.h"
 #include "main/testsupport.h"
 #include "network/dualconnectioninfo.h"
 #include "network/dualconnectionurlinfo.h"
@@ -95,6 +96,20 @@ TEST_F(GameserverLoginProcessControllerTest, RequestFillsTheSecretsAndAsksForBot
     EXPECT_EQ(m_pInfo->getSessionKeyDigest(), pythonSha1Upper("3f9a2c-session-7d41"));
     // The game server never needs the password; the session does not keep it.
     EXPECT_TRUE(m_pInfo->getPassword().isEmpty());
+}
+
+TEST_F(GameserverLoginProcessControllerTest, TheRequestIsLoggedInEnglishWithItsRoutesAndNoSecret)
+{
+    marok::test::TMessageCapture capture;
+    m_controller.requestGameserverConnection(requestData());
+    const QStringList lines = capture.messages(QtInfoMsg);
+    EXPECT_EQ(lines.filter(QStringLiteral("Request connection to gameserver")),
+              QStringList{QStringLiteral("Request connection to gameserver tcp://10.0.0.1:7172 (unprotected: "
+                                         "tcp://10.0.0.2:7171) requested (character Aldric Vane)")});
+    for (const QString& line : lines) {
+        EXPECT_FALSE(line.contains(QStringLiteral("correct horse"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QStringLiteral("3f9a2c-session-7d41"))) << line.toStdString();
+    }
 }
 
 TEST_F(GameserverLoginProcessControllerTest, EmptySessionKeyDigestIsTheDigestOfNothing)
