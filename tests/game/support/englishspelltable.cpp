@@ -19,4 +19,9 @@ bool buildSpellTableInEnglish()
     return first.name != game::spellNameTextId(first.formula);
 }
 
+void TEnglishSpellTableEnvironment::SetUp()
+{
+    ASSERT_TRUE(buildSpellTableInEnglish()) << "build the client's translation first";
+}
+
 }  // namespace marok::test

@@ -1,11 +1,13 @@
 // The button delegate with its real controllers: what it shows for each kind of action, its
 // cooldown and disabled looks, and that clicks reach the controller.
 #include "dialogviewfixture.h"
+#include "englishspelltable.h"
 
 #include "game/passiveabilityinfostorage.h"
 #include "game/spellinfostorage.h"
 #include "gamewindow/actionbars/actionbuttoncontroller.h"
 #include "main/checkoutpaths.h"
+#include "qmlcomponents/tooltips/tooltipareaquickitem.h"
 
 #include <QList>
 #include <QTest>
@@ -18,6 +20,10 @@
 namespace actionbuttonview_test {
 
 using marok::gamewindow::TActionButtonController;
+
+// The tooltips name the spells in English, as the client does.
+const ::testing::Environment* const ENGLISH_SPELL_NAMES =
+    ::testing::AddGlobalTestEnvironment(new marok::test::TEnglishSpellTableEnvironment);
 
 class ActionButtonViewTest : public marok::gamewindow::test::DialogViewTest
 {
@@ -106,6 +112,29 @@ TEST_F(ActionButtonViewTest, EachKindShowsItsDetailsAndClicksReachTheButton)
     QTest::mouseClick(&window(), Qt::RightButton, Qt::NoModifier, centre.toPoint());
     EXPECT_EQ(triggered, (std::vector<int>{1, 3})) << "an empty and a disabled button trigger too";
     EXPECT_EQ(menus, std::vector<uint>{5U});
+}
+
+// The tooltip of a spell's button, as the mouse resting on it shows it: the action names the
+// spell, never its text id.
+TEST_F(ActionButtonViewTest, ASpellsTooltipNamesTheSpellInEnglish)
+{
+    window().resize(420, 240);
+    m_pRow->setY(170);
+    m_buttons[0]->assignSpell(175, QString());
+    m_buttons[0]->setKeySequences({QKeySequence(Qt::Key_F1)});
+    QQuickItem* pButton = findItem(m_pRow, QStringLiteral("button0"));
+    ASSERT_NE(pButton, nullptr);
+    const auto areas = pButton->findChildren<marok::qmlcomponents::TTooltipAreaQuickItem*>();
+    ASSERT_EQ(areas.size(), 1);
+    QTest::mouseMove(&window(), pButton->mapToScene(QPointF(18, 18)).toPoint());
+    areas.front()->showTooltip();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return areas.front()->tooltipVisible(); }));
+
+    const QString tooltip = m_buttons[0]->getTooltip();
+    EXPECT_TRUE(tooltip.contains(QStringLiteral("Cast Knight's Novice Heal"))) << tooltip.toStdString();
+    EXPECT_FALSE(tooltip.contains(QStringLiteral("spell_name_"))) << tooltip.toStdString();
+    EXPECT_EQ(areas.front()->tooltipItem()->property("text").toString(), tooltip);
+    saveScreenshot(QStringLiteral("actionbars"), QStringLiteral("spell-tooltip"));
 }
 
 }  // namespace actionbuttonview_test

@@ -292,6 +292,42 @@ INSTANTIATE_TEST_SUITE_P(
         CategoryCase{"UISounds", TOptionsMenuDialogController::UISounds, "optionsmenu_uisounds_raid_messages"}),
     [](const ::testing::TestParamInfo<CategoryCase>& info) { return std::string(info.param.name); });
 
+// The hotkey pages name their actions in English, never by the actions' internal names.
+struct THotkeyPageCase
+{
+    const char* name;
+    Category category;
+    const char* firstRow;
+    const char* internalName;  // what the first row read without its text
+};
+
+class HotkeyPageRows
+    : public OptionsMenuDialogTest
+    , public ::testing::WithParamInterface<THotkeyPageCase>
+{
+};
+
+TEST_P(HotkeyPageRows, NameTheirActionsInEnglish)
+{
+    m_pOptions->setBoolOption(EClientOption::OptionsShowAdvanced, true);
+    open();
+    m_pDialog->setDialogCategory(GetParam().category);
+    ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pDialog));
+    QQuickItem* pRow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pRow = findItem(page(), QStringLiteral("hotkeyRow0"))) != nullptr; }));
+    const QString first = findItem(pRow, QStringLiteral("hotkeyDescription"))->property("text").toString();
+    EXPECT_EQ(first, QString::fromUtf8(GetParam().firstRow));
+    EXPECT_NE(first, QString::fromLatin1(GetParam().internalName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OptionsMenuDialog, HotkeyPageRows,
+    ::testing::Values(THotkeyPageCase{"DefaultHotkeys", TOptionsMenuDialogController::DefaultHotkeys, "Assemble a Team",
+                                      "AssembleTeam"},
+                      THotkeyPageCase{"ActionButtonsHotkeys", TOptionsMenuDialogController::ActionButtonsHotkeys,
+                                      "Bottom action bar: Action Bar 1, Button 01", "bottom actionbar: Action Bar 1, Button 01"}),
+    [](const ::testing::TestParamInfo<THotkeyPageCase>& info) { return std::string(info.param.name); });
+
 TEST_F(OptionsMenuDialogTest, ACheckBoxASliderAndAListReachTheirPages)
 {
     m_pOptions->setBoolOption(EClientOption::OptionsShowAdvanced, true);

@@ -26,12 +26,8 @@ namespace marok::gamewindow::test {
 namespace {
 
 // The rows show the spells' English names, as the client does.
-class TEnglishSpellNames : public ::testing::Environment
-{
-public:
-    void SetUp() override { ASSERT_TRUE(marok::test::buildSpellTableInEnglish()) << "build the client's translation first"; }
-};
-const ::testing::Environment* const ENGLISH_SPELL_NAMES = ::testing::AddGlobalTestEnvironment(new TEnglishSpellNames);
+const ::testing::Environment* const ENGLISH_SPELL_NAMES =
+    ::testing::AddGlobalTestEnvironment(new marok::test::TEnglishSpellTableEnvironment);
 
 using TSpellProxy = TSpellListDataModelSortFilterProxy;
 
