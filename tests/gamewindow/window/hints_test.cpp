@@ -68,11 +68,13 @@ TEST_F(StartScreenHints, AFailedDownloadShowsTheDefaultsAndAnotherAddressChanges
     marok::test::TFakeHttpResponse missing;
     missing.status = 404;
     m_server.setResponse("/hints.json", missing);
-    createController(false);
+    createController();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !m_pController->hintAreaTitle().isEmpty(); },
                                 marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(m_pController->hintAreaTitle(), qtTrId("hint_area_title"));
     EXPECT_EQ(m_pController->hintAreaRichText(), qtTrId("default_hint"));
+    showWindow(QSize(1280, 800));
+    saveScreenshot(QStringLiteral("gamewindow"), QStringLiteral("hint-fallback"));
 
     QSignalSpy title(m_pController.get(), &TGameWindowController::hintAreaTitleChanged);
     m_pController->onHintDownloadSuccess(m_server.url(QStringLiteral("/other.json")),
