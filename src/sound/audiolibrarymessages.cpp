@@ -8,15 +8,15 @@ namespace marok::sound {
 
 namespace {
 
-// alsa-lib's error handler, declared here so that the client needs the library only where the
-// audio library loads it: its interface is stable since 1.0.
-using TAlsaErrorHandler = void (*)(const char* File, int Line, const char* Function, int Error, const char* Format, ...);
+// alsa-lib's error handler, declared here so that the client needs the library only where OpenAL
+// loads it: its interface is stable since 1.0.
+using TAlsaErrorHandler = void (*)(const char* File, int Line, const char* Function, int Error, const char* Format,
+                                   ...);
 using TSetAlsaErrorHandler = int (*)(TAlsaErrorHandler Handler);
 
-void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) { }
 
-// The handle stays open for the process: the audio library loads the same copy, whose handler
-// this sets.
+// The handle stays open for the process: OpenAL loads the same copy, whose handler this sets.
 TSetAlsaErrorHandler alsaErrorHandlerSetter()
 {
     static void* const pLibrary = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
