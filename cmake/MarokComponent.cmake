@@ -44,6 +44,16 @@ function(marok_include_interface target name source_dir)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
+# marok_install_library(<target>)
+# Installs a shared component into the installed tree's lib/; a static one is inside the programs.
+function(marok_install_library target)
+  if(MAROK_SHARED_COMPONENTS)
+    # Beside the components it needs.
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    install(TARGETS ${target} LIBRARY DESTINATION lib)
+  endif()
+endfunction()
+
 # marok_component(<name> [DEPENDS <targets>...] [SOURCES <extra>...] [NO_BATCH <sources>...])
 # One library `marok_<name>` (shared or static, MAROK_SHARED_COMPONENTS) from every source below
 # the calling directory. Its sources are compiled MAROK_COMPONENT_BATCH_SIZE at a time, as a test
@@ -56,6 +66,7 @@ function(marok_component name)
   # A component's main.cpp belongs to its executable, not to the library.
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(marok_${name} ${MAROK_LIBRARY_TYPE} ${sources} ${ARG_SOURCES})
+  marok_install_library(marok_${name})
   marok_include_interface(marok_${name} ${name} ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_options(marok_${name} PRIVATE ${MAROK_WARNING_FLAGS})
   target_link_libraries(marok_${name} PUBLIC ${ARG_DEPENDS})

@@ -1,5 +1,7 @@
 #include "sound/audiooutput.h"
 
+#include "sound/audiolibrarymessages.h"
+
 #include <QDebug>
 
 #include <AL/alc.h>
@@ -27,8 +29,11 @@ bool audioOutputAvailable()
     static std::once_flag probed;
     static bool available = false;
     std::call_once(probed, [] {
+        quietAudioLibraryMessages();
         available = probeAudioOutput();
-        if (!available) {
+        if (available) {
+            restoreAlsaMessages();
+        } else {
             qWarning() << "no audio output device could be opened; sounds play silently";
             sf::err().rdbuf(nullptr);
         }

@@ -64,6 +64,7 @@ TBattleListController::TBattleListController(TBattleListID battleListId,
           qtTrId("battlelist_rename"), qtTrId("battlelist_rename_text"), RENAME_MAX_LENGTH, pQmlEngine,
           dialogPlaceholderOf(pGameWindowQuickItem)))
     , m_pMouseMapper(std::move(pMouseMapper))
+    , m_KeyboardModifiers(&QGuiApplication::queryKeyboardModifiers)
 {
     m_Proxy.setSourceModel(pDataModel);
     m_Proxy.setOptions(m_Options);
@@ -328,6 +329,11 @@ void TBattleListController::onContextMenuControllerMenuClosed()
     onCurrentlyHoveredCreatureChanged(static_cast<int>(m_HoveredCreatureId));
 }
 
+void TBattleListController::setKeyboardModifiersSource(TKeyboardModifiersSource Source)
+{
+    m_KeyboardModifiers = Source ? std::move(Source) : &QGuiApplication::queryKeyboardModifiers;
+}
+
 void TBattleListController::onCurrentlyHoveredCreatureChanged(int CreatureID)
 {
     m_HoveredCreatureId = static_cast<quint32>(CreatureID);
@@ -339,7 +345,7 @@ void TBattleListController::onCurrentlyHoveredCreatureChanged(int CreatureID)
     if (const std::shared_ptr<TMouseCursorController> pCursor = mouseCursorControllerInstance) {
         const auto pAction = m_pMouseMapper ? m_pMouseMapper->getGameActionForMouseInput(
                                                   mouseContext(), Qt::LeftButton,
-                                                  static_cast<int>(QGuiApplication::queryKeyboardModifiers()), candidates)
+                                                  static_cast<int>(m_KeyboardModifiers()), candidates)
                                             : nullptr;
         if (pAction)
             pCursor->setCursorForRegion(MOUSE_CURSOR_REGION_BATTLE_LIST, cursorTypeForGameAction(pAction));

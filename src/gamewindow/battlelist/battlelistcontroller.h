@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,10 @@ public:
     TGenericEnterTextDialogController* renameDialog() const { return m_pRenameDialog.get(); }
     quint32 hoveredCreatureId() const { return m_HoveredCreatureId; }
     quint32 contextMenuCreatureId() const { return m_ContextMenuCreatureId; }
+    // Where the hover reads the keys held with the mouse: the application's keyboard state,
+    // which a test cannot hold, unless replaced.
+    using TKeyboardModifiersSource = std::function<Qt::KeyboardModifiers()>;
+    void setKeyboardModifiersSource(TKeyboardModifiersSource Source);
 
 Q_SIGNALS:
     void optionsChanged();
@@ -133,6 +138,7 @@ private:
     quint32 m_ContextMenuCreatureId = 0;
     quint32 m_HoveredCreatureId = 0;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
+    TKeyboardModifiersSource m_KeyboardModifiers;
     config::TBattleListWidgetOptions m_Options;
 };
 

@@ -14,6 +14,7 @@
 #include "clientqmlsetup.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "config/hotkeyset.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
 #include "container/containerstorage.h"
@@ -32,6 +33,7 @@
 #include "game/playerdata.h"
 #include "game/sessiondumpgamesession.h"
 #include "game/tutorialsessiondumpgamesession.h"
+#include "gameactions/chatactions.h"
 #include "gameactions/combatactions.h"
 #include "gameactions/contextmenuactions.h"
 #include "gameactions/creatureactions.h"
@@ -290,6 +292,9 @@ protected:
             QDir(m_baseDirectory.path()), std::make_shared<::shared::TFileSystemHelper>());
         m_pFileSystemHelper->setUserDataDirectory(QDir(m_userDataDirectory.path()));
         m_pPlaceholder = new QQuickItem(m_window.contentItem());
+        // As the client after loading options without hotkey sets: the preset sets, the default
+        // one current, each with the global shortcuts (Space attacks the next target).
+        m_pOptions->mergeDefaultGlobalShortcuts();
     }
 
     void TearDown() override
@@ -712,17 +717,18 @@ TEST_F(GameSessionRoadTest, TheRestoredBattleListShowsTheArrivingCreaturesAndAtt
                                           Q_ARG(int, 0)));
     EXPECT_TRUE(sentAfter(sent, QStringLiteral("a10000000000000000"))) << frameBodies().join(' ').toStdString();
 
-    // The attack-next key three times, then the attack-previous key on the rat.
+    // With the chat off, as its button turns it, the default set's keys: Space (attack next)
+    // three times, then Ctrl+Space (attack previous) on the rat.
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionSwitchChatMode>(marok::config::CHAT_MODE_OFF));
     const QStringList expected{"a11000004010000040", "a11100004011000040", "a11000004010000040"};
     for (const QString& body : expected) {
         sent = frameBodies().size();
-        m_pClient->getGameActionRouter()->handleGameAction(
-            std::make_shared<marok::gameactions::TGameActionAttackNextTarget>());
+        QTest::keyClick(&m_window, Qt::Key_Space);
         EXPECT_TRUE(sentAfter(sent, body)) << frameBodies().mid(sent).join(' ').toStdString();
     }
     sent = frameBodies().size();
-    m_pClient->getGameActionRouter()->handleGameAction(
-        std::make_shared<marok::gameactions::TGameActionAttackPreviousTarget>());
+    QTest::keyClick(&m_window, Qt::Key_Space, Qt::ControlModifier);
     EXPECT_TRUE(sentAfter(sent, QStringLiteral("a11100004011000040"))) << frameBodies().mid(sent).join(' ').toStdString();
 }
 

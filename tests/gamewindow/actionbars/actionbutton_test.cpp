@@ -304,95 +304,177 @@ protected:
     }
     void TearDown() override { QCoreApplication::removeTranslator(&m_texts); }
 
-    static QString row(const QString& label, const QString& value)
-    {
-        return QStringLiteral("<tr>\n  <td style=\"text-align:right; padding-right:5px\">%1:</td>\n  <td >%2</td>\n</tr>\n")
-            .arg(label, value);
-    }
-    static QString tooltip(const QString& rows, const QString& hotkeys = QStringLiteral("none"))
-    {
-        return QStringLiteral("Bar 2 button 07<br>\n<table>\n") + rows
-            + row(QStringLiteral("actionbar_tooltip_label_hotkeys"), hotkeys) + QStringLiteral("</table>\n");
-    }
-    QString spellName(quint16 spell) const { return m_spells.getSpellInfo(spell).name; }
-
     marok::test::TActionBarTexts m_texts;
 };
 
+// The tooltips are written out whole: the markup is what the tooltip view renders, and a row
+// helper shared with the code would pass whatever template both used.
 TEST_F(ActionButtonTooltip, EmptyButtonNamesNoActionAndNoHotkeys)
 {
-    EXPECT_EQ(m_pButton->getTooltip(), tooltip(row(QStringLiteral("actionbar_tooltip_label_action"), QStringLiteral("none"))));
+    EXPECT_EQ(m_pButton->getTooltip(), QStringLiteral(R"(Bar 2 button 07<br>
+<table>
+<tr>
+  <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_action:</td>
+  <td >none</td>
+</tr>
+<tr>
+  <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_hotkeys:</td>
+  <td >none</td>
+</tr>
+</table>
+)"));
 }
 
 TEST_F(ActionButtonTooltip, SpellRowsFollowTheTable)
 {
     m_pButton->assignSpell(SPELL_NOT_IN_TABLE, QString());
-    EXPECT_EQ(m_pButton->getTooltip(), tooltip(QString())) << "an unknown spell has only the head and the hotkeys";
+    EXPECT_EQ(m_pButton->getTooltip(), QStringLiteral(R"(Bar 2 button 07<br>
+<table>
+<tr>
+  <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_hotkeys:</td>
+  <td >none</td>
+</tr>
+</table>
+)")) << "an unknown spell has only the head and the hotkeys";
 
     // Mana 0 reads as variable; no soul points, no soul row; the parameters follow the words.
     m_pButton->assignSpell(SPELL_UTEVO_RES, QStringLiteral("<Rat>"));
-    EXPECT_EQ(m_pButton->getTooltip(),
-              tooltip(row(QStringLiteral("actionbar_tooltip_label_action"),
-                          QStringLiteral("[cast %1]").arg(spellName(SPELL_UTEVO_RES)))
-                      + row(QStringLiteral("actionbar_tooltip_label_formula"), QStringLiteral("utevo res &lt;Rat&gt;"))
-                      + row(QStringLiteral("cooldown"), QStringLiteral("[seconds 2]"))
-                      + row(QStringLiteral("mana"), QStringLiteral("actionbar_tooltip_mana_variable"))));
+    EXPECT_EQ(m_pButton->getTooltip(), QStringLiteral(R"(Bar 2 button 07<br>
+<table>
+<tr>
+  <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_action:</td>
+  <td >[cast spell_name_utevo_res]</td>
+</tr>
+<tr>
+  <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_formula:</td>
+  <td >utevo res &lt;Rat&gt;</td>
+</tr>
+<tr>
+  <td style="text-align:right; padding-right:5px">cooldown:</td>
+  <td >[seconds 2]</td>
+</tr>
+<tr>
+  <td style="text-align:right; padding-right:5px">mana:</td>
+  <td >actionbar_tooltip_mana_variable</td>
+</tr>
+<tr>
+  <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_hotkeys:</td>
+  <td >none</td>
+</tr>
+</table>
+)"));
 
     m_pButton->assignSpell(SPELL_ADURA_GRAN, QString());
-    EXPECT_EQ(m_pButton->getTooltip(),
-              tooltip(row(QStringLiteral("actionbar_tooltip_label_action"),
-                          QStringLiteral("[cast %1]").arg(spellName(SPELL_ADURA_GRAN)))
-                      + row(QStringLiteral("actionbar_tooltip_label_formula"), QStringLiteral("adura gran"))
-                      + row(QStringLiteral("cooldown"), QStringLiteral("[seconds 2]"))
-                      + row(QStringLiteral("mana"), QStringLiteral("120"))
-                      + row(QStringLiteral("soul_points"), QStringLiteral("2"))));
+    EXPECT_EQ(m_pButton->getTooltip(), QStringLiteral(R"(Bar 2 button 07<br>
+<table>
+<tr>
+  <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_action:</td>
+  <td >[cast spell_name_adura_gran]</td>
+</tr>
+<tr>
+  <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_formula:</td>
+  <td >adura gran</td>
+</tr>
+<tr>
+  <td style="text-align:right; padding-right:5px">cooldown:</td>
+  <td >[seconds 2]</td>
+</tr>
+<tr>
+  <td style="text-align:right; padding-right:5px">mana:</td>
+  <td >120</td>
+</tr>
+<tr>
+  <td style="text-align:right; padding-right:5px">soul_points:</td>
+  <td >2</td>
+</tr>
+<tr>
+  <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_hotkeys:</td>
+  <td >none</td>
+</tr>
+</table>
+)"));
 }
 
 TEST_F(ActionButtonTooltip, ObjectRowsNameTheUseTheObjectAndTheAmount)
 {
     m_pButton->assignObject(object(KIT_HELM), EHotkeyUseObjectType::Equip, false);
     m_pButton->setObjectCount(1);
-    const auto objectTooltip = [](const QString& action, const QString& amount) {
-        return tooltip(row(QStringLiteral("actionbar_tooltip_label_action"), action)
-                       + row(QStringLiteral("actionbar_tooltip_label_amount"), amount));
-    };
-    EXPECT_EQ(m_pButton->getTooltip(), objectTooltip(QStringLiteral("[equip [unnamed]]"), QStringLiteral("1")))
+    const QString objectTooltip = QStringLiteral(R"(Bar 2 button 07<br>
+<table>
+<tr>
+  <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_action:</td>
+  <td >%1</td>
+</tr>
+<tr>
+  <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_amount:</td>
+  <td >%2</td>
+</tr>
+<tr>
+  <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_hotkeys:</td>
+  <td >none</td>
+</tr>
+</table>
+)");
+    EXPECT_EQ(m_pButton->getTooltip(), objectTooltip.arg(QStringLiteral("[equip [unnamed]]"), QStringLiteral("1")))
         << "the name has not arrived yet";
 
     // Names come from the server: escaped, and a "%1" in one is not filled again.
     m_pButton->setObjectName(QStringLiteral("Helm <b>%1</b>"));
     EXPECT_EQ(m_pButton->getTooltip(),
-              objectTooltip(QStringLiteral("[equip Helm &lt;b&gt;%1&lt;/b&gt;]"), QStringLiteral("1")));
+              objectTooltip.arg(QStringLiteral("[equip Helm &lt;b&gt;%1&lt;/b&gt;]"), QStringLiteral("1")));
     int changes = 0;
     QObject::connect(m_pButton.get(), &TActionButtonController::changed, [&changes] { ++changes; });
     m_pButton->setObjectIsEquiped(true);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(m_pButton->getTooltip(),
-              objectTooltip(QStringLiteral("[unequip Helm &lt;b&gt;%1&lt;/b&gt;]"), QStringLiteral("1")));
+              objectTooltip.arg(QStringLiteral("[unequip Helm &lt;b&gt;%1&lt;/b&gt;]"), QStringLiteral("1")));
 
     m_pButton->assignObject(object(KIT_BLADE, 2), EHotkeyUseObjectType::UseOnYourself, false);
     m_pButton->setObjectName(QStringLiteral("Blade"));
     m_pButton->setObjectCount(3);
-    EXPECT_EQ(m_pButton->getTooltip(), objectTooltip(QStringLiteral("[use on yourself [Blade tier 2]]"), QStringLiteral("3")));
+    EXPECT_EQ(m_pButton->getTooltip(),
+              objectTooltip.arg(QStringLiteral("[use on yourself [Blade tier 2]]"), QStringLiteral("3")));
 }
 
 TEST_F(ActionButtonTooltip, TextRowsAndTwoHotkeys)
 {
     m_pButton->assignText(QStringLiteral("hi <there>"), true);
     m_pButton->setKeySequences({QKeySequence(Qt::Key_F1), QKeySequence(Qt::CTRL | Qt::Key_F1)});
-    EXPECT_EQ(m_pButton->getTooltip(),
-              tooltip(row(QStringLiteral("actionbar_tooltip_label_action"), QStringLiteral("[say hi &lt;there&gt;]"))
-                          + row(QStringLiteral("actionbar_tooltip_label_sendautomatically"), QStringLiteral("yes")),
-                      QStringLiteral("F1<br>\nCtrl+F1")));
+    EXPECT_EQ(m_pButton->getTooltip(), QStringLiteral(R"(Bar 2 button 07<br>
+<table>
+<tr>
+  <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_action:</td>
+  <td >[say hi &lt;there&gt;]</td>
+</tr>
+<tr>
+  <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_sendautomatically:</td>
+  <td >yes</td>
+</tr>
+<tr>
+  <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_hotkeys:</td>
+  <td >F1<br>
+Ctrl+F1</td>
+</tr>
+</table>
+)"));
     EXPECT_EQ(m_pButton->getHotkeyShort(), QStringLiteral("F1"));
 }
 
 TEST_F(ActionButtonTooltip, PassiveAbilityRowNamesTheAbility)
 {
     m_pButton->assignPassiveAbility(marok::game::PassiveAbilityGiftOfLife);
-    EXPECT_EQ(m_pButton->getTooltip(),
-              tooltip(row(QStringLiteral("actionbar_tooltip_label_passiveability"),
-                          m_passives.getPassiveAbilityName(marok::game::PassiveAbilityGiftOfLife).toHtmlEscaped())));
+    EXPECT_EQ(m_pButton->getTooltip(), QStringLiteral(R"(Bar 2 button 07<br>
+<table>
+<tr>
+  <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_passiveability:</td>
+  <td >passiveability_name_giftoflife</td>
+</tr>
+<tr>
+  <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_hotkeys:</td>
+  <td >none</td>
+</tr>
+</table>
+)"));
     EXPECT_TRUE(m_pButton->getPassiveAbilityIconUrl().startsWith(QStringLiteral("image://passiveability-icons-32x32/")));
 }
 

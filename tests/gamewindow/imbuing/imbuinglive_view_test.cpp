@@ -9,6 +9,7 @@
 #include "appearances/traderstorage.h"
 #include "container/qmlitemslotdata.h"
 #include "fakeloginserver.h"
+#include "game/gameactionrouter.h"
 #include "gamewindow/imbuing/imbuingdialogcontroller.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
@@ -84,6 +85,9 @@ protected:
         m_pTracker = std::make_unique<marok::gamewindow::TImbuementTrackerWidgetController>(contentItem(), &engine());
         m_pStash->connectToGameSession(m_pLive);
         m_pImbuing->connectToGameSession(m_pLive);
+        // As the dialogs' part does in the client: the dialog's game actions go to the session's router.
+        QObject::connect(m_pImbuing.get(), &TImbuingDialogController::publishGameAction,
+                         m_pLive->getGameActionRouter().get(), &marok::game::TGameActionRouter::handleGameAction);
         m_pTracker->connectToGameSession(m_pLive);
         showWindow(QSize(900, 640));
         m_pLive->connectToGameserver();
@@ -194,6 +198,14 @@ TEST_F(ImbuingLiveView, FromTheStashThroughImbuingAndClearingToTheTrackersCountd
               englishText("imbuing_confirm_imbuing_text").arg("Strike").arg(100).arg("17,500"));
     clickYes(m_pImbuing->imbueConfirmation());
     ASSERT_TRUE(serverSees("d5011100000001"));
+    // Void, premium only: its link opens the store on the premium category, whose request
+    // names category type 1 and category 0.
+    m_pImbuing->requestSelectImbuementCategory(1);
+    QQuickItem* pPremium = findItem(m_pImbuing->dialogItem(), QStringLiteral("premiumButton"));
+    ASSERT_NE(pPremium, nullptr);
+    ASSERT_TRUE(pPremium->isVisible());
+    clickItem(pPremium);
+    ASSERT_TRUE(serverSees("fb01000000")) << framesSeen().join(QLatin1Char(' ')).toStdString();
 
     // 4. Slot 0: clearing asks with the cost and the name; closing tells the server once.
     clickItem(findItem(m_pImbuing->dialogItem(), QStringLiteral("slotButton0")));

@@ -205,8 +205,12 @@ TEST_F(SelectOutfitDialogTest, TheClipboardCarriesColoursAndPresetsAsBase64CborW
     openOutfitDialog(outfitData(marok::game::SelectOutfit, true));
     TOutfitPresetQmlType* pSelected = m_pDialog->getSelectedOutfitPreset();
     EXPECT_EQ(pSelected->getOutfitID(), 201);
+    // The bytes other clients paste: {"id": 1} is the CBOR map a1 62 69 64 01.
+    m_pClipboard->setJsonObjectToClipboard(QJsonObject{{QStringLiteral("id"), 1}});
+    EXPECT_EQ(m_pClipboard->text, QStringLiteral("oWJpZAE"));
+    // {"detail": 4, "head": 1, "legs": 3, "torso": 2}, keys in order, no padding.
     m_pDialog->copyToClipboard(pSelected->getOutfitColor());
-    ASSERT_FALSE(m_pClipboard->text.endsWith(QLatin1Char('=')));
+    EXPECT_EQ(m_pClipboard->text, QStringLiteral("pGZkZXRhaWwEZGhlYWQBZGxlZ3MDZXRvcnNvAg"));
     const QCborValue decoded = QCborValue::fromCbor(
         QByteArray::fromBase64(m_pClipboard->text.toLatin1(), QByteArray::Base64Encoding));
     ASSERT_TRUE(decoded.isMap());

@@ -103,6 +103,11 @@ TEST_F(PreyScenario, ConfirmationTextsFollowPricesAndBalances)
     EXPECT_EQ(messageOf(listQuestion), englishText("prey_confirm_list_reroll_normal").arg("2,000", "2,000"));
     EXPECT_EQ(buttonsOf(listQuestion), yesNo());
     EXPECT_EQ(yes(listQuestion), QStringList{"eb0100"});
+    player().setInventoryGoldBalance(1500);
+    QTest::qWait(0);
+    panel(1).listRerollClicked();
+    EXPECT_EQ(messageOf(listQuestion), englishText("prey_confirm_list_reroll_normal").arg("2,000", "2,500"))
+        << "the price, then the gold";
     player().setInventoryGoldBalance(999);
     QTest::qWait(0);
     panel(1).listRerollClicked();
@@ -173,9 +178,17 @@ TEST_F(PreyScenario, HuntingTasksAskOnceAndSendTheirOperations)
     const QStringList claim = sentDuring([&] { taskSlot(1).claimReward(); });
     EXPECT_EQ(claim, QStringList{"ba0105"});
 
-    // Without enough gold the list reroll of a slot whose free reroll waits is refused.
+    // With more gold than the price the question names the price, then the gold.
     tasks().setTimeUntilFreeListReroll(0, 600);
     player().setBankGoldBalance(0);
+    player().setInventoryGoldBalance(1500);
+    QTest::qWait(0);
+    taskSlot(0).rerollRaces();
+    EXPECT_EQ(messageOf(question), englishText("prey_confirm_list_reroll_normal").arg("1,000", "1,500"));
+    EXPECT_EQ(buttonsOf(question), yesNo());
+    EXPECT_EQ(yes(question), QStringList{"ba0000"});
+
+    // Without enough gold the list reroll of a slot whose free reroll waits is refused.
     player().setInventoryGoldBalance(999);
     QTest::qWait(0);
     taskSlot(0).rerollRaces();

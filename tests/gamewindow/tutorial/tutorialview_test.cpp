@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace tutorialview_test {
 
 using namespace marok::gamewindow;
@@ -93,6 +96,14 @@ protected:
                                     pFilter->item()->height());
         return rectangles;
     }
+    // "x,y wxh" per rectangle, for a failure a reader can follow.
+    static std::string text(const std::vector<QRectF>& rectangles)
+    {
+        std::string joined;
+        for (const QRectF& r : rectangles)
+            joined += QStringLiteral("%1,%2 %3x%4; ").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+        return joined;
+    }
     QQuickItem* trailItem() const { return overlay().mouseTrail() ? overlay().mouseTrail()->item() : nullptr; }
 
     marok::game::TGameActionRouter m_router;
@@ -149,18 +160,15 @@ TEST_F(TutorialViewTest, FilterAreasCoverTheWindowButTheVisibleMarkers)
 
     setVisible("marker1", true);
     const std::vector<QRectF> strips{{0, 0, 100, 600}, {150, 0, 650, 600}, {100, 0, 50, 100}, {100, 140, 50, 460}};
-    EXPECT_EQ(filterRectangles(), strips);
+    EXPECT_EQ(filterRectangles(), strips) << text(filterRectangles());
 
+    // Marker 2 (120,120 100x100) cuts each strip it meets, in the strips' order, into what lies
+    // left, right, above and below it: the right strip into three, the bottom strip into two.
     setVisible("marker2", true);
-    const std::vector<QRectF> pieces = filterRectangles();
-    EXPECT_EQ(pieces.size(), 7u);
-    qreal area = 0;
-    for (const QRectF& piece : pieces) {
-        area += piece.width() * piece.height();
-        EXPECT_FALSE(piece.intersects(QRectF(100, 100, 50, 40))) << piece.x() << "," << piece.y();
-        EXPECT_FALSE(piece.intersects(QRectF(120, 120, 100, 100))) << piece.x() << "," << piece.y();
-    }
-    EXPECT_DOUBLE_EQ(area, 800.0 * 600 - (50 * 40 + 100 * 100 - 30 * 20));
+    const std::vector<QRectF> pieces{{0, 0, 100, 600},   {220, 0, 580, 600},   {150, 0, 70, 120},
+                                     {150, 220, 70, 380}, {100, 0, 50, 100},    {100, 140, 20, 460},
+                                     {120, 220, 30, 380}};
+    EXPECT_EQ(filterRectangles(), pieces) << text(filterRectangles());
     // The overlay items lie on the markers' whole-pixel rectangles.
     ASSERT_NE(overlayItem(2), nullptr);
     EXPECT_EQ(QRectF(overlayItem(2)->x(), overlayItem(2)->y(), overlayItem(2)->width(), overlayItem(2)->height()),

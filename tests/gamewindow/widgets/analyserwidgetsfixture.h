@@ -187,13 +187,6 @@ protected:
             Q_EMIT pEntry->triggered();
         }
     }
-    static std::vector<QString> englishTexts(std::initializer_list<const char*> textIds)
-    {
-        std::vector<QString> texts;
-        for (const char* textId : textIds)
-            texts.push_back(std::string(textId) == "-" ? QStringLiteral("-") : englishText(textId));
-        return texts;
-    }
     std::vector<int> publishedTypes() const
     {
         std::vector<int> types;

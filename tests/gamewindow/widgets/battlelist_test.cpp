@@ -18,6 +18,7 @@
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
+#include "gamewindow/mousecursorcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"
 #include "main/casenames.h"
@@ -314,6 +315,30 @@ TEST_F(BattleListView, ARightClickOpensTheCreatureMenuAndTheRowStaysHighlightedU
     EXPECT_EQ(pLook->getCreatureId(), MARSH_TOAD);
     EXPECT_EQ(list.contextMenuCreatureId(), 0u);
     EXPECT_EQ(creatureActions(HIGHLIGHT).back().second, 0u);
+}
+
+// The cursor over a row is that of the game action a left click would start with the keys held:
+// in the classic scheme attack alone, and with Ctrl the creature menu, which has the default one.
+TEST_F(BattleListView, HoveringARowShowsTheCursorOfTheBindingForTheKeysHeld)
+{
+    mouseCursorControllerInstance =
+        std::make_shared<TMouseCursorController>(nullptr, std::make_shared<config::TClientOptions>());
+    addTheScenariosCreatures();
+    TBattleListController& list = openPrimary();
+    frame();
+    Qt::KeyboardModifiers held = Qt::NoModifier;
+    list.setKeyboardModifiersSource([&held] { return held; });
+    const auto shownOver = [this, &list](const char* name) {
+        QTest::mouseMove(&window(), centreOf(rowOf(list, QString::fromLatin1(name))));
+        mouseCursorControllerInstance->updateCursor();
+        return mouseCursorControllerInstance->currentShape();
+    };
+
+    EXPECT_EQ(shownOver("Grey Rat"), MOUSE_CURSOR_ATTACK);
+    held = Qt::ControlModifier;
+    EXPECT_EQ(shownOver("Marsh Toad"), MOUSE_CURSOR_DEFAULT);
+    EXPECT_EQ(mouseCursorControllerInstance->enteredRegions(), QVector<int>{MOUSE_CURSOR_REGION_BATTLE_LIST});
+    mouseCursorControllerInstance.reset();
 }
 
 TEST_F(BattleListView, AnIdAboveTheSignedRangeComesBackWholeFromQml)

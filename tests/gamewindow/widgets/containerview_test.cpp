@@ -499,7 +499,11 @@ TEST_F(ContainerView, ThreeContainersOpenedInOneTurnArePlacedOnLaterTurnsInTheir
     }
     EXPECT_TRUE(placed.empty());
 
-    ASSERT_TRUE(QTest::qWaitFor([&placed] { return placed.size() == 3; }, 5000));
+    // Each turn of the event loop places one window, so that the sidebars lay out between them.
+    for (std::size_t turn = 1; turn <= opened.size(); ++turn) {
+        ASSERT_TRUE(QTest::qWaitFor([&placed, turn] { return placed.size() >= turn; }, 5000));
+        EXPECT_EQ(placed.size(), turn);
+    }
     EXPECT_EQ(placed, opened);
     EXPECT_EQ(widgetTypesIn(0), (std::vector<int>{WIDGET_CONTAINER, WIDGET_CONTAINER, WIDGET_CONTAINER}));
 }

@@ -1,7 +1,6 @@
 // The imbuement tracker's remaining-time text and wear category.
 #include "gamewindow/widgets/imbuementdurations.h"
 #include "main/quickviewfixture.h"
-#include "shared/text/durationtext.h"
 
 #include <gtest/gtest.h>
 
@@ -17,23 +16,21 @@ TEST(ImbuementDurations, TheTextHoldsTheShortThenTheCompactDurationOfTheWholeSec
     struct TCase
     {
         qint64 milliseconds;
-        qint64 seconds;
+        const char* shortText;
         const char* compact;
     };
     const TCase cases[] = {
-        {5430000, 5430, "1h30"},   {45000, 45, "45s"},      {999, 0, "0s"},
-        {-5000, -5, "-5s"},        {86400000, 86400, "1d00"}, {90061000, 90061, "1d01"},
-        {950400000, 950400, "11d"},
+        {5430000, "1h 30min", "1h30"}, {45000, "45s", "45s"},           {999, "0s", "0s"},
+        {-5000, "-5s", "-5s"},         {86400000, "24h 0min", "1d00"}, {90061000, "1d 1h 1min", "1d01"},
+        {950400000, "11d 0h 0min", "11d"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.milliseconds);
         const QStringList variants = formatDurationAsMultiString(c.milliseconds).split(QChar(0x9C));
         ASSERT_EQ(variants.size(), 2);
-        EXPECT_EQ(variants[0], marok::uihelpers::durationShortText(c.seconds));
+        EXPECT_EQ(variants[0], QString::fromUtf8(c.shortText));
         EXPECT_EQ(variants[1], QString::fromLatin1(c.compact));
     }
-    EXPECT_EQ(formatDurationAsMultiString(45000).split(QChar(0x9C)).front(),
-              qtTrId("time_second_short").arg(45));
 }
 
 TEST(ImbuementDurations, TheWearFollowsTheWholeHoursLeft)

@@ -97,7 +97,11 @@ protected:
                           pArea->mapToScene(QPointF(pArea->width() / 2, pArea->height() / 2)).toPoint());
     }
 
-    static QString caption(int kind) { return TSkillsWidgetEntryData::skillCaption(kind); }
+    // Qt's separator between the long and the short form of a text that the view picks by width.
+    static QString longAndShort(const char* longId, const char* shortId)
+    {
+        return englishText(longId) + QChar(0x9c) + englishText(shortId);
+    }
 };
 
 TEST_F(SkillsWidgetTest, HasThirtySevenRowsOfWhichThirtyArePlain)
@@ -122,9 +126,9 @@ TEST_F(SkillsWidgetTest, ShowsLevelExperienceAndGainAfterWorldEntryWithoutTourna
     EXPECT_EQ(captionOf(skills), englishText("skills_caption"));
     const std::vector<QString> values = shownValues(skills);
     ASSERT_GE(values.size(), 3u);
-    EXPECT_EQ(values[0], caption(game::SkillKindLevel) + " 8");
-    EXPECT_EQ(values[1], caption(game::SkillKindExperience) + " 4,200");
-    EXPECT_EQ(values[2], caption(game::SkillKindExperienceGain) + " 100%");
+    EXPECT_EQ(values[0], englishText("level") + " 8");
+    EXPECT_EQ(values[1], longAndShort("experience", "experience_short") + " 4,200");
+    EXPECT_EQ(values[2], englishText("experience_gain") + " 100%");
     EXPECT_EQ(skills.plainRow(game::SkillKindExperienceGain)->getValueStringColor(), TSkillsWidgetEntryData::DEFAULT);
     EXPECT_TRUE(skills.plainRow(game::SkillKindStamina)->isEntryVisible());
     EXPECT_FALSE(skills.plainRow(game::SkillKindDailyRemainingTournamentPlaytime)->isEntryVisible());
@@ -201,14 +205,13 @@ TEST_P(SkillsWidgetMenu, ListsTheBarKindsInDisplayOrderAndLeavesStaminaOutOnTour
     rightClick(skills);
 
     // Stamina and offline training come before the skills in display order.
-    std::vector<QString> expected = {englishText("rest_exp_counter"), "-", caption(game::SkillKindLevel)};
+    std::vector<QString> expected = englishTexts({"rest_exp_counter", "-", "level"});
     if (GetParam().listsStamina)
-        expected.push_back(caption(game::SkillKindStamina));
-    expected.push_back(caption(game::SkillKindOfflineTraining));
-    for (const int kind : {4, 15, 12, 13, 14, 11, 10, 16})
-        expected.push_back(caption(kind));
-    expected.push_back("-");
-    expected.push_back(englishText("show_all_skill_bars"));
+        expected.push_back(englishText("stamina"));
+    for (const QString& text :
+         englishTexts({"offline_training", "magic_level", "fist_fighting", "club_fighting", "sword_fighting",
+                       "axe_fighting", "distance_fighting", "shielding", "fishing", "-", "show_all_skill_bars"}))
+        expected.push_back(text);
     EXPECT_EQ(menuTexts(), expected);
     EXPECT_TRUE(menuEntry(englishText("show_all_skill_bars"))->property("checked").toBool());
     saveScreenshot(QStringLiteral("widgets"), QString::fromStdString("skills_widget_menu_" + GetParam().name));
@@ -223,13 +226,13 @@ TEST_F(SkillsWidgetTest, AHiddenLevelBarIsSavedForTheCharacterAndRestoredAtTheNe
 {
     TSkillsWidgetController& skills = openAfterWorldEntry();
     rightClick(skills);
-    switchEntry(caption(game::SkillKindLevel), false);
+    switchEntry(englishText("level"), false);
 
     EXPECT_FALSE(skills.plainRow(game::SkillKindLevel)->isProgressBarVisible());
     EXPECT_EQ(sidebarOptions()->getSkillsWidgetOptions().invisibleProgressBars, std::set<qint32>{2});
     rightClick(skills);
     EXPECT_FALSE(menuEntry(englishText("show_all_skill_bars"))->property("checked").toBool());
-    EXPECT_FALSE(menuEntry(caption(game::SkillKindLevel))->property("checked").toBool());
+    EXPECT_FALSE(menuEntry(englishText("level"))->property("checked").toBool());
 
     // A new login of the same character: its options come back from the stored JSON.
     const QJsonObject stored = sidebarOptions()->toJson();

@@ -10,8 +10,11 @@
 
 #include <QQuickItem>
 
+#include <initializer_list>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace marok::config {
 // The sidebars' (type, instance) pairs and the left count, for readable failures.
@@ -50,6 +53,14 @@ protected:
     void createSharedContextMenu();
     // The shared context menu's entries top to bottom, "-" for a separator.
     static std::vector<QString> sharedMenuTexts();
+    // The English texts of the ids, "-" kept for a separator: a menu's entries as a user reads them.
+    static std::vector<QString> englishTexts(std::initializer_list<const char*> textIds)
+    {
+        std::vector<QString> texts;
+        for (const char* textId : textIds)
+            texts.push_back(std::string(textId) == "-" ? QStringLiteral("-") : englishText(textId));
+        return texts;
+    }
     void toggle(EWidgetType type, int sidebarId = 255);
     // The text of the widget's caption bar.
     static QString captionOf(const TSidebarWidgetControllerBase& widget);
