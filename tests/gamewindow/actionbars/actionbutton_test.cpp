@@ -343,7 +343,7 @@ TEST_F(ActionButtonTooltip, SpellRowsFollowTheTable)
 <table>
 <tr>
   <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_action:</td>
-  <td >[cast spell_name_utevo_res]</td>
+  <td >[cast Creature Call]</td>
 </tr>
 <tr>
   <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_formula:</td>
@@ -369,7 +369,7 @@ TEST_F(ActionButtonTooltip, SpellRowsFollowTheTable)
 <table>
 <tr>
   <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_action:</td>
-  <td >[cast spell_name_adura_gran]</td>
+  <td >[cast Healing Rune]</td>
 </tr>
 <tr>
   <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_formula:</td>
@@ -467,7 +467,7 @@ TEST_F(ActionButtonTooltip, PassiveAbilityRowNamesTheAbility)
 <table>
 <tr>
   <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_passiveability:</td>
-  <td >passiveability_name_giftoflife</td>
+  <td >Gift of Life</td>
 </tr>
 <tr>
   <td style="text-align:right; padding-right:5px">actionbar_tooltip_label_hotkeys:</td>
