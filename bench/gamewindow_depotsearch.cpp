@@ -45,6 +45,8 @@
 namespace {
 
 constexpr quint16 KIT_PELT = 140;
+// The limit both list benchmarks are asked to stay within.
+constexpr double RATIO_LIMIT = 3.0;
 
 std::int64_t nanosecondsOf(const std::function<void()>& act)
 {
@@ -129,6 +131,7 @@ void BM_SearchListFill(benchmark::State& state)
     }
     marok::bench::reportAgainstBareCall(state, "ns_fill", fillNanoseconds, bareNanoseconds, 0,
                                         double(state.iterations()));
+    marok::bench::reportRatioLimit(state, "BM_SearchListFill", state.counters["ratio"], RATIO_LIMIT);
     state.counters.erase("allocations_per_call");
     state.counters["object_types"] = double(bench.typeCount());
     state.counters["rows_shown"] = bench.widget().searchList().rowCount();
@@ -150,6 +153,7 @@ void BM_KeystrokeRefilter(benchmark::State& state)
     }
     marok::bench::reportAgainstBareCall(state, "ns_keystroke", refilterNanoseconds, bareNanoseconds, 0,
                                         double(state.iterations()));
+    marok::bench::reportRatioLimit(state, "BM_KeystrokeRefilter", state.counters["ratio"], RATIO_LIMIT);
     state.counters.erase("allocations_per_call");
     state.counters["rows_shown"] = bench.widget().searchList().rowCount();
 }

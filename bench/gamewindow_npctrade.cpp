@@ -11,6 +11,7 @@
 // First: its helpers name the foundation library's namespace as the other headers leave it.
 #include "kitappearances.h"
 
+#include "barecallratio.h"
 #include "gamewindowqml.h"
 #include "guibenchmarkmain.h"
 
@@ -164,6 +165,8 @@ void BM_RebuildAndAmountSort(benchmark::State& state)
     state.counters["rebuild_us"] = round > 0 ? double(widgetNanoseconds) / 1000.0 / round : 0.0;
     state.counters["bare_us"] = round > 0 ? double(bareNanoseconds) / 1000.0 / round : 0.0;
     state.counters["ratio"] = bareNanoseconds > 0 ? double(widgetNanoseconds) / double(bareNanoseconds) : 0.0;
+    marok::bench::reportRatioLimit(state, everyRow ? "BM_RebuildAndAmountSort/0" : "BM_RebuildAndAmountSort/1",
+                                   state.counters["ratio"], 3.0);
     state.counters["sellable_queries_per_row"] = rows > 0 ? double(queries) / double(rows) : 0.0;
     state.counters["rows"] = round > 0 ? double(rows) / round : 0.0;
 }

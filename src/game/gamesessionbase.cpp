@@ -406,8 +406,13 @@ void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds&
     });
     runFrameStep("the session's own frame work", [&] { prepareNextFrameHook(); });
     runFrameStep("the world map render provider", [&] {
-        if (m_pWorldMapRenderProvider)
-            m_pWorldMapRenderProvider->prepareFrame();
+        if (!m_pWorldMapRenderProvider)
+            return;
+        // The clouds are drawn anew once they have drifted by a pixel of the map at its scale.
+        const double scale = double(m_pWorldMapCamera->getScaleFactor());
+        if (scale > 0.0)
+            m_pWorldMapRenderProvider->setCloudStep(1.0 / (scale * marok::worldmap::TWorldMapViewport::FIELD_SIZE));
+        m_pWorldMapRenderProvider->prepareFrame();
     });
     runFrameStep("the object sound controller", [&] {
         if (m_pObjectSoundController)
@@ -419,12 +424,10 @@ qint64 TGameSessionBase::msecUntilChangeByTime() const
 {
     if (!m_pWorldMapStorage || !m_pWorldMapRenderProvider)
         return -1;
-    // Effects and missiles fly, numbers rise, clouds drift and cooldowns sweep with every frame.
+    // Effects and missiles fly, numbers rise and cooldowns sweep with every frame.
     const auto pEffects = m_pWorldMapRenderProvider->getEffectStorage();
-    const auto pLightMap = m_pWorldMapRenderProvider->getLightMap();
     const auto pCooldowns = getCooldownStorage();
-    if ((pEffects && pEffects->getTotalCount() > 0) || (pLightMap && pLightMap->hasClouds())
-        || (pCooldowns && pCooldowns->hasRunningCooldowns()))
+    if ((pEffects && pEffects->getTotalCount() > 0) || (pCooldowns && pCooldowns->hasRunningCooldowns()))
         return 0;
     constexpr qint64 NEVER = std::numeric_limits<qint64>::max();
     const quint64 animationDue = m_pWorldMapStorage->getNextAnimationDueTime();
@@ -433,9 +436,12 @@ qint64 TGameSessionBase::msecUntilChangeByTime() const
     const auto pTexts = getTextStorage();
     if (pTexts && showsTimedTexts(*pTexts))
         next = std::min(next, m_preparedFrameTimestamp + TIMED_TEXT_CHECK_MSEC);
-    if (next == NEVER)
-        return -1;
-    return std::max<qint64>(0, next - m_preparedFrameTimestamp);
+    qint64 delay = next == NEVER ? NEVER : std::max<qint64>(0, next - m_preparedFrameTimestamp);
+    // The clouds drift all the time, but the picture changes only once they have moved by a pixel.
+    const qint64 clouds = m_pWorldMapRenderProvider->msecUntilCloudsMove();
+    if (clouds >= 0)
+        delay = std::min(delay, clouds);
+    return delay == NEVER ? -1 : delay;
 }
 
 void TGameSessionBase::followPlayerCreature(const ::shared::TMilliseconds& NextFramePredictedTimestamp)

@@ -165,6 +165,7 @@ public:
 
     // Empty only for a command whose sprite was taken over by another.
     const sprites::ISpriteIdentifier* getSpriteIdentifier() const { return m_pSpriteIdentifier.get(); }
+    const TSpriteIdentifierPointer& getSharedSpriteIdentifier() const { return m_pSpriteIdentifier; }
     void setSpriteIdentifier(TSpriteIdentifierPointer pSpriteIdentifier)
     {
         m_pSpriteIdentifier = std::move(pSpriteIdentifier);

@@ -121,6 +121,16 @@ std::shared_ptr<TLightMap> TWorldMapRenderProvider::getLightMap() const
     return m_pLightMap;
 }
 
+void TWorldMapRenderProvider::setCloudStep(double fields)
+{
+    m_lightMapBuilder.setCloudStep(fields);
+}
+
+qint64 TWorldMapRenderProvider::msecUntilCloudsMove() const
+{
+    return m_pLightMap && m_pLightMap->hasClouds() ? m_lightMapBuilder.msecUntilCloudsMove() : -1;
+}
+
 const TWorldMapRenderProvider::TProximityTable& TWorldMapRenderProvider::getProximityTable() const
 {
     return m_proximityTable;

@@ -96,6 +96,11 @@ public:
     const std::shared_ptr<TSpriteRecords>& getSortedSpriteRecords() const override;
     // Empty while there is no light map.
     virtual std::shared_ptr<TLightMap> getLightMap() const;
+    // How far the light map's clouds drift before they are drawn anew, in fields: a pixel of the
+    // picture at its scale.
+    void setCloudStep(double fields);
+    // From the last frame until the light map's clouds move on; -1 without any.
+    qint64 msecUntilCloudsMove() const;
     virtual const TProximityTable& getProximityTable() const;
 
     // Once per frame, after the render volume was updated. An invalid render volume keeps the

@@ -216,6 +216,27 @@ inline float TLightMap::cloudOfWaveSum(double sum) const
     return float((shadow + 1.0) * (1.0 - double(m_cloudAttenuation)) + double(m_cloudAttenuation));
 }
 
+qint64 TLightMap::msecUntilCloudsDrift(double fields, qint64 clockMilliseconds)
+{
+    if (!(fields > 0.0))
+        return 0;
+    // A wave's angle at a point runs xFactor x' + phase + yFactor y'; its crests move by the
+    // angle's change a millisecond over the length of (xFactor, yFactor). The sideways swing of
+    // shiftY turns over minutes, so its speed now holds for the short wait.
+    const double seconds = double(clockMilliseconds % CLOUD_TIME_PERIOD) * 0.001;
+    const double xSpeed = 0.5 * 0.001 - 1.0 / 950.0;
+    const double ySpeed = std::cos(seconds / 60.0 * 0.5) * 0.001 - 1.0 / 10000.0;
+    double fastest = 0.0;
+    for (const TCloudWave& wave : CLOUD_WAVES) {
+        const double turn = wave.xFactor * xSpeed + wave.yFactor * ySpeed + 3.14 * 2.0 / double(wave.period);
+        fastest = std::max(fastest, std::abs(turn) / std::hypot(wave.xFactor, wave.yFactor));
+    }
+    // The fastest wave never moves slower than 0.43 fields a second, and at most 1.23; the
+    // bound only keeps the division finite.
+    constexpr double SLOWEST_FIELDS_PER_MSEC = 1e-6;
+    return std::max<qint64>(1, qint64(std::ceil(fields / std::max(fastest, SLOWEST_FIELDS_PER_MSEC))));
+}
+
 float TLightMap::cloudValue(double x, double y, qint64 cloudTime) const
 {
     const double driftedX = x - double(cloudTime) / 950.0;

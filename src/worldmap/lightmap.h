@@ -155,6 +155,9 @@ public:
     // From `cloudAttenuation` (deepest shadow) to 1 (no cloud) at the point (in fields of the
     // ground floor) and cloud time.
     float cloudValue(double x, double y, qint64 cloudTime) const;
+    // The milliseconds from the clock's time until the clouds have drifted by `fields` (at least
+    // one): the fastest wave's crests are the first to get there. 0 for no distance.
+    static qint64 msecUntilCloudsDrift(double fields, qint64 clockMilliseconds);
 
     // The builder's road through a frame: the steps of the operations above over plain 16-bit
     // channels kept with the map, by fields of a floor's area (row r, column c: the field of that

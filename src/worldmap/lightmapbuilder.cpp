@@ -273,6 +273,28 @@ void TLightMapBuilder::lightFloorsByField(TLightMap& map, const TWorldMapCuboid&
     }
 }
 
+void TLightMapBuilder::setCloudStep(double fields)
+{
+    m_cloudStep = fields > 0.0 ? fields : 0.0;
+}
+
+qint64 TLightMapBuilder::msecUntilCloudsMove() const
+{
+    return std::max<qint64>(0, m_cloudsDue - m_lastBuildClock);
+}
+
+qint64 TLightMapBuilder::placeClouds(qint64 now)
+{
+    m_lastBuildClock = now;
+    // A clock set back (a replay seeking) places them anew as well.
+    if (!m_cloudsPlaced || now < m_cloudClock || now >= m_cloudsDue) {
+        m_cloudClock = now;
+        m_cloudsDue = now + TLightMap::msecUntilCloudsDrift(m_cloudStep, now);
+        m_cloudsPlaced = true;
+    }
+    return m_cloudClock;
+}
+
 std::shared_ptr<TLightMap> TLightMapBuilder::build(const std::vector<TLightSource>& lights,
                                                    const TWorldMapCuboid& renderVolume, qint32 playerFloor,
                                                    TLightMapLookups& lookups)
@@ -294,7 +316,7 @@ std::shared_ptr<TLightMap> TLightMapBuilder::build(const std::vector<TLightSourc
     std::shared_ptr<TLightMap> pMap = takeFreeMap();
     TLightMap& map = *pMap;
     map.reset(origin, width, height, ambientLevel, separatorLevel, cloudAttenuation, cloudAttenuation, ambientColor,
-              playerFloor <= BUILDER_GROUND_FLOOR, now);
+              playerFloor <= BUILDER_GROUND_FLOOR, placeClouds(now));
 
     makeLookups(lookups, map.getIndoorAttenuation() != 1.0f);
     sortLightsByFloor(lights);

@@ -47,6 +47,13 @@ public:
                      std::shared_ptr<::shared::IClockService> pClockService);
     ~TLightMapBuilder();
 
+    // The clouds stay where they are until they have drifted by `fields` (a pixel of the picture
+    // at its scale): a still world then needs a new picture only that often. 0, as at the start,
+    // moves them with every build.
+    void setCloudStep(double fields);
+    // From the last build's time until its clouds move on (0 when they move with every build).
+    qint64 msecUntilCloudsMove() const;
+
     // Empty without a storage or options.
     std::shared_ptr<TLightMap> build(const std::vector<TLightSource>& lights, const TWorldMapCuboid& renderVolume,
                                      qint32 playerFloor, TLightMapLookups& lookups);
@@ -72,11 +79,19 @@ private:
                                   std::vector<const TLightSource*>::const_iterator last);
     // A kept map that no one else holds any more, or a new one, kept while there is room.
     std::shared_ptr<TLightMap> takeFreeMap();
+    // The clock time whose clouds a build at `now` shows.
+    qint64 placeClouds(qint64 now);
 
     std::shared_ptr<TWorldMapStorage> m_pStorage;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<TAmbientLightStorage> m_pAmbientLightStorage;
     std::shared_ptr<::shared::IClockService> m_pClockService;
+    double m_cloudStep = 0.0;
+    // The time the clouds shown were placed at, when they move on, and the last build's time.
+    qint64 m_cloudClock = 0;
+    qint64 m_cloudsDue = 0;
+    qint64 m_lastBuildClock = 0;
+    bool m_cloudsPlaced = false;
     // The frame's lights by floor, reused so that a frame allocates no list of its own.
     std::vector<const TLightSource*> m_lightsByFloor;
     // What the lookups answered for the fields of the render volume, kept from frame to frame:

@@ -114,6 +114,10 @@ public:
 
     void setEntries(const std::vector<TObjectPtr>& entries)
     {
+        // The keys follow from the objects alone: the same objects keep their rows and order.
+        if (entries == m_entries)
+            return;
+        m_entries = entries;
         m_sortKeys.clear();
         m_sortKeys.reserve(entries.size());
         for (const TObjectPtr& pEntry : entries)
@@ -127,6 +131,8 @@ public:
         m_excludedTypes = std::move(excludedTypes);
         invalidateFilter();
     }
+
+    const std::vector<TObjectPtr>& entries() const { return m_entries; }
 
     // The type id of the one row the filter lets through, or 0.
     quint16 onlyTypeId() const
@@ -182,6 +188,7 @@ private:
     }
 
     TAppearanceInstanceListModel m_sourceModel;
+    std::vector<TObjectPtr> m_entries;
     std::set<quint16> m_excludedTypes;
     std::shared_ptr<appearances::TAppearanceInstanceFactory> m_pInstanceFactory;
     std::vector<TSortKey> m_sortKeys;
@@ -193,8 +200,12 @@ private:
 class TForgeRowsBuilder
 {
 public:
-    explicit TForgeRowsBuilder(const appearances::TAppearanceInstanceFactory* pInstanceFactory)
+    // The rows of the last refresh lend their objects to the same type and tier at the same row:
+    // a refresh whose lines stayed makes no object and leaves the list as it was.
+    TForgeRowsBuilder(const appearances::TAppearanceInstanceFactory* pInstanceFactory,
+                      const std::vector<TObjectPtr>& previousRows)
         : m_pInstanceFactory(pInstanceFactory)
+        , m_previousRows(previousRows)
     {
     }
 
@@ -211,9 +222,14 @@ public:
 
     void addRow(const exaltation::TExaltationObject& object)
     {
-        if (isUpgradeable(object))
-            m_rows.push_back(m_pInstanceFactory->createUpgradeableObject(object.typeId, object.upgradeTier,
-                                                                         appearances::TAnimationInfo{}));
+        if (!isUpgradeable(object))
+            return;
+        if (TObjectPtr pKept = previousObject(object)) {
+            m_rows.push_back(std::move(pKept));
+            return;
+        }
+        m_rows.push_back(m_pInstanceFactory->createUpgradeableObject(object.typeId, object.upgradeTier,
+                                                                     appearances::TAnimationInfo{}));
     }
 
     void countAndAddRow(const exaltation::TExaltationObject& object)
@@ -226,7 +242,25 @@ public:
     const TObjectCounts& counts() const { return m_counts; }
 
 private:
+    // The last refresh's object at this row when it is of the line's type (as the factory has it
+    // now) and tier.
+    TObjectPtr previousObject(const exaltation::TExaltationObject& object) const
+    {
+        if (m_rows.size() >= m_previousRows.size())
+            return nullptr;
+        const TObjectPtr& pPrevious = m_previousRows[m_rows.size()];
+        // The exact class by its type info: a cast across libraries would compare type names.
+        if (!pPrevious || typeid(*pPrevious) != typeid(appearances::TUpgradeableObjectAppearanceInstance))
+            return nullptr;
+        const auto& previous = static_cast<const appearances::TUpgradeableObjectAppearanceInstance&>(*pPrevious);
+        const bool same = previous.getTier() == object.upgradeTier
+            && &previous.getAppearanceType()
+                == &m_pInstanceFactory->getAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS, object.typeId);
+        return same ? pPrevious : nullptr;
+    }
+
     const appearances::TAppearanceInstanceFactory* m_pInstanceFactory;
+    const std::vector<TObjectPtr>& m_previousRows;
     std::vector<TObjectPtr> m_rows;
     TObjectCounts m_counts;
 };
@@ -356,8 +390,9 @@ public Q_SLOTS:
 
     void onFusionGroupsChanged()
     {
-        resetSelection();
-        TForgeRowsBuilder builder(factoryOf(m_pGameSession).get());
+        // The list keeps its rows: the new groups take over the objects of equal lines.
+        clearSelection();
+        TForgeRowsBuilder builder(factoryOf(m_pGameSession).get(), m_fusionObjects.entries());
         if (m_pGameSession && m_pForge) {
             for (const auto& group : m_pForge->getFusionGroups())
                 for (const exaltation::TExaltationObject& object : group)
@@ -369,7 +404,7 @@ public Q_SLOTS:
 
     void setResourceModel()
     {
-        TForgeRowsBuilder builder(factoryOf(m_pGameSession).get());
+        TForgeRowsBuilder builder(factoryOf(m_pGameSession).get(), m_resourceObjects.entries());
         if (m_pGameSession && m_pForge) {
             // An object is its own resource only when the player owns two of it.
             const bool ownsTwo = m_pObjectCounts->getObjectCount(m_fusionTypeId, m_fusionTier) >= 2;
@@ -400,10 +435,16 @@ private:
 
     void resetSelection()
     {
+        m_fusionObjects.setEntries({});
+        clearSelection();
+    }
+
+    // The selection and what depends on it; the fusion list stays.
+    void clearSelection()
+    {
         m_fusionTypeId = 0;
         m_fusionTier = 0;
         m_resourceTypeId = 0;
-        m_fusionObjects.setEntries({});
         m_resourceObjects.setEntries({});
         m_pObjectCounts->clear();
         Q_EMIT fusionObjectChanged();
@@ -511,7 +552,7 @@ public Q_SLOTS:
         Q_EMIT sourceObjectChanged();
         // An object never receives its own tier.
         m_targetObjects.setExcludedTypes(TypeID != 0 ? std::set<quint16>{quint16(TypeID)} : std::set<quint16>{});
-        TForgeRowsBuilder builder(factoryOf(m_pGameSession).get());
+        TForgeRowsBuilder builder(factoryOf(m_pGameSession).get(), m_targetObjects.entries());
         if (m_pGameSession && m_pForge) {
             for (const exaltation::TTransferGroup& group : m_pForge->getTransferGroups()) {
                 if (!containsObject(group.sources, m_sourceTypeId, m_sourceTier))
@@ -549,7 +590,7 @@ public Q_SLOTS:
     void onTransferGroupsChanged()
     {
         reset();
-        TForgeRowsBuilder builder(factoryOf(m_pGameSession).get());
+        TForgeRowsBuilder builder(factoryOf(m_pGameSession).get(), m_sourceObjects.entries());
         if (m_pGameSession && m_pForge) {
             for (const exaltation::TTransferGroup& group : m_pForge->getTransferGroups())
                 for (const exaltation::TExaltationObject& source : group.sources)

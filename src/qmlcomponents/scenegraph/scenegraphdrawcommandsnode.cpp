@@ -327,8 +327,8 @@ std::size_t TQSGScenegraphDrawCommandsNode::convertSpriteRun(
         const renderer::TSpriteScenegraphDrawCommand* pSprite = asBatchableSpriteCommand(*children[index]);
         if (pSprite == nullptr || (pSprite->getSmoothFiltering() != 0) != smoothFiltering)
             break;
-        const sprites::ISpriteIdentifier& identifier = *pSprite->getSpriteIdentifier();
-        const auto laid = pBatch->layNextIfShown(identifier, pSprite->getTargetRect());
+        const auto& pIdentifier = pSprite->getSharedSpriteIdentifier();
+        const auto laid = pBatch->layNextIfShown(pIdentifier, pSprite->getTargetRect());
         if (laid == TQSGSpriteBatchNode::ELaidAsShown::OtherTexture)
             break;
         if (laid == TQSGSpriteBatchNode::ELaidAsShown::Laid) {
@@ -338,13 +338,13 @@ std::size_t TQSGScenegraphDrawCommandsNode::convertSpriteRun(
                 m_repaint = true;
             continue;
         }
-        const std::shared_ptr<renderer::TSpriteTexture> pLookedUp = lookupTexture(identifier);
+        const std::shared_ptr<renderer::TSpriteTexture> pLookedUp = lookupTexture(*pIdentifier);
         if (pLookedUp && !pBatch->fits(TQSGSpriteBatchNode::textureKeyOf(*pLookedUp)))
             break;
         // A sprite still loading leaves its place empty until a later frame.
         if (pSprite->needsRepaint() != 0 || !pLookedUp || pLookedUp->isDoNotCache())
             m_repaint = true;
-        pBatch->layNext(identifier, pSprite->getTargetRect(), pLookedUp);
+        pBatch->layNext(pIdentifier, pSprite->getTargetRect(), pLookedUp);
     }
     pBatch->endRun();
     if (pBatch != pFound)

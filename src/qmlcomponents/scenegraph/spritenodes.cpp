@@ -205,7 +205,8 @@ void TQSGSpriteBatchNode::beginRun(bool smoothFiltering)
     }
 }
 
-void TQSGSpriteBatchNode::layNext(const sprites::ISpriteIdentifier& identifier, const QRect& targetRect,
+void TQSGSpriteBatchNode::layNext(const TRememberedSpriteIdentifier::TSharedIdentifier& pIdentifier,
+                                  const QRect& targetRect,
                                   const std::shared_ptr<renderer::TSpriteTexture>& pTexture)
 {
     if (std::size_t(m_count) == m_sprites.size())
@@ -214,7 +215,7 @@ void TQSGSpriteBatchNode::layNext(const sprites::ISpriteIdentifier& identifier, 
         reserveGeometry(m_count + 1);
     TBatchedSprite& sprite = m_sprites[m_count];
     bool changed = false;
-    sprite.identifier.remember(identifier);
+    sprite.identifier.remember(pIdentifier);
     if (sprite.pTexture != pTexture) {
         sprite.pTexture = pTexture;
         if (pTexture) {

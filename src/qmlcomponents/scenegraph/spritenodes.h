@@ -29,15 +29,21 @@ namespace marok::qmlcomponents {
 // The opaque colour of a highlight mode (1 yellow, 2 red, 3 green); invalid for any other mode.
 QColor highlightColourOfMode(int highlightMode);
 
-// A copy of the identifier a texture was looked up for, with its class and type read once: the
-// check of every later pass calls only the identifier's getType and equals, and compares as
-// sprites::isSameSpriteIdentifier does.
+// The identifier a texture was looked up for, with its class and type read once: the check of
+// every later pass compares as sprites::isSameSpriteIdentifier does. Identifiers are immutable
+// values, so one that is shared is kept itself rather than copied; the same object again (the
+// frame's records keep their sprite infos from frame to frame) then matches without a call.
 class TRememberedSpriteIdentifier
 {
 public:
+    using TSharedIdentifier = std::shared_ptr<const sprites::ISpriteIdentifier>;
+
     bool matches(const sprites::ISpriteIdentifier& identifier) const
     {
-        if (!m_pIdentifier)
+        // Held here, the object cannot have been freed and another made at its address.
+        if (&identifier == m_pIdentifier)
+            return true;
+        if (m_pIdentifier == nullptr)
             return false;
         const std::type_info& identifierClass = typeid(identifier);
         return (&identifierClass == m_pClass || identifierClass == *m_pClass) && identifier.getType() == m_type
@@ -48,14 +54,43 @@ public:
     {
         if (matches(identifier))
             return;
-        m_pIdentifier = identifier.clone();
-        m_pClass = &typeid(*m_pIdentifier);
-        m_type = m_pIdentifier->getType();
+        m_pShared.reset();
+        m_pCopy = identifier.clone();
+        keep(*m_pCopy);
     }
-    void reset() { m_pIdentifier.reset(); }
+    // Keeps `pIdentifier` itself, also where an equal one was remembered: the next pass then
+    // finds the very object.
+    void remember(const TSharedIdentifier& pIdentifier)
+    {
+        if (!pIdentifier || pIdentifier.get() == m_pIdentifier)
+            return;
+        if (m_pIdentifier == nullptr || !matches(*pIdentifier)) {
+            keep(*pIdentifier);
+        } else {
+            m_pIdentifier = pIdentifier.get();
+        }
+        m_pShared = pIdentifier;
+        m_pCopy.reset();
+    }
+    void reset()
+    {
+        m_pShared.reset();
+        m_pCopy.reset();
+        m_pIdentifier = nullptr;
+    }
 
 private:
-    std::unique_ptr<sprites::ISpriteIdentifier> m_pIdentifier;
+    void keep(const sprites::ISpriteIdentifier& identifier)
+    {
+        m_pIdentifier = &identifier;
+        m_pClass = &typeid(identifier);
+        m_type = identifier.getType();
+    }
+
+    // One of the two holds what m_pIdentifier points to.
+    TSharedIdentifier m_pShared;
+    std::unique_ptr<sprites::ISpriteIdentifier> m_pCopy;
+    const sprites::ISpriteIdentifier* m_pIdentifier = nullptr;
     const std::type_info* m_pClass = nullptr;
     int m_type = 0;
 };
@@ -177,14 +212,17 @@ public:
     // `identifier` in the last pass with a texture still good to show that may join the run: the
     // path of nearly every sprite of a frame. Laid: lastLaidTexture() is that texture. OtherTexture:
     // the run ends before this sprite. NotShown: the sprite's texture must be looked up.
-    ELaidAsShown layNextIfShown(const sprites::ISpriteIdentifier& identifier, const QRect& targetRect)
+    ELaidAsShown layNextIfShown(const TRememberedSpriteIdentifier::TSharedIdentifier& pIdentifier,
+                                const QRect& targetRect)
     {
         // Places beyond those of the last pass hold no texture.
         if (m_count >= m_laidCount)
             return ELaidAsShown::NotShown;
         TBatchedSprite& sprite = m_sprites[std::size_t(m_count)];
-        if (!rememberedTextureServes(sprite.pTexture, sprite.identifier, identifier))
+        if (!rememberedTextureServes(sprite.pTexture, sprite.identifier, *pIdentifier))
             return ELaidAsShown::NotShown;
+        // An equal sprite info made anew is kept in place of the one remembered.
+        sprite.identifier.remember(pIdentifier);
         if (!m_hasKey) {
             m_key = sprite.key;
             m_hasKey = true;
@@ -207,7 +245,7 @@ public:
     // Whether a texture of that key may join the run.
     bool fits(const TTextureKey& key) const { return !m_hasKey || key == m_key; }
     // Lays the next sprite after its texture was looked up; an empty texture lays an empty place.
-    void layNext(const sprites::ISpriteIdentifier& identifier, const QRect& targetRect,
+    void layNext(const TRememberedSpriteIdentifier::TSharedIdentifier& pIdentifier, const QRect& targetRect,
                  const std::shared_ptr<renderer::TSpriteTexture>& pTexture);
     // Empties the places the run no longer reaches and tells the renderer what changed.
     void endRun();

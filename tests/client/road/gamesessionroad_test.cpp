@@ -94,8 +94,10 @@
 #include "qmlcomponents/soundhelperservice.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
 #include "renderer/worldmapcamera.h"
+#include "renderer/worldmaprenderprovider.h"
 #include "sessiondump/sessiondumpplayer.h"
 #include "sessiondumpfixtures.h"
+#include "shared/clock/clockservice.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/logging/fpsdropslogger.h"
@@ -105,6 +107,7 @@
 #include "sound/soundplayermanager.h"
 #include "storeserverbodies.h"
 #include "tradebodies.h"
+#include "worldmap/lightmap.h"
 #include "worldmap/worldmapstorage.h"
 
 #include <QCursor>
@@ -1896,6 +1899,42 @@ TEST_F(GameSessionRoadTest, OnScreenAStillWorldAsksForNoPictureUntilACreatureWal
     const int afterStep = pMap->getNewPictureCount();
     QTest::qWait(1000);
     EXPECT_EQ(pMap->getNewPictureCount(), afterStep);
+}
+
+// With the light on (as a new player has it) the clouds drift over a still world, but the map
+// window asks for a new picture only once they have moved by a pixel of the map at its scale, not
+// at every frame: over two seconds no more pictures than the drift needs.
+TEST_F(GameSessionRoadTest, OnScreenDriftingCloudsOverAStillWorldAskForAPictureOnlyAtTheirPixelRate)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    if (!frameTimingMeasurable())
+        GTEST_SKIP() << "frames counted against the clock mean nothing under the sanitizers";
+    const marok::gamewindow::TMapWindowController* pMap = enterPlayerWorldOnScreen();
+    ASSERT_NE(pMap, nullptr);
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    m_pClient->getClientOptions()->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pSession->getWorldMapRenderProvider()->getLightMap() != nullptr; },
+                                waitLimitMilliseconds()));
+    ASSERT_TRUE(pSession->getWorldMapRenderProvider()->getLightMap()->hasClouds());
+    constexpr qint64 WINDOW_MSEC = 2000;
+    // The sheets decode and the face lays itself out over the first frames; the clouds' speed
+    // turns over minutes, so the drift's time at the start holds for the whole window.
+    int pictures = -1;
+    qint64 pixelMsec = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const double scale = double(pSession->getWorldMapCamera()->getScaleFactor());
+            pixelMsec = marok::worldmap::TLightMap::msecUntilCloudsDrift(
+                1.0 / (32.0 * scale), pSession->getClockService()->currentTimestampMilliseconds());
+            const int picturesBefore = pMap->getNewPictureCount();
+            QTest::qWait(int(WINDOW_MSEC));
+            pictures = pMap->getNewPictureCount() - picturesBefore;
+            return pictures <= WINDOW_MSEC / pixelMsec + 1;
+        },
+        3 * waitLimitMilliseconds()))
+        << pictures << " new pictures in two seconds, a pixel of drift every " << pixelMsec << " ms";
+    EXPECT_GE(pictures, 1) << "the clouds still move";
 }
 
 // On screen with the world still and the frame's work run at a frame's pace (as while anything

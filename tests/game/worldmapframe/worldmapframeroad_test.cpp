@@ -14,6 +14,8 @@
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/scenegraphdrawcommand.h"
 #include "renderer/worldmaprenderprovider.h"
+#include "renderer/worldmapcamera.h"
+#include "worldmap/lightmap.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -106,7 +108,7 @@ TEST_F(WorldMapFrameRoad, TheFramesAfterTheMapAndAfterOneStepAreTheReferencesLis
 
 // What the session says about its world's next change by itself: never for an empty world, the
 // next frame while the player steps, not while it stands, within a tenth of a second while a timed
-// text shows, and the next frame while clouds drift.
+// text shows, and while clouds drift once they have moved by a pixel of the map at its scale.
 TEST_F(WorldMapFrameRoad, TheSessionSaysWhenItsWorldChangesByItself)
 {
     // The light's clouds drift by themselves; they come last.
@@ -146,7 +148,11 @@ TEST_F(WorldMapFrameRoad, TheSessionSaysWhenItsWorldChangesByItself)
     m_pSession->onPrepareNextFrameToRender(CLOCK_MILLISECONDS + 10002);
     // Where the renderer can light the world at all.
     if (m_pSession->getWorldMapRenderProvider()->getLightMap() != nullptr) {
-        EXPECT_EQ(m_pSession->msecUntilChangeByTime(), 0) << "clouds drift";
+        // The camera at scale 1: a pixel is a 32nd of a field, less than a tenth of a second away.
+        ASSERT_EQ(m_pSession->getWorldMapCamera()->getScaleFactor(), 1.0f);
+        EXPECT_EQ(m_pSession->msecUntilChangeByTime(),
+                  marok::worldmap::TLightMap::msecUntilCloudsDrift(1.0 / 32, CLOCK_MILLISECONDS + 10001))
+            << "clouds drift by a pixel at scale 1";
     }
 }
 

@@ -18,6 +18,7 @@
 #include "protocol/protocolmessagequeue.h"
 
 #include <QAbstractItemModel>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -339,6 +340,33 @@ TEST_F(ExaltationForgeView, UpgradeableObjectsSortByTierThenClassificationThenId
     // no classification and is not offered.
     EXPECT_EQ(rowsOf(fusion()->property("fusionObjectsModel")),
               (QStringList{"114:3", "167:3", "166:1", "114:1", "167:1"}));
+}
+
+// The server sends the fusion groups again with other counts: the list keeps its rows (none goes
+// or comes) and only their counts change; a line of another tier changes the list.
+TEST_F(ExaltationForgeView, FusionGroupsOfTheSameLinesKeepTheRowsAndChangeOnlyTheirCounts)
+{
+    setScenarioGroups();
+    m_pForgeDialog->showDialog(false);
+    auto* pModel = qobject_cast<QAbstractItemModel*>(fusion()->property("fusionObjectsModel").value<QObject*>());
+    ASSERT_NE(pModel, nullptr);
+    const QStringList rows = rowsOf(fusion()->property("fusionObjectsModel"));
+    const int typeCountRole = pModel->roleNames().key("typeCount");
+    ASSERT_EQ(pModel->index(0, 0).data(typeCountRole).toInt(), 2);
+    QSignalSpy removed(pModel, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(pModel, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(pModel, &QAbstractItemModel::modelReset);
+    QSignalSpy reordered(pModel, &QAbstractItemModel::layoutChanged);
+
+    m_pForge->setFusionGroups({{{TEMPERED_BLADE, 2, 5}, {KEEN_DAGGER, 2, 1}, {IRON_HELM, 0, 1}},
+                               {{WARDED_CUIRASS, 1, 1}}});
+    EXPECT_EQ(rowsOf(fusion()->property("fusionObjectsModel")), rows);
+    EXPECT_EQ(pModel->index(0, 0).data(typeCountRole).toInt(), 5) << "the new count shows";
+    EXPECT_EQ(removed.count() + inserted.count() + reset.count() + reordered.count(), 0);
+
+    m_pForge->setFusionGroups({{{TEMPERED_BLADE, 1, 2}, {KEEN_DAGGER, 2, 1}, {IRON_HELM, 0, 1}},
+                               {{WARDED_CUIRASS, 1, 1}}});
+    EXPECT_EQ(rowsOf(fusion()->property("fusionObjectsModel")), (QStringList{"167:2", "166:1", "114:1"}));
 }
 
 TEST_F(ExaltationForgeView, TabsActivateExactlyOnePageAndEveryCloseEndsWithoutOne)

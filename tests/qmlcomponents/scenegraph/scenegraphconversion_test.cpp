@@ -318,6 +318,38 @@ TEST(RememberedSpriteIdentifier, MatchesOnlyAnIdentifierOfTheSameClassAndValueAn
     EXPECT_FALSE(remembered.matches(TOtherClassNumberIdentifier(1)));
 }
 
+// A shared identifier is kept itself, never copied: the next pass's same object matches as it is,
+// an equal one made anew takes its place, and whatever is let go is held no longer.
+TEST(RememberedSpriteIdentifier, KeepsASharedIdentifierItselfAndTakesAnEqualOneInItsPlace)
+{
+    TRememberedSpriteIdentifier remembered;
+    const int clonesBefore = TNumberIdentifier::clones;
+    const auto pFirst = std::make_shared<const TNumberIdentifier>(1);
+    remembered.remember(pFirst);
+    EXPECT_EQ(TNumberIdentifier::clones, clonesBefore) << "kept, not copied";
+    EXPECT_EQ(pFirst.use_count(), 2);
+    EXPECT_TRUE(remembered.matches(*pFirst));
+    EXPECT_TRUE(remembered.matches(TNumberIdentifier(1))) << "an equal value";
+    EXPECT_FALSE(remembered.matches(TOtherClassNumberIdentifier(1)));
+
+    const auto pEqual = std::make_shared<const TNumberIdentifier>(1);
+    remembered.remember(pEqual);
+    EXPECT_EQ(pFirst.use_count(), 1) << "the equal one took its place";
+    EXPECT_EQ(pEqual.use_count(), 2);
+    const auto pOther = std::make_shared<const TNumberIdentifier>(2);
+    remembered.remember(pOther);
+    EXPECT_EQ(pEqual.use_count(), 1);
+    EXPECT_FALSE(remembered.matches(*pEqual));
+    EXPECT_TRUE(remembered.matches(*pOther));
+
+    remembered.remember(TNumberIdentifier(3));
+    EXPECT_EQ(pOther.use_count(), 1) << "a copied identifier lets the shared one go";
+    EXPECT_EQ(TNumberIdentifier::clones, clonesBefore + 1);
+    EXPECT_TRUE(remembered.matches(TNumberIdentifier(3)));
+    remembered.reset();
+    EXPECT_FALSE(remembered.matches(TNumberIdentifier(3)));
+}
+
 // Position and texture coordinates of every vertex, as an OpenGL renderer reads them.
 std::vector<float> texturedVertices(const QSGGeometry& geometry)
 {

@@ -523,4 +523,50 @@ TEST(LightMapBuilder, takesTheCloudsFromTheClock)
     EXPECT_TRUE(moved);
 }
 
+// With a step the clouds stay put until they have drifted that far; then they are exactly the
+// clouds of the clock's time, as a builder without a step draws them.
+TEST(LightMapBuilder, holdsTheCloudsUntilTheyHaveDriftedByTheStep)
+{
+    constexpr double HALF_A_FIELD = 0.5;
+    TLightRig rig(STORED, 5000000);
+    TLightRig unheld(STORED, 5000000);
+    placeCloudyFlagstones(rig);
+    placeCloudyFlagstones(unheld);
+    rig.builder.setCloudStep(HALF_A_FIELD);
+    const QImage placed = rig.build({}, STORED, 7)->toImage();
+    EXPECT_EQ(placed, unheld.build({}, STORED, 7)->toImage());
+    const qint64 wait = rig.builder.msecUntilCloudsMove();
+    EXPECT_EQ(wait, TLightMap::msecUntilCloudsDrift(HALF_A_FIELD, 5000000));
+    ASSERT_GT(wait, 1);
+
+    rig.pClock->advanceMilliseconds(wait - 1);
+    EXPECT_EQ(rig.build({}, STORED, 7)->toImage(), placed) << "not yet drifted by the step";
+    EXPECT_EQ(rig.builder.msecUntilCloudsMove(), 1);
+
+    rig.pClock->advanceMilliseconds(1);
+    unheld.pClock->advanceMilliseconds(wait);
+    const QImage moved = rig.build({}, STORED, 7)->toImage();
+    EXPECT_NE(moved, placed);
+    EXPECT_EQ(moved, unheld.build({}, STORED, 7)->toImage());
+    EXPECT_EQ(unheld.builder.msecUntilCloudsMove(), 0) << "without a step the clouds move with every build";
+
+    // A clock set back places them anew.
+    rig.pClock->advanceMilliseconds(-10000);
+    unheld.pClock->advanceMilliseconds(-10000);
+    EXPECT_EQ(rig.build({}, STORED, 7)->toImage(), unheld.build({}, STORED, 7)->toImage());
+}
+
+// The fastest of the waves moves between 0.43 and 1.23 fields a second, whatever the time.
+TEST(LightMap, theCloudsDriftAFieldWithinTheirFastestWavesTime)
+{
+    EXPECT_EQ(TLightMap::msecUntilCloudsDrift(0.0, 0), 0);
+    for (qint64 clock = 0; clock < 1600000; clock += 7919) {
+        SCOPED_TRACE(clock);
+        const qint64 field = TLightMap::msecUntilCloudsDrift(1.0, clock);
+        EXPECT_GE(field, 1000 / 1.23);
+        EXPECT_LE(field, 1000 / 0.43);
+        EXPECT_NEAR(double(TLightMap::msecUntilCloudsDrift(1.0 / 64, clock)), double(field) / 64.0, 1.0);
+    }
+}
+
 }  // namespace
