@@ -28,6 +28,8 @@ BACK_SLOT, OPEN_IN_NEW_WINDOW = (1173, 143), (1030, 195)
 SPLIT_HANDLE, SPLIT_HALF, SPLIT_OK = (758, 487), (658, 487), (641, 532)
 TRADE_THIRD_ROW, TRADE_OK = (1150, 841), (1226, 942)
 LOGOUT_BUTTON, LOGOUT_YES = (1217, 479), (711, 507)
+# What the client shows of where the player stands besides the map: the minimap and the status bar.
+VIEWS = {"minimap": (1088, 8, 108, 108), "status bar": (20, 0, 420, 36)}
 STEP_KEYS = {"Right": (1, 0), "Down": (0, 1), "Left": (-1, 0), "Up": (0, -1)}
 
 
@@ -72,6 +74,24 @@ class FakeWorldRoadTest(unittest.TestCase):
             self.run.wait_for_state("the step %s to %s" % (key, expected), lambda s: s["player"] == expected)
             self.run.pause(0.4)
 
+    def views(self):
+        """The minimap and the status bar as they are drawn, and the map as the colour family of
+        a ground tile of each field around the player: the map's light is not the same from one
+        moment to the next, and darkens a tile without changing its family."""
+        seen = {name: self.run.look(rectangle) for name, rectangle in VIEWS.items()}
+        families = []
+        # The rows below the player, where no creature, speech or message shows.
+        for dy in range(2, 5):
+            for dx in range(-7, 8):
+                x, y = field_on_screen(dx, dy)
+                families.append(max(range(3), key=self.run.screen.pixel(x - 24, y + 24).__getitem__))
+        seen["map"] = families
+        return seen
+
+    def assert_same_views(self, before, why):
+        for name, seen in self.views().items():
+            self.assertTrue(seen == before[name], "the %s differs: %s" % (name, why))
+
     def say(self, text):
         self.run.click(CHAT_INPUT)
         self.run.type(text)
@@ -83,12 +103,14 @@ class FakeWorldRoadTest(unittest.TestCase):
         run.shot("01-start-screen")
         self.enter(1)
         self.assertEqual(run.state()["player"], START)
+        entered = self.views()
         run.shot("02-entered")
 
         for number, (key, steps) in enumerate((("Right", 3), ("Down", 2), ("Left", 3), ("Up", 2)), 3):
             self.walk_by_key(key, steps)
             run.shot("%02d-walked-%s" % (number, key.lower()))
         self.assertEqual(run.state()["player"], START, "ten steps in a square end where they began")
+        self.assert_same_views(entered, "the square did not bring the view back to the start")
 
         run.click(field_on_screen(3, 0))
         run.wait_for_state("the path of three steps east", lambda s: s["player"] == moved(START, 3, 0))
@@ -157,6 +179,7 @@ class FakeWorldRoadTest(unittest.TestCase):
         run.shot("16-helm-bought")
 
         stood = run.state()["player"]
+        before_logout = self.views()
         run.click(LOGOUT_BUTTON)
         run.pause(1)
         run.shot("17-logout-asked")
@@ -171,6 +194,7 @@ class FakeWorldRoadTest(unittest.TestCase):
         run.wait_for_log("Screen: game", count=2)
         run.pause(2)
         self.assertEqual(run.state()["player"], stood)
+        self.assert_same_views(before_logout, "the world was not entered where the player stood")
         run.shot("19-entered-again")
 
         run.click(LOGOUT_BUTTON)

@@ -105,6 +105,13 @@ class FakeWorldRun:
         """Time for the window to draw what the last event changed, before a screenshot."""
         time.sleep(seconds)
 
+    def look(self, rectangle):
+        """The pixels of a rectangle (left, top, width, height) of the screen, with the pointer
+        moved aside first, so that no highlight or tooltip of it shows."""
+        self.xdotool("mousemove", *NEUTRAL_PLACE)
+        time.sleep(0.6)
+        return b"".join(self.screen.rgb_rows(*rectangle))
+
     def shot(self, name):
         path = os.path.join(self.screenshots, name + ".png")
         self.screen.save_png(path)
@@ -149,6 +156,8 @@ EMAIL_FIELD, PASSWORD_FIELD = (640, 482), (640, 540)
 REMINDER_CLOSE = (815, 530)
 CHARACTER_OK, CHARACTER_CANCEL = (860, 743), (954, 743)
 OPTIONS_BUTTON, QUIT_BUTTON = (1103, 935), (1207, 935)
+# Over the empty chat log in the game screen, over the background at the start.
+NEUTRAL_PLACE = (300, 830)
 
 
 def log_in(run, logins=1):
