@@ -30,6 +30,9 @@ TRADE_THIRD_ROW, TRADE_OK = (1150, 841), (1226, 942)
 LOGOUT_BUTTON, LOGOUT_YES = (1217, 479), (711, 507)
 # What the client shows of where the player stands besides the map: the minimap and the status bar.
 VIEWS = {"minimap": (1088, 8, 108, 108), "status bar": (20, 0, 420, 36)}
+# A drawing of the same things may differ by a unit in a few pixels (a gradient's rounding); a
+# different number or place changes far more pixels, and by far more.
+FEW_PIXELS, CLEAR_DIFFERENCE = 8, 16
 STEP_KEYS = {"Right": (1, 0), "Down": (0, 1), "Left": (-1, 0), "Up": (0, -1)}
 
 
@@ -40,6 +43,11 @@ def field_on_screen(dx, dy):
 def backpack_slot(index):
     """A slot of the backpack window, opened below the inventory once the battle list is closed."""
     return 1106 + 33 * (index % 5), 532 + 34 * (index // 5)
+
+
+def changed_pixels(rows, other_rows):
+    return sum(1 for row, other in zip(rows, other_rows) for x in range(0, len(row), 3)
+               if max(abs(row[x + k] - other[x + k]) for k in range(3)) > CLEAR_DIFFERENCE)
 
 
 def moved(field, dx, dy):
@@ -90,7 +98,12 @@ class FakeWorldRoadTest(unittest.TestCase):
 
     def assert_same_views(self, before, why):
         for name, seen in self.views().items():
-            self.assertTrue(seen == before[name], "the %s differs: %s" % (name, why))
+            same = seen == before[name] if name not in VIEWS else changed_pixels(seen, before[name]) <= FEW_PIXELS
+            if not same and name in VIEWS:
+                # Both pictures kept beside the screenshots, to be looked at.
+                self.run.save_look("differs-%s-before" % name, VIEWS[name], before[name])
+                self.run.save_look("differs-%s-after" % name, VIEWS[name], seen)
+            self.assertTrue(same, "the %s differs: %s" % (name, why))
 
     def say(self, text):
         self.run.click(CHAT_INPUT)
@@ -134,10 +147,12 @@ class FakeWorldRoadTest(unittest.TestCase):
         run.shot("10-joined-help")
 
         run.click(BATTLE_LIST_CLOSE)
-        run.click(BACK_SLOT, button=3)
-        run.pause(0.5)
-        run.click(OPEN_IN_NEW_WINDOW)
-        run.wait_for_frames(130, 1)
+        def open_backpack():
+            run.click(BACK_SLOT, button=3)
+            run.pause(0.8)
+            run.click(OPEN_IN_NEW_WINDOW)
+
+        run.until_answered("the backpack opened", open_backpack, lambda: run.frames(130))
         run.pause(1)
         run.shot("11-backpack-open")
 
@@ -198,7 +213,7 @@ class FakeWorldRoadTest(unittest.TestCase):
         run.shot("19-entered-again")
 
         run.click(LOGOUT_BUTTON)
-        run.pause(0.5)
+        run.pause(1)
         run.click(LOGOUT_YES)
         run.wait_for_log("Screen: character selection", count=3)
         run.click(f.CHARACTER_CANCEL)

@@ -102,15 +102,31 @@ class FakeWorldRun:
                                seconds)
 
     def pause(self, seconds):
-        """Time for the window to draw what the last event changed, before a screenshot."""
-        time.sleep(seconds)
+        """Time for the window to draw what the last events changed, longer on a slow machine."""
+        time.sleep(seconds * SCALE)
+
+    def until_answered(self, what, act, check, attempts=3, seconds=6):
+        """Acts until the check holds: a popup that opened too late for its click is closed with
+        Escape and tried again."""
+        for attempt in range(attempts):
+            act()
+            try:
+                return self.wait_until(what, check, seconds)
+            except RunFailed:
+                if attempt + 1 == attempts:
+                    raise
+                self.key("Escape")
+                self.pause(0.5)
 
     def look(self, rectangle):
         """The pixels of a rectangle (left, top, width, height) of the screen, with the pointer
         moved aside first, so that no highlight or tooltip of it shows."""
         self.xdotool("mousemove", *NEUTRAL_PLACE)
         time.sleep(0.6)
-        return b"".join(self.screen.rgb_rows(*rectangle))
+        return self.screen.rgb_rows(*rectangle)
+
+    def save_look(self, name, rectangle, rows):
+        x11screen.write_png(os.path.join(self.screenshots, name + ".png"), rectangle[2], rectangle[3], rows)
 
     def shot(self, name):
         path = os.path.join(self.screenshots, name + ".png")
