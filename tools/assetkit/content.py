@@ -331,6 +331,9 @@ def small_content(builder):
            {"take": True, "upgradeclassification": {"upgrade_classification": 4}, "clothes": {"slot": 4}})
     b.item(167, "Keen Dagger",
            {"take": True, "upgradeclassification": {"upgrade_classification": 2}, "clothes": {"slot": 6}})
+    # Stairs, a ground the fake world's players climb to the floor above and come down by; added
+    # last for the same reason.
+    b.item(168, "Stone Stairs", {"bank": {"waypoints": 150}, "automap": {"color": 210}})
 
 
 LARGE_OBJECT_COUNT = 30000

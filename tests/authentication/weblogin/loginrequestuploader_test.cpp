@@ -325,13 +325,15 @@ TEST_F(LoginRequestUploaderTest, OnlyAnOutfitLookReplacesTheLookOfTheList)
         quint8 expectedHeadColor;
         bool expectedAddon1;
     };
+    // The outfit the fake service lists for the character: the kit's humanoid outfit.
+    constexpr quint16 listedOutfitId = 201;
     const TCase cases[] = {
         {"plain outfit", std::make_shared<marok::appearances::TOutfitAppearanceInstance>(type, 2, animationInfo), true,
          140, 0, false},
-        {"object look", std::make_shared<TObjectLook>(type, 2, animationInfo), true, 131, 78, true},
-        {"no outfit", nullptr, true, 131, 78, true},
+        {"object look", std::make_shared<TObjectLook>(type, 2, animationInfo), true, listedOutfitId, 78, true},
+        {"no outfit", nullptr, true, listedOutfitId, 78, true},
         {"no player creature", std::make_shared<marok::appearances::TOutfitAppearanceInstance>(type, 2, animationInfo),
-         false, 131, 78, true},
+         false, listedOutfitId, 78, true},
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);

@@ -120,6 +120,25 @@ TEST_F(MapWindowOverlays, AScreenMessageShowsInItsAreaUntilItGoes)
     EXPECT_EQ(visibleBubbles(), 0);
 }
 
+TEST_F(MapWindowOverlays, ATradersBubbleShowsItsKeywordsInColourNeverAsTags)
+{
+    const QString trader = QStringLiteral("Orvel <the trader>");
+    texts().startNpcSpeechBubble(trader, Qt::cyan, centre());
+    texts().addNpcSpeechBubbleText(trader, QStringLiteral("Ask me for a {trade} & more."));
+    TSpeechBubbleController* pBubble = nullptr;
+    ASSERT_TRUE(m_pane.framesUntil([&] {
+        for (auto* pController : bubbles().allControllers())
+            if (pController->getIsVisible() && pController->getText().contains(QStringLiteral("trade")))
+                pBubble = pController;
+        return pBubble != nullptr;
+    }));
+    EXPECT_EQ(pBubble->getText(),
+              texts().getNpcSpeechBubble(0).getHeader().toHtmlEscaped()
+                  + QStringLiteral("<br/>Ask me for a <font color=\"#20a0ff\">trade</font> &amp; more."));
+    EXPECT_TRUE(pBubble->getText().contains(QStringLiteral("&lt;the trader&gt;")));
+    m_pane.saveScreenshot(m_pane.grab(), QStringLiteral("trader-bubble-keyword"));
+}
+
 TEST_F(MapWindowOverlays, BubblePoolsOnlyGrowAndHideWhatAQuietFrameLeavesOver)
 {
     const TWorldMapCoordinate at = centre();

@@ -1,0 +1,232 @@
+"""Road test of the fake world in the real window: a new player logs in, walks a square by
+keys and a path by a click, talks, joins a channel, opens the backpack, moves an item into the
+bag, splits a stack, buys from the trader, logs out and in again, and finds the player where it
+stood. A screenshot follows every step, under <build>/tests/screenshots/fakeworld/.
+
+Usage (on a 1280 x 1024 virtual display): fakeworld_road_test.py <build dir>
+"""
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "fixtures", "gameserver",
+                                "fakeworld"))
+import catalogue as c  # noqa: E402
+import fakeworldrun as f  # noqa: E402
+
+BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(f.ROOT, "build")
+START = list(c.START)
+# The player's field on the map window and the size of a field there.
+PLAYER_FIELD, FIELD_SIZE = (552, 351), 64
+CHAT_INPUT, LOCAL_CHAT_TAB, CHANNELS_BUTTON = (522, 986), (82, 782), (1001, 782)
+CHANNEL_HELP_ROW, CHANNEL_OPEN = (517, 424), (670, 625)
+BATTLE_LIST_CLOSE = (1252, 503)
+BACK_SLOT, OPEN_IN_NEW_WINDOW = (1173, 143), (1030, 195)
+SPLIT_HANDLE, SPLIT_HALF, SPLIT_OK = (758, 487), (658, 487), (641, 532)
+TRADE_THIRD_ROW, TRADE_OK = (1150, 841), (1226, 942)
+LOGOUT_BUTTON, LOGOUT_YES = (1217, 479), (711, 507)
+# What the client shows of where the player stands besides the map: the minimap and the status bar.
+VIEWS = {"minimap": (1088, 8, 108, 108), "status bar": (20, 0, 420, 36)}
+# A drawing of the same things may differ by a unit in a few pixels (a gradient's rounding); a
+# different number or place changes far more pixels, and by far more.
+FEW_PIXELS, CLEAR_DIFFERENCE = 8, 16
+STEP_KEYS = {"Right": (1, 0), "Down": (0, 1), "Left": (-1, 0), "Up": (0, -1)}
+
+
+def field_on_screen(dx, dy):
+    return PLAYER_FIELD[0] + dx * FIELD_SIZE, PLAYER_FIELD[1] + dy * FIELD_SIZE
+
+
+def backpack_slot(index):
+    """A slot of the backpack window, opened below the inventory once the battle list is closed."""
+    return 1106 + 33 * (index % 5), 532 + 34 * (index // 5)
+
+
+def changed_pixels(rows, other_rows):
+    return sum(1 for row, other in zip(rows, other_rows) for x in range(0, len(row), 3)
+               if max(abs(row[x + k] - other[x + k]) for k in range(3)) > CLEAR_DIFFERENCE)
+
+
+def moved(field, dx, dy):
+    return [field[0] + dx, field[1] + dy, field[2]]
+
+
+class FakeWorldRoadTest(unittest.TestCase):
+    def setUp(self):
+        self.user_data = tempfile.mkdtemp(prefix="marok-fakeworld-userdata-")
+        self.run = f.FakeWorldRun(BUILD, self.user_data, os.path.join(BUILD, "tests", "screenshots", "fakeworld"))
+        # The pictures of an earlier failure would read as this run's.
+        for name in os.listdir(self.run.screenshots):
+            if name.startswith(("differs-", "failed-here")):
+                os.remove(os.path.join(self.run.screenshots, name))
+
+    def tearDown(self):
+        if self.run.process is not None:
+            self.run.shot("failed-here")
+            os.killpg(self.run.process.pid, 15)
+            self.run.process.wait()
+        shutil.rmtree(self.run.directory, ignore_errors=True)
+        shutil.rmtree(self.user_data, ignore_errors=True)
+
+    def enter(self, logins):
+        f.log_in(self.run, logins)
+        self.run.click(f.CHARACTER_OK)
+        self.run.wait_until("the world entry", lambda: len([e for e in self.run.events()
+                                                           if e.get("event") == "world_sent"]) >= logins)
+        self.run.wait_for_log("Screen: game", count=logins)
+        self.run.pause(2)
+
+    def walk_by_key(self, key, steps):
+        for _ in range(steps):
+            expected = moved(self.run.state()["player"], *STEP_KEYS[key])
+            self.run.key(key)
+            self.run.wait_for_state("the step %s to %s" % (key, expected), lambda s: s["player"] == expected)
+            self.run.pause(0.4)
+
+    def views(self):
+        """The minimap and the status bar as they are drawn, and the map as the colour family of
+        a ground tile of each field around the player: the map's light is not the same from one
+        moment to the next, and darkens a tile without changing its family."""
+        seen = {name: self.run.look(rectangle) for name, rectangle in VIEWS.items()}
+        families = []
+        # The rows below the player, where no creature, speech or message shows.
+        for dy in range(2, 5):
+            for dx in range(-7, 8):
+                x, y = field_on_screen(dx, dy)
+                families.append(max(range(3), key=self.run.screen.pixel(x - 24, y + 24).__getitem__))
+        seen["map"] = families
+        return seen
+
+    def assert_same_views(self, before, why):
+        for name, seen in self.views().items():
+            same = seen == before[name] if name not in VIEWS else changed_pixels(seen, before[name]) <= FEW_PIXELS
+            if not same and name in VIEWS:
+                # Both pictures kept beside the screenshots, to be looked at.
+                self.run.save_look("differs-%s-before" % name, VIEWS[name], before[name])
+                self.run.save_look("differs-%s-after" % name, VIEWS[name], seen)
+            self.assertTrue(same, "the %s differs: %s" % (name, why))
+
+    def say(self, text):
+        self.run.click(CHAT_INPUT)
+        self.run.type(text)
+        self.run.key("Return")
+
+    def test_a_new_player_plays_the_fake_world(self):
+        run = self.run
+        run.start()
+        run.shot("01-start-screen")
+        self.enter(1)
+        self.assertEqual(run.state()["player"], START)
+        entered = self.views()
+        run.shot("02-entered")
+
+        for number, (key, steps) in enumerate((("Right", 3), ("Down", 2), ("Left", 3), ("Up", 2)), 3):
+            self.walk_by_key(key, steps)
+            run.shot("%02d-walked-%s" % (number, key.lower()))
+        self.assertEqual(run.state()["player"], START, "ten steps in a square end where they began")
+        self.assert_same_views(entered, "the square did not bring the view back to the start")
+
+        run.click(field_on_screen(3, 0))
+        run.wait_for_state("the path of three steps east", lambda s: s["player"] == moved(START, 3, 0))
+        self.assertEqual(len(run.frames(100)), 1, "the click did not walk by the client's path")
+        run.pause(1)
+        run.shot("07-walked-by-click")
+
+        self.say("Hello, fake world")
+        run.wait_until("the said line", lambda: any(b.startswith("9601") for b in run.frames(150)))
+        run.pause(1)
+        run.shot("08-said-a-line")
+
+        run.click(CHANNELS_BUTTON)
+        run.wait_for_frames(151, 1)
+        run.pause(1)
+        run.shot("09-channel-list")
+        run.click(CHANNEL_HELP_ROW)
+        run.click(CHANNEL_OPEN)
+        run.wait_for_state("the help channel joined", lambda s: 7 in s["channels"])
+        run.pause(1)
+        run.shot("10-joined-help")
+
+        run.click(BATTLE_LIST_CLOSE)
+        def open_backpack():
+            run.click(BACK_SLOT, button=3)
+            run.pause(0.8)
+            run.click(OPEN_IN_NEW_WINDOW)
+
+        run.until_answered("the backpack opened", open_backpack, lambda: run.frames(130))
+        run.pause(1)
+        run.shot("11-backpack-open")
+
+        helm_slot = [t for t, _ in run.state()["backpack"]].index(c.IRON_HELM)
+        run.drag(backpack_slot(helm_slot), backpack_slot(0))
+        run.wait_for_state("the helm in the bag", lambda s: [c.IRON_HELM, 1] in s["bag"])
+        run.pause(1)
+        run.shot("12-helm-in-bag")
+
+        bolts = [t for t, _ in run.state()["backpack"]].index(c.IRON_BOLT)
+        free_slot = len(run.state()["backpack"])
+        run.drag(backpack_slot(bolts), backpack_slot(free_slot), modifier="ctrl")
+        run.pause(1)
+        run.shot("13-split-dialog")
+        run.drag(SPLIT_HANDLE, SPLIT_HALF)
+        run.click(SPLIT_OK)
+        run.wait_for_state("the bolts in two stacks",
+                           lambda s: sorted(n for t, n in s["backpack"] if t == c.IRON_BOLT) not in ([], [40]))
+        stacks = sorted(n for t, n in run.state()["backpack"] if t == c.IRON_BOLT)
+        self.assertEqual((len(stacks), sum(stacks)), (2, 40))
+        run.pause(1)
+        run.shot("14-stack-split")
+
+        gold = run.state()["gold"]
+        run.click(LOCAL_CHAT_TAB)
+        self.say("hi")
+        run.wait_until("the greeting", lambda: any(b.startswith("9601") and b.endswith("6869") for b in run.frames(150)))
+        run.pause(1)
+        self.say("trade")
+        run.wait_until("the trade asked for", lambda: any(b.startswith("960c") for b in run.frames(150)))
+        run.pause(1.5)
+        run.shot("15-trade-window")
+        run.click(TRADE_THIRD_ROW)
+        run.pause(0.5)
+        run.click(TRADE_OK)
+        run.wait_for_state("the helm bought", lambda s: s["gold"] == gold - 50)
+        self.assertIn([c.IRON_HELM, 1], run.state()["backpack"])
+        run.pause(1)
+        run.shot("16-helm-bought")
+
+        stood = run.state()["player"]
+        before_logout = self.views()
+        run.click(LOGOUT_BUTTON)
+        run.pause(1)
+        run.shot("17-logout-asked")
+        run.click(LOGOUT_YES)
+        run.wait_for_frames(20, 1)
+        run.wait_for_log("Screen: character selection", count=2)
+        run.pause(1)
+        run.shot("18-logged-out")
+        run.click(f.CHARACTER_OK)
+        run.wait_until("the second world entry",
+                       lambda: len([e for e in run.events() if e.get("event") == "world_sent"]) >= 2)
+        run.wait_for_log("Screen: game", count=2)
+        run.pause(2)
+        self.assertEqual(run.state()["player"], stood)
+        self.assert_same_views(before_logout, "the world was not entered where the player stood")
+        run.shot("19-entered-again")
+
+        run.click(LOGOUT_BUTTON)
+        run.pause(1)
+        run.click(LOGOUT_YES)
+        run.wait_for_log("Screen: character selection", count=3)
+        run.click(f.CHARACTER_CANCEL)
+        run.pause(1)
+        run.click(f.QUIT_BUTTON)
+        run.stop()
+        for refusal in ("Refusing to post", "Invalid URL", "There is no address", "Handler of server message"):
+            self.assertNotIn(refusal, run.log())
+
+
+if __name__ == "__main__":
+    unittest.main()
