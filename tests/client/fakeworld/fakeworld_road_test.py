@@ -45,9 +45,13 @@ def backpack_slot(index):
     return 1106 + 33 * (index % 5), 532 + 34 * (index // 5)
 
 
-def changed_pixels(rows, other_rows):
-    return sum(1 for row, other in zip(rows, other_rows) for x in range(0, len(row), 3)
-               if max(abs(row[x + k] - other[x + k]) for k in range(3)) > CLEAR_DIFFERENCE)
+def changed_pixels(rows, earlier_rows, only_where_shown=False):
+    """Pixels that differ clearly from the earlier picture; with only_where_shown, only where that
+    one was not black: the minimap's unexplored black fills in as the player walks, and how much of
+    it depends on what earlier runs have explored."""
+    return sum(1 for row, earlier in zip(rows, earlier_rows) for x in range(0, len(row), 3)
+               if (any(earlier[x:x + 3]) or not only_where_shown)
+               and max(abs(row[x + k] - earlier[x + k]) for k in range(3)) > CLEAR_DIFFERENCE)
 
 
 def moved(field, dx, dy):
@@ -102,7 +106,7 @@ class FakeWorldRoadTest(unittest.TestCase):
 
     def assert_same_views(self, before, why):
         for name, seen in self.views().items():
-            same = seen == before[name] if name not in VIEWS else changed_pixels(seen, before[name]) <= FEW_PIXELS
+            same = seen == before[name] if name not in VIEWS else changed_pixels(seen, before[name], name == "minimap") <= FEW_PIXELS
             if not same and name in VIEWS:
                 # Both pictures kept beside the screenshots, to be looked at.
                 self.run.save_look("differs-%s-before" % name, VIEWS[name], before[name])
