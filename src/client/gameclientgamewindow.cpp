@@ -7,6 +7,7 @@
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
 #include "gamewindow/actionbars/actionbarspart.h"
+#include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/chat/chatpart.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
@@ -54,6 +55,10 @@ void TGameClient::connectGameWindow(const gamewindow::TGameWindowController& gam
         connect(m_pEventFilterManager.get(), &input::TEventFilterManager::releaseDialogFocus, &gameWindow,
                 &TGameWindowController::bindFocusToChatInput);
     }
+    // The top dialog keeps the keyboard: no key reaches the login mask beneath it.
+    if (m_pDialogStackController)
+        connect(m_pDialogStackController.get(), &gamewindow::TDialogStackController::dialogVisible, &gameWindow,
+                &TGameWindowController::setDialogShown);
     connect(&gameWindow, &TGameWindowController::loginRequested, this, &TGameClient::onRequestLoginWithCredentials);
     connect(&gameWindow, &TGameWindowController::gameExitRequested, this, &TGameClient::onExitClientRequested);
     connect(&gameWindow, &TGameWindowController::openLauncherRequested, this, &TGameClient::onOpenLauncherRequested);
