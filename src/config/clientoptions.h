@@ -191,6 +191,8 @@ private:
     QJsonObject readUpgradedRootObject(const QJsonDocument& document) const;
     void keepBrokenDocument();
     bool keepNewerDocument();
+    // An upgrade may drop what an older layout held: the file as it was stays beside the new.
+    void keepDocumentBeforeUpgrade(int version);
 
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::unordered_map<EClientOption, bool> m_boolOptions;

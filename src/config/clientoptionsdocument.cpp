@@ -241,6 +241,16 @@ QJsonObject TClientOptions::readUpgradedRootObject(const QJsonDocument& document
     if (!document.isNull() && !document.isObject()) {
         throw std::runtime_error("The client options document does not hold a JSON object.");
     }
+    // A version the reader cannot tell is damage: read as an old one, the upgrade would drop
+    // what the current layout holds.
+    const QJsonObject root = document.object();
+    if (root.contains(QStringLiteral("clientOptionsVersion")) && clientOptionsDocumentVersion(root) == -1) {
+        const QJsonValue version = root.value(QStringLiteral("clientOptionsVersion"));
+        throw std::runtime_error(
+            QStringLiteral("The client options' version %1 is not a whole number.")
+                .arg(QString::fromUtf8(QJsonDocument(QJsonArray{version}).toJson(QJsonDocument::Compact)).mid(1).chopped(1))
+                .toStdString());
+    }
     return migrateClientOptionsDocument(document.object(), *m_pDefaultHotkeySets);
 }
 
@@ -259,6 +269,8 @@ void TClientOptions::loadFromFile()
         setDefaults(false);
         fromJson(QJsonDocument(root));
         const int version = clientOptionsDocumentVersion(document.object());
+        if (document.isObject() && version < CURRENT_CLIENT_OPTIONS_VERSION)
+            keepDocumentBeforeUpgrade(version);
         m_newerDocumentVersion = version > CURRENT_CLIENT_OPTIONS_VERSION ? version : 0;
         if (m_newerDocumentVersion != 0) {
             qWarning().noquote() << QStringLiteral("The client options are of version %1, newer than this client's %2; "
@@ -314,6 +326,24 @@ void TClientOptions::keepBrokenDocument()
                                           "settings will not be saved until it is removed.");
         qWarning().noquote() << "Could not move the unreadable client options" << path << "aside; saving is off";
     }
+}
+
+void TClientOptions::keepDocumentBeforeUpgrade(int version)
+{
+    const QString path = m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME);
+    if (!QFileInfo::exists(path))
+        return;
+    // A document without a version is of the first layout.
+    const int keptVersion = std::max(version, 0);
+    const QString keptPath = ::shared::keptFilePath(path, QStringLiteral("version-%1").arg(keptVersion));
+    if (QFile::copy(path, keptPath)) {
+        qInfo().noquote() << "Kept the client options of version" << keptVersion << "as" << keptPath
+                          << "before upgrading them";
+        return;
+    }
+    m_savingBlocked = true;
+    qWarning().noquote() << "Could not keep the client options of version" << keptVersion << "as" << keptPath
+                         << "before upgrading them; they are not saved over";
 }
 
 bool TClientOptions::keepNewerDocument()

@@ -318,6 +318,11 @@ TEST(ClientOptionsDocument, AnUnreadableDocumentIsKeptAsideAndReported)
         {"unparsable", "{ this is not json"},
         {"truncated", R"({"options": {"frameRateLimit": 100, "vSyncEn)"},
         {"not an object", "[1, 2, 3]"},
+        // Read as no version, these were upgraded from the first layout, which drops every
+        // action-bar hotkey.
+        {"version as text", R"({"clientOptionsVersion": "7", "options": {"frameRateLimit": 100}})"},
+        {"fractional version", R"({"clientOptionsVersion": 6.5, "options": {}})"},
+        {"null version", R"({"clientOptionsVersion": null})"},
     };
     for (const auto& [name, content] : documents) {
         SCOPED_TRACE(name);
@@ -425,6 +430,46 @@ TEST(ClientOptionsDocument, ADocumentOfANewerVersionIsKeptBeforeTheFirstSave)
         EXPECT_EQ(copy.readAll(), original);
         ASSERT_EQ(kept.count(), 1);
         EXPECT_EQ(kept.first().at(1).toString(), directory.configDirectory().filePath(copies.first()));
+    }
+}
+
+// An upgrade may drop what an older layout held, so the file as it was stays beside the upgraded
+// one, byte for byte; a current document needs no copy.
+TEST(ClientOptionsDocument, AnOlderDocumentIsKeptBesideTheUpgradedOne)
+{
+    struct TCase
+    {
+        const char* name;
+        QByteArray document;
+        const char* expectedCopyPrefix;
+    };
+    const TCase cases[] = {
+        {"version 6", R"({"clientOptionsVersion": 6, "options": {"actionBarShowRight": true}})",
+         "clientoptions.json.version-6-"},
+        {"no version", R"({"hotkeyOptions": {"hotkeySets": {"Knight": {"F1": {"chatText": "hi"}}}}})",
+         "clientoptions.json.version-0-"},
+        {"current", R"({"clientOptionsVersion": 7, "options": {}})", nullptr},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TOptionsDirectory directory;
+        directory.writeDocument(testCase.document);
+        const auto store = directory.loadStore();
+        ASSERT_FALSE(store->hasLoadFailed()) << store->getLoadErrorText().toStdString();
+        store->saveToJsonFile();
+        EXPECT_EQ(directory.readDocumentObject().value("clientOptionsVersion"), CURRENT_CLIENT_OPTIONS_VERSION);
+        const QStringList copies = directory.configDirectory().entryList({QStringLiteral("clientoptions.json.*")},
+                                                                         QDir::Files);
+        if (testCase.expectedCopyPrefix == nullptr) {
+            EXPECT_TRUE(copies.isEmpty()) << copies.join(' ').toStdString();
+            continue;
+        }
+        ASSERT_EQ(copies.size(), 1) << copies.join(' ').toStdString();
+        EXPECT_TRUE(copies.first().startsWith(QLatin1String(testCase.expectedCopyPrefix)))
+            << copies.first().toStdString();
+        QFile copy(directory.configDirectory().filePath(copies.first()));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), testCase.document);
     }
 }
 
