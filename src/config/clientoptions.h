@@ -189,6 +189,9 @@ private Q_SLOTS:
 private:
     void connectConsolidationTimers();
     QJsonObject readUpgradedRootObject(const QJsonDocument& document) const;
+    // Every section a document may hold back to its default, so that nothing of a document read
+    // before outlives the next read.
+    void resetSections();
     void keepBrokenDocument();
     bool keepNewerDocument();
     // An upgrade may drop what an older layout held: the file as it was stays beside the new.

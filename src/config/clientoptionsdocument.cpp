@@ -263,10 +263,13 @@ void TClientOptions::loadFromFile()
     // Receivers are told outside the try: an exception of theirs is no sign of a damaged
     // document, and must never move the user's file aside.
     bool loaded = false;
+    m_loadFailed = false;
+    m_loadErrorText.clear();
     try {
         const QJsonDocument document = m_pFileSystemHelper->readClientOptionsDocument();
         const QJsonObject root = readUpgradedRootObject(document);
         setDefaults(false);
+        resetSections();
         fromJson(QJsonDocument(root));
         const int version = clientOptionsDocumentVersion(document.object());
         if (document.isObject() && version < CURRENT_CLIENT_OPTIONS_VERSION)
@@ -284,11 +287,24 @@ void TClientOptions::loadFromFile()
         m_loadErrorText = QString::fromUtf8(error.what());
         qWarning().noquote() << "Could not load the client options:" << m_loadErrorText;
         keepBrokenDocument();
+        setDefaults(false);
+        resetSections();
         fromJson(QJsonDocument());
     }
     if (loaded)
         emitAllOptionsChanged();
     mergeDefaultGlobalShortcuts();
+}
+
+void TClientOptions::resetSections()
+{
+    m_clientWindowOptions = TClientWindowOptions();
+    m_hotkeyOptions = THotkeyOptions();
+    m_chatOptions = TChatOptions();
+    m_whiteBlacklistOptions = TWhiteBlacklistOptions();
+    m_surveyInvitationOptions = TSurveyInvitationOptions();
+    m_pinnedCharacters.clear();
+    m_rendererChangeConfirmationRequired = false;
 }
 
 void TClientOptions::loadTutorialOptions()

@@ -348,6 +348,30 @@ TEST(ClientOptionsDocument, AnUnreadableDocumentIsKeptAsideAndReported)
     }
 }
 
+// The same store read again: a good read after a failed one is no failure, and a failed read
+// leaves nothing of the document read before it.
+TEST(ClientOptionsDocument, EachLoadStandsOnItsOwn)
+{
+    TOptionsDirectory directory;
+    directory.writeDocument(R"({"clientOptionsVersion": 7, "options": {"frameRateLimit": 100},
+                               "pinnedCharacters": ["416c64726963"]})");
+    const auto store = directory.loadStore();
+    ASSERT_FALSE(store->hasLoadFailed()) << store->getLoadErrorText().toStdString();
+    ASSERT_EQ(store->getPinnedCharacters().size(), 1u);
+
+    directory.writeDocument("{ damaged");
+    store->loadFromFile();
+    EXPECT_TRUE(store->hasLoadFailed());
+    EXPECT_TRUE(store->getPinnedCharacters().empty());
+    EXPECT_TRUE(store->hasEqualOptionValues(TClientOptions::defaults()));
+
+    directory.writeDocument(R"({"clientOptionsVersion": 7, "options": {"frameRateLimit": 50}})");
+    store->loadFromFile();
+    EXPECT_FALSE(store->hasLoadFailed()) << store->getLoadErrorText().toStdString();
+    EXPECT_TRUE(store->getLoadErrorText().isEmpty());
+    EXPECT_EQ(store->getIntOption(O::FrameRateLimit), 50);
+}
+
 // An options file is small: one above the stated bound is damage (or not ours), read no further
 // than its size, and kept aside like an unparsable one. So is a directory in the file's place.
 TEST(ClientOptionsDocument, AnOversizedDocumentOrADirectoryIsKeptAsideAndReported)
