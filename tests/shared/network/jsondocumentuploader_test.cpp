@@ -1,4 +1,5 @@
 #include "main/fakehttpserver.h"
+#include "main/messagecapture.h"
 #include "main/testwaits.h"
 #include "shared/network/jsondocumentuploaderbase.h"
 
@@ -149,6 +150,26 @@ TEST_F(JsonDocumentUploaderTest, OnlyHttpsOrLoopbackAddressesAreContacted)
         EXPECT_EQ(senderSpy.first().at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::ProtocolUnknownError);
     }
     EXPECT_TRUE(m_server.requests().isEmpty());
+}
+
+// Every post of every sender of a bad address is refused: the log says so once per address, and
+// once more only for a sender that can name the setting to mend.
+TEST(JsonDocumentSenderRefusalTest, ABadAddressIsLoggedOncePerProcessAndOnceWithItsSetting)
+{
+    const QUrl address(QStringLiteral("http://refused-once.invalid/post"));
+    marok::test::TMessageCapture capture;
+    for (int post = 0; post < 3; ++post) {
+        shared::TJsonDocumentHttpPostSender sender;
+        QSignalSpy finished(&sender, &shared::TJsonDocumentHttpPostSender::finished);
+        sender.post(address, QJsonDocument(QJsonObject()));
+        ASSERT_TRUE(finished.wait(marok::test::waitLimitMilliseconds()));
+    }
+    EXPECT_EQ(capture.takeMessages(QtWarningMsg).filter(QStringLiteral("refused-once")).size(), 1);
+    for (int post = 0; post < 2; ++post)
+        shared::logServiceAddressRefusal(address, QStringLiteral("the setting URLS/x"));
+    const QStringList named = capture.takeMessages(QtWarningMsg);
+    ASSERT_EQ(named.size(), 1) << named.join('\n').toStdString();
+    EXPECT_TRUE(named.first().contains(QStringLiteral("the setting URLS/x must hold an https address")));
 }
 
 TEST(JsonDocumentUploaderWithoutSenderTest, UploadDoesNothing)
