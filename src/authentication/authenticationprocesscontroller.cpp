@@ -37,16 +37,17 @@ QString loginFailureText(const TLoginRequestUploader& uploader)
         return qtTrId("login_failed_error_message");
     switch (uploader.getLastNetworkError()) {
     case QNetworkReply::NoError:
+    // An address the client refuses to post to: its text is the client's own and names the
+    // setting to mend.
+    case QNetworkReply::ProtocolUnknownError:
         return uploader.getLastErrorText();
     // The transfer timeout ends the request as cancelled; nobody cancelled it.
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::TimeoutError:
         return qtTrId("login_service_no_answer");
     default:
-        // Below the content errors the service was never reached; from them on it answered. An
-        // address the client refuses to post to is never reached either.
+        // Below the content errors the service was never reached; from them on it answered.
         return uploader.getLastNetworkError() < QNetworkReply::ContentAccessDenied
-                || uploader.getLastNetworkError() == QNetworkReply::ProtocolUnknownError
             ? qtTrId("login_service_unreachable")
             : qtTrId("login_service_failed");
     }

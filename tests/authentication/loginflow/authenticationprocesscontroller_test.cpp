@@ -229,6 +229,9 @@ TEST_F(AuthenticationProcessControllerTest, AnUnreachableOrSilentServiceIsToldIn
     const TCase cases[] = {
         {"silent", QUrl(QStringLiteral("http://127.0.0.1:%1/login").arg(silent.serverPort())), "login_service_no_answer"},
         {"refused", QUrl(QStringLiteral("http://127.0.0.1:%1/login").arg(closedPort)), "login_service_unreachable"},
+        // The client's own refusal keeps its text, which says what to mend.
+        {"not https", QUrl(QStringLiteral("http://services.example.invalid/login")),
+         "Refusing to post to 'http://services.example.invalid/login': only https addresses are allowed"},
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
