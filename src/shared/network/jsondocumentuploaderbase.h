@@ -39,6 +39,8 @@ public:
     int getLastErrorCode() const { return m_lastErrorCode; }
     // The network layer's code of the last failure, NoError when the call itself succeeded.
     QNetworkReply::NetworkError getLastNetworkError() const { return m_lastNetworkError; }
+    // The sender refused the address without a request; it logged why, once per address.
+    bool lastFailureWasRefusedAddress() const { return m_lastNetworkError == QNetworkReply::ProtocolUnknownError; }
 
 Q_SIGNALS:
     void finished(bool UploadSuccessful, QJsonDocument ReplyFromServer);

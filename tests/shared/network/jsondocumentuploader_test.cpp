@@ -121,6 +121,8 @@ TEST_F(JsonDocumentUploaderTest, UnreachableServerFailsWithTheNetworkError)
     EXPECT_TRUE(arguments[1].value<QJsonDocument>().isNull());
     EXPECT_EQ(m_uploader.getLastErrorCode(), 0);
     EXPECT_FALSE(m_uploader.getLastErrorText().isEmpty());
+    EXPECT_EQ(m_uploader.getLastNetworkError(), QNetworkReply::ConnectionRefusedError);
+    EXPECT_FALSE(m_uploader.lastFailureWasRefusedAddress());
 }
 
 TEST_F(JsonDocumentUploaderTest, SilentServerEndsInAnErrorAfterTheTimeout)
@@ -146,6 +148,8 @@ TEST_F(JsonDocumentUploaderTest, OnlyHttpsOrLoopbackAddressesAreContacted)
         ASSERT_EQ(arguments.size(), 2);
         EXPECT_FALSE(arguments[0].toBool());
         EXPECT_TRUE(m_uploader.getLastErrorText().contains(QStringLiteral("https")));
+        // Its users leave it out of their own failure lines: the sender logged it once.
+        EXPECT_TRUE(m_uploader.lastFailureWasRefusedAddress());
         ASSERT_EQ(senderSpy.size(), 1);
         EXPECT_EQ(senderSpy.first().at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::ProtocolUnknownError);
     }
