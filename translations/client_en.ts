@@ -897,7 +897,7 @@
     </message>
     <message id="asset_file_corrupted_please_restart">
         <source>asset_file_corrupted_please_restart</source>
-        <translation>A game file is damaged. Please restart the game so that it can be repaired.</translation>
+        <translation>A game file is damaged and could not be read, so some pictures may be missing. Reinstalling the game replaces the damaged file.</translation>
     </message>
     <message id="connecting_caption">
         <source>connecting_caption</source>
