@@ -220,6 +220,8 @@ private:
     bool m_savingBlocked = false;
     // The version of a loaded document newer than this client's, until the save kept it.
     int m_newerDocumentVersion = 0;
+    // What the last save wrote: a save of the same document writes nothing again.
+    QJsonDocument m_lastSavedDocument;
 };
 
 }  // namespace marok::config

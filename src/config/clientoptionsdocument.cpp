@@ -407,8 +407,15 @@ void TClientOptions::saveToJsonFile()
     if (m_newerDocumentVersion != 0 && !keepNewerDocument()) {
         return;
     }
+    // The close saves, and the application's end saves again: unchanged, the file stays as it is.
+    const QJsonDocument document = toJson();
+    if (document == m_lastSavedDocument
+        && QFileInfo::exists(m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME))) {
+        return;
+    }
     try {
-        m_pFileSystemHelper->writeClientOptionsDocument(toJson());
+        m_pFileSystemHelper->writeClientOptionsDocument(document);
+        m_lastSavedDocument = document;
     } catch (const std::exception& error) {
         qWarning().noquote() << "Saving the client options failed:" << error.what();
         Q_EMIT failedToSaveClientOptions(

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
@@ -721,6 +722,29 @@ TEST(ClientOptionsDocument, NothingIsSavedForTheDefaultsOrWhileAnotherSetIsLoade
     TClientOptions::defaults().saveToJsonFile();
     EXPECT_EQ(directory.readDocument(), before);
     EXPECT_EQ(failures.count(), 0);
+}
+
+// The close saves the options and the application's end saves them again: the second, with
+// nothing changed, writes nothing; a change, or a file gone since, is written.
+TEST(ClientOptionsDocument, ASaveOfUnchangedOptionsWritesNothingAgain)
+{
+    TOptionsDirectory directory;
+    const auto store = directory.loadStore();
+    store->saveToJsonFile();
+    const QByteArray marker = R"({"clientOptionsVersion": 7, "written": "by someone else"})";
+    directory.writeDocument(marker);
+    store->saveToJsonFile();
+    QFile file(directory.documentPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), marker) << "written again unchanged";
+    file.close();
+
+    store->setIntOption(O::FrameRateLimit, 42);
+    store->saveToJsonFile();
+    EXPECT_EQ(directory.readDocumentObject().value("options").toObject().value("frameRateLimit"), 42);
+    ASSERT_TRUE(QFile::remove(directory.documentPath()));
+    store->saveToJsonFile();
+    EXPECT_TRUE(QFileInfo::exists(directory.documentPath()));
 }
 
 TEST(ClientOptionsDocument, AFailedSaveIsReportedOnce)
