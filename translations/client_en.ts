@@ -1441,7 +1441,7 @@
     </message>
     <message id="asset_file_corrupted_please_restart">
         <source>asset_file_corrupted_please_restart</source>
-        <translation>A game file is damaged. Please restart the game so that it can be repaired.</translation>
+        <translation>A game file is damaged and could not be read, so some pictures may be missing. Reinstalling the game replaces the damaged file.</translation>
     </message>
     <message id="connecting_caption">
         <source>connecting_caption</source>
@@ -3567,6 +3567,34 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>loginerror_caption</source>
         <translation>Login Error</translation>
     </message>
+    <message id="loginwait_caption">
+        <source>loginwait_caption</source>
+        <translation>Logging In</translation>
+    </message>
+    <message id="loginwait_text">
+        <source>loginwait_text</source>
+        <translation>Your login is being checked. Please wait.</translation>
+    </message>
+    <message id="login_fields_missing">
+        <source>login_fields_missing</source>
+        <translation>Please enter your e-mail address and password.</translation>
+    </message>
+    <message id="login_failed_error_message">
+        <source>login_failed_error_message</source>
+        <translation>The login service sent an answer the client cannot read. Please try again later.</translation>
+    </message>
+    <message id="login_service_no_answer">
+        <source>login_service_no_answer</source>
+        <translation>The login service did not answer in time. Please try again later.</translation>
+    </message>
+    <message id="login_service_unreachable">
+        <source>login_service_unreachable</source>
+        <translation>The login service could not be reached. Please check your connection and try again.</translation>
+    </message>
+    <message id="login_service_failed">
+        <source>login_service_failed</source>
+        <translation>The login service could not handle the login. Please try again later.</translation>
+    </message>
     <message id="login_wait_please_wait">
         <source>login_wait_please_wait</source>
         <translation>Please Wait</translation>
@@ -3598,6 +3626,10 @@ At %2 experience points per hour you reach it in %3.</translation>
         <translation>The connection to the game world was lost.
 
 %1</translation>
+    </message>
+    <message id="gameserver_login_no_answer">
+        <source>gameserver_login_no_answer</source>
+        <translation>The game world did not answer the login in time. Please try again later.</translation>
     </message>
     <message id="news_category_clientfeatures">
         <source>news_category_clientfeatures</source>
@@ -7812,6 +7844,18 @@ Do you want to copy it to the clipboard?</translation>
     <message id="chat_account_warning_description">
         <source>chat_account_warning_description</source>
         <translation>Your message contains your account password and was not sent. Never tell anyone your password.</translation>
+    </message>
+    <message id="chat_text_not_sendable_caption">
+        <source>chat_text_not_sendable_caption</source>
+        <translation>Message Not Sent</translation>
+    </message>
+    <message id="chat_text_not_sendable">
+        <source>chat_text_not_sendable</source>
+        <translation>Your message holds characters the game world cannot carry, such as letters of other alphabets or emoji. Please remove them and send it again.</translation>
+    </message>
+    <message id="chat_input_full">
+        <source>chat_input_full</source>
+        <translation>Line full: at most %1 characters</translation>
     </message>
     <message id="chat_invalid_channel">
         <source>chat_invalid_channel</source>

@@ -270,6 +270,17 @@ FocusScope {
                 onPressed: if (chat.chatController) chat.chatController.onChatInputClicked()
             }
 
+            // A pasted text beyond the limit is cut there; the player learns why it stops.
+            Text {
+                objectName: "chatInputFullHint"
+                visible: chatInput.length >= chatInput.maximumLength
+                // Without translations the id carries no %1 for arg() to fill.
+                text: qsTrId("chat_input_full").replace("%1", chatInput.maximumLength)
+                textFormat: Text.PlainText
+                color: "#e0a040"
+                font.pixelSize: 11
+            }
+
             ConsoleButton {
                 objectName: "chatModeButton"
                 text: qsTrId(chat.chatController !== null && chat.chatController.chatMode !== 0 ? "chat_mode_on_button"

@@ -3,11 +3,13 @@ import QtQuick.Layouts 1.15
 import "qrc:/qmlcomponents"
 
 // The login mask: e-mail address and password, the two e-mail options, the caps-lock warning
-// and the login button. Return in either field logs in as the button does.
+// and the login button. Return in either field logs in as the button does; with a field left
+// empty nothing is sent and the mask says what is missing.
 GameWindowPanel {
     id: loginMask
 
     property QtObject controller: null
+    property bool fieldsMissing: false
 
     caption: qsTrId("journey_onwards_caption")
     implicitWidth: 380
@@ -18,6 +20,14 @@ GameWindowPanel {
     }
 
     function login() {
+        fieldsMissing = emailField.text.trim().length === 0 || passwordField.text.length === 0
+        if (fieldsMissing) {
+            if (emailField.text.trim().length === 0)
+                emailField.forceActiveFocus()
+            else
+                passwordField.forceActiveFocus()
+            return
+        }
         if (controller)
             controller.loginPressed(emailField.text, passwordField.text)
     }
@@ -104,6 +114,16 @@ GameWindowPanel {
             Layout.fillWidth: true
             echoMode: TextInput.Password
             onAccepted: loginMask.login()
+        }
+
+        Text {
+            objectName: "loginFieldsMissing"
+            Layout.fillWidth: true
+            visible: loginMask.fieldsMissing
+            text: qsTrId("login_fields_missing")
+            color: MarokStyle.orange1
+            font.pixelSize: MarokStyle.fontSizeSmall + 1
+            wrapMode: Text.WordWrap
         }
 
         Text {

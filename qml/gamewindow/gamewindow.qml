@@ -9,17 +9,15 @@ Item {
 
     property QtObject controller: null
     readonly property bool inGame: state === "INGAME"
+    // A modal dialog above the faces holds the keyboard; the faces get it back once none shows.
+    readonly property bool dialogShown: controller !== null && controller.dialogShown
 
     anchors.fill: parent
 
-    Component.onCompleted: startFace.takeKeyboard()
+    Component.onCompleted: bindFocusToChatInput()
     // Entering the world gives the keyboard to the chat input, leaving it to the login mask.
-    onInGameChanged: {
-        if (inGame)
-            gameFace.bindFocusToChatInput()
-        else
-            startFace.takeKeyboard()
-    }
+    onInGameChanged: bindFocusToChatInput()
+    onDialogShownChanged: bindFocusToChatInput()
 
     states: State {
         name: "INGAME"
@@ -27,8 +25,11 @@ Item {
     }
 
     // Outside the game the keyboard goes back to the login mask, so that a player can type the
-    // login as soon as the start screen shows or a dialog over it closes.
+    // login as soon as the start screen shows or a dialog over it closes. While a dialog shows,
+    // neither face takes it: a Return meant for "Connection Lost" must not log in again.
     function bindFocusToChatInput() {
+        if (dialogShown)
+            return
         if (inGame)
             gameFace.bindFocusToChatInput()
         else
@@ -45,7 +46,7 @@ Item {
         anchors.fill: parent
         controller: gameWindow.controller
         visible: !gameWindow.inGame
-        enabled: visible
+        enabled: visible && !gameWindow.dialogShown
     }
 
     GameWindowGameFace {

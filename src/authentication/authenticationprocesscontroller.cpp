@@ -28,6 +28,31 @@ namespace {
 
 constexpr int FINGERPRINT_SALT_LENGTH = 16;
 
+// What the player reads about a failed login: the service's own message, else the client's
+// words for what went wrong; the network layer's text goes only to the log.
+QString loginFailureText(const TLoginRequestUploader& uploader)
+{
+    const int code = uploader.getLastErrorCode();
+    if (code == TLoginRequestUploader::JSON_PARSE_ERROR_CODE || code == TLoginRequestUploader::MALFORMED_ERROR_CODE)
+        return qtTrId("login_failed_error_message");
+    switch (uploader.getLastNetworkError()) {
+    case QNetworkReply::NoError:
+    // An address the client refuses to post to: its text is the client's own and names the
+    // setting to mend.
+    case QNetworkReply::ProtocolUnknownError:
+        return uploader.getLastErrorText();
+    // The transfer timeout ends the request as cancelled; nobody cancelled it.
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+        return qtTrId("login_service_no_answer");
+    default:
+        // Below the content errors the service was never reached; from them on it answered.
+        return uploader.getLastNetworkError() < QNetworkReply::ContentAccessDenied
+            ? qtTrId("login_service_unreachable")
+            : qtTrId("login_service_failed");
+    }
+}
+
 }  // namespace
 
 TAuthenticationProcessController::TAuthenticationProcessController(
@@ -322,10 +347,8 @@ void TAuthenticationProcessController::onShowLoginWaitingDialogStateLeft()
 
 void TAuthenticationProcessController::onLoginFailedStateEntered()
 {
-    const QString text = m_pUploader->getLastErrorCode() == TLoginRequestUploader::JSON_PARSE_ERROR_CODE
-        ? qtTrId("login_failed_error_message")
-        : m_pUploader->getLastErrorText();
-    m_pDialogs->showMessage(qtTrId("loginerror_caption"), text, IAuthenticationDialogs::EMessageButtons::Ok);
+    m_pDialogs->showMessage(qtTrId("loginerror_caption"), loginFailureText(*m_pUploader),
+                            IAuthenticationDialogs::EMessageButtons::Ok);
 }
 
 void TAuthenticationProcessController::onLoginFailedStateLeft()

@@ -11,6 +11,7 @@
 #include "client/qmltyperegistration.h"
 #include "client/resourcefiles.h"
 #include "client/runningclientmarker.h"
+#include "client/terminationsignalwatcher.h"
 #include "client/startfailuremessage.h"
 #include "client/translatorholder.h"
 #include "config/clientoptions.h"
@@ -45,6 +46,7 @@
 #include <google/protobuf/stubs/common.h>
 
 #include <atomic>
+#include <cstring>
 #include <stdexcept>
 
 namespace marok::client {
@@ -163,6 +165,9 @@ void TGameApplication::setUpServices()
                                                                 nullptr);
 
     m_pCloseFilter = new TPreventCloseEventFilter(this);
+    m_pTerminationSignalWatcher = new TTerminationSignalWatcher(this);
+    connect(m_pTerminationSignalWatcher, &TTerminationSignalWatcher::terminationRequested, this,
+            &TGameApplication::onTerminationRequested);
     m_pErrorPopupPresenter = new TErrorPopupPresenter([this](const QString& text) { showErrorDialog(text); }, this);
     m_pRunningClientMarker = std::make_unique<TRunningClientMarker>();
 
@@ -554,6 +559,22 @@ void TGameApplication::saveScreenshotAndCloseForScripts()
     }
     if (qEnvironmentVariableIsSet("MAROK_EXIT_AFTER_START"))
         closeForScripts();
+}
+
+void TGameApplication::onTerminationRequested(int signalNumber)
+{
+    qWarning().noquote() << QStringLiteral("Signal %1 (%2) asks the client to end: it closes in order")
+                                .arg(signalNumber)
+                                .arg(QString::fromLocal8Bit(strsignal(signalNumber)));
+    if (m_waitingForErrorDialogsBeforeClose) {
+        onClientPluginReadyToClose();
+        return;
+    }
+    if (m_pGameClient == nullptr) {
+        quit();
+        return;
+    }
+    closeForScripts();
 }
 
 void TGameApplication::closeForScripts()

@@ -35,6 +35,7 @@ class TErrorPopupPresenter;
 class TGameClient;
 class TPreventCloseEventFilter;
 class TRunningClientMarker;
+class TTerminationSignalWatcher;
 class TTranslatorHolder;
 
 // The application: builds the application-wide services in their fixed order, prepares the
@@ -77,6 +78,9 @@ public Q_SLOTS:
 private:
     // MAROK_EXIT_AFTER_START's close: without the quit dialog.
     void closeForScripts();
+    // SIGTERM or SIGINT: the same orderly close, without asking; a second one while the close
+    // waits for its error dialogs ends the wait.
+    void onTerminationRequested(int signalNumber);
     void setUpServices();
     // When Qt calls exit() under the running client (a lost display): log and save the options.
     void endAfterExitInsideEventLoop();
@@ -111,6 +115,7 @@ private:
     // Children of the application.
     TPreventCloseEventFilter* m_pCloseFilter = nullptr;
     TErrorPopupPresenter* m_pErrorPopupPresenter = nullptr;
+    TTerminationSignalWatcher* m_pTerminationSignalWatcher = nullptr;
     int m_startMode = 0;
     bool m_packageIsUpToDate = false;
     QUrl m_sessiondumpUrl;

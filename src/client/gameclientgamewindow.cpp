@@ -7,6 +7,7 @@
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
 #include "gamewindow/actionbars/actionbarspart.h"
+#include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/chat/chatpart.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
@@ -31,9 +32,26 @@
 
 namespace marok::client {
 
+namespace {
+
+// The web services the start screen and the tutorial post to, each named once per start when
+// its address cannot be used: their many senders know only the address, not its setting.
+void reportUnusableWebServiceAddresses(const config::TMarokConfig& configuration)
+{
+    for (const QString& key : {config::CLIENT_WEB_SERVICE_KEY, config::TUTORIAL_PROGRESS_WEB_SERVICE_KEY}) {
+        const QUrl url = configuration.getUrl(key, QUrl());
+        if (!::shared::isAllowedServiceUrl(url))
+            ::shared::logServiceAddressRefusal(url, configuration.describeSetting(config::URLS_SECTION, key));
+    }
+}
+
+}  // namespace
+
 void TGameClient::createGameWindow()
 {
     const auto pConfiguration = getConfiguration();
+    if (pConfiguration)
+        reportUnusableWebServiceAddresses(*pConfiguration);
     const QUrl clientWebService = pConfiguration ? pConfiguration->getClientWebServiceUrl() : QUrl();
     const QUrl hints = pConfiguration ? pConfiguration->getUrl(config::HINTS_URL_KEY, QUrl()) : QUrl();
     auto pGameWindow = std::make_shared<gamewindow::TGameWindowController>(
@@ -54,6 +72,10 @@ void TGameClient::connectGameWindow(const gamewindow::TGameWindowController& gam
         connect(m_pEventFilterManager.get(), &input::TEventFilterManager::releaseDialogFocus, &gameWindow,
                 &TGameWindowController::bindFocusToChatInput);
     }
+    // The top dialog keeps the keyboard: no key reaches the login mask beneath it.
+    if (m_pDialogStackController)
+        connect(m_pDialogStackController.get(), &gamewindow::TDialogStackController::dialogVisible, &gameWindow,
+                &TGameWindowController::setDialogShown);
     connect(&gameWindow, &TGameWindowController::loginRequested, this, &TGameClient::onRequestLoginWithCredentials);
     connect(&gameWindow, &TGameWindowController::gameExitRequested, this, &TGameClient::onExitClientRequested);
     connect(&gameWindow, &TGameWindowController::openLauncherRequested, this, &TGameClient::onOpenLauncherRequested);

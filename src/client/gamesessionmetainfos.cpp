@@ -8,6 +8,9 @@
 #include "protocol/protocolmessagequeueconfiguration.h"
 #include "sessiondump/sessiondumpcatalog.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace marok::client {
 
 void fillCommonGameSessionMetaInfo(marok::game::TGameSessionMetaInfo& metaInfo,
@@ -30,6 +33,9 @@ std::shared_ptr<marok::game::TGameserverGameSessionMetaInfo> makeGameserverGameS
     pMetaInfo->movementConfiguration->minPercentageOfCurrentMovementBeforeSendNext =
         configuration.getMinPercentageOfCurrentMovementBeforeSendNext();
     pMetaInfo->gameserverLoginPublicKeyModulus = marok::authentication::gameserverLoginPublicKeyModulus(configuration);
+    pMetaInfo->loginAnswerTimeoutMilliseconds =
+        int(std::min<quint32>(configuration.getUIntWithMinimum(marok::config::GAMESERVER_LOGIN_TIMEOUT_SETTING),
+                              std::numeric_limits<int>::max()));
     marok::authentication::TGameserverLoginRequestData& request = pMetaInfo->loginRequestData;
     request.accountLoginData.email = login.email;
     request.accountLoginData.stayLoggedIn = login.stayLoggedIn;

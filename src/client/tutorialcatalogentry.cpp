@@ -46,7 +46,10 @@ std::optional<gameactions::TGameActionSessiondumpStart::TEntry> readTutorialCata
         return std::nullopt;
     const auto& entries = pCatalog->getEntries();
     if (entries.empty()) {
-        error = QStringLiteral("no session dump in it");
+        // The same rule as the loader's log line, so that the dialog and the log agree.
+        error = pCatalog->getRemovedEntryCount() > 0
+            ? QStringLiteral("its session dumps are named neither by https addresses nor by absolute local file names")
+            : QStringLiteral("no session dump in it");
         return std::nullopt;
     }
     const int autoplayIndex = pCatalog->getAutoplayIndex();

@@ -189,8 +189,13 @@ private Q_SLOTS:
 private:
     void connectConsolidationTimers();
     QJsonObject readUpgradedRootObject(const QJsonDocument& document) const;
+    // Every section a document may hold back to its default, so that nothing of a document read
+    // before outlives the next read.
+    void resetSections();
     void keepBrokenDocument();
     bool keepNewerDocument();
+    // An upgrade may drop what an older layout held: the file as it was stays beside the new.
+    void keepDocumentBeforeUpgrade(int version);
 
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::unordered_map<EClientOption, bool> m_boolOptions;
@@ -215,6 +220,8 @@ private:
     bool m_savingBlocked = false;
     // The version of a loaded document newer than this client's, until the save kept it.
     int m_newerDocumentVersion = 0;
+    // What the last save wrote: a save of the same document writes nothing again.
+    QJsonDocument m_lastSavedDocument;
 };
 
 }  // namespace marok::config

@@ -241,6 +241,16 @@ QJsonObject TClientOptions::readUpgradedRootObject(const QJsonDocument& document
     if (!document.isNull() && !document.isObject()) {
         throw std::runtime_error("The client options document does not hold a JSON object.");
     }
+    // A version the reader cannot tell is damage: read as an old one, the upgrade would drop
+    // what the current layout holds.
+    const QJsonObject root = document.object();
+    if (root.contains(QStringLiteral("clientOptionsVersion")) && clientOptionsDocumentVersion(root) == -1) {
+        const QJsonValue version = root.value(QStringLiteral("clientOptionsVersion"));
+        throw std::runtime_error(
+            QStringLiteral("The client options' version %1 is not a whole number.")
+                .arg(QString::fromUtf8(QJsonDocument(QJsonArray{version}).toJson(QJsonDocument::Compact)).mid(1).chopped(1))
+                .toStdString());
+    }
     return migrateClientOptionsDocument(document.object(), *m_pDefaultHotkeySets);
 }
 
@@ -253,12 +263,17 @@ void TClientOptions::loadFromFile()
     // Receivers are told outside the try: an exception of theirs is no sign of a damaged
     // document, and must never move the user's file aside.
     bool loaded = false;
+    m_loadFailed = false;
+    m_loadErrorText.clear();
     try {
         const QJsonDocument document = m_pFileSystemHelper->readClientOptionsDocument();
         const QJsonObject root = readUpgradedRootObject(document);
         setDefaults(false);
+        resetSections();
         fromJson(QJsonDocument(root));
         const int version = clientOptionsDocumentVersion(document.object());
+        if (document.isObject() && version < CURRENT_CLIENT_OPTIONS_VERSION)
+            keepDocumentBeforeUpgrade(version);
         m_newerDocumentVersion = version > CURRENT_CLIENT_OPTIONS_VERSION ? version : 0;
         if (m_newerDocumentVersion != 0) {
             qWarning().noquote() << QStringLiteral("The client options are of version %1, newer than this client's %2; "
@@ -272,11 +287,24 @@ void TClientOptions::loadFromFile()
         m_loadErrorText = QString::fromUtf8(error.what());
         qWarning().noquote() << "Could not load the client options:" << m_loadErrorText;
         keepBrokenDocument();
+        setDefaults(false);
+        resetSections();
         fromJson(QJsonDocument());
     }
     if (loaded)
         emitAllOptionsChanged();
     mergeDefaultGlobalShortcuts();
+}
+
+void TClientOptions::resetSections()
+{
+    m_clientWindowOptions = TClientWindowOptions();
+    m_hotkeyOptions = THotkeyOptions();
+    m_chatOptions = TChatOptions();
+    m_whiteBlacklistOptions = TWhiteBlacklistOptions();
+    m_surveyInvitationOptions = TSurveyInvitationOptions();
+    m_pinnedCharacters.clear();
+    m_rendererChangeConfirmationRequired = false;
 }
 
 void TClientOptions::loadTutorialOptions()
@@ -314,6 +342,24 @@ void TClientOptions::keepBrokenDocument()
                                           "settings will not be saved until it is removed.");
         qWarning().noquote() << "Could not move the unreadable client options" << path << "aside; saving is off";
     }
+}
+
+void TClientOptions::keepDocumentBeforeUpgrade(int version)
+{
+    const QString path = m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME);
+    if (!QFileInfo::exists(path))
+        return;
+    // A document without a version is of the first layout.
+    const int keptVersion = std::max(version, 0);
+    const QString keptPath = ::shared::keptFilePath(path, QStringLiteral("version-%1").arg(keptVersion));
+    if (QFile::copy(path, keptPath)) {
+        qInfo().noquote() << "Kept the client options of version" << keptVersion << "as" << keptPath
+                          << "before upgrading them";
+        return;
+    }
+    m_savingBlocked = true;
+    qWarning().noquote() << "Could not keep the client options of version" << keptVersion << "as" << keptPath
+                         << "before upgrading them; they are not saved over";
 }
 
 bool TClientOptions::keepNewerDocument()
@@ -361,8 +407,15 @@ void TClientOptions::saveToJsonFile()
     if (m_newerDocumentVersion != 0 && !keepNewerDocument()) {
         return;
     }
+    // The close saves, and the application's end saves again: unchanged, the file stays as it is.
+    const QJsonDocument document = toJson();
+    if (document == m_lastSavedDocument
+        && QFileInfo::exists(m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME))) {
+        return;
+    }
     try {
-        m_pFileSystemHelper->writeClientOptionsDocument(toJson());
+        m_pFileSystemHelper->writeClientOptionsDocument(document);
+        m_lastSavedDocument = document;
     } catch (const std::exception& error) {
         qWarning().noquote() << "Saving the client options failed:" << error.what();
         Q_EMIT failedToSaveClientOptions(

@@ -72,6 +72,9 @@ inline const QString UPLOAD_RATE_KEY = QStringLiteral("uploadRateSec");
 // [NETWORK]
 inline const TUIntSetting MAX_CONCURRENT_DOWNLOADS_SETTING{NETWORK_SECTION, QStringLiteral("maxConcurrentDownloads"), 5,
                                                            1};
+// Once the game server's link is up, its answer to the login must come within this time.
+inline const TUIntSetting GAMESERVER_LOGIN_TIMEOUT_SETTING{NETWORK_SECTION, QStringLiteral("gameserverLoginTimeoutMsec"),
+                                                           15000, 1000};
 // Hexadecimal public modulus of the game server's login key; the exponent is 65537.
 inline const QString GAMESERVER_LOGIN_PUBLIC_KEY_KEY = QStringLiteral("gameserverLoginPublicKey");
 

@@ -38,6 +38,7 @@
 #include "shared/crypto/hashhelper.h"
 
 #include <QTcpSocket>
+#include <QtDebug>
 
 #include <stdexcept>
 
@@ -141,6 +142,34 @@ void TGameserverGameSession::createNetworkPipeline(const TGameserverGameSessionM
     connect(m_pDualConnection.get(), &TGameserverDualConnection::error, this, &IGameSession::connectionError);
     connect(m_pDualConnection.get(), &TGameserverDualConnection::connected, this, [this] { Q_EMIT connected(); });
     connect(m_pDualConnection.get(), &TGameserverDualConnection::disconnected, this, &IGameSession::disconnected);
+    watchLoginAnswer(metaInfo.loginAnswerTimeoutMilliseconds);
+}
+
+void TGameserverGameSession::watchLoginAnswer(int timeoutMilliseconds)
+{
+    m_LoginAnswerTimer.setSingleShot(true);
+    m_LoginAnswerTimer.setInterval(timeoutMilliseconds);
+    TGameserverDualConnection* pConnection = m_pDualConnection.get();
+    // The first link that comes up starts the clock; a second link changes nothing.
+    connect(pConnection, &TGameserverDualConnection::connected, this, [this] {
+        if (!m_LoginAnswerTimer.isActive() && m_pLoginProtocolMessageHandler && !m_loginAnswered)
+            m_LoginAnswerTimer.start();
+    });
+    const auto answered = [this] {
+        m_loginAnswered = true;
+        m_LoginAnswerTimer.stop();
+    };
+    connect(m_pLoginProtocolMessageHandler.get(), &marok::authentication::TLoginProtocolMessageHandler::gameLoginErrorMessage, this,
+            answered);
+    connect(m_pLoginProtocolMessageHandler.get(), &marok::authentication::TLoginProtocolMessageHandler::gameLoginWaitMessage, this,
+            answered);
+    connect(m_pProtocolMessageQueue.get(), &TProtocolMessageQueue::receivedLoginSuccessMessage, this, answered);
+    connect(pConnection, &TGameserverDualConnection::disconnected, &m_LoginAnswerTimer, &QTimer::stop);
+    connect(&m_LoginAnswerTimer, &QTimer::timeout, this, [this, pConnection, timeoutMilliseconds] {
+        qWarning().noquote() << QStringLiteral("The game server did not answer the login within %1 ms; the link is closed")
+                                    .arg(timeoutMilliseconds);
+        pConnection->onProtocolError(qtTrId("gameserver_login_no_answer"));
+    });
 }
 
 void TGameserverGameSession::followConnectionStabilityOption()

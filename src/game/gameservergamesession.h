@@ -122,6 +122,9 @@ protected:
     std::shared_ptr<marok::input::TActionButtonGameActionHandler> m_pActionButtonGameActionHandler;
     std::shared_ptr<marok::sessiondump::TClientSessiondumpRecorder> m_pClientSessiondumpRecorder;
     QTimer m_MovementTimer;
+    // Runs from the link's start to the server's first answer to the login.
+    QTimer m_LoginAnswerTimer;
+    bool m_loginAnswered = false;
     ::shared::TQtConnectionManager m_ConnectionManager;
 
 private:
@@ -130,6 +133,7 @@ private:
     void createNetworkPipeline(const TGameserverGameSessionMetaInfo& metaInfo);
     void createLoginAndMovement(const TGameserverGameSessionMetaInfo& metaInfo);
     void followConnectionStabilityOption();
+    void watchLoginAnswer(int timeoutMilliseconds);
     void sendClientMessage(const marok::protobuf::TGameclientMessagePointer& pMessage);
     void startMovementTimer(::shared::TMilliseconds When);
     // The intent handler follows the player's position reports to confirm predicted steps.

@@ -51,6 +51,9 @@ public:
     marok::authentication::TGameserverLoginRequestData loginRequestData;
     // The modulus of the game server's login key (NETWORK section), most significant byte first.
     QByteArray gameserverLoginPublicKeyModulus;
+    // How long the game server may take to answer the login once the link is up (NETWORK
+    // section); a server that stays silent or sends half a frame must not hold the player.
+    int loginAnswerTimeoutMilliseconds = 15000;
 };
 
 // The playback of a recorded session.

@@ -301,7 +301,9 @@ quint64 TPlayerData::getTotalGoldBalance() const
 
 void TPlayerData::setGuildBankGoldBalance(quint64 value)
 {
-    m_guildBankBalanceReceived = true;
+    // The first balance is news even when it equals the zero the record starts with: the views
+    // that wait for it show it only once they are told.
+    assign(m_guildBankBalanceReceived, true);
     assign(m_guildBankGoldBalance, value);
 }
 

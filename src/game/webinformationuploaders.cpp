@@ -50,7 +50,8 @@ void TWebInformationRequestUploaderBase::requestUpdate()
 void TWebInformationRequestUploaderBase::onFinished(bool UploadSuccessful, QJsonDocument ReplyFromServerJD)
 {
     if (!UploadSuccessful) {
-        qCWarning(LOG_WEB_INFORMATION) << "The" << requestType() << "request failed:" << getLastErrorText();
+        if (!lastFailureWasRefusedAddress())
+            qCWarning(LOG_WEB_INFORMATION) << "The" << requestType() << "request failed:" << getLastErrorText();
         recordOutdated();
     } else if (!readRecord(ReplyFromServerJD)) {
         qCWarning(LOG_WEB_INFORMATION) << "The" << requestType() << "reply held nothing to show";

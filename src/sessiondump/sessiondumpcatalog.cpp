@@ -29,8 +29,10 @@ void TSessiondumpCatalog::removeEntriesIf(const std::function<bool(const TSessio
     std::vector<TSessiondumpCatalogEntry> kept;
     int autoplayIndex = NO_AUTOPLAY_INDEX;
     for (int index = 0; index < int(m_entries.size()); ++index) {
-        if (predicate(m_entries.at(std::size_t(index))))
+        if (predicate(m_entries.at(std::size_t(index)))) {
+            ++m_removedEntryCount;
             continue;
+        }
         if (index == m_autoplayIndex)
             autoplayIndex = int(kept.size());
         kept.push_back(m_entries.at(std::size_t(index)));

@@ -35,9 +35,12 @@ public:
 
     const std::vector<TSessiondumpCatalogEntry>& getEntries() const { return m_entries; }
     int getAutoplayIndex() const { return m_autoplayIndex; }
+    // How many entries removeEntriesIf took away, so that an empty catalogue can say why.
+    int getRemovedEntryCount() const { return m_removedEntryCount; }
 
 private:
     std::vector<TSessiondumpCatalogEntry> m_entries;
+    int m_removedEntryCount = 0;
     int m_autoplayIndex = NO_AUTOPLAY_INDEX;
 };
 

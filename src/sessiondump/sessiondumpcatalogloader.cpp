@@ -31,12 +31,13 @@ std::shared_ptr<TSessiondumpCatalog> TSessiondumpCatalogLoader::loadCatalog(cons
     const auto allowed = [localNamesAllowed](const QUrl& url) {
         return ::shared::isAllowedServiceUrl(url) || (localNamesAllowed && ::shared::isLocalDocumentUrl(url));
     };
-    pCatalog->removeEntriesIf([&allowed](const TSessiondumpCatalogEntry& entry) {
+    const QString rule = localNamesAllowed ? QStringLiteral("only https addresses and absolute local file names")
+                                           : QStringLiteral("only https addresses");
+    pCatalog->removeEntriesIf([&allowed, &rule](const TSessiondumpCatalogEntry& entry) {
         if (allowed(entry.url) && (!entry.hasHints || allowed(entry.hintsUrl)))
             return false;
-        qWarning().noquote() << QStringLiteral(
-                                    "Sessiondump catalog entry '%1' is dropped: only https addresses are played")
-                                    .arg(entry.url.toDisplayString());
+        qWarning().noquote() << QStringLiteral("Sessiondump catalog entry '%1' is dropped: %2 are played")
+                                    .arg(entry.url.toDisplayString(), rule);
         return true;
     });
     return pCatalog;

@@ -77,8 +77,9 @@ bool TChatController::textHoldsAccountCredential(const QString& text) const
     return pLiveSession != nullptr && pLiveSession->getAccountCredentialGuard().isContainedIn(text);
 }
 
-QString TChatController::sendChatText(const QString& Text, int SpeechVolume, bool LocalChat)
+QString TChatController::sendChatText(const QString& TypedText, int SpeechVolume, bool LocalChat)
 {
+    const QString Text = withoutControlCharacters(TypedText);
     // The guard comes before the history, so that Up never brings the password back.
     if (!Text.isEmpty() && textHoldsAccountCredential(Text)) {
         showMessage(qtTrId("chat_account_warning_caption"), qtTrId("chat_account_warning_description"));
@@ -90,6 +91,11 @@ QString TChatController::sendChatText(const QString& Text, int SpeechVolume, boo
     TParsedChatInput input = parseChatInput(Text);
     if (m_pUrlTools)
         input.text = m_pUrlTools->sanitizeLinks(input.text);
+    // Sent anyway, these would reach the others as "?"; the line stays for the player to mend.
+    if (!fitsChatTextEncoding(input.text) || !fitsChatTextEncoding(input.name)) {
+        showMessage(qtTrId("chat_text_not_sendable_caption"), qtTrId("chat_text_not_sendable"));
+        return Text;
+    }
     return sendParsedChatText(input, chatActionSpeechVolume(SpeechVolume), LocalChat);
 }
 

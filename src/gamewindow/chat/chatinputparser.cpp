@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace marok::gamewindow {
 
 namespace {
@@ -58,6 +60,21 @@ TParsedChatInput parseChatInput(const QString& input)
     if (text.startsWith(QLatin1Char('@')))
         return parseNamePrefix(text, EChatInputKind::AtSignName);
     return {EChatInputKind::PlainText, text, {}};
+}
+
+QString withoutControlCharacters(const QString& input)
+{
+    QString kept;
+    kept.reserve(input.size());
+    for (const QChar character : input)
+        if (character.category() != QChar::Other_Control)
+            kept.append(character);
+    return kept;
+}
+
+bool fitsChatTextEncoding(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar character) { return character.unicode() <= 0xff; });
 }
 
 }  // namespace marok::gamewindow

@@ -34,4 +34,10 @@ struct TParsedChatInput
 
 TParsedChatInput parseChatInput(const QString& input);
 
+// The line without its control characters, which no server shows.
+QString withoutControlCharacters(const QString& input);
+// Whether the protocol's one-byte text encoding carries every character of the text: the
+// writer would send "?" for any other.
+bool fitsChatTextEncoding(const QString& text);
+
 }  // namespace marok::gamewindow

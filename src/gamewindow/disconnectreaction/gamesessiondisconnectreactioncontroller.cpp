@@ -289,6 +289,9 @@ void TGameSessionDisconnectReactionController::onGameSessionDisconnected()
 
 void TGameSessionDisconnectReactionController::onGameSessionPingTimeout()
 {
+    qWarning().noquote() << QStringLiteral("The game server does not answer: the player is warned, and the session "
+                                           "ends in %1 s unless it answers again")
+                                .arg(PING_TIMEOUT_WAIT_SECONDS);
     openDialog("ping timeout", [this] {
         m_pPingTimeoutWaitDialog->startWait(qtTrId("warning"), qtTrId("game_server_not_responding"),
                                             qtTrId("game_server_not_responding_delay"), PING_TIMEOUT_WAIT_SECONDS);
@@ -297,6 +300,8 @@ void TGameSessionDisconnectReactionController::onGameSessionPingTimeout()
 
 void TGameSessionDisconnectReactionController::onGameSessionPingTimeoutRecovered()
 {
+    if (m_pPingTimeoutWaitDialog->isDialogOpen())
+        qInfo() << "The game server answers again: the warning is closed";
     m_pPingTimeoutWaitDialog->closeDialog();
 }
 

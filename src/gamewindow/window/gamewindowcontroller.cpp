@@ -424,6 +424,11 @@ QObject* TGameWindowController::statusBarControllerObject() const
 
 void TGameWindowController::loginPressed(QString EMailAddress, QString Password)
 {
+    // The mask refuses these itself; nothing else may post a login the service can only refuse.
+    if (EMailAddress.trimmed().isEmpty() || Password.isEmpty()) {
+        qInfo() << "A login with an empty e-mail address or password was not sent";
+        return;
+    }
     Q_EMIT loginRequested(EMailAddress, Password);
 }
 
@@ -534,6 +539,14 @@ void TGameWindowController::onRequestBindFocusToChatInput()
 void TGameWindowController::onRequestReleaseFocusFromChatInput()
 {
     Q_EMIT releaseFocusFromChatInput();
+}
+
+void TGameWindowController::setDialogShown(bool shown)
+{
+    if (m_dialogShown == shown)
+        return;
+    m_dialogShown = shown;
+    Q_EMIT dialogShownChanged();
 }
 
 void TGameWindowController::onClientOptionsChangedAfterShowGameWindows()

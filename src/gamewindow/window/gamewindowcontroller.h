@@ -86,6 +86,7 @@ class TGameWindowController : public QObject
     Q_PROPERTY(QObject* statusBarController READ statusBarControllerObject CONSTANT)
     Q_PROPERTY(bool statusBarVisible READ statusBarVisible NOTIFY statusBarVisibilityChanged)
     Q_PROPERTY(bool isCapsLockActive READ isCapsLockActive NOTIFY isCapsLockActiveChanged)
+    Q_PROPERTY(bool dialogShown READ dialogShown NOTIFY dialogShownChanged)
     Q_PROPERTY(QList<QObject*> eventsScheduleCurrent READ eventsScheduleCurrent NOTIFY eventScheduleChanged)
     Q_PROPERTY(QList<QObject*> eventsScheduleUpcoming READ eventsScheduleUpcoming NOTIFY eventScheduleChanged)
     Q_PROPERTY(bool newEventToday READ newEventToday NOTIFY eventScheduleChanged)
@@ -170,6 +171,8 @@ public:
     QObject* statusBarControllerObject() const;
     bool statusBarVisible() const { return m_statusBarVisible; }
     bool isCapsLockActive() const { return m_isCapsLockActive; }
+    // Whether a modal dialog shows above the faces: it has the keyboard, the faces none.
+    bool dialogShown() const { return m_dialogShown; }
     QList<QObject*> eventsScheduleCurrent() const { return m_currentEvents; }
     QList<QObject*> eventsScheduleUpcoming() const { return m_upcomingEvents; }
     bool newEventToday() const { return m_newEventToday; }
@@ -223,6 +226,7 @@ Q_SIGNALS:
     void anthemEnabledChanged();
     void statusBarVisibilityChanged();
     void isCapsLockActiveChanged();
+    void dialogShownChanged();
     void eventScheduleChanged();
     void rememberEmailChanged();
     void showEmailChanged();
@@ -252,6 +256,8 @@ public Q_SLOTS:
     void onAuthenticatedChanged(bool HasAuthenticated);
     void onOptionChanged(marok::config::EClientOption ClientOption);
     void onStatusBarVisibilityChanged();
+    // The dialog stack's dialogVisible.
+    void setDialogShown(bool shown);
 
 private:
     QQuickItem* findGameWindowChild(const char* objectName) const;
@@ -296,6 +302,7 @@ private:
     std::shared_ptr<game::TBoostedCreatureRequestUploader> m_pBoostedCreatureRequestUploader;
     std::shared_ptr<::shared::IClockService> m_pClock;
     bool m_isCapsLockActive = false;
+    bool m_dialogShown = false;
     TCapsLockReader m_capsLockReader;
     bool m_filteringApplicationEvents = false;
     // Between a switch onto the start screen and the next switch onto the game screen.

@@ -64,7 +64,7 @@ void TEventsUploader::onFinished(bool UploadSuccessful, QJsonDocument ReplyFromS
             // The old cache stays stale, so the next request asks again.
             qCWarning(LOG_EVENTS) << "Could not write the event schedule cache:" << error.what();
         }
-    } else {
+    } else if (!lastFailureWasRefusedAddress()) {
         qCWarning(LOG_EVENTS) << "The event schedule request failed:" << getLastErrorText();
     }
     Q_EMIT updated(m_lastEventList);

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <unistd.h>
 
 namespace marok::logging {
@@ -23,7 +24,9 @@ el::Configurations loggerConfiguration(const QString& logFilePath)
 {
     el::Configurations configuration;
     configuration.setToDefault();
-    configuration.setGlobally(el::ConfigurationType::Format, "[ %datetime{%Y-%M-%d %H:%m:%s,%g} ] %msg");
+    // The process id tells apart the lines of two clients that write the same log.
+    configuration.setGlobally(el::ConfigurationType::Format,
+                              "[ %datetime{%Y-%M-%d %H:%m:%s,%g} " + std::to_string(getpid()) + " ] %msg");
     configuration.setGlobally(el::ConfigurationType::Filename, QFile::encodeName(logFilePath).toStdString());
     configuration.setGlobally(el::ConfigurationType::ToStandardOutput, "true");
     configuration.setGlobally(el::ConfigurationType::ToFile, "true");

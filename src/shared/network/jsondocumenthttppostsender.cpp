@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QNetworkRequest>
+#include <QSet>
 #include <QSslError>
 
 namespace shared {
@@ -31,21 +32,33 @@ TJsonDocumentHttpPostSender::~TJsonDocumentHttpPostSender()
     m_pNetworkAccessManager->disconnect(this);
 }
 
-QString TJsonDocumentHttpPostSender::refusalReason(const QUrl& url) const
+QString serviceAddressRefusalReason(const QUrl& url, const QString& origin)
 {
-    if (m_addressOrigin.isEmpty())
+    if (origin.isEmpty())
         return QStringLiteral("Refusing to post to '%1': only https addresses are allowed").arg(url.toDisplayString());
     if (url.isEmpty())
-        return QStringLiteral("There is no address to post to: %1 is empty").arg(m_addressOrigin);
-    return QStringLiteral("Refusing to post to '%1': %2 must hold an https address")
-        .arg(url.toDisplayString(), m_addressOrigin);
+        return QStringLiteral("There is no address to post to: %1 is empty").arg(origin);
+    return QStringLiteral("Refusing to post to '%1': %2 must hold an https address").arg(url.toDisplayString(), origin);
+}
+
+void logServiceAddressRefusal(const QUrl& url, const QString& origin)
+{
+    static QSet<QString> refusedAddresses;
+    static QSet<QString> loggedReasons;
+    const QString address = url.toString();
+    const QString reason = serviceAddressRefusalReason(url, origin);
+    if (origin.isEmpty() ? refusedAddresses.contains(address) : loggedReasons.contains(reason))
+        return;
+    refusedAddresses.insert(address);
+    loggedReasons.insert(reason);
+    qWarning().noquote() << reason;
 }
 
 void TJsonDocumentHttpPostSender::post(const QUrl& url, const QJsonDocument& document)
 {
     if (!isAllowedServiceUrl(url)) {
-        const QString reason = refusalReason(url);
-        qWarning().noquote() << reason;
+        const QString reason = serviceAddressRefusalReason(url, m_addressOrigin);
+        logServiceAddressRefusal(url, m_addressOrigin);
         QMetaObject::invokeMethod(
             this, [this, reason] { Q_EMIT finished(QNetworkReply::ProtocolUnknownError, reason, QByteArray()); },
             Qt::QueuedConnection);

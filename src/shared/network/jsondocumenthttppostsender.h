@@ -15,6 +15,14 @@
 
 namespace shared {
 
+// Why `url` is refused as a service address; `origin` ("the setting URLS/x in '<file>'") is named
+// when known, so that the user knows what to mend.
+QString serviceAddressRefusalReason(const QUrl& url, const QString& origin);
+// Logs the refusal of `url` once per process: every post of every sender of a bad address is
+// refused, and one line says what to mend. A reason that names its origin is logged once itself;
+// one without is left out once any refusal of that address was logged. GUI thread.
+void logServiceAddressRefusal(const QUrl& url, const QString& origin);
+
 // Posts one JSON document per request and reports the raw outcome by `finished`. Addresses
 // that are not https (plain http only to loopback hosts) are refused without a request; the
 // refusal arrives by `finished` from the event loop like any other outcome. TLS errors are
@@ -42,8 +50,6 @@ public Q_SLOTS:
     void onFinished(QNetworkReply* Reply);
 
 private:
-    QString refusalReason(const QUrl& url) const;
-
     std::unique_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
     int m_transferTimeoutMilliseconds = DEFAULT_NETWORK_TRANSFER_TIMEOUT_MILLISECONDS;
     QString m_addressOrigin;

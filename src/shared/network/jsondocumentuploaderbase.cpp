@@ -54,6 +54,7 @@ void TJsonDocumentUploaderBase::onFinished(QNetworkReply::NetworkError NetworkEr
 {
     m_lastErrorText.clear();
     m_lastErrorCode = 0;
+    m_lastNetworkError = NetworkErrorCode;
     bool uploadSuccessful = false;
     QJsonDocument reply;
 

@@ -37,6 +37,10 @@ public:
 
     QString getLastErrorText() const { return m_lastErrorText; }
     int getLastErrorCode() const { return m_lastErrorCode; }
+    // The network layer's code of the last failure, NoError when the call itself succeeded.
+    QNetworkReply::NetworkError getLastNetworkError() const { return m_lastNetworkError; }
+    // The sender refused the address without a request; it logged why, once per address.
+    bool lastFailureWasRefusedAddress() const { return m_lastNetworkError == QNetworkReply::ProtocolUnknownError; }
 
 Q_SIGNALS:
     void finished(bool UploadSuccessful, QJsonDocument ReplyFromServer);
@@ -50,6 +54,7 @@ protected:
     std::unique_ptr<TJsonDocumentHttpPostSender> m_pSender;
     QString m_lastErrorText;
     int m_lastErrorCode = 0;
+    QNetworkReply::NetworkError m_lastNetworkError = QNetworkReply::NoError;
 
 private:
     // Reads the reply's "errorCode"; false when it is present but no whole number.

@@ -14,6 +14,7 @@
 #include "news/newsstorage.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -188,20 +189,15 @@ TEST_F(AuthenticationProcessControllerTest, FailedWebLoginShowsTheReasonAndEndsU
     const TCase cases[] = {
         {"player", "wrong", "Email address or password is not correct."},
         {"garbage", "x", "login_failed_error_message"},
-        // HTTP 500: the network layer's text, whatever it says; empty stands for it here.
-        {"broken", "x", QString()},
+        // HTTP 500: the client's words, the network layer's text only in the log.
+        {"broken", "x", "login_service_failed"},
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.user.toStdString());
         QSignalSpy aborted(m_pController.get(), &TAuthenticationProcessController::abort);
         m_pController->loginWithCredentials(testCase.user + "@players.example", testCase.password);
         ASSERT_TRUE(waitFor([this] { return m_pDialogs->caption == "loginerror_caption"; }));
-        if (testCase.expectedText.isEmpty()) {
-            EXPECT_FALSE(m_pDialogs->text.isEmpty());
-            EXPECT_EQ(m_pDialogs->text, m_pUploader->getLastErrorText());
-        } else {
-            EXPECT_EQ(m_pDialogs->text, testCase.expectedText);
-        }
+        EXPECT_EQ(m_pDialogs->text, testCase.expectedText);
         EXPECT_EQ(m_pDialogs->buttons, EButtons::Ok);
         Q_EMIT m_pDialogs->messageAccepted();
         ASSERT_TRUE(waitFor([&aborted] { return aborted.count() == 1; }));
@@ -210,6 +206,47 @@ TEST_F(AuthenticationProcessControllerTest, FailedWebLoginShowsTheReasonAndEndsU
         EXPECT_TRUE(m_pController->getAccountLoginData().email.isEmpty());
         EXPECT_TRUE(m_pController->getAccountLoginData().password.isEmpty());
         m_pDialogs->caption.clear();
+    }
+}
+
+// A service that cannot be reached or never answers: the player reads what happened in the
+// client's words, not the network layer's "Connection refused" or "Operation canceled", and
+// nobody cancelled anything.
+TEST_F(AuthenticationProcessControllerTest, AnUnreachableOrSilentServiceIsToldInTheClientsWords)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 closedPort = closed.serverPort();
+    closed.close();
+    struct TCase
+    {
+        const char* name;
+        QUrl url;
+        QString expectedText;
+    };
+    const TCase cases[] = {
+        {"silent", QUrl(QStringLiteral("http://127.0.0.1:%1/login").arg(silent.serverPort())), "login_service_no_answer"},
+        {"refused", QUrl(QStringLiteral("http://127.0.0.1:%1/login").arg(closedPort)), "login_service_unreachable"},
+        // The client's own refusal keeps its text, which says what to mend.
+        {"not https", QUrl(QStringLiteral("http://services.example.invalid/login")),
+         "Refusing to post to 'http://services.example.invalid/login': only https addresses are allowed"},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        auto pSender = std::make_unique<::shared::TJsonDocumentHttpPostSender>();
+        pSender->setTransferTimeout(300);
+        TLoginRequestUploader uploader(testCase.url, std::make_shared<TAuthenticationJsonDocumentHelper>(),
+                                       std::move(pSender), m_pClock, m_pOptions.get());
+        TAuthenticationProcessController controller(*m_pOptions, *m_pPremium, *m_pNews, *m_pSelection, uploader,
+                                                    *m_pAssets, *m_pDialogs, m_pClock);
+        m_pDialogs->caption.clear();
+        controller.loginWithCredentials("player@players.example", "correct horse");
+        ASSERT_TRUE(waitFor([this] { return m_pDialogs->caption == "loginerror_caption"; }));
+        EXPECT_EQ(m_pDialogs->text, testCase.expectedText);
+        Q_EMIT m_pDialogs->messageAccepted();
+        ASSERT_TRUE(waitFor([&controller] { return !controller.isRunning(); }));
     }
 }
 

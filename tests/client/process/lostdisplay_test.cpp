@@ -1,6 +1,7 @@
 // The X server of a running client goes away: Qt ends the process from inside its event loop,
 // and the client ends in order (the options saved, a log line, exit code 1) instead of crashing
-// in its static destruction.
+// in its static destruction. A termination signal, as a system that shuts down sends, ends it in
+// order too.
 #include "clientprocessfixture.h"
 
 #include "assetkitfiles.h"
@@ -43,19 +44,27 @@ protected:
         ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_temporary.filePath(QStringLiteral("install"))));
     }
 
+    // The client on the case's screen; its options, saved at the start, removed, so that a file
+    // afterwards is the save of the end.
+    void startOnTheScreenWithoutOptionsFile()
+    {
+        ASSERT_TRUE(m_display.start(VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT));
+        const QStringList arguments = GetParam().playTheSample
+            ? QStringList{QStringLiteral("--sessiondump"), sampleRecordingPath()}
+            : QStringList();
+        ASSERT_TRUE(startClientProcess(m_client, clientEnvironmentOn(m_display.name()), arguments));
+        ASSERT_TRUE(waitForLogLineOf(m_client, QString::fromLatin1(GetParam().screenLine)))
+            << clientLog().toStdString();
+        ASSERT_TRUE(QFile::remove(optionsPath()));
+    }
+
     marok::client::test::TVirtualXDisplay m_display;
     marok::client::test::TProcessGroupProcess m_client;
 };
 
 TEST_P(LostDisplayProcessTest, EndsInOrderWithTheOptionsSavedAndALogLine)
 {
-    ASSERT_TRUE(m_display.start(VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT));
-    const QStringList arguments =
-        GetParam().playTheSample ? QStringList{QStringLiteral("--sessiondump"), sampleRecordingPath()} : QStringList();
-    ASSERT_TRUE(startClientProcess(m_client, clientEnvironmentOn(m_display.name()), arguments));
-    ASSERT_TRUE(waitForLogLineOf(m_client, QString::fromLatin1(GetParam().screenLine))) << clientLog().toStdString();
-    // Saved at the start: without it, a file afterwards is the save of the end.
-    ASSERT_TRUE(QFile::remove(optionsPath()));
+    ASSERT_NO_FATAL_FAILURE(startOnTheScreenWithoutOptionsFile());
 
     m_display.stop();
     ASSERT_TRUE(m_client.waitForFinished(marok::test::waitLimitMilliseconds())) << clientLog().toStdString();
@@ -67,6 +76,19 @@ TEST_P(LostDisplayProcessTest, EndsInOrderWithTheOptionsSavedAndALogLine)
     EXPECT_TRUE(QFileInfo::exists(optionsPath()));
     const QDir crashDumps(m_temporary.filePath(QStringLiteral("install/crashdump")));
     EXPECT_TRUE(crashDumps.entryList(QDir::Files).isEmpty()) << crashDumps.entryList(QDir::Files).join(' ').toStdString();
+}
+
+// SIGTERM's default end left the options unsaved and a played session without its end.
+TEST_P(LostDisplayProcessTest, ATerminationSignalClosesInOrderWithoutAsking)
+{
+    ASSERT_NO_FATAL_FAILURE(startOnTheScreenWithoutOptionsFile());
+
+    m_client.terminate();
+    ASSERT_TRUE(m_client.waitForFinished(marok::test::waitLimitMilliseconds())) << clientLog().toStdString();
+    EXPECT_EQ(m_client.exitStatus(), QProcess::NormalExit) << "ended by the signal: " << clientLog().toStdString();
+    EXPECT_EQ(m_client.exitCode(), 0);
+    EXPECT_TRUE(clientLog().contains("asks the client to end: it closes in order")) << clientLog().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(optionsPath()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LostDisplayProcessTest,

@@ -75,7 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
         TUnusableCatalogueCase{"AnEmptyList", ECatalogueKind::File, R"({"sessiondumps": []})",
                                "no session dump in it."},
         TUnusableCatalogueCase{"AnEntryLeavingItsFolder", ECatalogueKind::File,
-                               R"({"sessiondumps": [{"url": "../../../outside.sdump"}]})", "no session dump in it."},
+                               R"({"sessiondumps": [{"url": "../../../outside.sdump"}]})",
+                               "its session dumps are named neither by https addresses nor by absolute local file "
+                               "names."},
+        TUnusableCatalogueCase{"ARelativeFileName", ECatalogueKind::File,
+                               R"({"sessiondumps": [{"url": "tutorial.sdump"}]})",
+                               "its session dumps are named neither by https addresses nor by absolute local file "
+                               "names."},
         TUnusableCatalogueCase{"OverItsSizeLimit", ECatalogueKind::File, overTheSizeLimit(),
                                "the file is larger than 1048576 bytes."},
         TUnusableCatalogueCase{"ADirectory", ECatalogueKind::Directory, QByteArray(),

@@ -344,9 +344,10 @@ protected:
         QFile config(m_userDataDirectory.filePath(QStringLiteral("conf/config.ini")));
         if (!config.open(QIODevice::WriteOnly))
             return false;
-        config.write(QStringLiteral("[URLS]\nloginWebService=%1\n%5[%2]\n%3=%4\n")
+        config.write(QStringLiteral("[URLS]\nloginWebService=%1\n%5[%2]\n%3=%4\n%6")
                          .arg(m_pService->url().toString(), marok::config::NETWORK_SECTION,
-                              marok::config::GAMESERVER_LOGIN_PUBLIC_KEY_KEY, modulus, m_extraUrlLines)
+                              marok::config::GAMESERVER_LOGIN_PUBLIC_KEY_KEY, modulus, m_extraUrlLines,
+                              m_extraNetworkLines)
                          .toUtf8());
         config.close();
 
@@ -513,6 +514,7 @@ protected:
     std::vector<std::shared_ptr<IGameSession>> m_endedSessions;
     // More lines of the URLS section, each with its line end.
     QString m_extraUrlLines;
+    QString m_extraNetworkLines;
     // The world tournament type the server's LoginSuccess names (0 none, 1 regular).
     int m_serverTournamentType = 0;
     // Before startRoad: the server's text of a login error, a wait or an advice.
@@ -798,6 +800,8 @@ struct TEndingCase
     bool rampUpFinished;
     // The dialog that explains the end; its button sends the login back to the character list.
     bool explainedAsLoginError;
+    // Lines of the configuration's network section.
+    QString networkLines = {};
 };
 
 class GameSessionRoadEndingTest
@@ -809,6 +813,7 @@ class GameSessionRoadEndingTest
 TEST_P(GameSessionRoadEndingTest, TheSessionEndsOnceAndNothingReconnects)
 {
     const TEndingCase& c = GetParam();
+    m_extraNetworkLines = c.networkLines;
     ASSERT_TRUE(startRoad(c.worldEntry, c.outcome));
     const auto& ended = recordEndedSessions();
     ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
@@ -845,7 +850,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing after the bad packet is read: the player data behind it never arrive.
         TEndingCase{"UndecodableMessage", QJsonObject{{"undecodable", true}}, "success", 1, false, false},
         TEndingCase{"ServerClosesAfterWorldEntry", QJsonObject{{"close", true}}, "success", -1, true, false},
-        TEndingCase{"LoginError", QJsonObject{}, "error", -1, false, true}),
+        TEndingCase{"LoginError", QJsonObject{}, "error", -1, false, true},
+        // Half a frame in answer to the login used to leave "Connecting" open for ever.
+        TEndingCase{"IncompleteLoginAnswer", QJsonObject{}, "incomplete", 1, false, false,
+                    QStringLiteral("gameserverLoginTimeoutMsec=1000\n")}),
     marok::test::TCaseNameMember());
 
 TEST_F(GameSessionRoadTest, TheFrameDropsLoggerNamesTheChosenCharacterAndWorld)

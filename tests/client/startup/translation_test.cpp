@@ -88,5 +88,18 @@ TEST(Translation, ASoundFileIsTakenAsItIs)
     EXPECT_TRUE(capture.messages(QtWarningMsg).isEmpty()) << capture.messages(QtWarningMsg).join('|').toStdString();
 }
 
+// A damaged spritesheet told the player that a restart would repair it, which nothing in the
+// client does: the text says what happened and what mends it.
+TEST(Translation, TheDamagedAssetTextPromisesNoRepairByARestart)
+{
+    initClientQmlResources();
+    TTranslatorHolder holder(nullptr);
+    ASSERT_TRUE(holder.loadTranslationFrom(BUILT_IN_TRANSLATION_PATH));
+    const QString text = qtTrId("asset_file_corrupted_please_restart");
+    EXPECT_FALSE(text.contains(QStringLiteral("repaired"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("restart"), Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Reinstall"))) << text.toStdString();
+}
+
 }  // namespace
 }  // namespace marok::client

@@ -2,6 +2,7 @@
 // that cannot be read gives the reason and no entry.
 #include "client/tutorialcatalogentry.h"
 #include "main/casenames.h"
+#include "main/messagecapture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -57,6 +58,27 @@ INSTANTIATE_TEST_SUITE_P(
                       TCatalogCase{"NoEntries", "{}", {}}, TCatalogCase{"NotJson", "{\"sessiondumps\": [", {}},
                       TCatalogCase{"AnArray", "[]", {}}),
     marok::test::TCaseNameMember());
+
+// A relative name was logged as "only https addresses are played" while the dialog said the
+// catalogue held no session dump: both now give the same rule.
+TEST(TutorialCatalogEntry, ARelativeEntryIsRefusedWithTheRuleItBreaks)
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("catalog.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"sessiondumps": [{"url": "tutorial.sdump"}]})");
+    file.close();
+    marok::test::TMessageCapture capture;
+    QString error;
+    EXPECT_FALSE(readTutorialCatalogEntry(QUrl::fromLocalFile(path), error));
+    EXPECT_EQ(error, QStringLiteral("its session dumps are named neither by https addresses nor by absolute local "
+                                    "file names"));
+    const QStringList logged = capture.messages(QtWarningMsg);
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged.first().endsWith(QStringLiteral("only https addresses and absolute local file names are played")))
+        << logged.first().toStdString();
+}
 
 TEST(TutorialCatalogEntry, TheBundledCatalogueNeedsTheResourceFileAndOnlyLocalCataloguesAreRead)
 {

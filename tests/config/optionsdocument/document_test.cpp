@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
@@ -318,6 +319,11 @@ TEST(ClientOptionsDocument, AnUnreadableDocumentIsKeptAsideAndReported)
         {"unparsable", "{ this is not json"},
         {"truncated", R"({"options": {"frameRateLimit": 100, "vSyncEn)"},
         {"not an object", "[1, 2, 3]"},
+        // Read as no version, these were upgraded from the first layout, which drops every
+        // action-bar hotkey.
+        {"version as text", R"({"clientOptionsVersion": "7", "options": {"frameRateLimit": 100}})"},
+        {"fractional version", R"({"clientOptionsVersion": 6.5, "options": {}})"},
+        {"null version", R"({"clientOptionsVersion": null})"},
     };
     for (const auto& [name, content] : documents) {
         SCOPED_TRACE(name);
@@ -341,6 +347,30 @@ TEST(ClientOptionsDocument, AnUnreadableDocumentIsKeptAsideAndReported)
         EXPECT_EQ(directory.readDocumentObject().value("clientOptionsVersion"), CURRENT_CLIENT_OPTIONS_VERSION);
         EXPECT_EQ(brokenCopies(directory).size(), 1);
     }
+}
+
+// The same store read again: a good read after a failed one is no failure, and a failed read
+// leaves nothing of the document read before it.
+TEST(ClientOptionsDocument, EachLoadStandsOnItsOwn)
+{
+    TOptionsDirectory directory;
+    directory.writeDocument(R"({"clientOptionsVersion": 7, "options": {"frameRateLimit": 100},
+                               "pinnedCharacters": ["416c64726963"]})");
+    const auto store = directory.loadStore();
+    ASSERT_FALSE(store->hasLoadFailed()) << store->getLoadErrorText().toStdString();
+    ASSERT_EQ(store->getPinnedCharacters().size(), 1u);
+
+    directory.writeDocument("{ damaged");
+    store->loadFromFile();
+    EXPECT_TRUE(store->hasLoadFailed());
+    EXPECT_TRUE(store->getPinnedCharacters().empty());
+    EXPECT_TRUE(store->hasEqualOptionValues(TClientOptions::defaults()));
+
+    directory.writeDocument(R"({"clientOptionsVersion": 7, "options": {"frameRateLimit": 50}})");
+    store->loadFromFile();
+    EXPECT_FALSE(store->hasLoadFailed()) << store->getLoadErrorText().toStdString();
+    EXPECT_TRUE(store->getLoadErrorText().isEmpty());
+    EXPECT_EQ(store->getIntOption(O::FrameRateLimit), 50);
 }
 
 // An options file is small: one above the stated bound is damage (or not ours), read no further
@@ -425,6 +455,46 @@ TEST(ClientOptionsDocument, ADocumentOfANewerVersionIsKeptBeforeTheFirstSave)
         EXPECT_EQ(copy.readAll(), original);
         ASSERT_EQ(kept.count(), 1);
         EXPECT_EQ(kept.first().at(1).toString(), directory.configDirectory().filePath(copies.first()));
+    }
+}
+
+// An upgrade may drop what an older layout held, so the file as it was stays beside the upgraded
+// one, byte for byte; a current document needs no copy.
+TEST(ClientOptionsDocument, AnOlderDocumentIsKeptBesideTheUpgradedOne)
+{
+    struct TCase
+    {
+        const char* name;
+        QByteArray document;
+        const char* expectedCopyPrefix;
+    };
+    const TCase cases[] = {
+        {"version 6", R"({"clientOptionsVersion": 6, "options": {"actionBarShowRight": true}})",
+         "clientoptions.json.version-6-"},
+        {"no version", R"({"hotkeyOptions": {"hotkeySets": {"Knight": {"F1": {"chatText": "hi"}}}}})",
+         "clientoptions.json.version-0-"},
+        {"current", R"({"clientOptionsVersion": 7, "options": {}})", nullptr},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TOptionsDirectory directory;
+        directory.writeDocument(testCase.document);
+        const auto store = directory.loadStore();
+        ASSERT_FALSE(store->hasLoadFailed()) << store->getLoadErrorText().toStdString();
+        store->saveToJsonFile();
+        EXPECT_EQ(directory.readDocumentObject().value("clientOptionsVersion"), CURRENT_CLIENT_OPTIONS_VERSION);
+        const QStringList copies = directory.configDirectory().entryList({QStringLiteral("clientoptions.json.*")},
+                                                                         QDir::Files);
+        if (testCase.expectedCopyPrefix == nullptr) {
+            EXPECT_TRUE(copies.isEmpty()) << copies.join(' ').toStdString();
+            continue;
+        }
+        ASSERT_EQ(copies.size(), 1) << copies.join(' ').toStdString();
+        EXPECT_TRUE(copies.first().startsWith(QLatin1String(testCase.expectedCopyPrefix)))
+            << copies.first().toStdString();
+        QFile copy(directory.configDirectory().filePath(copies.first()));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), testCase.document);
     }
 }
 
@@ -652,6 +722,29 @@ TEST(ClientOptionsDocument, NothingIsSavedForTheDefaultsOrWhileAnotherSetIsLoade
     TClientOptions::defaults().saveToJsonFile();
     EXPECT_EQ(directory.readDocument(), before);
     EXPECT_EQ(failures.count(), 0);
+}
+
+// The close saves the options and the application's end saves them again: the second, with
+// nothing changed, writes nothing; a change, or a file gone since, is written.
+TEST(ClientOptionsDocument, ASaveOfUnchangedOptionsWritesNothingAgain)
+{
+    TOptionsDirectory directory;
+    const auto store = directory.loadStore();
+    store->saveToJsonFile();
+    const QByteArray marker = R"({"clientOptionsVersion": 7, "written": "by someone else"})";
+    directory.writeDocument(marker);
+    store->saveToJsonFile();
+    QFile file(directory.documentPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), marker) << "written again unchanged";
+    file.close();
+
+    store->setIntOption(O::FrameRateLimit, 42);
+    store->saveToJsonFile();
+    EXPECT_EQ(directory.readDocumentObject().value("options").toObject().value("frameRateLimit"), 42);
+    ASSERT_TRUE(QFile::remove(directory.documentPath()));
+    store->saveToJsonFile();
+    EXPECT_TRUE(QFileInfo::exists(directory.documentPath()));
 }
 
 TEST(ClientOptionsDocument, AFailedSaveIsReportedOnce)

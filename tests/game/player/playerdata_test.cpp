@@ -120,14 +120,19 @@ TEST(PlayerData, KnownSpellsNotifyEvenWithoutChange)
     EXPECT_EQ(data.getKnownSpells().size(), 1u);
 }
 
-TEST(PlayerData, GuildBankBalanceZeroOnAFreshRecordIsReceivedSilently)
+// A first balance of 0 equals the fresh record's value, yet it is news: what waits for the
+// balance was never told it had come.
+TEST(PlayerData, AFirstGuildBankBalanceOfZeroIsAnnouncedOnce)
 {
     TPlayerData data;
     QSignalSpy changed(&data, &TPlayerData::playerDataChanged);
     data.setGuildBankGoldBalance(0);
     runEventLoopPass();
-    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(changed.count(), 1);
     EXPECT_TRUE(data.hasGuildBankGoldBalance());
+    data.setGuildBankGoldBalance(0);
+    runEventLoopPass();
+    EXPECT_EQ(changed.count(), 1);
 }
 
 TEST(PlayerData, DerivedValues)

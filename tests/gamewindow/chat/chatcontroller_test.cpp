@@ -129,8 +129,30 @@ INSTANTIATE_TEST_SUITE_P(
         TSendCase{"ExcludeFromTheOwnChannel", 0, "#x Bob", 0, {"62 c4711 Bob"}, ""},
         TSendCase{"ALookAlikeLetterInAnAddressIsMasked", 0, "see www.ex\xd0\xb0mple.com now", 0,
                   {"199 v1 see www.ex?mple.com now"}, ""},
-        TSendCase{"AnUnknownCommandSendsTheRest", 0, "#q hi", 0, {"199 v1 hi"}, ""}),
+        TSendCase{"AnUnknownCommandSendsTheRest", 0, "#q hi", 0, {"199 v1 hi"}, ""},
+        // No server shows them; sent raw they reached it as they were.
+        TSendCase{"ControlCharactersAreRemoved", 0, QStringLiteral("he\u0001ll\u001bo\u007f\u0085!"), 0,
+                  {"199 v1 hello!"}, ""},
+        TSendCase{"LatinOneLettersAreSent", 3, QStringLiteral("Gr\u00fc\u00dfe \u00e0 \u00f8"), 0,
+                  {"202 to Ann gm0 Gr\u00fc\u00dfe \u00e0 \u00f8"}, ""}),
     marok::test::TCaseNameMember());
+
+// Letters the one-byte encoding cannot carry used to reach the others as "?": the line is not
+// sent, the player is told, and the line stays to be mended.
+TEST_F(ChatControllerTest, ALineTheWireCannotCarryIsRefusedWithAMessageAndKept)
+{
+    showWindow(QSize(800, 600));
+    const QString lines[] = {QStringLiteral("\u05e9\u05dc\u05d5\u05dd"), QStringLiteral("\u0645\u0631\u062d\u0628\u0627"),
+                             QStringLiteral("gg \U0001f600"), QStringLiteral("*\u05e9\u05dc* hi")};
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        QString result;
+        EXPECT_TRUE(sendAndDescribe(line, 0, &result).isEmpty());
+        EXPECT_EQ(result, line);
+        EXPECT_TRUE(dialogShows(m_pChat->messageDialogController()));
+        m_pChat->messageDialogController().onDialogReturnKeyPressed();
+    }
+}
 
 TEST_F(ChatControllerTest, TheHistoryBrowsesOlderAndNewer)
 {

@@ -84,6 +84,24 @@ TEST_F(ChatConsoleViewTest, ShowsTabsAndLinesAndTakesClicksAndKeys)
     EXPECT_FALSE(screenshot.isNull());
 }
 
+// A pasted text beyond the line's limit is cut there, and the line says so.
+TEST_F(ChatConsoleViewTest, AFullInputLineSaysItIsFull)
+{
+    attachSession();
+    showWindow(QSize(800, 260));
+    QQuickItem* pInput = chatItem(QStringLiteral("chatInput"));
+    QQuickItem* pHint = chatItem(QStringLiteral("chatInputFullHint"));
+    ASSERT_NE(pHint, nullptr);
+    EXPECT_FALSE(pHint->isVisible());
+    pInput->forceActiveFocus();
+    QMetaObject::invokeMethod(pInput, "insert", Q_ARG(int, 0), Q_ARG(QString, QString(10000, QLatin1Char('a'))));
+    EXPECT_EQ(pInput->property("length").toInt(), 255);
+    EXPECT_TRUE(pHint->isVisible());
+    saveScreenshot(QStringLiteral("chat"), QStringLiteral("input-full"));
+    QTest::keyClick(&window(), Qt::Key_Backspace);
+    EXPECT_FALSE(pHint->isVisible());
+}
+
 TEST_F(ChatConsoleViewTest, TheSecondaryViewShowsBesideTheMainView)
 {
     attachSession();

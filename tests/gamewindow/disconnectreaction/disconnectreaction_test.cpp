@@ -23,6 +23,7 @@
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/waitdialog/waitdialogcontroller.h"
 #include "main/casenames.h"
+#include "main/messagecapture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -480,6 +481,20 @@ INSTANTIATE_TEST_SUITE_P(Reasons, SessionEndReasonTest,
                                            TReasonCase{"death", 101, true, true},
                                            TReasonCase{"unknown", 55, false, false}),
                          marok::test::TCaseNameMember());
+
+// What the player is warned of is in the log too, and so is its end: a silent server otherwise
+// left no trace of the minute the player waited.
+TEST_F(DisconnectReactionTest, ThePingTimeoutWarningAndItsRecoveryAreLogged)
+{
+    marok::test::TMessageCapture capture;
+    logInAndEnterWorld(*m_pSession);
+    Q_EMIT m_pSession->pingTimeout();
+    const QStringList warned = capture.takeMessages(QtWarningMsg);
+    ASSERT_EQ(warned.size(), 1) << warned.join('\n').toStdString();
+    EXPECT_TRUE(warned.first().contains(QStringLiteral("does not answer"))) << warned.first().toStdString();
+    Q_EMIT m_pSession->pingTimeoutRecovered();
+    EXPECT_EQ(capture.takeMessages(QtInfoMsg).filter(QStringLiteral("answers again")).size(), 1);
+}
 
 TEST_F(DisconnectReactionTest, TenFailedConnectionsCountDownNineTimesWithGrowingDelaysThenExplain)
 {

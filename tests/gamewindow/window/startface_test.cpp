@@ -5,6 +5,8 @@
 
 #include "config/clientoption.h"
 #include "gameactions/optionsactions.h"
+#include "gamewindow/dialogstackcontroller.h"
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gameactions/websiteactions.h"
 #include "main/testwaits.h"
 
@@ -68,6 +70,77 @@ TEST_F(StartFaceView, ReturnOrTheLoginButtonAsksToLogInWithBothTexts)
     ASSERT_EQ(login.count(), 2);
     for (const auto& arguments : login)
         EXPECT_EQ(arguments, (QVariantList{QStringLiteral("knight@example.org"), QStringLiteral("s3cret")}));
+}
+
+// Nothing is sent with a field left empty: the mask says what is missing and keeps the
+// keyboard in the empty field.
+TEST_F(StartFaceView, AnEmptyFieldIsRefusedByTheMaskWithNothingSent)
+{
+    QSignalSpy login(m_pController.get(), &TGameWindowController::loginRequested);
+    ASSERT_NE(item("loginFieldsMissing"), nullptr);
+    struct TCase
+    {
+        const char* name;
+        QString email;
+        QString password;
+        const char* keptField;
+    };
+    const TCase cases[] = {
+        {"both empty", QString(), QString(), "emailField"},
+        {"blank e-mail", QStringLiteral("   "), QStringLiteral("s3cret"), "emailField"},
+        {"no password", QStringLiteral("knight@example.org"), QString(), "passwordField"},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        item("emailField")->setProperty("text", testCase.email);
+        item("passwordField")->setProperty("text", testCase.password);
+        clickItem("loginButton");
+        EXPECT_TRUE(item("loginFieldsMissing")->isVisible());
+        EXPECT_EQ(window().activeFocusItem(), item(testCase.keptField));
+        item("emailField")->forceActiveFocus();
+        QTest::keyClick(&window(), Qt::Key_Return);
+    }
+    EXPECT_EQ(login.count(), 0);
+    saveScreenshot(QStringLiteral("gamewindow"), QStringLiteral("startface-fields-missing"));
+    // Nor does the controller send one for whoever else asks.
+    m_pController->loginPressed(QString(), QString());
+    EXPECT_EQ(login.count(), 0);
+    typeInto("passwordField", QStringLiteral("s3cret"));
+    clickItem("loginButton");
+    EXPECT_EQ(login.count(), 1);
+    EXPECT_FALSE(item("loginFieldsMissing")->isVisible());
+}
+
+// "Connection Lost" over the start screen after a lost link: the faces ask for the keyboard
+// again (the start screen shows, a dialog before it closed), yet Return and Escape go to the
+// dialog alone; once it closed, Return logs in from the mask again.
+TEST_F(StartFaceView, TheOpenDialogKeepsTheKeyboardAndReturnNeverLogsInBeneathIt)
+{
+    auto pStack = std::make_shared<TDialogStackController>(nullptr);
+    dialogStackControllerInstance = pStack;
+    QObject::connect(pStack.get(), &TDialogStackController::dialogVisible, m_pController.get(),
+                     &TGameWindowController::setDialogShown);
+    QSignalSpy login(m_pController.get(), &TGameWindowController::loginRequested);
+    typeInto("emailField", QStringLiteral("knight@example.org"));
+    typeInto("passwordField", QStringLiteral("s3cret"));
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(int(key));
+        TMessageDialogController dialog(&engine(), m_pController->dialogPlaceholderItem());
+        dialog.m_CloseDialogOnButtonClick = true;
+        QSignalSpy closed(&dialog, &TMessageDialogController::dialogClosed);
+        dialog.showMessage(QStringLiteral("Connection Lost"), QStringLiteral("The link went."), createOkButtons());
+        m_pController->showStartScreen();
+        m_pController->onRequestBindFocusToChatInput();
+        QTest::keyClick(&window(), key);
+        EXPECT_EQ(login.count(), 0);
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_FALSE(dialog.isDialogOpen());
+    }
+    EXPECT_EQ(window().activeFocusItem(), item("emailField"));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(login.count(), 1);
+    dialogStackControllerInstance.reset();
 }
 
 TEST_F(StartFaceView, TheCapsLockWarningFollowsTheKeyboardOnEveryKeyRelease)

@@ -2,6 +2,7 @@
 #include "shared/crash/crashhandler.h"
 #include "shared/logging/logging.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -62,7 +63,9 @@ QByteArray captureStandardOutput(const std::function<void()>& emitMessages)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QRegularExpression LOG_LINE(QStringLiteral(R"(^\[ (\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2},\d{3}) \] (.*)$)"));
+// Time, process id (two clients may write one log) and text.
+const QRegularExpression LOG_LINE(
+    QStringLiteral(R"(^\[ (\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2},\d{3}) (\d+) \] (.*)$)"));
 
 struct TMessageCase
 {
@@ -91,7 +94,8 @@ TEST_P(LoggingMessageTypes, EveryTypeGivesTheSameLineInTheFileAndOnStandardOutpu
     ASSERT_TRUE(fileLine.endsWith('\n'));
     const QRegularExpressionMatch match = LOG_LINE.match(QString::fromLocal8Bit(fileLine.chopped(1)));
     ASSERT_TRUE(match.hasMatch()) << fileLine.constData();
-    EXPECT_EQ(match.captured(2), QString::fromLatin1(text));
+    EXPECT_EQ(match.captured(2), QString::number(QCoreApplication::applicationPid()));
+    EXPECT_EQ(match.captured(3), QString::fromLatin1(text));
     QDateTime written = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd hh:mm:ss,zzz"));
     written.setTimeSpec(Qt::UTC);
     ASSERT_TRUE(written.isValid());
@@ -146,7 +150,8 @@ TEST(Logging, FileIsEmptiedAfterTheLineThatReachesTheLimit)
             const qint64 sizeBefore = QFileInfo(logFilePath()).size();
             qDebug().noquote() << payload;
             const qint64 sizeAfter = QFileInfo(logFilePath()).size();
-            const qint64 lineLength = qint64(sizeof("[ 2024-01-31 13:45:07,042 ] ") - 1) + payload.size() + 1;
+            const qint64 lineLength = qint64(sizeof("[ 2024-01-31 13:45:07,042  ] ") - 1)
+                + QByteArray::number(QCoreApplication::applicationPid()).size() + payload.size() + 1;
             if (sizeBefore + lineLength >= marok::logging::MAXIMUM_LOG_FILE_SIZE) {
                 EXPECT_EQ(sizeAfter, 0) << "after " << sizeBefore << " bytes";
                 rolledOver = true;

@@ -1,4 +1,5 @@
 #include "main/fakehttpserver.h"
+#include "main/messagecapture.h"
 #include "main/testwaits.h"
 #include "shared/network/jsondocumentuploaderbase.h"
 
@@ -120,6 +121,8 @@ TEST_F(JsonDocumentUploaderTest, UnreachableServerFailsWithTheNetworkError)
     EXPECT_TRUE(arguments[1].value<QJsonDocument>().isNull());
     EXPECT_EQ(m_uploader.getLastErrorCode(), 0);
     EXPECT_FALSE(m_uploader.getLastErrorText().isEmpty());
+    EXPECT_EQ(m_uploader.getLastNetworkError(), QNetworkReply::ConnectionRefusedError);
+    EXPECT_FALSE(m_uploader.lastFailureWasRefusedAddress());
 }
 
 TEST_F(JsonDocumentUploaderTest, SilentServerEndsInAnErrorAfterTheTimeout)
@@ -145,10 +148,32 @@ TEST_F(JsonDocumentUploaderTest, OnlyHttpsOrLoopbackAddressesAreContacted)
         ASSERT_EQ(arguments.size(), 2);
         EXPECT_FALSE(arguments[0].toBool());
         EXPECT_TRUE(m_uploader.getLastErrorText().contains(QStringLiteral("https")));
+        // Its users leave it out of their own failure lines: the sender logged it once.
+        EXPECT_TRUE(m_uploader.lastFailureWasRefusedAddress());
         ASSERT_EQ(senderSpy.size(), 1);
         EXPECT_EQ(senderSpy.first().at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::ProtocolUnknownError);
     }
     EXPECT_TRUE(m_server.requests().isEmpty());
+}
+
+// Every post of every sender of a bad address is refused: the log says so once per address, and
+// once more only for a sender that can name the setting to mend.
+TEST(JsonDocumentSenderRefusalTest, ABadAddressIsLoggedOncePerProcessAndOnceWithItsSetting)
+{
+    const QUrl address(QStringLiteral("http://refused-once.invalid/post"));
+    marok::test::TMessageCapture capture;
+    for (int post = 0; post < 3; ++post) {
+        shared::TJsonDocumentHttpPostSender sender;
+        QSignalSpy finished(&sender, &shared::TJsonDocumentHttpPostSender::finished);
+        sender.post(address, QJsonDocument(QJsonObject()));
+        ASSERT_TRUE(finished.wait(marok::test::waitLimitMilliseconds()));
+    }
+    EXPECT_EQ(capture.takeMessages(QtWarningMsg).filter(QStringLiteral("refused-once")).size(), 1);
+    for (int post = 0; post < 2; ++post)
+        shared::logServiceAddressRefusal(address, QStringLiteral("the setting URLS/x"));
+    const QStringList named = capture.takeMessages(QtWarningMsg);
+    ASSERT_EQ(named.size(), 1) << named.join('\n').toStdString();
+    EXPECT_TRUE(named.first().contains(QStringLiteral("the setting URLS/x must hold an https address")));
 }
 
 TEST(JsonDocumentUploaderWithoutSenderTest, UploadDoesNothing)
