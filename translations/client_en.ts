@@ -3575,6 +3575,18 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>loginwait_text</source>
         <translation>Your login is being checked. Please wait.</translation>
     </message>
+    <message id="gamefiles_wait_text">
+        <source>gamefiles_wait_text</source>
+        <translation>The game files are still being loaded. You enter the world once they are ready.</translation>
+    </message>
+    <message id="gameserver_login_block_too_long_error">
+        <source>gameserver_login_block_too_long_error</source>
+        <translation>Your login data are too long to be sent to the game server. Please use a shorter password or e-mail address.</translation>
+    </message>
+    <message id="login_advice_dialog_caption">
+        <source>login_advice_dialog_caption</source>
+        <translation>Message from the Game Server</translation>
+    </message>
     <message id="login_fields_missing">
         <source>login_fields_missing</source>
         <translation>Please enter your e-mail address and password.</translation>

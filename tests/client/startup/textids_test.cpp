@@ -24,13 +24,6 @@
 namespace marok::client {
 namespace {
 
-// Ids the login road's work writes; until it lands they are shown through its own fallback.
-const QStringList IDS_OF_THE_LOGIN_ROAD = {
-    QStringLiteral("gamefiles_wait_text"),          QStringLiteral("gameserver_login_block_too_long_error"),
-    QStringLiteral("login_advice_dialog_caption"),  QStringLiteral("login_failed_error_message"),
-    QStringLiteral("loginwait_caption"),            QStringLiteral("loginwait_text"),
-};
-
 // Text id -> English text, as written in the translation source.
 QHash<QString, QString> englishTexts()
 {
@@ -179,7 +172,7 @@ TEST_P(TextIdsTest, EveryIdHasAnEnglishText)
     ASSERT_FALSE(ids.empty());
     QStringList missing;
     for (const auto& [id, source] : ids) {
-        if (texts.value(id).trimmed().isEmpty() && !IDS_OF_THE_LOGIN_ROAD.contains(id))
+        if (texts.value(id).trimmed().isEmpty())
             missing << QStringLiteral("%1 (%2)").arg(id, source);
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.size() << " of " << ids.size()
