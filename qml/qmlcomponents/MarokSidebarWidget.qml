@@ -21,6 +21,8 @@ Item {
     property int initialContentHeight: 0
     property int contentHeight: 0
     property bool maximized: true
+    // A widget that grows into the room free below it when it comes into a sidebar.
+    property bool fillsFreeRoom: false
     readonly property int maximizedContentHeight: contentHeight
     readonly property int minHeight: captionBar.height + resizer.height
     readonly property int initialHeight: minHeight + (maximized ? clampedContentHeight(initialContentHeight) : 0)

@@ -9,6 +9,8 @@ MarokSidebarWidget {
     objectName: "battlelist"
     caption: widgetController && widgetController.name !== "" ? widgetController.name : qsTrId("battlelist_caption")
     initialContentHeight: 80
+    // A list of creatures is the more useful the more of it shows.
+    fillsFreeRoom: true
 
     // Creature ids travel in QML's int; the controller takes their bits back as unsigned.
     signal currentlyHoveredCreatureChanged(int creatureId)

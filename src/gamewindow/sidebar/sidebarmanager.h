@@ -96,6 +96,9 @@ private:
     static TSidebarID sidebarIdOf(ESide side, int index);
     // Erases the side's sidebar next to the game window; false when the side has none.
     bool eraseClosestSidebar(ESide side);
+    // Fits the sidebar's widgets into the window around a widget that just came, now and once its
+    // controller had its turn.
+    void fitSidebarAround(TSidebarController* pSidebar, QQuickItem* pWidgetItem);
     // The sidebar next to the game window: on the left when there is one, else on the right.
     TSidebarID closestSidebarToGameWindow() const;
 
