@@ -107,6 +107,74 @@
         <source>edit_hotkey_text</source>
         <translation>Press the key combination you want to use for this action.</translation>
     </message>
+    <message id="sidebar_widget_minimize_tooltip">
+        <source>sidebar_widget_minimize_tooltip</source>
+        <translation>Minimise</translation>
+    </message>
+    <message id="sidebar_widget_maximize_tooltip">
+        <source>sidebar_widget_maximize_tooltip</source>
+        <translation>Maximise</translation>
+    </message>
+    <message id="sidebar_widget_close_tooltip">
+        <source>sidebar_widget_close_tooltip</source>
+        <translation>Close</translation>
+    </message>
+    <message id="battlelist_show_filters_tooltip">
+        <source>battlelist_show_filters_tooltip</source>
+        <translation>Show or hide the filter buttons</translation>
+    </message>
+    <message id="battlelist_configure_tooltip">
+        <source>battlelist_configure_tooltip</source>
+        <translation>Sort the list, rename it or open another one</translation>
+    </message>
+    <message id="battlelist_filter_hide_players_tooltip">
+        <source>battlelist_filter_hide_players_tooltip</source>
+        <translation>Hide players</translation>
+    </message>
+    <message id="battlelist_filter_hide_knights_tooltip">
+        <source>battlelist_filter_hide_knights_tooltip</source>
+        <translation>Hide knights</translation>
+    </message>
+    <message id="battlelist_filter_hide_paladins_tooltip">
+        <source>battlelist_filter_hide_paladins_tooltip</source>
+        <translation>Hide paladins</translation>
+    </message>
+    <message id="battlelist_filter_hide_druids_tooltip">
+        <source>battlelist_filter_hide_druids_tooltip</source>
+        <translation>Hide druids</translation>
+    </message>
+    <message id="battlelist_filter_hide_sorcerers_tooltip">
+        <source>battlelist_filter_hide_sorcerers_tooltip</source>
+        <translation>Hide sorcerers</translation>
+    </message>
+    <message id="battlelist_filter_hide_npcs_tooltip">
+        <source>battlelist_filter_hide_npcs_tooltip</source>
+        <translation>Hide NPCs</translation>
+    </message>
+    <message id="battlelist_filter_hide_monsters_tooltip">
+        <source>battlelist_filter_hide_monsters_tooltip</source>
+        <translation>Hide monsters</translation>
+    </message>
+    <message id="battlelist_filter_hide_nonskulled_tooltip">
+        <source>battlelist_filter_hide_nonskulled_tooltip</source>
+        <translation>Hide players without a skull</translation>
+    </message>
+    <message id="battlelist_filter_hide_party_tooltip">
+        <source>battlelist_filter_hide_party_tooltip</source>
+        <translation>Hide members of your party</translation>
+    </message>
+    <message id="battlelist_filter_hide_summons_tooltip">
+        <source>battlelist_filter_hide_summons_tooltip</source>
+        <translation>Hide summons of players</translation>
+    </message>
+    <message id="battlelist_filter_hide_guild_tooltip">
+        <source>battlelist_filter_hide_guild_tooltip</source>
+        <translation>Hide members of your guild</translation>
+    </message>
+    <message id="list_empty_caption">
+        <source>list_empty_caption</source>
+        <translation>No entries.</translation>
+    </message>
     <message id="only_single_keys_allowed">
         <source>only_single_keys_allowed</source>
         <translation>Only single keys without modifiers are allowed for this action.</translation>

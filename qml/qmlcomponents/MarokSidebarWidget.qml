@@ -138,11 +138,13 @@ Item {
             MarokSidebarWidgetButton {
                 objectName: "sidebarWidgetMinimizeButton"
                 symbol: widget.maximized ? "\u2013" : "+"
+                tooltip: qsTrId(widget.maximized ? "sidebar_widget_minimize_tooltip" : "sidebar_widget_maximize_tooltip")
                 onClicked: widget.maximized = !widget.maximized
             }
             MarokSidebarWidgetButton {
                 objectName: "sidebarWidgetCloseButton"
                 symbol: "\u00d7"
+                tooltip: qsTrId("sidebar_widget_close_tooltip")
                 onClicked: if (widget.widgetController) widget.widgetController.onCloseClicked()
             }
         }

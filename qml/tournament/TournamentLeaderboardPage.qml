@@ -9,6 +9,9 @@ Item {
     objectName: "tournamentLeaderboardPage"
 
     property QtObject controller: null
+    // The page buttons lead only where there is a page.
+    readonly property bool hasPreviousPage: controller !== null && controller.selectedPage > 1
+    readonly property bool hasNextPage: controller !== null && controller.selectedPage < controller.totalPages
     readonly property QtObject entries: controller && controller.tournamentLeaderboardData
                                         ? controller.tournamentLeaderboardData.leaderboardEntryModel : null
 
@@ -231,12 +234,14 @@ Item {
             objectName: "firstPageButton"
             implicitWidth: 36
             text: "|<"
+            enabled: leaderboardPage.hasPreviousPage
             onClicked: if (leaderboardPage.controller) leaderboardPage.controller.onClickedFirstPage()
         }
         MarokDialogButton {
             objectName: "previousPageButton"
             implicitWidth: 36
             text: "<"
+            enabled: leaderboardPage.hasPreviousPage
             onClicked: if (leaderboardPage.controller) leaderboardPage.controller.onClickedPreviousPage()
         }
         Text {
@@ -253,12 +258,14 @@ Item {
             objectName: "nextPageButton"
             implicitWidth: 36
             text: ">"
+            enabled: leaderboardPage.hasNextPage
             onClicked: if (leaderboardPage.controller) leaderboardPage.controller.onClickedNextPage()
         }
         MarokDialogButton {
             objectName: "lastPageButton"
             implicitWidth: 36
             text: ">|"
+            enabled: leaderboardPage.hasNextPage
             onClicked: if (leaderboardPage.controller) leaderboardPage.controller.onClickedLastPage()
         }
         Item { width: 20; height: 1 }

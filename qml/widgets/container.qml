@@ -38,7 +38,9 @@ MarokSidebarWidget {
     caption: controller ? controller.caption : ""
     // Up to four rows of slots, and the page buttons.
     initialContentHeight: Math.min(4, Math.max(1, Math.ceil(slotGrid.count / columns))) * (cellSize + cellSpacing)
-                          + 6 + (paged ? pageRow.height : 0)
+                          + 6 + (paged ? pageRow.height + pageRow.anchors.bottomMargin : 0)
+    // A container found to have pages after it opened makes room for its page row.
+    onPagedChanged: if (paged) applyInitialContentHeight()
 
     captionTools: [
         Item {
