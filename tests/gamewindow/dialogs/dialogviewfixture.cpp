@@ -1,5 +1,6 @@
 #include "dialogviewfixture.h"
 
+#include "main/viewcheck.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "shared/product/imageproviders.h"
 
@@ -47,6 +48,20 @@ void DialogViewTest::provideDialogImages(const QString& graphicsResourceFile)
 {
     QResource::registerResource(graphicsResourceFile);
     marok::shared::registerImageProviders(&engine());
+}
+
+QStringList DialogViewTest::unfinishedItemsAtClientSizes(const TDialogControllerBase& dialog)
+{
+    QStringList faults;
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 960)}) {
+        window().resize(size);
+        m_pDialogPlaceholder->setSize(size);
+        if (!QTest::qWaitFor([&] { return contentItem()->size() == QSizeF(size); }))
+            faults << QStringLiteral("the window did not take %1x%2").arg(size.width()).arg(size.height());
+        for (const QString& fault : marok::test::unfinishedItemsOf(dialog.dialogItem(), size))
+            faults << QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height()).arg(fault);
+    }
+    return faults;
 }
 
 bool dialogShows(const TDialogControllerBase& dialog)

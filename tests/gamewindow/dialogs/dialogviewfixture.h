@@ -34,6 +34,9 @@ protected:
     void typeLatin1(const QString& text);
     // The strips of the graphics resources behind the "image://" sources of the views.
     void provideDialogImages(const QString& graphicsResourceFile);
+    // The view check of the shown dialog in a window at the smallest screen the client fits and
+    // at its default size, each fault led by the size; the window keeps the last size.
+    QStringList unfinishedItemsAtClientSizes(const TDialogControllerBase& dialog);
 
     // Before SetUp: the manager the stack drives; a bare one when none is set.
     std::shared_ptr<marok::input::TEventFilterManager> m_pEventFilterManager;

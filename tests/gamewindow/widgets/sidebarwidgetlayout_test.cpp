@@ -271,23 +271,17 @@ TEST_F(WidgetsManagerTest, WidgetsOpenedOneAfterAnotherIntoOneSidebarLieWholeInT
         {WIDGET_PROGRESS_ANALYSER, "progress analyser"},
         {WIDGET_PARTY_HUNT_ANALYSER, "party hunt analyser"},
     };
-    const auto openedWidget = [this](EWidgetType type) -> TSidebarWidgetControllerBase* {
-        if (type != WIDGET_BATTLE_LIST)
-            return m_pWidgets->openWidget(type);
-        const auto& battleLists = m_pWidgets->battleListStorage().openWidgets();
-        return battleLists.empty() ? nullptr : &*battleLists.begin()->second;
-    };
     std::vector<std::pair<EWidgetType, const char*>> opened;
     for (const auto& kind : kinds) {
         toggle(kind.first);
-        TSidebarWidgetControllerBase* pOpened = openedWidget(kind.first);
+        TSidebarWidgetControllerBase* pOpened = openedWidgetOf(kind.first);
         ASSERT_NE(pOpened, nullptr) << kind.second;
         opened.push_back(kind);
         // The fit runs again once the widget's controller had its turn.
         QCoreApplication::processEvents();
         EXPECT_TRUE(pOpened->getWidgetQuickItem()->property("maximized").toBool()) << kind.second;
         for (const auto& [type, name] : opened) {
-            QQuickItem* pItem = openedWidget(type)->getWidgetQuickItem();
+            QQuickItem* pItem = openedWidgetOf(type)->getWidgetQuickItem();
             ASSERT_NE(pItem, nullptr) << name;
             const QRectF area = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
             EXPECT_TRUE(windowArea.contains(area))

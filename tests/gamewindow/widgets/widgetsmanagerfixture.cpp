@@ -142,6 +142,14 @@ QString WidgetsManagerTest::captionOf(const TSidebarWidgetControllerBase& widget
     return pCaption != nullptr ? pCaption->property("text").toString() : QString();
 }
 
+TSidebarWidgetControllerBase* WidgetsManagerTest::openedWidgetOf(EWidgetType type) const
+{
+    if (type != WIDGET_BATTLE_LIST)
+        return m_pWidgets->openWidget(type);
+    const auto& battleLists = m_pWidgets->battleListStorage().openWidgets();
+    return battleLists.empty() ? nullptr : &*battleLists.begin()->second;
+}
+
 std::vector<int> WidgetsManagerTest::widgetTypesIn(TSidebarID sidebarId) const
 {
     std::vector<std::pair<int, int>> placed;

@@ -53,6 +53,8 @@ protected:
     void toggle(EWidgetType type, int sidebarId = 255);
     // The text of the widget's caption bar.
     static QString captionOf(const TSidebarWidgetControllerBase& widget);
+    // The open widget of the kind, the first battle list for the battle lists; null when none is open.
+    TSidebarWidgetControllerBase* openedWidgetOf(EWidgetType type) const;
     // The kinds in the sidebar, top to bottom, battle lists and containers included.
     std::vector<int> widgetTypesIn(TSidebarID sidebarId) const;
 
