@@ -18,6 +18,7 @@ void DialogViewTest::SetUp()
     if (!m_pEventFilterManager)
         m_pEventFilterManager = std::make_shared<marok::input::TEventFilterManager>(nullptr, nullptr, nullptr);
     m_pStack = std::make_shared<TDialogStackController>(m_pEventFilterManager);
+    m_pKitSprites = std::make_unique<marok::test::assetkit::TKitSpritesInView>(engine(), window());
     dialogStackControllerInstance = m_pStack;
     m_pDialogPlaceholder = new QQuickItem(contentItem());
     m_pDialogPlaceholder->setObjectName(QStringLiteral("dialogPlaceholder"));
@@ -27,6 +28,7 @@ void DialogViewTest::SetUp()
 void DialogViewTest::TearDown()
 {
     dialogStackControllerInstance.reset();
+    m_pKitSprites.reset();
     QuickViewTest::TearDown();
 }
 

@@ -3,6 +3,7 @@
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "input/eventfiltermanager.h"
+#include "kitspritesinview.h"
 #include "main/quickviewfixture.h"
 
 #include <QQuickItem>
@@ -21,7 +22,8 @@ public:
 };
 
 // A window with a dialog placeholder over its content, and the process-wide dialog stack over an
-// event filter manager for as long as the test runs.
+// event filter manager for as long as the test runs; the views draw their objects and creatures
+// with the kit's sprites.
 class DialogViewTest : public marok::test::QuickViewTest
 {
 protected:
@@ -42,6 +44,9 @@ protected:
     std::shared_ptr<marok::input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<TDialogStackController> m_pStack;
     QQuickItem* m_pDialogPlaceholder = nullptr;
+
+private:
+    std::unique_ptr<marok::test::assetkit::TKitSpritesInView> m_pKitSprites;
 };
 
 // The visible top item of a dialog: its shield and its item both show.

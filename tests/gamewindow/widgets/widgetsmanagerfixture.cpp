@@ -52,6 +52,8 @@ void WidgetsManagerTest::TearDown()
     m_pWidgets.reset();
     m_pContainers.reset();
     m_pRouter.reset();
+    // The views that drew the kit's sprites are gone.
+    m_pKitSprites.reset();
     if (m_SharedContextMenuCreated)
         contextMenuControllerInstance.reset();
     SidebarViewTest::TearDown();
@@ -81,6 +83,7 @@ void WidgetsManagerTest::provideWidgetImages()
     m_GraphicsResourcesRegistered = QResource::registerResource(marok::test::graphicsResourcesFile());
     ASSERT_TRUE(m_GraphicsResourcesRegistered);
     marok::shared::registerImageProviders(&engine());
+    m_pKitSprites = std::make_unique<marok::test::assetkit::TKitSpritesInView>(engine(), window());
 }
 
 std::shared_ptr<marok::test::TGameSessionDouble> WidgetsManagerTest::makeSession()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamesessiondouble.h"
+#include "kitspritesinview.h"
 #include "sidebarviewfixture.h"
 
 #include "config/sidebarwidgetoptions.h"
@@ -44,7 +45,8 @@ protected:
     void addContainer(quint8 containerId, const QString& name);
     // Premium time and a tournament world, under which every kind opens.
     void letEveryKindOpen();
-    // The graphics resources and the image providers, for views that show icons.
+    // The graphics resources and the image providers, for views that show icons, and the kit's
+    // sprites, for views that show objects and creatures.
     void provideWidgetImages();
     // The process-wide context menu on this window, gone again at the end of the test.
     void createSharedContextMenu();
@@ -70,6 +72,7 @@ protected:
     std::unique_ptr<TSidebarWidgetsManager> m_pWidgets;
 
 private:
+    std::unique_ptr<marok::test::assetkit::TKitSpritesInView> m_pKitSprites;
     bool m_GraphicsResourcesRegistered = false;
     bool m_SharedContextMenuCreated = false;
 };
