@@ -52,18 +52,43 @@ void DialogViewTest::provideDialogImages(const QString& graphicsResourceFile)
     marok::shared::registerImageProviders(&engine());
 }
 
+namespace {
+
+const QSize CLIENT_SIZES[] = {QSize(1024, 768), QSize(1280, 960)};
+
+}  // namespace
+
 QStringList DialogViewTest::unfinishedItemsAtClientSizes(const TDialogControllerBase& dialog)
 {
+    return unfinishedItemsAtClientSizesOf(dialog.dialogItem());
+}
+
+QStringList DialogViewTest::unfinishedItemsAtClientSizesOf(QQuickItem* pItem)
+{
     QStringList faults;
-    for (const QSize size : {QSize(1024, 768), QSize(1280, 960)}) {
+    for (const QSize size : CLIENT_SIZES) {
         window().resize(size);
         m_pDialogPlaceholder->setSize(size);
         if (!QTest::qWaitFor([&] { return contentItem()->size() == QSizeF(size); }))
             faults << QStringLiteral("the window did not take %1x%2").arg(size.width()).arg(size.height());
-        for (const QString& fault : marok::test::unfinishedItemsOf(dialog.dialogItem(), size))
+        for (const QString& fault : marok::test::unfinishedItemsOf(pItem, size))
             faults << QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height()).arg(fault);
     }
     return faults;
+}
+
+QImage DialogViewTest::saveScreenshot(const QString& feature, const QString& name)
+{
+    const QImage image = QuickViewTest::saveScreenshot(feature, name);
+    const QSize windowSize = window().size();
+    const QSizeF placeholderSize = m_pDialogPlaceholder->size();
+    const QStringList faults = unfinishedItemsAtClientSizesOf(m_pDialogPlaceholder);
+    EXPECT_TRUE(faults.isEmpty()) << feature.toStdString() << "/" << name.toStdString() << ":\n"
+                                  << faults.join('\n').toStdString();
+    window().resize(windowSize);
+    m_pDialogPlaceholder->setSize(placeholderSize);
+    QTest::qWaitFor([&] { return window().size() == windowSize; });
+    return image;
 }
 
 bool dialogShows(const TDialogControllerBase& dialog)

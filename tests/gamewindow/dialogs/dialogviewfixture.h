@@ -6,6 +6,7 @@
 #include "kitspritesinview.h"
 #include "main/quickviewfixture.h"
 
+#include <QImage>
 #include <QQuickItem>
 
 #include <memory>
@@ -39,6 +40,9 @@ protected:
     // The view check of the shown dialog in a window at the smallest screen the client fits and
     // at its default size, each fault led by the size; the window keeps the last size.
     QStringList unfinishedItemsAtClientSizes(const TDialogControllerBase& dialog);
+    // Saves the screenshot, then runs the view check over the dialogs it shows at both client
+    // sizes and fails the test on what it finds; the window gets its size back.
+    QImage saveScreenshot(const QString& feature, const QString& name);
 
     // Before SetUp: the manager the stack drives; a bare one when none is set.
     std::shared_ptr<marok::input::TEventFilterManager> m_pEventFilterManager;
@@ -46,6 +50,8 @@ protected:
     QQuickItem* m_pDialogPlaceholder = nullptr;
 
 private:
+    QStringList unfinishedItemsAtClientSizesOf(QQuickItem* pItem);
+
     std::unique_ptr<marok::test::assetkit::TKitSpritesInView> m_pKitSprites;
 };
 
