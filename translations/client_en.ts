@@ -171,6 +171,38 @@
         <source>battlelist_filter_hide_guild_tooltip</source>
         <translation>Hide members of your guild</translation>
     </message>
+    <message id="characterlist_pin_tooltip">
+        <source>characterlist_pin_tooltip</source>
+        <translation>Keep this character at the top of the list</translation>
+    </message>
+    <message id="characterlist_unpin_tooltip">
+        <source>characterlist_unpin_tooltip</source>
+        <translation>Let this character take its place in the list again</translation>
+    </message>
+    <message id="tracker_configure_tooltip">
+        <source>tracker_configure_tooltip</source>
+        <translation>Sort or filter the tracked entries</translation>
+    </message>
+    <message id="bestiarytracker_add_tooltip">
+        <source>bestiarytracker_add_tooltip</source>
+        <translation>Open the bestiary to track a creature</translation>
+    </message>
+    <message id="container_search_tooltip">
+        <source>container_search_tooltip</source>
+        <translation>Search the depot for this container's objects</translation>
+    </message>
+    <message id="container_up_tooltip">
+        <source>container_up_tooltip</source>
+        <translation>Show the container this one lies in</translation>
+    </message>
+    <message id="container_previous_page_tooltip">
+        <source>container_previous_page_tooltip</source>
+        <translation>Previous page</translation>
+    </message>
+    <message id="container_next_page_tooltip">
+        <source>container_next_page_tooltip</source>
+        <translation>Next page</translation>
+    </message>
     <message id="list_empty_caption">
         <source>list_empty_caption</source>
         <translation>No entries.</translation>

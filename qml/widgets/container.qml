@@ -58,12 +58,14 @@ MarokSidebarWidget {
         },
         MarokSidebarWidgetButton {
             objectName: "containerSearchButton"
+            tooltip: qsTrId("container_search_tooltip")
             visible: containerWidget.controller !== null && containerWidget.controller.searchButtonVisible
             symbol: "\u2315"
             onClicked: containerWidget.searchButtonClicked()
         },
         MarokSidebarWidgetButton {
             objectName: "containerUpButton"
+            tooltip: qsTrId("container_up_tooltip")
             visible: containerWidget.controller !== null && containerWidget.controller.levelUpButtonVisible
             symbol: "\u2191"
             onClicked: if (containerWidget.controller) containerWidget.controller.onLevelUpClicked()
@@ -205,6 +207,7 @@ MarokSidebarWidget {
 
         MarokSidebarWidgetButton {
             objectName: "containerPreviousPageButton"
+            tooltip: qsTrId("container_previous_page_tooltip")
             anchors.verticalCenter: parent.verticalCenter
             symbol: "\u2039"
             enabled: containerWidget.controller !== null && containerWidget.controller.currentPage > 1
@@ -224,6 +227,7 @@ MarokSidebarWidget {
         }
         MarokSidebarWidgetButton {
             objectName: "containerNextPageButton"
+            tooltip: qsTrId("container_next_page_tooltip")
             anchors.verticalCenter: parent.verticalCenter
             symbol: "\u203a"
             enabled: containerWidget.controller !== null
