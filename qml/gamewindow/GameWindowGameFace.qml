@@ -102,19 +102,14 @@ Item {
                 Layout.fillHeight: true
                 Layout.minimumHeight: 200
 
-                // The status bar has its own room at its edge; the map takes the rest.
                 MapWindowPane {
                     id: mapWindowPane
                     objectName: "mapWindowPane"
-                    anchors.topMargin: statusBar.topSpace
-                    anchors.bottomMargin: statusBar.bottomSpace
-                    anchors.leftMargin: statusBar.leftSpace
-                    anchors.rightMargin: statusBar.rightSpace
                     onHeightChanged: if (gameFace.controller && gameFace.visible)
                                          gameFace.controller.mapWindowHeightChanged(Math.round(height))
                 }
 
-                // The status bar at the edge the character chose, beside the map.
+                // The status bar at the edge the character chose, over the map.
                 StatusBarPlacement {
                     id: statusBar
                     objectName: "statusBar"
