@@ -164,7 +164,7 @@ void TSidebarManager::addWidgetToSidebarWithSpace(TSidebarWidgetControllerBase* 
     }
     // Every sidebar is full: a new one where the window has the width for it, else the one next
     // to the game window, whose widgets then make room.
-    if (canOpenSidebar()) {
+    if (m_FitsArrivingWidgets && canOpenSidebar()) {
         const ESide side = sidebarCount(LEFT) > 0 ? LEFT : RIGHT;
         openSidebar(side);
         Q_EMIT numberOfSidebarsChanged(m_Sidebars.size());
@@ -192,7 +192,8 @@ bool TSidebarManager::addWidgetToSidebar(TSidebarID sidebarId, TSidebarWidgetCon
         pItem->setProperty(IDENTIFIER_PROPERTY, pSidebar->takeNextWidgetPosition());
         pWidget->setParentSidebarId(sidebarId);
         pItem->setParentItem(pSidebar->lowerPane());
-        fitSidebarAround(pSidebar, pItem);
+        if (m_FitsArrivingWidgets)
+            fitSidebarAround(pSidebar, pItem);
     } else {
         pWidget->setParentSidebarId(sidebarId);
     }

@@ -76,6 +76,9 @@ public:
     void assignPanelPosition(TSidebarPanelControllerBase* pPanel);
     // Makes every sidebar fit its widgets into the window.
     void checkBounds();
+    // Whether a widget that comes is fitted in around itself (the others give up their room, a
+    // full window opens a sidebar); off while a stored layout is rebuilt, whose sizes hold.
+    void setFitsArrivingWidgets(bool fits) { m_FitsArrivingWidgets = fits; }
 
 Q_SIGNALS:
     void sidebarMangerOptionsChanged();
@@ -113,6 +116,7 @@ private:
     std::map<TSidebarID, std::shared_ptr<TSidebarController>> m_Sidebars;
     std::map<int, int> m_SidebarCounts;
     int m_UnusedWidth = 0;
+    bool m_FitsArrivingWidgets = true;
 };
 
 }  // namespace marok::gamewindow

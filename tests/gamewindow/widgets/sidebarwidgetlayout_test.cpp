@@ -108,6 +108,35 @@ TEST_F(WidgetLayout, ARestoreOfTheLayoutOnScreenClosesAndPublishesNothing)
     EXPECT_EQ(widgets.openWidget(WIDGET_BOSS_TRACKER), pBossTracker);
 }
 
+// A stored layout keeps its sizes: the battle list grows into the free room only when the player
+// opens it.
+TEST_F(WidgetLayout, ARestoredBattleListKeepsItsHeightWhereAnOpenedOneFillsTheFreeRoom)
+{
+    TSidebarWidgetsManager& widgets = createWidgetsManager();
+    // 254: the primary battle list, as a capture names it.
+    sidebarOptions()->setSidebarWidgetsManagerOptions(
+        widgetsLayout({{{WIDGET_SKILLS, 0}, {WIDGET_BATTLE_LIST, 254}}}, 0));
+    QCoreApplication::processEvents();
+    TSidebarWidgetControllerBase* pRestored = openedWidgetOf(WIDGET_BATTLE_LIST);
+    ASSERT_NE(pRestored, nullptr);
+    const QQuickItem* pItem = pRestored->getWidgetQuickItem();
+    EXPECT_EQ(pItem->property("contentHeight").toInt(), pItem->property("initialContentHeight").toInt());
+
+    // A layout without it closes it; the player opens it again.
+    sidebarOptions()->setSidebarWidgetsManagerOptions(widgetsLayout({{{WIDGET_SKILLS, 0}}}, 0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(openedWidgetOf(WIDGET_BATTLE_LIST), nullptr);
+    toggle(WIDGET_BATTLE_LIST);
+    QCoreApplication::processEvents();
+    TSidebarWidgetControllerBase* pOpened = openedWidgetOf(WIDGET_BATTLE_LIST);
+    ASSERT_NE(pOpened, nullptr);
+    TSidebarController* pSidebar = m_pManager->sidebar(FIRST_RIGHT_SIDEBAR_ID);
+    EXPECT_EQ(pSidebar->remainingHeight(), 0);
+    EXPECT_GT(pOpened->getWidgetQuickItem()->property("contentHeight").toInt(),
+              pOpened->getWidgetQuickItem()->property("initialContentHeight").toInt());
+    static_cast<void>(widgets);
+}
+
 TEST_F(WidgetLayout, AnOpenWidgetThatIsNotSavedEndsClosed)
 {
     TSidebarWidgetsManager& widgets = createWidgetsManager();
