@@ -107,6 +107,106 @@
         <source>edit_hotkey_text</source>
         <translation>Press the key combination you want to use for this action.</translation>
     </message>
+    <message id="sidebar_widget_minimize_tooltip">
+        <source>sidebar_widget_minimize_tooltip</source>
+        <translation>Minimise</translation>
+    </message>
+    <message id="sidebar_widget_maximize_tooltip">
+        <source>sidebar_widget_maximize_tooltip</source>
+        <translation>Maximise</translation>
+    </message>
+    <message id="sidebar_widget_close_tooltip">
+        <source>sidebar_widget_close_tooltip</source>
+        <translation>Close</translation>
+    </message>
+    <message id="battlelist_show_filters_tooltip">
+        <source>battlelist_show_filters_tooltip</source>
+        <translation>Show or hide the filter buttons</translation>
+    </message>
+    <message id="battlelist_configure_tooltip">
+        <source>battlelist_configure_tooltip</source>
+        <translation>Sort the list, rename it or open another one</translation>
+    </message>
+    <message id="battlelist_filter_hide_players_tooltip">
+        <source>battlelist_filter_hide_players_tooltip</source>
+        <translation>Hide players</translation>
+    </message>
+    <message id="battlelist_filter_hide_knights_tooltip">
+        <source>battlelist_filter_hide_knights_tooltip</source>
+        <translation>Hide knights</translation>
+    </message>
+    <message id="battlelist_filter_hide_paladins_tooltip">
+        <source>battlelist_filter_hide_paladins_tooltip</source>
+        <translation>Hide paladins</translation>
+    </message>
+    <message id="battlelist_filter_hide_druids_tooltip">
+        <source>battlelist_filter_hide_druids_tooltip</source>
+        <translation>Hide druids</translation>
+    </message>
+    <message id="battlelist_filter_hide_sorcerers_tooltip">
+        <source>battlelist_filter_hide_sorcerers_tooltip</source>
+        <translation>Hide sorcerers</translation>
+    </message>
+    <message id="battlelist_filter_hide_npcs_tooltip">
+        <source>battlelist_filter_hide_npcs_tooltip</source>
+        <translation>Hide NPCs</translation>
+    </message>
+    <message id="battlelist_filter_hide_monsters_tooltip">
+        <source>battlelist_filter_hide_monsters_tooltip</source>
+        <translation>Hide monsters</translation>
+    </message>
+    <message id="battlelist_filter_hide_nonskulled_tooltip">
+        <source>battlelist_filter_hide_nonskulled_tooltip</source>
+        <translation>Hide players without a skull</translation>
+    </message>
+    <message id="battlelist_filter_hide_party_tooltip">
+        <source>battlelist_filter_hide_party_tooltip</source>
+        <translation>Hide members of your party</translation>
+    </message>
+    <message id="battlelist_filter_hide_summons_tooltip">
+        <source>battlelist_filter_hide_summons_tooltip</source>
+        <translation>Hide summons of players</translation>
+    </message>
+    <message id="battlelist_filter_hide_guild_tooltip">
+        <source>battlelist_filter_hide_guild_tooltip</source>
+        <translation>Hide members of your guild</translation>
+    </message>
+    <message id="characterlist_pin_tooltip">
+        <source>characterlist_pin_tooltip</source>
+        <translation>Keep this character at the top of the list</translation>
+    </message>
+    <message id="characterlist_unpin_tooltip">
+        <source>characterlist_unpin_tooltip</source>
+        <translation>Let this character take its place in the list again</translation>
+    </message>
+    <message id="tracker_configure_tooltip">
+        <source>tracker_configure_tooltip</source>
+        <translation>Sort or filter the tracked entries</translation>
+    </message>
+    <message id="bestiarytracker_add_tooltip">
+        <source>bestiarytracker_add_tooltip</source>
+        <translation>Open the bestiary to track a creature</translation>
+    </message>
+    <message id="container_search_tooltip">
+        <source>container_search_tooltip</source>
+        <translation>Search the depot for this container's objects</translation>
+    </message>
+    <message id="container_up_tooltip">
+        <source>container_up_tooltip</source>
+        <translation>Show the container this one lies in</translation>
+    </message>
+    <message id="container_previous_page_tooltip">
+        <source>container_previous_page_tooltip</source>
+        <translation>Previous page</translation>
+    </message>
+    <message id="container_next_page_tooltip">
+        <source>container_next_page_tooltip</source>
+        <translation>Next page</translation>
+    </message>
+    <message id="list_empty_caption">
+        <source>list_empty_caption</source>
+        <translation>No entries.</translation>
+    </message>
     <message id="only_single_keys_allowed">
         <source>only_single_keys_allowed</source>
         <translation>Only single keys without modifiers are allowed for this action.</translation>

@@ -88,6 +88,7 @@ Item {
         anchors.centerIn: parent
         controller: button.controller
         opacity: button.dragging ? 0.4 : 1.0
+        textTopInset: hotkeyText.visible ? hotkeyText.y + hotkeyText.height - y : 0
     }
 
     Text {
@@ -133,6 +134,7 @@ Item {
     }
 
     Text {
+        id: hotkeyText
         objectName: "hotkeyText"
         anchors.top: parent.top
         anchors.left: parent.left

@@ -9,6 +9,8 @@ Item {
     id: picture
 
     property QtObject controller: null
+    // The room at the top that a label over the picture (the hotkey) keeps for itself.
+    property int textTopInset: 0
     readonly property int buttonType: controller ? controller.type : ActionButton.EMPTY
 
     width: 32
@@ -40,10 +42,12 @@ Item {
     Text {
         objectName: "actionText"
         anchors.fill: parent
+        anchors.topMargin: picture.textTopInset
         visible: picture.buttonType === ActionButton.TEXT
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WrapAnywhere
+        // Between words where it can; a word longer than the button is broken where it must.
+        wrapMode: Text.Wrap
         elide: Text.ElideRight
         maximumLineCount: 3
         // The controller escapes the player's text; styled text reads it as it was typed.

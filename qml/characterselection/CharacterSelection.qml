@@ -239,11 +239,16 @@ MarokDialog {
                         border.width: 2
 
                         MouseArea {
+                            id: pinMouse
                             anchors.fill: parent
                             anchors.margins: -4
+                            hoverEnabled: true
                             onClicked: dialog.controller.onPinnedChanged(row.character.characterName,
                                                                          !row.character.isPinned)
                         }
+                        ToolTip.visible: pinMouse.containsMouse
+                        ToolTip.text: qsTrId(row.character.isPinned ? "characterlist_unpin_tooltip"
+                                                                    : "characterlist_pin_tooltip")
                     }
                 }
 

@@ -192,6 +192,7 @@ CyclopediaPage {
         MarokDialogButton {
             objectName: "previousBossPageButton"
             text: "<"
+            enabled: bosstiaryPage.controller && bosstiaryPage.controller.currentPage > 1
             onClicked: bosstiaryPage.controller.requestPreviousPage()
         }
         Text {

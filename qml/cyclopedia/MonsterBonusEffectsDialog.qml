@@ -22,6 +22,12 @@ CyclopediaPage {
         cellWidth: 90
         cellHeight: 96
         model: charmsPage.charms
+
+        // Over the view, not in its scrolling content.
+        MarokEmptyListText {
+            parent: charmGrid
+            visible: charmGrid.count === 0
+        }
         delegate: Rectangle {
             objectName: "bonusEffect_" + modelData.id
             width: charmGrid.cellWidth - MarokStyle.spacing
@@ -165,6 +171,11 @@ CyclopediaPage {
             clip: true
             visible: !(charmsPage.selected && charmsPage.selected.assigned)
             model: charmsPage.controller ? charmsPage.controller.monsterInfos : []
+
+            MarokEmptyListText {
+                parent: creatureList
+                visible: creatureList.count === 0
+            }
             delegate: Rectangle {
                 objectName: "creature_" + modelData.id
                 width: creatureList.width

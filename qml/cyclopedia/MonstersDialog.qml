@@ -110,6 +110,7 @@ CyclopediaPage {
         visible: monstersPage.dialogState === 0
 
         Repeater {
+            id: classificationRepeater
             model: monstersPage.controller ? monstersPage.controller.monsterClassificationSummary : []
             delegate: Rectangle {
                 objectName: "classification_" + modelData.name
@@ -169,6 +170,7 @@ CyclopediaPage {
         visible: monstersPage.dialogState === 1
 
         Repeater {
+            id: raceRepeater
             model: monstersPage.controller ? monstersPage.controller.monsterRaceSummary : []
             delegate: Rectangle {
                 objectName: "race_" + modelData.raceID
@@ -242,5 +244,14 @@ CyclopediaPage {
         visible: monstersPage.dialogState === 2 && monster !== null
         controller: monstersPage.controller
         monster: monstersPage.monster
+    }
+
+    MarokEmptyListText {
+        anchors.centerIn: undefined
+        anchors.top: topLine.bottom
+        anchors.topMargin: 4 * MarokStyle.margin
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: (monstersPage.dialogState === 0 && classificationRepeater.count === 0)
+                 || (monstersPage.dialogState === 1 && raceRepeater.count === 0)
     }
 }

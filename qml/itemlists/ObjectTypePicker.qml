@@ -177,6 +177,12 @@ ColumnLayout {
         model: picker.itemModel
         ScrollBar.vertical: ScrollBar { }
 
+        // Over the view, not in its scrolling content.
+        MarokEmptyListText {
+            parent: itemView
+            visible: itemView.count === 0
+        }
+
         delegate: Rectangle {
             objectName: "item" + model.displayTypeID + "_" + model.upgradeTier
             width: itemView.width

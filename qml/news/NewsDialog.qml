@@ -48,6 +48,10 @@ MarokDialog {
         border.color: MarokStyle.dialogBorder
         border.width: 1
 
+        MarokEmptyListText {
+            visible: entryView.count === 0
+        }
+
         ListView {
             id: entryView
             objectName: "newsEntryList"

@@ -5,7 +5,9 @@ import QtQuick.Controls 2.15
 // `text` and an optional `icon` image, in the order shown. The tab whose id is `currentTabId`
 // is drawn as the current one. A click asks for a tab through `tabRequested`; the dialog's
 // controller decides, and the bar follows `currentTabId`. Tabs that do not fit side by side share
-// the bar's width and shorten their texts.
+// the bar's width: short tabs keep their own width and the long ones share what is left, so that
+// a text is shortened only where the bar has no room left for it; a shortened text shows whole in
+// the tab's tooltip.
 Item {
     id: tabBar
 
@@ -14,8 +16,41 @@ Item {
 
     signal tabRequested(int tabId)
 
-    // The widest a tab may be when all of them are to fit.
-    readonly property real fairTabWidth: tabs.length > 0 ? (width - tabRow.spacing * (tabs.length - 1)) / tabs.length : width
+    // Each tab's width as if it were the current one (bold), so that the widths stay put when the
+    // current tab changes.
+    readonly property var naturalTabWidths: {
+        var widths = []
+        for (var i = 0; i < tabs.length; ++i) {
+            var icon = tabs[i].icon !== undefined && tabs[i].icon !== "" ? 16 + 4 : 0
+            widths.push(Math.max(56, Math.ceil(icon + boldMetrics.advanceWidth(tabs[i].text) + 16)))
+        }
+        return widths
+    }
+    // The widths that fit the bar: the narrowest tabs take their natural width while it is no more
+    // than an equal share of what is left, and the rest share the remainder equally.
+    readonly property var tabWidths: {
+        var widths = naturalTabWidths.slice()
+        if (width <= 0 || widths.length === 0)
+            return widths
+        var order = widths.map(function (w, i) { return i }).sort(function (a, b) { return widths[a] - widths[b] })
+        var left = width - tabRow.spacing * (widths.length - 1)
+        for (var k = 0; k < order.length; ++k) {
+            var share = left / (order.length - k)
+            if (widths[order[k]] > share) {
+                for (var m = k; m < order.length; ++m)
+                    widths[order[m]] = Math.floor(share)
+                break
+            }
+            left -= widths[order[k]]
+        }
+        return widths
+    }
+
+    FontMetrics {
+        id: boldMetrics
+        font.pixelSize: MarokStyle.fontSizeNormal
+        font.bold: true
+    }
 
     implicitWidth: tabRow.implicitWidth
     implicitHeight: MarokStyle.buttonHeight + 12
@@ -45,9 +80,7 @@ Item {
 
                 objectName: "tab" + modelData.tabId
                 anchors.bottom: parent.bottom
-                readonly property real naturalWidth: Math.max(56, tabIcon.width + tabContent.spacing + tabText.implicitWidth + 16)
-
-                width: tabBar.width > 0 ? Math.floor(Math.min(naturalWidth, tabBar.fairTabWidth)) : naturalWidth
+                width: tabBar.tabWidths[index] !== undefined ? tabBar.tabWidths[index] : 56
                 height: current ? tabRow.height : tabRow.height - 3
                 radius: 2
                 color: current ? MarokStyle.dialogBackground
@@ -91,9 +124,9 @@ Item {
                     onClicked: tabBar.tabRequested(modelData.tabId)
                 }
 
-                ToolTip.visible: tabMouse.containsMouse && modelData.tooltip !== undefined
+                ToolTip.visible: tabMouse.containsMouse && (modelData.tooltip !== undefined || tabText.truncated)
                 ToolTip.delay: MarokStyle.tooltipDelay
-                ToolTip.text: modelData.tooltip !== undefined ? modelData.tooltip : ""
+                ToolTip.text: modelData.tooltip !== undefined ? modelData.tooltip : modelData.text
             }
         }
     }

@@ -21,6 +21,8 @@ Item {
     property int initialContentHeight: 0
     property int contentHeight: 0
     property bool maximized: true
+    // A widget that grows into the room free below it when it comes into a sidebar.
+    property bool fillsFreeRoom: false
     readonly property int maximizedContentHeight: contentHeight
     readonly property int minHeight: captionBar.height + resizer.height
     readonly property int initialHeight: minHeight + (maximized ? clampedContentHeight(initialContentHeight) : 0)
@@ -136,11 +138,13 @@ Item {
             MarokSidebarWidgetButton {
                 objectName: "sidebarWidgetMinimizeButton"
                 symbol: widget.maximized ? "\u2013" : "+"
+                tooltip: qsTrId(widget.maximized ? "sidebar_widget_minimize_tooltip" : "sidebar_widget_maximize_tooltip")
                 onClicked: widget.maximized = !widget.maximized
             }
             MarokSidebarWidgetButton {
                 objectName: "sidebarWidgetCloseButton"
                 symbol: "\u00d7"
+                tooltip: qsTrId("sidebar_widget_close_tooltip")
                 onClicked: if (widget.widgetController) widget.widgetController.onCloseClicked()
             }
         }

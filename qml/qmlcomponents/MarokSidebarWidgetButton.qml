@@ -1,11 +1,14 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
-// A small square button of a sidebar widget's caption that shows one symbol.
+// A small square button of a sidebar widget's caption that shows one symbol; its tooltip says
+// what the symbol stands for.
 Rectangle {
     id: button
 
     property string symbol: ""
+    property string tooltip: ""
     property bool checked: false
     readonly property bool hovered: mouse.containsMouse
     signal clicked()
@@ -33,4 +36,7 @@ Rectangle {
         hoverEnabled: true
         onClicked: button.clicked()
     }
+
+    ToolTip.visible: mouse.containsMouse && tooltip !== ""
+    ToolTip.text: tooltip
 }

@@ -18,6 +18,10 @@ Rectangle {
     border.color: MarokStyle.dialogBorder
     border.width: 1
 
+    MarokEmptyListText {
+        visible: rowList.count === 0
+    }
+
     ListView {
         id: rowList
         objectName: table.rowNamePrefix + "List"

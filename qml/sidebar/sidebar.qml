@@ -15,24 +15,45 @@ Item {
     // Fits the widgets into the window: the lowest widgets give up content height first, down
     // to their minimum, then they are minimised.
     function onApplyWindowBounds() {
+        fitWidgets(null)
+    }
+
+    // The same fit around `kept`, a widget that just came: the others give up their height and
+    // are minimised before it gives up any, and it is never minimised, so that it shows. A kept
+    // widget that asks for the free room (fillsFreeRoom) grows into what is left below it.
+    function fitWidgets(kept) {
+        // A sidebar not laid out yet has no height to fit into.
+        if (height <= 0)
+            return
         lowerPane.relayout()
         var overflow = upperPane.height + lowerPane.height - height
         var widgets = lowerPane.orderedChildren()
-        for (var i = widgets.length - 1; i >= 0 && overflow > 0; --i) {
-            var widget = widgets[i]
+        var order = []
+        for (var i = widgets.length - 1; i >= 0; --i) {
+            if (widgets[i] !== kept)
+                order.push(widgets[i])
+        }
+        if (kept && widgets.indexOf(kept) >= 0)
+            order.push(kept)
+        for (var k = 0; k < order.length && overflow > 0; ++k) {
+            var widget = order[k]
             if (widget.contentHeight === undefined || !widget.maximized)
                 continue
-            var spare = widget.contentHeight - widget.minContentHeight
-            var taken = Math.min(spare, overflow)
+            var taken = Math.min(widget.contentHeight - widget.minContentHeight, overflow)
+            if (taken <= 0)
+                continue
             widget.contentHeight -= taken
             overflow -= taken
         }
-        for (var j = widgets.length - 1; j >= 0 && overflow > 0; --j) {
-            if (widgets[j].maximized === true) {
-                overflow -= widgets[j].contentHeight
-                widgets[j].maximized = false
+        for (var j = 0; j < order.length && overflow > 0; ++j) {
+            if (order[j] !== kept && order[j].maximized === true) {
+                overflow -= order[j].contentHeight
+                order[j].maximized = false
             }
         }
+        if (kept && overflow < 0 && kept.fillsFreeRoom === true && kept.maximized === true)
+            kept.contentHeight = kept.clampedContentHeight(kept.contentHeight - overflow)
+        lowerPane.relayout()
     }
 
     width: sidebarWidth

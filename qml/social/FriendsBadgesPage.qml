@@ -26,6 +26,11 @@ SocialPage {
         }
     }
 
+    MarokEmptyListText {
+        anchors.centerIn: badgeList
+        visible: badgeList.count === 0
+    }
+
     ListView {
         id: badgeList
         objectName: "badgeList"

@@ -145,6 +145,7 @@ Rectangle {
         Rectangle {
             id: xpBoostButton
             objectName: "xpBoostButton"
+            visible: content.controller !== null && content.controller.xpBoostButtonVisible
             Layout.preferredWidth: content.vertical ? content.valueWidth : 24
             Layout.preferredHeight: Math.max(content.rowHeight, 14)
             Layout.alignment: Qt.AlignVCenter

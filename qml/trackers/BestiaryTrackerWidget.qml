@@ -12,11 +12,13 @@ MarokSidebarWidget {
     captionTools: [
         MarokSidebarWidgetButton {
             objectName: "bestiaryTrackerConfigurationButton"
+            tooltip: qsTrId("tracker_configure_tooltip")
             symbol: "\u2261"
             onClicked: if (tracker.widgetController) tracker.widgetController.requestWidgetConfigurationMenu()
         },
         MarokSidebarWidgetButton {
             objectName: "bestiaryTrackerAddButton"
+            tooltip: qsTrId("bestiarytracker_add_tooltip")
             symbol: "+"
             onClicked: if (tracker.widgetController) tracker.widgetController.requestOpenBestiary()
         }

@@ -12,6 +12,7 @@ MarokSidebarWidget {
     captionTools: [
         MarokSidebarWidgetButton {
             objectName: "bossTrackerConfigurationButton"
+            tooltip: qsTrId("tracker_configure_tooltip")
             symbol: "\u2261"
             onClicked: if (tracker.widgetController) tracker.widgetController.requestWidgetConfigurationMenu()
         }

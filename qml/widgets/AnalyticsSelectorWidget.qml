@@ -8,10 +8,13 @@ MarokSidebarWidget {
     objectName: "analyticsSelectorWidget"
     caption: qsTrId("analytics_selector_caption")
     initialContentHeight: 224
+    // Its buttons are the way to the analysers: a fit that makes room for one of them never cuts them.
+    minContentHeight: buttonColumn.implicitHeight + 2 * MarokStyle.spacing
 
     readonly property var controller: widgetController
 
     Column {
+        id: buttonColumn
         anchors.fill: parent
         anchors.margins: MarokStyle.spacing
         spacing: 2

@@ -165,7 +165,8 @@ MarokSidebarWidget {
                             objectName: "lootTrackerItemSince"
                             y: sprite.height
                             width: parent.width
-                            elide: Text.ElideRight
+                            // The whole date and time, on a second line where the sidebar is narrow.
+                            wrapMode: Text.WordWrap
                             text: qsTrId("loottracker_tracked_since") + ": " + row.trackingStartTime
                             textFormat: Text.PlainText
                             color: MarokStyle.grey1

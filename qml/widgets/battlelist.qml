@@ -11,6 +11,8 @@ MarokSidebarWidget {
     caption: widgetController && widgetController.name !== "" ? widgetController.name
              : qsTrId(widgetController && widgetController.isPartyView ? "battlelist_party_caption" : "battlelist_caption")
     initialContentHeight: 80
+    // A list of creatures is the more useful the more of it shows.
+    fillsFreeRoom: true
 
     // Creature ids travel in QML's int; the controller takes their bits back as unsigned.
     signal currentlyHoveredCreatureChanged(int creatureId)
@@ -20,29 +22,31 @@ MarokSidebarWidget {
     readonly property var activeFilters: widgetController ? widgetController.activeFilters : []
     // The filter keys with their button symbols, in key order.
     readonly property var filterButtons: [
-        { key: 0, symbol: "P" },
-        { key: 1, symbol: "K" },
-        { key: 2, symbol: "Pa" },
-        { key: 3, symbol: "D" },
-        { key: 4, symbol: "S" },
-        { key: 5, symbol: "N" },
-        { key: 6, symbol: "M" },
-        { key: 7, symbol: "Sk" },
-        { key: 8, symbol: "Pt" },
-        { key: 9, symbol: "Su" },
-        { key: 10, symbol: "G" }
+        { key: 0, tooltip: "battlelist_filter_hide_players_tooltip", symbol: "P" },
+        { key: 1, tooltip: "battlelist_filter_hide_knights_tooltip", symbol: "K" },
+        { key: 2, tooltip: "battlelist_filter_hide_paladins_tooltip", symbol: "Pa" },
+        { key: 3, tooltip: "battlelist_filter_hide_druids_tooltip", symbol: "D" },
+        { key: 4, tooltip: "battlelist_filter_hide_sorcerers_tooltip", symbol: "S" },
+        { key: 5, tooltip: "battlelist_filter_hide_npcs_tooltip", symbol: "N" },
+        { key: 6, tooltip: "battlelist_filter_hide_monsters_tooltip", symbol: "M" },
+        { key: 7, tooltip: "battlelist_filter_hide_nonskulled_tooltip", symbol: "Sk" },
+        { key: 8, tooltip: "battlelist_filter_hide_party_tooltip", symbol: "Pt" },
+        { key: 9, tooltip: "battlelist_filter_hide_summons_tooltip", symbol: "Su" },
+        { key: 10, tooltip: "battlelist_filter_hide_guild_tooltip", symbol: "G" }
     ]
 
     captionTools: [
         MarokSidebarWidgetButton {
             objectName: "battleListShowFiltersButton"
             symbol: "\u2261"
+            tooltip: qsTrId("battlelist_show_filters_tooltip")
             checked: battleList.widgetController ? battleList.widgetController.filterButtonsVisible : false
             onClicked: if (battleList.widgetController) battleList.widgetController.onFilterButtonsVisibleClicked()
         },
         MarokSidebarWidgetButton {
             objectName: "battleListConfigureButton"
             symbol: "\u25be"
+            tooltip: qsTrId("battlelist_configure_tooltip")
             onClicked: if (battleList.widgetController) battleList.widgetController.onShowConfigurationMenu()
         }
     ]
@@ -64,6 +68,7 @@ MarokSidebarWidget {
                 objectName: "battleListFilterButton" + modelData.key
                 width: 18
                 symbol: modelData.symbol
+                tooltip: qsTrId(modelData.tooltip)
                 checked: battleList.activeFilters.indexOf(modelData.key) >= 0
                 // A pressed filter hides its creatures: it stands out in gold.
                 border.color: checked ? MarokStyle.gold2 : MarokStyle.grey2

@@ -38,7 +38,9 @@ MarokSidebarWidget {
     caption: controller ? controller.caption : ""
     // Up to four rows of slots, and the page buttons.
     initialContentHeight: Math.min(4, Math.max(1, Math.ceil(slotGrid.count / columns))) * (cellSize + cellSpacing)
-                          + 6 + (paged ? pageRow.height : 0)
+                          + 6 + (paged ? pageRow.height + pageRow.anchors.bottomMargin : 0)
+    // A container found to have pages after it opened makes room for its page row.
+    onPagedChanged: if (paged) applyInitialContentHeight()
 
     captionTools: [
         Item {
@@ -56,12 +58,14 @@ MarokSidebarWidget {
         },
         MarokSidebarWidgetButton {
             objectName: "containerSearchButton"
+            tooltip: qsTrId("container_search_tooltip")
             visible: containerWidget.controller !== null && containerWidget.controller.searchButtonVisible
             symbol: "\u2315"
             onClicked: containerWidget.searchButtonClicked()
         },
         MarokSidebarWidgetButton {
             objectName: "containerUpButton"
+            tooltip: qsTrId("container_up_tooltip")
             visible: containerWidget.controller !== null && containerWidget.controller.levelUpButtonVisible
             symbol: "\u2191"
             onClicked: if (containerWidget.controller) containerWidget.controller.onLevelUpClicked()
@@ -203,6 +207,7 @@ MarokSidebarWidget {
 
         MarokSidebarWidgetButton {
             objectName: "containerPreviousPageButton"
+            tooltip: qsTrId("container_previous_page_tooltip")
             anchors.verticalCenter: parent.verticalCenter
             symbol: "\u2039"
             enabled: containerWidget.controller !== null && containerWidget.controller.currentPage > 1
@@ -222,6 +227,7 @@ MarokSidebarWidget {
         }
         MarokSidebarWidgetButton {
             objectName: "containerNextPageButton"
+            tooltip: qsTrId("container_next_page_tooltip")
             anchors.verticalCenter: parent.verticalCenter
             symbol: "\u203a"
             enabled: containerWidget.controller !== null

@@ -113,6 +113,8 @@ MarokSidebarWidget {
         anchors.bottom: statusText.top
         anchors.margins: MarokStyle.spacing
         spacing: MarokStyle.spacing
+        // A long offer in a short widget scrolls out of sight instead of covering the status line.
+        clip: true
 
         OfferColumn {
             width: (offers.width - offers.spacing) / 2

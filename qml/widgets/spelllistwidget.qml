@@ -205,8 +205,9 @@ MarokSidebarWidget {
 
                     Text {
                         id: labelText
+                        // A label longer than its column takes a second line, never a cut.
                         width: parent.width * 0.4
-                        elide: Text.ElideRight
+                        wrapMode: Text.WordWrap
                         textFormat: Text.PlainText
                         color: MarokStyle.grey1
                         font.pixelSize: MarokStyle.fontSizeSmall

@@ -116,6 +116,19 @@ std::optional<QRect> storedGeometryToApply(const config::TClientWindowOptions& s
     return QRect(int(x), int(y), int(width), int(height));
 }
 
+QRect firstWindowGeometry(const QSize& defaultSize, const TScreenAreas& screens, const QSize& minimumSize)
+{
+    const QRect area = screens.target.isValid() ? screens.target : screens.primary;
+    if (!area.isValid())
+        return QRect(QPoint(0, 0), defaultSize);
+    const QSize size(int(fittedLength(defaultSize.width(), area.width(), minimumSize.width())),
+                     int(fittedLength(defaultSize.height(), area.height(), minimumSize.height())));
+    // A minimum larger than the screen keeps the top left corner, with the title bar, on it.
+    const QPoint topLeft(area.x() + std::max(0, (area.width() - size.width()) / 2),
+                         area.y() + std::max(0, (area.height() - size.height()) / 2));
+    return QRect(topLeft, size);
+}
+
 TClientWindowGeometryKeeper::TClientWindowGeometryKeeper(config::TClientOptions& options, QObject* parent)
     : QObject(parent)
     , m_pOptions(&options)
@@ -128,6 +141,8 @@ TClientWindowGeometryKeeper::TClientWindowGeometryKeeper(config::TClientOptions&
 void TClientWindowGeometryKeeper::attachWindow(QQuickWindow* window)
 {
     m_pWindow = window;
+    // The size the window's own document gives, before anything is applied.
+    m_defaultSize = window != nullptr ? window->size() : QSize();
     applyStoredWindowGeometry();
     followStoredOptions(true);
     const auto restart = &TClientWindowGeometryKeeper::startClientWindowChangedReactionTimer;
@@ -174,8 +189,11 @@ void TClientWindowGeometryKeeper::applyStoredWindowGeometryOrThrow()
     }
     setBoundsChecksEnabled(false);
     window->setWindowState(Qt::WindowNoState);
-    if (const auto geometry = storedGeometryToApply(stored, screenAreasOf(window), window->minimumSize()))
+    const TScreenAreas screens = screenAreasOf(window);
+    if (const auto geometry = storedGeometryToApply(stored, screens, window->minimumSize()))
         window->setGeometry(*geometry);
+    else
+        window->setGeometry(firstWindowGeometry(m_defaultSize, screens, window->minimumSize()));
     if (stored.isMaximized)
         window->setWindowState(Qt::WindowMaximized);
     if (stored.isBorderless)

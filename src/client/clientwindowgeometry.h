@@ -47,6 +47,11 @@ struct TScreenAreas
 std::optional<QRect> storedGeometryToApply(const config::TClientWindowOptions& stored, const TScreenAreas& screens,
                                            const QSize& minimumSize = QSize());
 
+// Where a window with no stored placement opens: at `defaultSize`, cut to the target screen's
+// available area (the primary's when it has none) but never below `minimumSize`, centred on it.
+// Without any screen area the default size stays where it is.
+QRect firstWindowGeometry(const QSize& defaultSize, const TScreenAreas& screens, const QSize& minimumSize = QSize());
+
 // Keeps the main window's placement in the client options: applies the stored one, and stores
 // the window's own once a burst of moves and resizes has been quiet for 50 ms.
 class TClientWindowGeometryKeeper : public QObject
@@ -77,6 +82,7 @@ private:
 
     config::TClientOptions* m_pOptions;
     QPointer<QQuickWindow> m_pWindow;
+    QSize m_defaultSize;
     QTimer m_reactionTimer;
     std::function<void(bool)> m_setBoundsChecksEnabled;
     QMetaObject::Connection m_storedOptionsConnection;

@@ -2,6 +2,7 @@
 #include "client/commandline.h"
 #include "client/gameapplication.h"
 #include "client/qmlresources.h"
+#include "qmlcomponents/controlsstyle.h"
 #include "qmlcomponents/registerqmltypes.h"
 
 #include <exception>
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     }
     marok::client::initClientQmlResources();
     marok::qmlcomponents::initQmlComponentsResources();
+    marok::qmlcomponents::useClientControlsStyle();
     try {
         marok::client::startApplicationConstructionGuard(marok::client::logFilePathOfThisInstallation());
         marok::client::TGameApplication application(argc, argv);

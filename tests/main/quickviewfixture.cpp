@@ -3,6 +3,7 @@
 #include "main/checkoutpaths.h"
 #include "main/scenegrab.h"
 #include "main/testwaits.h"
+#include "qmlcomponents/controlsstyle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,6 +54,8 @@ QuickViewTest::QuickViewTest()
         return true;
     }();
     Q_UNUSED(backendChosen)
+    // The views are tested in the look the client gives them.
+    qmlcomponents::useClientControlsStyle();
     m_pEngine = std::make_unique<QQmlEngine>();
     m_pEngine->setOutputWarningsToStandardError(true);
     QObject::connect(m_pEngine.get(), &QQmlEngine::warnings, m_pEngine.get(), [this](const QList<QQmlError>& warnings) {

@@ -39,6 +39,12 @@ int TSidebarController::remainingHeight() const
     return m_pSidebarQuickItem->property("remainingHeight").toInt();
 }
 
+void TSidebarController::fitWidgetsKeeping(QQuickItem* pKept)
+{
+    QMetaObject::invokeMethod(m_pSidebarQuickItem, "fitWidgets",
+                              Q_ARG(QVariant, QVariant::fromValue(static_cast<QObject*>(pKept))));
+}
+
 bool TSidebarController::removeWidget(TSidebarWidgetControllerBase* pWidget)
 {
     QQuickItem* pItem = pWidget->getWidgetQuickItem();

@@ -44,6 +44,10 @@ public:
     // false when the widget is not in this sidebar.
     bool removeWidget(TSidebarWidgetControllerBase* pWidget);
 
+    // Fits the widgets into the window around the widget item `pKept`, which keeps its place and
+    // its height as long as the others can give up theirs.
+    void fitWidgetsKeeping(QQuickItem* pKept);
+
 Q_SIGNALS:
     // The view fits its widgets into the window.
     void checkBounds();

@@ -5,6 +5,7 @@
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "qmlcomponents/soundhelperservice.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QVariant>
 
@@ -155,14 +156,23 @@ void TSidebarManager::addWidgetToSidebarWithSpace(TSidebarWidgetControllerBase* 
     qmlcomponents::TSoundHelperService::playSound(PLACE_WIDGET_SOUND);
     if (m_Sidebars.empty())
         return;
-    TSidebarID target = closestSidebarToGameWindow();
     for (const auto& [sidebarId, pSidebar] : m_Sidebars) {
         if (pSidebar->remainingHeight() >= requiredHeight) {
-            target = sidebarId;
-            break;
+            addWidgetToSidebar(sidebarId, pWidget);
+            return;
         }
     }
-    addWidgetToSidebar(target, pWidget);
+    // Every sidebar is full: a new one where the window has the width for it, else the one next
+    // to the game window, whose widgets then make room.
+    if (m_FitsArrivingWidgets && canOpenSidebar()) {
+        const ESide side = sidebarCount(LEFT) > 0 ? LEFT : RIGHT;
+        openSidebar(side);
+        Q_EMIT numberOfSidebarsChanged(m_Sidebars.size());
+        Q_EMIT sidebarMangerOptionsChanged();
+        addWidgetToSidebar(sidebarIdOf(side, sidebarCount(side) - 1), pWidget);
+        return;
+    }
+    addWidgetToSidebar(closestSidebarToGameWindow(), pWidget);
 }
 
 bool TSidebarManager::addWidgetToSidebar(TSidebarID sidebarId, TSidebarWidgetControllerBase* pWidget)
@@ -182,11 +192,23 @@ bool TSidebarManager::addWidgetToSidebar(TSidebarID sidebarId, TSidebarWidgetCon
         pItem->setProperty(IDENTIFIER_PROPERTY, pSidebar->takeNextWidgetPosition());
         pWidget->setParentSidebarId(sidebarId);
         pItem->setParentItem(pSidebar->lowerPane());
+        if (m_FitsArrivingWidgets)
+            fitSidebarAround(pSidebar, pItem);
     } else {
         pWidget->setParentSidebarId(sidebarId);
     }
     m_WidgetConfigurationTimer.start();
     return true;
+}
+
+void TSidebarManager::fitSidebarAround(TSidebarController* pSidebar, QQuickItem* pWidgetItem)
+{
+    pSidebar->fitWidgetsKeeping(pWidgetItem);
+    // The widget's controller may give its stored height only after it was placed.
+    QTimer::singleShot(0, pSidebar, [pSidebar, pItem = QPointer<QQuickItem>(pWidgetItem)]() {
+        if (pItem != nullptr && pItem->parentItem() == pSidebar->lowerPane())
+            pSidebar->fitWidgetsKeeping(pItem);
+    });
 }
 
 void TSidebarManager::addPanel(TSidebarPanelControllerBase* pPanel)

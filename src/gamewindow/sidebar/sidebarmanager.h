@@ -76,6 +76,9 @@ public:
     void assignPanelPosition(TSidebarPanelControllerBase* pPanel);
     // Makes every sidebar fit its widgets into the window.
     void checkBounds();
+    // Whether a widget that comes is fitted in around itself (the others give up their room, a
+    // full window opens a sidebar); off while a stored layout is rebuilt, whose sizes hold.
+    void setFitsArrivingWidgets(bool fits) { m_FitsArrivingWidgets = fits; }
 
 Q_SIGNALS:
     void sidebarMangerOptionsChanged();
@@ -96,6 +99,9 @@ private:
     static TSidebarID sidebarIdOf(ESide side, int index);
     // Erases the side's sidebar next to the game window; false when the side has none.
     bool eraseClosestSidebar(ESide side);
+    // Fits the sidebar's widgets into the window around a widget that just came, now and once its
+    // controller had its turn.
+    void fitSidebarAround(TSidebarController* pSidebar, QQuickItem* pWidgetItem);
     // The sidebar next to the game window: on the left when there is one, else on the right.
     TSidebarID closestSidebarToGameWindow() const;
 
@@ -110,6 +116,7 @@ private:
     std::map<TSidebarID, std::shared_ptr<TSidebarController>> m_Sidebars;
     std::map<int, int> m_SidebarCounts;
     int m_UnusedWidth = 0;
+    bool m_FitsArrivingWidgets = true;
 };
 
 }  // namespace marok::gamewindow

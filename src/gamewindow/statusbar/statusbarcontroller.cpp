@@ -262,6 +262,12 @@ void TStatusBarController::updateSkillEntry(TSkillsWidgetEntryData& entry) const
                            marok::shared::makeSkillProgressDisplayData(pPlayerData.get(), entry.getKind(), true));
 }
 
+bool TStatusBarController::xpBoostButtonVisible() const
+{
+    const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
+    return pPlayerData != nullptr && pPlayerData->getStoreExperienceBoostByte() != 0;
+}
+
 int TStatusBarController::playerValue(quint32 (game::TPlayerData::*getter)() const) const
 {
     const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;

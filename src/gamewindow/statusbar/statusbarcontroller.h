@@ -45,6 +45,8 @@ class TStatusBarController : public QObject
     Q_PROPERTY(QObject* xpSkill READ xpSkill NOTIFY skillsChanged)
     Q_PROPERTY(QList<QObject*> skillList READ skillList NOTIFY skillsChanged)
     Q_PROPERTY(QObject* remainingSkill READ remainingSkill NOTIFY skillsChanged)
+    // The store's experience-boost button shows while the player data's boost byte is set.
+    Q_PROPERTY(bool xpBoostButtonVisible READ xpBoostButtonVisible NOTIFY hitpiontManaValuesChanged)
 
 public:
     enum DialogAnchor { Invalid = 0, Top = 1, Bottom = 2, Left = 3, Right = 4 };
@@ -77,6 +79,7 @@ public:
     QObject* xpSkill();
     QList<QObject*> skillList() const { return m_SkillList; }
     QObject* remainingSkill() const;
+    bool xpBoostButtonVisible() const;
 
     // Whether the slot (0 experience, 1 to 8 the skills) is shown; false without a session.
     bool isSkillShown(int displayIndex) const;

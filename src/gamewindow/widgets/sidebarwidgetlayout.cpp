@@ -131,6 +131,8 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
     if (saved == captureCurrentWidgetLayout())
         return;
     m_Restoring = true;
+    // The stored sizes hold; the world entry's fit makes them fit the window.
+    m_pSidebarManager->setFitsArrivingWidgets(false);
     m_pBattleListStorage->removeAllBattleLists(false);
     closeEveryWidgetUnsaved();
     // The containers stay open: they leave their sidebars, and the restore or the queued
@@ -140,6 +142,7 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
     publishRestoreActions(saved);
     if (m_pContainerStorageController)
         placeContainersWithoutSidebar();
+    m_pSidebarManager->setFitsArrivingWidgets(true);
     m_Restoring = false;
 }
 

@@ -13,8 +13,10 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -278,6 +280,43 @@ TEST_F(ClientProcessTest, AScriptedEndAfterTheGameScreenLeavesWithoutAsking)
     EXPECT_EQ(client.exitCode(), 0);
     EXPECT_TRUE(clientLog().contains("Saved a screenshot of the main window")) << clientLog().toStdString();
     EXPECT_FALSE(QImage(screenshotPath()).isNull());
+}
+
+}  // namespace
+
+namespace {
+
+// The first start on the README's own virtual display, which is smaller than the window's default
+// size: with nothing stored the whole window, title bar to chat line, lies on the screen.
+TEST_F(ClientProcessTest, TheFirstWindowFitsASmallScreen)
+{
+    for (const char* tool : {"Xvfb", "xdotool"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is missing: scripts/setup installs it";
+    }
+    installGraphicsResources();
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_temporary.filePath(QStringLiteral("install"))));
+    const QRect screen(0, 0, 1024, 768);
+    TVirtualXDisplay display;
+    ASSERT_TRUE(display.start(screen.width(), screen.height()));
+    TProcessGroupProcess client;
+    ASSERT_TRUE(startClientProcess(client, clientEnvironmentOn(display.name())));
+    ASSERT_TRUE(waitForLogLineOf(client, QStringLiteral("Screen: start"))) << clientLog().toStdString();
+    const QString window = display.visibleWindowOf(client);
+    ASSERT_FALSE(window.isEmpty());
+
+    QByteArray shellLines;
+    ASSERT_TRUE(display.xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}, &shellLines));
+    QMap<QByteArray, int> values;
+    for (const QByteArray& line : shellLines.split('\n')) {
+        const int equals = line.indexOf('=');
+        if (equals > 0)
+            values.insert(line.left(equals), line.mid(equals + 1).toInt());
+    }
+    const QRect geometry(values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT"));
+    EXPECT_FALSE(geometry.isEmpty()) << shellLines.toStdString();
+    EXPECT_TRUE(screen.contains(geometry)) << shellLines.toStdString();
+    client.killGroup();
 }
 
 }  // namespace

@@ -3644,6 +3644,24 @@ TEST_F(GameSessionRoadTest, OnScreenTheServerOpensTheStashAndImbuingAndTheButton
         << frameBodies().join(' ').toStdString();
 }
 
+namespace roadwidgetshown_test {
+
+// The widget shows with its content: the face has switched to the game window and the sidebar's
+// fit left it more than its caption and resizer.
+bool shownWithContent(const QQuickItem* pWidget)
+{
+    return pWidget->isVisible() && pWidget->height() > pWidget->property("minHeight").toReal();
+}
+
+// A widget the fit shrank to make room for the ones opened after it gets its own height back, as
+// the player drags its resizer.
+void giveBackItsHeight(QQuickItem* pWidget)
+{
+    pWidget->setProperty("contentHeight", pWidget->property("initialContentHeight"));
+}
+
+}  // namespace roadwidgetshown_test
+
 TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsSkillsButtonShowsTheCharactersLevelExperienceAndGain)
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
@@ -3675,7 +3693,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsSkillsButtonShowsTheCharactersL
     ASSERT_NE(pLevelValue, nullptr);
     EXPECT_EQ(pLevelValue->property("text").toString(), QStringLiteral("8"));
     // The face switches to the game window on a later frame; the picture waits for it.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pWidget->isVisible() && pWidget->height() > 100; },
+    EXPECT_TRUE(QTest::qWaitFor([&] { return roadwidgetshown_test::shownWithContent(pWidget); },
                                 waitLimitMilliseconds()));
     QTest::qWait(500);
     const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
@@ -3694,7 +3712,7 @@ namespace widgetroad_test {
 void saveRoadScreenshot(QQuickWindow& window, QQuickItem* pWidget, const QString& name)
 {
     static_cast<void>(
-        QTest::qWaitFor([&] { return pWidget->isVisible() && pWidget->height() > 100; }, waitLimitMilliseconds()));
+        QTest::qWaitFor([&] { return roadwidgetshown_test::shownWithContent(pWidget); }, waitLimitMilliseconds()));
     QTest::qWait(500);
     const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
@@ -4489,6 +4507,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheAnalyticsSelectorOpensTheImpactLootTracke
 
     // The tracked pelt's row with the rat's drop under it.
     QQuickItem* pTracker = widgets["lootTrackingWidget"];
+    roadwidgetshown_test::giveBackItsHeight(pTracker);
     EXPECT_TRUE(QTest::qWaitFor([&] { return findRoadItem(pTracker, QStringLiteral("lootTrackerDrop0")) != nullptr; },
                                 waitLimitMilliseconds()));
     const QString dropLine = widgetroad_test::roadItemText(pTracker, "lootTrackerDropMonster");
@@ -4499,6 +4518,10 @@ TEST_F(GameSessionRoadTest, OnScreenTheAnalyticsSelectorOpensTheImpactLootTracke
 
     // The party's hunt: the leader first, then the member, and the totals.
     QObject* pParty = controllers["partyHuntWidget"];
+    roadwidgetshown_test::giveBackItsHeight(widgets["partyHuntWidget"]);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return findRoadItem(widgets["partyHuntWidget"], QStringLiteral("partyHuntMemberName")) != nullptr; },
+        waitLimitMilliseconds()));
     auto* pMembers = qvariant_cast<QAbstractItemModel*>(pParty->property("partyMemberModel"));
     ASSERT_NE(pMembers, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pMembers->rowCount() == 2; }, waitLimitMilliseconds()));

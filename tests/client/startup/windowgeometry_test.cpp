@@ -176,6 +176,43 @@ TEST(StoredGeometryWithoutScreens, KeepsPositionPlusSizeInRange)
     EXPECT_EQ(qint64(geometry->y()) + geometry->height(), INT_HIGHEST);
 }
 
+// The first start, with nothing stored, on the screens a player may have.
+struct TFirstWindowCase
+{
+    const char* name;
+    QRect target;
+    QSize minimumSize;
+    QRect expected;
+};
+MAROK_PRINT_CASE_AS(TFirstWindowCase, testCase.name)
+
+class FirstWindowGeometryTest : public ::testing::TestWithParam<TFirstWindowCase>
+{
+};
+
+TEST_P(FirstWindowGeometryTest, OpensWhollyOnTheScreenCentred)
+{
+    const QRect primary(0, 0, 1920, 1080);
+    EXPECT_EQ(firstWindowGeometry(QSize(1280, 960), TScreenAreas{GetParam().target, primary, {GetParam().target, primary}},
+                                  GetParam().minimumSize),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FirstWindowGeometryTest,
+    ::testing::Values(
+        TFirstWindowCase{"LargeScreenKeepsTheDefaultSize", QRect(0, 0, 1920, 1080), QSize(480, 600),
+                         QRect(320, 60, 1280, 960)},
+        TFirstWindowCase{"SmallScreenIsFilled", QRect(0, 0, 1024, 768), QSize(480, 600), QRect(0, 0, 1024, 768)},
+        TFirstWindowCase{"PanelsLeaveLessThanTheScreen", QRect(0, 32, 1280, 992), QSize(480, 600),
+                         QRect(0, 48, 1280, 960)},
+        TFirstWindowCase{"SecondScreenToTheLeft", QRect(-1366, 0, 1366, 768), QSize(480, 600),
+                         QRect(-1323, 0, 1280, 768)},
+        TFirstWindowCase{"MinimumWinsOverATinyScreenAtItsCorner", QRect(0, 0, 640, 480), QSize(800, 600),
+                         QRect(0, 0, 800, 600)},
+        TFirstWindowCase{"NoTargetUsesThePrimary", QRect(), QSize(480, 600), QRect(320, 60, 1280, 960)}),
+    marok::test::TCaseNameMember());
+
 class GeometryKeeperTest : public ::testing::Test
 {
 protected:

@@ -71,6 +71,24 @@ protected:
     QQuickItem* m_pRow = nullptr;
 };
 
+// A text button with a hotkey: the text keeps below the hotkey label and breaks between words.
+TEST_F(ActionButtonViewTest, AnActionTextLeavesTheHotkeyLabelItsRoomAndWrapsAtWords)
+{
+    m_buttons[4]->setKeySequences({QKeySequence(Qt::Key_F5)});
+    m_buttons[4]->assignText(QStringLiteral("hi all"), false);
+    QQuickItem* pHotkey = part(4, "hotkeyText");
+    QQuickItem* pText = part(4, "actionText");
+    ASSERT_TRUE(pHotkey->isVisible());
+    ASSERT_TRUE(pText->isVisible());
+
+    const qreal hotkeyBottom = pHotkey->mapToScene(QPointF(0, pHotkey->height())).y();
+    EXPECT_GE(pText->mapToScene(QPointF(0, 0)).y(), hotkeyBottom);
+    // Text.Wrap: between words, and inside a word only where it is wider than the button.
+    constexpr int WRAP_AT_WORDS = 4;
+    EXPECT_EQ(pText->property("wrapMode").toInt(), WRAP_AT_WORDS);
+    saveScreenshot(QStringLiteral("actionbars"), QStringLiteral("action-text-below-hotkey"));
+}
+
 TEST_F(ActionButtonViewTest, EachKindShowsItsDetailsAndClicksReachTheButton)
 {
     m_buttons[1]->assignSpell(9, QStringLiteral("Rat<"));

@@ -362,9 +362,12 @@ TEST_F(BossViewsTest, TheBosstiaryPageShowsTheBossesAndPassesClicksOn)
     QTest::qWait(50);
     EXPECT_EQ(pageItem("bosstiaryPage", QStringLiteral("boss_501")), nullptr) << "30 kills are expertise";
     EXPECT_FALSE(pageItem("bosstiaryPage", QStringLiteral("filter_showExpertiseBosses"))->property("checked").toBool());
+    // Page 1 of 1: neither page button has a page to go to.
     QSignalSpy pages(&bosstiary(), &TBosstiaryDialogController::pagesChanged);
+    EXPECT_FALSE(pageItem("bosstiaryPage", QStringLiteral("previousBossPageButton"))->property("enabled").toBool());
+    EXPECT_FALSE(pageItem("bosstiaryPage", QStringLiteral("nextBossPageButton"))->property("enabled").toBool());
     clickItem(pageItem("bosstiaryPage", QStringLiteral("previousBossPageButton")));
-    EXPECT_EQ(pages.count(), 1);
+    EXPECT_EQ(pages.count(), 0);
 }
 
 // The boss slots page: the points, a free slot's list, a locked slot and the boosted boss.

@@ -84,6 +84,8 @@ TEST_F(CyclopediaViewTest, EveryTabShowsItsPageWithItsControllerAndItsBottomBar)
         EXPECT_TRUE(item(QStringLiteral("backButton"))->isVisible());
         EXPECT_TRUE(item(QStringLiteral("closeButton"))->isVisible());
         saveScreenshot(QStringLiteral("cyclopedia"), QString::fromLatin1(view.page));
+        const QStringList faults = unfinishedItemsAtClientSizes(dialog());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     }
     EXPECT_EQ(itemText(QStringLiteral("backButton")), englishText("back"));
     EXPECT_EQ(itemText(QStringLiteral("closeButton")), englishText("close"));

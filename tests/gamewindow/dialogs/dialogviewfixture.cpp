@@ -1,5 +1,6 @@
 #include "dialogviewfixture.h"
 
+#include "main/viewcheck.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "shared/product/imageproviders.h"
 
@@ -17,6 +18,7 @@ void DialogViewTest::SetUp()
     if (!m_pEventFilterManager)
         m_pEventFilterManager = std::make_shared<marok::input::TEventFilterManager>(nullptr, nullptr, nullptr);
     m_pStack = std::make_shared<TDialogStackController>(m_pEventFilterManager);
+    m_pKitSprites = std::make_unique<marok::test::assetkit::TKitSpritesInView>(engine(), window());
     dialogStackControllerInstance = m_pStack;
     m_pDialogPlaceholder = new QQuickItem(contentItem());
     m_pDialogPlaceholder->setObjectName(QStringLiteral("dialogPlaceholder"));
@@ -26,6 +28,7 @@ void DialogViewTest::SetUp()
 void DialogViewTest::TearDown()
 {
     dialogStackControllerInstance.reset();
+    m_pKitSprites.reset();
     QuickViewTest::TearDown();
 }
 
@@ -47,6 +50,45 @@ void DialogViewTest::provideDialogImages(const QString& graphicsResourceFile)
 {
     QResource::registerResource(graphicsResourceFile);
     marok::shared::registerImageProviders(&engine());
+}
+
+namespace {
+
+const QSize CLIENT_SIZES[] = {QSize(1024, 768), QSize(1280, 960)};
+
+}  // namespace
+
+QStringList DialogViewTest::unfinishedItemsAtClientSizes(const TDialogControllerBase& dialog)
+{
+    return unfinishedItemsAtClientSizesOf(dialog.dialogItem());
+}
+
+QStringList DialogViewTest::unfinishedItemsAtClientSizesOf(QQuickItem* pItem)
+{
+    QStringList faults;
+    for (const QSize size : CLIENT_SIZES) {
+        window().resize(size);
+        m_pDialogPlaceholder->setSize(size);
+        if (!QTest::qWaitFor([&] { return contentItem()->size() == QSizeF(size); }))
+            faults << QStringLiteral("the window did not take %1x%2").arg(size.width()).arg(size.height());
+        for (const QString& fault : marok::test::unfinishedItemsOf(pItem, size))
+            faults << QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height()).arg(fault);
+    }
+    return faults;
+}
+
+QImage DialogViewTest::saveScreenshot(const QString& feature, const QString& name)
+{
+    const QImage image = QuickViewTest::saveScreenshot(feature, name);
+    const QSize windowSize = window().size();
+    const QSizeF placeholderSize = m_pDialogPlaceholder->size();
+    const QStringList faults = unfinishedItemsAtClientSizesOf(m_pDialogPlaceholder);
+    EXPECT_TRUE(faults.isEmpty()) << feature.toStdString() << "/" << name.toStdString() << ":\n"
+                                  << faults.join('\n').toStdString();
+    window().resize(windowSize);
+    m_pDialogPlaceholder->setSize(placeholderSize);
+    QTest::qWaitFor([&] { return window().size() == windowSize; });
+    return image;
 }
 
 bool dialogShows(const TDialogControllerBase& dialog)

@@ -3,8 +3,10 @@
 #include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "input/eventfiltermanager.h"
+#include "kitspritesinview.h"
 #include "main/quickviewfixture.h"
 
+#include <QImage>
 #include <QQuickItem>
 
 #include <memory>
@@ -21,7 +23,8 @@ public:
 };
 
 // A window with a dialog placeholder over its content, and the process-wide dialog stack over an
-// event filter manager for as long as the test runs.
+// event filter manager for as long as the test runs; the views draw their objects and creatures
+// with the kit's sprites.
 class DialogViewTest : public marok::test::QuickViewTest
 {
 protected:
@@ -34,11 +37,22 @@ protected:
     void typeLatin1(const QString& text);
     // The strips of the graphics resources behind the "image://" sources of the views.
     void provideDialogImages(const QString& graphicsResourceFile);
+    // The view check of the shown dialog in a window at the smallest screen the client fits and
+    // at its default size, each fault led by the size; the window keeps the last size.
+    QStringList unfinishedItemsAtClientSizes(const TDialogControllerBase& dialog);
+    // Saves the screenshot, then runs the view check over the dialogs it shows at both client
+    // sizes and fails the test on what it finds; the window gets its size back.
+    QImage saveScreenshot(const QString& feature, const QString& name);
 
     // Before SetUp: the manager the stack drives; a bare one when none is set.
     std::shared_ptr<marok::input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<TDialogStackController> m_pStack;
     QQuickItem* m_pDialogPlaceholder = nullptr;
+
+private:
+    QStringList unfinishedItemsAtClientSizesOf(QQuickItem* pItem);
+
+    std::unique_ptr<marok::test::assetkit::TKitSpritesInView> m_pKitSprites;
 };
 
 // The visible top item of a dialog: its shield and its item both show.

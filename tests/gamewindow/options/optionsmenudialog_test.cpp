@@ -22,6 +22,7 @@
 #include "gamewindow/options/simpleoptionpages.h"
 #include "input/hotkeyactiontable.h"
 #include "main/messagecapture.h"
+#include "main/viewcheck.h"
 #include "minimap/minimapdiskio.h"
 #include "minimap/minimaptilestorage.h"
 #include "shared/files/filesystemhelper.h"
@@ -264,6 +265,16 @@ TEST_P(OptionsCategoryView, ShowsItsPage)
     search(page());
     EXPECT_TRUE(found) << shown.textId;
     saveScreenshot(QStringLiteral("options"), QString::fromLatin1(shown.name));
+
+    // The view check at the smallest screen the client fits and at its default size.
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 960)}) {
+        window().resize(size);
+        m_pDialogPlaceholder->setSize(size);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return contentItem()->size() == QSizeF(size); }));
+        const QStringList faults = marok::test::unfinishedItemsOf(m_pDialog->dialogItem(), size);
+        EXPECT_TRUE(faults.isEmpty()) << size.width() << "x" << size.height() << ":\n"
+                                      << faults.join('\n').toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

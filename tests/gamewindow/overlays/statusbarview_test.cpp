@@ -151,9 +151,16 @@ TEST_F(StatusBarViewTest, ARightClickOpensTheMenuWhoseEntriesMoveTheBarAndToggle
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
-TEST_F(StatusBarViewTest, TheBoostButtonOpensTheStoreAtTheExperienceBoosts)
+TEST_F(StatusBarViewTest, TheBoostButtonShowsWhileTheBoostByteIsSetAndOpensTheStoreAtTheExperienceBoosts)
 {
     storage().setPosition(TStatusbarStorage::RIGHT);
+    ASSERT_NE(findItem(bar(), "xpBoostButton"), nullptr);
+    EXPECT_FALSE(findItem(bar(), "xpBoostButton")->isVisible());
+
+    m_pSession->getPlayerData()->setStoreExperienceBoostByte(1);
+    QSignalSpy announced(m_pSession->getPlayerData().get(), &game::TPlayerData::playerDataChanged);
+    ASSERT_TRUE(announced.wait());
+    ASSERT_TRUE(findItem(bar(), "xpBoostButton")->isVisible());
     clickItem(findItem(bar(), "xpBoostButton"));
     ASSERT_EQ(m_published.size(), 1u);
     ASSERT_EQ(m_published.front()->getType(), gameactions::TGameActionOpenStore::TYPE_ID);

@@ -158,21 +158,40 @@ TEST_F(SidebarManagerDebounce, ABurstOfChangesIsAnnouncedOnceAfterTheLastChange)
     EXPECT_EQ(changed.count(), 1);
 }
 
-TEST_F(SidebarManagerDebounce, CheckBoundsFitsTheWidgetsIntoTheSidebar)
+// A widget that comes into a full sidebar shows whole: the widgets above it give up their room.
+TEST_F(SidebarManagerDebounce, AWidgetAddedToAFullSidebarIsFittedInKeepingItsHeight)
 {
     TSidebarManager& manager = createManager();
     auto pTall = createWidget(400);
-    auto pTaller = createWidget(500);
+    auto pTaller = createWidget(300);
     manager.addWidgetToSidebar(0, pTall.get());
     manager.addWidgetToSidebar(0, pTaller.get());
     TSidebarController* pSidebar = manager.sidebar(0);
+
+    EXPECT_LE(pSidebar->lowerPane()->height(), pSidebar->sidebarQuickItem()->height());
+    EXPECT_EQ(pTaller->getMaximizedContentHeight(), 300);
+    EXPECT_LT(pTall->getMaximizedContentHeight(), 400);
+    EXPECT_TRUE(pTall->isMaximized());
+}
+
+TEST_F(SidebarManagerDebounce, CheckBoundsFitsTheWidgetsIntoTheSidebar)
+{
+    TSidebarManager& manager = createManager();
+    auto pTall = createWidget(200);
+    auto pTaller = createWidget(300);
+    manager.addWidgetToSidebar(0, pTall.get());
+    manager.addWidgetToSidebar(0, pTaller.get());
+    TSidebarController* pSidebar = manager.sidebar(0);
+    // The window shrinks below the widgets.
+    window().resize(WINDOW_WIDTH, 400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pSidebar->sidebarQuickItem()->height() <= 400; }));
     ASSERT_GT(pSidebar->lowerPane()->height(), pSidebar->sidebarQuickItem()->height());
 
     manager.checkBounds();
 
     EXPECT_LE(pSidebar->lowerPane()->height(), pSidebar->sidebarQuickItem()->height());
     // The lower widget gave up its room first; the upper one kept its height.
-    EXPECT_EQ(pTall->getMaximizedContentHeight(), 400);
+    EXPECT_EQ(pTall->getMaximizedContentHeight(), 200);
 }
 
 }  // namespace marok::gamewindow::test

@@ -74,6 +74,8 @@ TEST_F(SocialViewTest, EveryPageShowsWithItsControllerAndTheTabBarSwitchesThem)
         QQuickItem* pPage = item(QString::fromLatin1(view.page));
         ASSERT_NE(pPage, nullptr);
         EXPECT_EQ(pPage->property("controller").value<QObject*>(), view.pController);
+        const QStringList faults = unfinishedItemsAtClientSizes(dialog());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
     }
     EXPECT_EQ(itemText(QStringLiteral("closeButton")), englishText("close"));
     EXPECT_FALSE(item(QStringLiteral("backButton"))->isVisible());

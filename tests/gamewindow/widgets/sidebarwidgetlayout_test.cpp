@@ -7,6 +7,7 @@
 #include "gameactions/gameaction.h"
 #include "gameactions/interfaceactions.h"
 #include "gamewindow/battlelist/battlelistcontrollerstorage.h"
+#include "gamewindow/sidebar/sidebarcontroller.h"
 #include "main/casenames.h"
 #include "shared/product/marokfilesystemhelper.h"
 
@@ -105,6 +106,35 @@ TEST_F(WidgetLayout, ARestoreOfTheLayoutOnScreenClosesAndPublishesNothing)
 
     EXPECT_EQ(published.count(), 0);
     EXPECT_EQ(widgets.openWidget(WIDGET_BOSS_TRACKER), pBossTracker);
+}
+
+// A stored layout keeps its sizes: the battle list grows into the free room only when the player
+// opens it.
+TEST_F(WidgetLayout, ARestoredBattleListKeepsItsHeightWhereAnOpenedOneFillsTheFreeRoom)
+{
+    TSidebarWidgetsManager& widgets = createWidgetsManager();
+    // 254: the primary battle list, as a capture names it.
+    sidebarOptions()->setSidebarWidgetsManagerOptions(
+        widgetsLayout({{{WIDGET_SKILLS, 0}, {WIDGET_BATTLE_LIST, 254}}}, 0));
+    QCoreApplication::processEvents();
+    TSidebarWidgetControllerBase* pRestored = openedWidgetOf(WIDGET_BATTLE_LIST);
+    ASSERT_NE(pRestored, nullptr);
+    const QQuickItem* pItem = pRestored->getWidgetQuickItem();
+    EXPECT_EQ(pItem->property("contentHeight").toInt(), pItem->property("initialContentHeight").toInt());
+
+    // A layout without it closes it; the player opens it again.
+    sidebarOptions()->setSidebarWidgetsManagerOptions(widgetsLayout({{{WIDGET_SKILLS, 0}}}, 0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(openedWidgetOf(WIDGET_BATTLE_LIST), nullptr);
+    toggle(WIDGET_BATTLE_LIST);
+    QCoreApplication::processEvents();
+    TSidebarWidgetControllerBase* pOpened = openedWidgetOf(WIDGET_BATTLE_LIST);
+    ASSERT_NE(pOpened, nullptr);
+    TSidebarController* pSidebar = m_pManager->sidebar(FIRST_RIGHT_SIDEBAR_ID);
+    EXPECT_EQ(pSidebar->remainingHeight(), 0);
+    EXPECT_GT(pOpened->getWidgetQuickItem()->property("contentHeight").toInt(),
+              pOpened->getWidgetQuickItem()->property("initialContentHeight").toInt());
+    static_cast<void>(widgets);
 }
 
 TEST_F(WidgetLayout, AnOpenWidgetThatIsNotSavedEndsClosed)
@@ -240,6 +270,54 @@ TEST_F(WidgetLayout, LoggingTheCharacterInAgainBringsItsWidgetsBackInTheirPlaces
                              {{WIDGET_BESTIARY_TRACKER, 0}, {WIDGET_BOSS_TRACKER, 0}},
                              {{WIDGET_SKILLS, 0}, {WIDGET_VIP, 0}}},
                             1));
+}
+
+
+// Widget after widget into the one sidebar of a window at the client's default size, after the
+// character logged in: each widget opened so far lies whole inside the window, the one just
+// opened with its content showing.
+TEST_F(WidgetsManagerTest, WidgetsOpenedOneAfterAnotherIntoOneSidebarLieWholeInTheWindow)
+{
+    createWidgetsManager();
+    letEveryKindOpen();
+    m_pSession->onMessageAtEndOfLoginRampUpReceived();
+    const QRectF windowArea(0, 0, 1280, 960);
+    window().resize(windowArea.size().toSize());
+    TSidebarController* pSidebar = m_pManager->sidebar(FIRST_RIGHT_SIDEBAR_ID);
+    ASSERT_NE(pSidebar, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pSidebar->sidebarQuickItem()->height() == windowArea.height(); }));
+
+    const std::pair<EWidgetType, const char*> kinds[] = {
+        {WIDGET_SKILLS, "skills"},
+        {WIDGET_BATTLE_LIST, "battle list"},
+        {WIDGET_VIP, "VIP"},
+        {WIDGET_SPELL_LIST, "spell list"},
+        {WIDGET_HUNTING_SESSION_ANALYSER, "hunting session analyser"},
+        {WIDGET_LOOT_ANALYSER, "loot analyser"},
+        {WIDGET_WASTE_ANALYSER, "waste analyser"},
+        {WIDGET_IMPACT_ANALYSER, "impact analyser"},
+        {WIDGET_DAMAGE_INPUT_ANALYSER, "damage input analyser"},
+        {WIDGET_PROGRESS_ANALYSER, "progress analyser"},
+        {WIDGET_PARTY_HUNT_ANALYSER, "party hunt analyser"},
+    };
+    std::vector<std::pair<EWidgetType, const char*>> opened;
+    for (const auto& kind : kinds) {
+        toggle(kind.first);
+        TSidebarWidgetControllerBase* pOpened = openedWidgetOf(kind.first);
+        ASSERT_NE(pOpened, nullptr) << kind.second;
+        opened.push_back(kind);
+        // The fit runs again once the widget's controller had its turn.
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(pOpened->getWidgetQuickItem()->property("maximized").toBool()) << kind.second;
+        for (const auto& [type, name] : opened) {
+            QQuickItem* pItem = openedWidgetOf(type)->getWidgetQuickItem();
+            ASSERT_NE(pItem, nullptr) << name;
+            const QRectF area = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+            EXPECT_TRUE(windowArea.contains(area))
+                << name << " at " << area.y() << "+" << area.height() << " after opening " << kind.second;
+        }
+    }
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("one_sidebar_of_eleven_widgets"));
 }
 
 }  // namespace marok::gamewindow::test

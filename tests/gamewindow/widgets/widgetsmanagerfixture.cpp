@@ -52,6 +52,8 @@ void WidgetsManagerTest::TearDown()
     m_pWidgets.reset();
     m_pContainers.reset();
     m_pRouter.reset();
+    // The views that drew the kit's sprites are gone.
+    m_pKitSprites.reset();
     if (m_SharedContextMenuCreated)
         contextMenuControllerInstance.reset();
     SidebarViewTest::TearDown();
@@ -81,6 +83,7 @@ void WidgetsManagerTest::provideWidgetImages()
     m_GraphicsResourcesRegistered = QResource::registerResource(marok::test::graphicsResourcesFile());
     ASSERT_TRUE(m_GraphicsResourcesRegistered);
     marok::shared::registerImageProviders(&engine());
+    m_pKitSprites = std::make_unique<marok::test::assetkit::TKitSpritesInView>(engine(), window());
 }
 
 std::shared_ptr<marok::test::TGameSessionDouble> WidgetsManagerTest::makeSession()
@@ -140,6 +143,14 @@ QString WidgetsManagerTest::captionOf(const TSidebarWidgetControllerBase& widget
 {
     QQuickItem* pCaption = findItem(widget.getWidgetQuickItem(), QStringLiteral("sidebarWidgetCaptionText"));
     return pCaption != nullptr ? pCaption->property("text").toString() : QString();
+}
+
+TSidebarWidgetControllerBase* WidgetsManagerTest::openedWidgetOf(EWidgetType type) const
+{
+    if (type != WIDGET_BATTLE_LIST)
+        return m_pWidgets->openWidget(type);
+    const auto& battleLists = m_pWidgets->battleListStorage().openWidgets();
+    return battleLists.empty() ? nullptr : &*battleLists.begin()->second;
 }
 
 std::vector<int> WidgetsManagerTest::widgetTypesIn(TSidebarID sidebarId) const

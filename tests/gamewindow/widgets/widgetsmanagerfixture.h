@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamesessiondouble.h"
+#include "kitspritesinview.h"
 #include "sidebarviewfixture.h"
 
 #include "config/sidebarwidgetoptions.h"
@@ -47,7 +48,8 @@ protected:
     void addContainer(quint8 containerId, const QString& name);
     // Premium time and a tournament world, under which every kind opens.
     void letEveryKindOpen();
-    // The graphics resources and the image providers, for views that show icons.
+    // The graphics resources and the image providers, for views that show icons, and the kit's
+    // sprites, for views that show objects and creatures.
     void provideWidgetImages();
     // The process-wide context menu on this window, gone again at the end of the test.
     void createSharedContextMenu();
@@ -64,6 +66,8 @@ protected:
     void toggle(EWidgetType type, int sidebarId = 255);
     // The text of the widget's caption bar.
     static QString captionOf(const TSidebarWidgetControllerBase& widget);
+    // The open widget of the kind, the first battle list for the battle lists; null when none is open.
+    TSidebarWidgetControllerBase* openedWidgetOf(EWidgetType type) const;
     // The kinds in the sidebar, top to bottom, battle lists and containers included.
     std::vector<int> widgetTypesIn(TSidebarID sidebarId) const;
 
@@ -79,6 +83,7 @@ protected:
     std::unique_ptr<TSidebarWidgetsManager> m_pWidgets;
 
 private:
+    std::unique_ptr<marok::test::assetkit::TKitSpritesInView> m_pKitSprites;
     bool m_GraphicsResourcesRegistered = false;
     bool m_SharedContextMenuCreated = false;
 };

@@ -1,0 +1,18 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import "qrc:/qmlcomponents"
+
+T.Button {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding)
+    padding: 4
+    horizontalPadding: 8
+    spacing: 4
+    font.pixelSize: MarokStyle.fontSizeNormal
+    hoverEnabled: true
+
+    contentItem: ButtonText { control: control }
+    background: ButtonBackground { control: control }
+}

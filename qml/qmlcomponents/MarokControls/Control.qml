@@ -1,0 +1,7 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import "qrc:/qmlcomponents"
+
+T.Control {
+    font.pixelSize: MarokStyle.fontSizeNormal
+}

@@ -1,0 +1,18 @@
+import QtQuick 2.15
+import QtQuick.Templates 2.15 as T
+import "qrc:/qmlcomponents"
+
+T.RadioButton {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+    padding: 3
+    spacing: 6
+    font.pixelSize: MarokStyle.fontSizeNormal
+    hoverEnabled: true
+
+    indicator: CheckIndicator { control: control; round: true }
+    contentItem: CheckLabel { control: control }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QSizeF>
+#include <QStringList>
+
+namespace marok::test {
+
+// What makes a shown view look unfinished, one line per item below `pRoot` that is visible to
+// the player, naming the item by its object name (or its type) and the path of named items
+// above it: a text that is cut or elided where no tooltip of it or of an item above gives the
+// whole text; an item drawn by the default Qt Quick Controls style instead of the client's;
+// an item that lies partly outside the window of `windowSize`. Items hidden by a clipping item
+// above them count only with their part that shows.
+QStringList unfinishedItemsOf(QQuickItem* pRoot, const QSizeF& windowSize);
+
+}  // namespace marok::test
