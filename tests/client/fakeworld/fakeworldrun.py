@@ -168,9 +168,9 @@ class FakeWorldRun:
 
 
 # Places of the default layout on the 1280 x 1024 screen.
-EMAIL_FIELD, PASSWORD_FIELD = (640, 482), (640, 540)
-REMINDER_CLOSE = (815, 530)
-CHARACTER_OK, CHARACTER_CANCEL = (860, 743), (954, 743)
+EMAIL_FIELD, PASSWORD_FIELD = (640, 515), (640, 573)
+REMINDER_CLOSE = (814, 561)
+CHARACTER_OK, CHARACTER_CANCEL = (860, 765), (954, 765)
 OPTIONS_BUTTON, QUIT_BUTTON = (1103, 935), (1207, 935)
 # Over the empty chat log in the game screen, over the background at the start.
 NEUTRAL_PLACE = (300, 830)
