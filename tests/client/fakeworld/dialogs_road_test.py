@@ -1,0 +1,95 @@
+"""Road test of the dialogs the fake world's server opens, in the real window: each is opened by
+the control a player uses, waited for until it shows the server's content, photographed and
+closed with Escape, all in one run of the client. The store opens from its button with its
+main page, an offer is bought and lands in the store inbox, which opens from the inventory's
+button, the history lists the purchase and coins are given to the friend. Screenshots go to
+<build>/tests/screenshots/fakeworld-dialogs/.
+
+Usage (on a 1280 x 1024 virtual display): dialogs_road_test.py <build dir>
+"""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "fixtures", "gameserver",
+                                "fakeworld"))
+import catalogue as c  # noqa: E402
+import fakeworldrun as f  # noqa: E402
+
+BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(f.ROOT, "build")
+STORE_BUTTON, STORE_INBOX_BUTTON = (1173, 308), (1229, 235)
+# The helm on the main page (its offers stand in the order of their names), the offer page's buy
+# button and the confirmation's.
+HOME_SECOND_OFFER, OFFER_BUY, CONFIRM_BUY, PURCHASE_OK = (655, 490), (715, 430), (700, 558), (639, 529)
+STORE_HISTORY, STORE_GIFT, GIFT_SEND, GIFT_OK = (920, 732), (363, 732), (700, 573), (804, 507)
+HELM = next(o for o in c.STORE_OFFERS if o.offer_id == c.STORE_HOME_OFFERS[0])
+
+
+class DialogsRoadTest(f.RunTestCase):
+    SCREENSHOTS = "fakeworld-dialogs"
+    BUILD = BUILD
+
+    def open_store(self, pages_before):
+        self.run.click(STORE_BUTTON)
+        self.run.wait_for_frames(251, pages_before + 1)
+        self.run.pause(1.5)
+
+    def test_the_dialogs_open_by_their_controls(self):
+        run = self.run
+        run.start()
+        f.log_in(run)
+        run.click(f.CHARACTER_OK)
+        run.wait_for_log("Screen: game")
+        run.pause(2)
+
+        self.open_store(0)
+        run.shot("01-store-home")
+        run.click(HOME_SECOND_OFFER)
+        run.wait_for_frames(232, 1)
+        run.pause(1)
+        run.shot("02-store-offer")
+        run.click(OFFER_BUY)
+        run.pause(1)
+        run.shot("03-store-confirm-purchase")
+        run.click(CONFIRM_BUY)
+        run.wait_for_state("the helm in the store inbox", lambda s: [HELM.type_id, 1] in s["store_inbox"])
+        self.assertEqual(run.state()["coins"], c.STORE_COINS - HELM.price)
+        run.pause(1)
+        run.shot("04-store-purchased")
+        # The store comes back once the success is read.
+        run.click(PURCHASE_OK)
+        run.pause(2)
+        run.key("Escape")
+        run.pause(0.5)
+
+        run.click(STORE_INBOX_BUTTON)
+        run.wait_until("the store inbox opened", lambda: any(b.startswith("82ffff0b00") for b in run.frames(130)))
+        run.pause(1)
+        run.shot("05-store-inbox")
+
+        self.open_store(len(run.frames(251)))
+        run.click(STORE_HISTORY)
+        run.wait_for_frames(253, 1)
+        run.pause(1)
+        run.shot("06-store-history")
+        run.click(STORE_GIFT)
+        run.pause(1)
+        run.type(c.FRIEND_NAME)
+        run.shot("07-store-gift")
+        run.click(GIFT_SEND)
+        run.wait_for_state("coins given", lambda s: s["transferable_coins"] < c.STORE_TRANSFERABLE_COINS)
+        run.pause(1)
+        run.shot("08-store-gifted")
+        run.click(GIFT_OK)
+        run.pause(2)
+        run.key("Escape")
+        run.pause(1)
+        run.shot("09-store-closed")
+
+        f.log_out_and_quit(run)
+        self.assertNotIn("Handler of server message", run.log())
+
+
+if __name__ == "__main__":
+    unittest.main()
