@@ -28,6 +28,11 @@ BACK_SLOT, OPEN_IN_NEW_WINDOW = (1173, 143), (1030, 195)
 SPLIT_HANDLE, SPLIT_HALF, SPLIT_OK = (758, 487), (658, 487), (641, 532)
 TRADE_THIRD_ROW, TRADE_OK = (1150, 841), (1226, 942)
 LOGOUT_BUTTON, LOGOUT_YES = (1217, 479), (711, 507)
+# What the client shows of where the player stands besides the map: the minimap and the status bar.
+VIEWS = {"minimap": (1088, 8, 108, 108), "status bar": (20, 0, 420, 36)}
+# A drawing of the same things may differ by a unit in a few pixels (a gradient's rounding); a
+# different number or place changes far more pixels, and by far more.
+FEW_PIXELS, CLEAR_DIFFERENCE = 8, 16
 STEP_KEYS = {"Right": (1, 0), "Down": (0, 1), "Left": (-1, 0), "Up": (0, -1)}
 
 
@@ -38,6 +43,11 @@ def field_on_screen(dx, dy):
 def backpack_slot(index):
     """A slot of the backpack window, opened below the inventory once the battle list is closed."""
     return 1106 + 33 * (index % 5), 532 + 34 * (index // 5)
+
+
+def changed_pixels(rows, other_rows):
+    return sum(1 for row, other in zip(rows, other_rows) for x in range(0, len(row), 3)
+               if max(abs(row[x + k] - other[x + k]) for k in range(3)) > CLEAR_DIFFERENCE)
 
 
 def moved(field, dx, dy):
@@ -72,6 +82,29 @@ class FakeWorldRoadTest(unittest.TestCase):
             self.run.wait_for_state("the step %s to %s" % (key, expected), lambda s: s["player"] == expected)
             self.run.pause(0.4)
 
+    def views(self):
+        """The minimap and the status bar as they are drawn, and the map as the colour family of
+        a ground tile of each field around the player: the map's light is not the same from one
+        moment to the next, and darkens a tile without changing its family."""
+        seen = {name: self.run.look(rectangle) for name, rectangle in VIEWS.items()}
+        families = []
+        # The rows below the player, where no creature, speech or message shows.
+        for dy in range(2, 5):
+            for dx in range(-7, 8):
+                x, y = field_on_screen(dx, dy)
+                families.append(max(range(3), key=self.run.screen.pixel(x - 24, y + 24).__getitem__))
+        seen["map"] = families
+        return seen
+
+    def assert_same_views(self, before, why):
+        for name, seen in self.views().items():
+            same = seen == before[name] if name not in VIEWS else changed_pixels(seen, before[name]) <= FEW_PIXELS
+            if not same and name in VIEWS:
+                # Both pictures kept beside the screenshots, to be looked at.
+                self.run.save_look("differs-%s-before" % name, VIEWS[name], before[name])
+                self.run.save_look("differs-%s-after" % name, VIEWS[name], seen)
+            self.assertTrue(same, "the %s differs: %s" % (name, why))
+
     def say(self, text):
         self.run.click(CHAT_INPUT)
         self.run.type(text)
@@ -83,12 +116,14 @@ class FakeWorldRoadTest(unittest.TestCase):
         run.shot("01-start-screen")
         self.enter(1)
         self.assertEqual(run.state()["player"], START)
+        entered = self.views()
         run.shot("02-entered")
 
         for number, (key, steps) in enumerate((("Right", 3), ("Down", 2), ("Left", 3), ("Up", 2)), 3):
             self.walk_by_key(key, steps)
             run.shot("%02d-walked-%s" % (number, key.lower()))
         self.assertEqual(run.state()["player"], START, "ten steps in a square end where they began")
+        self.assert_same_views(entered, "the square did not bring the view back to the start")
 
         run.click(field_on_screen(3, 0))
         run.wait_for_state("the path of three steps east", lambda s: s["player"] == moved(START, 3, 0))
@@ -112,10 +147,12 @@ class FakeWorldRoadTest(unittest.TestCase):
         run.shot("10-joined-help")
 
         run.click(BATTLE_LIST_CLOSE)
-        run.click(BACK_SLOT, button=3)
-        run.pause(0.5)
-        run.click(OPEN_IN_NEW_WINDOW)
-        run.wait_for_frames(130, 1)
+        def open_backpack():
+            run.click(BACK_SLOT, button=3)
+            run.pause(0.8)
+            run.click(OPEN_IN_NEW_WINDOW)
+
+        run.until_answered("the backpack opened", open_backpack, lambda: run.frames(130))
         run.pause(1)
         run.shot("11-backpack-open")
 
@@ -157,6 +194,7 @@ class FakeWorldRoadTest(unittest.TestCase):
         run.shot("16-helm-bought")
 
         stood = run.state()["player"]
+        before_logout = self.views()
         run.click(LOGOUT_BUTTON)
         run.pause(1)
         run.shot("17-logout-asked")
@@ -171,10 +209,11 @@ class FakeWorldRoadTest(unittest.TestCase):
         run.wait_for_log("Screen: game", count=2)
         run.pause(2)
         self.assertEqual(run.state()["player"], stood)
+        self.assert_same_views(before_logout, "the world was not entered where the player stood")
         run.shot("19-entered-again")
 
         run.click(LOGOUT_BUTTON)
-        run.pause(0.5)
+        run.pause(1)
         run.click(LOGOUT_YES)
         run.wait_for_log("Screen: character selection", count=3)
         run.click(f.CHARACTER_CANCEL)

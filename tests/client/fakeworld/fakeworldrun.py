@@ -104,8 +104,31 @@ class FakeWorldRun:
                                seconds)
 
     def pause(self, seconds):
-        """Time for the window to draw what the last event changed, before a screenshot."""
-        time.sleep(seconds)
+        """Time for the window to draw what the last events changed, longer on a slow machine."""
+        time.sleep(seconds * SCALE)
+
+    def until_answered(self, what, act, check, attempts=3, seconds=6):
+        """Acts until the check holds: a popup that opened too late for its click is closed with
+        Escape and tried again."""
+        for attempt in range(attempts):
+            act()
+            try:
+                return self.wait_until(what, check, seconds)
+            except RunFailed:
+                if attempt + 1 == attempts:
+                    raise
+                self.key("Escape")
+                self.pause(0.5)
+
+    def look(self, rectangle):
+        """The pixels of a rectangle (left, top, width, height) of the screen, with the pointer
+        moved aside first, so that no highlight or tooltip of it shows."""
+        self.xdotool("mousemove", *NEUTRAL_PLACE)
+        time.sleep(0.6)
+        return self.screen.rgb_rows(*rectangle)
+
+    def save_look(self, name, rectangle, rows):
+        x11screen.write_png(os.path.join(self.screenshots, name + ".png"), rectangle[2], rectangle[3], rows)
 
     def shot(self, name):
         path = os.path.join(self.screenshots, name + ".png")
@@ -152,6 +175,8 @@ REMINDER_CLOSE = (815, 530)
 CHARACTER_OK, CHARACTER_CANCEL = (860, 743), (954, 743)
 OPTIONS_BUTTON, QUIT_BUTTON = (1103, 935), (1207, 935)
 LOGOUT_BUTTON, LOGOUT_YES = (1217, 479), (711, 507)
+# Over the empty chat log in the game screen, over the background at the start.
+NEUTRAL_PLACE = (300, 830)
 
 
 def log_in(run, logins=1):

@@ -54,13 +54,18 @@ class Screen:
     def pixel(self, x, y):
         return tuple(self.rgb_rows(x, y, 1, 1)[0])
 
-    def save_png(self, path):
-        rows = self.rgb_rows()
+    def save_png(self, path, rectangle=None):
+        """The screen, or a rectangle (left, top, width, height) of it, as a PNG file."""
+        left, top, width, height = rectangle or (0, 0, self.width, self.height)
+        write_png(path, width, height, self.rgb_rows(left, top, width, height))
 
-        def chunk(kind, data):
-            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
-        data = zlib.compress(b"".join(b"\0" + row for row in rows), 6)
-        with open(path, "wb") as out:
-            out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", data) + chunk(b"IEND", b""))
+def write_png(path, width, height, rows):
+    """Rows of RGB bytes as a PNG file."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    data = zlib.compress(b"".join(b"\0" + row for row in rows), 6)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", data) + chunk(b"IEND", b""))
