@@ -2,7 +2,8 @@
 the control a player uses, waited for until it shows the server's content, photographed and
 closed with Escape, all in one run of the client. The store opens from its button with its
 main page, an offer is bought and lands in the store inbox, which opens from the inventory's
-button, the history lists the purchase and coins are given to the friend. Screenshots go to
+button, the history lists the purchase and coins are given to the friend; the outfit dialog
+opens from the player's context menu and the outfit chosen there is worn. Screenshots go to
 <build>/tests/screenshots/fakeworld-dialogs/.
 
 Usage (on a 1280 x 1024 virtual display): dialogs_road_test.py <build dir>
@@ -23,6 +24,9 @@ STORE_BUTTON, STORE_INBOX_BUTTON = (1173, 308), (1229, 235)
 # button and the confirmation's.
 HOME_SECOND_OFFER, OFFER_BUY, CONFIRM_BUY, PURCHASE_OK = (655, 490), (715, 430), (700, 558), (639, 529)
 STORE_HISTORY, STORE_GIFT, GIFT_SEND, GIFT_OK = (920, 732), (363, 732), (700, 573), (804, 507)
+# The player's field on the map, the context menu's "Set outfit", the dialog's second outfit and
+# its Ok.
+PLAYER_FIELD, SET_OUTFIT, SECOND_OUTFIT, OUTFIT_OK = (552, 351), (590, 458), (418, 305), (923, 774)
 HELM = next(o for o in c.STORE_OFFERS if o.offer_id == c.STORE_HOME_OFFERS[0])
 
 
@@ -86,6 +90,29 @@ class DialogsRoadTest(f.RunTestCase):
         run.key("Escape")
         run.pause(1)
         run.shot("09-store-closed")
+
+        run.click(PLAYER_FIELD, button=3)
+        run.pause(0.5)
+        run.shot("10-player-context-menu")
+        run.click(SET_OUTFIT)
+        run.wait_for_frames(210, 1)
+        run.pause(1.5)
+        run.shot("11-outfit-dialog")
+        run.click(SECOND_OUTFIT)
+        run.pause(0.5)
+        run.shot("12-outfit-chosen")
+        run.click(OUTFIT_OK)
+        run.wait_for_state("the second outfit worn", lambda s: s["outfit"][0] == c.OUTFITS[1][0])
+        run.pause(1)
+        run.shot("13-outfit-worn")
+        run.click(PLAYER_FIELD, button=3)
+        run.pause(0.5)
+        run.click(SET_OUTFIT)
+        run.wait_for_frames(210, 2)
+        run.pause(1.5)
+        run.key("Escape")
+        run.pause(1)
+        run.shot("14-outfit-dialog-closed")
 
         f.log_out_and_quit(run)
         self.assertNotIn("Handler of server message", run.log())
