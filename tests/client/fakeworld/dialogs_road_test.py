@@ -3,7 +3,8 @@ the control a player uses, waited for until it shows the server's content, photo
 closed with Escape, all in one run of the client. The store opens from its button with its
 main page, an offer is bought and lands in the store inbox, which opens from the inventory's
 button, the history lists the purchase and coins are given to the friend; the outfit dialog
-opens from the player's context menu and the outfit chosen there is worn. Screenshots go to
+opens from the player's context menu and the outfit chosen there is worn; the player, the
+friend and a thing on the map are inspected from their context menus. Screenshots go to
 <build>/tests/screenshots/fakeworld-dialogs/.
 
 Usage (on a 1280 x 1024 virtual display): dialogs_road_test.py <build dir>
@@ -27,6 +28,10 @@ STORE_HISTORY, STORE_GIFT, GIFT_SEND, GIFT_OK = (920, 732), (363, 732), (700, 57
 # The player's field on the map, the context menu's "Set outfit", the dialog's second outfit and
 # its Ok.
 PLAYER_FIELD, SET_OUTFIT, SECOND_OUTFIT, OUTFIT_OK = (552, 351), (590, 458), (418, 305), (923, 774)
+# The context menus' Inspect entries: the player's own, the friend's "Ask ... to inspect" and a
+# thing's, for the friend west of the player and the shield south-west of it.
+INSPECT_SELF, FRIEND_FIELD, ASK_TO_INSPECT = (620, 518), (330, 395), (415, 628)
+SHIELD_FIELD, INSPECT_THING = (488, 415), (520, 447)
 HELM = next(o for o in c.STORE_OFFERS if o.offer_id == c.STORE_HOME_OFFERS[0])
 
 
@@ -113,6 +118,20 @@ class DialogsRoadTest(f.RunTestCase):
         run.key("Escape")
         run.pause(1)
         run.shot("14-outfit-dialog-closed")
+
+        for number, (place, entry, what, frames) in enumerate((
+                (PLAYER_FIELD, INSPECT_SELF, "self", (206, 1)), (FRIEND_FIELD, ASK_TO_INSPECT, "friend", (206, 2)),
+                (SHIELD_FIELD, INSPECT_THING, "shield", (205, 1))), 15):
+            run.click(place, button=3)
+            run.pause(0.5)
+            run.click(entry)
+            run.wait_until("the inspection of the %s asked for" % what,
+                           lambda: len([b for b in run.frames(frames[0]) if b[2:4] != "07"]) >= frames[1])
+            run.pause(1.5)
+            run.shot("%02d-inspect-%s" % (number, what))
+            run.key("Escape")
+            run.pause(0.5)
+        run.shot("18-inspections-closed")
 
         f.log_out_and_quit(run)
         self.assertNotIn("Handler of server message", run.log())
