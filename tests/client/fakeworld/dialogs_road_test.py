@@ -4,7 +4,8 @@ closed with Escape, all in one run of the client. The store opens from its butto
 main page, an offer is bought and lands in the store inbox, which opens from the inventory's
 button, the history lists the purchase and coins are given to the friend; the outfit dialog
 opens from the player's context menu and the outfit chosen there is worn; the player, the
-friend and a thing on the map are inspected from their context menus. Screenshots go to
+friend and a thing on the map are inspected from their context menus; the shield on the map is
+traded to the friend with its Trade with entry, and both accept. Screenshots go to
 <build>/tests/screenshots/fakeworld-dialogs/.
 
 Usage (on a 1280 x 1024 virtual display): dialogs_road_test.py <build dir>
@@ -20,7 +21,7 @@ import catalogue as c  # noqa: E402
 import fakeworldrun as f  # noqa: E402
 
 BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(f.ROOT, "build")
-STORE_BUTTON, STORE_INBOX_BUTTON = (1173, 308), (1229, 235)
+STORE_BUTTON, STORE_INBOX_BUTTON, STORE_INBOX_CLOSE = (1173, 308), (1229, 235), (1252, 564)
 # The helm on the main page (its offers stand in the order of their names), the offer page's buy
 # button and the confirmation's.
 HOME_SECOND_OFFER, OFFER_BUY, CONFIRM_BUY, PURCHASE_OK = (655, 490), (715, 430), (700, 558), (639, 529)
@@ -32,6 +33,8 @@ PLAYER_FIELD, SET_OUTFIT, SECOND_OUTFIT, OUTFIT_OK = (552, 351), (590, 458), (41
 # thing's, for the friend west of the player and the shield south-west of it.
 INSPECT_SELF, FRIEND_FIELD, ASK_TO_INSPECT = (620, 518), (330, 395), (415, 628)
 SHIELD_FIELD, INSPECT_THING = (488, 415), (520, 447)
+# The shield's "Trade with ...", the friend's field as the target and the trade window's Accept.
+TRADE_WITH, FRIEND_TARGET, TRADE_ACCEPT = (537, 561), (360, 415), (1130, 748)
 HELM = next(o for o in c.STORE_OFFERS if o.offer_id == c.STORE_HOME_OFFERS[0])
 
 
@@ -76,6 +79,7 @@ class DialogsRoadTest(f.RunTestCase):
         run.wait_until("the store inbox opened", lambda: any(b.startswith("82ffff0b00") for b in run.frames(130)))
         run.pause(1)
         run.shot("05-store-inbox")
+        run.click(STORE_INBOX_CLOSE)
 
         self.open_store(len(run.frames(251)))
         run.click(STORE_HISTORY)
@@ -132,6 +136,20 @@ class DialogsRoadTest(f.RunTestCase):
             run.key("Escape")
             run.pause(0.5)
         run.shot("18-inspections-closed")
+
+        run.click(SHIELD_FIELD, button=3)
+        run.pause(0.5)
+        run.click(TRADE_WITH)
+        run.pause(0.5)
+        run.click(FRIEND_TARGET)
+        run.wait_for_state("the trade with the friend", lambda s: s["trading"])
+        run.pause(1.5)
+        run.shot("19-player-trade")
+        run.click(TRADE_ACCEPT)
+        run.wait_for_state("the trade done", lambda s: not s["trading"])
+        self.assertIn([c.BEAST_PELT, 8], run.state()["backpack"])
+        run.pause(1)
+        run.shot("20-player-trade-done")
 
         f.log_out_and_quit(run)
         self.assertNotIn("Handler of server message", run.log())
