@@ -5,7 +5,8 @@ main page, an offer is bought and lands in the store inbox, which opens from the
 button, the history lists the purchase and coins are given to the friend; the outfit dialog
 opens from the player's context menu and the outfit chosen there is worn; the player, the
 friend and a thing on the map are inspected from their context menus; the shield on the map is
-traded to the friend with its Trade with entry, and both accept. Screenshots go to
+traded to the friend with its Trade with entry, and both accept; the quest log opens from its
+button and shows a quest line's steps. Screenshots go to
 <build>/tests/screenshots/fakeworld-dialogs/.
 
 Usage (on a 1280 x 1024 virtual display): dialogs_road_test.py <build dir>
@@ -35,6 +36,8 @@ INSPECT_SELF, FRIEND_FIELD, ASK_TO_INSPECT = (620, 518), (330, 395), (415, 628)
 SHIELD_FIELD, INSPECT_THING = (488, 415), (520, 447)
 # The shield's "Trade with ...", the friend's field as the target and the trade window's Accept.
 TRADE_WITH, FRIEND_TARGET, TRADE_ACCEPT = (537, 561), (360, 415), (1130, 748)
+# The button bar's quest log button, the log's second line, its Show and the line's first step.
+QUEST_LOG_BUTTON, QUEST_LEDGER, QUEST_SHOW, QUEST_FIRST_STEP = (1140, 382), (458, 358), (750, 649), (452, 365)
 HELM = next(o for o in c.STORE_OFFERS if o.offer_id == c.STORE_HOME_OFFERS[0])
 
 
@@ -150,6 +153,22 @@ class DialogsRoadTest(f.RunTestCase):
         self.assertIn([c.BEAST_PELT, 8], run.state()["backpack"])
         run.pause(1)
         run.shot("20-player-trade-done")
+
+        run.click(QUEST_LOG_BUTTON)
+        run.wait_for_frames(240, 1)
+        run.pause(1)
+        run.shot("21-quest-log")
+        run.click(QUEST_LEDGER)
+        run.pause(0.3)
+        run.click(QUEST_SHOW)
+        run.wait_for_frames(241, 1)
+        run.pause(1)
+        run.click(QUEST_FIRST_STEP)
+        run.pause(0.5)
+        run.shot("22-quest-line")
+        run.key("Escape")
+        run.pause(1)
+        run.shot("23-quest-line-closed")
 
         f.log_out_and_quit(run)
         self.assertNotIn("Handler of server message", run.log())
