@@ -58,6 +58,10 @@ class FakeWorldRoadTest(unittest.TestCase):
     def setUp(self):
         self.user_data = tempfile.mkdtemp(prefix="marok-fakeworld-userdata-")
         self.run = f.FakeWorldRun(BUILD, self.user_data, os.path.join(BUILD, "tests", "screenshots", "fakeworld"))
+        # The pictures of an earlier failure would read as this run's.
+        for name in os.listdir(self.run.screenshots):
+            if name.startswith(("differs-", "failed-here")):
+                os.remove(os.path.join(self.run.screenshots, name))
 
     def tearDown(self):
         if self.run.process is not None:
