@@ -6,7 +6,7 @@ button, the history lists the purchase and coins are given to the friend; the ou
 opens from the player's context menu and the outfit chosen there is worn; the player, the
 friend and a thing on the map are inspected from their context menus; the shield on the map is
 traded to the friend with its Trade with entry, and both accept; the quest log opens from its
-button and shows a quest line's steps; the blessings dialog opens from the inventory's button. Screenshots go to
+button and shows a quest line's steps; the blessings dialog opens from the inventory's button and the highscores from theirs. Screenshots go to
 <build>/tests/screenshots/fakeworld-dialogs/.
 
 Usage (on a 1280 x 1024 virtual display): dialogs_road_test.py <build dir>
@@ -40,6 +40,8 @@ TRADE_WITH, FRIEND_TARGET, TRADE_ACCEPT = (537, 561), (360, 415), (1130, 748)
 QUEST_LOG_BUTTON, QUEST_LEDGER, QUEST_SHOW, QUEST_FIRST_STEP = (1140, 382), (458, 358), (750, 649), (452, 365)
 # The inventory's blessings button.
 BLESSINGS_BUTTON = (1204, 235)
+# The button bar's highscores button.
+HIGHSCORES_BUTTON = (1241, 453)
 HELM = next(o for o in c.STORE_OFFERS if o.offer_id == c.STORE_HOME_OFFERS[0])
 
 
@@ -179,6 +181,14 @@ class DialogsRoadTest(f.RunTestCase):
         run.key("Escape")
         run.pause(1)
         run.shot("25-blessings-closed")
+
+        run.click(HIGHSCORES_BUTTON)
+        run.wait_for_frames(177, 1)
+        run.pause(1.5)
+        run.shot("26-highscores")
+        run.key("Escape")
+        run.pause(1)
+        run.shot("27-highscores-closed")
 
         f.log_out_and_quit(run)
         self.assertNotIn("Handler of server message", run.log())
