@@ -153,7 +153,7 @@ Item {
 
         MarokTargetSelection {
             anchors.fill: parent
-            onTargetSelected: mapWindow.mapWindowTargetSelected(mouseX, mouseY)
+            onTargetSelected: function(x, y) { mapWindow.mapWindowTargetSelected(x, y) }
         }
     }
 }

@@ -29,6 +29,8 @@ Item {
         anchors.margins: 2
         visible: visualisationView.kind === StoreVisualisation.VISUALISATION_IMAGE_IDENTIFIER
         dynamicallyLoadedImageManager: visualisationView.imageManager
+        // The store serves its pictures in three sizes only; the frame's margin leaves less room.
+        sourceImageSize: bigSize64
         imageKey: visualisationView.visualisation ? visualisationView.visualisation.imageIdentifier : ""
     }
 

@@ -35,12 +35,12 @@ def fixed_point(value, precision=2):
     return struct.pack("<BI", precision, int(round(value * 10 ** precision)) + 2147483647)
 
 
-def login_success_body(world_type=0, tournament_type=0):
+def login_success_body(world_type=0, tournament_type=0, store_image_url="https://static.invalid/store/"):
     """A tournament world (type 1 regular, 2 restricted store) adds its experience and cyclopedia
     percentages."""
     body = (bytes([OPCODE_LOGIN_SUCCESS]) + struct.pack("<IH", PLAYER_ID, 50) + fixed_point(857.36)
             + fixed_point(261.29) + fixed_point(-4795.01) + bytes([1, 0, 1])
-            + str16("https://static.invalid/store/") + struct.pack("<H", 5) + bytes([world_type, tournament_type]))
+            + str16(store_image_url) + struct.pack("<H", 5) + bytes([world_type, tournament_type]))
     if tournament_type != 0:
         body += struct.pack("<iB", 100, 50)
     return body

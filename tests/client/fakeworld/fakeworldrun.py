@@ -7,8 +7,10 @@ import os
 import signal
 import subprocess
 import sys
+import shutil
 import tempfile
 import time
+import unittest
 
 import x11screen
 
@@ -172,6 +174,7 @@ EMAIL_FIELD, PASSWORD_FIELD = (640, 515), (640, 573)
 REMINDER_CLOSE = (814, 561)
 CHARACTER_OK, CHARACTER_CANCEL = (860, 765), (954, 765)
 OPTIONS_BUTTON, QUIT_BUTTON = (1103, 935), (1207, 935)
+LOGOUT_BUTTON, LOGOUT_YES = (1217, 479), (711, 507)
 # Over the empty chat log in the game screen, over the background at the start.
 NEUTRAL_PLACE = (300, 830)
 
@@ -188,3 +191,35 @@ def log_in(run, logins=1):
     run.click(REMINDER_CLOSE)
     run.wait_for_log("Screen: character selection", count=logins)
     run.pause(1)
+
+
+def log_out_and_quit(run, logins=1):
+    """Logs out of the game after `logins` logins, leaves the character list and quits."""
+    run.click(LOGOUT_BUTTON)
+    run.pause(0.5)
+    run.click(LOGOUT_YES)
+    run.wait_for_log("Screen: character selection", count=logins + 1)
+    run.click(CHARACTER_CANCEL)
+    run.pause(1)
+    run.click(QUIT_BUTTON)
+    run.stop()
+
+
+class RunTestCase(unittest.TestCase):
+    """A test with one run of its own in a fresh user-data folder; a run that is still going at
+    the end is photographed where it stopped and ended."""
+    SCREENSHOTS = "fakeworld"
+    BUILD = os.path.join(ROOT, "build")
+
+    def setUp(self):
+        self.user_data = tempfile.mkdtemp(prefix="marok-fakeworld-userdata-")
+        self.run = FakeWorldRun(self.BUILD, self.user_data, os.path.join(self.BUILD, "tests", "screenshots",
+                                                                         self.SCREENSHOTS))
+
+    def tearDown(self):
+        if self.run.process is not None:
+            self.run.shot("failed-here")
+            os.killpg(self.run.process.pid, signal.SIGTERM)
+            self.run.process.wait()
+        shutil.rmtree(self.run.directory, ignore_errors=True)
+        shutil.rmtree(self.user_data, ignore_errors=True)

@@ -6,6 +6,7 @@
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
+#include "qmlcomponents/targetselectionquickitem.h"
 
 #include "clientqmlsetup.h"
 #include "game/gamesessionmetainfo.h"
@@ -21,6 +22,7 @@
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -111,6 +113,23 @@ TEST_F(MapWindowPaneView, ShowsTheMapCentredAtTheLargestWholeScaleWhileASessionI
     EXPECT_FALSE(pMap->isReady());
     EXPECT_EQ(m_capture.warnings(), QStringList());
     delete pPane;
+}
+
+TEST_F(MapWindowPaneView, AFieldChosenAsATargetReachesTheMapWithItsPlace)
+{
+    // "Use with" and "Trade with" end in a click on the map in target selection.
+    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
+    std::unique_ptr<QQuickItem> pPane(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(pPane, nullptr) << component.errorString().toStdString();
+    auto* pTarget = pPane->findChild<marok::qmlcomponents::TTargetSelectionQuickItem*>();
+    QObject* pMapWindow = pPane->findChild<QObject*>(QStringLiteral("mapWindow"));
+    ASSERT_NE(pTarget, nullptr);
+    ASSERT_NE(pMapWindow, nullptr);
+    QSignalSpy chosen(pMapWindow, SIGNAL(mapWindowTargetSelected(int, int)));
+    Q_EMIT pTarget->targetSelected(120, 80);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0), (QVariantList{120, 80}));
+    EXPECT_EQ(m_capture.warnings(), QStringList());
 }
 
 }  // namespace

@@ -59,6 +59,10 @@ TEST_F(StoreDialogView, TheServersAnswerOpensTheHomePageWithCategoriesBannerAndC
     EXPECT_EQ(m_pStore->displayTimePerFeature(), 10000);
     EXPECT_EQ(textOf(storeItem("featuredName")), QStringLiteral("banner.png"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return storeItem("recentOffer1") != nullptr; }));
+    const QList<QQuickItem*> offerImages = storeItem("recentOffer1")->findChildren<QQuickItem*>("offerImage");
+    ASSERT_FALSE(offerImages.isEmpty());
+    for (const QQuickItem* pImage : offerImages)
+        EXPECT_EQ(pImage->property("sourceImageSize").toInt(), 64) << "a size the store serves";
     EXPECT_EQ(textOf(storeItem("balanceAmount")), QStringLiteral("1,500"));
     EXPECT_TRUE(m_pHandler->isSearchRefreshedAfterPurchase() == false);
     saveScreenshot(QStringLiteral("store"), QStringLiteral("home"));
