@@ -202,16 +202,31 @@ class TForgeRowsBuilder
 public:
     // The rows of the last refresh lend their objects to the same type and tier at the same row:
     // a refresh whose lines stayed makes no object and leaves the list as it was.
+    // The counts of the last refresh, handed back by takeCounts, lend their map nodes to this
+    // one's, so that a refresh of as many lines allocates none.
     TForgeRowsBuilder(const appearances::TAppearanceInstanceFactory* pInstanceFactory,
-                      const std::vector<TObjectPtr>& previousRows)
+                      const std::vector<TObjectPtr>& previousRows, TObjectCounts* pSpareCounts = nullptr)
         : m_pInstanceFactory(pInstanceFactory)
         , m_previousRows(previousRows)
+        , m_pSpareCounts(pSpareCounts)
     {
     }
 
     void count(const exaltation::TExaltationObject& object)
     {
-        m_counts[container::TObjectCountKey{object.typeId, object.upgradeTier}] = quint32(std::max(object.count, 0));
+        const container::TObjectCountKey key{object.typeId, object.upgradeTier};
+        const quint32 count = quint32(std::max(object.count, 0));
+        const auto found = m_counts.lower_bound(key);
+        if (found != m_counts.end() && !(key < found->first)) {
+            found->second = count;
+        } else if (m_pSpareCounts != nullptr && !m_pSpareCounts->empty()) {
+            auto node = m_pSpareCounts->extract(m_pSpareCounts->begin());
+            node.key() = key;
+            node.mapped() = count;
+            m_counts.insert(found, std::move(node));
+        } else {
+            m_counts.emplace_hint(found, key, count);
+        }
     }
 
     // Whether the line's type carries tiers at all.
@@ -240,6 +255,7 @@ public:
 
     const std::vector<TObjectPtr>& rows() const { return m_rows; }
     const TObjectCounts& counts() const { return m_counts; }
+    TObjectCounts takeCounts() { return std::move(m_counts); }
 
 private:
     // The last refresh's object at this row when it is of the line's type (as the factory has it
@@ -261,6 +277,7 @@ private:
 
     const appearances::TAppearanceInstanceFactory* m_pInstanceFactory;
     const std::vector<TObjectPtr>& m_previousRows;
+    TObjectCounts* m_pSpareCounts;
     std::vector<TObjectPtr> m_rows;
     TObjectCounts m_counts;
 };
@@ -392,7 +409,7 @@ public Q_SLOTS:
     {
         // The list keeps its rows: the new groups take over the objects of equal lines.
         clearSelection();
-        TForgeRowsBuilder builder(factoryOf(m_pGameSession).get(), m_fusionObjects.entries());
+        TForgeRowsBuilder builder(factoryOf(m_pGameSession).get(), m_fusionObjects.entries(), &m_fusionCountNodes);
         if (m_pGameSession && m_pForge) {
             for (const auto& group : m_pForge->getFusionGroups())
                 for (const exaltation::TExaltationObject& object : group)
@@ -400,6 +417,7 @@ public Q_SLOTS:
         }
         m_fusionObjects.setEntries(builder.rows());
         m_pObjectCounts->setObjectCounts(builder.counts());
+        m_fusionCountNodes = builder.takeCounts();
     }
 
     void setResourceModel()
@@ -436,17 +454,18 @@ private:
     void resetSelection()
     {
         m_fusionObjects.setEntries({});
+        m_pObjectCounts->clear();
         clearSelection();
     }
 
-    // The selection and what depends on it; the fusion list stays.
+    // The selection and what depends on it; the fusion list and its counts stay (a refresh
+    // replaces the counts at once: emptying them first made every row announce its count twice).
     void clearSelection()
     {
         m_fusionTypeId = 0;
         m_fusionTier = 0;
         m_resourceTypeId = 0;
         m_resourceObjects.setEntries({});
-        m_pObjectCounts->clear();
         Q_EMIT fusionObjectChanged();
         Q_EMIT resourceObjectChanged();
     }
@@ -458,6 +477,8 @@ private:
     TUpgradeableObjectModel m_fusionObjects;
     TUpgradeableObjectModel m_resourceObjects;
     std::shared_ptr<container::TObjectCountStorage> m_pObjectCounts;
+    // The last refresh's counts, whose map nodes the next one takes over.
+    TObjectCounts m_fusionCountNodes;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<exaltation::TExaltationStorage> m_pForge;
 };
@@ -552,7 +573,7 @@ public Q_SLOTS:
         Q_EMIT sourceObjectChanged();
         // An object never receives its own tier.
         m_targetObjects.setExcludedTypes(TypeID != 0 ? std::set<quint16>{quint16(TypeID)} : std::set<quint16>{});
-        TForgeRowsBuilder builder(factoryOf(m_pGameSession).get(), m_targetObjects.entries());
+        TForgeRowsBuilder builder(factoryOf(m_pGameSession).get(), m_targetObjects.entries(), &m_targetCountNodes);
         if (m_pGameSession && m_pForge) {
             for (const exaltation::TTransferGroup& group : m_pForge->getTransferGroups()) {
                 if (!containsObject(group.sources, m_sourceTypeId, m_sourceTier))
@@ -563,6 +584,7 @@ public Q_SLOTS:
         }
         m_targetObjects.setEntries(builder.rows());
         m_pTargetCounts->setObjectCounts(builder.counts());
+        m_targetCountNodes = builder.takeCounts();
         if (m_targetTypeId != 0) {
             m_targetTypeId = 0;
             m_targetTier = 0;
@@ -590,7 +612,7 @@ public Q_SLOTS:
     void onTransferGroupsChanged()
     {
         reset();
-        TForgeRowsBuilder builder(factoryOf(m_pGameSession).get(), m_sourceObjects.entries());
+        TForgeRowsBuilder builder(factoryOf(m_pGameSession).get(), m_sourceObjects.entries(), &m_sourceCountNodes);
         if (m_pGameSession && m_pForge) {
             for (const exaltation::TTransferGroup& group : m_pForge->getTransferGroups())
                 for (const exaltation::TExaltationObject& source : group.sources)
@@ -598,6 +620,7 @@ public Q_SLOTS:
         }
         m_sourceObjects.setEntries(builder.rows());
         m_pSourceCounts->setObjectCounts(builder.counts());
+        m_sourceCountNodes = builder.takeCounts();
     }
 
 Q_SIGNALS:
@@ -626,10 +649,14 @@ private:
     quint8 m_sourceTier = 0;
     TUpgradeableObjectModel m_sourceObjects;
     std::shared_ptr<container::TObjectCountStorage> m_pSourceCounts;
+    // The last refresh's counts, whose map nodes the next one takes over.
+    TObjectCounts m_sourceCountNodes;
     quint16 m_targetTypeId = 0;
     quint8 m_targetTier = 0;
     TUpgradeableObjectModel m_targetObjects;
     std::shared_ptr<container::TObjectCountStorage> m_pTargetCounts;
+    // The last refresh's counts, whose map nodes the next one takes over.
+    TObjectCounts m_targetCountNodes;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<exaltation::TExaltationStorage> m_pForge;
 };

@@ -71,26 +71,34 @@ void TAppearanceTypeListModelSortFilterProxy::setUpgradeableAppearanceTypes(
 
 void TAppearanceTypeListModelSortFilterProxy::resetFilter()
 {
+    clearFilterFields();
+    invalidate();
+}
+
+void TAppearanceTypeListModelSortFilterProxy::clearFilterFields()
+{
     m_selectedMarketCategory = NO_MARKET_CATEGORY;
     m_nameFilter.clear();
     m_objectCategoryFilter = TAppearanceTypeFilter();
     m_displayTypeIdFilter = 0;
-    invalidate();
 }
 
 void TAppearanceTypeListModelSortFilterProxy::setFilter(const QString& name, const TAppearanceTypeFilter& filter,
                                                         bool showLockerOnly)
 {
+    // The order is by name alone, which no filter changes: only the rows that come or go are
+    // announced. A whole invalidation tells a view its layout changed without a hint, which it
+    // answers by making every delegate again, on each keystroke.
     if (name != m_nameFilter || filter != m_objectCategoryFilter) {
-        resetFilter();
+        clearFilterFields();
         m_objectCategoryFilter = filter;
         m_nameFilter = name;
         m_showLockerOnly = showLockerOnly;
-        invalidate();
+        invalidateFilter();
     } else if (showLockerOnly != m_showLockerOnly) {
         m_showLockerOnly = showLockerOnly;
         Q_EMIT showLockerOnlyChanged();
-        invalidate();
+        invalidateFilter();
     }
 }
 

@@ -81,6 +81,7 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    void clearFilterFields();
     bool passesMarketCategory(int typeCategory) const;
 
     TAppearanceTypeListModel m_sourceModel;

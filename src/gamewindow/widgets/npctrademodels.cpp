@@ -3,6 +3,8 @@
 #include "config/sidebaroptions.h"
 #include "trade/npctradestorage.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 #include <numeric>
 #include <tuple>
@@ -165,10 +167,13 @@ bool TTraderInventorySortFilterProxyModel::setGoods(const std::vector<TTradableG
     } else {
         // Sorting many rows into place one by one costs a search and a mapping update each, so
         // they are merged unsorted and sorted once afterwards.
+        // The sort ends in a layout change that tells every view all its rows changed, so the
+        // merge need not announce each run of rows first.
         setDynamicSortFilter(false);
-        if (changedRows)
+        if (changedRows) {
+            const QSignalBlocker announcedBySort(m_model);
             m_model.replaceChangedRows(goods, m_changedRows);
-        else
+        } else
             m_model.setEntries(goods);
         rowKeysFor(m_model.entries(), m_previousRowKeys, pChanged, m_rowKeys);
         setDynamicSortFilter(true);

@@ -357,12 +357,14 @@ TEST_F(ExaltationForgeView, FusionGroupsOfTheSameLinesKeepTheRowsAndChangeOnlyTh
     QSignalSpy inserted(pModel, &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(pModel, &QAbstractItemModel::modelReset);
     QSignalSpy reordered(pModel, &QAbstractItemModel::layoutChanged);
+    QSignalSpy changed(pModel, &QAbstractItemModel::dataChanged);
 
     m_pForge->setFusionGroups({{{TEMPERED_BLADE, 2, 5}, {KEEN_DAGGER, 2, 1}, {IRON_HELM, 0, 1}},
                                {{WARDED_CUIRASS, 1, 1}}});
     EXPECT_EQ(rowsOf(fusion()->property("fusionObjectsModel")), rows);
     EXPECT_EQ(pModel->index(0, 0).data(typeCountRole).toInt(), 5) << "the new count shows";
     EXPECT_EQ(removed.count() + inserted.count() + reset.count() + reordered.count(), 0);
+    EXPECT_EQ(changed.count(), 1) << "the counts are announced once, not emptied first";
 
     m_pForge->setFusionGroups({{{TEMPERED_BLADE, 1, 2}, {KEEN_DAGGER, 2, 1}, {IRON_HELM, 0, 1}},
                                {{WARDED_CUIRASS, 1, 1}}});

@@ -278,4 +278,25 @@ TEST_F(ItemListProxyTest, TheDepotFlagAloneIsAnnouncedANewNameWithItIsNot)
     EXPECT_EQ(shownIds(), (std::vector<int>{13, 12, 15}));
 }
 
+TEST_F(ItemListProxyTest, ANewNameBringsAndTakesOnlyItsRowsWithoutALayoutChange)
+{
+    m_proxy.setFilter(QStringLiteral("a"), TAppearanceTypeFilter(), false);
+    ASSERT_EQ(shownIds(), (std::vector<int>{13, 11, 10, 15}));
+    QSignalSpy layoutChanges(&m_proxy, &QAbstractItemModel::layoutChanged);
+    QSignalSpy resets(&m_proxy, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&m_proxy, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(&m_proxy, &QAbstractItemModel::rowsInserted);
+
+    // A view answers a layout change without a hint by making all its rows again.
+    m_proxy.setFilter(QStringLiteral("ax"), TAppearanceTypeFilter(), false);
+    EXPECT_EQ(shownIds(), (std::vector<int>{11, 10}));
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_GE(removed.count(), 1);
+    m_proxy.setFilter(QStringLiteral("e"), TAppearanceTypeFilter(), false);
+    EXPECT_EQ(shownIds(), (std::vector<int>{13, 11, 10, 14, 15})) << "the rows that come are sorted into place";
+    EXPECT_GE(inserted.count(), 1);
+    EXPECT_EQ(layoutChanges.count(), 0);
+    EXPECT_EQ(resets.count(), 0);
+}
+
 }  // namespace itemlistfilters_test

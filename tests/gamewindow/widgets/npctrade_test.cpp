@@ -729,6 +729,35 @@ TEST_F(NPCTradeTest, ABurstRebuildsOnceAndOneNewPriceChangesOneRow)
     EXPECT_EQ(shownTypes(widget).front(), MANY_GOODS_FIRST_TYPE + 7) << "the most pieces come first";
 }
 
+TEST_F(NPCTradeTest, ManyNewPricesAreShownAfterOneLayoutChangeWithoutARowSignalEach)
+{
+    std::vector<TOffer> offers;
+    for (int i = 0; i < 500; ++i)
+        offers.push_back({quint16(MANY_GOODS_FIRST_TYPE + i), QStringLiteral("Good %1").arg(i), 1, 10 + i, 0});
+    TNPCTradeController& widget = open(offers, {});
+    auto& proxy = *static_cast<QSortFilterProxyModel*>(widget.getTraderInventoryModel());
+    QSignalSpy sourceChanged(proxy.sourceModel(), &QAbstractItemModel::dataChanged);
+    QSignalSpy shownChanged(&proxy, &QAbstractItemModel::dataChanged);
+    QSignalSpy layoutChanged(&proxy, &QAbstractItemModel::layoutChanged);
+    QSignalSpy reset(&proxy, &QAbstractItemModel::modelReset);
+
+    // Every price changes: the view hears one layout change, which makes it read every row.
+    for (TOffer& offer : offers)
+        offer.buyPrice += 1000;
+    setOffers(offers);
+    settle();
+    EXPECT_EQ(layoutChanged.count(), 1);
+    EXPECT_EQ(sourceChanged.count(), 0);
+    EXPECT_EQ(shownChanged.count(), 0);
+    EXPECT_EQ(reset.count(), 0);
+    ASSERT_EQ(proxy.rowCount(), 500);
+    for (int row = 0; row < proxy.rowCount(); ++row) {
+        const QModelIndex index = proxy.index(row, 0);
+        const int good = index.data(TTraderInventoryModel::APPEARANCE_ID_ROLE).toInt() - MANY_GOODS_FIRST_TYPE;
+        EXPECT_EQ(index.data(TTraderInventoryModel::TRADE_PRICE_ROLE).toUInt(), uint(1010 + good)) << row;
+    }
+}
+
 // --- Bad input ---------------------------------------------------------------------------------------------
 
 TEST_F(NPCTradeTest, RefusesTypesLiquidsAndAmountsOutOfRangeWithALogLine)
