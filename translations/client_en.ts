@@ -2925,11 +2925,11 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="tutorial_hint_use">
         <source>tutorial_hint_use</source>
-        <translation>Use this object to see what it does.</translation>
+        <translation>Click the lever to use it.</translation>
     </message>
     <message id="tutorial_hint_talk">
         <source>tutorial_hint_talk</source>
-        <translation>Greet the trainer: type hi and press Enter.</translation>
+        <translation>Greet the trainer: click hi in his words.</translation>
     </message>
     <message id="sidebar_manager_add_tooltip">
         <source>sidebar_manager_add_tooltip</source>

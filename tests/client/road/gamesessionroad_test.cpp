@@ -1378,8 +1378,8 @@ std::shared_ptr<marok::gameactions::IGameAction> bundledTutorialUse(quint8 stack
 {
     using namespace marok::gameactions;
     return std::make_shared<TGameActionUse>(std::make_shared<TLocationWorldMapCoordinateWithStackPositionContext>(
-                                                marok::worldmap::TWorldMapCoordinate(99, 98, 7), stackPosition),
-                                            std::make_shared<TObjectApperanceTypeGameActionContext>(quint16(100)));
+                                                marok::worldmap::TWorldMapCoordinate(100, 98, 7), stackPosition),
+                                            std::make_shared<TObjectApperanceTypeGameActionContext>(quint16(154)));
 }
 
 std::shared_ptr<marok::gameactions::IGameAction> bundledTutorialTalk(const char* text)
@@ -1498,13 +1498,13 @@ TEST_F(GameSessionRoadTest, TheBundledTutorialPlaysThroughItsHintsReportsItsProg
     }
 
     // Meanwhile the recording walked where the first hint asked, and its creature stepped away
-    // and back.
+    // and back to its own field south of the start.
     const auto pCreatures = pSession->getCreatureStorage();
     ASSERT_TRUE(pCreatures->getPlayer());
     EXPECT_EQ(pCreatures->getPlayer()->getPosition(), marok::worldmap::TWorldMapCoordinate(101, 100, 7));
     const auto pCreature = pCreatures->getCreature(0x40000010u);
     ASSERT_TRUE(pCreature);
-    EXPECT_EQ(pCreature->getPosition(), marok::worldmap::TWorldMapCoordinate(100, 100, 7));
+    EXPECT_EQ(pCreature->getPosition(), marok::worldmap::TWorldMapCoordinate(100, 101, 7));
 
     // At 12000 the tutorial reports its basics done and skips the recording's idle stretch.
     ASSERT_TRUE(playUntil([&] { return log.lines.contains("skip 16000"); }));
