@@ -847,6 +847,10 @@
         <source>crashreport_dialog_no_log_messages</source>
         <translation>No log lines were recorded.</translation>
     </message>
+    <message id="quit_game_end_playback_warning">
+        <source>quit_game_end_playback_warning</source>
+        <translation>Do you want to leave the recording? Logging out ends the playback and returns to the start screen; Exit closes the client.</translation>
+    </message>
     <message id="quit_game_end_tutorial_warning">
         <source>quit_game_end_tutorial_warning</source>
         <translation>Do you want to end the tutorial and close the client?</translation>

@@ -1139,6 +1139,129 @@ public Q_SLOTS:
     }
 };
 
+// Binds `keys` to the named action in the current hotkey set, in either chat mode.
+void bindRoadHotkey(marok::config::TClientOptions& options, const QString& keys, const QString& actionName)
+{
+    marok::config::THotkeyOptions hotkeys = options.getHotkeyOptions();
+    marok::config::TMarokHotkeyActionSetting setting;
+    setting.gameActionName = actionName;
+    for (const uint8_t chatMode : {marok::config::CHAT_MODE_OFF, marok::config::CHAT_MODE_ON})
+        hotkeys.addHotkey(hotkeys.currentHotkeySetName(), chatMode, QKeySequence(keys), setting);
+    options.setHotkeyOptions(hotkeys);
+}
+
+// The roads by which a player logs out, as in a live session.
+enum class ELogoutRoad
+{
+    ButtonBar,
+    Hotkey,
+    QuitDialog,
+};
+
+struct TPlaybackLogoutCase
+{
+    std::string name;
+    ELogoutRoad road;
+};
+
+class GameSessionRoadPlaybackLogoutTest
+    : public GameSessionRoadTest
+    , public ::testing::WithParamInterface<TPlaybackLogoutCase>
+{
+protected:
+    // Clicks the visible item of that name at its centre.
+    bool clickRoadItem(const QString& objectName)
+    {
+        QQuickItem* pItem = nullptr;
+        if (!QTest::qWaitFor([&] { return (pItem = findRoadItem(m_window.contentItem(), objectName)) != nullptr; },
+                             waitLimitMilliseconds()))
+            return false;
+        QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier,
+                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+        return true;
+    }
+};
+
+// A recording has no server to close the link after a logout: the logout itself ends the
+// playback, which plays nothing more, and the client shows its start screen without the session.
+TEST_P(GameSessionRoadPlaybackLogoutTest, OnScreenALogoutEndsThePlaybackAndShowsTheStartScreen)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    const TPlaybackLogoutCase& c = GetParam();
+    // Ctrl+Q as the built-in presets bind it, in either chat mode.
+    bindRoadHotkey(*m_pOptions, QStringLiteral("Ctrl+Q"), QStringLiteral("Logout"));
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
+    const auto& ended = recordEndedSessions();
+    QSignalSpy readyToClose(m_pClient.get(), &marok::client::TGameClient::clientReadyToClose);
+    const auto pGameWindow = m_pClient->getGameWindowController();
+    QSignalSpy startScreen(pGameWindow.get(), &marok::gamewindow::TGameWindowController::startScreenNowDisplayed);
+    auto pSession = playKitDump(QStringLiteral("sample"));
+    ASSERT_NE(pSession, nullptr);
+    const auto pPlayer = pSession->getSessiondumpPlayer();
+    QSignalSpy played(pPlayer.get(), &marok::sessiondump::TSessiondumpPlayer::gameserverMessageAvailable);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pSession->processNetwork();
+            return pSession->getCreatureStorage()->getPlayer() != nullptr;
+        },
+        waitLimitMilliseconds()));
+    pGameWindow->showGameScreen();
+    m_window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+
+    switch (c.road) {
+    case ELogoutRoad::ButtonBar:
+        ASSERT_TRUE(clickRoadItem(QStringLiteral("logoutButton")));
+        QTest::qWait(50);
+        QTest::keyClick(&m_window, Qt::Key_Return);
+        break;
+    case ELogoutRoad::Hotkey:
+        QTest::keyClick(&m_window, Qt::Key_Q, Qt::ControlModifier);
+        break;
+    case ELogoutRoad::QuitDialog: {
+        m_pClient->onExitClientRequested();
+        QQuickItem* pDialog = m_pClient->getQuitDialog()->dialogItem();
+        ASSERT_NE(pDialog, nullptr);
+        EXPECT_EQ(pDialog->property("message").toString(), qtTrId("quit_game_end_playback_warning"));
+        m_pClient->getQuitDialog()->onDialogButtonClicked(
+            int(marok::gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED), false);
+        break;
+    }
+    }
+
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()))
+        << "the playback goes on at " << pPlayer->getCurrentTimestamp() << " ms";
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
+    expectPrimaryHandedOn(*m_pClient);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return startScreen.count() > 0; }, waitLimitMilliseconds()));
+    EXPECT_TRUE(pGameWindow->gameWindowState().isEmpty());
+    EXPECT_FALSE(pSession->getPlaybackTimer().isActive());
+
+    // Nothing plays on, whatever still asks the ended session to.
+    const int playedAtLogout = played.count();
+    const qint64 timeAtLogout = pPlayer->getCurrentTimestamp();
+    for (int step = 0; step < 5; ++step) {
+        pSession->processNetwork();
+        QTest::qWait(60);
+    }
+    EXPECT_EQ(played.count(), playedAtLogout);
+    EXPECT_EQ(pPlayer->getCurrentTimestamp(), timeAtLogout);
+    EXPECT_FALSE(pSession->getPlaybackTimer().isActive());
+    EXPECT_EQ(ended.size(), 1u);
+    EXPECT_EQ(readyToClose.count(), 0) << "a logout leaves the client open";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, GameSessionRoadPlaybackLogoutTest,
+                         ::testing::Values(TPlaybackLogoutCase{"ButtonBar", ELogoutRoad::ButtonBar},
+                                           TPlaybackLogoutCase{"CtrlQ", ELogoutRoad::Hotkey},
+                                           TPlaybackLogoutCase{"QuitDialog", ELogoutRoad::QuitDialog}),
+                         marok::test::TCaseNameMember());
+
 // The tutorial the build bundles, played by the real tutorial session: playback holds at its
 // first condition with the condition's marker and text hint out, and walking where it asks lets
 // it go on to the next one.
@@ -3883,13 +4006,7 @@ TEST_F(GameSessionRoadTest, CtrlKOpensTheOptionsAndTheirInspectionSwitchAndHelpC
 {
     using marok::gamewindow::TOptionsMenuDialogController;
     // Ctrl+K as the built-in presets bind it, in either chat mode.
-    marok::config::THotkeyOptions roadHotkeys = m_pOptions->getHotkeyOptions();
-    marok::config::TMarokHotkeyActionSetting showOptionsHotkeys;
-    showOptionsHotkeys.gameActionName = QStringLiteral("ShowOptionsHotkeys");
-    for (const uint8_t chatMode : {marok::config::CHAT_MODE_OFF, marok::config::CHAT_MODE_ON})
-        roadHotkeys.addHotkey(roadHotkeys.currentHotkeySetName(), chatMode, QKeySequence(QStringLiteral("Ctrl+K")),
-                              showOptionsHotkeys);
-    m_pOptions->setHotkeyOptions(roadHotkeys);
+    bindRoadHotkey(*m_pOptions, QStringLiteral("Ctrl+K"), QStringLiteral("ShowOptionsHotkeys"));
     ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
     ASSERT_TRUE(enterWorld());
     TOptionsMenuDialogController* pOptions = m_pClient->getOptionsMenuDialog();
