@@ -48,6 +48,20 @@ MarokDialog {
         border.color: MarokStyle.dialogBorder
         border.width: 1
 
+        Text {
+            objectName: "newsQueryError"
+            anchors.centerIn: parent
+            width: parent.width - 24
+            visible: newsDialog.controller !== null && newsDialog.controller.queryError !== ""
+                     && newsDialog.entries.length === 0
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            color: MarokStyle.textDefault
+            font.pixelSize: MarokStyle.fontSizeNormal
+            text: newsDialog.controller ? newsDialog.controller.queryError : ""
+        }
+
         ListView {
             id: entryView
             objectName: "newsEntryList"
