@@ -349,6 +349,9 @@ protected:
         m_pClient->setLauncherStarter([](marok::shared::ELauncherMode, const QString&) { return false; });
         if (m_pClock)
             m_pClient->setClock(m_pClock);
+        // As `--tutorial` asks the client to.
+        if (!m_tutorialCatalogToPlay.isEmpty())
+            m_pClient->setTutorialCatalogToPlay(m_tutorialCatalogToPlay);
         m_pClient->start(0);
         m_pClient->onAssetFinishedLoading(
             marok::assets::TAsset(marok::assets::AssetTypeAppearances, QStringLiteral("appearances.dat")), nullptr);
@@ -419,6 +422,20 @@ protected:
 
     // Publishes the start of the session-dump kit's dump `name` as a plain playback; the
     // primary session it made, if it is a playback.
+    // The tutorial's session once it is the primary one; null when it does not come.
+    std::shared_ptr<marok::game::TTutorialSessiondumpGameSession> waitForTutorialSession()
+    {
+        std::shared_ptr<marok::game::TTutorialSessiondumpGameSession> pSession;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                pSession = std::dynamic_pointer_cast<marok::game::TTutorialSessiondumpGameSession>(
+                    m_pClient->getPrimaryGameSession());
+                return pSession != nullptr;
+            },
+            waitLimitMilliseconds()));
+        return pSession;
+    }
+
     std::shared_ptr<marok::game::TSessiondumpGameSession> playKitDump(const QString& name)
     {
         marok::gameactions::TGameActionSessiondumpStart::TEntry entry;
@@ -505,6 +522,8 @@ protected:
     std::vector<std::shared_ptr<IGameSession>> m_endedSessions;
     // More lines of the URLS section, each with its line end.
     QString m_extraUrlLines;
+    // The tutorial catalogue the client plays as it starts, as `--tutorial` names it.
+    QUrl m_tutorialCatalogToPlay;
     // The world tournament type the server's LoginSuccess names (0 none, 1 regular).
     int m_serverTournamentType = 0;
     // Before startRoad: the server's text of a login error, a wait or an advice.
@@ -1535,14 +1554,8 @@ TEST_F(GameSessionRoadTest, TheBundledTutorialPlaysThroughItsHintsReportsItsProg
     TBundledTutorialLog log;
     m_pClient->getGameActionRouter()->connectGameActionHandler(&log);
     ASSERT_TRUE(loginAndChoose(TUTORIAL_CHARACTER_NAME));
-    std::shared_ptr<marok::game::TTutorialSessiondumpGameSession> pSession;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            pSession = std::dynamic_pointer_cast<marok::game::TTutorialSessiondumpGameSession>(
-                m_pClient->getPrimaryGameSession());
-            return pSession != nullptr;
-        },
-        waitLimitMilliseconds()));
+    const auto pSession = waitForTutorialSession();
+    ASSERT_NE(pSession, nullptr);
     const auto pPlayer = pSession->getSessiondumpPlayer();
     QSignalSpy disconnected(pSession.get(), &IGameSession::disconnected);
     const auto tick = [&](qint64 milliseconds) {
@@ -1656,6 +1669,140 @@ TEST_F(GameSessionRoadTest, TheBundledTutorialPlaysThroughItsHintsReportsItsProg
         reported << body.value("progress").toString();
     }
     EXPECT_EQ(reported, (QStringList{"Start", "BasicsDone", "TutorialEnd"}));
+}
+
+// The visible marker the player is to click for the current hint: the one in the battle list when
+// the hint points there too (the attack "from the list"), else the only one.
+marok::qmlcomponents::TTutorialMarkerQuickItem* markerToClick(QQuickItem* pRoot)
+{
+    marok::qmlcomponents::TTutorialMarkerQuickItem* pChosen = nullptr;
+    for (auto* pMarker : marok::qmlcomponents::findTutorialMarkerItems(pRoot)) {
+        if (!pMarker->isVisible() || pMarker->width() <= 0)
+            continue;
+        for (QQuickItem* pAbove = pMarker->parentItem(); pAbove != nullptr; pAbove = pAbove->parentItem())
+            if (pAbove->property("creatureID").isValid())
+                return pMarker;
+        if (pChosen == nullptr)
+            pChosen = pMarker;
+    }
+    return pChosen;
+}
+
+// The bundled tutorial as `--tutorial` plays it, on screen and by the player's own clicks: each
+// hint's marker shows, a left click on it does what the hint asks (walk to the field, attack the
+// creature from the battle list, use the lever, say the trainer's keyword), and the next hint
+// follows; the progress service hears the tutorial's reports in order, and once it ends the
+// start screen shows, once, with one round of its web requests.
+TEST_F(GameSessionRoadTest, OnScreenTheBundledTutorialPlaysToItsEndByTheHintsClicks)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    marok::test::TFakeHttpServer progressService;
+    ASSERT_TRUE(progressService.listen());
+    progressService.setResponse("/progress", marok::test::TFakeHttpResponse{200, R"({"errorCode": 0})", {}, 0, false});
+    // The start screen's web service fails every request, so that every round asks again.
+    marok::test::TFakeHttpServer webService;
+    ASSERT_TRUE(webService.listen());
+    webService.setDefaultResponse(marok::test::TFakeHttpResponse{503, "unavailable", {}, 0, false});
+    m_extraUrlLines = QStringLiteral("%1=%2\n%3=%4\n")
+                          .arg(marok::config::TUTORIAL_PROGRESS_WEB_SERVICE_KEY,
+                               progressService.url(QStringLiteral("/progress")).toString(),
+                               marok::config::CLIENT_WEB_SERVICE_KEY,
+                               webService.url(QStringLiteral("/clientservices")).toString());
+    const auto startScreenRounds = [&webService] {
+        int count = 0;
+        for (const auto& request : webService.requests())
+            count += QJsonDocument::fromJson(request.body).object().value("type").toString() == "cacheinfo";
+        return count;
+    };
+    const auto progressReports = [&progressService] {
+        QStringList reports;
+        for (const auto& request : progressService.requests())
+            if (request.path == "/progress")
+                reports << QJsonDocument::fromJson(request.body).object().value("progress").toString();
+        return reports;
+    };
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(registerGraphicsResources());
+    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
+    m_window.requestActivate();
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
+    m_tutorialCatalogToPlay = QUrl(QString::fromLatin1(marok::client::BUNDLED_TUTORIAL_CATALOG_URL));
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
+    const auto& ended = recordEndedSessions();
+    const auto pSession = waitForTutorialSession();
+    ASSERT_NE(pSession, nullptr);
+    const auto pPlayer = pSession->getSessiondumpPlayer();
+    const auto pGameWindow = m_pClient->getGameWindowController();
+    QSignalSpy startScreen(pGameWindow.get(), &marok::gamewindow::TGameWindowController::startScreenNowDisplayed);
+    // The client's start asks once, before the tutorial takes the screen.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startScreenRounds() == 1; }, waitLimitMilliseconds()));
+    const int roundsBefore = startScreenRounds();
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/tutorial"));
+    ASSERT_TRUE(QDir().mkpath(directory));
+    const marok::gamewindow::TTutorialOverlayController& overlay = m_pClient->getTutorial()->overlay();
+
+    struct TStep
+    {
+        const char* name;
+        qint64 heldAt;
+    };
+    const std::vector<TStep> steps{{"walk", 1000}, {"attack", 5000}, {"use", 8000}, {"talk", 11000}};
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const TStep& step = steps[index];
+        SCOPED_TRACE(step.name);
+        // The hint is current: playback holds at it and its marker and text show.
+        marok::qmlcomponents::TTutorialMarkerQuickItem* pMarker = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                pSession->processNetwork();
+                pMarker = pPlayer->getHoldTimestamp() == step.heldAt && !overlay.overlayItems().empty()
+                    ? markerToClick(m_window.contentItem())
+                    : nullptr;
+                return pMarker != nullptr;
+            },
+            waitLimitMilliseconds()))
+            << "held at " << pPlayer->getHoldTimestamp() << ", " << overlay.overlayItems().size() << " highlights";
+        // The view settles where the recording put the player and the creature.
+        QTest::qWait(400);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (pMarker = markerToClick(m_window.contentItem())) != nullptr; },
+                                    waitLimitMilliseconds()));
+        m_window.grabWindow().save(
+            directory + QStringLiteral("/play-%1-%2.png").arg(index + 1).arg(QString::fromLatin1(step.name)));
+
+        const QPoint centre =
+            pMarker->mapToScene(QPointF(pMarker->width() / 2, pMarker->height() / 2)).toPoint();
+        QTest::mouseMove(&m_window, centre);
+        QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier, centre);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                pSession->processNetwork();
+                return pPlayer->getHoldTimestamp() != step.heldAt;
+            },
+            waitLimitMilliseconds()))
+            << "the click at " << centre.x() << "," << centre.y() << " did not meet the hint";
+    }
+
+    // The tutorial ends by itself, and the client returns to its start screen.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (m_pClient->getPrimaryGameSession())
+                pSession->processNetwork();
+            return !ended.empty() && startScreen.count() > 0;
+        },
+        waitLimitMilliseconds()))
+        << "playback at " << pPlayer->getCurrentTimestamp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progressReports().size() >= 3; }, waitLimitMilliseconds()));
+    EXPECT_EQ(progressReports(), (QStringList{"Start", "BasicsDone", "TutorialEnd"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startScreenRounds() > roundsBefore; }, waitLimitMilliseconds()));
+    QTest::qWait(500);
+    m_window.grabWindow().save(directory + QStringLiteral("/play-5-end.png"));
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
+    EXPECT_EQ(startScreen.count(), 1);
+    EXPECT_EQ(startScreenRounds(), roundsBefore + 1);
+    EXPECT_TRUE(pGameWindow->gameWindowState().isEmpty());
+    EXPECT_FALSE(m_pClient->getEventFilterManager()->tutorialOverlayActive());
 }
 
 TEST_F(GameSessionRoadTest, TheQuitDialogOfTheTutorialOffersOnlyExitAndCancel)
