@@ -141,8 +141,8 @@ void TSpeechBubbleOvelayQuickItem::applyNpcBubbles()
     for (std::size_t index = 0; index < active.size(); ++index) {
         const chat::TNpcSpeechBubble& bubble = *active[index];
         TSpeechBubbleController& controller = *m_npcBubblePool[index];
-        // The storage's text is plain: names and lines as they came.
-        controller.applyText(true, bubble.getDisplayText(), bubble.getColor(), false);
+        // The storage's NPC text is rich text: escaped, with its keywords coloured.
+        controller.applyText(true, bubble.getDisplayText(), bubble.getColor(), true);
         const TWorldMapCoordinate field = bubble.getCoordinate();
         controller.setWishedPositionAbove(toView(TWorldMapSubfieldCoordinate(
             BUBBLE_FIELD_SIZE * field.x + BUBBLE_FIELD_SIZE / 2, BUBBLE_FIELD_SIZE * field.y, field.z)));
