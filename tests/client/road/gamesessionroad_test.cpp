@@ -1181,6 +1181,8 @@ struct TPlaybackLogoutCase
 {
     std::string name;
     ELogoutRoad road;
+    // Logs out once the recording has ended (a short one) rather than while it plays.
+    bool afterTheEnd = false;
 };
 
 class GameSessionRoadPlaybackLogoutTest
@@ -1203,6 +1205,7 @@ protected:
 
 // A recording has no server to close the link after a logout: the logout itself ends the
 // playback, which plays nothing more, and the client shows its start screen without the session.
+// A recording that has ended keeps its last picture until then.
 TEST_P(GameSessionRoadPlaybackLogoutTest, OnScreenALogoutEndsThePlaybackAndShowsTheStartScreen)
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
@@ -1219,16 +1222,22 @@ TEST_P(GameSessionRoadPlaybackLogoutTest, OnScreenALogoutEndsThePlaybackAndShows
     QSignalSpy readyToClose(m_pClient.get(), &marok::client::TGameClient::clientReadyToClose);
     const auto pGameWindow = m_pClient->getGameWindowController();
     QSignalSpy startScreen(pGameWindow.get(), &marok::gamewindow::TGameWindowController::startScreenNowDisplayed);
-    auto pSession = playKitDump(QStringLiteral("sample"));
+    auto pSession = playKitDump(c.afterTheEnd ? QStringLiteral("world_entry") : QStringLiteral("sample"));
     ASSERT_NE(pSession, nullptr);
     const auto pPlayer = pSession->getSessiondumpPlayer();
     QSignalSpy played(pPlayer.get(), &marok::sessiondump::TSessiondumpPlayer::gameserverMessageAvailable);
+    QSignalSpy finished(pPlayer.get(), &marok::sessiondump::TSessiondumpPlayer::finished);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             pSession->processNetwork();
-            return pSession->getCreatureStorage()->getPlayer() != nullptr;
+            return c.afterTheEnd ? finished.count() > 0 : pSession->getCreatureStorage()->getPlayer() != nullptr;
         },
         waitLimitMilliseconds()));
+    if (c.afterTheEnd) {
+        QTest::qWait(100);
+        EXPECT_EQ(m_pClient->getPrimaryGameSession(), pSession) << "an ended recording keeps its last picture";
+        EXPECT_TRUE(ended.empty());
+    }
     pGameWindow->showGameScreen();
     m_window.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
@@ -1278,7 +1287,8 @@ TEST_P(GameSessionRoadPlaybackLogoutTest, OnScreenALogoutEndsThePlaybackAndShows
 INSTANTIATE_TEST_SUITE_P(Roads, GameSessionRoadPlaybackLogoutTest,
                          ::testing::Values(TPlaybackLogoutCase{"ButtonBar", ELogoutRoad::ButtonBar},
                                            TPlaybackLogoutCase{"CtrlQ", ELogoutRoad::Hotkey},
-                                           TPlaybackLogoutCase{"QuitDialog", ELogoutRoad::QuitDialog}),
+                                           TPlaybackLogoutCase{"QuitDialog", ELogoutRoad::QuitDialog},
+                                           TPlaybackLogoutCase{"QuitDialogAfterTheEnd", ELogoutRoad::QuitDialog, true}),
                          marok::test::TCaseNameMember());
 
 // The tutorial the build bundles, played by the real tutorial session: playback holds at its
