@@ -1,7 +1,7 @@
 // The tutorial's hint box beside its marker, wherever the marker is: at every edge and corner of
-// the window, on a sidebar row and on the action bar, in the two window sizes the client is
-// played at most, and for every side a hint may name, the box lies inside the window and leaves
-// the marker free.
+// the window, on a sidebar row and on the action bar, in a small window and the two sizes the
+// client is played at most, and for every side a hint may name, the box lies inside the window
+// and leaves the marker free.
 #include "main/quickviewfixture.h"
 
 #include <QQuickItem>
@@ -61,7 +61,7 @@ TEST_F(TutorialHintPlacementTest, EveryHintBoxLiesInsideTheWindowAndBesideItsMar
     ASSERT_NE(pOverlay, nullptr);
     QQuickItem* pBox = findItem(pOverlay, QStringLiteral("hintBox"));
     ASSERT_NE(pBox, nullptr);
-    for (const QSize size : {QSize(1024, 768), QSize(1280, 960)}) {
+    for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1280, 960)}) {
         showWindow(size);
         pRoot->setSize(size);
         const QRectF window(QPointF(0, 0), QSizeF(size));
