@@ -1491,6 +1491,10 @@
         <source>crashreport_dialog_no_log_messages</source>
         <translation>No log lines were recorded.</translation>
     </message>
+    <message id="quit_game_end_playback_warning">
+        <source>quit_game_end_playback_warning</source>
+        <translation>Do you want to leave the recording? Logging out ends the playback and returns to the start screen; Exit closes the client.</translation>
+    </message>
     <message id="quit_game_end_tutorial_warning">
         <source>quit_game_end_tutorial_warning</source>
         <translation>Do you want to end the tutorial and close the client?</translation>
@@ -3569,11 +3573,11 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="tutorial_hint_use">
         <source>tutorial_hint_use</source>
-        <translation>Use this object to see what it does.</translation>
+        <translation>Click the lever to use it.</translation>
     </message>
     <message id="tutorial_hint_talk">
         <source>tutorial_hint_talk</source>
-        <translation>Greet the trainer: type hi and press Enter.</translation>
+        <translation>Greet the trainer: click hi in his words.</translation>
     </message>
     <message id="sidebar_manager_add_tooltip">
         <source>sidebar_manager_add_tooltip</source>

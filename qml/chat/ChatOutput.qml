@@ -1,9 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.brantel.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // One chat view: the lines of a channel, newest at the bottom, as read-only rich text. The model
 // measures the rows with the view's width and font, keeps the selection across lines and takes
-// the clicks on lines; a keyword link says its keyword to the NPCs.
+// the clicks on lines; a keyword link says its keyword to the NPCs, and the tutorial's marker
+// frames the keyword it points at.
 ListView {
     id: chatOutput
 
@@ -69,6 +72,26 @@ ListView {
         onSelectionFromChanged: line.select(selectionFrom, selectionTo)
         onSelectionToChanged: line.select(selectionFrom, selectionTo)
         Component.onCompleted: line.select(selectionFrom, selectionTo)
+
+        Loader {
+            readonly property QtObject marker: model.tutorialMarker ? model.tutorialMarker : null
+            // The keyword's place follows the line's layout, which positionToRectangle does not tell.
+            readonly property bool laidOut: line.contentWidth > 0 && line.contentHeight > 0 && line.width > 0
+            readonly property rect first: marker && laidOut ? line.positionToRectangle(marker.startIndex)
+                                                            : Qt.rect(0, 0, 0, 0)
+            readonly property rect last: marker && laidOut
+                                         ? line.positionToRectangle(marker.startIndex + marker.length)
+                                         : Qt.rect(0, 0, 0, 0)
+            active: marker !== null
+            x: first.x - 2
+            y: first.y
+            width: Math.max(last.x - first.x, 8) + 4
+            height: first.height
+            sourceComponent: MarokTutorialMarkerTemplate {
+                objectName: "chatKeywordTutorialMarker"
+                markerID: parent ? parent.marker.tutorialMarkerID : 0
+            }
+        }
     }
 
     MouseArea {

@@ -49,7 +49,22 @@ MarokDialog {
         border.width: 1
 
         MarokEmptyListText {
-            visible: entryView.count === 0
+            visible: entryView.count === 0 && !newsQueryError.visible
+        }
+
+        Text {
+            id: newsQueryError
+            objectName: "newsQueryError"
+            anchors.centerIn: parent
+            width: parent.width - 24
+            visible: newsDialog.controller !== null && newsDialog.controller.queryError !== ""
+                     && newsDialog.entries.length === 0
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            color: MarokStyle.textDefault
+            font.pixelSize: MarokStyle.fontSizeNormal
+            text: newsDialog.controller ? newsDialog.controller.queryError : ""
         }
 
         ListView {

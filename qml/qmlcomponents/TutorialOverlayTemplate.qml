@@ -1,8 +1,9 @@
 import QtQuick 2.15
 
 // The tutorial's highlight of one marker: a blinking border around it and, when the step has a
-// text, a hint box on the side of the marker that `textAnchor` names. The box stays inside the
-// item's parent where it can.
+// text, a hint box beside the marker, on the side that `textAnchor` names. A box that would leave
+// the item's parent there goes to the opposite side, then to the other two, and slides along
+// its side to stay inside; only where no side has room may it cover the marker.
 Item {
     id: overlayItem
 
@@ -58,20 +59,48 @@ Item {
             return rest === "" ? "center" : rest
         }
 
-        x: {
-            if (side === "left") return -width - overlayItem.gap
-            if (side === "right") return overlayItem.width + overlayItem.gap
-            if (alignment === "left") return 0
-            if (alignment === "right") return overlayItem.width - width
-            return (overlayItem.width - width) / 2
+        // The box's place beside the marker on `boxSide`, relative to the marker, before it is
+        // kept inside the parent.
+        function besideOn(boxSide) {
+            var gap = overlayItem.gap
+            var alignedX = alignment === "left" ? 0
+                : alignment === "right" ? overlayItem.width - width : (overlayItem.width - width) / 2
+            var alignedY = alignment === "top" ? 0
+                : alignment === "bottom" ? overlayItem.height - height : (overlayItem.height - height) / 2
+            if (boxSide === "left") return Qt.point(-width - gap, alignedY)
+            if (boxSide === "right") return Qt.point(overlayItem.width + gap, alignedY)
+            if (boxSide === "bottom") return Qt.point(alignedX, overlayItem.height + gap)
+            return Qt.point(alignedX, -height - gap)
         }
-        y: {
-            if (side === "top") return -height - overlayItem.gap
-            if (side === "bottom") return overlayItem.height + overlayItem.gap
-            if (alignment === "top") return 0
-            if (alignment === "bottom") return overlayItem.height - height
-            return (overlayItem.height - height) / 2
+        readonly property var sidesInTurn: {
+            var opposite = { "left": "right", "right": "left", "top": "bottom", "bottom": "top" }
+            var across = side === "left" || side === "right" ? ["bottom", "top"] : ["right", "left"]
+            return [side, opposite[side], across[0], across[1]]
         }
+        readonly property point place: {
+            var area = overlayItem.parent
+            var areaWidth = area ? area.width : 0
+            var areaHeight = area ? area.height : 0
+            var left = -overlayItem.x
+            var top = -overlayItem.y
+            var right = areaWidth - overlayItem.x - width
+            var bottom = areaHeight - overlayItem.y - height
+            var keepInside = function(point) {
+                return Qt.point(Math.max(left, Math.min(right, point.x)), Math.max(top, Math.min(bottom, point.y)))
+            }
+            if (!area)
+                return besideOn(side)
+            for (var index = 0; index < sidesInTurn.length; ++index) {
+                var point = besideOn(sidesInTurn[index])
+                var vertical = sidesInTurn[index] === "top" || sidesInTurn[index] === "bottom"
+                // A side with room across it takes the box; sliding along the side keeps it off the marker.
+                if (vertical ? point.y >= top && point.y <= bottom : point.x >= left && point.x <= right)
+                    return keepInside(point)
+            }
+            return keepInside(besideOn(side))
+        }
+        x: place.x
+        y: place.y
 
         Column {
             id: hintColumn

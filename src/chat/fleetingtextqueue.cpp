@@ -51,7 +51,9 @@ void TNpcSpeechBubble::push(const QString&, qint64, const QColor&) { }
 
 QString TNpcSpeechBubble::getDisplayText() const
 {
-    return QStringLiteral("%1\n%2").arg(m_header, m_current.text);
+    // The texts are rich text already (escaped, with the keywords coloured); the header, with the
+    // server's name of the NPC in it, is escaped here.
+    return QStringLiteral("%1<br/>%2").arg(m_header.toHtmlEscaped(), m_current.text);
 }
 
 void TNpcSpeechBubble::reset(const QString& NpcName, const QColor& Color,

@@ -57,6 +57,7 @@ public:
     ~TNpcSpeechBubble() override = default;
 
     void push(const QString& Text, qint64 Duration, const QColor& Color) override;
+    // The header and the current text as rich text.
     virtual QString getDisplayText() const;
 
     void reset(const QString& NpcName, const QColor& Color, const marok::worldmap::TWorldMapCoordinate& Coordinate);

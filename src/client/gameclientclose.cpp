@@ -6,6 +6,7 @@
 #include "client/tutorialcatalogentry.h"
 #include "game/gameactionrouter.h"
 #include "game/igamesession.h"
+#include "game/sessiondumpgamesession.h"
 #include "game/spellinfostorage.h"
 #include "game/tutorialsessiondumpgamesession.h"
 #include "gameactions/messageactions.h"
@@ -202,11 +203,14 @@ void TGameClient::onExitClientRequested()
             TMessageDialogButton(EMessageDialogButtonIdentifier::USER_DEFINED, qtTrId("quit_game_logout_button"),
                                  TMessageDialogButton::RETURN_OR_ENTER),
             cancelButton};
+    // A played recording has no character list to return to: its logout ends the playback.
+    const bool playback = dynamic_cast<game::TSessiondumpGameSession*>(m_pPrimaryGameSession.get()) != nullptr;
+    const QString text = tutorial ? qtTrId("quit_game_end_tutorial_warning")
+        : playback                ? qtTrId("quit_game_end_playback_warning")
+                                  : qtTrId("quit_game_logout_warning");
     // A slot of the window's close: a dialog that cannot be shown leaves the client open.
     try {
-        pDialog->showMessage(qtTrId("warning"),
-                             tutorial ? qtTrId("quit_game_end_tutorial_warning") : qtTrId("quit_game_logout_warning"),
-                             buttons);
+        pDialog->showMessage(qtTrId("warning"), text, buttons);
     } catch (const std::exception& error) {
         qCritical() << "The quit dialog could not be shown:" << error.what();
     }

@@ -9,6 +9,7 @@
 #include "game/characterconfigurationmanager.h"
 #include "game/gameactionrouter.h"
 #include "game/gamesessionmetainfo.h"
+#include "gameactions/sessionactions.h"
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
 #include "sessiondump/sessiondumpasyncloader.h"
@@ -102,6 +103,8 @@ void TSessiondumpGameSession::setUpPlayback()
         connect(pPlayer, &TSessiondumpPlayer::sessiondumpLoadingError, this, &IGameSession::connectionError));
     connect(pRouter, &TInternalGameActionRouter::publishGameActionInternal, pPlayer,
             &TSessiondumpPlayer::handleGameAction);
+    m_ConnectionManager.addConnection(connect(pRouter, &TInternalGameActionRouter::publishGameActionInternal, this,
+                                              &TSessiondumpGameSession::onGameActionPublished));
     connect(pPlayer, &TSessiondumpPlayer::publishGameAction, pRouter,
             &TInternalGameActionRouter::handleGameActionInternal);
 }
@@ -151,15 +154,37 @@ void TSessiondumpGameSession::onPrepareNextFrameToRender(const ::shared::TMillis
 
 void TSessiondumpGameSession::startPlaybackTimer()
 {
-    if (!m_PlaybackTimer.isActive())
+    if (!m_playbackEnded && !m_PlaybackTimer.isActive())
         m_PlaybackTimer.start();
+}
+
+void TSessiondumpGameSession::onGameActionPublished(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
+{
+    const auto* pQuit = dynamic_cast<const marok::gameactions::TGameActionQuitGame*>(pGameAction.get());
+    if (pQuit != nullptr && pQuit->isLogout())
+        endPlayback();
+}
+
+void TSessiondumpGameSession::endPlayback()
+{
+    if (m_playbackEnded)
+        return;
+    qInfo().noquote() << QStringLiteral("Logout: the playback of %1 ends").arg(m_pMetaInfo->sessiondumpUrl.toString());
+    m_playbackEnded = true;
+    m_PlaybackTimer.stop();
+    if (m_pSessiondumpPlayer)
+        m_pSessiondumpPlayer->pause();
+    m_pProgressClockService->pause();
+    // Told after the router has handed the logout to everyone: the client lets go of the session
+    // when it hears it.
+    QTimer::singleShot(0, this, [this] { Q_EMIT disconnected(); });
 }
 
 void TSessiondumpGameSession::processPlayback()
 {
     // A timer slot: a message that cannot be replayed is logged, the next step goes on.
     try {
-        if (m_pSessiondumpPlayer)
+        if (m_pSessiondumpPlayer && !m_playbackEnded)
             m_pSessiondumpPlayer->processSessiondump();
     } catch (const std::exception& error) {
         qCritical() << "Playing the session dump failed:" << error.what();

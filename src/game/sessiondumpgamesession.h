@@ -75,6 +75,8 @@ public Q_SLOTS:
     virtual void onSessiondumpMetadataLoaded();
     // A plain dump stays where it ended.
     virtual void onSessiondumpFinished();
+    // A logout ends the playback; nothing else of the session's own actions concerns it.
+    void onGameActionPublished(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 protected:
     // The loader and the player, connected to the session.
@@ -82,6 +84,9 @@ protected:
     // Lets the player emit the messages that are due.
     virtual void processPlayback();
     void startPlaybackTimer();
+    // Stops playback time and steps for good, and ends the session as a server's closing of
+    // the link ends a live one: the client returns to its start screen.
+    void endPlayback();
 
     std::shared_ptr<marok::sessiondump::TSessiondumpProgressClockService> m_pProgressClockService;
     std::shared_ptr<marok::sessiondump::TSessiondumpPlayer> m_pSessiondumpPlayer;
@@ -89,6 +94,7 @@ protected:
     ::shared::TQtConnectionManager m_ConnectionManager;
     QTimer m_PlaybackTimer;
     qint32 m_CharacterId = 0;
+    bool m_playbackEnded = false;
 };
 
 }  // namespace marok::game

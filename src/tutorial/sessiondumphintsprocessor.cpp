@@ -69,7 +69,12 @@ void TSessiondumpHintsProcessor::processHintStep(marok::sessiondump::TSessiondum
 void TSessiondumpHintsProcessor::publishDueHints(qint64 now)
 {
     while (m_pCurrentHint && m_pCurrentHint->getTimestamp() <= now) {
-        qInfo().noquote() << QStringLiteral("Tutorial hint at %1 ms is current").arg(m_pCurrentHint->getTimestamp());
+        // A waiting condition is due again at every frame; it is told once, as it becomes current.
+        if (m_pAnnouncedHint.lock() != m_pCurrentHint) {
+            m_pAnnouncedHint = m_pCurrentHint;
+            qInfo().noquote() << QStringLiteral("Tutorial hint at %1 ms is current")
+                                     .arg(m_pCurrentHint->getTimestamp());
+        }
         // The actions go through the router at once; a skip among them moves the hints.
         for (const auto& pGameAction : m_pCurrentHint->takeGameActionsToPublish())
             Q_EMIT publishGameAction(pGameAction);

@@ -50,6 +50,7 @@ private:
 
     std::shared_ptr<TSessiondumpHints> m_pHints;
     std::shared_ptr<TSessiondumpHintBase> m_pCurrentHint;
+    std::weak_ptr<TSessiondumpHintBase> m_pAnnouncedHint;
 };
 
 }  // namespace marok::tutorial

@@ -169,6 +169,9 @@ def market(category, type_id, show_as=None, vocations=None, level=None):
     return entry
 
 
+# Object types the default hotkey sets put on the action bars, with the kit's names for them.
+DEFAULT_ACTION_BAR_OBJECTS = {7876: "Mending Draught", 268: "Focus Draught"}
+
 CREATURE_PRODUCTS = ["Beast Pelt", "Bat Wing", "Beetle Shell", "Wolf Fang", "Slime Drop",
                      "Feather Tuft", "Scale Plate", "Horn Chip", "Spider Silk", "Toad Leg"]
 
@@ -334,6 +337,9 @@ def small_content(builder):
     # Stairs, a ground the fake world's players climb to the floor above and come down by; added
     # last for the same reason.
     b.item(168, "Stone Stairs", {"bank": {"waypoints": 150}, "automap": {"color": 210}})
+    # The objects of the default hotkey sets' action bars, used on oneself from a button.
+    for type_id, name in DEFAULT_ACTION_BAR_OBJECTS.items():
+        b.item(type_id, name, {"cumulative": True, "take": True, "multiuse": True}, **cumulative_pattern)
 
 
 LARGE_OBJECT_COUNT = 30000
@@ -356,8 +362,11 @@ def large_content(builder):
     ]
     weights = [2, 2, 1, 3, 1, 1]
     cycle = [index for index, weight in enumerate(weights) for _ in range(weight)]
+    taken = {entry["id"] for entry in b.categories["object"]}
     for number in range(LARGE_OBJECT_COUNT):
         type_id = 1000 + number
+        if type_id in taken:
+            continue
         template = dict(templates[cycle[number % len(cycle)]])
         flags = {"take": True} if template.get("style") != sheets.STYLE_OPAQUE else {"bank": {"waypoints": 100}}
         if number % 97 == 0:

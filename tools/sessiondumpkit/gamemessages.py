@@ -24,6 +24,8 @@ OPCODE_MOVE_CREATURE = 109
 OPCODE_AMBIENT_LIGHT = 130
 OPCODE_PLAYER_DATA_BASIC = 159
 OPCODE_PLAYER_DATA_CURRENT = 160
+OPCODE_TALK = 170
+CHAT_MODE_NPC_FROM_START_BLOCK = 10
 
 
 def str16(text):
@@ -84,20 +86,40 @@ def new_creature_bytes(creature_id, name, outfit_type=0):
 PLAYER_FIELD_INDEX = 8 * MAP_HEIGHT + 6
 
 
-def full_map_body(player_field_items=b""):
+def field_coordinate(index):
+    """The coordinate of the ground floor's field `index`: the map's top left field lies 8 west
+    and 6 north of the player's."""
+    return (MAP_ORIGIN[0] - 8 + index // MAP_HEIGHT, MAP_ORIGIN[1] - 6 + index % MAP_HEIGHT, MAP_ORIGIN[2])
+
+
+def field_index(coordinate):
+    x, y, z = coordinate
+    column, row = x - MAP_ORIGIN[0] + 8, y - MAP_ORIGIN[1] + 6
+    if z != MAP_ORIGIN[2] or not (0 <= column < MAP_WIDTH and 0 <= row < MAP_HEIGHT):
+        raise ValueError("%r is not on the ground floor of the map" % (coordinate,))
+    return column * MAP_HEIGHT + row
+
+
+def field_object_types(index):
+    """The ground and the plain objects of the ground floor's field `index`, bottom first."""
+    objects = PLAIN_OBJECTS[:1 + index % 3 + (index // 3) % 3] if index % 3 == 0 else ()
+    return [GROUND_TYPE, *objects]
+
+
+def full_map_body(player_field_items=b"", field_items=None):
     """The ground floor (read first at z 7) holds ground on every field and one to three plain
     objects on every third; the seven floors above are empty, skipped 256 fields at a time.
-    `player_field_items` (encoded things, such as a creature) follow the ground of the player's
-    field."""
+    `player_field_items` (encoded things, such as a creature) follow the objects of the
+    player's field, and `field_items` (coordinate -> encoded things) those of other fields."""
+    extra = {field_index(coordinate): items for coordinate, items in (field_items or {}).items()}
+    if player_field_items:
+        extra[PLAYER_FIELD_INDEX] = extra.get(PLAYER_FIELD_INDEX, b"") + player_field_items
     body = bytearray([OPCODE_FULL_MAP]) + struct.pack("<HHB", *MAP_ORIGIN)
     floor = MAP_WIDTH * MAP_HEIGHT
     for index in range(floor):
-        body += struct.pack("<H", GROUND_TYPE)
-        if index % 3 == 0:
-            for object_type in PLAIN_OBJECTS[:1 + index % 3 + (index // 3) % 3]:
-                body += struct.pack("<H", object_type)
-        if index == PLAYER_FIELD_INDEX:
-            body += player_field_items
+        for object_type in field_object_types(index):
+            body += struct.pack("<H", object_type)
+        body += extra.get(index, b"")
         body += struct.pack("<H", FIELD_END)
     remaining = floor * (MAP_FLOORS - 1)
     while remaining > 0:
@@ -105,6 +127,17 @@ def full_map_body(player_field_items=b""):
         body += struct.pack("<H", FIELD_END + skip)
         remaining -= skip + 1
     return bytes(body)
+
+
+def object_bytes(object_type):
+    """An object without extra bytes on the wire, as a field lists it."""
+    return struct.pack("<H", object_type)
+
+
+def npc_talk_body(speaker, position, text):
+    """An NPC's first words to the player, spoken on the field `position`."""
+    return (bytes([OPCODE_TALK]) + struct.pack("<I", 0) + str16(speaker) + struct.pack("<H", 0)
+            + bytes([CHAT_MODE_NPC_FROM_START_BLOCK]) + coordinate_bytes(position) + str16(text))
 
 
 def player_data_basic_body():

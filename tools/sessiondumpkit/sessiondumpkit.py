@@ -136,17 +136,42 @@ def window_without_login():
 TUTORIAL_CREATURE_ID = 0x40000010
 # An outfit the synthetic asset kit draws.
 KIT_OUTFIT_TYPE = 201
+# The kit's wall lever: usable, so a click uses it, and forced to be the field's use object.
+TUTORIAL_LEVER_TYPE = 154
+# Where the tutorial's creature starts, one field south of the player, and where it steps to.
+TUTORIAL_CREATURE_START = (m.MAP_ORIGIN[0], m.MAP_ORIGIN[1] + 1, m.MAP_ORIGIN[2])
+TUTORIAL_CREATURE_STEP = (m.MAP_ORIGIN[0] + 1, m.MAP_ORIGIN[1] + 1, m.MAP_ORIGIN[2])
+# The lever the use hint points at, alone on its field above the ground.
+TUTORIAL_LEVER_FIELD = (m.MAP_ORIGIN[0], m.MAP_ORIGIN[1] - 2, m.MAP_ORIGIN[2])
+# The trainer's greeting opens the NPC channel with the keyword the talk hint marks.
+TUTORIAL_TRAINER = "Trainer Osric"
+TUTORIAL_GREETING = "Well done, newcomer. Say {hi} to me when you are ready."
 
 
-def world_entry_in_daylight(on_player_field, last_ping, moves=()):
-    """The world entry with `on_player_field` (encoded creatures) on the player's field in full
-    daylight, then the server's pings every two seconds up to `last_ping` milliseconds, and
-    `moves`: (time, message body) pairs."""
+def tutorial_field_things():
+    """What the tutorial's recording adds to the kit's map, by field: an object type, or a
+    creature as ("creature", id, name). The creature and the lever each have a field of their
+    own; the player stands alone on the start field."""
+    return {TUTORIAL_CREATURE_START: [("creature", TUTORIAL_CREATURE_ID, "Training Rat")],
+            TUTORIAL_LEVER_FIELD: [TUTORIAL_LEVER_TYPE]}
+
+
+def encoded_things(things):
+    return b"".join(m.new_creature_bytes(thing[1], thing[2], KIT_OUTFIT_TYPE) if isinstance(thing, tuple)
+                    else m.object_bytes(thing) for thing in things)
+
+
+def world_entry_in_daylight(on_player_field, last_ping, moves=(), field_items=None):
+    """The world entry with `on_player_field` (encoded creatures) on the player's field and
+    `field_items` (coordinate -> encoded things) on others, in full daylight, then the server's
+    pings every two seconds up to `last_ping` milliseconds, and `moves`: (time, message body)
+    pairs."""
     bodies = m.world_entry_bodies()
     dump = Dump(f.BINARY)
     dump.add(0, [server(bodies[0][0])])
     dump.add(40, [server(bodies[1][0])])
-    dump.add(80, [server(m.world_entered_body()), server(m.full_map_body(player_field_items=on_player_field)),
+    dump.add(80, [server(m.world_entered_body()),
+                  server(m.full_map_body(player_field_items=on_player_field, field_items=field_items)),
                   server(m.ambient_light_body(*m.DAYLIGHT))])
     dump.add(120, [server(b) for b in bodies[3]])
     timed = [(time, bytes([m.OPCODE_PING])) for time in range(2000, last_ping + 1, 2000)] + list(moves)
@@ -156,19 +181,18 @@ def world_entry_in_daylight(on_player_field, last_ping, moves=()):
 
 
 def tutorial():
-    """The bundled tutorial's dump: the player and a creature on one field, and 20 s of playback
-    time for the hints to play in. The player walks to where the first hint asks (the field east
-    of the start) and the creature steps south and back; on the start field the player stands
-    above the ground and the creature above the player."""
+    """The bundled tutorial's dump: the player, a creature beside them and a lever two fields
+    north, and 20 s of playback time for the hints to play in. The player walks to where the
+    first hint asks (the field east of the start), the creature steps east and back, and the
+    trainer greets the player before the talk hint."""
     start = m.MAP_ORIGIN
     east = (start[0] + 1, start[1], start[2])
-    south = (start[0], start[1] + 1, start[2])
     moves = [(1500, m.move_creature_body(start, 1, east)),
-             (2500, m.move_creature_body(start, 1, south)),
-             (9500, m.move_creature_body(south, 1, start))]
-    return world_entry_in_daylight(m.new_creature_bytes(m.PLAYER_ID, "Newcomer", KIT_OUTFIT_TYPE)
-                                   + m.new_creature_bytes(TUTORIAL_CREATURE_ID, "Training Rat",
-                                                          KIT_OUTFIT_TYPE), 20000, moves)
+             (2500, m.move_creature_body(TUTORIAL_CREATURE_START, 1, TUTORIAL_CREATURE_STEP)),
+             (9500, m.move_creature_body(TUTORIAL_CREATURE_STEP, 1, TUTORIAL_CREATURE_START)),
+             (10500, m.npc_talk_body(TUTORIAL_TRAINER, TUTORIAL_LEVER_FIELD, TUTORIAL_GREETING))]
+    return world_entry_in_daylight(m.new_creature_bytes(m.PLAYER_ID, "Newcomer", KIT_OUTFIT_TYPE), 20000, moves,
+                                   {field: encoded_things(things) for field, things in tutorial_field_things().items()})
 
 
 def sample():

@@ -141,11 +141,8 @@ void TSpeechBubbleOvelayQuickItem::applyNpcBubbles()
     for (std::size_t index = 0; index < active.size(); ++index) {
         const chat::TNpcSpeechBubble& bubble = *active[index];
         TSpeechBubbleController& controller = *m_npcBubblePool[index];
-        // The storage's line is markup already (escaped, its keywords coloured); only the header
-        // with the speaker's name is plain.
-        const QString header = bubble.getHeader().toHtmlEscaped();
-        controller.applyText(true, header + QStringLiteral("<br/>") + bubble.getCurrent().text, bubble.getColor(),
-                             true);
+        // The storage's NPC text is rich text: escaped, with its keywords coloured.
+        controller.applyText(true, bubble.getDisplayText(), bubble.getColor(), true);
         const TWorldMapCoordinate field = bubble.getCoordinate();
         controller.setWishedPositionAbove(toView(TWorldMapSubfieldCoordinate(
             BUBBLE_FIELD_SIZE * field.x + BUBBLE_FIELD_SIZE / 2, BUBBLE_FIELD_SIZE * field.y, field.z)));

@@ -300,14 +300,27 @@ void TNewsDialogController::closeDialog()
 void TNewsDialogController::onNewsQueryFailed(QString ErrorMessage)
 {
     qWarning().noquote() << "News query failed:" << ErrorMessage;
-    Q_EMIT publishGameAction(
-        std::make_shared<gameactions::TGameActionSetStatusLine>(qtTrId("news_error_text"), STATUS_LINE_COLOUR));
+    setQueryError(qtTrId("news_error_text"));
+    // The status line is the map's: it tells of a query the player made with the dialog open,
+    // never of one the start screen made in the background.
+    if (dialogItem() != nullptr)
+        Q_EMIT publishGameAction(
+            std::make_shared<gameactions::TGameActionSetStatusLine>(qtTrId("news_error_text"), STATUS_LINE_COLOUR));
+}
+
+void TNewsDialogController::setQueryError(const QString& error)
+{
+    if (error == m_queryError)
+        return;
+    m_queryError = error;
+    Q_EMIT queryErrorChanged();
 }
 
 void TNewsDialogController::onReceivedNewsEntries(std::shared_ptr<news::TNewsData> pNewsData)
 {
     if (!pNewsData)
         return;
+    setQueryError(QString());
     const bool anyUnread = std::any_of(pNewsData->entries.begin(), pNewsData->entries.end(),
                                        [](const auto& pEntry) { return !pEntry->isRead(); });
     // Lights the news button without opening anything.

@@ -51,6 +51,8 @@ class TNewsDialogController : public TDialogControllerBase
     Q_PROPERTY(uint maxEntryCount READ maxEntryCount NOTIFY entryListChanged)
     Q_PROPERTY(uint maxEntriesPerPage READ maxEntriesPerPage CONSTANT)
     Q_PROPERTY(uint autoOpenNewsEntryID READ autoOpenNewsEntryID WRITE setAutoOpenNewsEntryID)
+    // The failure of the last query, shown with the news; empty once news arrive.
+    Q_PROPERTY(QString queryError READ queryError NOTIFY queryErrorChanged)
 
 public:
     enum EDialogTab { NoTabInitialState = 0, ClientFeatures = 1, UsefulInfo = 2, GameContents = 3, MajorUpdates = 4, Support = 5 };
@@ -84,6 +86,7 @@ public:
     uint maxEntriesPerPage() const { return ENTRIES_PER_PAGE; }
     uint autoOpenNewsEntryID() const { return m_autoOpenNewsEntryId; }
     void setAutoOpenNewsEntryID(uint id) { m_autoOpenNewsEntryId = id; }
+    QString queryError() const { return m_queryError; }
     int selectedCategoryIndex() const { return m_selectedCategoryIndex; }
     int pendingNewsType() const { return m_pendingNewsType; }
     news::TNewsRequestUploader& requestUploader() const { return *m_pRequestUploader; }
@@ -104,6 +107,7 @@ Q_SIGNALS:
     void selectedCategoryChanged();
     void categoryListChanged();
     void entryListChanged();
+    void queryErrorChanged();
     void markGameNewsAsRead(marok::news::TNewsEntryID NewsEntryID, bool NewsSelectedActively);
     void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
@@ -126,6 +130,7 @@ private:
     int indexOfCategory(news::ENewsCategory category) const;
     news::ENewsCategory selectedCategory() const;
     news::TNewsQuery query(uint offset, uint count) const;
+    void setQueryError(const QString& error);
 
     std::shared_ptr<news::TNewsStorage> m_pNewsStorage;
     std::shared_ptr<marok::game::IGameSession> m_pGameSession;
@@ -142,6 +147,7 @@ private:
     uint m_autoOpenNewsEntryId = 0;
     int m_pendingNewsType = 0;
     bool m_categorySelectedActively = false;
+    QString m_queryError;
     QTimer m_refreshTimer;
 };
 

@@ -199,8 +199,9 @@ TEST_F(TTextStorageTest, NpcTextIsEscapedAndKeywordsAreColoured)
     m_storage.addNpcSpeechBubbleText(QStringLiteral("Sam"), QStringLiteral("a<b & {trade}"));
     EXPECT_EQ(m_storage.getNpcSpeechBubble(0).getCurrent().text,
               QStringLiteral("a&lt;b &amp; <font color=\"#20a0ff\">trade</font>"));
+    // The whole bubble is rich text, its header escaped too: no markup shows as characters.
     EXPECT_EQ(m_storage.getNpcSpeechBubble(0).getDisplayText(),
-              m_storage.getNpcSpeechBubble(0).getHeader() + QStringLiteral("\n")
+              m_storage.getNpcSpeechBubble(0).getHeader().toHtmlEscaped() + QStringLiteral("<br/>")
                   + m_storage.getNpcSpeechBubble(0).getCurrent().text);
 }
 

@@ -358,6 +358,9 @@ protected:
         m_pClient->setLauncherStarter([](marok::shared::ELauncherMode, const QString&) { return false; });
         if (m_pClock)
             m_pClient->setClock(m_pClock);
+        // As `--tutorial` asks the client to.
+        if (!m_tutorialCatalogToPlay.isEmpty())
+            m_pClient->setTutorialCatalogToPlay(m_tutorialCatalogToPlay);
         m_pClient->start(0);
         m_pClient->onAssetFinishedLoading(
             marok::assets::TAsset(marok::assets::AssetTypeAppearances, QStringLiteral("appearances.dat")), nullptr);
@@ -428,6 +431,20 @@ protected:
 
     // Publishes the start of the session-dump kit's dump `name` as a plain playback; the
     // primary session it made, if it is a playback.
+    // The tutorial's session once it is the primary one; null when it does not come.
+    std::shared_ptr<marok::game::TTutorialSessiondumpGameSession> waitForTutorialSession()
+    {
+        std::shared_ptr<marok::game::TTutorialSessiondumpGameSession> pSession;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                pSession = std::dynamic_pointer_cast<marok::game::TTutorialSessiondumpGameSession>(
+                    m_pClient->getPrimaryGameSession());
+                return pSession != nullptr;
+            },
+            waitLimitMilliseconds()));
+        return pSession;
+    }
+
     std::shared_ptr<marok::game::TSessiondumpGameSession> playKitDump(const QString& name)
     {
         marok::gameactions::TGameActionSessiondumpStart::TEntry entry;
@@ -515,6 +532,8 @@ protected:
     // More lines of the URLS section, each with its line end.
     QString m_extraUrlLines;
     QString m_extraNetworkLines;
+    // The tutorial catalogue the client plays as it starts, as `--tutorial` names it.
+    QUrl m_tutorialCatalogToPlay;
     // The world tournament type the server's LoginSuccess names (0 none, 1 regular).
     int m_serverTournamentType = 0;
     // Before startRoad: the server's text of a login error, a wait or an advice.
@@ -1156,6 +1175,139 @@ public Q_SLOTS:
     }
 };
 
+// Binds `keys` to the named action in the current hotkey set, in either chat mode.
+void bindRoadHotkey(marok::config::TClientOptions& options, const QString& keys, const QString& actionName)
+{
+    marok::config::THotkeyOptions hotkeys = options.getHotkeyOptions();
+    marok::config::TMarokHotkeyActionSetting setting;
+    setting.gameActionName = actionName;
+    for (const uint8_t chatMode : {marok::config::CHAT_MODE_OFF, marok::config::CHAT_MODE_ON})
+        hotkeys.addHotkey(hotkeys.currentHotkeySetName(), chatMode, QKeySequence(keys), setting);
+    options.setHotkeyOptions(hotkeys);
+}
+
+// The roads by which a player logs out, as in a live session.
+enum class ELogoutRoad
+{
+    ButtonBar,
+    Hotkey,
+    QuitDialog,
+};
+
+struct TPlaybackLogoutCase
+{
+    std::string name;
+    ELogoutRoad road;
+    // Logs out once the recording has ended (a short one) rather than while it plays.
+    bool afterTheEnd = false;
+};
+
+class GameSessionRoadPlaybackLogoutTest
+    : public GameSessionRoadTest
+    , public ::testing::WithParamInterface<TPlaybackLogoutCase>
+{
+protected:
+    // Clicks the visible item of that name at its centre.
+    bool clickRoadItem(const QString& objectName)
+    {
+        QQuickItem* pItem = nullptr;
+        if (!QTest::qWaitFor([&] { return (pItem = findRoadItem(m_window.contentItem(), objectName)) != nullptr; },
+                             waitLimitMilliseconds()))
+            return false;
+        QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier,
+                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+        return true;
+    }
+};
+
+// A recording has no server to close the link after a logout: the logout itself ends the
+// playback, which plays nothing more, and the client shows its start screen without the session.
+// A recording that has ended keeps its last picture until then.
+TEST_P(GameSessionRoadPlaybackLogoutTest, OnScreenALogoutEndsThePlaybackAndShowsTheStartScreen)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    const TPlaybackLogoutCase& c = GetParam();
+    // Ctrl+Q as the built-in presets bind it, in either chat mode.
+    bindRoadHotkey(*m_pOptions, QStringLiteral("Ctrl+Q"), QStringLiteral("Logout"));
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
+    const auto& ended = recordEndedSessions();
+    QSignalSpy readyToClose(m_pClient.get(), &marok::client::TGameClient::clientReadyToClose);
+    const auto pGameWindow = m_pClient->getGameWindowController();
+    QSignalSpy startScreen(pGameWindow.get(), &marok::gamewindow::TGameWindowController::startScreenNowDisplayed);
+    auto pSession = playKitDump(c.afterTheEnd ? QStringLiteral("world_entry") : QStringLiteral("sample"));
+    ASSERT_NE(pSession, nullptr);
+    const auto pPlayer = pSession->getSessiondumpPlayer();
+    QSignalSpy played(pPlayer.get(), &marok::sessiondump::TSessiondumpPlayer::gameserverMessageAvailable);
+    QSignalSpy finished(pPlayer.get(), &marok::sessiondump::TSessiondumpPlayer::finished);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pSession->processNetwork();
+            return c.afterTheEnd ? finished.count() > 0 : pSession->getCreatureStorage()->getPlayer() != nullptr;
+        },
+        waitLimitMilliseconds()));
+    if (c.afterTheEnd) {
+        QTest::qWait(100);
+        EXPECT_EQ(m_pClient->getPrimaryGameSession(), pSession) << "an ended recording keeps its last picture";
+        EXPECT_TRUE(ended.empty());
+    }
+    pGameWindow->showGameScreen();
+    m_window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+
+    switch (c.road) {
+    case ELogoutRoad::ButtonBar:
+        ASSERT_TRUE(clickRoadItem(QStringLiteral("logoutButton")));
+        QTest::qWait(50);
+        QTest::keyClick(&m_window, Qt::Key_Return);
+        break;
+    case ELogoutRoad::Hotkey:
+        QTest::keyClick(&m_window, Qt::Key_Q, Qt::ControlModifier);
+        break;
+    case ELogoutRoad::QuitDialog: {
+        m_pClient->onExitClientRequested();
+        QQuickItem* pDialog = m_pClient->getQuitDialog()->dialogItem();
+        ASSERT_NE(pDialog, nullptr);
+        EXPECT_EQ(pDialog->property("message").toString(), qtTrId("quit_game_end_playback_warning"));
+        m_pClient->getQuitDialog()->onDialogButtonClicked(
+            int(marok::gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED), false);
+        break;
+    }
+    }
+
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()))
+        << "the playback goes on at " << pPlayer->getCurrentTimestamp() << " ms";
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
+    expectPrimaryHandedOn(*m_pClient);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return startScreen.count() > 0; }, waitLimitMilliseconds()));
+    EXPECT_TRUE(pGameWindow->gameWindowState().isEmpty());
+    EXPECT_FALSE(pSession->getPlaybackTimer().isActive());
+
+    // Nothing plays on, whatever still asks the ended session to.
+    const int playedAtLogout = played.count();
+    const qint64 timeAtLogout = pPlayer->getCurrentTimestamp();
+    for (int step = 0; step < 5; ++step) {
+        pSession->processNetwork();
+        QTest::qWait(60);
+    }
+    EXPECT_EQ(played.count(), playedAtLogout);
+    EXPECT_EQ(pPlayer->getCurrentTimestamp(), timeAtLogout);
+    EXPECT_FALSE(pSession->getPlaybackTimer().isActive());
+    EXPECT_EQ(ended.size(), 1u);
+    EXPECT_EQ(readyToClose.count(), 0) << "a logout leaves the client open";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, GameSessionRoadPlaybackLogoutTest,
+                         ::testing::Values(TPlaybackLogoutCase{"ButtonBar", ELogoutRoad::ButtonBar},
+                                           TPlaybackLogoutCase{"CtrlQ", ELogoutRoad::Hotkey},
+                                           TPlaybackLogoutCase{"QuitDialog", ELogoutRoad::QuitDialog},
+                                           TPlaybackLogoutCase{"QuitDialogAfterTheEnd", ELogoutRoad::QuitDialog, true}),
+                         marok::test::TCaseNameMember());
+
 // The tutorial the build bundles, played by the real tutorial session: playback holds at its
 // first condition with the condition's marker and text hint out, and walking where it asks lets
 // it go on to the next one.
@@ -1395,8 +1547,8 @@ std::shared_ptr<marok::gameactions::IGameAction> bundledTutorialUse(quint8 stack
 {
     using namespace marok::gameactions;
     return std::make_shared<TGameActionUse>(std::make_shared<TLocationWorldMapCoordinateWithStackPositionContext>(
-                                                marok::worldmap::TWorldMapCoordinate(99, 98, 7), stackPosition),
-                                            std::make_shared<TObjectApperanceTypeGameActionContext>(quint16(100)));
+                                                marok::worldmap::TWorldMapCoordinate(100, 98, 7), stackPosition),
+                                            std::make_shared<TObjectApperanceTypeGameActionContext>(quint16(154)));
 }
 
 std::shared_ptr<marok::gameactions::IGameAction> bundledTutorialTalk(const char* text)
@@ -1429,14 +1581,8 @@ TEST_F(GameSessionRoadTest, TheBundledTutorialPlaysThroughItsHintsReportsItsProg
     TBundledTutorialLog log;
     m_pClient->getGameActionRouter()->connectGameActionHandler(&log);
     ASSERT_TRUE(loginAndChoose(TUTORIAL_CHARACTER_NAME));
-    std::shared_ptr<marok::game::TTutorialSessiondumpGameSession> pSession;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            pSession = std::dynamic_pointer_cast<marok::game::TTutorialSessiondumpGameSession>(
-                m_pClient->getPrimaryGameSession());
-            return pSession != nullptr;
-        },
-        waitLimitMilliseconds()));
+    const auto pSession = waitForTutorialSession();
+    ASSERT_NE(pSession, nullptr);
     const auto pPlayer = pSession->getSessiondumpPlayer();
     QSignalSpy disconnected(pSession.get(), &IGameSession::disconnected);
     const auto tick = [&](qint64 milliseconds) {
@@ -1515,13 +1661,13 @@ TEST_F(GameSessionRoadTest, TheBundledTutorialPlaysThroughItsHintsReportsItsProg
     }
 
     // Meanwhile the recording walked where the first hint asked, and its creature stepped away
-    // and back.
+    // and back to its own field south of the start.
     const auto pCreatures = pSession->getCreatureStorage();
     ASSERT_TRUE(pCreatures->getPlayer());
     EXPECT_EQ(pCreatures->getPlayer()->getPosition(), marok::worldmap::TWorldMapCoordinate(101, 100, 7));
     const auto pCreature = pCreatures->getCreature(0x40000010u);
     ASSERT_TRUE(pCreature);
-    EXPECT_EQ(pCreature->getPosition(), marok::worldmap::TWorldMapCoordinate(100, 100, 7));
+    EXPECT_EQ(pCreature->getPosition(), marok::worldmap::TWorldMapCoordinate(100, 101, 7));
 
     // At 12000 the tutorial reports its basics done and skips the recording's idle stretch.
     ASSERT_TRUE(playUntil([&] { return log.lines.contains("skip 16000"); }));
@@ -1550,6 +1696,140 @@ TEST_F(GameSessionRoadTest, TheBundledTutorialPlaysThroughItsHintsReportsItsProg
         reported << body.value("progress").toString();
     }
     EXPECT_EQ(reported, (QStringList{"Start", "BasicsDone", "TutorialEnd"}));
+}
+
+// The visible marker the player is to click for the current hint: the one in the battle list when
+// the hint points there too (the attack "from the list"), else the only one.
+marok::qmlcomponents::TTutorialMarkerQuickItem* markerToClick(QQuickItem* pRoot)
+{
+    marok::qmlcomponents::TTutorialMarkerQuickItem* pChosen = nullptr;
+    for (auto* pMarker : marok::qmlcomponents::findTutorialMarkerItems(pRoot)) {
+        if (!pMarker->isVisible() || pMarker->width() <= 0)
+            continue;
+        for (QQuickItem* pAbove = pMarker->parentItem(); pAbove != nullptr; pAbove = pAbove->parentItem())
+            if (pAbove->property("creatureID").isValid())
+                return pMarker;
+        if (pChosen == nullptr)
+            pChosen = pMarker;
+    }
+    return pChosen;
+}
+
+// The bundled tutorial as `--tutorial` plays it, on screen and by the player's own clicks: each
+// hint's marker shows, a left click on it does what the hint asks (walk to the field, attack the
+// creature from the battle list, use the lever, say the trainer's keyword), and the next hint
+// follows; the progress service hears the tutorial's reports in order, and once it ends the
+// start screen shows, once, with one round of its web requests.
+TEST_F(GameSessionRoadTest, OnScreenTheBundledTutorialPlaysToItsEndByTheHintsClicks)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    marok::test::TFakeHttpServer progressService;
+    ASSERT_TRUE(progressService.listen());
+    progressService.setResponse("/progress", marok::test::TFakeHttpResponse{200, R"({"errorCode": 0})", {}, 0, false});
+    // The start screen's web service fails every request, so that every round asks again.
+    marok::test::TFakeHttpServer webService;
+    ASSERT_TRUE(webService.listen());
+    webService.setDefaultResponse(marok::test::TFakeHttpResponse{503, "unavailable", {}, 0, false});
+    m_extraUrlLines = QStringLiteral("%1=%2\n%3=%4\n")
+                          .arg(marok::config::TUTORIAL_PROGRESS_WEB_SERVICE_KEY,
+                               progressService.url(QStringLiteral("/progress")).toString(),
+                               marok::config::CLIENT_WEB_SERVICE_KEY,
+                               webService.url(QStringLiteral("/clientservices")).toString());
+    const auto startScreenRounds = [&webService] {
+        int count = 0;
+        for (const auto& request : webService.requests())
+            count += QJsonDocument::fromJson(request.body).object().value("type").toString() == "cacheinfo";
+        return count;
+    };
+    const auto progressReports = [&progressService] {
+        QStringList reports;
+        for (const auto& request : progressService.requests())
+            if (request.path == "/progress")
+                reports << QJsonDocument::fromJson(request.body).object().value("progress").toString();
+        return reports;
+    };
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(registerGraphicsResources());
+    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
+    m_window.requestActivate();
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
+    m_tutorialCatalogToPlay = QUrl(QString::fromLatin1(marok::client::BUNDLED_TUTORIAL_CATALOG_URL));
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
+    const auto& ended = recordEndedSessions();
+    const auto pSession = waitForTutorialSession();
+    ASSERT_NE(pSession, nullptr);
+    const auto pPlayer = pSession->getSessiondumpPlayer();
+    const auto pGameWindow = m_pClient->getGameWindowController();
+    QSignalSpy startScreen(pGameWindow.get(), &marok::gamewindow::TGameWindowController::startScreenNowDisplayed);
+    // The client's start asks once, before the tutorial takes the screen.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startScreenRounds() == 1; }, waitLimitMilliseconds()));
+    const int roundsBefore = startScreenRounds();
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/tutorial"));
+    ASSERT_TRUE(QDir().mkpath(directory));
+    const marok::gamewindow::TTutorialOverlayController& overlay = m_pClient->getTutorial()->overlay();
+
+    struct TStep
+    {
+        const char* name;
+        qint64 heldAt;
+    };
+    const std::vector<TStep> steps{{"walk", 1000}, {"attack", 5000}, {"use", 8000}, {"talk", 11000}};
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const TStep& step = steps[index];
+        SCOPED_TRACE(step.name);
+        // The hint is current: playback holds at it and its marker and text show.
+        marok::qmlcomponents::TTutorialMarkerQuickItem* pMarker = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                pSession->processNetwork();
+                pMarker = pPlayer->getHoldTimestamp() == step.heldAt && !overlay.overlayItems().empty()
+                    ? markerToClick(m_window.contentItem())
+                    : nullptr;
+                return pMarker != nullptr;
+            },
+            waitLimitMilliseconds()))
+            << "held at " << pPlayer->getHoldTimestamp() << ", " << overlay.overlayItems().size() << " highlights";
+        // The view settles where the recording put the player and the creature.
+        QTest::qWait(400);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (pMarker = markerToClick(m_window.contentItem())) != nullptr; },
+                                    waitLimitMilliseconds()));
+        m_window.grabWindow().save(
+            directory + QStringLiteral("/play-%1-%2.png").arg(index + 1).arg(QString::fromLatin1(step.name)));
+
+        const QPoint centre =
+            pMarker->mapToScene(QPointF(pMarker->width() / 2, pMarker->height() / 2)).toPoint();
+        QTest::mouseMove(&m_window, centre);
+        QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier, centre);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                pSession->processNetwork();
+                return pPlayer->getHoldTimestamp() != step.heldAt;
+            },
+            waitLimitMilliseconds()))
+            << "the click at " << centre.x() << "," << centre.y() << " did not meet the hint";
+    }
+
+    // The tutorial ends by itself, and the client returns to its start screen.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (m_pClient->getPrimaryGameSession())
+                pSession->processNetwork();
+            return !ended.empty() && startScreen.count() > 0;
+        },
+        waitLimitMilliseconds()))
+        << "playback at " << pPlayer->getCurrentTimestamp();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progressReports().size() >= 3; }, waitLimitMilliseconds()));
+    EXPECT_EQ(progressReports(), (QStringList{"Start", "BasicsDone", "TutorialEnd"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startScreenRounds() > roundsBefore; }, waitLimitMilliseconds()));
+    QTest::qWait(500);
+    m_window.grabWindow().save(directory + QStringLiteral("/play-5-end.png"));
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
+    EXPECT_EQ(startScreen.count(), 1);
+    EXPECT_EQ(startScreenRounds(), roundsBefore + 1);
+    EXPECT_TRUE(pGameWindow->gameWindowState().isEmpty());
+    EXPECT_FALSE(m_pClient->getEventFilterManager()->tutorialOverlayActive());
 }
 
 TEST_F(GameSessionRoadTest, TheQuitDialogOfTheTutorialOffersOnlyExitAndCancel)
@@ -3955,13 +4235,7 @@ TEST_F(GameSessionRoadTest, CtrlKOpensTheOptionsAndTheirInspectionSwitchAndHelpC
 {
     using marok::gamewindow::TOptionsMenuDialogController;
     // Ctrl+K as the built-in presets bind it, in either chat mode.
-    marok::config::THotkeyOptions roadHotkeys = m_pOptions->getHotkeyOptions();
-    marok::config::TMarokHotkeyActionSetting showOptionsHotkeys;
-    showOptionsHotkeys.gameActionName = QStringLiteral("ShowOptionsHotkeys");
-    for (const uint8_t chatMode : {marok::config::CHAT_MODE_OFF, marok::config::CHAT_MODE_ON})
-        roadHotkeys.addHotkey(roadHotkeys.currentHotkeySetName(), chatMode, QKeySequence(QStringLiteral("Ctrl+K")),
-                              showOptionsHotkeys);
-    m_pOptions->setHotkeyOptions(roadHotkeys);
+    bindRoadHotkey(*m_pOptions, QStringLiteral("Ctrl+K"), QStringLiteral("ShowOptionsHotkeys"));
     ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
     ASSERT_TRUE(enterWorld());
     TOptionsMenuDialogController* pOptions = m_pClient->getOptionsMenuDialog();

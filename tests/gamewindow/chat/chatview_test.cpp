@@ -102,6 +102,47 @@ TEST_F(ChatConsoleViewTest, AFullInputLineSaysItIsFull)
     EXPECT_FALSE(pHint->isVisible());
 }
 
+// The tutorial's talk step: its marker frames the NPC's keyword in the NPC channel, where a click
+// says the keyword (the keyboard is the tutorial's while it runs).
+TEST_F(ChatConsoleViewTest, TheTutorialMarkerFramesTheNpcKeywordThatAClickSays)
+{
+    attachSession();
+    showWindow(QSize(800, 260));
+    const auto pStorage = m_pSession->getChatChannelStorage();
+    const QDateTime time(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    pStorage->addNpcLine(time, QColor(96, 248, 248), QStringLiteral("Well met. Say {hi} to me when you are ready."),
+                         QStringLiteral("Trainer Osric"));
+    pStorage->setNpcChannelTutorialMarker(7, QStringLiteral("hi"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTabNames().size() == 3; }, 2000));
+    makeTabCurrent(2);
+    QQuickItem* pMarker = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (pMarker = chatItem(QStringLiteral("chatKeywordTutorialMarker"))) != nullptr; }, 2000));
+    EXPECT_EQ(pMarker->property("markerID").toInt(), 7);
+    saveScreenshot(QStringLiteral("chat"), QStringLiteral("npc-keyword-tutorial-marker"));
+    QQuickItem* pLine = chatItem(QStringLiteral("chatLine0"));
+    ASSERT_NE(pLine, nullptr);
+    const QPointF centre = pMarker->mapToItem(pLine, QPointF(pMarker->width() / 2, pMarker->height() / 2));
+    QString link;
+    QMetaObject::invokeMethod(pLine, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, centre.x()),
+                              Q_ARG(qreal, centre.y()));
+    EXPECT_EQ(link, QStringLiteral("hi")) << "the marker lies over the keyword";
+    EXPECT_GT(pMarker->width(), 8);
+    EXPECT_LT(pMarker->width(), pLine->width() / 4);
+
+    takePublished();
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier,
+                      pMarker->mapToScene(QPointF(pMarker->width() / 2, pMarker->height() / 2)).toPoint());
+    const auto published = takePublished();
+    ASSERT_EQ(published.size(), 1u);
+    const auto pSay = std::dynamic_pointer_cast<gameactions::TGameActionSetCurrentChatChannelInputText>(published.front());
+    ASSERT_NE(pSay, nullptr);
+    EXPECT_EQ(pSay->getText(), QStringLiteral("hi"));
+
+    pStorage->removeAllTutorialMarkers();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chatItem(QStringLiteral("chatKeywordTutorialMarker")) == nullptr; }, 2000));
+}
+
 TEST_F(ChatConsoleViewTest, TheSecondaryViewShowsBesideTheMainView)
 {
     attachSession();

@@ -235,6 +235,31 @@ TEST_F(NewsDialogTest, PagesOfTenNewestFirstAndTheTabsOfTheCategories)
     EXPECT_EQ(m_pDialog->dialogTab(), TNewsDialogController::UsefulInfo);
 }
 
+// A query that fails while the dialog is closed (the start screen's, in the background) leaves the
+// map's status line alone, so that no error stays over a game screen; the dialog shows it where
+// the news would be, until news arrive.
+TEST_F(NewsDialogTest, AFailedQueryWithTheDialogClosedShowsInTheDialogAndNotOnTheStatusLine)
+{
+    QSignalSpy errorChanged(m_pDialog.get(), &TNewsDialogController::queryErrorChanged);
+    m_pDialog->handleGameAction(std::make_shared<marok::gameactions::TGameActionRefreshCompendiumNews>());
+    ASSERT_TRUE(errorChanged.wait(waitLimitMilliseconds()));
+    EXPECT_EQ(m_pDialog->queryError(), englishText("news_error_text"));
+    EXPECT_TRUE(publishedOf<marok::gameactions::TGameActionSetStatusLine>().empty());
+
+    m_pDialog->showDialog();
+    ASSERT_NE(m_pDialog->dialogItem(), nullptr);
+    QQuickItem* pError = dialogItem(QStringLiteral("newsQueryError"));
+    ASSERT_NE(pError, nullptr);
+    EXPECT_TRUE(pError->isVisible());
+    EXPECT_EQ(pError->property("text").toString(), englishText("news_error_text"));
+    saveScreenshot(QStringLiteral("news"), QStringLiteral("query_failed"));
+
+    Q_EMIT m_pDialog->requestUploader().receivedNewsEntries(
+        newsData({{55, 0, marok::news::SUPPORT, marok::news::NEW_CUSTOMER, FIRST_DAY}}));
+    EXPECT_TRUE(m_pDialog->queryError().isEmpty());
+    EXPECT_FALSE(pError->isVisible());
+}
+
 TEST_F(NewsDialogTest, AnEntryNotLoadedYetOpensOnArrivalAndTheAutoOpenedEntryIsMarkedOnce)
 {
     std::vector<std::pair<quint32, bool>> marks;

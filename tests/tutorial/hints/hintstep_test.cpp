@@ -6,6 +6,7 @@
 #include "gameactions/sessionactions.h"
 #include "gameactions/tutorialactions.h"
 #include "main/fakeclock.h"
+#include "main/messagecapture.h"
 #include "main/testwaits.h"
 #include "protobuf/protocol/envelopes.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
@@ -140,9 +141,13 @@ TEST(TutorialHintStep, AWaitingConditionHoldsPlaybackUntilThePlayerDoesTheExpect
     THintStepRig rig(QStringLiteral(R"("4000": [{"type": "CONDITION", "conditiontype": "TALK",
                                                  "conditiondata": {"text": "hi", "texthint": {"text": "say_hi"}}}])"));
     rig.load();
+    marok::test::TMessageCapture capture;
     for (int step = 0; step < 4; ++step)
         rig.step(2000);
     EXPECT_EQ(rig.log, (QStringList{"0", "action 215", "action 217"}));
+    EXPECT_EQ(capture.messages(QtInfoMsg).filter(QStringLiteral("is current")),
+              QStringList{"Tutorial hint at 4000 ms is current"})
+        << "told once while it waits, not at every step";
     const auto talk = [](const char* text) {
         return std::make_shared<marok::gameactions::TGameActionSendChatMessageToNpc>(QString::fromLatin1(text),
                                                                                      QStringLiteral("Ilse"), 12);

@@ -1,0 +1,204 @@
+"""The content the client bundles against the synthetic asset kit: every step of the bundled
+tutorial awaits an action that the player can make on what its hint points at, and every
+object the default hotkey sets put on an action bar is one of the kit's, usable as the bar
+uses it.
+
+  kitcontent_test.py SOURCE_DIR
+"""
+import json
+import os
+import struct
+import sys
+import unittest
+
+SOURCE_DIR = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else os.getcwd()
+sys.path.insert(0, os.path.join(SOURCE_DIR, "tools", "assetkit"))
+sys.path.insert(0, os.path.join(SOURCE_DIR, "tools", "sessiondumpkit"))
+import content  # noqa: E402
+import gamemessages  # noqa: E402
+import sessiondumpkit  # noqa: E402
+
+HINTS = os.path.join(SOURCE_DIR, "tools", "placeholderassets", "tutorial", "tutorial-hints.json")
+HOTKEY_SETS = os.path.join(SOURCE_DIR, "src", "config", "defaulthotkeysets.json")
+# The use types that aim the object at a creature or a field, which only a multi-use object has.
+AIMED_USE_TYPES = {"UseOnYourself", "UseOnTarget", "SelectUseTarget"}
+
+
+def kit_objects():
+    builder = content.build(content.SMALL)
+    return {entry["id"]: entry for entry in builder.categories["object"]}
+
+
+def flags_of(objects, type_id):
+    return objects[type_id].get("flags", {}) if type_id in objects else {}
+
+
+def is_creature(thing):
+    return isinstance(thing, tuple)
+
+
+class TutorialMap:
+    """The fields of the tutorial's recording as the client stacks them: the kit map's ground
+    and objects, then what the recording adds."""
+
+    def __init__(self, objects):
+        self.objects = objects
+        self.added = sessiondumpkit.tutorial_field_things()
+
+    def stack(self, coordinate):
+        index = gamemessages.field_index(coordinate)
+        return list(gamemessages.field_object_types(index)) + list(self.added.get(coordinate, []))
+
+    def creature_fields(self):
+        fields = {gamemessages.MAP_ORIGIN: [gamemessages.PLAYER_ID]}
+        for coordinate, things in self.added.items():
+            creatures = [thing[1] for thing in things if is_creature(thing)]
+            if creatures:
+                fields.setdefault(coordinate, []).extend(creatures)
+        return fields
+
+    def below_everything(self, thing):
+        """Ground, borders and things drawn at the bottom or top of a field come before its
+        use object."""
+        flags = {} if is_creature(thing) else flags_of(self.objects, thing)
+        return any(key in flags for key in ("bank", "clip", "bottom", "top"))
+
+    def use_object(self, coordinate):
+        """(stack position, thing) that a click on the field uses: a forced-use thing below the
+        top, else the first thing above the ground and borders, never a creature."""
+        stack = self.stack(coordinate)
+        index = 0
+        while index < len(stack) - 1:
+            thing = stack[index]
+            if not is_creature(thing) and flags_of(self.objects, thing).get("forceuse"):
+                return index, thing
+            if not self.below_everything(thing) and not is_creature(thing):
+                break
+            index += 1
+        while index > 0 and is_creature(stack[index]):
+            index -= 1
+        return index, stack[index]
+
+
+def click_uses(flags):
+    """Whether a left click on an object of these flags uses it (rather than looking at it or
+    opening it)."""
+    if flags.get("container") or flags.get("multiuse"):
+        return False
+    action = flags.get("default_action", {}).get("action")
+    if action is not None:
+        return action == "PLAYER_ACTION_USE"
+    return bool(flags.get("usable"))
+
+
+def npc_words_before(time):
+    """The texts NPCs say in the tutorial's recording before `time`."""
+    texts = []
+    for packet_time, _, messages in sessiondumpkit.tutorial().packets:
+        for _, body in messages:
+            if packet_time >= time or not body or body[0] != gamemessages.OPCODE_TALK:
+                continue
+            offset = 5
+            speaker_length, = struct.unpack_from("<H", body, offset)
+            offset += 2 + speaker_length + 2
+            mode = body[offset]
+            offset += 1 + 5
+            text_length, = struct.unpack_from("<H", body, offset)
+            if mode == gamemessages.CHAT_MODE_NPC_FROM_START_BLOCK:
+                texts.append(body[offset + 2:offset + 2 + text_length].decode("latin-1"))
+    return texts
+
+
+def step_faults(time, condition, tutorial_map):
+    """What keeps the player from meeting `condition` (a hint's CONDITION entry) at `time`."""
+    kind = condition["conditiontype"]
+    data = condition["conditiondata"]
+    objects = tutorial_map.objects
+    if kind == "AUTOWALK":
+        where = data["coordinate"]
+        coordinate = (where["x"], where["y"], where["z"])
+        stack = tutorial_map.stack(coordinate)
+        blocked = [thing for thing in stack if is_creature(thing) or flags_of(objects, thing).get("unpass")]
+        return ["the field %r is blocked by %r" % (coordinate, blocked)] if blocked else []
+    if kind == "ATTACK":
+        creature = data["creatureid"]
+        for coordinate, creatures in tutorial_map.creature_fields().items():
+            if creature in creatures:
+                return ["creature %d shares its field %r" % (creature, coordinate)] if len(creatures) > 1 else []
+        return ["no creature %d is on the map" % creature]
+    if kind == "USE":
+        where = data["coordinate"]
+        coordinate = (where["x"], where["y"], where["z"])
+        position, thing = tutorial_map.use_object(coordinate)
+        faults = []
+        if position != where.get("stackposition") or thing != data["usetypeid"]:
+            faults.append("a click on %r uses %r at stack position %d, not type %d at %r"
+                          % (coordinate, thing, position, data["usetypeid"], where.get("stackposition")))
+        if is_creature(thing) or not click_uses(flags_of(objects, thing)):
+            faults.append("a click on object type %r at %r does not use it" % (thing, coordinate))
+        return faults
+    if kind == "TALK":
+        keyword = "{%s}" % data["text"]
+        if not any(keyword in text for text in npc_words_before(time)):
+            return ["no NPC says the keyword %s before %d ms" % (keyword, time)]
+        return []
+    return ["the check knows no condition %s" % kind]
+
+
+class TutorialStepsTest(unittest.TestCase):
+    def test_every_condition_can_be_met_on_what_its_hint_points_at(self):
+        with open(HINTS) as file:
+            actions = json.load(file)["actions"]
+        tutorial_map = TutorialMap(kit_objects())
+        conditions = [(int(time), entry) for time, entries in actions.items() for entry in entries
+                      if entry["type"] == "CONDITION"]
+        self.assertTrue(conditions)
+        for time, condition in sorted(conditions, key=lambda item: item[0]):
+            with self.subTest(step=time, condition=condition["conditiontype"]):
+                self.assertEqual(step_faults(time, condition, tutorial_map), [])
+
+    def test_the_player_and_every_creature_stand_on_fields_of_their_own(self):
+        for coordinate, creatures in TutorialMap(kit_objects()).creature_fields().items():
+            self.assertEqual(len(creatures), 1, coordinate)
+
+    def test_a_plain_pebble_is_no_use_step(self):
+        # The check itself: an object without a use finds a fault.
+        tutorial_map = TutorialMap(kit_objects())
+        pebble_field = next(gamemessages.field_coordinate(index) for index in range(200)
+                            if gamemessages.field_object_types(index)[1:2] == [100])
+        condition = {"conditiontype": "USE", "conditiondata": {
+            "usetypeid": 100, "coordinate": dict(zip("xyz", pebble_field), stackposition=1)}}
+        self.assertNotEqual(step_faults(8000, condition, tutorial_map), [])
+
+
+class DefaultHotkeySetObjectsTest(unittest.TestCase):
+    def test_every_action_bar_object_is_a_kit_object_usable_as_the_bar_uses_it(self):
+        with open(HOTKEY_SETS) as file:
+            hotkey_sets = json.load(file)
+        objects = kit_objects()
+        mappings = []
+
+        def collect(node, path):
+            if isinstance(node, dict):
+                if "useObject" in node:
+                    mappings.append((path, node))
+                for key, value in node.items():
+                    collect(value, path + [str(key)])
+            elif isinstance(node, list):
+                for index, value in enumerate(node):
+                    collect(value, path + [str(index)])
+
+        collect(hotkey_sets, [])
+        self.assertTrue(mappings)
+        for path, setting in mappings:
+            type_id = setting["useObject"]
+            with self.subTest(setting="/".join(path), object=type_id):
+                self.assertTrue(type_id in objects, "the kit has no object type %d" % type_id)
+                flags = flags_of(objects, type_id)
+                self.assertTrue(flags.get("take"), "only what can be taken goes on a button")
+                if setting.get("useType") in AIMED_USE_TYPES:
+                    self.assertTrue(flags.get("multiuse"), "%s needs a multi-use object" % setting["useType"])
+
+
+if __name__ == "__main__":
+    unittest.main()
