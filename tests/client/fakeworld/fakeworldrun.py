@@ -174,9 +174,9 @@ EMAIL_FIELD, PASSWORD_FIELD = (640, 515), (640, 573)
 REMINDER_CLOSE = (814, 561)
 CHARACTER_OK, CHARACTER_CANCEL = (860, 765), (954, 765)
 OPTIONS_BUTTON, QUIT_BUTTON = (1103, 967), (1207, 967)
-LOGOUT_BUTTON, LOGOUT_YES = (1217, 479), (711, 507)
+LOGOUT_BUTTON, LOGOUT_YES = (1217, 510), (711, 538)
 # Over the empty chat log in the game screen, over the background at the start.
-NEUTRAL_PLACE = (300, 830)
+NEUTRAL_PLACE = (300, 862)
 
 
 def log_in(run, logins=1):
