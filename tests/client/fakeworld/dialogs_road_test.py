@@ -22,26 +22,26 @@ import catalogue as c  # noqa: E402
 import fakeworldrun as f  # noqa: E402
 
 BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(f.ROOT, "build")
-STORE_BUTTON, STORE_INBOX_BUTTON, STORE_INBOX_CLOSE = (1173, 308), (1229, 235), (1252, 564)
+STORE_BUTTON, STORE_INBOX_BUTTON, STORE_INBOX_CLOSE = (1173, 340), (1229, 267), (1252, 596)
 # The helm on the main page (its offers stand in the order of their names), the offer page's buy
 # button and the confirmation's.
-HOME_SECOND_OFFER, OFFER_BUY, CONFIRM_BUY, PURCHASE_OK = (655, 490), (715, 430), (700, 558), (639, 529)
-STORE_HISTORY, STORE_GIFT, GIFT_SEND, GIFT_OK = (920, 732), (363, 732), (700, 573), (804, 507)
+HOME_SECOND_OFFER, OFFER_BUY, CONFIRM_BUY, PURCHASE_OK = (655, 519), (715, 446), (700, 589), (639, 560)
+STORE_HISTORY, STORE_GIFT, GIFT_SEND, GIFT_OK = (920, 764), (363, 764), (700, 593), (804, 538)
 # The player's field on the map, the context menu's "Set outfit", the dialog's second outfit and
 # its Ok.
-PLAYER_FIELD, SET_OUTFIT, SECOND_OUTFIT, OUTFIT_OK = (552, 351), (590, 458), (418, 305), (923, 774)
+PLAYER_FIELD, SET_OUTFIT, SECOND_OUTFIT, OUTFIT_OK = (552, 383), (590, 489), (418, 337), (923, 806)
 # The context menus' Inspect entries: the player's own, the friend's "Ask ... to inspect" and a
 # thing's, for the friend west of the player and the shield south-west of it.
-INSPECT_SELF, FRIEND_FIELD, ASK_TO_INSPECT = (620, 518), (330, 395), (415, 628)
-SHIELD_FIELD, INSPECT_THING = (488, 415), (520, 447)
+INSPECT_SELF, FRIEND_FIELD, ASK_TO_INSPECT = (620, 549), (330, 427), (415, 660)
+SHIELD_FIELD, INSPECT_THING = (488, 447), (520, 479)
 # The shield's "Trade with ...", the friend's field as the target and the trade window's Accept.
-TRADE_WITH, FRIEND_TARGET, TRADE_ACCEPT = (537, 561), (360, 415), (1130, 748)
+TRADE_WITH, FRIEND_TARGET, TRADE_ACCEPT = (537, 593), (360, 447), (1130, 780)
 # The button bar's quest log button, the log's second line, its Show and the line's first step.
-QUEST_LOG_BUTTON, QUEST_LEDGER, QUEST_SHOW, QUEST_FIRST_STEP = (1140, 382), (458, 358), (750, 649), (452, 365)
+QUEST_LOG_BUTTON, QUEST_LEDGER, QUEST_SHOW, QUEST_FIRST_STEP = (1140, 414), (458, 390), (750, 681), (452, 397)
 # The inventory's blessings button.
-BLESSINGS_BUTTON = (1204, 235)
+BLESSINGS_BUTTON = (1204, 267)
 # The button bar's highscores button.
-HIGHSCORES_BUTTON = (1241, 453)
+HIGHSCORES_BUTTON = (1241, 485)
 HELM = next(o for o in c.STORE_OFFERS if o.offer_id == c.STORE_HOME_OFFERS[0])
 
 

@@ -20,16 +20,16 @@ import fakeworldrun as f  # noqa: E402
 BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(f.ROOT, "build")
 START = list(c.START)
 # The player's field on the map window and the size of a field there.
-PLAYER_FIELD, FIELD_SIZE = (552, 351), 64
-CHAT_INPUT, LOCAL_CHAT_TAB, CHANNELS_BUTTON = (522, 986), (82, 782), (1001, 782)
-CHANNEL_HELP_ROW, CHANNEL_OPEN = (517, 424), (670, 625)
-BATTLE_LIST_CLOSE = (1252, 503)
-BACK_SLOT, OPEN_IN_NEW_WINDOW = (1173, 143), (1030, 195)
-SPLIT_HANDLE, SPLIT_HALF, SPLIT_OK = (758, 487), (658, 487), (641, 532)
-TRADE_THIRD_ROW, TRADE_OK = (1150, 841), (1226, 942)
-LOGOUT_BUTTON, LOGOUT_YES = (1217, 479), (711, 507)
+PLAYER_FIELD, FIELD_SIZE = (552, 383), 64
+CHAT_INPUT, LOCAL_CHAT_TAB, CHANNELS_BUTTON = (522, 976), (82, 813), (1001, 813)
+CHANNEL_HELP_ROW, CHANNEL_OPEN = (517, 457), (670, 656)
+BATTLE_LIST_CLOSE = (1252, 534)
+BACK_SLOT, OPEN_IN_NEW_WINDOW = (1173, 175), (1030, 227)
+SPLIT_HANDLE, SPLIT_HALF, SPLIT_OK = (769, 519), (662, 519), (641, 563)
+TRADE_THIRD_ROW, TRADE_OK = (1150, 878), (1226, 971)
+LOGOUT_BUTTON, LOGOUT_YES = (1217, 510), (711, 538)
 # What the client shows of where the player stands besides the map: the minimap and the status bar.
-VIEWS = {"minimap": (1088, 8, 108, 108), "status bar": (20, 0, 420, 36)}
+VIEWS = {"minimap": (1088, 40, 108, 108), "status bar": (20, 32, 420, 36)}
 # A drawing of the same things may differ by a unit in a few pixels (a gradient's rounding); a
 # different number or place changes far more pixels, and by far more.
 FEW_PIXELS, CLEAR_DIFFERENCE = 8, 16
@@ -42,7 +42,7 @@ def field_on_screen(dx, dy):
 
 def backpack_slot(index):
     """A slot of the backpack window, opened below the inventory once the battle list is closed."""
-    return 1106 + 33 * (index % 5), 532 + 34 * (index // 5)
+    return 1106 + 33 * (index % 5), 564 + 34 * (index // 5)
 
 
 def changed_pixels(rows, earlier_rows, only_where_shown=False):

@@ -18,7 +18,7 @@ import fakeworldrun as f  # noqa: E402
 BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(f.ROOT, "build")
 # The check boxes "Show arcs" (off by default) and "Show bars" (on) of the basic options page.
 SHOW_ARCS, SHOW_BARS = (446, 427), (446, 448)
-OPTIONS_OK, OPTIONS_CANCEL = (827, 748), (1015, 748)
+OPTIONS_OK, OPTIONS_CANCEL = (826, 779), (1014, 779)
 CHANGED_KEYS = {"loginWebService", "clientWebService", "crashReportUrl", "fpsHistoryRecipient",
                 "tutorialProgressWebService", "hintsUrl", "gameserverLoginPublicKey"}
 
