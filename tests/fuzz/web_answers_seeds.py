@@ -36,6 +36,8 @@ def seeds():
             "videostreamviewer": 17}
     yield "live", LIVE, live
     yield "live_cache", LIVE | CACHE, dict(live, lastupdatetimestamp=1700000000)
+    # Once a finding: a stamp beyond 64 bits was converted to seconds unchecked.
+    yield "live_cache_stamp_beyond_64_bits", LIVE | CACHE, dict(live, lastupdatetimestamp=3.5318e29)
     yield "hints", HINTS, [{"title": "Logging out", "richText": "Press <b>Ctrl+L</b> to log out.",
                             "displayAfter": "2024-01-01T00:00:00Z", "displayUntil": "2999-01-01T00:00:00Z"},
                            {"title": "Maintenance", "richText": "Back soon.", "emergency": True}]
