@@ -5,6 +5,7 @@
 #include "sound/sounddecompressorthreadpool.h"
 #include "sound/soundmetadatamanager.h"
 
+#include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/System/MemoryInputStream.hpp>
 
@@ -66,10 +67,17 @@ void TSoundManager::addUncompressedSoundEffectWithFilename(QString Filename, QBy
     } else {
         sf::MemoryInputStream stream;
         stream.open(pData.constData(), static_cast<std::size_t>(pData.size()));
-        if (sound.buffer->loadFromStream(stream))
+        // The decoder allocates every sample the header names before it reads one: a damaged
+        // header must not make it ask for gigabytes.
+        sf::InputSoundFile header;
+        if (header.openFromStream(stream) && header.getSampleCount() > SOUND_EFFECT_MAXIMUM_SAMPLES) {
+            qWarning() << "sound effect file" << sound.id << "declares" << header.getSampleCount()
+                       << "samples, more than the" << SOUND_EFFECT_MAXIMUM_SAMPLES << "an effect may have";
+        } else if (stream.seek(0) == 0 && sound.buffer->loadFromStream(stream)) {
             store(std::move(sound));
-        else
+        } else {
             qDebug() << "can't load sound effect file" << sound.id;
+        }
     }
     countStored();
 }
