@@ -210,6 +210,21 @@ TEST_F(SoundLoadingTest, AHeaderThatNamesFarMoreSamplesThanAnEffectMayHaveIsNotD
     EXPECT_EQ(m_manager.getStoredCount(), 1u);
 }
 
+// Once a fuzzer's finding: the decoder divided by the sample size of a format chunk it never
+// found, and the process ended with a floating-point exception.
+TEST_F(SoundLoadingTest, AWaveFileWhoseDataComesBeforeItsFormatIsNotDecoded)
+{
+    // The format chunk's id is damaged, so the data chunk is the first one the decoder knows.
+    QByteArray wave = QByteArray::fromHex("52494646342b000057415645f86d74201000000001000100"
+                                          "2256000044ac000002001000646174611000000000000000");
+    wave.append(QByteArray(16, '\x10'));
+    loadEffectBytes("effect-b.ogg", wave);
+    EXPECT_TRUE(m_capture.messages(QtWarningMsg).join('\n').contains("without a format before its data"))
+        << m_capture.messages(QtWarningMsg).join('\n').toStdString();
+    EXPECT_FALSE(m_manager.getSoundAsset(2).isValid());
+    EXPECT_EQ(m_manager.getStoredCount(), 1u);
+}
+
 TEST_F(SoundLoadingTest, AFailureThatIsNoStandardExceptionGivesAnEmptyResult)
 {
     QSignalSpy finished(m_manager.getSoundDecompressor(), &TSoundDecompressorThreadpool::decompressingSoundFinished);
