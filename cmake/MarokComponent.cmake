@@ -11,6 +11,27 @@ else()
   set(MAROK_TEST_TIMEOUT 1200)
 endif()
 
+# marok_keep_gl_driver_loaded(<program>)
+# In a sanitized build, the program loads Mesa's software driver at its start and never unloads
+# it (tests/sanitizers/helper/keepgldriverloaded.cpp says why); elsewhere it does nothing.
+if(MAROK_SANITIZE)
+  find_file(MAROK_SOFTWARE_GL_DRIVER swrast_dri.so PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri NO_DEFAULT_PATH)
+  if(MAROK_SOFTWARE_GL_DRIVER)
+    add_library(marok_sanitizer_gl_driver STATIC ${PROJECT_SOURCE_DIR}/tests/sanitizers/helper/keepgldriverloaded.cpp)
+    target_compile_definitions(marok_sanitizer_gl_driver PRIVATE MAROK_SOFTWARE_GL_DRIVER="${MAROK_SOFTWARE_GL_DRIVER}")
+    target_compile_options(marok_sanitizer_gl_driver PRIVATE ${MAROK_WARNING_FLAGS})
+    target_link_libraries(marok_sanitizer_gl_driver PRIVATE ${CMAKE_DL_LIBS})
+  else()
+    message(WARNING "Mesa's swrast_dri.so is missing: the sanitized OpenGL tests will report the driver's allocations")
+  endif()
+endif()
+function(marok_keep_gl_driver_loaded target)
+  if(TARGET marok_sanitizer_gl_driver)
+    # Nothing calls into it: only its start-up function is wanted, which a plain link would drop.
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,marok_sanitizer_gl_driver>")
+  endif()
+endfunction()
+
 # Adds every directory below `parent` that has a CMakeLists.txt of its own.
 function(marok_add_subdirectories parent)
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${parent} ${parent}/*)
@@ -176,6 +197,7 @@ function(marok_test name)
   marok_automoc_only_where_declared(test_${name})
   target_compile_options(test_${name} PRIVATE ${MAROK_WARNING_FLAGS})
   target_link_libraries(test_${name} PRIVATE marok_test_main ${ARG_DEPENDS})
+  marok_keep_gl_driver_loaded(test_${name})
   # Every test source sees the printers of Qt values, so failures show text, not bytes: the
   # shared precompiled headers begin with them (tests/CMakeLists.txt).
   if(MAROK_TEST_PCH)

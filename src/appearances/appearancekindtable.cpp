@@ -11,8 +11,9 @@ constexpr std::size_t TYPE_ID_COUNT = std::size_t(std::numeric_limits<quint16>::
 }  // namespace
 
 TAppearanceKindTable::TAppearanceKindTable()
-    : m_kinds(TYPE_ID_COUNT, EAppearanceTypeKind::None)
+    : m_kinds(std::make_unique<EAppearanceTypeKind[]>(TYPE_ID_COUNT))
 {
+    static_assert(EAppearanceTypeKind{} == EAppearanceTypeKind::None);
 }
 
 TAppearanceKindTable::TAppearanceKindTable(const TAppearanceTypeSets& sets)

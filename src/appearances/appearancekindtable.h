@@ -4,7 +4,7 @@
 
 #include <QtGlobal>
 
-#include <vector>
+#include <memory>
 
 namespace marok::appearances {
 
@@ -22,7 +22,10 @@ public:
     EAppearanceTypeKind kindOf(quint16 typeId) const { return m_kinds[typeId]; }
 
 private:
-    std::vector<EAppearanceTypeKind> m_kinds;
+    // Zeroed at once (None is 0) rather than filled slot by slot: every session, recording and
+    // stream decoder makes a table, and filling its 65,536 slots one at a time cost more than
+    // reading a small recording.
+    std::unique_ptr<EAppearanceTypeKind[]> m_kinds;
 };
 
 }  // namespace marok::appearances

@@ -5,6 +5,7 @@
 #include "sound/sounddecompressorthreadpool.h"
 #include "sound/soundmetadatamanager.h"
 
+#include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/System/MemoryInputStream.hpp>
 
@@ -16,6 +17,27 @@ namespace {
 
 // The packed form of an asset file; a stream is played from its file and cannot be unpacked.
 const QString PACKED_SUFFIX = QStringLiteral(".lzma");
+
+// False for a RIFF WAVE file whose "data" chunk comes before any "fmt " chunk: the decoder
+// divides the data's size by a sample size it has not read then, and the process ends with a
+// floating-point exception. Other formats are the decoder's to judge.
+bool waveFormatPrecedesData(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return true;
+    for (qint64 chunk = 12; chunk + 8 <= bytes.size();) {
+        const QByteArray id = bytes.mid(int(chunk), 4);
+        if (id == "fmt ")
+            return true;
+        if (id == "data")
+            return false;
+        const auto* pSize = reinterpret_cast<const uchar*>(bytes.constData() + chunk + 4);
+        const quint32 size = quint32(pSize[0]) | quint32(pSize[1]) << 8 | quint32(pSize[2]) << 16 | quint32(pSize[3]) << 24;
+        // Chunks are padded to an even length.
+        chunk += 8 + qint64(size) + (size & 1);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -66,10 +88,19 @@ void TSoundManager::addUncompressedSoundEffectWithFilename(QString Filename, QBy
     } else {
         sf::MemoryInputStream stream;
         stream.open(pData.constData(), static_cast<std::size_t>(pData.size()));
-        if (sound.buffer->loadFromStream(stream))
+        // The decoder allocates every sample the header names before it reads one: a damaged
+        // header must not make it ask for gigabytes.
+        sf::InputSoundFile header;
+        if (!waveFormatPrecedesData(pData)) {
+            qWarning() << "sound effect file" << sound.id << "is a WAVE file without a format before its data";
+        } else if (header.openFromStream(stream) && header.getSampleCount() > SOUND_EFFECT_MAXIMUM_SAMPLES) {
+            qWarning() << "sound effect file" << sound.id << "declares" << header.getSampleCount()
+                       << "samples, more than the" << SOUND_EFFECT_MAXIMUM_SAMPLES << "an effect may have";
+        } else if (stream.seek(0) == 0 && sound.buffer->loadFromStream(stream)) {
             store(std::move(sound));
-        else
+        } else {
             qDebug() << "can't load sound effect file" << sound.id;
+        }
     }
     countStored();
 }

@@ -29,6 +29,9 @@ class TSoundManager : public QObject
     Q_OBJECT
 
 public:
+    // An effect is decoded whole into memory: ten minutes of 48 kHz stereo at most, 110 MiB.
+    static constexpr quint64 SOUND_EFFECT_MAXIMUM_SAMPLES = 48000ULL * 2 * 600;
+
     TSoundManager(std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper,
                   std::shared_ptr<TSoundMetadataManager> pMetadataManager, QObject* pParent = nullptr);
     ~TSoundManager() override;

@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QJsonDocument>
-#include <QJsonParseError>
 #include <QTemporaryDir>
 
 #include <cstddef>
@@ -44,19 +43,37 @@ public:
     }
 };
 
+// The options' files in memory, telling whether the last document the options read was a JSON
+// object: only those are loaded, and so only those must survive a save and a load. Parsing the
+// input a second time for that was a tenth of an input's time.
+class TWatchedMemoryFiles : public marok::fuzz::TFuzzMemoryFiles
+{
+public:
+    QJsonDocument readJsonFileAsQJsonDocument(const QString& path, bool& parseFailed) const override
+    {
+        QJsonDocument document = TFuzzMemoryFiles::readJsonFileAsQJsonDocument(path, parseFailed);
+        m_lastReadWasObject = document.isObject();
+        return document;
+    }
+    bool lastReadWasObject() const { return m_lastReadWasObject; }
+
+private:
+    mutable bool m_lastReadWasObject = false;
+};
+
 // One options store across inputs, as the client keeps one: every load starts from the defaults,
 // so a value left over from an earlier input is itself a finding.
 struct TFuzzedOptions
 {
     TFuzzedOptions()
-        : pFiles(std::make_shared<marok::fuzz::TFuzzMemoryFiles>())
+        : pFiles(std::make_shared<TWatchedMemoryFiles>())
         , pHelper(std::make_shared<marok::shared::TMarokFileSystemHelper>(QDir(home.path()), pFiles))
         , optionsPath(pHelper->getConfigFilePath(marok::shared::CLIENT_OPTIONS_FILE_NAME))
         , options(pHelper, std::make_shared<TFuzzDefaultHotkeySets>())
     {
     }
     QTemporaryDir home;
-    std::shared_ptr<marok::fuzz::TFuzzMemoryFiles> pFiles;
+    std::shared_ptr<TWatchedMemoryFiles> pFiles;
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> pHelper;
     QString optionsPath;
     marok::config::TClientOptions options;
@@ -82,14 +99,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // A document that was read (not refused as damaged) is saved and read back: the second save
     // must equal the first, or a value changes at every start of the client.
-    QJsonParseError parseError{};
-    if (!QJsonDocument::fromJson(file, &parseError).isObject())
+    if (!fuzzed.pFiles->lastReadWasObject())
         return 0;
-    const QByteArray saved = fuzzed.options.toJson().toJson(QJsonDocument::Compact);
-    fuzzed.pFiles->setFile(fuzzed.optionsPath, saved);
+    const QJsonDocument saved = fuzzed.options.toJson();
+    fuzzed.pFiles->setFile(fuzzed.optionsPath, saved.toJson(QJsonDocument::Compact));
     fuzzed.options.loadFromFile();
     QCoreApplication::processEvents();
-    if (fuzzed.options.toJson().toJson(QJsonDocument::Compact) != saved)
+    if (fuzzed.options.toJson() != saved)
         std::abort();
     return 0;
 }

@@ -15,13 +15,16 @@ const QString LAST_UPDATE_TIMESTAMP_KEY = QStringLiteral("lastupdatetimestamp");
 const QByteArray DAILY_RESET_ZONE = QByteArrayLiteral("Europe/Berlin");
 const QTime DAILY_RESET_TIME(10, 0);
 
-// Read as 64 bits so that stamps after 2038 still compare right.
+// Read as 64 bits so that stamps after 2038 still compare right. A number beyond them (an edited
+// or damaged cache) is no stamp: converting it would be undefined.
 std::optional<qint64> lastUpdateTimestamp(const QJsonDocument& document)
 {
     const QJsonValue value = document.object().value(LAST_UPDATE_TIMESTAMP_KEY);
-    if (!value.isDouble() || std::floor(value.toDouble()) != value.toDouble())
+    const double seconds = value.toDouble();
+    const double limit = std::ldexp(1.0, 63);
+    if (!value.isDouble() || std::floor(seconds) != seconds || seconds < -limit || seconds >= limit)
         return std::nullopt;
-    return static_cast<qint64>(value.toDouble());
+    return static_cast<qint64>(seconds);
 }
 
 }  // namespace

@@ -276,8 +276,8 @@ TEST_F(ClientProcessTest, AScriptedEndAfterTheGameScreenLeavesWithoutAsking)
     ASSERT_TRUE(startClientProcess(client, environment, {QStringLiteral("--sessiondump"), sampleRecordingPath()}));
 
     ASSERT_TRUE(client.waitForFinished(marok::test::waitLimitMilliseconds())) << clientLog().toStdString();
-    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(client.exitCode(), 0);
+    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit) << standardErrorOf(client);
+    EXPECT_EQ(client.exitCode(), 0) << standardErrorOf(client);
     EXPECT_TRUE(clientLog().contains("Saved a screenshot of the main window")) << clientLog().toStdString();
     EXPECT_FALSE(QImage(screenshotPath()).isNull());
 }

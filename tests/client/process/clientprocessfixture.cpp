@@ -192,6 +192,16 @@ QString ClientProcessTest::sampleRecordingPath()
     return QFileInfo(CLIENT_EXECUTABLE).dir().filePath(QStringLiteral("../sessiondumps/sample.sdump"));
 }
 
+std::string ClientProcessTest::standardErrorOf(QProcess& client)
+{
+    // Peeked, not read, so that every failed check of one end shows it.
+    const QProcess::ProcessChannel channel = client.readChannel();
+    client.setReadChannel(QProcess::StandardError);
+    const QByteArray standardError = client.peek(client.bytesAvailable());
+    client.setReadChannel(channel);
+    return "standard error:\n" + standardError.toStdString();
+}
+
 QByteArray ClientProcessTest::clientLog() const
 {
     return readFile(m_temporary.filePath("install/log/client.log"));

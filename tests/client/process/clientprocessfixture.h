@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace marok::client::test {
 
 // A process that leads a process group of its own, so that everything it starts can be ended
@@ -88,6 +90,9 @@ protected:
     bool waitForLogLineOf(const QProcess& client, const QString& line) const;
 
     QByteArray clientLog() const;
+    // What the client wrote to its standard error (a sanitizer's report goes there, not into the
+    // log), for the message of a failed check of its end.
+    static std::string standardErrorOf(QProcess& client);
     // The texts the client logged as shown to the user, in order.
     QStringList textsShownToTheUser() const;
 

@@ -81,8 +81,8 @@ TEST_P(FailedSaveAtCloseProcessTest, IsLoggedAndShownAndTheCloseWaitsForThePlaye
         ASSERT_TRUE(m_display.xdotool({"key", "--clearmodifiers", "Return"}));
     }
     ASSERT_TRUE(m_client.waitForFinished(marok::test::waitLimitMilliseconds())) << clientLog().toStdString();
-    EXPECT_EQ(m_client.exitStatus(), QProcess::NormalExit) << clientLog().toStdString();
-    EXPECT_EQ(m_client.exitCode(), 0);
+    EXPECT_EQ(m_client.exitStatus(), QProcess::NormalExit) << clientLog().toStdString() << standardErrorOf(m_client);
+    EXPECT_EQ(m_client.exitCode(), 0) << standardErrorOf(m_client);
     // Shown once: the game client passes the options' failure on no more beside the application.
     EXPECT_EQ(textsShownToTheUser().filter(QStringLiteral("could not save your configuration")).size(), 1)
         << clientLog().toStdString();

@@ -69,7 +69,7 @@ TEST_P(LostDisplayProcessTest, EndsInOrderWithTheOptionsSavedAndALogLine)
     m_display.stop();
     ASSERT_TRUE(m_client.waitForFinished(marok::test::waitLimitMilliseconds())) << clientLog().toStdString();
     EXPECT_EQ(m_client.exitStatus(), QProcess::NormalExit) << "ended by a signal: " << clientLog().toStdString();
-    EXPECT_EQ(m_client.exitCode(), 1);
+    EXPECT_EQ(m_client.exitCode(), 1) << standardErrorOf(m_client);
     EXPECT_TRUE(clientLog().contains("The display is lost: Qt's \"xcb\" platform ended the client from inside its "
                                      "event loop. Marok saves its options and ends with exit code 1."))
         << clientLog().toStdString();

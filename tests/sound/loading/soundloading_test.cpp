@@ -195,6 +195,36 @@ TEST_F(SoundLoadingTest, BytesNoDecoderKnowsAreNotStored)
     EXPECT_EQ(m_manager.getStoredCount(), 1u);
 }
 
+// Once a fuzzer's finding: the decoder allocated the samples the header named, here almost four
+// gigabytes, before it read the few that are there.
+TEST_F(SoundLoadingTest, AHeaderThatNamesFarMoreSamplesThanAnEffectMayHaveIsNotDecoded)
+{
+    // A mono 16-bit WAVE header whose data chunk claims 4,294,967,280 bytes.
+    QByteArray wave = QByteArray::fromHex("52494646342b000057415645666d74201000000001000100"
+                                          "2256000044ac00000200100064617461f0ffffff");
+    wave.append(QByteArray(64, '\x10'));
+    loadEffectBytes("effect-b.ogg", wave);
+    EXPECT_TRUE(m_capture.messages(QtWarningMsg).join('\n').contains("samples, more than the"))
+        << m_capture.messages(QtWarningMsg).join('\n').toStdString();
+    EXPECT_FALSE(m_manager.getSoundAsset(2).isValid());
+    EXPECT_EQ(m_manager.getStoredCount(), 1u);
+}
+
+// Once a fuzzer's finding: the decoder divided by the sample size of a format chunk it never
+// found, and the process ended with a floating-point exception.
+TEST_F(SoundLoadingTest, AWaveFileWhoseDataComesBeforeItsFormatIsNotDecoded)
+{
+    // The format chunk's id is damaged, so the data chunk is the first one the decoder knows.
+    QByteArray wave = QByteArray::fromHex("52494646342b000057415645f86d74201000000001000100"
+                                          "2256000044ac000002001000646174611000000000000000");
+    wave.append(QByteArray(16, '\x10'));
+    loadEffectBytes("effect-b.ogg", wave);
+    EXPECT_TRUE(m_capture.messages(QtWarningMsg).join('\n').contains("without a format before its data"))
+        << m_capture.messages(QtWarningMsg).join('\n').toStdString();
+    EXPECT_FALSE(m_manager.getSoundAsset(2).isValid());
+    EXPECT_EQ(m_manager.getStoredCount(), 1u);
+}
+
 TEST_F(SoundLoadingTest, AFailureThatIsNoStandardExceptionGivesAnEmptyResult)
 {
     QSignalSpy finished(m_manager.getSoundDecompressor(), &TSoundDecompressorThreadpool::decompressingSoundFinished);
