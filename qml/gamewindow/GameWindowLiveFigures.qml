@@ -4,7 +4,8 @@ import "qrc:/qmlcomponents"
 
 // The live figures of the game world: players online, and streams and viewers on the live-stream
 // and the video platform, shown under plain badges of our own that open their pages. Until the
-// service has answered (and after a failed refresh) each figure is a dash and the light is off.
+// service has answered (and after a failed refresh) each figure is a dash and the light is off; a
+// figure the answer left out (below 0) is a dash too.
 GameWindowPanel {
     id: liveFigures
 
@@ -13,7 +14,7 @@ GameWindowPanel {
     readonly property string unknownFigure: "\u2013"
 
     function figure(value) {
-        return known ? value.toLocaleString(Qt.locale(), "f", 0) : unknownFigure
+        return known && value >= 0 ? value.toLocaleString(Qt.locale(), "f", 0) : unknownFigure
     }
 
     implicitHeight: column.implicitHeight + 2 * padding

@@ -80,7 +80,9 @@ qint64 TMovingOutfitAnimator::startStep(qint64 stepDuration, qint64 stepStartTim
     // starts at the beginning of the phase shown.
     const bool walked = m_stepDuration != 0;
     const TStepPosition position = stepPositionAt(stepStartTime);
-    const qint64 phase = walked ? phaseOfStepIndex(position.index) : m_phase;
+    // The place in the whole cycle, not the phase: on a ping-pong walk's way back the phase
+    // alone would start the walk forward again.
+    const qint64 phase = walked ? cycleIndexOfStepIndex(position.index) : m_phase;
     const double progress = walked ? double(position.timeInPhase) / double(m_phaseDuration) : 0.0;
     m_stepDuration = stepDuration;
     m_stepStartTime = stepStartTime;
@@ -120,16 +122,19 @@ double TMovingOutfitAnimator::getPhaseProgress() const
     return m_phaseProgress;
 }
 
+inline qint64 TMovingOutfitAnimator::cycleIndexOfStepIndex(qint64 index) const
+{
+    if (m_pingPong)
+        return divide(index, std::max(2 * m_phaseCount - 2, 1)).remainder;
+    return divide(index, m_cycleLength).remainder;
+}
+
 inline int TMovingOutfitAnimator::phaseOfStepIndex(qint64 index) const
 {
-    if (m_pingPong) {
-        const qint64 foldedLength = std::max(2 * m_phaseCount - 2, 1);
-        qint64 folded = divide(index, foldedLength).remainder;
-        if (folded > m_phaseCount - 1)
-            folded = 2 * (m_phaseCount - 1) - folded;
-        return static_cast<int>(folded);
-    }
-    return static_cast<int>(divide(index, m_cycleLength).remainder);
+    qint64 phase = cycleIndexOfStepIndex(index);
+    if (m_pingPong && phase > m_phaseCount - 1)
+        phase = 2 * (m_phaseCount - 1) - phase;
+    return static_cast<int>(phase);
 }
 
 void TMovingOutfitAnimator::update(qint64 now)

@@ -45,6 +45,8 @@ private:
     TStepPosition stepPositionAt(qint64 now) const;
     // The walk behind update and step, callable without a virtual call.
     void advance(qint64 now);
+    // The index within one whole cycle (a ping-pong walk's way back included).
+    qint64 cycleIndexOfStepIndex(qint64 index) const;
     int phaseOfStepIndex(qint64 index) const;
     qint64 nextChangeAfter(qint64 now, const TStepPosition& position) const;
     qint64 clampedPhaseDuration() const;

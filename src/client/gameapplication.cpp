@@ -21,6 +21,7 @@
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/files/filesystemhelper.h"
+#include "shared/files/temporaryfilesatend.h"
 #include "shared/logging/logging.h"
 #include "shared/network/downloadpool.h"
 #include "shared/network/networkaccessmanagerwrapper.h"
@@ -125,6 +126,7 @@ void TGameApplication::endAfterExitInsideEventLoop()
         m_pOptions->saveToJsonFile();
     }
     m_pRunningClientMarker.reset();
+    ::shared::removeTemporaryFilesListedForAbruptEnd();
 }
 
 void TGameApplication::setUpServices()

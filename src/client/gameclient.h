@@ -434,6 +434,7 @@ private:
     QDir baseDirectory() const;
     void publishSoundTrigger();
     void publishSessiondumpStart();
+    void refuseRecordingsAskedFor();
     void connectFrameSignals(QQuickWindow* pWindow);
     void runFrame();
     // Notes that a frame ran; the watchdog's timer is started anew only when it is not running
@@ -525,6 +526,9 @@ private:
     TLauncherStarter m_startLauncher;
     bool m_initialized = false;
     bool m_userInterfaceStartScheduled = false;
+    // The assets' loading ended with an error: a recording asked for on the command line
+    // cannot be played, and the player is told so.
+    bool m_assetsFailed = false;
     bool m_userInterfaceCreated = false;
     bool m_readyToCloseEmitted = false;
     QMetaObject::Connection m_assetDataConnection;

@@ -54,7 +54,13 @@ void TGameClient::onAssetsComplete()
 void TGameClient::publishSessiondumpStart()
 {
     // Both the assets and the user interface that handles the action must be there.
-    if (!m_userInterfaceCreated || !assetsAreComplete())
+    if (!m_userInterfaceCreated)
+        return;
+    if (m_assetsFailed) {
+        refuseRecordingsAskedFor();
+        return;
+    }
+    if (!assetsAreComplete())
         return;
     if (!m_tutorialCatalogToPlay.isEmpty()) {
         const QUrl catalogUrl = std::exchange(m_tutorialCatalogToPlay, QUrl());
@@ -83,6 +89,21 @@ void TGameClient::onAssetsError()
     // The asset manager has logged and shown the reason. A damaged file is not mended by
     // starting the launcher behind the player's back (nor by refusing later starts): the client
     // stays at its start screen with the message, and the player asks for a patch if they want.
+    m_assetsFailed = true;
+    publishSessiondumpStart();
+}
+
+void TGameClient::refuseRecordingsAskedFor()
+{
+    // Asked for by name: dropping it without a word would look as if the option were ignored.
+    for (QUrl* pUrl : {&m_tutorialCatalogToPlay, &m_sessiondumpToPlay}) {
+        const QUrl url = std::exchange(*pUrl, QUrl());
+        if (url.isEmpty())
+            continue;
+        Q_EMIT showErrorAsPopupAndCriticalLog(
+            QStringLiteral("'%1' is not played: the game's files could not be loaded.")
+                .arg(url.isLocalFile() ? url.toLocalFile() : url.toDisplayString()));
+    }
 }
 
 void TGameClient::onPatchClient()

@@ -35,8 +35,6 @@
 #include "shared/crash/crashhandler.h"
 #include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
-#include "store/images/dynamicallyloadedimagemanager.h"
-#include "store/storeprotocolmessagehandler.h"
 #include "worldmap/nextframetimestamppredictor.h"
 
 #include <QTimer>
@@ -269,11 +267,6 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGam
     pSession->setWhiteBlacklist(m_pWhiteBlacklist);
     pSession->setPremiumTimeStorage(m_pPremiumTimeStorage);
     pSession->setNewsStorage(m_pNewsStorage);
-    // The store's images lie under the base address that the session's login names.
-    const auto pStoreHandler = pSession->getStoreProtocolMessageHandler();
-    if (pStoreHandler && m_pDynamicallyLoadedImageManager)
-        connect(pStoreHandler.get(), &store::TStoreProtocolMessageHandler::storeImageBaseUrlChanged,
-                m_pDynamicallyLoadedImageManager.get(), &store::TDynamicallyLoadedImageManager::setBaseUrl);
 }
 
 void TGameClient::detachPrimaryGameSession()
@@ -291,9 +284,6 @@ void TGameClient::detachPrimaryGameSession()
     if (const auto pQueue = pOldSession->getProtocolMessageQueue())
         disconnect(pQueue.get(), nullptr, this, nullptr);
     m_frameDueTimer.stop();
-    const auto pOldStoreHandler = pOldSession->getStoreProtocolMessageHandler();
-    if (pOldStoreHandler && m_pDynamicallyLoadedImageManager)
-        disconnect(pOldStoreHandler.get(), nullptr, m_pDynamicallyLoadedImageManager.get(), nullptr);
     m_disconnectedWrapper.disconnectSources();
     m_connectedWrapper.disconnectSources();
     m_loginSuccessfulWrapper.disconnectSources();

@@ -214,7 +214,10 @@ void TGameClient::createControllersInOrder()
     };
     for (const auto& step : steps)
         step();
-    qInfo().noquote() << "The appearances are loaded: the user interface is started";
+    if (m_assetsFailed)
+        qWarning().noquote() << "The game's files failed to load: the user interface is started without them";
+    else
+        qInfo().noquote() << "The appearances are loaded: the user interface is started";
     Q_EMIT userInterfaceStarted();
 }
 

@@ -194,6 +194,7 @@ private:
     void resetSections();
     void keepBrokenDocument();
     bool keepNewerDocument();
+    void reportSaveFailure(const QString& text);
     // An upgrade may drop what an older layout held: the file as it was stays beside the new.
     void keepDocumentBeforeUpgrade(int version);
 
@@ -222,6 +223,7 @@ private:
     int m_newerDocumentVersion = 0;
     // What the last save wrote: a save of the same document writes nothing again.
     QJsonDocument m_lastSavedDocument;
+    bool m_saveFailureReported = false;
 };
 
 }  // namespace marok::config

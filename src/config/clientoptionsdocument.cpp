@@ -375,7 +375,7 @@ bool TClientOptions::keepNewerDocument()
     if (!QFile::copy(path, keptPath)) {
         qWarning().noquote() << "Client options not saved: could not copy the options of version" << version << "to"
                              << keptPath;
-        Q_EMIT failedToSaveClientOptions(
+        reportSaveFailure(
             QStringLiteral("Marok could not save your configuration:\nThe settings of a newer version could not be "
                            "kept as '%1'. They stay as they are; Marok tries again at the next save.")
                 .arg(keptPath));
@@ -416,11 +416,22 @@ void TClientOptions::saveToJsonFile()
     try {
         m_pFileSystemHelper->writeClientOptionsDocument(document);
         m_lastSavedDocument = document;
+        m_saveFailureReported = false;
     } catch (const std::exception& error) {
         qWarning().noquote() << "Saving the client options failed:" << error.what();
-        Q_EMIT failedToSaveClientOptions(
+        reportSaveFailure(
             QStringLiteral("Marok could not save your configuration:\n%1").arg(QString::fromUtf8(error.what())));
     }
+}
+
+void TClientOptions::reportSaveFailure(const QString& text)
+{
+    // The start's save fails and the close's fails again, mostly for the same reason: the player
+    // is told once until a save succeeds; the log has each.
+    if (m_saveFailureReported)
+        return;
+    m_saveFailureReported = true;
+    Q_EMIT failedToSaveClientOptions(text);
 }
 
 }  // namespace marok::config

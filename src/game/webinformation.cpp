@@ -37,8 +37,10 @@ template <typename Record, std::size_t N>
 QJsonDocument documentOf(const Record& record, const std::pair<const char*, qint32 Record::*> (&fields)[N])
 {
     QJsonObject object;
-    for (const auto& [key, pField] : fields)
-        object.insert(QLatin1String(key), record.*pField);
+    for (const auto& [key, pField] : fields) {
+        if (record.*pField >= 0)
+            object.insert(QLatin1String(key), record.*pField);
+    }
     return QJsonDocument(object);
 }
 

@@ -15,14 +15,17 @@ struct TBoostedCreatureInformation
     qint32 BossRaceId = 0;
 };
 
-// The live numbers of the start screen.
+// The live numbers of the start screen. A figure no answer has given yet is UNKNOWN_FIGURE, so
+// that an answer that leaves one out does not show it as 0.
 struct TLiveInformation
 {
-    qint32 PlayersOnline = 0;
-    qint32 LiveStreams = 0;
-    qint32 LiveStreamViewers = 0;
-    qint32 VideoStreams = 0;
-    qint32 VideoStreamViewers = 0;
+    static constexpr qint32 UNKNOWN_FIGURE = -1;
+
+    qint32 PlayersOnline = UNKNOWN_FIGURE;
+    qint32 LiveStreams = UNKNOWN_FIGURE;
+    qint32 LiveStreamViewers = UNKNOWN_FIGURE;
+    qint32 VideoStreams = UNKNOWN_FIGURE;
+    qint32 VideoStreamViewers = UNKNOWN_FIGURE;
 };
 
 // The stamp of cached web data and the daily reset, shared with the news.
@@ -35,7 +38,8 @@ using ::shared::setLastUpdateTimestamp;
 int readBoostedCreatureInformation(const QJsonDocument& document, TBoostedCreatureInformation& information);
 int readLiveInformation(const QJsonDocument& document, TLiveInformation& information);
 
-// Documents holding exactly the record's keys, as replies and cache files use them.
+// Documents holding the record's keys, as replies and cache files use them; a field below 0 (a
+// figure not known) is left out.
 QJsonDocument toJsonDocument(const TBoostedCreatureInformation& information);
 QJsonDocument toJsonDocument(const TLiveInformation& information);
 

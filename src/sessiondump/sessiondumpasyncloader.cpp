@@ -4,6 +4,7 @@
 #include "sessiondump/sessiondumpfactory.h"
 #include "sessiondump/sessiondumpplaybackchain.h"
 #include "sessiondump/sessiondumpprocessor.h"
+#include "shared/files/temporaryfilesatend.h"
 #include "shared/io/iodevicereader.h"
 #include "shared/network/networkurlpolicy.h"
 
@@ -26,7 +27,9 @@ TSessiondumpAsyncLoader::TSessiondumpAsyncLoader(QUrl Url, marok::appearances::T
 {
     registerSessiondumpMetaTypes();
     m_temporaryFile.setAutoRemove(true);
-    if (!m_temporaryFile.open())
+    if (m_temporaryFile.open())
+        ::shared::listTemporaryFileForAbruptEnd(m_temporaryFile.fileName());
+    else
         qWarning() << "Sessiondump temporary file could not be created:" << m_temporaryFile.errorString();
     m_chunkTimer.setSingleShot(true);
     m_chunkTimer.setInterval(0);
@@ -41,6 +44,8 @@ TSessiondumpAsyncLoader::~TSessiondumpAsyncLoader()
     m_pPlaybackChain.reset();
     m_pFirstPassProcessor.reset();
     m_firstPassFile.close();
+    if (!m_temporaryFile.fileName().isEmpty())
+        ::shared::unlistTemporaryFileForAbruptEnd(m_temporaryFile.fileName());
 }
 
 void TSessiondumpAsyncLoader::setClockService(std::shared_ptr<::shared::IClockService> pClockService)

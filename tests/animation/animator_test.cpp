@@ -323,6 +323,22 @@ TEST(MovingOutfitAnimatorTest, APingPongWalkOfThreePhasesFoldsBack)
     EXPECT_EQ(phases, (std::vector<int>{0, 1, 2, 1, 0, 1, 2, 1}));
 }
 
+TEST(MovingOutfitAnimatorTest, ASpeedChangeOnAPingPongWalkKeepsItsDirection)
+{
+    TMovingOutfitAnimator animator(3, true);
+    animator.startStep(400, 0);
+    animator.update(350);
+    ASSERT_EQ(animator.getPhase(), 1) << "on the way back from the last phase";
+
+    animator.startStep(600, 350);
+    std::vector<int> phases;
+    for (qint64 now = 350; now < 350 + 4 * 150; now += 150) {
+        animator.update(now);
+        phases.push_back(animator.getPhase());
+    }
+    EXPECT_EQ(phases, (std::vector<int>{1, 0, 1, 2})) << "the walk goes on back to the first phase";
+}
+
 TEST(MovingOutfitAnimatorTest, ASpeedChangeContinuesThePhaseWithoutAJump)
 {
     TMovingOutfitAnimator animator(2, false);

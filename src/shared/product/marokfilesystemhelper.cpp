@@ -277,7 +277,8 @@ QByteArray TMarokFileSystemHelper::readCrashDumpJson(const QString& dumpPath) co
 
 QString TMarokFileSystemHelper::getConfigFilePath(const QString& name) const
 {
-    return getFilePathInCreatedDirectory(QDir(getDirectoryPath(CONF)), name);
+    // A read or a look at the path leaves the user's folder as it was; the write makes the folder.
+    return getFilePath(CONF, name);
 }
 
 QString TMarokFileSystemHelper::getFilePathInCreatedDirectory(const QDir& directory, const QString& name) const
@@ -343,7 +344,7 @@ void TMarokFileSystemHelper::writeJsonDocument(const QString& path, const QJsonD
 
 void TMarokFileSystemHelper::writeClientOptionsDocument(const QJsonDocument& document) const
 {
-    writeJsonDocument(getConfigFilePath(CLIENT_OPTIONS_FILE_NAME), document);
+    writeJsonDocument(getFilePathInCreatedDirectory(QDir(getDirectoryPath(CONF)), CLIENT_OPTIONS_FILE_NAME), document);
 }
 
 std::shared_ptr<QImage> TMarokFileSystemHelper::loadMinimapColorTile(const ::shared::TCoordinate& coordinate) const

@@ -61,7 +61,8 @@ protected:
             .replace(QStringLiteral("%SOUNDS%"), install.absoluteFilePath(QStringLiteral("sounds")));
     }
 
-    bool runUntilLogged(const QString& text, const QString& audioDriver, const QString& assetBase)
+    bool runUntilLogged(const QString& text, const QString& audioDriver, const QString& assetBase,
+                        const QStringList& arguments = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!audioDriver.isEmpty())
@@ -80,7 +81,7 @@ protected:
         TProcessGroupProcess client;
         client.setProcessEnvironment(environment);
         client.setWorkingDirectory(m_temporary.path());
-        client.start(binDirectory() + "/marok-client", QStringList{});
+        client.start(binDirectory() + "/marok-client", arguments);
         const bool logged = QTest::qWaitFor(
             [&] { return clientLog().contains(text.toUtf8()) || client.state() == QProcess::NotRunning; },
             marok::test::waitLimitMilliseconds(2));
@@ -115,6 +116,23 @@ TEST_P(AssetStartProcessTest, LoadsTheInstalledAssetsAndStaysUp)
         for (const QString& line : logged.split(QLatin1Char('\n')))
             EXPECT_EQ(log.count(line.toUtf8()), 1) << line.toStdString() << "\n" << log.toStdString();
     }
+}
+
+// A recording asked for on the command line cannot be played without the appearances: the
+// player is told why, and the log does not claim the appearances loaded.
+TEST_F(AssetStartProcessTest, DamagedAppearancesRefuseTheAskedForRecordingWithItsReason)
+{
+    if (!virtualDisplayAvailable())
+        GTEST_SKIP() << "Xvfb is not installed";
+    installGraphicsResources();
+    installAssets(marok::test::assetkit::variantDirectory(QStringLiteral("truncated-appearances")));
+    const QString refused =
+        QStringLiteral("'%1' is not played: the game's files could not be loaded.")
+            .arg(QDir::cleanPath(QFileInfo(sampleRecordingPath()).absoluteFilePath()));
+    ASSERT_TRUE(runUntilLogged(QStringLiteral("Shown to the user: ") + refused, QString(), QString(),
+                               {QStringLiteral("--sessiondump"), sampleRecordingPath()}))
+        << clientLog().toStdString();
+    EXPECT_FALSE(clientLog().contains("The appearances are loaded")) << clientLog().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -52,11 +53,18 @@ protected:
         const QStringList arguments = GetParam().playTheSample
             ? QStringList{QStringLiteral("--sessiondump"), sampleRecordingPath()}
             : QStringList();
-        ASSERT_TRUE(startClientProcess(m_client, clientEnvironmentOn(m_display.name()), arguments));
+        QProcessEnvironment environment = clientEnvironmentOn(m_display.name());
+        ASSERT_TRUE(QDir().mkpath(temporaryFolder()));
+        environment.insert(QStringLiteral("TMPDIR"), temporaryFolder());
+        ASSERT_TRUE(startClientProcess(m_client, environment, arguments));
         ASSERT_TRUE(waitForLogLineOf(m_client, QString::fromLatin1(GetParam().screenLine)))
             << clientLog().toStdString();
         ASSERT_TRUE(QFile::remove(optionsPath()));
     }
+
+    // The client's own temporary folder: the played recording's download lies there.
+    QString temporaryFolder() const { return m_temporary.filePath(QStringLiteral("tmp")); }
+    QStringList leftTemporaryFiles() const { return QDir(temporaryFolder()).entryList(QDir::Files); }
 
     marok::client::test::TVirtualXDisplay m_display;
     marok::client::test::TProcessGroupProcess m_client;
@@ -76,6 +84,7 @@ TEST_P(LostDisplayProcessTest, EndsInOrderWithTheOptionsSavedAndALogLine)
     EXPECT_TRUE(QFileInfo::exists(optionsPath()));
     const QDir crashDumps(m_temporary.filePath(QStringLiteral("install/crashdump")));
     EXPECT_TRUE(crashDumps.entryList(QDir::Files).isEmpty()) << crashDumps.entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_TRUE(leftTemporaryFiles().isEmpty()) << leftTemporaryFiles().join(' ').toStdString();
 }
 
 // SIGTERM's default end left the options unsaved and a played session without its end.
@@ -89,6 +98,7 @@ TEST_P(LostDisplayProcessTest, ATerminationSignalClosesInOrderWithoutAsking)
     EXPECT_EQ(m_client.exitCode(), 0);
     EXPECT_TRUE(clientLog().contains("asks the client to end: it closes in order")) << clientLog().toStdString();
     EXPECT_TRUE(QFileInfo::exists(optionsPath()));
+    EXPECT_TRUE(leftTemporaryFiles().isEmpty()) << leftTemporaryFiles().join(' ').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LostDisplayProcessTest,

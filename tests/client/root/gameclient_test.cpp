@@ -1365,6 +1365,9 @@ TEST_F(GameClientWithSessionTest, TheStoreImagesComeFromTheBaseThePrimarySession
 
     pStoreHandler->handleLoginSuccessMessage(login);
     EXPECT_EQ(pImageManager->baseUrl(), QUrl(QStringLiteral("https://static.invalid/store/")));
+    EXPECT_FALSE(QObject::disconnect(pStoreHandler.get(), &marok::store::TStoreProtocolMessageHandler::storeImageBaseUrlChanged,
+                                     pImageManager.get(), &marok::store::TDynamicallyLoadedImageManager::setBaseUrl))
+        << "the store dialog alone hands the base on; a second link set it twice per login";
 
     client.setPrimaryGameSession(nullptr);
     login.set_store_image_base_url("https://other.invalid/store/");

@@ -758,6 +758,20 @@ TEST(ClientOptionsDocument, AFailedSaveIsReportedOnce)
     ASSERT_EQ(failures.count(), 1);
     EXPECT_TRUE(
         failures.first().first().toString().startsWith(QStringLiteral("Marok could not save your configuration:\n")));
+
+    // The close saves again and fails for the same reason: the player was told at the start.
+    store->setIntOption(O::FrameRateLimit, 42);
+    store->saveToJsonFile();
+    EXPECT_EQ(failures.count(), 1) << "the same failure shown again";
+
+    // Once a save succeeded, a new failure is news.
+    ASSERT_TRUE(QDir(directory.documentPath()).removeRecursively());
+    store->saveToJsonFile();
+    ASSERT_TRUE(QFile::remove(directory.documentPath()));
+    ASSERT_TRUE(QDir().mkpath(directory.documentPath()));
+    store->setIntOption(O::FrameRateLimit, 43);
+    store->saveToJsonFile();
+    EXPECT_EQ(failures.count(), 2);
 }
 
 TEST(ClientOptionsDocument, CompressedBase64IsTheCompactDocumentInZlibFormat)

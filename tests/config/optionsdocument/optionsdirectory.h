@@ -30,6 +30,7 @@ public:
 
     void writeDocument(const QByteArray& bytes) const
     {
+        QDir().mkpath(configDirectory().path());
         QFile file(documentPath());
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(bytes);

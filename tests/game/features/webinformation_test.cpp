@@ -87,9 +87,9 @@ TEST(WebInformationRecords, WholeNumbersAreReadAndClampedAndOtherKeysKeepTheirVa
                                                                {"videostreamviewer", 3}}),
                                      live);
     EXPECT_EQ(live.PlayersOnline, 2147483647);
-    EXPECT_EQ(live.LiveStreams, 0);
+    EXPECT_EQ(live.LiveStreams, marok::game::TLiveInformation::UNKNOWN_FIGURE);
     EXPECT_EQ(live.LiveStreamViewers, 7);
-    EXPECT_EQ(live.VideoStreams, 0);
+    EXPECT_EQ(live.VideoStreams, marok::game::TLiveInformation::UNKNOWN_FIGURE);
     EXPECT_EQ(live.VideoStreamViewers, 3);
 }
 

@@ -283,6 +283,21 @@ TEST_F(LiveFiguresView, FiguresAreUnknownUntilTheServiceAnswersAndAgainAfterAFai
     EXPECT_FALSE(lightIsOn());
 }
 
+TEST_F(LiveFiguresView, AFigureAPartialAnswerLeavesOutIsNotKnown)
+{
+    createController();
+    showWindow(QSize(1280, 800));
+    const QString dash = QStringLiteral("\u2013");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_server.heldRequestCount() > 0; }, marok::test::waitLimitMilliseconds()));
+
+    refreshWith(200, R"({"playersonline": 12345, "livestreams": 3})");
+    EXPECT_TRUE(m_pController->liveInformationKnown());
+    EXPECT_EQ(item("playersOnline")->property("text").toString(), QLocale().toString(12345.0, 'f', 0));
+    EXPECT_EQ(figuresText("liveStreamFigures"), streamsText("3", dash));
+    EXPECT_EQ(figuresText("videoStreamFigures"), streamsText(dash, dash));
+    saveScreenshot(QStringLiteral("gamewindow"), QStringLiteral("livefigures-partial"));
+}
+
 }  // namespace
 
 }  // namespace marok::gamewindow::test

@@ -234,7 +234,8 @@ TEST_F(ProductPathsTest, LoadConfigIniTakesTheUserFileOrTheEmbeddedDefault)
     helper->setUserDataDirectory(QDir(userData));
     const auto embedded = helper->loadConfigIni();
     EXPECT_EQ(embedded->fileName(), QStringLiteral(":/conf/config.ini"));
-    EXPECT_TRUE(QFileInfo(userData + "/conf").isDir());  // created on the way
+
+    QDir().mkpath(userData + "/conf");
 
     writeBytes(userData + "/conf/config.ini", "[NETWORK]\nmaxConcurrentDownloads=7\n");
     const auto user = helper->loadConfigIni();
@@ -248,6 +249,18 @@ TEST_F(ProductPathsTest, GetConfigFilePathSwallowsTheCreateError)
     writeBytes(userData + "/conf", "blocking file");
     EXPECT_EQ(helper->getConfigFilePath(QStringLiteral("clientoptions.json")),
               native(userData + "/conf/clientoptions.json"));
+}
+
+TEST_F(ProductPathsTest, OnlyAWriteCreatesTheConfigFolder)
+{
+    helper->setUserDataDirectory(QDir(userData));
+    helper->getConfigFilePath(QStringLiteral("clientoptions.json"));
+    helper->loadConfigIni();
+    helper->readClientOptionsDocument();
+    EXPECT_FALSE(QFileInfo::exists(userData + "/conf")) << "a read or a path leaves the user's folder as it was";
+
+    helper->writeClientOptionsDocument(QJsonDocument(QJsonObject{}));
+    EXPECT_TRUE(QFileInfo(userData + "/conf/clientoptions.json").isFile());
 }
 
 TEST_F(ProductPathsTest, ClientOptionsDocumentRoundTripsIndented)
