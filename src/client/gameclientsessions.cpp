@@ -38,6 +38,7 @@
 #include "store/images/dynamicallyloadedimagemanager.h"
 #include "store/storeprotocolmessagehandler.h"
 #include "worldmap/nextframetimestamppredictor.h"
+#include "worldmap/worldmapstorage.h"
 
 #include <QTimer>
 #include <QtDebug>
@@ -262,6 +263,11 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGam
     // at it at once rather than at the watchdog's next turn.
     if (const auto pQueue = pSession->getProtocolMessageQueue())
         connect(pQueue.get(), &protocol::TProtocolMessageQueue::receivedMessage, this,
+                &TGameClient::requestFrameWork);
+    // A step started while the world rests would otherwise wait for the watchdog, and a short
+    // one would be over before any frame of it is drawn.
+    if (const auto pWorldMap = pSession->getWorldMapStorage())
+        connect(pWorldMap.get(), &worldmap::TWorldMapStorage::creatureMovementStarted, this,
                 &TGameClient::requestFrameWork);
 
     pSession->setMinimapStorages(getMinimapTileStorage(), getMinimapMarkerStorage(),
