@@ -36,6 +36,7 @@
 #include "sound/soundconfiguration.h"
 #include "sound/soundcontroller.h"
 #include "worldmap/nextframetimestamppredictor.h"
+#include "worldmap/worldmapstorage.h"
 
 #include <QTimer>
 #include <QtDebug>
@@ -260,6 +261,11 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGam
     // at it at once rather than at the watchdog's next turn.
     if (const auto pQueue = pSession->getProtocolMessageQueue())
         connect(pQueue.get(), &protocol::TProtocolMessageQueue::receivedMessage, this,
+                &TGameClient::requestFrameWork);
+    // A step started while the world rests would otherwise wait for the watchdog, and a short
+    // one would be over before any frame of it is drawn.
+    if (const auto pWorldMap = pSession->getWorldMapStorage())
+        connect(pWorldMap.get(), &worldmap::TWorldMapStorage::creatureMovementStarted, this,
                 &TGameClient::requestFrameWork);
 
     pSession->setMinimapStorages(getMinimapTileStorage(), getMinimapMarkerStorage(),

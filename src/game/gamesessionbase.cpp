@@ -233,6 +233,16 @@ marok::prey::TPreyMonsterLookup preyMonsterLookupOverStaticData()
 // Texts leave the screen after seconds; a tenth of a second later is not seen.
 constexpr qint64 TIMED_TEXT_CHECK_MSEC = 100;
 
+// Whether a creature is still on its way at `timestamp`: its picture changes with every frame
+// until the step is done.
+bool anyCreatureWalksAt(const marok::creatures::TCreatureStorage& creatures, qint64 timestamp)
+{
+    for (const auto& [id, pCreature] : creatures.getCreatures())
+        if (pCreature && pCreature->isMoving() && pCreature->getMovementEndTime() > timestamp)
+            return true;
+    return false;
+}
+
 // Whether a text that leaves the screen by itself is shown.
 bool showsTimedTexts(const marok::chat::TTextStorage& texts)
 {
@@ -428,6 +438,10 @@ qint64 TGameSessionBase::msecUntilChangeByTime() const
     const auto pEffects = m_pWorldMapRenderProvider->getEffectStorage();
     const auto pCooldowns = getCooldownStorage();
     if ((pEffects && pEffects->getTotalCount() > 0) || (pCooldowns && pCooldowns->hasRunningCooldowns()))
+        return 0;
+    // A frame of a step may fall on the pixel of the last one; the step goes on all the same.
+    const auto pCreatures = getCreatureStorage();
+    if (pCreatures && anyCreatureWalksAt(*pCreatures, m_preparedFrameTimestamp))
         return 0;
     constexpr qint64 NEVER = std::numeric_limits<qint64>::max();
     const quint64 animationDue = m_pWorldMapStorage->getNextAnimationDueTime();

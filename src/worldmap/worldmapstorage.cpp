@@ -523,6 +523,8 @@ void TWorldMapStorage::startCreatureMovement(marok::creatures::TCreature& creatu
     movement.originElevation = fromElevation;
     movement.destinationElevation = toElevation;
     creature.startMovement(movement);
+    if (duration > 0)
+        Q_EMIT creatureMovementStarted();
 }
 
 void TWorldMapStorage::updateAnimations(qint64 now)

@@ -183,6 +183,8 @@ public:
 Q_SIGNALS:
     void informationAtWorldMapCoordinateHasChanged(const marok::worldmap::TWorldMapCoordinate& Coordinate);
     void storedVolumeHasChanged(const marok::worldmap::TWorldMapCuboid& NewStoredVolume);
+    // A creature began a step that is to be drawn frame by frame, whatever started it.
+    void creatureMovementStarted();
 
 private:
     void connectField(const TField& pField);

@@ -16,10 +16,12 @@
 #include "renderer/worldmaprenderprovider.h"
 #include "renderer/worldmapcamera.h"
 #include "worldmap/lightmap.h"
+#include "worldmap/worldmapstorage.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRect>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -154,6 +156,44 @@ TEST_F(WorldMapFrameRoad, TheSessionSaysWhenItsWorldChangesByItself)
                   marok::worldmap::TLightMap::msecUntilCloudsDrift(1.0 / 32, CLOCK_MILLISECONDS + 10001))
             << "clouds drift by a pixel at scale 1";
     }
+}
+
+// A step begun on the map by anything at all (not only news from the server) says so, for the
+// resting client to draw it; and the session asks for the next frame until the step is done, also
+// after a frame that fell on the pixel of the one before.
+TEST_F(WorldMapFrameRoad, AStepBegunOnTheMapIsAnnouncedAndAsksForEveryFrameUntilItIsDone)
+{
+    m_services.pClientOptions->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, false);
+    const marok::test::TWorldMapFrameReference reference = marok::test::loadWorldMapFrameReference();
+    ASSERT_TRUE(m_pFeeder->feed(reference.loginBody));
+    ASSERT_TRUE(m_pFeeder->feedEvent(reference.events[0].toObject()));
+    const auto pPlayer = m_pSession->getCreatureStorage()->getPlayer();
+    ASSERT_TRUE(pPlayer);
+    m_pSession->onPrepareNextFrameToRender(CLOCK_MILLISECONDS + 5000);
+    ASSERT_FALSE(pPlayer->isMoving());
+    const qint64 resting = m_pSession->msecUntilChangeByTime();
+    ASSERT_NE(resting, 0) << "the player stands";
+
+    m_services.pClock->setMilliseconds(CLOCK_MILLISECONDS + 5000);
+    const auto pMap = m_pSession->getWorldMapStorage();
+    QSignalSpy started(pMap.get(), &marok::worldmap::TWorldMapStorage::creatureMovementStarted);
+    const TWorldMapCoordinate at = pPlayer->getPosition();
+    pMap->startCreatureMovement(*pPlayer, {at.x - 1, at.y, at.z}, at, 0, 0);
+    ASSERT_TRUE(pPlayer->isMoving());
+    EXPECT_EQ(started.count(), 1);
+    const qint64 end = pPlayer->getMovementEndTime();
+    ASSERT_GT(end, CLOCK_MILLISECONDS + 5001);
+    m_pSession->onPrepareNextFrameToRender(CLOCK_MILLISECONDS + 5001);
+    m_pSession->onPrepareNextFrameToRender(CLOCK_MILLISECONDS + 5001);
+    EXPECT_EQ(m_pSession->msecUntilChangeByTime(), 0) << "a frame on the pixel of the last";
+    m_pSession->onPrepareNextFrameToRender(end - 1);
+    EXPECT_EQ(m_pSession->msecUntilChangeByTime(), 0) << "the step's last frame is still to come";
+    m_pSession->onPrepareNextFrameToRender(end);
+    EXPECT_NE(m_pSession->msecUntilChangeByTime(), 0) << "the step is done";
+
+    // A creature set down where it stands is no step to draw.
+    pMap->startCreatureMovement(*pPlayer, at, at, 0, 0);
+    EXPECT_EQ(started.count(), 1);
 }
 
 }  // namespace
