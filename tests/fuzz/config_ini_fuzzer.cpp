@@ -88,6 +88,8 @@ struct TFuzzedInstallation
         , helper(QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>())
         , configPath(helper.getConfigFilePath(marok::shared::CONFIG_INI_FILE_NAME))
     {
+        // Only the client's own writes make its configuration folder.
+        QDir().mkpath(QFileInfo(configPath).path());
     }
     QTemporaryDir base;
     marok::shared::TMarokFileSystemHelper helper;
