@@ -177,6 +177,14 @@ OPTIONS_BUTTON, QUIT_BUTTON = (1103, 967), (1207, 967)
 LOGOUT_BUTTON, LOGOUT_YES = (1217, 510), (711, 538)
 # Over the empty chat log in the game screen, over the background at the start.
 NEUTRAL_PLACE = (300, 862)
+# How far the map pane lies from where the places on the map were measured: a place on the map,
+# or in a context menu opened there, is written as on_map(x, y) so that a change of the pane's
+# position moves them all at once.
+MAP_SHIFT = (0, 0)
+
+
+def on_map(x, y):
+    return x + MAP_SHIFT[0], y + MAP_SHIFT[1]
 
 
 def log_in(run, logins=1):
