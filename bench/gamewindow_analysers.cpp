@@ -34,10 +34,10 @@
 #include "game/gamesessionmetainfo.h"
 #include "game/premiumtimestorage.h"
 #include "gamesessiondouble.h"
-#include "gamewindow/widgets/damageinputwidgetcontroller.h"
-#include "gamewindow/widgets/huntingsessionwidgetcontroller.h"
-#include "gamewindow/widgets/lootandwastewidgetcontroller.h"
-#include "gamewindow/widgets/qmlgainwastemodel.h"
+#include "gamewindow/analysers/damageinputwidgetcontroller.h"
+#include "gamewindow/analysers/huntingsessionwidgetcontroller.h"
+#include "gamewindow/analysers/lootandwastewidgetcontroller.h"
+#include "gamewindow/analysers/qmlgainwastemodel.h"
 #include "shared/clock/clockservice.h"
 
 #include <QCoreApplication>

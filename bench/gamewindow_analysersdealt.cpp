@@ -36,10 +36,10 @@
 #include "game/gamesessionmetainfo.h"
 #include "game/premiumtimestorage.h"
 #include "gamesessiondouble.h"
-#include "gamewindow/widgets/impactwidgetcontroller.h"
-#include "gamewindow/widgets/loottrackingwidgetcontroller.h"
-#include "gamewindow/widgets/partyhuntwidgetcontroller.h"
-#include "gamewindow/widgets/progresswidgetcontroller.h"
+#include "gamewindow/analysers/impactwidgetcontroller.h"
+#include "gamewindow/analysers/loottrackingwidgetcontroller.h"
+#include "gamewindow/analysers/partyhuntwidgetcontroller.h"
+#include "gamewindow/analysers/progresswidgetcontroller.h"
 #include "shared/product/imageproviders.h"
 
 #include <QCoreApplication>

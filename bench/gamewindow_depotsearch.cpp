@@ -25,8 +25,8 @@
 #include "container/depotsearchdetailliststorage.h"
 #include "game/gamesessionmetainfo.h"
 #include "gamesessiondouble.h"
-#include "gamewindow/widgets/depotsearchslotgameactions.h"
-#include "gamewindow/widgets/depotsearchwidgetcontroller.h"
+#include "gamewindow/depotsearch/depotsearchslotgameactions.h"
+#include "gamewindow/depotsearch/depotsearchwidgetcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"
 

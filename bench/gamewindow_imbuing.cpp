@@ -22,7 +22,7 @@
 #include "game/gamesessionmetainfo.h"
 #include "gamesessiondouble.h"
 #include "gamewindow/stash/stashdialogcontroller.h"
-#include "gamewindow/widgets/imbuedobjectsmodel.h"
+#include "gamewindow/imbuing/imbuedobjectsmodel.h"
 
 #include <QCoreApplication>
 #include <QEvent>

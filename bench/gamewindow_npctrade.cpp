@@ -23,8 +23,8 @@
 #include "game/gamesessionmetainfo.h"
 #include "game/playerdata.h"
 #include "gamesessiondouble.h"
-#include "gamewindow/widgets/npctradecontroller.h"
-#include "gamewindow/widgets/npctrademodels.h"
+#include "gamewindow/npctrade/npctradecontroller.h"
+#include "gamewindow/npctrade/npctrademodels.h"
 #include "trade/npctradestorage.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 
 #include "game/gamesessionmetainfo.h"
 #include "gamesessiondouble.h"
-#include "gamewindow/widgets/questtrackerwidgetcontroller.h"
+#include "gamewindow/questlog/questtrackerwidgetcontroller.h"
 #include "questlog/questlogstorage.h"
 
 #include <QQmlEngine>

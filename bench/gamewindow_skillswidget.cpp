@@ -11,7 +11,7 @@
 #include "game/gamesessionmetainfo.h"
 #include "game/playerdata.h"
 #include "game/skillswidgetentrydata.h"
-#include "gamewindow/widgets/skillswidgetcontroller.h"
+#include "gamewindow/skills/skillswidgetcontroller.h"
 #include "main/checkoutpaths.h"
 #include "uihelpers/experiencegain.h"
 #include "uihelpers/skillentryupdater.h"

@@ -12,7 +12,7 @@
 
 #include "game/gamesessionmetainfo.h"
 #include "gamesessiondouble.h"
-#include "gamewindow/widgets/tournamentleaderboardwidgetcontroller.h"
+#include "gamewindow/tournament/tournamentleaderboardwidgetcontroller.h"
 #include "tournament/tournamentleaderboarddata.h"
 #include "tournament/tournamentleaderboardwidgetstorage.h"
 

@@ -5,7 +5,7 @@
 #include "qtbenchmarkmain.h"
 
 #include "creatures/vipstorage.h"
-#include "gamewindow/widgets/vipwidgetmodels.h"
+#include "gamewindow/vip/vipwidgetmodels.h"
 
 #include <QCoreApplication>
 

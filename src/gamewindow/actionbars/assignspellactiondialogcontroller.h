@@ -2,7 +2,7 @@
 
 #include "game/spelltable.h"
 #include "gamewindow/actionbars/assignactiondialogcontrollerbase.h"
-#include "gamewindow/widgets/spelllistmodels.h"
+#include "gamewindow/spelllist/spelllistmodels.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/analysergraphplot.h"
+#include "gamewindow/analysers/analysergraphplot.h"
 
 #include <QPainter>
 #include <QQuickWindow>

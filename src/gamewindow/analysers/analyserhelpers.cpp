@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/analyserhelpers.h"
+#include "gamewindow/analysers/analyserhelpers.h"
 
 #include <QLoggingCategory>
 #include <QVector2D>

@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/analyserpremium.h"
+#include "gamewindow/analysers/analyserpremium.h"
 
 #include "game/premiumtimestorage.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"

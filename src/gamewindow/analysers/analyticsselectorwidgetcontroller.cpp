@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/analyticsselectorwidgetcontroller.h"
+#include "gamewindow/analysers/analyticsselectorwidgetcontroller.h"
 
 #include "game/premiumtimestorage.h"
 #include "gameactions/interfaceactions.h"

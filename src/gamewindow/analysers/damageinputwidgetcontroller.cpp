@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/damageinputwidgetcontroller.h"
+#include "gamewindow/analysers/damageinputwidgetcontroller.h"
 
 #include "cyclopedia/damageinputstorage.h"
 #include "game/characterconfigurationmanager.h"
@@ -6,8 +6,8 @@
 #include "gameactions/clipboardactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/trackers/trackermenus.h"
-#include "gamewindow/widgets/analyserhelpers.h"
-#include "gamewindow/widgets/typeddamagemodel.h"
+#include "gamewindow/analysers/analyserhelpers.h"
+#include "gamewindow/analysers/typeddamagemodel.h"
 #include "shared/models/partialupdatevectorabstractlistmodel.h"
 #include "shared/text/numbertext.h"
 #include "uihelpers/texts.h"

@@ -1,6 +1,6 @@
-#include "gamewindow/widgets/huntingsessionlinesmodel.h"
+#include "gamewindow/analysers/huntingsessionlinesmodel.h"
 
-#include "gamewindow/widgets/huntingsessionsummary.h"
+#include "gamewindow/analysers/huntingsessionsummary.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/huntingsessionsummary.h"
+#include "gamewindow/analysers/huntingsessionsummary.h"
 
 #include "shared/text/numbertext.h"
 

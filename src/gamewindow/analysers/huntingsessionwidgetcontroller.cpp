@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/huntingsessionwidgetcontroller.h"
+#include "gamewindow/analysers/huntingsessionwidgetcontroller.h"
 
 #include "chat/chatmessagemode.h"
 #include "cyclopedia/experiencechangetracker.h"
@@ -13,8 +13,8 @@
 #include "gameactions/messageactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/trackers/trackermenus.h"
-#include "gamewindow/widgets/analyserhelpers.h"
-#include "gamewindow/widgets/huntingsessionlinesmodel.h"
+#include "gamewindow/analysers/analyserhelpers.h"
+#include "gamewindow/analysers/huntingsessionlinesmodel.h"
 #include "shared/clock/clockservice.h"
 #include "shared/product/marokfilesystemhelper.h"
 #include "shared/text/multilengthnumbertext.h"

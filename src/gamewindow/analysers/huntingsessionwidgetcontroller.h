@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/widgets/contentoptionswidgetcontroller.h"
-#include "gamewindow/widgets/huntingsessionsummary.h"
+#include "gamewindow/analysers/huntingsessionsummary.h"
 
 #include <QStringList>
 

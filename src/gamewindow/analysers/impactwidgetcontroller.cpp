@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/impactwidgetcontroller.h"
+#include "gamewindow/analysers/impactwidgetcontroller.h"
 
 #include "cyclopedia/impactstorage.h"
 #include "game/characterconfigurationmanager.h"
@@ -6,8 +6,8 @@
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/trackers/trackermenus.h"
-#include "gamewindow/widgets/analyserhelpers.h"
-#include "gamewindow/widgets/typeddamagemodel.h"
+#include "gamewindow/analysers/analyserhelpers.h"
+#include "gamewindow/analysers/typeddamagemodel.h"
 #include "shared/text/multilengthnumbertext.h"
 #include "uihelpers/texts.h"
 

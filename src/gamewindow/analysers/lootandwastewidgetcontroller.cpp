@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/lootandwastewidgetcontroller.h"
+#include "gamewindow/analysers/lootandwastewidgetcontroller.h"
 
 #include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/itempricestorage.h"
@@ -8,8 +8,8 @@
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/trackers/trackermenus.h"
-#include "gamewindow/widgets/analyserhelpers.h"
-#include "gamewindow/widgets/qmlgainwastemodel.h"
+#include "gamewindow/analysers/analyserhelpers.h"
+#include "gamewindow/analysers/qmlgainwastemodel.h"
 #include "shared/text/multilengthnumbertext.h"
 
 #include <QLoggingCategory>

@@ -1,6 +1,6 @@
-#include "gamewindow/widgets/loottrackerrowsmodel.h"
+#include "gamewindow/analysers/loottrackerrowsmodel.h"
 
-#include "gamewindow/widgets/qmltrackeditem.h"
+#include "gamewindow/analysers/qmltrackeditem.h"
 
 #include <QLoggingCategory>
 #include <QMetaProperty>

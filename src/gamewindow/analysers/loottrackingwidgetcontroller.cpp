@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/loottrackingwidgetcontroller.h"
+#include "gamewindow/analysers/loottrackingwidgetcontroller.h"
 
 #include "cyclopedia/droppedloot.h"
 #include "cyclopedia/itempricestorage.h"
@@ -11,8 +11,8 @@
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/qmlobjectlist.h"
 #include "gamewindow/trackers/trackermenus.h"
-#include "gamewindow/widgets/analyserhelpers.h"
-#include "gamewindow/widgets/qmltrackeditem.h"
+#include "gamewindow/analysers/analyserhelpers.h"
+#include "gamewindow/analysers/qmltrackeditem.h"
 #include "shared/player/premiumstatusprovider.h"
 
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/widgets/contentoptionswidgetcontroller.h"
-#include "gamewindow/widgets/loottrackerrowsmodel.h"
+#include "gamewindow/analysers/loottrackerrowsmodel.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QList>

@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/partyhuntmemberslistmodel.h"
+#include "gamewindow/analysers/partyhuntmemberslistmodel.h"
 
 namespace marok::gamewindow {
 

@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/partyhuntwidgetcontroller.h"
+#include "gamewindow/analysers/partyhuntwidgetcontroller.h"
 
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
@@ -7,8 +7,8 @@
 #include "gameactions/clipboardactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/trackers/trackermenus.h"
-#include "gamewindow/widgets/analyserhelpers.h"
-#include "gamewindow/widgets/partyhuntmemberslistmodel.h"
+#include "gamewindow/analysers/analyserhelpers.h"
+#include "gamewindow/analysers/partyhuntmemberslistmodel.h"
 #include "shared/clock/clockservice.h"
 #include "shared/text/numbertext.h"
 #include "uihelpers/texts.h"

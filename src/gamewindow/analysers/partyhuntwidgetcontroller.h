@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/widgets/analyserpremium.h"
+#include "gamewindow/analysers/analyserpremium.h"
 #include "gamewindow/widgets/contentoptionswidgetcontroller.h"
 
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/progresswidgetcontroller.h"
+#include "gamewindow/analysers/progresswidgetcontroller.h"
 
 #include "cyclopedia/experiencechangetracker.h"
 #include "cyclopedia/progressstorage.h"
@@ -9,7 +9,7 @@
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/trackers/trackermenus.h"
-#include "gamewindow/widgets/analyserhelpers.h"
+#include "gamewindow/analysers/analyserhelpers.h"
 #include "shared/clock/clockservice.h"
 #include "shared/text/durationtext.h"
 #include "shared/text/multilengthnumbertext.h"

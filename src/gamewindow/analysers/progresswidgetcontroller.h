@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamewindow/widgets/analysergraphplot.h"
-#include "gamewindow/widgets/analyserpremium.h"
+#include "gamewindow/analysers/analysergraphplot.h"
+#include "gamewindow/analysers/analyserpremium.h"
 #include "gamewindow/widgets/contentoptionswidgetcontroller.h"
 #include "shared/connections/qtconnectionmanager.h"
 

@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/qmlgainwastemodel.h"
+#include "gamewindow/analysers/qmlgainwastemodel.h"
 
 #include "cyclopedia/gainwastestorage.h"
 #include "qmlcomponents/valuetypes/objectappearanceinstanceinfoqmltype.h"

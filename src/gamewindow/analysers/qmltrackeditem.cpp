@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/qmltrackeditem.h"
+#include "gamewindow/analysers/qmltrackeditem.h"
 
 #include "appearances/appearanceinstance.h"
 #include "appearances/objecttypedisplayname.h"

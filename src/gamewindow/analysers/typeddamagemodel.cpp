@@ -1,7 +1,7 @@
-#include "gamewindow/widgets/typeddamagemodel.h"
+#include "gamewindow/analysers/typeddamagemodel.h"
 
 #include "game/damagetypenames.h"
-#include "gamewindow/widgets/analyserhelpers.h"
+#include "gamewindow/analysers/analyserhelpers.h"
 #include "shared/text/numbertext.h"
 #include "uihelpers/gameimageurls.h"
 

@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/depotsearchslotgameactions.h"
+#include "gamewindow/depotsearch/depotsearchslotgameactions.h"
 
 #include "container/containergameactionprovider.h"
 

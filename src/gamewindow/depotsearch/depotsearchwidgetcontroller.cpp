@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/depotsearchwidgetcontroller.h"
+#include "gamewindow/depotsearch/depotsearchwidgetcontroller.h"
 
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
@@ -19,7 +19,7 @@
 #include "gamewindow/gameactionsearch.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/qmlobjectcategory.h"
-#include "gamewindow/widgets/depotsearchslotgameactions.h"
+#include "gamewindow/depotsearch/depotsearchslotgameactions.h"
 #include "input/mouseinputmapper.h"
 #include "shared/text/multilengthnumbertext.h"
 

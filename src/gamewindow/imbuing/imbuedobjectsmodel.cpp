@@ -1,9 +1,9 @@
-#include "gamewindow/widgets/imbuedobjectsmodel.h"
+#include "gamewindow/imbuing/imbuedobjectsmodel.h"
 
 #include "appearances/objectappearanceinstance.h"
 #include "config/sidebaroptions.h"
 #include "gamewindow/itemlists/objectappearanceinstanceroledata.h"
-#include "gamewindow/widgets/imbuementdurations.h"
+#include "gamewindow/imbuing/imbuementdurations.h"
 
 #include <algorithm>
 

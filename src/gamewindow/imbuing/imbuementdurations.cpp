@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/imbuementdurations.h"
+#include "gamewindow/imbuing/imbuementdurations.h"
 
 #include "qmlcomponents/marokenumsqmltype.h"
 #include "shared/text/durationtext.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/imbuementtrackerwidgetcontroller.h"
+#include "gamewindow/imbuing/imbuementtrackerwidgetcontroller.h"
 
 #include "game/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
@@ -7,7 +7,7 @@
 #include "gameactions/gameaction.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/trackers/trackermenus.h"
-#include "gamewindow/widgets/imbuedobjectsmodel.h"
+#include "gamewindow/imbuing/imbuedobjectsmodel.h"
 #include "imbuing/imbuementdurationsstorage.h"
 
 namespace marok::gamewindow {

@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/npctradecontroller.h"
+#include "gamewindow/npctrade/npctradecontroller.h"
 
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearancesmanager.h"
@@ -15,7 +15,7 @@
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/trackers/trackermenus.h"
-#include "gamewindow/widgets/npctrademodels.h"
+#include "gamewindow/npctrade/npctrademodels.h"
 #include "qmlcomponents/valuetypes/objectappearanceinstanceinfoqmltype.h"
 #include "shared/text/multilengthnumbertext.h"
 #include "shared/text/wordtext.h"

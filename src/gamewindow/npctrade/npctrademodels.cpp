@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/npctrademodels.h"
+#include "gamewindow/npctrade/npctrademodels.h"
 
 #include "config/sidebaroptions.h"
 #include "trade/npctradestorage.h"

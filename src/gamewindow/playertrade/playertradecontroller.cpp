@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/playertradecontroller.h"
+#include "gamewindow/playertrade/playertradecontroller.h"
 
 #include "game/igamesession.h"
 #include "gameactions/gameactioncontext.h"

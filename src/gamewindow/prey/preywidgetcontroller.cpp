@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/preywidgetcontroller.h"
+#include "gamewindow/prey/preywidgetcontroller.h"
 
 #include "game/igamesession.h"
 #include "gameactions/dialogactions.h"

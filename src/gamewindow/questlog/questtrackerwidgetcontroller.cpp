@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/questtrackerwidgetcontroller.h"
+#include "gamewindow/questlog/questtrackerwidgetcontroller.h"
 
 #include "game/igamesession.h"
 #include "gameactions/cyclopediaactions.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/skillswidgetcontroller.h"
+#include "gamewindow/skills/skillswidgetcontroller.h"
 
 #include "config/sidebaroptions.h"
 #include "creatures/creature.h"

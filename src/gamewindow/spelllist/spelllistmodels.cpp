@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/spelllistmodels.h"
+#include "gamewindow/spelllist/spelllistmodels.h"
 
 #include "game/damagetypenames.h"
 #include "game/igamesession.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/spelllistwidgetcontroller.h"
+#include "gamewindow/spelllist/spelllistwidgetcontroller.h"
 
 #include "config/sidebaroptions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
-#include "gamewindow/widgets/spelllistmodels.h"
+#include "gamewindow/spelllist/spelllistmodels.h"
 
 #include <QVariant>
 

@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/tournamentleaderboardwidgetcontroller.h"
+#include "gamewindow/tournament/tournamentleaderboardwidgetcontroller.h"
 
 #include "config/sidebaroptions.h"
 #include "game/igamesession.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/unjustifiedpointswidgetcontroller.h"
+#include "gamewindow/unjustifiedpoints/unjustifiedpointswidgetcontroller.h"
 
 #include "creatures/creature.h"
 #include "creatures/unjustifiedpointsstorage.h"

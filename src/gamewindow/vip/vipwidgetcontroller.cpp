@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/vipwidgetcontroller.h"
+#include "gamewindow/vip/vipwidgetcontroller.h"
 
 #include "chat/chatgameactions.h"
 #include "chat/vipwidgetgameactionprovider.h"

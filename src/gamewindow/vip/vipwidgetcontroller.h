@@ -2,7 +2,7 @@
 
 #include "creatures/vipstorage.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
-#include "gamewindow/widgets/vipwidgetmodels.h"
+#include "gamewindow/vip/vipwidgetmodels.h"
 
 #include <QString>
 

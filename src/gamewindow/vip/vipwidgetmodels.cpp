@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/vipwidgetmodels.h"
+#include "gamewindow/vip/vipwidgetmodels.h"
 
 #include <algorithm>
 

@@ -72,7 +72,7 @@
 #include "gamewindow/tutorial/tutorialpart.h"
 #include "gamewindow/waitdialog/waitdialogcontroller.h"
 #include "gamewindow/widgets/sidebarwidgettype.h"
-#include "gamewindow/widgets/vipwidgetcontroller.h"
+#include "gamewindow/vip/vipwidgetcontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "imbuingserverbodies.h"
 #include "input/eventfiltermanager.h"

@@ -1,6 +1,6 @@
 // The analysers' graph line: where the line lies in the picture for the points and the maximum
 // it is given, and which inputs draw no line at all.
-#include "gamewindow/widgets/analysergraphplot.h"
+#include "gamewindow/analysers/analysergraphplot.h"
 
 #include <QVector2D>
 

@@ -5,7 +5,7 @@
 
 #include "config/sidebaroptions.h"
 #include "game/premiumtimestorage.h"
-#include "gamewindow/widgets/analyticsselectorwidgetcontroller.h"
+#include "gamewindow/analysers/analyticsselectorwidgetcontroller.h"
 #include "main/casenames.h"
 #include "main/fakeclock.h"
 #include "store/storegameactions.h"

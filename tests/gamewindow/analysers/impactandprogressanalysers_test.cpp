@@ -10,8 +10,8 @@
 #include "game/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
-#include "gamewindow/widgets/impactwidgetcontroller.h"
-#include "gamewindow/widgets/progresswidgetcontroller.h"
+#include "gamewindow/analysers/impactwidgetcontroller.h"
+#include "gamewindow/analysers/progresswidgetcontroller.h"
 #include "store/storegameactions.h"
 
 #include <QLocale>

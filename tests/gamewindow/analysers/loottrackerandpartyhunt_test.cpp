@@ -16,10 +16,10 @@
 #include "gameactions/clipboardactions.h"
 #include "gameactions/cyclopediaactions.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
-#include "gamewindow/widgets/loottrackerrowsmodel.h"
-#include "gamewindow/widgets/loottrackingwidgetcontroller.h"
-#include "gamewindow/widgets/partyhuntwidgetcontroller.h"
-#include "gamewindow/widgets/qmltrackeditem.h"
+#include "gamewindow/analysers/loottrackerrowsmodel.h"
+#include "gamewindow/analysers/loottrackingwidgetcontroller.h"
+#include "gamewindow/analysers/partyhuntwidgetcontroller.h"
+#include "gamewindow/analysers/qmltrackeditem.h"
 #include "protobuf/protocol/gameclient_features.pb.h"
 
 #include <QDateTime>

@@ -5,6 +5,7 @@
 // numbering and re-ranking the lists.
 #include "widgetsmanagerfixture.h"
 
+#include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"

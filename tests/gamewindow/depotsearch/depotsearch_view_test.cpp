@@ -13,7 +13,7 @@
 #include "exaltation/exaltationstorage.h"
 #include "gameactions/stashactions.h"
 #include "gamewindow/qmlobjectcategory.h"
-#include "gamewindow/widgets/depotsearchwidgetcontroller.h"
+#include "gamewindow/depotsearch/depotsearchwidgetcontroller.h"
 #include "main/messagecapture.h"
 #include "protobuf/protocol/gameserver_depot_search.pb.h"
 

@@ -22,7 +22,7 @@
 #include "gamewindow/quickloot/lootcontainerqmlinfo.h"
 #include "gamewindow/quickloot/managelootcontainerdialogcontroller.h"
 #include "gamewindow/stash/confirmmoveobjecttostashdialogcontroller.h"
-#include "gamewindow/widgets/depotsearchwidgetcontroller.h"
+#include "gamewindow/depotsearch/depotsearchwidgetcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "main/fakeclock.h"
 #include "main/testwaits.h"

@@ -2,7 +2,7 @@
 // inbox's from the container provider, nothing for the stash or an unknown location.
 #include "container/containergameactionprovider.h"
 #include "gameactions/gameaction.h"
-#include "gamewindow/widgets/depotsearchslotgameactions.h"
+#include "gamewindow/depotsearch/depotsearchslotgameactions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The imbuement tracker's remaining-time text and wear category.
-#include "gamewindow/widgets/imbuementdurations.h"
+#include "gamewindow/imbuing/imbuementdurations.h"
 #include "main/quickviewfixture.h"
 
 #include <gtest/gtest.h>

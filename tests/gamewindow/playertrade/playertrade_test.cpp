@@ -11,7 +11,7 @@
 #include "gameactions/objectactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
-#include "gamewindow/widgets/playertradecontroller.h"
+#include "gamewindow/playertrade/playertradecontroller.h"
 #include "input/eventfiltermanager.h"
 #include "main/messagecapture.h"
 #include "protobuf/protocol/gameclient_trade.pb.h"

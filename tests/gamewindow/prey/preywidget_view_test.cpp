@@ -5,7 +5,7 @@
 
 #include "gameactions/dialogactions.h"
 #include "gamewindow/prey/preyrenderinfo.h"
-#include "gamewindow/widgets/preywidgetcontroller.h"
+#include "gamewindow/prey/preywidgetcontroller.h"
 
 #include <QSignalSpy>
 

@@ -6,7 +6,7 @@
 #include "gameactions/cyclopediaactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
-#include "gamewindow/widgets/questtrackerwidgetcontroller.h"
+#include "gamewindow/questlog/questtrackerwidgetcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "questlog/questlogstorage.h"
 

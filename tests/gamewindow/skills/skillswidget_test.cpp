@@ -8,7 +8,7 @@
 #include "game/playerdata.h"
 #include "game/skillswidgetentrydata.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/widgets/skillswidgetcontroller.h"
+#include "gamewindow/skills/skillswidgetcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "main/casenames.h"
 #include "store/storegameactions.h"

@@ -8,7 +8,7 @@
 #include "game/gamesessionmetainfo.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
-#include "gamewindow/widgets/tournamentleaderboardwidgetcontroller.h"
+#include "gamewindow/tournament/tournamentleaderboardwidgetcontroller.h"
 #include "protocol/protocolmessagequeue.h"
 #include "tournament/tournamentleaderboarddata.h"
 #include "tournament/tournamentleaderboardentriesmodel.h"

@@ -4,7 +4,7 @@
 
 #include "creatures/creature.h"
 #include "creatures/unjustifiedpointsprotocolmessagehandler.h"
-#include "gamewindow/widgets/unjustifiedpointswidgetcontroller.h"
+#include "gamewindow/unjustifiedpoints/unjustifiedpointswidgetcontroller.h"
 #include "main/casenames.h"
 #include "main/checkoutpaths.h"
 #include "protobuf/protocol/gameserver_player_state.pb.h"

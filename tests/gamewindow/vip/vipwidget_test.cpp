@@ -17,7 +17,7 @@
 #include "gamewindow/dialogs/editvipdialogcontroller.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
-#include "gamewindow/widgets/vipwidgetcontroller.h"
+#include "gamewindow/vip/vipwidgetcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"
 #include "main/casenames.h"

@@ -7,7 +7,7 @@
 #include "game/premiumtimestorage.h"
 #include "gameactions/interfaceactions.h"
 #include "gameactions/messageactions.h"
-#include "gamewindow/widgets/vipwidgetcontroller.h"
+#include "gamewindow/vip/vipwidgetcontroller.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "main/fakeclock.h"
 #include "protobuf/protocol/gameclient_features.pb.h"

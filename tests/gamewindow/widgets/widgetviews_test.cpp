@@ -15,14 +15,14 @@
 #include "gameactions/interfaceactions.h"
 #include "gamewindow/battlelist/battlelistcontroller.h"
 #include "gamewindow/battlelist/battlelistcontrollerstorage.h"
-#include "gamewindow/widgets/npctradecontroller.h"
+#include "gamewindow/npctrade/npctradecontroller.h"
 #include "main/casenames.h"
 #include "protobuf/protocol/gameclient_trade.pb.h"
 #include "trade/npctradeprotocolmessagehandler.h"
 #include "trade/npctradestorage.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "trade/playertradestorage.h"
-#include "gamewindow/widgets/playertradecontroller.h"
+#include "gamewindow/playertrade/playertradecontroller.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>
