@@ -19,7 +19,7 @@
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowhoveractions.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "input/mouseinputmapper.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "renderer/visiblefloors.h"

@@ -18,7 +18,7 @@
 #include "gamewindow/store/qmlstoreoffer.h"
 #include "gamewindow/store/storedescriptionmanager.h"
 #include "gamewindow/store/storedialogcontroller.h"
-#include "gamewindow/storeandresourcebalancehelpercontroller.h"
+#include "gamewindow/store/storeandresourcebalancehelpercontroller.h"
 #include "store/storestorage.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/clientoptionsmodeswitcher.h"
-#include "gamewindow/featurepart.h"
+#include "gamewindow/framework/featurepart.h"
 
 #include <QObject>
 

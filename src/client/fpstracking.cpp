@@ -1,6 +1,6 @@
 #include "client/fpstracking.h"
 
-#include "gamewindow/dialogstackcontroller.h"
+#include "gamewindow/framework/dialogstackcontroller.h"
 #include "shared/clock/clockservice.h"
 #include "shared/logging/fpsdropslogger.h"
 #include "shared/network/jsondocumenthttppostsender.h"

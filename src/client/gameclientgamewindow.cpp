@@ -7,7 +7,7 @@
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
 #include "gamewindow/actionbars/actionbarspart.h"
-#include "gamewindow/dialogstackcontroller.h"
+#include "gamewindow/framework/dialogstackcontroller.h"
 #include "gamewindow/chat/chatpart.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"

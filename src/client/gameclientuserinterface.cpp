@@ -56,7 +56,7 @@
 #include "gamewindow/stash/stashdialogcontroller.h"
 #include "gamewindow/store/storedialogcontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
-#include "gamewindow/textcopycontroller.h"
+#include "gamewindow/framework/textcopycontroller.h"
 #include "gamewindow/widgets/sidebarwidgetsmanager.h"
 #include "gamewindow/widgets/sidebarwidgetspart.h"
 #include "gamewindow/window/gamewindowpart.h"

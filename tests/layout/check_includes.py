@@ -11,6 +11,10 @@ the named component must be
     writes at configure time says. Reaching it through another component is not enough.
 The declared dependencies themselves must respect the layers and form no cycle.
 
+A sidebar widget lives in its feature's folder: the controller that a widget kind's row names
+(`sidebarWidgetFactory<TFoo>`, or `std::make_unique<TFooController>` beside it) is defined in a
+header outside the folder of the file that lists the kinds, which holds the widgets' framework only.
+
 Exits 1 and names the file, what it names and the broken rule for every violation.
 """
 
@@ -79,6 +83,9 @@ DECLARATION = re.compile(
     r'|(?:class|struct|enum\s+class|enum\s+struct|enum)\s+(?:[A-Z][A-Z0-9_]+\s+)?(?P<defined>\w+)\s*'
     r'(?:final\s*)?(?::[^;{}]*)?\{'
     r'|(?P<open>\{)|(?P<close>\})')
+# What names a sidebar widget kind's controller in the file that lists the kinds.
+WIDGET_KINDS = re.compile(r'\baddWidgetKind\s*\(|\bopenServerDrivenWidget\s*\(')
+WIDGET_CONTROLLER = re.compile(r'sidebarWidgetFactory<\s*(\w+)\s*>|make_unique<\s*(\w+Controller)\s*>')
 
 
 def layer_index(name):
@@ -237,6 +244,29 @@ def reference_problem(name, other, dependencies, components):
     return None
 
 
+def widget_placement_problems(texts, root):
+    """A widget kind's controller defined in the widgets' framework folder, one text each."""
+    problems = []
+    for name, component_texts in sorted(texts.items()):
+        headers = {}
+        for path, text in component_texts:
+            if path.endswith(HEADER_SUFFIXES):
+                for qualified, _ in declarations(text)[1]:
+                    headers.setdefault(qualified.rsplit('::', 1)[-1], path)
+        for path, text in component_texts:
+            if not path.endswith('.cpp') or not WIDGET_KINDS.search(text):
+                continue
+            framework = os.path.dirname(path)
+            for match in WIDGET_CONTROLLER.finditer(text):
+                controller = match.group(1) or match.group(2)
+                header = headers.get(controller)
+                if header and os.path.dirname(header) == framework:
+                    problems.append('%s: the sidebar widget controller %s lies in the widgets\' framework folder %s: '
+                                    'move it to its feature\'s folder'
+                                    % (os.path.relpath(path, root), controller, os.path.relpath(framework, root)))
+    return problems
+
+
 def check(graph):
     """The list of problems, one text each."""
     problems = []
@@ -279,6 +309,7 @@ def check(graph):
                 elif problem:
                     problems.append('%s:%d: forward-declares %s of %s but %s'
                                     % (relative, line, qualified, other, problem))
+    problems.extend(widget_placement_problems(texts, root))
     for name, qualified in sorted(set(KNOWN_VIOLATIONS) - known_seen):
         problems.append('%s no longer forward-declares %s against the layers: remove it from KNOWN_VIOLATIONS in '
                         'tests/layout/check_includes.py' % (name, qualified))

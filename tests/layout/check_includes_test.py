@@ -182,6 +182,33 @@ class CheckIncludesTest(unittest.TestCase):
             self.component('market', [], {'storage.h': '#pragma once\n'})
             self.assertOneProblem('market', 'marok::game::TPlayerData', 'no longer', 'KNOWN_VIOLATIONS')
 
+    def test_a_sidebar_widget_controller_in_the_widgets_framework_folder_fails(self):
+        kinds = ('#include "gamewindow/prey/preywidgetcontroller.h"\n'
+                 '#include "gamewindow/widgets/skillswidgetcontroller.h"\n'
+                 'void TSidebarWidgetsManager::addKinds() {\n'
+                 '    addWidgetKind(WIDGET_PREY, sidebarWidgetFactory<TPreyWidgetController>(pItem));\n'
+                 '    addWidgetKind(WIDGET_SKILLS, sidebarWidgetFactory<TSkillsWidgetController>(pItem));\n'
+                 '    openServerDrivenWidget(m_pTrade, [] { return std::make_unique<TNPCTradeController>(); });\n}\n')
+        sources = {
+            'widgets/sidebarwidgetkinds.cpp': kinds,
+            'widgets/sidebarwidgetsmanager.h': 'namespace marok::gamewindow {\nclass TSidebarWidgetsManager\n{\n};\n}\n',
+            'prey/preywidgetcontroller.h': 'namespace marok::gamewindow {\nclass TPreyWidgetController\n{\n};\n}\n',
+            'npctrade/npctradecontroller.h': 'namespace marok::gamewindow {\nclass TNPCTradeController\n{\n};\n}\n',
+        }
+        self.component('gamewindow', [], dict(sources))
+        self.assertEqual(self.problems(), [])
+        for controller, header in (('TSkillsWidgetController', 'widgets/skillswidgetcontroller.h'),
+                                   ('TNPCTradeController', 'widgets/npctradecontroller.h')):
+            with self.subTest(controller=controller):
+                self.root = tempfile.mkdtemp(dir=self.directory.name)
+                moved = dict(sources)
+                moved[header] = 'namespace marok::gamewindow {\nclass %s\n{\n};\n}\n' % controller
+                if controller == 'TNPCTradeController':
+                    del moved['npctrade/npctradecontroller.h']
+                self.component('gamewindow', [], moved)
+                self.assertOneProblem(os.path.join('src', 'gamewindow', 'widgets', 'sidebarwidgetkinds.cpp'),
+                                      controller, 'widgets\' framework folder', "feature's folder")
+
 
 if __name__ == '__main__':
     unittest.main()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/featurepart.h"
+#include "gamewindow/framework/featurepart.h"
 
 #include <QtGlobal>
 

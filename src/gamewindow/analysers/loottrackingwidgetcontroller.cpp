@@ -9,7 +9,7 @@
 #include "gameactions/cyclopediaactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
-#include "gamewindow/qmlobjectlist.h"
+#include "gamewindow/framework/qmlobjectlist.h"
 #include "gamewindow/trackers/trackermenus.h"
 #include "gamewindow/analysers/analyserhelpers.h"
 #include "gamewindow/analysers/qmltrackeditem.h"

@@ -4,7 +4,7 @@
 #include "appearances/objecttypedisplayname.h"
 #include "cyclopedia/droppedloot.h"
 #include "cyclopedia/trackeditem.h"
-#include "gamewindow/qmlobjectlist.h"
+#include "gamewindow/framework/qmlobjectlist.h"
 #include "qmlcomponents/valuetypes/outfitappearanceinstanceqmltype.h"
 #include "shared/text/multilengthnumbertext.h"
 #include "shared/text/numbertext.h"

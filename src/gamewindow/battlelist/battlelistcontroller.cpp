@@ -12,8 +12,8 @@
 #include "gamewindow/battlelist/battlelistdatamodel.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
-#include "gamewindow/gameactionsearch.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/gameactionsearch.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "input/mouseinputmapper.h"
 #include "store/storegameactions.h"
 

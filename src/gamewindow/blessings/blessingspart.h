@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/blessings/blessingsdialogcontroller.h"
-#include "gamewindow/featurepart.h"
+#include "gamewindow/framework/featurepart.h"
 
 #include <memory>
 

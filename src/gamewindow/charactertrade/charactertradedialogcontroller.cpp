@@ -6,7 +6,7 @@
 #include "gameactions/gameaction.h"
 #include "gameactions/marketactions.h"
 #include "gamewindow/characterselection/outfitqmlinformation.h"
-#include "gamewindow/routedcontroller.h"
+#include "gamewindow/framework/routedcontroller.h"
 #include "shared/images/imageurls.h"
 #include "shared/text/colorcodingtext.h"
 #include "uihelpers/texts.h"

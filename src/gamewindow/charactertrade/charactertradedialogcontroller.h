@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gamewindow/charactertrade/charactertradelistmodels.h"
-#include "gamewindow/dialogcontrollerbase.h"
-#include "gamewindow/featurepart.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
+#include "gamewindow/framework/featurepart.h"
 #include "shared/connections/qtconnectionmanager.h"
 #include "trade/charactertradedatatype.h"
 #include "trade/charactertradeprotocolmessagehandler.h"

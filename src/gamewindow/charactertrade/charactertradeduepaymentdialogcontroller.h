@@ -2,7 +2,7 @@
 
 #include "authentication/authenticationtypes.h"
 #include "gamewindow/charactertrade/duepaymentmodel.h"
-#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
 
 #include <QUrl>
 

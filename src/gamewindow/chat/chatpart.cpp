@@ -2,7 +2,7 @@
 
 #include "chat/whiteblacklist.h"
 #include "gamewindow/chat/chatcontroller.h"
-#include "gamewindow/routedcontroller.h"
+#include "gamewindow/framework/routedcontroller.h"
 
 namespace marok::gamewindow {
 

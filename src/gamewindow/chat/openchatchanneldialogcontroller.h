@@ -1,7 +1,7 @@
 #pragma once
 
 #include "chat/chatprotocolmessagehandler.h"
-#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -17,8 +17,8 @@
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuorders.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
-#include "gamewindow/gameactionsearch.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/gameactionsearch.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "input/mouseinputmapper.h"
 
 #include <QGuiApplication>

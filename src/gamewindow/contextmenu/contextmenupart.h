@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/featurepart.h"
+#include "gamewindow/framework/featurepart.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/monsterrace.h"
-#include "gamewindow/sidebarbuttoncontroller.h"
+#include "gamewindow/sidebar/sidebarbuttoncontroller.h"
 #include "shared/geometry/worldmapcoordinate.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "appearances/appearancetypeid.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontext.h"
-#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/cyclopedia/cyclopediadialogcontext.h"
-#include "gamewindow/dialogtabpage.h"
+#include "gamewindow/framework/dialogtabpage.h"
 
 #include <memory>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
-#include "gamewindow/routedcontroller.h"
+#include "gamewindow/framework/routedcontroller.h"
 #include "minimap/minimapmarkerstorage.h"
 
 namespace marok::gamewindow {

@@ -18,7 +18,7 @@
 #include "game/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
-#include "gamewindow/qmlobjectcategory.h"
+#include "gamewindow/framework/qmlobjectcategory.h"
 #include "protocol/storeopenparameters.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "shared/clock/clockservice.h"

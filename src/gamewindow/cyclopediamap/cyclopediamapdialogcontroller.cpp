@@ -16,7 +16,7 @@
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "gamewindow/cyclopediamap/minimaprendererquickitem.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "input/mouseinputmapper.h"
 #include "input/playermovementintent.h"
 #include "minimap/minimapmarkergameactions.h"

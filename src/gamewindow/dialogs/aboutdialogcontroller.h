@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameactions/gameaction.h"
-#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
 
 #include <QString>
 #include <QUrl>

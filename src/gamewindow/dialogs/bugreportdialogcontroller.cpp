@@ -5,7 +5,7 @@
 #include "game/igamesession.h"
 #include "gameactions/messageactions.h"
 #include "gameactions/reportactions.h"
-#include "gamewindow/routedcontroller.h"
+#include "gamewindow/framework/routedcontroller.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
 
 #include <QtDebug>

@@ -1,5 +1,5 @@
 #include "gamewindow/dialogs/calendardialogcontroller.h"
-#include "gamewindow/serverdatetime.h"
+#include "gamewindow/framework/serverdatetime.h"
 
 #include "game/gameactionrouter.h"
 #include "gameactions/gameaction.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gameactions/gameaction.h"
-#include "gamewindow/dialogcontrollerbase.h"
-#include "gamewindow/featurepart.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
+#include "gamewindow/framework/featurepart.h"
 #include "shared/geometry/worldmapcoordinate.h"
 
 #include <QString>

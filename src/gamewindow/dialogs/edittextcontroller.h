@@ -2,7 +2,7 @@
 
 #include "game/edittextprotocolmessagehandler.h"
 #include "gameactions/gameaction.h"
-#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "creatures/vipstorage.h"
-#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "exivaoptions/exivaoptionsstorage.h"
 #include "game/gamesessiontypes.h"
 #include "game/igamesession.h"
-#include "gamewindow/routedcontroller.h"
+#include "gamewindow/framework/routedcontroller.h"
 
 #include <QStringList>
 #include <QtDebug>

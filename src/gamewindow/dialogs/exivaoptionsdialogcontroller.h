@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gameactions/optionsactions.h"
-#include "gamewindow/dialogcontrollerbase.h"
-#include "gamewindow/featurepart.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
+#include "gamewindow/framework/featurepart.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "shared/connections/qtconnectionmanager.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/gameactionrouter.h"
 #include "gameactions/clipboardactions.h"
-#include "gamewindow/featurepart.h"
+#include "gamewindow/framework/featurepart.h"
 
 #include <QtDebug>
 

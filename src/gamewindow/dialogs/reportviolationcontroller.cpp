@@ -5,7 +5,7 @@
 #include "gameactions/messageactions.h"
 #include "gameactions/reportactions.h"
 #include "gamewindow/dialogs/reportreasons.h"
-#include "gamewindow/routedcontroller.h"
+#include "gamewindow/framework/routedcontroller.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "shared/clock/clockservice.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/servermodaldialogdata.h"
-#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QStringList>

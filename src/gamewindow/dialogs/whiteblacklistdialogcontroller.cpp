@@ -2,7 +2,7 @@
 
 #include "chat/whiteblacklist.h"
 #include "gameactions/gameaction.h"
-#include "gamewindow/routedcontroller.h"
+#include "gamewindow/framework/routedcontroller.h"
 
 #include <QVariant>
 #include <QtDebug>

@@ -5,7 +5,7 @@
 #include "gameactions/objectactions.h"
 #include "gamewindow/draganddrop/draganddropcontrollereventfilter.h"
 #include "gamewindow/draganddrop/dragicon.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameactions/dialogactions.h"
-#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
 #include "qmlcomponents/marokenumsqmltype.h"
 
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "gamewindow/accountstatuscolor.h"
+#include "gamewindow/framework/accountstatuscolor.h"
 
 namespace marok::gamewindow {
 

@@ -1,4 +1,4 @@
-#include "gamewindow/characterstatuscolors.h"
+#include "gamewindow/framework/characterstatuscolors.h"
 
 namespace marok::uihelpers {
 

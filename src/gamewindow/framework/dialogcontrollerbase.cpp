@@ -1,7 +1,7 @@
-#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
 
 #include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/dialogstackcontroller.h"
+#include "gamewindow/framework/dialogstackcontroller.h"
 #include "qmlcomponents/quickitemfactory.h"
 #include "qmlcomponents/soundhelperservice.h"
 

@@ -1,6 +1,6 @@
-#include "gamewindow/dialogstackcontroller.h"
+#include "gamewindow/framework/dialogstackcontroller.h"
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
 #include "input/eventfiltermanager.h"
 
 #include <algorithm>

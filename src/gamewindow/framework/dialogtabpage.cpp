@@ -1,4 +1,4 @@
-#include "gamewindow/dialogtabpage.h"
+#include "gamewindow/framework/dialogtabpage.h"
 
 namespace marok::gamewindow {
 

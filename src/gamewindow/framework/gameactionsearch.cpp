@@ -1,4 +1,4 @@
-#include "gamewindow/gameactionsearch.h"
+#include "gamewindow/framework/gameactionsearch.h"
 
 #include "gameactions/combatactions.h"
 #include "gameactions/creatureactions.h"

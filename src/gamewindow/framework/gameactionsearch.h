@@ -1,5 +1,8 @@
 #pragma once
 
+// Looks up the game action of one kind among the candidates the router offers for a type id, so that
+// the battle list, the containers, the map and the panels pick it the same way.
+
 #include "gameactions/gameaction.h"
 
 #include <Qt>

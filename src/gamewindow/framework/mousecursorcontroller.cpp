@@ -1,4 +1,4 @@
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 
 #include "config/clientoption.h"
 #include "config/clientoptions.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The mouse cursor of the whole window: which part of it the pointer is over and which cursor that
+// part asks for.
+
 #include "gameactions/gameaction.h"
 
 #include <QCursor>

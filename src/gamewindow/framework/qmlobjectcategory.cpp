@@ -1,4 +1,4 @@
-#include "gamewindow/qmlobjectcategory.h"
+#include "gamewindow/framework/qmlobjectcategory.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/gameactionrouter.h"
-#include "gamewindow/featurepart.h"
+#include "gamewindow/framework/featurepart.h"
 
 namespace marok::gamewindow {
 

@@ -1,4 +1,4 @@
-#include "gamewindow/serverdatetime.h"
+#include "gamewindow/framework/serverdatetime.h"
 
 #include "game/servertime.h"
 

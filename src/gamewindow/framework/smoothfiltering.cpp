@@ -1,4 +1,4 @@
-#include "gamewindow/smoothfiltering.h"
+#include "gamewindow/framework/smoothfiltering.h"
 
 #include "config/clientoption.h"
 #include "config/clientoptions.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/textcopycontroller.h"
+#include "gamewindow/framework/textcopycontroller.h"
 
 #include "gameactions/clipboardactions.h"
 

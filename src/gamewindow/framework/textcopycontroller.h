@@ -1,5 +1,8 @@
 #pragma once
 
+// Copying and cutting from the client's own text fields, shared by every view through the QML
+// engine's root context.
+
 #include "gameactions/gameaction.h"
 
 #include <QObject>

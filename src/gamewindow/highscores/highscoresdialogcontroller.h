@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
-#include "gamewindow/featurepart.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
+#include "gamewindow/framework/featurepart.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QObject>

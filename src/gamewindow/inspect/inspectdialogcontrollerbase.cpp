@@ -2,7 +2,7 @@
 
 #include "gameactions/clipboardactions.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
-#include "gamewindow/smoothfiltering.h"
+#include "gamewindow/framework/smoothfiltering.h"
 
 namespace marok::gamewindow {
 

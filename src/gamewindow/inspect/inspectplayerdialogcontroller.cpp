@@ -8,7 +8,7 @@
 #include "gameactions/dialogactions.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "gamewindow/store/storedialogshow.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 
 #include <limits>
 

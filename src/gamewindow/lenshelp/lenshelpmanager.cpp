@@ -3,7 +3,7 @@
 #include "gameactions/tutorialactions.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/lenshelp/lenshelptexts.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "qmlcomponents/quickitemfactory.h"
 
 #include <QCoreApplication>

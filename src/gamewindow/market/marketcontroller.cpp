@@ -9,7 +9,7 @@
 #include "game/igamesession.h"
 #include "game/playerdata.h"
 #include "gameactions/gameaction.h"
-#include "gamewindow/qmlobjectcategory.h"
+#include "gamewindow/framework/qmlobjectcategory.h"
 #include "market/marketarithmetic.h"
 #include "market/marketofferdisplay.h"
 #include "market/marketprotocolmessagehandler.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
 
 #include <QKeySequence>
 #include <QMetaType>

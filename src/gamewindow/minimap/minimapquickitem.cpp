@@ -1,7 +1,7 @@
 #include "gamewindow/minimap/minimapquickitem.h"
 
 #include "config/rendererchoice.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "minimap/minimaprenderprovider.h"
 #include "minimap/minimaptile.h"
 #include "minimap/minimapvisiblearea.h"

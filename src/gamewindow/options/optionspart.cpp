@@ -1,6 +1,6 @@
 #include "gamewindow/options/optionspart.h"
 
-#include "gamewindow/routedcontroller.h"
+#include "gamewindow/framework/routedcontroller.h"
 
 namespace marok::gamewindow {
 

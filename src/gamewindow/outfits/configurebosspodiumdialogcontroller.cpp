@@ -5,7 +5,7 @@
 #include "game/outfitdialogstorage.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "gameactions/outfitactions.h"
-#include "gamewindow/smoothfiltering.h"
+#include "gamewindow/framework/smoothfiltering.h"
 #include "gamewindow/store/storedialogshow.h"
 #include "qmlcomponents/valuetypes/outfitpresetqmltype.h"
 

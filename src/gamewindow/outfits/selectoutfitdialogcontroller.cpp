@@ -8,7 +8,7 @@
 #include "game/selectoutfitdialogdata.h"
 #include "gameactions/outfitactions.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
-#include "gamewindow/smoothfiltering.h"
+#include "gamewindow/framework/smoothfiltering.h"
 #include "gamewindow/store/storedialogshow.h"
 #include "protocol/storeopenparameters.h"
 #include "qmlcomponents/valuetypes/outfitpresetqmltype.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
 #include "gamewindow/outfits/customisecharactermodels.h"
 #include "qmlcomponents/valuetypes/outfitappearanceinstanceqmltype.h"
 #include "shared/connections/qtconnectionmanager.h"

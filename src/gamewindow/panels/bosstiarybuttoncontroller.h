@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cyclopedia/monsterrace.h"
-#include "gamewindow/sidebarbuttoncontroller.h"
+#include "gamewindow/sidebar/sidebarbuttoncontroller.h"
 
 namespace marok::gamewindow {
 

@@ -10,7 +10,7 @@
 #include "gamewindow/prey/preypreypagecontroller.h"
 #include "gamewindow/prey/preyrenderinfo.h"
 #include "gamewindow/prey/singlepreyhuntingtaskcontroller.h"
-#include "gamewindow/routedcontroller.h"
+#include "gamewindow/framework/routedcontroller.h"
 #include "prey/preyhuntingtaskstorage.h"
 #include "prey/preyprotocolmessagehandler.h"
 #include "prey/preystorage.h"

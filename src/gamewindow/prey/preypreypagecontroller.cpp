@@ -5,7 +5,7 @@
 #include "gameactions/dialogactions.h"
 #include "gamewindow/prey/preydisplay.h"
 #include "gamewindow/prey/preyrenderinfo.h"
-#include "gamewindow/smoothfiltering.h"
+#include "gamewindow/framework/smoothfiltering.h"
 #include "prey/preydata.h"
 #include "prey/preystorage.h"
 #include "shared/text/multilengthnumbertext.h"

@@ -11,7 +11,7 @@
 #include "gameactions/lootactions.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/quickloot/lootcontainerqmlinfo.h"
-#include "gamewindow/routedcontroller.h"
+#include "gamewindow/framework/routedcontroller.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "quickloot/quicklootstorage.h"
 #include "store/storegameactions.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/rewardwallconstants.h"
+#include "gamewindow/rewardwall/rewardwallconstants.h"
 
 namespace marok::gamewindow {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dailyreward/dailyrewardtypes.h"
-#include "gamewindow/dialogcontrollerbase.h"
-#include "gamewindow/featurepart.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
+#include "gamewindow/framework/featurepart.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/rewardwall/dailyrewardpickitemsdialogcontroller.h"
 #include "qmlcomponents/marokenumsqmltype.h"

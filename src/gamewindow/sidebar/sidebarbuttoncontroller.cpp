@@ -1,4 +1,4 @@
-#include "gamewindow/sidebarbuttoncontroller.h"
+#include "gamewindow/sidebar/sidebarbuttoncontroller.h"
 
 #include "game/igamesession.h"
 #include "gameactions/gameaction.h"

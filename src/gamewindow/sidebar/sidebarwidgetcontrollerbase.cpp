@@ -3,7 +3,7 @@
 #include "config/sidebaroptions.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/igamesession.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "qmlcomponents/quickitemfactory.h"
 
 #include <QQuickItem>

@@ -9,7 +9,7 @@
 #include "game/premiumtimestorage.h"
 #include "gameactions/dialogactions.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
-#include "gamewindow/routedcontroller.h"
+#include "gamewindow/framework/routedcontroller.h"
 #include "gamewindow/skillwheel/skillwheeltiles.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "skillwheelgrid/gridconfiguration.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
-#include "gamewindow/featurepart.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
+#include "gamewindow/framework/featurepart.h"
 #include "gamewindow/skillwheel/skillwheellinememo.h"
 #include "gamewindow/skillwheel/skillwheeltally.h"
 #include "gamewindow/skillwheel/skillwheelviewdata.h"

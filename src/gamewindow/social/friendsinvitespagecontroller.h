@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogtabpage.h"
+#include "gamewindow/framework/dialogtabpage.h"
 #include "gamewindow/social/invitelistmodels.h"
 #include "shared/connections/qtconnectionmanager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/sidebarbuttoncontroller.h"
+#include "gamewindow/sidebar/sidebarbuttoncontroller.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
-#include "gamewindow/routedcontroller.h"
+#include "gamewindow/framework/routedcontroller.h"
 
 namespace marok::gamewindow {
 

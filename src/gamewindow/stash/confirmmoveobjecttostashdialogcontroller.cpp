@@ -4,7 +4,7 @@
 #include "config/clientoptions.h"
 #include "gameactions/objectactions.h"
 #include "gameactions/stashactions.h"
-#include "gamewindow/routedcontroller.h"
+#include "gamewindow/framework/routedcontroller.h"
 
 #include <QLoggingCategory>
 

@@ -15,8 +15,8 @@
 #include "gamewindow/contextmenu/contextmenuorders.h"
 #include "gamewindow/itemlists/objectappearanceinstanceroledata.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
-#include "gamewindow/qmlobjectcategory.h"
-#include "gamewindow/routedcontroller.h"
+#include "gamewindow/framework/qmlobjectcategory.h"
+#include "gamewindow/framework/routedcontroller.h"
 #include "input/mouseinputmapper.h"
 
 #include <QtDebug>

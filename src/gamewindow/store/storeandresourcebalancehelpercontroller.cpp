@@ -1,4 +1,4 @@
-#include "gamewindow/storeandresourcebalancehelpercontroller.h"
+#include "gamewindow/store/storeandresourcebalancehelpercontroller.h"
 
 #include "exaltation/exaltationstorage.h"
 #include "game/igamesession.h"

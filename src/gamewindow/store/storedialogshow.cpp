@@ -1,6 +1,6 @@
 #include "gamewindow/store/storedialogshow.h"
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
 
 #include <QtDebug>
 

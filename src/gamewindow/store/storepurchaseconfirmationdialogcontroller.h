@@ -1,7 +1,7 @@
 #pragma once
 
 #include "creatures/creaturesex.h"
-#include "gamewindow/dialogcontrollerbase.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
 #include "store/storerecords.h"
 
 #include <QObject>

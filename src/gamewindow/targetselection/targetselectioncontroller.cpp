@@ -1,8 +1,8 @@
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 
 #include "gameactions/combatactions.h"
-#include "gamewindow/dialogstackcontroller.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/dialogstackcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "qmlcomponents/itemtreesearch.h"
 #include "qmlcomponents/targetselectionquickitem.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogtabpage.h"
+#include "gamewindow/framework/dialogtabpage.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "shared/connections/qtconnectionmanager.h"
 #include "shared/models/simplevectorabstractlistmodel.h"

@@ -7,7 +7,7 @@
 #include "gameactions/messageactions.h"
 #include "gamewindow/cyclopedia/characterinfodialogcontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
-#include "gamewindow/routedcontroller.h"
+#include "gamewindow/framework/routedcontroller.h"
 #include "gamewindow/tournament/tournamentcharacterpagecontroller.h"
 #include "gamewindow/tournament/tournamentinformationpagecontroller.h"
 #include "gamewindow/tournament/tournamentleaderboardpagecontroller.h"

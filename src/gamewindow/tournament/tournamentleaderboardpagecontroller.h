@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/gamesessiontypes.h"
-#include "gamewindow/dialogtabpage.h"
+#include "gamewindow/framework/dialogtabpage.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QStringList>

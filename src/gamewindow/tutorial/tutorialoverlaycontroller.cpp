@@ -1,7 +1,7 @@
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 
 #include "gameactions/tutorialactions.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "qmlcomponents/itemtreesearch.h"
 #include "qmlcomponents/quickitemfactory.h"

@@ -1,7 +1,7 @@
 #include "gamewindow/tutorial/tutorialpart.h"
 
 #include "game/gameactionrouter.h"
-#include "gamewindow/routedcontroller.h"
+#include "gamewindow/framework/routedcontroller.h"
 #include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 

@@ -1,4 +1,4 @@
-#include "gamewindow/sidebarwidgetconstants.h"
+#include "gamewindow/widgets/sidebarwidgetconstants.h"
 
 namespace marok::gamewindow {
 

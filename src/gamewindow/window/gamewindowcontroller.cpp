@@ -11,7 +11,7 @@
 #include "gameactions/websiteactions.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "gamewindow/statusbar/statusbarcontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/window/capslockstate.h"

@@ -7,7 +7,7 @@
 #include "framefixture.h"
 
 #include "config/rendererchoice.h"
-#include "gamewindow/dialogstackcontroller.h"
+#include "gamewindow/framework/dialogstackcontroller.h"
 #include "main/casenames.h"
 #include "main/fakehttpserver.h"
 #include "main/testwaits.h"

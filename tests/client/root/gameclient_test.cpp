@@ -32,7 +32,7 @@
 #include "gamewindow/blessings/blessingsdialogcontroller.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/crashreport/crashreportdialogcontroller.h"
-#include "gamewindow/dialogstackcontroller.h"
+#include "gamewindow/framework/dialogstackcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/panels/premiumpanelcontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"

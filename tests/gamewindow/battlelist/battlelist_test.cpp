@@ -19,7 +19,7 @@
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"
 #include "main/casenames.h"

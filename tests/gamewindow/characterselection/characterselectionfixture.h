@@ -4,7 +4,7 @@
 #include "config/clientoptions.h"
 #include "gamewindow/characterselection/characterinformationmodeldata.h"
 #include "gamewindow/characterselection/characterselectioncontroller.h"
-#include "gamewindow/dialogstackcontroller.h"
+#include "gamewindow/framework/dialogstackcontroller.h"
 #include "main/fakeclock.h"
 #include "main/quickviewfixture.h"
 #include "shared/randomnumbergenerator.h"

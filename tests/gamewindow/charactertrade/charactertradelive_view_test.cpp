@@ -6,7 +6,7 @@
 #include "appearances/appearancesmanager.h"
 #include "gameactions/marketactions.h"
 #include "gamewindow/charactertrade/charactertradedialogcontroller.h"
-#include "gamewindow/storeandresourcebalancehelpercontroller.h"
+#include "gamewindow/store/storeandresourcebalancehelpercontroller.h"
 #include "kitassetroad.h"
 #include "main/checkoutpaths.h"
 #include "main/scopedtimezone.h"

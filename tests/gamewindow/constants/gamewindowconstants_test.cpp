@@ -1,11 +1,11 @@
 // The game window constants, one group per test.
-#include "gamewindow/characterstatuscolors.h"
+#include "gamewindow/framework/characterstatuscolors.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuorders.h"
-#include "gamewindow/mousecursorcontroller.h"
-#include "gamewindow/rewardwallconstants.h"
-#include "gamewindow/sidebarwidgetconstants.h"
-#include "gamewindow/textcopycontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
+#include "gamewindow/rewardwall/rewardwallconstants.h"
+#include "gamewindow/widgets/sidebarwidgetconstants.h"
+#include "gamewindow/framework/textcopycontroller.h"
 
 #include <gtest/gtest.h>
 

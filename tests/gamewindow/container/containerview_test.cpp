@@ -28,7 +28,7 @@
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"
 #include "kitappearances.h"

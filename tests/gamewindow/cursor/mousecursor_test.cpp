@@ -3,7 +3,7 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "gameactions/contextmenuactions.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "main/casenames.h"
 #include "main/fakeclock.h"
 #include "main/testwaits.h"

@@ -6,7 +6,7 @@
 #include "gamesessiondouble.h"
 #include "gameactions/cyclopediaactions.h"
 #include "gamewindow/cyclopedia/cyclopediapart.h"
-#include "gamewindow/storeandresourcebalancehelpercontroller.h"
+#include "gamewindow/store/storeandresourcebalancehelpercontroller.h"
 #include "input/mouseinputmapper.h"
 
 #include <QString>

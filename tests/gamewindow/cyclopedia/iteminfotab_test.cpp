@@ -21,7 +21,7 @@
 #include "gamewindow/cyclopedia/iteminfodialogcontroller.h"
 #include "gamewindow/cyclopedia/monsterdialogcontroller.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
-#include "gamewindow/qmlobjectcategory.h"
+#include "gamewindow/framework/qmlobjectcategory.h"
 #include "kitappearances.h"
 #include "main/messagecapture.h"
 #include "main/testwaits.h"

@@ -20,7 +20,7 @@
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapselectioninfo.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "input/mouseinputmapper.h"
 #include "input/playermovementintent.h"
 #include "minimap/minimapmarker.h"

@@ -12,7 +12,7 @@
 #include "container/objectcountstorage.h"
 #include "exaltation/exaltationstorage.h"
 #include "gameactions/stashactions.h"
-#include "gamewindow/qmlobjectcategory.h"
+#include "gamewindow/framework/qmlobjectcategory.h"
 #include "gamewindow/depotsearch/depotsearchwidgetcontroller.h"
 #include "main/messagecapture.h"
 #include "protobuf/protocol/gameserver_depot_search.pb.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogstackcontroller.h"
+#include "gamewindow/framework/dialogstackcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "kitspritesinview.h"

@@ -5,7 +5,7 @@
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/objectactions.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "main/casenames.h"
 #include "main/quickviewfixture.h"
 

@@ -2,7 +2,7 @@
 // a drop onto its own place or elsewhere, Shift, Ctrl and the move-all option.
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/objectactions.h"
-#include "gamewindow/gameactionsearch.h"
+#include "gamewindow/framework/gameactionsearch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Server timestamps shown in the server's own wall-clock time, whatever the machine's zone.
-#include "gamewindow/serverdatetime.h"
+#include "gamewindow/framework/serverdatetime.h"
 
 #include <QTimeZone>
 

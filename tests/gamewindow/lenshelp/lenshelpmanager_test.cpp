@@ -4,7 +4,7 @@
 #include "config/clientoptions.h"
 #include "gameactions/tutorialactions.h"
 #include "gamewindow/lenshelp/lenshelpmanager.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -6,7 +6,7 @@
 #include "gamewindow/lenshelp/lenshelpcontroller.h"
 #include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "main/quickviewfixture.h"
 #include "qmlcomponents/registerqmltypes.h"
 

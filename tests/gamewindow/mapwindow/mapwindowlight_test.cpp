@@ -12,7 +12,7 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/rendererchoice.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "input/mouseinputmapper.h"
 #include "renderer/spritetextureprovider.h"
 #include "renderer/worldmapcamera.h"

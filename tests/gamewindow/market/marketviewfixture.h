@@ -7,7 +7,7 @@
 
 #include "gameactions/gameaction.h"
 #include "gamewindow/market/marketcontroller.h"
-#include "gamewindow/qmlobjectcategory.h"
+#include "gamewindow/framework/qmlobjectcategory.h"
 #include "market/displaymarketoffer.h"
 
 #include <QJSValue>

@@ -7,7 +7,7 @@
 #include "gamewindow/minimap/minimapmarkercontroller.h"
 #include "gamewindow/minimap/minimapmarkeroverlaycontroller.h"
 #include "gamewindow/minimap/minimapquickitem.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "input/playermovementintent.h"
 #include "minimap/minimapmarkergameactions.h"
 #include "minimap/minimapmarkerrenderprovider.h"

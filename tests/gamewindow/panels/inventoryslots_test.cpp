@@ -13,7 +13,7 @@
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"

@@ -17,7 +17,7 @@
 #include "gamewindow/prey/preydialogcontroller.h"
 #include "gamewindow/prey/preyhuntingtaskspagecontroller.h"
 #include "gamewindow/prey/preypreypagecontroller.h"
-#include "gamewindow/storeandresourcebalancehelpercontroller.h"
+#include "gamewindow/store/storeandresourcebalancehelpercontroller.h"
 #include "prey/preydata.h"
 #include "prey/preyhuntingtaskdata.h"
 #include "prey/preyhuntingtaskstorage.h"

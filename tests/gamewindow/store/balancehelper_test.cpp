@@ -6,7 +6,7 @@
 #include "game/gamesessionmetainfo.h"
 #include "game/playerdata.h"
 #include "gamewindow/store/qmlstorebalance.h"
-#include "gamewindow/storeandresourcebalancehelpercontroller.h"
+#include "gamewindow/store/storeandresourcebalancehelpercontroller.h"
 #include "prey/preyhuntingtaskstorage.h"
 #include "prey/preystorage.h"
 #include "store/storestorage.h"

@@ -3,9 +3,9 @@
 // selects, and how it ends.
 #include "config/clientoptions.h"
 #include "gameactions/combatactions.h"
-#include "gamewindow/dialogcontrollerbase.h"
-#include "gamewindow/dialogstackcontroller.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
+#include "gamewindow/framework/dialogstackcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "input/eventfiltermanager.h"
 #include "main/casenames.h"

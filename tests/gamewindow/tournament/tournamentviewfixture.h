@@ -14,7 +14,7 @@
 #include "game/premiumtimestorage.h"
 #include "gameactions/gameaction.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
-#include "gamewindow/storeandresourcebalancehelpercontroller.h"
+#include "gamewindow/store/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/tournament/tournamentcharacterpagecontroller.h"
 #include "gamewindow/tournament/tournamentdialogcontroller.h"
 #include "gamewindow/tournament/tournamentinformationpagecontroller.h"

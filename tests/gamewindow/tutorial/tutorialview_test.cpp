@@ -7,7 +7,7 @@
 #include "config/clientoptions.h"
 #include "game/gameactionrouter.h"
 #include "gameactions/tutorialactions.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "gamewindow/tutorial/tutorialpart.h"

@@ -4,7 +4,7 @@
 #include "gamewindowfixture.h"
 
 #include "gameactions/clipboardactions.h"
-#include "gamewindow/textcopycontroller.h"
+#include "gamewindow/framework/textcopycontroller.h"
 
 #include <QQmlContext>
 #include <QTest>

@@ -1,5 +1,5 @@
 // The object categories of the market, depot and stash filters.
-#include "gamewindow/qmlobjectcategory.h"
+#include "gamewindow/framework/qmlobjectcategory.h"
 
 #include <gtest/gtest.h>
 

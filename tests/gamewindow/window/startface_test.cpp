@@ -5,7 +5,7 @@
 
 #include "config/clientoption.h"
 #include "gameactions/optionsactions.h"
-#include "gamewindow/dialogstackcontroller.h"
+#include "gamewindow/framework/dialogstackcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gameactions/websiteactions.h"
 #include "main/testwaits.h"

@@ -1,8 +1,8 @@
 #include "chat/messagecolors.h"
 #include "creatures/creaturemarkcolors.h"
 #include "game/servermodaldialogdata.h"
-#include "gamewindow/accountstatuscolor.h"
-#include "gamewindow/qmlobjectcategory.h"
+#include "gamewindow/framework/accountstatuscolor.h"
+#include "gamewindow/framework/qmlobjectcategory.h"
 
 #include <gtest/gtest.h>
 
