@@ -184,10 +184,10 @@ class CheckIncludesTest(unittest.TestCase):
 
     def test_a_sidebar_widget_controller_in_the_widgets_framework_folder_fails(self):
         kinds = ('#include "gamewindow/prey/preywidgetcontroller.h"\n'
-                 '#include "gamewindow/widgets/skillswidgetcontroller.h"\n'
+                 '#include "gamewindow/widgets/weatherwidgetcontroller.h"\n'
                  'void TSidebarWidgetsManager::addKinds() {\n'
                  '    addWidgetKind(WIDGET_PREY, sidebarWidgetFactory<TPreyWidgetController>(pItem));\n'
-                 '    addWidgetKind(WIDGET_SKILLS, sidebarWidgetFactory<TSkillsWidgetController>(pItem));\n'
+                 '    addWidgetKind(WIDGET_WEATHER, sidebarWidgetFactory<TWeatherWidgetController>(pItem));\n'
                  '    openServerDrivenWidget(m_pTrade, [] { return std::make_unique<TNPCTradeController>(); });\n}\n')
         sources = {
             'widgets/sidebarwidgetkinds.cpp': kinds,
@@ -197,7 +197,7 @@ class CheckIncludesTest(unittest.TestCase):
         }
         self.component('gamewindow', [], dict(sources))
         self.assertEqual(self.problems(), [])
-        for controller, header in (('TSkillsWidgetController', 'widgets/skillswidgetcontroller.h'),
+        for controller, header in (('TWeatherWidgetController', 'widgets/weatherwidgetcontroller.h'),
                                    ('TNPCTradeController', 'widgets/npctradecontroller.h')):
             with self.subTest(controller=controller):
                 self.root = tempfile.mkdtemp(dir=self.directory.name)
