@@ -20,7 +20,8 @@ BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(f.ROOT, "build")
 # The button bar's reward wall, prey, news and cyclopedia buttons.
 REWARD_WALL_BUTTON, PREY_BUTTON, NEWS_BUTTON, CYCLOPEDIA_BUTTON = (1140, 438), (1241, 414), (1208, 438), (1242, 438)
 # The reward wall's reward of the day; the prey dialog's hunting-task tab.
-TODAYS_REWARD, REWARD_WALL_TITLE, HUNTING_TASKS_TAB = (414, 575), (640, 326), (467, 238)
+TODAYS_REWARD, REWARD_WALL_TITLE, REWARD_HISTORY = (414, 575), (640, 326), (753, 687)
+HUNTING_TASKS_TAB = (467, 238)
 # The cyclopedia's bestiary, houses and character tabs.
 BESTIARY_TAB, HOUSES_TAB, CHARACTER_TAB = (386, 283), (631, 283), (728, 283)
 # The house list's Refresh, which asks for the houses' states.
@@ -66,6 +67,10 @@ class FeaturesRoadTest(f.RunTestCase):
         run.shot("02b-reward-pick")
         run.key("Escape")
         run.pause(1)
+        run.click(REWARD_HISTORY)
+        run.wait_for_frames(217, 1)
+        run.pause(1)
+        run.shot("02c-reward-history")
         # The wall takes the keys again once it is clicked.
         run.click(REWARD_WALL_TITLE)
         run.key("Escape")
