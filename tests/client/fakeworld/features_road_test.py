@@ -30,6 +30,10 @@ HOUSES_REFRESH = (794, 771)
 VERMIN, GREY_RAT, GENERAL_STATS, ACHIEVEMENTS = (565, 403), (565, 403), (354, 377), (354, 505)
 # The store's button and Trade Character; the auction's Next.
 STORE_BUTTON, TRADE_CHARACTER, AUCTION_NEXT = (1173, 340), (483, 764), (884, 646)
+# The second step's Next, which has the configuration checked.
+AUCTION_CHECK = (884, 733)
+# The news' first entry.
+FIRST_NEWS = (640, 354)
 # The friend's line in the local chat and its menu's "Report statement"; the friend on the map.
 FRIEND_CHAT_LINE, REPORT_STATEMENT, FRIEND_FIELD = (209, 954), (272, 893), f.on_map(330, 427)
 # The friend's context menu's "Report bot or macro", placed from the friend's field.
@@ -96,6 +100,11 @@ class FeaturesRoadTest(f.RunTestCase):
         run.click(AUCTION_NEXT)
         run.pause(1)
         run.shot("06-auction-configuration")
+        run.click(AUCTION_CHECK)
+        run.wait_until("the auction's configuration checked",
+                       lambda: any(b.startswith("7602") for b in run.frames(118)))
+        run.pause(1)
+        run.shot("06a-auction-summary")
         run.key("Escape")
         run.pause(1)
         # The store it was opened from comes back.
@@ -137,6 +146,8 @@ class FeaturesRoadTest(f.RunTestCase):
 
         run.click(NEWS_BUTTON)
         run.pause(2)
+        run.click(FIRST_NEWS)
+        run.pause(1)
         run.shot("08-news")
         run.key("Escape")
         run.pause(1)
