@@ -141,6 +141,10 @@ void BM_FusionRefresh(benchmark::State& state)
     marok::gamewindow::TAppearanceInstanceListModel bare(services.pClientOptions, 0, true);
     TBareFusionOrder bareOrder(*pFactory);
 
+    // The first refresh makes every object; the rounds measure the refreshes after it, also in a
+    // smoke run of one round.
+    pForge->setFusionGroups(groupsOf(2));
+
     std::int64_t pageNanoseconds = 0;
     std::int64_t bareNanoseconds = 0;
     std::int64_t lookups = 0;
