@@ -40,6 +40,9 @@ struct TFriendCharacterData
     bool operator!=(const TFriendCharacterData& other) const { return !(*this == other); }
 };
 
+// A character of an account search result: the same record as a friend's character.
+using TAccountCharacterListEntry = TFriendCharacterData;
+
 struct TFriendListEntry
 {
     TFriendCharacterData character;
@@ -114,7 +117,7 @@ struct TFriendAccountSearchResult
     quint32 lastGameLogin = 0;
     QString loyaltyTitle;
     std::vector<TFriendBadge> badges;
-    std::vector<TFriendCharacterData> characters;
+    std::vector<TAccountCharacterListEntry> characters;
 
     bool operator==(const TFriendAccountSearchResult& other) const;
 };
