@@ -132,7 +132,7 @@ struct TNameAndCount
     int count = 0;
 };
 
-struct THouseItemCount
+struct THouseItem
 {
     quint16 appearanceTypeId = 0;
     QString name;
@@ -156,7 +156,7 @@ struct TStorePurchasesStorage
     // Translated; an unknown job is an empty text.
     QStringList hirelingJobs;
     std::vector<TNameAndCount> hirelingOutfits;
-    std::vector<THouseItemCount> houseItems;
+    std::vector<THouseItem> houseItems;
 };
 
 struct TAccountBadge
