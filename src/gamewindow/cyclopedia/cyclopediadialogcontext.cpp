@@ -4,9 +4,9 @@
 
 namespace marok::gamewindow {
 
-bool operator==(const TItemInfoCyclopediaContext& left, const TItemInfoCyclopediaContext& right)
+bool operator==(const TItemInfoBacklogContext& left, const TItemInfoBacklogContext& right)
 {
-    const auto fields = [](const TItemInfoCyclopediaContext& c) {
+    const auto fields = [](const TItemInfoBacklogContext& c) {
         return std::tie(c.categoryId, c.nameFilter, c.filterByLevel, c.filterByVocation, c.onlyOneHandedWeapons,
                         c.onlyTwoHandedWeapons, c.selectedAppearanceTypeId);
     };

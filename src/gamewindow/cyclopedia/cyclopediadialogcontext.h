@@ -15,7 +15,7 @@
 
 namespace marok::gamewindow {
 
-struct TItemInfoCyclopediaContext
+struct TItemInfoBacklogContext
 {
     // -1 for no category.
     int categoryId = -1;
@@ -83,7 +83,7 @@ struct TBossSlotsCyclopediaContext
 
 // Equal when every field is; floats compare as floats, so a context with a NaN zoom equals
 // nothing, not even itself.
-bool operator==(const TItemInfoCyclopediaContext& left, const TItemInfoCyclopediaContext& right);
+bool operator==(const TItemInfoBacklogContext& left, const TItemInfoBacklogContext& right);
 bool operator==(const TMonsterInfoCyclopediaContext& left, const TMonsterInfoCyclopediaContext& right);
 bool operator==(const TMonsterBonusEffectCyclopediaContext& left, const TMonsterBonusEffectCyclopediaContext& right);
 bool operator==(const TMapInfoCyclopediaContext& left, const TMapInfoCyclopediaContext& right);
@@ -95,7 +95,7 @@ bool operator==(const TBossSlotsCyclopediaContext& left, const TBossSlotsCyclope
 // One tab's page, in the order of the alternatives above. Two contexts are equal when they hold
 // the same alternative with equal fields (boost's variant compares so).
 using TCyclopediaDialogContext =
-    boost::variant<TItemInfoCyclopediaContext, TMonsterInfoCyclopediaContext, TMonsterBonusEffectCyclopediaContext,
+    boost::variant<TItemInfoBacklogContext, TMonsterInfoCyclopediaContext, TMonsterBonusEffectCyclopediaContext,
                    TMapInfoCyclopediaContext, THousesInfoCyclopediaContext, TCharacterInfoCyclopediaContext,
                    TBosstiaryCyclopediaContext, TBossSlotsCyclopediaContext>;
 

@@ -22,15 +22,15 @@ using namespace marok::gamewindow;
 
 TEST(CyclopediaContexts, AreEqualWithTheSameAlternativeAndEqualFields)
 {
-    const TItemInfoCyclopediaContext item{3, QStringLiteral("helm"), true, false, false, true, 133};
-    TItemInfoCyclopediaContext otherName = item;
+    const TItemInfoBacklogContext item{3, QStringLiteral("helm"), true, false, false, true, 133};
+    TItemInfoBacklogContext otherName = item;
     otherName.nameFilter = QStringLiteral("helmet");
     EXPECT_TRUE(TCyclopediaDialogContext(item) == TCyclopediaDialogContext(item));
     EXPECT_FALSE(TCyclopediaDialogContext(item) == TCyclopediaDialogContext(otherName));
     // Texts compare by content.
     EXPECT_TRUE(TCyclopediaDialogContext(otherName)
-                == TCyclopediaDialogContext(TItemInfoCyclopediaContext{3, QString::fromUtf8("helmet"), true, false,
-                                                                       false, true, 133}));
+                == TCyclopediaDialogContext(
+                    TItemInfoBacklogContext{3, QString::fromUtf8("helmet"), true, false, false, true, 133}));
     // Empty contexts of two tabs are not equal.
     EXPECT_FALSE(TCyclopediaDialogContext(TCharacterInfoCyclopediaContext{})
                  == TCyclopediaDialogContext(TMonsterBonusEffectCyclopediaContext{}));
@@ -59,7 +59,7 @@ TEST(CyclopediaTabs, TakeBackTheirOwnContextAndRefuseAnothersAsEachTabDoes)
     };
     const TCase cases[] = {
         {"item info", std::make_shared<TItemInfoDialogController>(nullptr, nullptr),
-         TItemInfoCyclopediaContext{2, QStringLiteral("axe"), false, true, true, false, 3300}, EOutcome::Invalid},
+         TItemInfoBacklogContext{2, QStringLiteral("axe"), false, true, true, false, 3300}, EOutcome::Invalid},
         // Without a session the bestiary asks for nothing, so only its first page comes back; its
         // pages with a session are the bestiary tab test's.
         {"monsters", std::make_shared<TMonsterDialogController>(nullptr, nullptr, nullptr),
