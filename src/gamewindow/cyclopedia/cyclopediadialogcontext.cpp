@@ -13,9 +13,9 @@ bool operator==(const TItemInfoBacklogContext& left, const TItemInfoBacklogConte
     return fields(left) == fields(right);
 }
 
-bool operator==(const TMonsterInfoCyclopediaContext& left, const TMonsterInfoCyclopediaContext& right)
+bool operator==(const TMonsterBacklogContext& left, const TMonsterBacklogContext& right)
 {
-    const auto fields = [](const TMonsterInfoCyclopediaContext& c) {
+    const auto fields = [](const TMonsterBacklogContext& c) {
         return std::tie(c.dialogState, c.classificationCurrentPage, c.classificationId, c.searchString,
                         c.raceListCurrentPage, c.selectedRaceId);
     };

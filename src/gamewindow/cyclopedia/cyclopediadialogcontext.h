@@ -28,7 +28,7 @@ struct TItemInfoBacklogContext
     quint16 selectedAppearanceTypeId = 0;
 };
 
-struct TMonsterInfoCyclopediaContext
+struct TMonsterBacklogContext
 {
     int dialogState = 0;
     int classificationCurrentPage = 0;
@@ -84,7 +84,7 @@ struct TBossSlotsCyclopediaContext
 // Equal when every field is; floats compare as floats, so a context with a NaN zoom equals
 // nothing, not even itself.
 bool operator==(const TItemInfoBacklogContext& left, const TItemInfoBacklogContext& right);
-bool operator==(const TMonsterInfoCyclopediaContext& left, const TMonsterInfoCyclopediaContext& right);
+bool operator==(const TMonsterBacklogContext& left, const TMonsterBacklogContext& right);
 bool operator==(const TMonsterBonusEffectCyclopediaContext& left, const TMonsterBonusEffectCyclopediaContext& right);
 bool operator==(const TMapInfoCyclopediaContext& left, const TMapInfoCyclopediaContext& right);
 bool operator==(const THousesInfoCyclopediaContext& left, const THousesInfoCyclopediaContext& right);
@@ -95,7 +95,7 @@ bool operator==(const TBossSlotsCyclopediaContext& left, const TBossSlotsCyclope
 // One tab's page, in the order of the alternatives above. Two contexts are equal when they hold
 // the same alternative with equal fields (boost's variant compares so).
 using TCyclopediaDialogContext =
-    boost::variant<TItemInfoBacklogContext, TMonsterInfoCyclopediaContext, TMonsterBonusEffectCyclopediaContext,
+    boost::variant<TItemInfoBacklogContext, TMonsterBacklogContext, TMonsterBonusEffectCyclopediaContext,
                    TMapInfoCyclopediaContext, THousesInfoCyclopediaContext, TCharacterInfoCyclopediaContext,
                    TBosstiaryCyclopediaContext, TBossSlotsCyclopediaContext>;
 

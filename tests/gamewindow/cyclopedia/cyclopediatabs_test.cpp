@@ -62,8 +62,8 @@ TEST(CyclopediaTabs, TakeBackTheirOwnContextAndRefuseAnothersAsEachTabDoes)
          TItemInfoBacklogContext{2, QStringLiteral("axe"), false, true, true, false, 3300}, EOutcome::Invalid},
         // Without a session the bestiary asks for nothing, so only its first page comes back; its
         // pages with a session are the bestiary tab test's.
-        {"monsters", std::make_shared<TMonsterDialogController>(nullptr, nullptr, nullptr),
-         TMonsterInfoCyclopediaContext{}, EOutcome::Invalid},
+        {"monsters", std::make_shared<TMonsterDialogController>(nullptr, nullptr, nullptr), TMonsterBacklogContext{},
+         EOutcome::Invalid},
         {"charms", std::make_shared<TMonsterBonusEffectsDialogController>(nullptr, nullptr),
          TMonsterBonusEffectCyclopediaContext{4, 2}, EOutcome::Invalid},
         {"map", std::make_shared<TCyclopediaMapDialogController>(nullptr, nullptr, nullptr),
