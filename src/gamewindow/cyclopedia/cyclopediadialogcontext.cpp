@@ -33,9 +33,9 @@ bool operator==(const TMapInfoCyclopediaContext& left, const TMapInfoCyclopediaC
     return left.topLeft == right.topLeft && left.scaleFactor == right.scaleFactor;
 }
 
-bool operator==(const THousesInfoCyclopediaContext& left, const THousesInfoCyclopediaContext& right)
+bool operator==(const THousesBacklogContext& left, const THousesBacklogContext& right)
 {
-    const auto fields = [](const THousesInfoCyclopediaContext& c) {
+    const auto fields = [](const THousesBacklogContext& c) {
         return std::tie(c.townFilter, c.stateFilter, c.houseTypeFilter, c.sortOrder, c.selectedHouseId, c.cameraCentre,
                         c.scaleFactor);
     };

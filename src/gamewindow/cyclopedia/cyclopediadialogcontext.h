@@ -51,7 +51,7 @@ struct TMapInfoCyclopediaContext
     float scaleFactor = 1.0f;
 };
 
-struct THousesInfoCyclopediaContext
+struct THousesBacklogContext
 {
     QString townFilter;
     int stateFilter = 0;
@@ -87,7 +87,7 @@ bool operator==(const TItemInfoBacklogContext& left, const TItemInfoBacklogConte
 bool operator==(const TMonsterBacklogContext& left, const TMonsterBacklogContext& right);
 bool operator==(const TMonsterBonusEffectCyclopediaContext& left, const TMonsterBonusEffectCyclopediaContext& right);
 bool operator==(const TMapInfoCyclopediaContext& left, const TMapInfoCyclopediaContext& right);
-bool operator==(const THousesInfoCyclopediaContext& left, const THousesInfoCyclopediaContext& right);
+bool operator==(const THousesBacklogContext& left, const THousesBacklogContext& right);
 bool operator==(const TCharacterInfoCyclopediaContext& left, const TCharacterInfoCyclopediaContext& right);
 bool operator==(const TBosstiaryCyclopediaContext& left, const TBosstiaryCyclopediaContext& right);
 bool operator==(const TBossSlotsCyclopediaContext& left, const TBossSlotsCyclopediaContext& right);
@@ -96,7 +96,7 @@ bool operator==(const TBossSlotsCyclopediaContext& left, const TBossSlotsCyclope
 // the same alternative with equal fields (boost's variant compares so).
 using TCyclopediaDialogContext =
     boost::variant<TItemInfoBacklogContext, TMonsterBacklogContext, TMonsterBonusEffectCyclopediaContext,
-                   TMapInfoCyclopediaContext, THousesInfoCyclopediaContext, TCharacterInfoCyclopediaContext,
+                   TMapInfoCyclopediaContext, THousesBacklogContext, TCharacterInfoCyclopediaContext,
                    TBosstiaryCyclopediaContext, TBossSlotsCyclopediaContext>;
 
 }  // namespace marok::gamewindow

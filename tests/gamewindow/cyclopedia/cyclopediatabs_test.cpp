@@ -71,7 +71,7 @@ TEST(CyclopediaTabs, TakeBackTheirOwnContextAndRefuseAnothersAsEachTabDoes)
         {"character info", std::make_shared<TCharacterInfoDialogController>(nullptr, nullptr, nullptr),
          TCharacterInfoCyclopediaContext{0, 3, 1}, EOutcome::Logged},
         {"houses", std::make_shared<THousesInfoDialogController>(nullptr, nullptr),
-         THousesInfoCyclopediaContext{QStringLiteral("Port Hollow"), 5, 1, 0, 40001, {3200, 3200, 7}, 1.0f},
+         THousesBacklogContext{QStringLiteral("Port Hollow"), 5, 1, 0, 40001, {3200, 3200, 7}, 1.0f},
          EOutcome::Invalid},
         // Without a session the bosstiary keeps its first page and the open filter; its restored
         // pages with a session are the boss tabs test's.
