@@ -92,7 +92,7 @@ struct TSelectOutfitDialogData
     TShowOffSocket showOffSocket;
 };
 
-struct TBossPodiumSkin
+struct TBossSkinData
 {
     QString name;
     qint32 raceId = 0;
@@ -104,7 +104,7 @@ struct TBossPodiumDialogData
 {
     TOutfitDialogLook currentOutfit;
     quint16 bossRaceId = 0;
-    std::vector<TBossPodiumSkin> skins;
+    std::vector<TBossSkinData> skins;
     TShowOffSocket podium;
 };
 

@@ -98,7 +98,7 @@ private:
     void setFlag(bool& flag, bool value);
     // Replaces the preview by one of the look; none gives an empty preview.
     void replaceOutfitPreset(const marok::game::TOutfitDialogLook* pLook);
-    const marok::game::TBossPodiumSkin* firstSkinOfRace(int race) const;
+    const marok::game::TBossSkinData* firstSkinOfRace(int race) const;
 
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pFactory;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
