@@ -100,7 +100,7 @@ struct TBossSkinData
 };
 
 // The configure-boss-podium dialog as the server opened it last.
-struct TBossPodiumDialogData
+struct TConfigureBossPodiumData
 {
     TOutfitDialogLook currentOutfit;
     quint16 bossRaceId = 0;

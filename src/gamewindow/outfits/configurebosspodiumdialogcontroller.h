@@ -19,7 +19,7 @@ class TClientOptions;
 namespace marok::game {
 class IGameSession;
 class TOutfitDialogStorage;
-struct TBossPodiumDialogData;
+struct TConfigureBossPodiumData;
 }  // namespace marok::game
 namespace marok::gameactions {
 class IGameAction;
@@ -112,7 +112,7 @@ private:
     TLookDirection m_direction = TLookDirection::SOUTH;
     std::unique_ptr<TBossSkinSortProxyModel> m_pSkins;
     std::shared_ptr<marok::game::TOutfitDialogStorage> m_pStorage;
-    std::shared_ptr<marok::game::TBossPodiumDialogData> m_pData;
+    std::shared_ptr<marok::game::TConfigureBossPodiumData> m_pData;
     marok::qmlcomponents::TOutfitPresetQmlType* m_pOutfitPreset = nullptr;
 };
 
