@@ -93,7 +93,7 @@ struct TFriendBadge
     bool operator==(const TFriendBadge& other) const;
 };
 
-struct TFriendVisibilitySetting
+struct TVisibilitySetting
 {
     // An EFriendGroup value; kept as an integer as the configuration page passes it.
     qint32 friendGroup = 0;
@@ -101,7 +101,7 @@ struct TFriendVisibilitySetting
     bool showAccountInfo = false;
     bool allowInspect = false;
 
-    bool operator==(const TFriendVisibilitySetting& other) const;
+    bool operator==(const TVisibilitySetting& other) const;
 };
 
 struct TFriendAccountSearchResult
