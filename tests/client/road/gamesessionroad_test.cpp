@@ -667,18 +667,6 @@ constexpr quint32 GREY_RAT = 0x40000010;
 constexpr quint32 MARSH_TOAD = 0x40000011;
 constexpr quint32 DARA = 0x80000012;
 
-// The item of that name below `pRoot`, depth first.
-QQuickItem* findNamedItem(QQuickItem* pRoot, const QString& name)
-{
-    if (pRoot == nullptr || pRoot->objectName() == name)
-        return pRoot;
-    for (QQuickItem* pChild : pRoot->childItems()) {
-        if (QQuickItem* pFound = findNamedItem(pChild, name))
-            return pFound;
-    }
-    return nullptr;
-}
-
 // The creature ids a list's model shows, top down.
 std::vector<quint32> shownIds(QObject* pController)
 {
@@ -718,7 +706,7 @@ TEST_F(GameSessionRoadTest, TheRestoredBattleListShowsTheArrivingCreaturesAndAtt
     QQuickItem* pList = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            pList = findNamedItem(m_window.contentItem(), QStringLiteral("battlelist"));
+            pList = findRoadItem(m_window.contentItem(), QStringLiteral("battlelist"));
             return pList != nullptr && pSession->getCreatureStorage()->getCreature(DARA) != nullptr
                 && shownIds(pList->property("widgetController").value<QObject*>()).size() == 3;
         },
@@ -2073,19 +2061,10 @@ TEST_F(GameSessionRoadTest, OnScreenTheStoreButtonAsksTheServerAndItsAnswerOpens
     ASSERT_TRUE(enterKitWorldOnScreen());
     // The button bar shows with the game face.
     ASSERT_NE(waitForShownMapWindow(), nullptr);
-    // The item named so below `pRoot`, in item order.
-    std::function<QQuickItem*(QQuickItem*, const QString&)> findNamed = [&](QQuickItem* pRoot, const QString& name) {
-        if (pRoot == nullptr || pRoot->objectName() == name)
-            return pRoot;
-        for (QQuickItem* pChild : pRoot->childItems())
-            if (QQuickItem* pFound = findNamed(pChild, name))
-                return pFound;
-        return static_cast<QQuickItem*>(nullptr);
-    };
     QQuickItem* pButton = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            pButton = findNamed(m_window.contentItem(), QStringLiteral("storeButton"));
+            pButton = findRoadItem(m_window.contentItem(), QStringLiteral("storeButton"));
             return pButton != nullptr && pButton->isVisible() && pButton->width() > 0;
         },
         waitLimitMilliseconds()));
@@ -2097,12 +2076,12 @@ TEST_F(GameSessionRoadTest, OnScreenTheStoreButtonAsksTheServerAndItsAnswerOpens
     QQuickItem* pStore = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            pStore = findNamed(m_window.contentItem(), QStringLiteral("storeDialog"));
+            pStore = findRoadItem(m_window.contentItem(), QStringLiteral("storeDialog"));
             return pStore != nullptr && pStore->isVisible();
         },
         waitLimitMilliseconds()));
-    EXPECT_NE(findNamed(pStore, QStringLiteral("category_Potions")), nullptr);
-    QQuickItem* pCoins = findNamed(pStore, QStringLiteral("coinBalance"));
+    EXPECT_NE(findRoadItem(pStore, QStringLiteral("category_Potions")), nullptr);
+    QQuickItem* pCoins = findRoadItem(pStore, QStringLiteral("coinBalance"));
     ASSERT_NE(pCoins, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pCoins->property("amountText").toString() == "1,500"; },
                                 waitLimitMilliseconds()));
@@ -2702,18 +2681,6 @@ TEST_F(GameSessionRoadTest, TenLoginsAndLogoutsLeaveNoEarlierSessionAlive)
 
 namespace containerroad {
 
-// The first item of that name below `pItem`, in the item tree, that `accept` takes.
-QQuickItem* findItemNamed(QQuickItem* pItem, const QString& name,
-                          const std::function<bool(QQuickItem*)>& accept = [](QQuickItem*) { return true; })
-{
-    if (pItem->objectName() == name && accept(pItem))
-        return pItem;
-    for (QQuickItem* pChild : pItem->childItems())
-        if (QQuickItem* pFound = findItemNamed(pChild, name, accept))
-            return pFound;
-    return nullptr;
-}
-
 // A sidebar widget's item whose controller put it into a sidebar. The sidebars show with the
 // game face, which comes with the player's creature; this road brings none.
 bool isPlacedWindow(QQuickItem* pItem)
@@ -2730,7 +2697,7 @@ namespace {
 // The first item below `pRoot`, depth first, with that object name.
 QQuickItem* findRoadItem(QQuickItem* pRoot, const QString& objectName)
 {
-    return pRoot != nullptr ? containerroad::findItemNamed(pRoot, objectName) : nullptr;
+    return marok::test::findItemNamed(pRoot, objectName);
 }
 
 // The control button of that name in the button bar below `pRoot`, once the bar has joined
@@ -3699,7 +3666,7 @@ TEST_F(GameSessionRoadTest, TheSatchelOpensFromTheInventoryAndItsDragsMenuStashA
     const auto sentAfter = [this](const QString& body, int after) {
         return QTest::qWaitFor([&] { return frameBodies().mid(after).contains(body); }, waitLimitMilliseconds());
     };
-    const auto findItem = &containerroad::findItemNamed;
+    const auto findItem = &marok::test::findItemNamed;
     const auto containerView = [&](int containerId) {
         return findItem(m_window.contentItem(), QStringLiteral("container"), [containerId](QQuickItem* pItem) {
             QObject* pController = pItem->property("widgetController").value<QObject*>();
@@ -4426,7 +4393,7 @@ TEST_F(GameSessionRoadTest, TheLockersSearchButtonLootMenuAndStashDropReachTheir
     ASSERT_TRUE(startRoad(QJsonObject{}));
     ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
     ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
-    const auto findItem = &containerroad::findItemNamed;
+    const auto findItem = &marok::test::findItemNamed;
     const auto anyItem = [](QQuickItem*) { return true; };
     QQuickItem* pLocker = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
