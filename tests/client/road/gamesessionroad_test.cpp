@@ -136,6 +136,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -2108,12 +2110,15 @@ TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
 // server's patience, so there they would measure the instrumentation, not the client; the
 // release suite runs them.
 namespace {
-bool frameTimingMeasurable()
+// Why a still-screen case cannot count frames here; nothing where it can.
+std::optional<std::string> whyFramesCannotBeCounted()
 {
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        return std::string("drawn on a virtual display by the entry client_road.gl");
 #if defined(__SANITIZE_ADDRESS__)
-    return false;
+    return std::string("frames counted against the clock mean nothing under the sanitizers");
 #else
-    return true;
+    return std::nullopt;
 #endif
 }
 }  // namespace
@@ -2124,10 +2129,8 @@ bool frameTimingMeasurable()
 // step is done. (The kit's map has animated objects, which ask at each of their phases.)
 TEST_F(GameSessionRoadTest, OnScreenAStillWorldAsksForNoPictureUntilACreatureWalks)
 {
-    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
-        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
-    if (!frameTimingMeasurable())
-        GTEST_SKIP() << "frames counted against the clock mean nothing under the sanitizers";
+    if (const std::optional<std::string> why = whyFramesCannotBeCounted())
+        GTEST_SKIP() << *why;
     const marok::gamewindow::TMapWindowController* pMap = enterPlayerWorldOnScreen();
     ASSERT_NE(pMap, nullptr);
     const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
@@ -2173,10 +2176,8 @@ TEST_F(GameSessionRoadTest, OnScreenAStillWorldAsksForNoPictureUntilACreatureWal
 // at every frame: over two seconds no more pictures than the drift needs.
 TEST_F(GameSessionRoadTest, OnScreenDriftingCloudsOverAStillWorldAskForAPictureOnlyAtTheirPixelRate)
 {
-    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
-        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
-    if (!frameTimingMeasurable())
-        GTEST_SKIP() << "frames counted against the clock mean nothing under the sanitizers";
+    if (const std::optional<std::string> why = whyFramesCannotBeCounted())
+        GTEST_SKIP() << *why;
     const marok::gamewindow::TMapWindowController* pMap = enterPlayerWorldOnScreen();
     ASSERT_NE(pMap, nullptr);
     const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
@@ -2210,10 +2211,8 @@ TEST_F(GameSessionRoadTest, OnScreenDriftingCloudsOverAStillWorldAskForAPictureO
 // touches, no timer and no cursor re-applied asks for a picture that looks like the last.
 TEST_F(GameSessionRoadTest, OnScreenAStillGameScreenSwapsFramesOnlyForTheBlinkingTextCursor)
 {
-    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
-        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
-    if (!frameTimingMeasurable())
-        GTEST_SKIP() << "frames counted against the clock mean nothing under the sanitizers";
+    if (const std::optional<std::string> why = whyFramesCannotBeCounted())
+        GTEST_SKIP() << *why;
     const marok::gamewindow::TMapWindowController* pMap = enterPlayerWorldOnScreen();
     ASSERT_NE(pMap, nullptr);
     const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
