@@ -487,6 +487,18 @@ protected:
         return pWidget;
     }
 
+    // Runs the hotkey action of that name twice: the widget's item comes, then goes again.
+    void expectHotkeyTogglesWidget(const QString& actionName, const QString& widgetName)
+    {
+        for (const bool open : {true, false}) {
+            m_pClient->getGameActionRouter()->handleGameAction(marok::input::hotkeyActionTable().at(actionName));
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return (findRoadItem(m_window.contentItem(), widgetName) != nullptr) == open; },
+                                waitLimitMilliseconds()))
+                << widgetName.toStdString() << (open ? " did not open" : " did not close");
+        }
+    }
+
     // The first body after the first `before` ones that starts with the opcode; empty when none
     // came in time.
     QString sentAfter(int before, const QString& opcode)
@@ -4012,14 +4024,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsSpellsButtonListsTheKnownSpells
         [&] { return findRoadItem(m_window.contentItem(), QStringLiteral("spelllistwidget")) == nullptr; },
         waitLimitMilliseconds()));
     // The hotkey's action opens and closes it as well.
-    for (const bool open : {true, false}) {
-        m_pClient->getGameActionRouter()->handleGameAction(
-            marok::input::hotkeyActionTable().at(QStringLiteral("ToggleSpellListWidget")));
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return (findRoadItem(m_window.contentItem(), QStringLiteral("spelllistwidget")) != nullptr) == open; },
-            waitLimitMilliseconds()))
-            << open;
-    }
+    expectHotkeyTogglesWidget(QStringLiteral("ToggleSpellListWidget"), QStringLiteral("spelllistwidget"));
 }
 
 // The VIP list of the running client from the server's bytes after the login: two groups with
@@ -4115,13 +4120,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsVipButtonListsTheServersVipsAnd
     ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return findRoadItem(m_window.contentItem(), QStringLiteral("vipwidget")) == nullptr; },
                                 waitLimitMilliseconds()));
-    for (const bool open : {true, false}) {
-        route(marok::input::hotkeyActionTable().at(QStringLiteral("ToggleVipWidget")));
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return (findRoadItem(m_window.contentItem(), QStringLiteral("vipwidget")) != nullptr) == open; },
-            waitLimitMilliseconds()))
-            << open;
-    }
+    expectHotkeyTogglesWidget(QStringLiteral("ToggleVipWidget"), QStringLiteral("vipwidget"));
 }
 
 // On a virtual display with OpenGL, so that the sidebars lay out their widgets: after world
