@@ -136,6 +136,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -485,6 +487,18 @@ protected:
         return pWidget;
     }
 
+    // Runs the hotkey action of that name twice: the widget's item comes, then goes again.
+    void expectHotkeyTogglesWidget(const QString& actionName, const QString& widgetName)
+    {
+        for (const bool open : {true, false}) {
+            m_pClient->getGameActionRouter()->handleGameAction(marok::input::hotkeyActionTable().at(actionName));
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return (findRoadItem(m_window.contentItem(), widgetName) != nullptr) == open; },
+                                waitLimitMilliseconds()))
+                << widgetName.toStdString() << (open ? " did not open" : " did not close");
+        }
+    }
+
     // The first body after the first `before` ones that starts with the opcode; empty when none
     // came in time.
     QString sentAfter(int before, const QString& opcode)
@@ -667,18 +681,6 @@ constexpr quint32 GREY_RAT = 0x40000010;
 constexpr quint32 MARSH_TOAD = 0x40000011;
 constexpr quint32 DARA = 0x80000012;
 
-// The item of that name below `pRoot`, depth first.
-QQuickItem* findNamedItem(QQuickItem* pRoot, const QString& name)
-{
-    if (pRoot == nullptr || pRoot->objectName() == name)
-        return pRoot;
-    for (QQuickItem* pChild : pRoot->childItems()) {
-        if (QQuickItem* pFound = findNamedItem(pChild, name))
-            return pFound;
-    }
-    return nullptr;
-}
-
 // The creature ids a list's model shows, top down.
 std::vector<quint32> shownIds(QObject* pController)
 {
@@ -718,7 +720,7 @@ TEST_F(GameSessionRoadTest, TheRestoredBattleListShowsTheArrivingCreaturesAndAtt
     QQuickItem* pList = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            pList = findNamedItem(m_window.contentItem(), QStringLiteral("battlelist"));
+            pList = findRoadItem(m_window.contentItem(), QStringLiteral("battlelist"));
             return pList != nullptr && pSession->getCreatureStorage()->getCreature(DARA) != nullptr
                 && shownIds(pList->property("widgetController").value<QObject*>()).size() == 3;
         },
@@ -2073,19 +2075,10 @@ TEST_F(GameSessionRoadTest, OnScreenTheStoreButtonAsksTheServerAndItsAnswerOpens
     ASSERT_TRUE(enterKitWorldOnScreen());
     // The button bar shows with the game face.
     ASSERT_NE(waitForShownMapWindow(), nullptr);
-    // The item named so below `pRoot`, in item order.
-    std::function<QQuickItem*(QQuickItem*, const QString&)> findNamed = [&](QQuickItem* pRoot, const QString& name) {
-        if (pRoot == nullptr || pRoot->objectName() == name)
-            return pRoot;
-        for (QQuickItem* pChild : pRoot->childItems())
-            if (QQuickItem* pFound = findNamed(pChild, name))
-                return pFound;
-        return static_cast<QQuickItem*>(nullptr);
-    };
     QQuickItem* pButton = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            pButton = findNamed(m_window.contentItem(), QStringLiteral("storeButton"));
+            pButton = findRoadItem(m_window.contentItem(), QStringLiteral("storeButton"));
             return pButton != nullptr && pButton->isVisible() && pButton->width() > 0;
         },
         waitLimitMilliseconds()));
@@ -2097,12 +2090,12 @@ TEST_F(GameSessionRoadTest, OnScreenTheStoreButtonAsksTheServerAndItsAnswerOpens
     QQuickItem* pStore = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            pStore = findNamed(m_window.contentItem(), QStringLiteral("storeDialog"));
+            pStore = findRoadItem(m_window.contentItem(), QStringLiteral("storeDialog"));
             return pStore != nullptr && pStore->isVisible();
         },
         waitLimitMilliseconds()));
-    EXPECT_NE(findNamed(pStore, QStringLiteral("category_Potions")), nullptr);
-    QQuickItem* pCoins = findNamed(pStore, QStringLiteral("coinBalance"));
+    EXPECT_NE(findRoadItem(pStore, QStringLiteral("category_Potions")), nullptr);
+    QQuickItem* pCoins = findRoadItem(pStore, QStringLiteral("coinBalance"));
     ASSERT_NE(pCoins, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pCoins->property("amountText").toString() == "1,500"; },
                                 waitLimitMilliseconds()));
@@ -2129,12 +2122,15 @@ TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
 // server's patience, so there they would measure the instrumentation, not the client; the
 // release suite runs them.
 namespace {
-bool frameTimingMeasurable()
+// Why a still-screen case cannot count frames here; nothing where it can.
+std::optional<std::string> whyFramesCannotBeCounted()
 {
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        return std::string("drawn on a virtual display by the entry client_road.gl");
 #if defined(__SANITIZE_ADDRESS__)
-    return false;
+    return std::string("frames counted against the clock mean nothing under the sanitizers");
 #else
-    return true;
+    return std::nullopt;
 #endif
 }
 }  // namespace
@@ -2145,10 +2141,8 @@ bool frameTimingMeasurable()
 // step is done. (The kit's map has animated objects, which ask at each of their phases.)
 TEST_F(GameSessionRoadTest, OnScreenAStillWorldAsksForNoPictureUntilACreatureWalks)
 {
-    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
-        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
-    if (!frameTimingMeasurable())
-        GTEST_SKIP() << "frames counted against the clock mean nothing under the sanitizers";
+    if (const std::optional<std::string> why = whyFramesCannotBeCounted())
+        GTEST_SKIP() << *why;
     const marok::gamewindow::TMapWindowController* pMap = enterPlayerWorldOnScreen();
     ASSERT_NE(pMap, nullptr);
     const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
@@ -2194,10 +2188,8 @@ TEST_F(GameSessionRoadTest, OnScreenAStillWorldAsksForNoPictureUntilACreatureWal
 // at every frame: over two seconds no more pictures than the drift needs.
 TEST_F(GameSessionRoadTest, OnScreenDriftingCloudsOverAStillWorldAskForAPictureOnlyAtTheirPixelRate)
 {
-    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
-        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
-    if (!frameTimingMeasurable())
-        GTEST_SKIP() << "frames counted against the clock mean nothing under the sanitizers";
+    if (const std::optional<std::string> why = whyFramesCannotBeCounted())
+        GTEST_SKIP() << *why;
     const marok::gamewindow::TMapWindowController* pMap = enterPlayerWorldOnScreen();
     ASSERT_NE(pMap, nullptr);
     const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
@@ -2231,10 +2223,8 @@ TEST_F(GameSessionRoadTest, OnScreenDriftingCloudsOverAStillWorldAskForAPictureO
 // touches, no timer and no cursor re-applied asks for a picture that looks like the last.
 TEST_F(GameSessionRoadTest, OnScreenAStillGameScreenSwapsFramesOnlyForTheBlinkingTextCursor)
 {
-    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
-        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
-    if (!frameTimingMeasurable())
-        GTEST_SKIP() << "frames counted against the clock mean nothing under the sanitizers";
+    if (const std::optional<std::string> why = whyFramesCannotBeCounted())
+        GTEST_SKIP() << *why;
     const marok::gamewindow::TMapWindowController* pMap = enterPlayerWorldOnScreen();
     ASSERT_NE(pMap, nullptr);
     const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
@@ -2702,18 +2692,6 @@ TEST_F(GameSessionRoadTest, TenLoginsAndLogoutsLeaveNoEarlierSessionAlive)
 
 namespace containerroad {
 
-// The first item of that name below `pItem`, in the item tree, that `accept` takes.
-QQuickItem* findItemNamed(QQuickItem* pItem, const QString& name,
-                          const std::function<bool(QQuickItem*)>& accept = [](QQuickItem*) { return true; })
-{
-    if (pItem->objectName() == name && accept(pItem))
-        return pItem;
-    for (QQuickItem* pChild : pItem->childItems())
-        if (QQuickItem* pFound = findItemNamed(pChild, name, accept))
-            return pFound;
-    return nullptr;
-}
-
 // A sidebar widget's item whose controller put it into a sidebar. The sidebars show with the
 // game face, which comes with the player's creature; this road brings none.
 bool isPlacedWindow(QQuickItem* pItem)
@@ -2730,7 +2708,7 @@ namespace {
 // The first item below `pRoot`, depth first, with that object name.
 QQuickItem* findRoadItem(QQuickItem* pRoot, const QString& objectName)
 {
-    return pRoot != nullptr ? containerroad::findItemNamed(pRoot, objectName) : nullptr;
+    return marok::test::findItemNamed(pRoot, objectName);
 }
 
 // The control button of that name in the button bar below `pRoot`, once the bar has joined
@@ -3699,7 +3677,7 @@ TEST_F(GameSessionRoadTest, TheSatchelOpensFromTheInventoryAndItsDragsMenuStashA
     const auto sentAfter = [this](const QString& body, int after) {
         return QTest::qWaitFor([&] { return frameBodies().mid(after).contains(body); }, waitLimitMilliseconds());
     };
-    const auto findItem = &containerroad::findItemNamed;
+    const auto findItem = &marok::test::findItemNamed;
     const auto containerView = [&](int containerId) {
         return findItem(m_window.contentItem(), QStringLiteral("container"), [containerId](QQuickItem* pItem) {
             QObject* pController = pItem->property("widgetController").value<QObject*>();
@@ -4046,14 +4024,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsSpellsButtonListsTheKnownSpells
         [&] { return findRoadItem(m_window.contentItem(), QStringLiteral("spelllistwidget")) == nullptr; },
         waitLimitMilliseconds()));
     // The hotkey's action opens and closes it as well.
-    for (const bool open : {true, false}) {
-        m_pClient->getGameActionRouter()->handleGameAction(
-            marok::input::hotkeyActionTable().at(QStringLiteral("ToggleSpellListWidget")));
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return (findRoadItem(m_window.contentItem(), QStringLiteral("spelllistwidget")) != nullptr) == open; },
-            waitLimitMilliseconds()))
-            << open;
-    }
+    expectHotkeyTogglesWidget(QStringLiteral("ToggleSpellListWidget"), QStringLiteral("spelllistwidget"));
 }
 
 // The VIP list of the running client from the server's bytes after the login: two groups with
@@ -4149,13 +4120,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsVipButtonListsTheServersVipsAnd
     ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return findRoadItem(m_window.contentItem(), QStringLiteral("vipwidget")) == nullptr; },
                                 waitLimitMilliseconds()));
-    for (const bool open : {true, false}) {
-        route(marok::input::hotkeyActionTable().at(QStringLiteral("ToggleVipWidget")));
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return (findRoadItem(m_window.contentItem(), QStringLiteral("vipwidget")) != nullptr) == open; },
-            waitLimitMilliseconds()))
-            << open;
-    }
+    expectHotkeyTogglesWidget(QStringLiteral("ToggleVipWidget"), QStringLiteral("vipwidget"));
 }
 
 // On a virtual display with OpenGL, so that the sidebars lay out their widgets: after world
@@ -4426,7 +4391,7 @@ TEST_F(GameSessionRoadTest, TheLockersSearchButtonLootMenuAndStashDropReachTheir
     ASSERT_TRUE(startRoad(QJsonObject{}));
     ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
     ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
-    const auto findItem = &containerroad::findItemNamed;
+    const auto findItem = &marok::test::findItemNamed;
     const auto anyItem = [](QQuickItem*) { return true; };
     QQuickItem* pLocker = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
