@@ -424,7 +424,7 @@ void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds&
         if (scale > 0.0)
             m_pWorldMapRenderProvider->setCloudStep(
                 1.0 / (scale * marok::worldmap::TWorldMapViewport::FIELD_SIZE),
-                changesWithEveryFrame() ? 0 : marok::worldmap::TLightMap::CLOUDS_ONLY_FRAME_INTERVAL_MSEC);
+                changesWithEveryFrame() ? 0 : marok::worldmap::TLightMap::cloudsOnlyFrameIntervalMsec());
         m_pWorldMapRenderProvider->prepareFrame();
     });
     runFrameStep("the object sound controller", [&] {

@@ -162,7 +162,7 @@ public:
     // larger scales the drift passes a screen pixel faster than the software rasteriser draws a
     // frame, so the pixel alone would keep a still world drawing back to back. The frame that
     // moves them places them at its own time, never on a grid of these intervals.
-    static constexpr qint64 CLOUDS_ONLY_FRAME_INTERVAL_MSEC = 200;
+    static qint64 cloudsOnlyFrameIntervalMsec();
 
     // The builder's road through a frame: the steps of the operations above over plain 16-bit
     // channels kept with the map, by fields of a floor's area (row r, column c: the field of that

@@ -2217,7 +2217,7 @@ TEST_F(GameSessionRoadTest, OnScreenDriftingCloudsOverAStillWorldAskForAPictureO
             const double scale = double(pSession->getWorldMapCamera()->getScaleFactor());
             cloudFrameMsec = std::max(marok::worldmap::TLightMap::msecUntilCloudsDrift(
                                      1.0 / (32.0 * scale), pSession->getClockService()->currentTimestampMilliseconds()),
-                                 marok::worldmap::TLightMap::CLOUDS_ONLY_FRAME_INTERVAL_MSEC);
+                                 marok::worldmap::TLightMap::cloudsOnlyFrameIntervalMsec());
             const int picturesBefore = pMap->getNewPictureCount();
             QTest::qWait(int(WINDOW_MSEC));
             pictures = pMap->getNewPictureCount() - picturesBefore;
