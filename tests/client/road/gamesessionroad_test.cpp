@@ -132,6 +132,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -2184,8 +2185,9 @@ TEST_F(GameSessionRoadTest, OnScreenAStillWorldAsksForNoPictureUntilACreatureWal
 }
 
 // With the light on (as a new player has it) the clouds drift over a still world, but the map
-// window asks for a new picture only once they have moved by a pixel of the map at its scale, not
-// at every frame: over two seconds no more pictures than the drift needs.
+// window asks for a new picture only once they have moved by a pixel of the map at its scale, and
+// no closer than the clouds' own frame interval, not at every frame: over two seconds no more
+// pictures than the drift needs.
 TEST_F(GameSessionRoadTest, OnScreenDriftingCloudsOverAStillWorldAskForAPictureOnlyAtTheirPixelRate)
 {
     if (const std::optional<std::string> why = whyFramesCannotBeCounted())
@@ -2201,19 +2203,20 @@ TEST_F(GameSessionRoadTest, OnScreenDriftingCloudsOverAStillWorldAskForAPictureO
     // The sheets decode and the face lays itself out over the first frames; the clouds' speed
     // turns over minutes, so the drift's time at the start holds for the whole window.
     int pictures = -1;
-    qint64 pixelMsec = 0;
+    qint64 cloudFrameMsec = 0;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const double scale = double(pSession->getWorldMapCamera()->getScaleFactor());
-            pixelMsec = marok::worldmap::TLightMap::msecUntilCloudsDrift(
-                1.0 / (32.0 * scale), pSession->getClockService()->currentTimestampMilliseconds());
+            cloudFrameMsec = std::max(marok::worldmap::TLightMap::msecUntilCloudsDrift(
+                                     1.0 / (32.0 * scale), pSession->getClockService()->currentTimestampMilliseconds()),
+                                 marok::worldmap::TLightMap::cloudsOnlyFrameIntervalMsec());
             const int picturesBefore = pMap->getNewPictureCount();
             QTest::qWait(int(WINDOW_MSEC));
             pictures = pMap->getNewPictureCount() - picturesBefore;
-            return pictures <= WINDOW_MSEC / pixelMsec + 1;
+            return pictures <= WINDOW_MSEC / cloudFrameMsec + 1;
         },
         3 * waitLimitMilliseconds()))
-        << pictures << " new pictures in two seconds, a pixel of drift every " << pixelMsec << " ms";
+        << pictures << " new pictures in two seconds, a cloud frame due every " << cloudFrameMsec << " ms";
     EXPECT_GE(pictures, 1) << "the clouds still move";
 }
 
