@@ -3587,6 +3587,10 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>sidebar_manager_add_not_possible_tooltip</source>
         <translation>There is no room beside the map for another sidebar</translation>
     </message>
+    <message id="sidebar_no_room_for_widget">
+        <source>sidebar_no_room_for_widget</source>
+        <translation>The sidebars have no room left for this window. Close or minimise another window to see all of it.</translation>
+    </message>
     <message id="sidebar_manager_remove_tooltip">
         <source>sidebar_manager_remove_tooltip</source>
         <translation>Close the sidebar next to the map on this side</translation>
