@@ -1711,6 +1711,10 @@
         <source>blessings_dialog_charges</source>
         <translation>%1 charges (%2 bought)</translation>
     </message>
+    <message id="blessings_dialog_charges_singular">
+        <source>blessings_dialog_charges_singular</source>
+        <translation>%1 charge (%2 bought)</translation>
+    </message>
     <message id="blessings_dialog_death_penalty_headline">
         <source>blessings_dialog_death_penalty_headline</source>
         <translation>When you die</translation>
