@@ -5399,11 +5399,11 @@ Do you want to copy it to the clipboard?</translation>
     </message>
     <message id="store_transaction_gift">
         <source>store_transaction_gift</source>
-        <translation>Gift</translation>
+        <translation>%1 (Gift)</translation>
     </message>
     <message id="store_transaction_refund">
         <source>store_transaction_refund</source>
-        <translation>Refund</translation>
+        <translation>%1 (Refund)</translation>
     </message>
     <message id="context_premium_feature">
         <source>context_premium_feature</source>
@@ -7748,6 +7748,10 @@ Do you want to copy it to the clipboard?</translation>
     <message id="store_history_error">
         <source>store_history_error</source>
         <translation>History Error</translation>
+    </message>
+    <message id="store_featured_offer_caption">
+        <source>store_featured_offer_caption</source>
+        <translation>Featured Offer</translation>
     </message>
     <message id="store_home_catergory_name">
         <source>store_home_catergory_name</source>
