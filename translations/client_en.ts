@@ -8221,6 +8221,10 @@ Do you want to copy it to the clipboard?</translation>
         <source>outfit_dialog_presets</source>
         <translation>Presets</translation>
     </message>
+    <message id="outfit_dialog_preset_unnamed">
+        <source>outfit_dialog_preset_unnamed</source>
+        <translation>Preset %1</translation>
+    </message>
     <message id="outfit_dialog_preset_save">
         <source>outfit_dialog_preset_save</source>
         <translation>Save</translation>
