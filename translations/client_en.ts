@@ -203,6 +203,10 @@
         <source>container_next_page_tooltip</source>
         <translation>Next page</translation>
     </message>
+    <message id="battlelist_empty_caption">
+        <source>battlelist_empty_caption</source>
+        <translation>No creatures in view.</translation>
+    </message>
     <message id="list_empty_caption">
         <source>list_empty_caption</source>
         <translation>No entries.</translation>
