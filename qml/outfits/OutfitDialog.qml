@@ -251,12 +251,19 @@ MarokDialog {
             }
 
             ListView {
+                id: presetList
                 objectName: "presetList"
                 visible: outfitDialog.presetsAvailable
                 Layout.fillWidth: true
                 Layout.preferredHeight: 90
                 clip: true
                 model: outfitDialog.controller ? outfitDialog.controller.presetsModel : null
+
+                MarokEmptyListText {
+                    parent: presetList
+                    visible: presetList.count === 0
+                }
+
                 delegate: Rectangle {
                     objectName: "presetRow" + index
                     width: ListView.view.width
