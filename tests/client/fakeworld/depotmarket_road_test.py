@@ -1,0 +1,103 @@
+"""Road test of the fake world's depot and market features in the real window, all in one run of
+the client: the market opens from the market board's context menu, shows a creature product's
+offers with its details, takes a new sell offer from its form, lists it among the player's own
+offers, cancels it there and shows it in the history, and closes with Escape. Screenshots go to
+<build>/tests/screenshots/fakeworld-depotmarket/.
+
+Usage (on a 1280 x 1024 virtual display): depotmarket_road_test.py <build dir>
+"""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "fixtures", "gameserver",
+                                "fakeworld"))
+import catalogue as c  # noqa: E402
+import fakeworldrun as f  # noqa: E402
+import wire  # noqa: E402
+
+BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(f.ROOT, "build")
+# The market board's field east of the start and its context menu's Use.
+MARKET_BOARD, MARKET_USE = f.on_map(744, 447), f.on_map(766, 479)
+# The market's category list's creature products, and the beast pelt in its item list.
+CREATURE_PRODUCTS, BEAST_PELT_ITEM = (219, 297), (195, 493)
+# The offer form: Sell, the amount's plus, the piece price and Create.
+OFFER_SELL, OFFER_MORE, OFFER_PRICE, OFFER_CREATE = (464, 765), (717, 765), (927, 765), (1004, 792)
+# The page tabs, the own sell offers' second row (the new offer) and their Cancel offer.
+OFFERS_TAB, HISTORY_TAB, OWN_OFFERS_TAB = (518, 219), (758, 219), (998, 219)
+NEW_OWN_SELL_OFFER, CANCEL_SELL_OFFER = (502, 589), (1068, 789)
+NEW_OFFER = [c.BEAST_PELT, 1, 3, 16]
+
+
+class DepotMarketRoadTest(f.RunTestCase):
+    SCREENSHOTS = "fakeworld-depotmarket"
+    BUILD = BUILD
+
+    def browsed(self, browse_type):
+        return [b for b in self.run.frames(245) if b[2:4] == "%02x" % browse_type]
+
+    def test_the_depot_and_market_features_open_by_their_controls(self):
+        run = self.run
+        run.start()
+        f.log_in(run)
+        run.click(f.CHARACTER_OK)
+        run.wait_for_log("Screen: game")
+        run.pause(2)
+
+        run.click(MARKET_BOARD, button=3)
+        run.pause(0.5)
+        run.shot("01-market-board-context-menu")
+        run.click(MARKET_USE)
+        board = (bytes([130]) + wire.coordinate(c.MARKET_FIELD) + wire.u16(c.MARKET_BOARD)).hex()
+        run.wait_until("the market board used", lambda: any(b.startswith(board) for b in run.frames(130)))
+        run.pause(1.5)
+        run.shot("02-market")
+        run.click(CREATURE_PRODUCTS)
+        run.pause(0.5)
+        run.click(BEAST_PELT_ITEM)
+        run.wait_until("the pelt's offers asked for", lambda: self.browsed(3))
+        run.pause(1.5)
+        run.shot("03-market-pelt-offers")
+
+        run.click(OFFER_SELL)
+        run.pause(0.3)
+        run.click(OFFER_PRICE)
+        run.type(str(NEW_OFFER[3]))
+        for _ in range(NEW_OFFER[2]):
+            run.click(OFFER_MORE)
+            run.pause(0.3)
+        run.pause(0.5)
+        run.shot("04-market-offer-form")
+        run.click(OFFER_CREATE)
+        run.wait_for_state("the sell offer made", lambda s: NEW_OFFER in s["market_own"])
+        run.pause(1.5)
+        run.shot("05-market-offer-made")
+
+        run.click(OWN_OFFERS_TAB)
+        run.wait_until("the own offers asked for", lambda: self.browsed(2))
+        run.pause(1.5)
+        run.shot("06-market-own-offers")
+        run.click(NEW_OWN_SELL_OFFER)
+        run.pause(0.3)
+        run.click(CANCEL_SELL_OFFER)
+        run.wait_for_state("the sell offer cancelled", lambda s: NEW_OFFER not in s["market_own"])
+        run.pause(1.5)
+        run.shot("07-market-offer-cancelled")
+
+        run.click(HISTORY_TAB)
+        run.wait_until("the history asked for", lambda: self.browsed(1))
+        run.pause(1.5)
+        run.shot("08-market-history")
+        self.assertEqual(run.state()["market_history"][-1], [c.BEAST_PELT, 1])
+        run.key("Escape")
+        run.wait_for_frames(244, 1)
+        run.pause(1)
+        run.shot("09-market-closed")
+
+        f.log_out_and_quit(run)
+        self.assertNotIn("Handler of server message", run.log())
+
+
+if __name__ == "__main__":
+    unittest.main()
