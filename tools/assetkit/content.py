@@ -342,6 +342,8 @@ def small_content(builder):
         b.item(type_id, name, {"cumulative": True, "take": True, "multiuse": True}, **cumulative_pattern)
     # The fake world's market board, which opens the market when used; added last for the same reason.
     b.item(169, "Market Board", {"unmove": True, "usable": True})
+    # The fake world's depot locker, whose window offers the depot search.
+    b.item(170, "Depot Locker", {"container": True, "unmove": True})
 
 
 LARGE_OBJECT_COUNT = 30000

@@ -1,5 +1,9 @@
 """Road test of the fake world's depot and market features in the real window, all in one run of
-the client: the market opens from the market board's context menu, shows a creature product's
+the client: the supply stash opens from its crate's context menu and gives back a stack, the
+loot containers' dialog opens from the stash; the depot locker's window opens from its context
+menu, its depot search finds the pelts by name, lists where they lie and retrieves the locker's
+into the backpack (the sidebar widgets close by their own buttons, the dialogs with Escape); the
+market opens from the market board's context menu, shows a creature product's
 offers with its details, takes a new sell offer from its form, lists it among the player's own
 offers, cancels it there and shows it in the history, and closes with Escape. Screenshots go to
 <build>/tests/screenshots/fakeworld-depotmarket/.
@@ -18,6 +22,16 @@ import fakeworldrun as f  # noqa: E402
 import wire  # noqa: E402
 
 BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(f.ROOT, "build")
+# The supply crate's field and its context menu's Use; the stash's first kept type (the pelts),
+# its context menu's Retrieve and the stash's loot containers button.
+SUPPLY_CRATE, CRATE_USE = f.on_map(680, 575), f.on_map(702, 607)
+STASH_FIRST, STASH_RETRIEVE, STASH_LOOT_CONTAINERS = (463, 458), (506, 470), (667, 669)
+# The depot locker's field, its context menu's Open in new window, the locker window's depot
+# search button and close button; the search's name field, its first find, the depot's Retrieve
+# and the widget's close button.
+DEPOT_LOCKER, LOCKER_OPEN = f.on_map(616, 575), f.on_map(689, 607)
+LOCKER_SEARCH, LOCKER_CLOSE = (1216, 597), (1251, 597)
+SEARCH_NAME, SEARCH_FIRST, SEARCH_RETRIEVE_DEPOT, SEARCH_CLOSE = (1174, 708), (1143, 841), (1213, 720), (1251, 677)
 # The market board's field east of the start and its context menu's Use.
 MARKET_BOARD, MARKET_USE = f.on_map(744, 447), f.on_map(766, 479)
 # The market's category list's creature products, and the beast pelt in its item list.
@@ -45,20 +59,72 @@ class DepotMarketRoadTest(f.RunTestCase):
         run.wait_for_log("Screen: game")
         run.pause(2)
 
+        run.click(SUPPLY_CRATE, button=3)
+        run.pause(0.5)
+        run.click(CRATE_USE)
+        crate = (bytes([130]) + wire.coordinate(c.CRATE_FIELD) + wire.u16(c.SUPPLY_CRATE)).hex()
+        run.wait_until("the supply crate used", lambda: any(b.startswith(crate) for b in run.frames(130)))
+        run.pause(1.5)
+        run.shot("01-supply-stash")
+        run.click(STASH_FIRST, button=3)
+        run.pause(0.5)
+        run.click(STASH_RETRIEVE)
+        run.pause(1)
+        run.shot("02-supply-stash-retrieve")
+        run.key("Return")
+        run.wait_for_frames(40, 1)
+        run.pause(1.5)
+        run.shot("03-supply-stash-retrieved")
+        run.click(STASH_LOOT_CONTAINERS)
+        run.pause(1.5)
+        run.shot("04-loot-containers")
+        run.key("Escape")
+        run.pause(0.5)
+        run.key("Escape")
+        run.pause(1)
+        run.shot("05-supply-stash-closed")
+
+        run.click(DEPOT_LOCKER, button=3)
+        run.pause(0.5)
+        run.click(LOCKER_OPEN)
+        run.wait_for_frames(130, 2)
+        run.pause(1.5)
+        run.click(LOCKER_SEARCH)
+        run.wait_for_frames(146, 1)
+        run.pause(1)
+        run.click(SEARCH_NAME)
+        run.type("pelt")
+        run.pause(1.5)
+        run.shot("06-depot-search")
+        run.click(SEARCH_FIRST)
+        run.wait_for_frames(148, 1)
+        run.pause(1.5)
+        run.shot("07-depot-search-pelts")
+        run.click(SEARCH_RETRIEVE_DEPOT)
+        run.wait_for_state("the locker's pelts retrieved",
+                           lambda s: c.BEAST_PELT not in [t for t, _ in s["locker"]])
+        run.pause(1.5)
+        run.shot("08-depot-search-retrieved")
+        run.click(SEARCH_CLOSE)
+        run.pause(0.5)
+        run.click(LOCKER_CLOSE)
+        run.pause(1)
+        run.shot("09-depot-closed")
+
         run.click(MARKET_BOARD, button=3)
         run.pause(0.5)
-        run.shot("01-market-board-context-menu")
+        run.shot("10-market-board-context-menu")
         run.click(MARKET_USE)
         board = (bytes([130]) + wire.coordinate(c.MARKET_FIELD) + wire.u16(c.MARKET_BOARD)).hex()
         run.wait_until("the market board used", lambda: any(b.startswith(board) for b in run.frames(130)))
         run.pause(1.5)
-        run.shot("02-market")
+        run.shot("11-market")
         run.click(CREATURE_PRODUCTS)
         run.pause(0.5)
         run.click(BEAST_PELT_ITEM)
         run.wait_until("the pelt's offers asked for", lambda: self.browsed(3))
         run.pause(1.5)
-        run.shot("03-market-pelt-offers")
+        run.shot("12-market-pelt-offers")
 
         run.click(OFFER_SELL)
         run.pause(0.3)
@@ -68,32 +134,32 @@ class DepotMarketRoadTest(f.RunTestCase):
             run.click(OFFER_MORE)
             run.pause(0.3)
         run.pause(0.5)
-        run.shot("04-market-offer-form")
+        run.shot("13-market-offer-form")
         run.click(OFFER_CREATE)
         run.wait_for_state("the sell offer made", lambda s: NEW_OFFER in s["market_own"])
         run.pause(1.5)
-        run.shot("05-market-offer-made")
+        run.shot("14-market-offer-made")
 
         run.click(OWN_OFFERS_TAB)
         run.wait_until("the own offers asked for", lambda: self.browsed(2))
         run.pause(1.5)
-        run.shot("06-market-own-offers")
+        run.shot("15-market-own-offers")
         run.click(NEW_OWN_SELL_OFFER)
         run.pause(0.3)
         run.click(CANCEL_SELL_OFFER)
         run.wait_for_state("the sell offer cancelled", lambda s: NEW_OFFER not in s["market_own"])
         run.pause(1.5)
-        run.shot("07-market-offer-cancelled")
+        run.shot("16-market-offer-cancelled")
 
         run.click(HISTORY_TAB)
         run.wait_until("the history asked for", lambda: self.browsed(1))
         run.pause(1.5)
-        run.shot("08-market-history")
+        run.shot("17-market-history")
         self.assertEqual(run.state()["market_history"][-1], [c.BEAST_PELT, 1])
         run.key("Escape")
         run.wait_for_frames(244, 1)
         run.pause(1)
-        run.shot("09-market-closed")
+        run.shot("18-market-closed")
 
         f.log_out_and_quit(run)
         self.assertNotIn("Handler of server message", run.log())
