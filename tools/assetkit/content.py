@@ -344,6 +344,8 @@ def small_content(builder):
     b.item(169, "Market Board", {"unmove": True, "usable": True})
     # The fake world's depot locker, whose window offers the depot search.
     b.item(170, "Depot Locker", {"container": True, "unmove": True})
+    # The fake world's imbuing shrine, which opens the imbuing dialog when used.
+    b.item(171, "Imbuing Shrine", {"unmove": True, "usable": True})
 
 
 LARGE_OBJECT_COUNT = 30000

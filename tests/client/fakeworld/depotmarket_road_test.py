@@ -3,7 +3,8 @@ the client: the supply stash opens from its crate's context menu and gives back 
 loot containers' dialog opens from the stash; the depot locker's window opens from its context
 menu, its depot search finds the pelts by name, lists where they lie and retrieves the locker's
 into the backpack (the sidebar widgets close by their own buttons, the dialogs with Escape); the
-market opens from the market board's context menu, shows a creature product's
+imbuing dialog opens from the shrine's context menu, imbues the blade's free slot and clears the
+other; the market opens from the market board's context menu, shows a creature product's
 offers with its details, takes a new sell offer from its form, lists it among the player's own
 offers, cancels it there and shows it in the history, and closes with Escape. Screenshots go to
 <build>/tests/screenshots/fakeworld-depotmarket/.
@@ -42,11 +43,29 @@ OFFER_SELL, OFFER_MORE, OFFER_PRICE, OFFER_CREATE = (464, 765), (717, 765), (927
 OFFERS_TAB, HISTORY_TAB, OWN_OFFERS_TAB = (518, 219), (758, 219), (998, 219)
 NEW_OWN_SELL_OFFER, CANCEL_SELL_OFFER = (502, 589), (1068, 789)
 NEW_OFFER = [c.BEAST_PELT, 1, 3, 16]
+# The imbuing shrine's field and its context menu's Use; the dialog's slots, the free slot's
+# imbue button and its confirmation's Yes, then the first slot's clear button.
+IMBUING_SHRINE, SHRINE_USE = f.on_map(424, 575), f.on_map(446, 607)
+FIRST_SLOT, FREE_SLOT = (370, 526), (412, 526)
+IMBUE, CONFIRM_IMBUE, CLEAR_SLOT = (601, 619), (711, 538), (689, 582)
 
 
 class DepotMarketRoadTest(f.RunTestCase):
     SCREENSHOTS = "fakeworld-depotmarket"
     BUILD = BUILD
+
+    def use_on_map(self, place, use_entry, field, type_id, what, menu_shot=None):
+        """Uses the thing of `type_id` at `place` from its context menu's Use (photographed as
+        `menu_shot` if given) and waits until the world hears of it."""
+        run = self.run
+        run.click(place, button=3)
+        run.pause(0.5)
+        if menu_shot:
+            run.shot(menu_shot)
+        run.click(use_entry)
+        used = (bytes([130]) + wire.coordinate(field) + wire.u16(type_id)).hex()
+        run.wait_until("the %s used" % what, lambda: any(b.startswith(used) for b in run.frames(130)))
+        run.pause(1.5)
 
     def browsed(self, browse_type):
         return [b for b in self.run.frames(245) if b[2:4] == "%02x" % browse_type]
@@ -59,12 +78,7 @@ class DepotMarketRoadTest(f.RunTestCase):
         run.wait_for_log("Screen: game")
         run.pause(2)
 
-        run.click(SUPPLY_CRATE, button=3)
-        run.pause(0.5)
-        run.click(CRATE_USE)
-        crate = (bytes([130]) + wire.coordinate(c.CRATE_FIELD) + wire.u16(c.SUPPLY_CRATE)).hex()
-        run.wait_until("the supply crate used", lambda: any(b.startswith(crate) for b in run.frames(130)))
-        run.pause(1.5)
+        self.use_on_map(SUPPLY_CRATE, CRATE_USE, c.CRATE_FIELD, c.SUPPLY_CRATE, "supply crate")
         run.shot("01-supply-stash")
         run.click(STASH_FIRST, button=3)
         run.pause(0.5)
@@ -111,20 +125,41 @@ class DepotMarketRoadTest(f.RunTestCase):
         run.pause(1)
         run.shot("09-depot-closed")
 
-        run.click(MARKET_BOARD, button=3)
-        run.pause(0.5)
-        run.shot("10-market-board-context-menu")
-        run.click(MARKET_USE)
-        board = (bytes([130]) + wire.coordinate(c.MARKET_FIELD) + wire.u16(c.MARKET_BOARD)).hex()
-        run.wait_until("the market board used", lambda: any(b.startswith(board) for b in run.frames(130)))
+        self.use_on_map(IMBUING_SHRINE, SHRINE_USE, c.SHRINE_FIELD, c.IMBUING_SHRINE, "imbuing shrine")
+        run.shot("10-imbuing")
+        run.click(FREE_SLOT)
+        run.pause(1)
+        run.shot("11-imbuing-free-slot")
+        run.click(IMBUE)
+        run.pause(1)
+        run.shot("12-imbuing-confirm")
+        run.click(CONFIRM_IMBUE)
+        run.wait_for_state("the free slot imbued", lambda s: s["imbued"][1] is not None)
         run.pause(1.5)
-        run.shot("11-market")
+        run.shot("13-imbuing-imbued")
+        run.click(FIRST_SLOT)
+        run.pause(1)
+        run.click(CLEAR_SLOT)
+        run.pause(1)
+        run.shot("14-imbuing-confirm-clear")
+        run.key("Return")
+        run.wait_for_state("the first slot cleared", lambda s: s["imbued"][0] is None)
+        run.pause(1.5)
+        run.shot("15-imbuing-cleared")
+        run.key("Escape")
+        run.wait_for_frames(215, 1)
+        run.pause(1)
+        run.shot("16-imbuing-closed")
+
+        self.use_on_map(MARKET_BOARD, MARKET_USE, c.MARKET_FIELD, c.MARKET_BOARD, "market board",
+                        "17-market-board-context-menu")
+        run.shot("18-market")
         run.click(CREATURE_PRODUCTS)
         run.pause(0.5)
         run.click(BEAST_PELT_ITEM)
         run.wait_until("the pelt's offers asked for", lambda: self.browsed(3))
         run.pause(1.5)
-        run.shot("12-market-pelt-offers")
+        run.shot("19-market-pelt-offers")
 
         run.click(OFFER_SELL)
         run.pause(0.3)
@@ -134,32 +169,32 @@ class DepotMarketRoadTest(f.RunTestCase):
             run.click(OFFER_MORE)
             run.pause(0.3)
         run.pause(0.5)
-        run.shot("13-market-offer-form")
+        run.shot("20-market-offer-form")
         run.click(OFFER_CREATE)
         run.wait_for_state("the sell offer made", lambda s: NEW_OFFER in s["market_own"])
         run.pause(1.5)
-        run.shot("14-market-offer-made")
+        run.shot("21-market-offer-made")
 
         run.click(OWN_OFFERS_TAB)
         run.wait_until("the own offers asked for", lambda: self.browsed(2))
         run.pause(1.5)
-        run.shot("15-market-own-offers")
+        run.shot("22-market-own-offers")
         run.click(NEW_OWN_SELL_OFFER)
         run.pause(0.3)
         run.click(CANCEL_SELL_OFFER)
         run.wait_for_state("the sell offer cancelled", lambda s: NEW_OFFER not in s["market_own"])
         run.pause(1.5)
-        run.shot("16-market-offer-cancelled")
+        run.shot("23-market-offer-cancelled")
 
         run.click(HISTORY_TAB)
         run.wait_until("the history asked for", lambda: self.browsed(1))
         run.pause(1.5)
-        run.shot("17-market-history")
+        run.shot("24-market-history")
         self.assertEqual(run.state()["market_history"][-1], [c.BEAST_PELT, 1])
         run.key("Escape")
         run.wait_for_frames(244, 1)
         run.pause(1)
-        run.shot("18-market-closed")
+        run.shot("25-market-closed")
 
         f.log_out_and_quit(run)
         self.assertNotIn("Handler of server message", run.log())
