@@ -1,14 +1,9 @@
 #include "storecatalogue.h"
 
-#include "main/checkoutpaths.h"
+#include "samplecatalogue.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -24,26 +19,15 @@ const TStoreCatalogue& TStoreCatalogue::shared()
 {
     static const TStoreCatalogue catalogue = [] {
         TStoreCatalogue loaded;
-        loaded.load(sourcePath(QStringLiteral("tests/fixtures/gameserver/catalogue/store.json")));
+        loaded.load();
         return loaded;
     }();
     return catalogue;
 }
 
-void TStoreCatalogue::load(const QString& path)
+void TStoreCatalogue::load()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "store catalogue not readable: " << path.toStdString();
-        return;
-    }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (!document.isObject()) {
-        ADD_FAILURE() << "store catalogue " << path.toStdString() << ": " << error.errorString().toStdString();
-        return;
-    }
-    const QJsonObject root = document.object();
+    const QJsonObject root = readSampleCatalogue(QStringLiteral("store.json"));
     m_coins = quint32(root.value(QStringLiteral("coins")).toInt());
     m_transferable = quint32(root.value(QStringLiteral("transferable")).toInt());
     for (const QJsonValue& value : root.value(QStringLiteral("categories")).toArray()) {

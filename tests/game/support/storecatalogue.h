@@ -40,7 +40,7 @@ public:
 
 private:
     TStoreCatalogue() = default;
-    void load(const QString& path);
+    void load();
 
     quint32 m_coins = 0;
     quint32 m_transferable = 0;
