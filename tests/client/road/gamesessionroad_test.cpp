@@ -3874,7 +3874,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheServerOpensTheStashAndImbuingAndTheButton
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
     const auto hex = [](const QByteArray& body) { return QString::fromLatin1(body.toHex()); };
-    m_serverScriptedBodies = QJsonArray{hex(marok::test::stashBody({{140, 1000}, {141, 20}, {130, 1}}, 5)),
+    m_serverScriptedBodies = QJsonArray{hex(marok::test::catalogueStashBody()),
                                         hex(marok::test::bladeImbuingRefreshBody())};
     m_serverAnswers =
         QJsonArray{QJsonObject{{"on", "6001"}, {"bodies", QJsonArray{hex(marok::test::bladeDurationsBody())}}}};

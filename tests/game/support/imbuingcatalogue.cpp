@@ -1,4 +1,5 @@
-// The imbuing's bodies from the sample catalogue the fake world's shrine reads.
+// The stash's and the imbuing's bodies from the sample catalogue the fake world's crate and shrine
+// read.
 #include "imbuingserverbodies.h"
 #include "samplecatalogue.h"
 
@@ -44,6 +45,15 @@ TImbuementBody imbuementOf(const QJsonObject& entry)
 }
 
 }  // namespace
+
+QByteArray catalogueStashBody()
+{
+    static const QJsonObject depot = readSampleCatalogue(QStringLiteral("depot.json"));
+    std::vector<std::pair<quint16, quint32>> counts;
+    for (const QJsonValue& value : depot.value(QStringLiteral("stash")).toArray())
+        counts.emplace_back(quint16(value.toArray().at(0).toInt()), quint32(value.toArray().at(1).toInt()));
+    return stashBody(counts, quint16(number(depot, "stash_free_slots")));
+}
 
 TImbuementBody catalogueImbuement(quint32 imbuementId)
 {

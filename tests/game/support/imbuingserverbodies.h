@@ -62,6 +62,10 @@ inline QByteArray stashBody(const std::vector<std::pair<quint16, quint32>>& coun
     return body.u16(freeSlots).bytes();
 }
 
+// The catalogue's stash, which the fake world's supply crate opens too: 1,000 beast pelts, 20
+// bat wings and an iron helm, 5 slots free.
+QByteArray catalogueStashBody();
+
 // SpecialContainersAvailable (42).
 inline QByteArray specialContainersBody(bool stashAvailable, bool marketAvailable)
 {

@@ -78,7 +78,7 @@ protected:
         ASSERT_TRUE(m_server.start(QJsonObject{
             {"outcome", "success"},
             {"scripted_bodies",
-             QJsonArray{hexOf(marok::test::stashBody({{140, 1000}, {141, 20}, {130, 1}}, 5)),
+             QJsonArray{hexOf(marok::test::catalogueStashBody()),
                         hexOf(marok::test::showMessageDialogBody(30, "Nothing there to retrieve."))}},
             {"answers", answers},
             {"expect", QJsonObject{{"session_key", IMBUING_SESSION_KEY}, {"character_name", IMBUING_CHARACTER}}}}));
