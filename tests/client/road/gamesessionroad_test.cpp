@@ -105,7 +105,7 @@
 #include "sound/gameactionsoundtrigger.h"
 #include "sound/soundcontroller.h"
 #include "sound/soundplayermanager.h"
-#include "storeserverbodies.h"
+#include "storecatalogue.h"
 #include "tradebodies.h"
 #include "worldmap/lightmap.h"
 #include "worldmap/worldmapstorage.h"
@@ -117,6 +117,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -2057,21 +2058,13 @@ TEST_F(GameSessionRoadTest, OnScreenTheStoreButtonAsksTheServerAndItsAnswerOpens
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
-    marok::test::TStoreBodyPage home;
-    home.category = "Home";
-    marok::test::TStoreBodyOffer offer;
-    offer.name = "Mana";
-    marok::test::TStoreBodyQuantity quantity;
-    quantity.offerId = 77;
-    quantity.price = 250;
-    offer.quantities.push_back(quantity);
-    home.offers = {offer};
+    const marok::test::TStoreCatalogue& catalogue = marok::test::TStoreCatalogue::shared();
     const auto hex = [](const QByteArray& body) { return QString::fromLatin1(body.toHex()); };
     m_serverAnswers = QJsonArray{
-        QJsonObject{{"on", "fa"}, {"bodies", QJsonArray{hex(marok::test::storeCategoriesBody({{"Potions", "", 0}}))}}},
+        QJsonObject{{"on", "fa"}, {"bodies", QJsonArray{hex(catalogue.categoriesBody())}}},
         QJsonObject{{"on", "fb000000"},
-                    {"bodies", QJsonArray{hex(marok::test::storeOffersBody(home)),
-                                          hex(marok::test::creditBalanceBody(1500, 250, 0, 0))}}}};
+                    {"bodies", QJsonArray{hex(marok::test::storeOffersBody(catalogue.page("Home"))),
+                                          hex(catalogue.balanceBody())}}}};
     ASSERT_TRUE(marok::test::installClientTranslation());
     ASSERT_TRUE(enterKitWorldOnScreen());
     // The button bar shows with the game face.
@@ -2095,10 +2088,12 @@ TEST_F(GameSessionRoadTest, OnScreenTheStoreButtonAsksTheServerAndItsAnswerOpens
             return pStore != nullptr && pStore->isVisible();
         },
         waitLimitMilliseconds()));
-    EXPECT_NE(findRoadItem(pStore, QStringLiteral("category_Potions")), nullptr);
+    EXPECT_NE(findRoadItem(pStore, "category_" + catalogue.categories().at(0).name), nullptr);
     QQuickItem* pCoins = findRoadItem(pStore, QStringLiteral("coinBalance"));
     ASSERT_NE(pCoins, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pCoins->property("amountText").toString() == "1,500"; },
+    // Shown with the English thousands separator.
+    const QString coins = QLocale(QLocale::English).toString(catalogue.coins());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pCoins->property("amountText").toString() == coins; },
                                 waitLimitMilliseconds()));
     QTest::qWait(100);
     const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
@@ -3860,7 +3855,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheServerOpensTheStashAndImbuingAndTheButton
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
     const auto hex = [](const QByteArray& body) { return QString::fromLatin1(body.toHex()); };
-    m_serverScriptedBodies = QJsonArray{hex(marok::test::stashBody({{140, 1000}, {141, 20}, {130, 1}}, 5)),
+    m_serverScriptedBodies = QJsonArray{hex(marok::test::catalogueStashBody()),
                                         hex(marok::test::bladeImbuingRefreshBody())};
     m_serverAnswers =
         QJsonArray{QJsonObject{{"on", "6001"}, {"bodies", QJsonArray{hex(marok::test::bladeDurationsBody())}}}};
