@@ -3,7 +3,10 @@
 // against the session's own onPrepareNextFrameToRender alone on the same kind of state. Both
 // report microseconds and allocations per frame; the difference is the driver's overhead
 // (watchdog, clock reads, the render-duration stopwatch under its mutex, the FPS counter, the
-// prediction, the client's own frame update and two movement wake-ups).
+// prediction, the client's own frame update and two movement wake-ups). Allocations are the frame
+// thread's: the client's start leaves jobs to threads of its own (the minimap's pool clears its
+// folder's leftovers), whose allocations and thread start-ups fall into the first frames timed
+// and showed as the rare allocation of one frame in hundreds.
 #include "countingallocator.h"
 #include "framedsession.h"
 
@@ -81,10 +84,11 @@ struct TFramedClient
 
 void reportPerFrame(benchmark::State& state, std::int64_t allocationsBefore)
 {
+    // Read before the counters below take their own memory.
+    const auto allocations = double(marok::bench::threadAllocationCount() - allocationsBefore);
     state.counters["us_per_frame"] = benchmark::Counter(double(state.iterations()) / 1e6,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocations_per_frame"] = benchmark::Counter(
-        double(marok::bench::allocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["allocations_per_frame"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
 }
 
 constexpr int WARM_UP_FRAMES = 2 * STEP_MILLISECONDS / FRAME_MILLISECONDS;
@@ -94,7 +98,7 @@ void BM_FrameThroughTheClient(benchmark::State& state)
     TFramedClient framedClient;
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame)
         framedClient.frame();
-    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    const std::int64_t allocationsBefore = marok::bench::threadAllocationCount();
     for (auto _ : state)
         framedClient.frame();
     reportPerFrame(state, allocationsBefore);
@@ -106,7 +110,7 @@ void BM_FrameThroughTheSessionAlone(benchmark::State& state)
     TFramedSession framed;
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame)
         framed.pSession->onPrepareNextFrameToRender(framed.nextFrame());
-    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    const std::int64_t allocationsBefore = marok::bench::threadAllocationCount();
     for (auto _ : state)
         framed.pSession->onPrepareNextFrameToRender(framed.nextFrame());
     reportPerFrame(state, allocationsBefore);

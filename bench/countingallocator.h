@@ -15,6 +15,13 @@
 namespace marok::bench {
 
 inline std::atomic<std::int64_t> g_allocationCount{0};
+inline thread_local std::int64_t t_threadAllocationCount = 0;
+
+inline void countAllocation()
+{
+    g_allocationCount.fetch_add(1, std::memory_order_relaxed);
+    ++t_threadAllocationCount;
+}
 
 // Allocations since the program started.
 inline std::int64_t allocationCount()
@@ -22,14 +29,23 @@ inline std::int64_t allocationCount()
     return g_allocationCount.load(std::memory_order_relaxed);
 }
 
+// Allocations of the calling thread alone since it started: for work that runs on one thread
+// beside others the program started for their own jobs.
+inline std::int64_t threadAllocationCount()
+{
+    return t_threadAllocationCount;
+}
+
 // Time and allocations per frame of a benchmark whose iterations are frames, counted from
 // `allocationsBefore`.
 inline void reportPerFrame(benchmark::State& state, std::int64_t allocationsBefore)
 {
+    // Read before the counters below take their own memory.
+    const std::int64_t allocations = allocationCount() - allocationsBefore;
     const double frames = double(state.iterations());
     state.counters["ns_per_frame"] = benchmark::Counter(frames / 1e9,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocations_per_frame"] = frames > 0 ? double(allocationCount() - allocationsBefore) / frames : 0.0;
+    state.counters["allocations_per_frame"] = frames > 0 ? double(allocations) / frames : 0.0;
 }
 
 }  // namespace marok::bench
@@ -56,19 +72,19 @@ void __libc_free(void* pMemory);
 
 void* malloc(std::size_t size) noexcept
 {
-    marok::bench::g_allocationCount.fetch_add(1, std::memory_order_relaxed);
+    marok::bench::countAllocation();
     return __libc_malloc(size);
 }
 
 void* calloc(std::size_t count, std::size_t size) noexcept
 {
-    marok::bench::g_allocationCount.fetch_add(1, std::memory_order_relaxed);
+    marok::bench::countAllocation();
     return __libc_calloc(count, size);
 }
 
 void* realloc(void* pMemory, std::size_t size) noexcept
 {
-    marok::bench::g_allocationCount.fetch_add(1, std::memory_order_relaxed);
+    marok::bench::countAllocation();
     return __libc_realloc(pMemory, size);
 }
 
@@ -82,7 +98,7 @@ void free(void* pMemory) noexcept
 void* operator new(std::size_t size)
 {
 #ifndef MAROK_BENCH_COUNTS_MALLOC
-    marok::bench::g_allocationCount.fetch_add(1, std::memory_order_relaxed);
+    marok::bench::countAllocation();
 #endif
     if (void* pMemory = std::malloc(size ? size : 1))
         return pMemory;

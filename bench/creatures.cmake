@@ -1,4 +1,4 @@
-# One frame of 200 walking kit creatures (step animation, outfit, placeholder draw records)
+# One frame of 200 and of 800 walking kit creatures (step animation, outfit, placeholder draw records)
 # beside the bare duration-tween and offset arithmetic of the same steps.
 marok_benchmark(creatures_frame DEPENDS marok_creatures marok_appearances marok_assets marok_shared Qt5::Gui)
 marok_benchmark_uses_asset_kit(bench_creatures_frame)

@@ -1,10 +1,11 @@
-// What 200 walking creatures cost per frame: each placeholder stepped as the world map's list of
+// What 200 and 800 walking creatures cost per frame: each placeholder stepped as the world map's list of
 // animated instances steps it, then its draw records, for kit creatures walking in a ring of
 // steps. The bare baseline does the same frame's work in plain arithmetic over flat arrays: a
 // duration tween's progress, the truncated pixel offsets and the field the creature is drawn on,
 // the walking cycle's phase and its sprite, and one draw record per creature. The walkers walk
 // plain and with a frame around each (a PvP frame drawn on the map); heap allocations are counted
-// by a replaced global operator new.
+// by a replaced global operator new. The time a walker should not grow with the walkers: 800 within
+// 10 % of 200's, and no allocation a frame once the steps run.
 #include "countingallocator.h"
 #include "kitappearances.h"
 
@@ -32,9 +33,11 @@ namespace {
 using marok::appearances::TAppearanceType;
 using marok::worldmap::TWorldMapCoordinate;
 
-constexpr int CREATURE_COUNT = 200;
+constexpr int FEW_WALKERS = 200;
+constexpr int MANY_WALKERS = 800;
 constexpr qint64 FRAME = 16;
 constexpr qint64 STEP = 400;
+constexpr int WARM_UP_FRAMES = int(2 * STEP / FRAME);
 
 const TAppearanceType& walkingOutfit()
 {
@@ -62,10 +65,10 @@ quint32 directionAt(int stepIndex)
 
 struct TWalkers
 {
-    explicit TWalkers(bool framed = false)
+    TWalkers(int count, bool framed)
     {
         const TAppearanceType& outfit = walkingOutfit();
-        for (int index = 0; index < CREATURE_COUNT; ++index) {
+        for (int index = 0; index < count; ++index) {
             auto pCreature = marok::creatures::TCreature::create(quint32(index + 1));
             fields.push_back(TWorldMapCoordinate(100 + index % 15, 100 + index / 15, 7));
             pCreature->setPosition(fields.back());
@@ -104,6 +107,15 @@ struct TWalkers
     int stepIndex = 0;
 };
 
+// Walkers a second and the time of a walker, beside the frame's time and allocations.
+void reportPerWalker(benchmark::State& state, int count, std::int64_t allocationsBefore)
+{
+    marok::bench::reportPerFrame(state, allocationsBefore);
+    state.SetItemsProcessed(state.iterations() * count);
+    state.counters["ns_per_walker"] = benchmark::Counter(double(state.iterations()) * count / 1e9,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // A function of its own, so that callgrind counts the instructions of the frames alone
 // (`--toggle-collect='*walkingCreaturesFrame*'`), without the walkers' making.
 [[gnu::noinline]] void walkingCreaturesFrame(TWalkers& walkers, qint64 now,
@@ -120,27 +132,37 @@ struct TWalkers
 
 void BM_WalkingCreaturesFrame(benchmark::State& state)
 {
-    TWalkers walkers(state.range(0) != 0);
+    const auto count = int(state.range(0));
+    TWalkers walkers(count, state.range(1) != 0);
     std::vector<marok::appearances::TAppearanceInstanceDrawInfo> records;
-    records.reserve(CREATURE_COUNT * 3);
+    records.reserve(std::size_t(count) * 3);
     qint64 now = 0;
     walkers.startSteps(now);
+    // Each walker's first steps make what its later ones reuse; the frames timed are the steady
+    // walk after them.
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
+        now += FRAME;
+        walkingCreaturesFrame(walkers, now, records);
+    }
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         now += FRAME;
         walkingCreaturesFrame(walkers, now, records);
         benchmark::DoNotOptimize(records.data());
     }
-    state.SetItemsProcessed(state.iterations() * CREATURE_COUNT);
-    marok::bench::reportPerFrame(state, allocationsBefore);
+    reportPerWalker(state, count, allocationsBefore);
 }
-BENCHMARK(BM_WalkingCreaturesFrame)->ArgName("framed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WalkingCreaturesFrame)
+    ->ArgNames({"walkers", "framed"})
+    ->ArgsProduct({{FEW_WALKERS, MANY_WALKERS}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 // The floor of the same work: one duration tween per creature and the offset products.
 void BM_BareStepArithmetic(benchmark::State& state)
 {
-    std::vector<marok::animation::TDurationTween> tweens(CREATURE_COUNT, marok::animation::TDurationTween(0, STEP));
-    std::vector<qint32> offsets(CREATURE_COUNT);
+    const auto count = int(state.range(0));
+    std::vector<marok::animation::TDurationTween> tweens(std::size_t(count), marok::animation::TDurationTween(0, STEP));
+    std::vector<qint32> offsets(static_cast<std::size_t>(count));
     qint64 now = 0;
     int stepIndex = 0;
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
@@ -152,7 +174,7 @@ void BM_BareStepArithmetic(benchmark::State& state)
                 tween = marok::animation::TDurationTween(now, now + STEP);
         }
         const auto back = marok::worldmap::fromDirection(int(directionAt(stepIndex)));
-        for (int index = 0; index < CREATURE_COUNT; ++index) {
+        for (int index = 0; index < count; ++index) {
             tweens[std::size_t(index)].update(now);
             const double remaining = 1.0 - tweens[std::size_t(index)].getProgress();
             offsets[std::size_t(index)] = qint32(std::trunc(-back.x * remaining * 32))
@@ -160,10 +182,9 @@ void BM_BareStepArithmetic(benchmark::State& state)
         }
         benchmark::DoNotOptimize(offsets.data());
     }
-    state.SetItemsProcessed(state.iterations() * CREATURE_COUNT);
-    marok::bench::reportPerFrame(state, allocationsBefore);
+    reportPerWalker(state, count, allocationsBefore);
 }
-BENCHMARK(BM_BareStepArithmetic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareStepArithmetic)->ArgName("walkers")->Arg(FEW_WALKERS)->Arg(MANY_WALKERS)->Unit(benchmark::kMicrosecond);
 
 // The floor of the whole frame: the step arithmetic above, the field a creature is drawn on, the
 // walking cycle's phase and its sprite, and a draw record per creature, over flat arrays.
@@ -179,17 +200,18 @@ void BM_BareCreaturesFrame(benchmark::State& state)
         quint8 layer;
         bool creature;
     };
+    const auto count = int(state.range(0));
     const TAppearanceType& outfit = walkingOutfit();
     const int phaseCount = std::max(
         outfit.getFrameGroup(marok::appearances::FRAME_GROUP_OUTFIT_MOVING).m_animation.getPhaseCount(), 1);
     const qint64 phaseDuration = std::max<qint64>(STEP / phaseCount, 1);
-    std::vector<int> sprites(std::size_t(CREATURE_COUNT * phaseCount));
-    std::vector<marok::animation::TDurationTween> tweens(CREATURE_COUNT, marok::animation::TDurationTween(0, STEP));
+    std::vector<int> sprites(std::size_t(count) * std::size_t(phaseCount));
+    std::vector<marok::animation::TDurationTween> tweens(std::size_t(count), marok::animation::TDurationTween(0, STEP));
     std::vector<TWorldMapCoordinate> fields;
-    for (int index = 0; index < CREATURE_COUNT; ++index)
+    for (int index = 0; index < count; ++index)
         fields.push_back(TWorldMapCoordinate(100 + index % 15, 100 + index / 15, 7));
     std::vector<TRecord> records;
-    records.reserve(CREATURE_COUNT * 3);
+    records.reserve(std::size_t(count) * 3);
     qint64 now = 0;
     qint64 stepStart = 0;
     int stepIndex = 0;
@@ -228,10 +250,9 @@ void BM_BareCreaturesFrame(benchmark::State& state)
         }
         benchmark::DoNotOptimize(records.data());
     }
-    state.SetItemsProcessed(state.iterations() * CREATURE_COUNT);
-    marok::bench::reportPerFrame(state, allocationsBefore);
+    reportPerWalker(state, count, allocationsBefore);
 }
-BENCHMARK(BM_BareCreaturesFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareCreaturesFrame)->ArgName("walkers")->Arg(FEW_WALKERS)->Arg(MANY_WALKERS)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -63,9 +63,9 @@ struct TBareStep
 
 void fillWornObjects(marok::gamewindow::TImbuedObjectsModel& model)
 {
-    std::vector<marok::imbuing::TImbuedObject> objects;
+    std::vector<marok::imbuing::TImbuedObjectInformation> objects;
     for (int object = 0; object < WORN_OBJECTS; ++object) {
-        marok::imbuing::TImbuedObject worn;
+        marok::imbuing::TImbuedObjectInformation worn;
         worn.inventorySlot = object + 1;
         for (int slot = 0; slot < 3; ++slot)
             worn.imbuements.push_back(marok::imbuing::TImbuementDurationEntry{true, QStringLiteral("Strike"), 17,

@@ -5,7 +5,8 @@
 // change, so that every row changes and the order by amount is a new one, and the widget (its
 // real view on the tests' session double) rebuilds its rows, merges them and sorts them by
 // amount (argument 0); or, as when the character sold a stack, one type's count changes and
-// with it one row (argument 1). Its rebuild is compared with the bare model's setEntries of the
+// with it one row (argument 1): the server then sends the counts alone, so the offers stay those
+// of the first round. Its rebuild is compared with the bare model's setEntries of the
 // same rows ("ratio", asked to stay within 3), and it asks the storage for each type's sellable
 // count at most once ("sellable_queries_per_row").
 // First: its helpers name the foundation library's namespace as the other headers leave it.
@@ -148,8 +149,10 @@ void BM_RebuildAndAmountSort(benchmark::State& state)
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        storage.setTraderOffers(QStringLiteral("Dara"), goods.offers(round, everyRow));
-        storage.setTradeDirection(marok::trade::TNPCTradeStorage::TRADE_DIRECTION_SELL);
+        if (everyRow || round == 0) {
+            storage.setTraderOffers(QStringLiteral("Dara"), goods.offers(round, everyRow));
+            storage.setTradeDirection(marok::trade::TNPCTradeStorage::TRADE_DIRECTION_SELL);
+        }
         storage.setPlayerGoods(goods.held(round, everyRow));
         const std::int64_t queriesBefore = storage.queries;
         state.ResumeTiming();

@@ -203,6 +203,10 @@
         <source>container_next_page_tooltip</source>
         <translation>Next page</translation>
     </message>
+    <message id="battlelist_empty_caption">
+        <source>battlelist_empty_caption</source>
+        <translation>No creatures in view.</translation>
+    </message>
     <message id="list_empty_caption">
         <source>list_empty_caption</source>
         <translation>No entries.</translation>
@@ -1710,6 +1714,10 @@
     <message id="blessings_dialog_charges">
         <source>blessings_dialog_charges</source>
         <translation>%1 charges (%2 bought)</translation>
+    </message>
+    <message id="blessings_dialog_charges_singular">
+        <source>blessings_dialog_charges_singular</source>
+        <translation>%1 charge (%2 bought)</translation>
     </message>
     <message id="blessings_dialog_death_penalty_headline">
         <source>blessings_dialog_death_penalty_headline</source>
@@ -3587,6 +3595,10 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>sidebar_manager_add_not_possible_tooltip</source>
         <translation>There is no room beside the map for another sidebar</translation>
     </message>
+    <message id="sidebar_no_room_for_widget">
+        <source>sidebar_no_room_for_widget</source>
+        <translation>The sidebars have no room left for this window. Close or minimise another window to see all of it.</translation>
+    </message>
     <message id="sidebar_manager_remove_tooltip">
         <source>sidebar_manager_remove_tooltip</source>
         <translation>Close the sidebar next to the map on this side</translation>
@@ -5391,11 +5403,11 @@ Do you want to copy it to the clipboard?</translation>
     </message>
     <message id="store_transaction_gift">
         <source>store_transaction_gift</source>
-        <translation>Gift</translation>
+        <translation>%1 (Gift)</translation>
     </message>
     <message id="store_transaction_refund">
         <source>store_transaction_refund</source>
-        <translation>Refund</translation>
+        <translation>%1 (Refund)</translation>
     </message>
     <message id="context_premium_feature">
         <source>context_premium_feature</source>
@@ -7741,6 +7753,10 @@ Do you want to copy it to the clipboard?</translation>
         <source>store_history_error</source>
         <translation>History Error</translation>
     </message>
+    <message id="store_featured_offer_caption">
+        <source>store_featured_offer_caption</source>
+        <translation>Featured Offer</translation>
+    </message>
     <message id="store_home_catergory_name">
         <source>store_home_catergory_name</source>
         <translation>Home</translation>
@@ -8208,6 +8224,10 @@ Do you want to copy it to the clipboard?</translation>
     <message id="outfit_dialog_presets">
         <source>outfit_dialog_presets</source>
         <translation>Presets</translation>
+    </message>
+    <message id="outfit_dialog_preset_unnamed">
+        <source>outfit_dialog_preset_unnamed</source>
+        <translation>Preset %1</translation>
     </message>
     <message id="outfit_dialog_preset_save">
         <source>outfit_dialog_preset_save</source>

@@ -93,4 +93,10 @@ MarokSidebarWidget {
             battleListView: battleList
         }
     }
+
+    MarokEmptyListText {
+        anchors.centerIn: rows
+        visible: rows.count === 0
+        text: qsTrId("battlelist_empty_caption")
+    }
 }

@@ -238,6 +238,17 @@ MarokDialog {
                         border.color: MarokStyle.gold2
                         border.width: 2
 
+                        // The chosen row's circle reads as a radio button that is on.
+                        Rectangle {
+                            objectName: "selectedMark"
+                            anchors.centerIn: parent
+                            width: 6
+                            height: 6
+                            radius: 3
+                            color: MarokStyle.gold2
+                            visible: row.ListView.isCurrentItem && !row.character.isPinned
+                        }
+
                         MouseArea {
                             id: pinMouse
                             anchors.fill: parent

@@ -82,7 +82,9 @@ MarokDialog {
                         wrapMode: Text.Wrap
                         color: MarokStyle.gold1
                         font.pixelSize: MarokStyle.fontSizeSmall
-                        text: qsTrId("blessings_dialog_charges").arg(modelData.blessingCharges)
+                        text: qsTrId(modelData.blessingCharges === 1 ? "blessings_dialog_charges_singular"
+                                                                      : "blessings_dialog_charges")
+                              .arg(modelData.blessingCharges)
                               .arg(modelData.blessingChargesFromStore)
                     }
                 }

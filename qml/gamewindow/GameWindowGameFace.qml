@@ -86,14 +86,18 @@ Item {
 
                 // Set from the options: the map pane's height the player last had. The chat below
                 // stays a strip between its minimum and a fifth of the height; the map takes the
-                // rest, so a taller window gives its room to the map.
+                // rest, so a taller window gives its room to the map. A status bar across the top
+                // or bottom takes its own room from the chat's share, so that the map keeps the
+                // scale the window gives it.
                 property int desiredMapWindowHeight: 0
                 readonly property int minimumChatHeight: 120
-                readonly property int maximumChatHeight: Math.max(minimumChatHeight, Math.round(centre.height / 5))
+                readonly property int statusBarHeight: statusBar.topSpace + statusBar.bottomSpace
+                readonly property int maximumChatHeight: Math.max(minimumChatHeight,
+                                                                  Math.round(centre.height / 5) - statusBarHeight)
                 readonly property int heightBetweenMapAndChat: (cooldownBar.visible ? cooldownBar.Layout.preferredHeight : 0)
                                                                + (bottomActionBars.visible ? bottomActionBars.implicitHeight : 0)
                 readonly property int chatHeight: {
-                    var available = centre.height - heightBetweenMapAndChat
+                    var available = centre.height - heightBetweenMapAndChat - statusBarHeight
                     var wanted = desiredMapWindowHeight > 0 ? available - desiredMapWindowHeight : maximumChatHeight
                     return Math.max(minimumChatHeight, Math.min(wanted, maximumChatHeight))
                 }
@@ -102,14 +106,7 @@ Item {
                 Layout.fillHeight: true
                 Layout.minimumHeight: 200
 
-                MapWindowPane {
-                    id: mapWindowPane
-                    objectName: "mapWindowPane"
-                    onHeightChanged: if (gameFace.controller && gameFace.visible)
-                                         gameFace.controller.mapWindowHeightChanged(Math.round(height))
-                }
-
-                // The status bar at the edge the character chose, over the map.
+                // The status bar at the edge the character chose, beside the map rather than over it.
                 StatusBarPlacement {
                     id: statusBar
                     objectName: "statusBar"
@@ -119,23 +116,35 @@ Item {
                     allowed: gameFace.controller !== null && gameFace.controller.statusBarVisible
                 }
 
+                Item {
+                    id: mapArea
+                    anchors.fill: parent
+                    anchors.topMargin: statusBar.topSpace
+                    anchors.bottomMargin: statusBar.bottomSpace
+                    anchors.leftMargin: statusBar.leftSpace
+                    anchors.rightMargin: statusBar.rightSpace
+
+                    MapWindowPane {
+                        id: mapWindowPane
+                        objectName: "mapWindowPane"
+                        onHeightChanged: if (gameFace.controller && gameFace.visible)
+                                             gameFace.controller.mapWindowHeightChanged(Math.round(height))
+                    }
+                }
+
                 FpsLatencyIndicator {
                     objectName: "marokFpsLatencyIndicator"
-                    anchors.top: parent.top
-                    anchors.left: parent.left
+                    anchors.top: mapArea.top
+                    anchors.left: mapArea.left
                     anchors.margins: 4
-                    anchors.topMargin: 4 + statusBar.topSpace
-                    anchors.leftMargin: 4 + statusBar.leftSpace
                     z: 3
                 }
 
                 RemainingTournamentPlaytimeIndicator {
                     objectName: "marokRemainingTournamentPlaytimeIndicator"
-                    anchors.top: parent.top
-                    anchors.right: parent.right
+                    anchors.top: mapArea.top
+                    anchors.right: mapArea.right
                     anchors.margins: 4
-                    anchors.topMargin: 4 + statusBar.topSpace
-                    anchors.rightMargin: 4 + statusBar.rightSpace
                     z: 3
                 }
             }

@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import "qrc:/qmlcomponents"
 
-// One side of an offer list as a table: who, how many, the piece price, the total and the end.
+// One side of an offer list as a table: who (or, for own and past offers, what), how many, the piece price, the total and the end.
 // Dubious prices show red. Below it the table's action: accepting a chosen amount of the selected
 // offer, or cancelling an own offer.
 Rectangle {
@@ -91,10 +91,12 @@ Rectangle {
                     anchors.fill: parent
                     anchors.leftMargin: 4
                     Repeater {
-                        model: [modelData.bidder, modelData.amountText, modelData.piecePriceText,
-                                modelData.totalPriceText,
+                        // Own and past offers carry no character's name: they name what was offered.
+                        model: [offerTable.showStatus ? modelData.itemNameWithTier : modelData.bidder,
+                                modelData.amountText, modelData.piecePriceText, modelData.totalPriceText,
                                 offerTable.showStatus ? modelData.auctionStatus : modelData.endsAtTime]
                         Text {
+                            objectName: offerRow.objectName + "Column" + index
                             width: offerTable.columnWidth(index)
                             height: MarokStyle.tableRowHeight
                             verticalAlignment: Text.AlignVCenter

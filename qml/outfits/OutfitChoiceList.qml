@@ -46,12 +46,19 @@ Column {
     }
 
     ListView {
+        id: choices
         objectName: choiceList.objectName + "View"
         width: choiceList.width
         height: 110
         clip: true
         model: choiceList.listModel
         ScrollBar.vertical: ScrollBar {}
+
+        MarokEmptyListText {
+            parent: choices
+            visible: choices.count === 0
+        }
+
         delegate: Rectangle {
             objectName: choiceList.objectName + "Row" + index
             width: ListView.view.width

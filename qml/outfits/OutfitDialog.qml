@@ -251,12 +251,19 @@ MarokDialog {
             }
 
             ListView {
+                id: presetList
                 objectName: "presetList"
                 visible: outfitDialog.presetsAvailable
                 Layout.fillWidth: true
                 Layout.preferredHeight: 90
                 clip: true
                 model: outfitDialog.controller ? outfitDialog.controller.presetsModel : null
+
+                MarokEmptyListText {
+                    parent: presetList
+                    visible: presetList.count === 0
+                }
+
                 delegate: Rectangle {
                     objectName: "presetRow" + index
                     width: ListView.view.width
@@ -267,7 +274,9 @@ MarokDialog {
                         anchors.left: parent.left
                         anchors.leftMargin: 4
                         anchors.verticalCenter: parent.verticalCenter
-                        text: jsondata.name !== undefined ? jsondata.name : ""
+                        objectName: "presetName"
+                        // A preset saved or renamed without a name still shows as a row of its own.
+                        text: jsondata && jsondata.name ? jsondata.name : qsTrId("outfit_dialog_preset_unnamed").arg(index + 1)
                         textFormat: Text.PlainText
                         color: everythingowned ? MarokStyle.textDefault : MarokStyle.grey1
                         font.pixelSize: MarokStyle.fontSizeNormal

@@ -21,10 +21,11 @@ Item {
     // The same fit around `kept`, a widget that just came: the others give up their height and
     // are minimised before it gives up any, and it is never minimised, so that it shows. A kept
     // widget that asks for the free room (fillsFreeRoom) grows into what is left below it.
+    // False where even the others at their smallest leave no room for all of them.
     function fitWidgets(kept) {
         // A sidebar not laid out yet has no height to fit into.
         if (height <= 0)
-            return
+            return true
         lowerPane.relayout()
         var overflow = upperPane.height + lowerPane.height - height
         var widgets = lowerPane.orderedChildren()
@@ -54,6 +55,7 @@ Item {
         if (kept && overflow < 0 && kept.fillsFreeRoom === true && kept.maximized === true)
             kept.contentHeight = kept.clampedContentHeight(kept.contentHeight - overflow)
         lowerPane.relayout()
+        return overflow <= 0
     }
 
     width: sidebarWidth

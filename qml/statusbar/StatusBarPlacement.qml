@@ -15,6 +15,7 @@ Item {
     readonly property bool shown: bar.active && bar.status === Loader.Ready
     // The room the bar takes at each edge, for what must stay clear of it.
     readonly property int topSpace: shown && anchor === StatusBarController.Top ? bar.height : 0
+    readonly property int bottomSpace: shown && anchor === StatusBarController.Bottom ? bar.height : 0
     readonly property int leftSpace: shown && anchor === StatusBarController.Left ? bar.width : 0
     readonly property int rightSpace: shown && anchor === StatusBarController.Right ? bar.width : 0
 

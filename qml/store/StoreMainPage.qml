@@ -11,14 +11,13 @@ Item {
     property QtObject controller: null
     readonly property var featured: controller ? controller.featuredOffers : []
     readonly property int featuredIndex: controller ? controller.featuredOfferIndex : -1
-    readonly property string featuredAddress: featuredIndex >= 0 && featuredIndex < featured.length
-                                              ? featured[featuredIndex] : ""
 
     Column {
         anchors.fill: parent
         spacing: 6
 
-        // A banner of our own: the featured offer's picture is not fetched, its name stands in.
+        // A banner of our own: the featured offer's picture is not fetched, so a caption stands in
+        // (the picture's file name meant nothing to a player).
         Rectangle {
             id: banner
             objectName: "featuredBanner"
@@ -31,11 +30,6 @@ Item {
             }
             border.color: MarokStyle.dialogBorder
 
-            readonly property string imageName: {
-                var slash = mainPage.featuredAddress.lastIndexOf("/")
-                return slash >= 0 ? mainPage.featuredAddress.substring(slash + 1) : mainPage.featuredAddress
-            }
-
             Text {
                 objectName: "featuredName"
                 anchors.centerIn: parent
@@ -43,7 +37,7 @@ Item {
                 color: MarokStyle.gold1
                 font.pixelSize: MarokStyle.fontSizeLarge
                 font.bold: true
-                text: banner.imageName
+                text: qsTrId("store_featured_offer_caption")
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

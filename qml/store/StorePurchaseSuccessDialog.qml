@@ -75,8 +75,9 @@ MarokDialog {
             }
             Image {
                 anchors.fill: parent
+                // The press plays its eight frames, then holds the last until the dialog closes.
                 source: confirmButton.pressedOnce
-                        ? "image://purchasecomplete-pressed-animation/" + confirmButton.frame
+                        ? "image://purchasecomplete-pressed-animation/" + Math.min(confirmButton.frame, 7)
                         : "image://purchasecomplete-idle-animation/" + confirmButton.frame
             }
             Text {

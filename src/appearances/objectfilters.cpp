@@ -32,15 +32,20 @@ std::vector<TUpgradeableAppearanceType> expandAppearanceTypesByTier(const std::v
 {
     std::vector<TUpgradeableAppearanceType> result;
     result.reserve(types.size());
-    for (const TAppearanceType& type : types) {
-        if (!type.m_upgradeClassification) {
-            result.push_back({type, std::nullopt});
-            continue;
-        }
-        for (const quint8 tier : upgradeData.getUpgradeTiers(*type.m_upgradeClassification))
-            result.push_back({type, tier});
-    }
+    for (const TAppearanceType& type : types)
+        appendAppearanceTypeByTier(result, type, upgradeData);
     return result;
+}
+
+void appendAppearanceTypeByTier(std::vector<TUpgradeableAppearanceType>& rows, const TAppearanceType& type,
+                                const IUpgradeTierSource& upgradeData)
+{
+    if (!type.m_upgradeClassification) {
+        rows.push_back({type, std::nullopt});
+        return;
+    }
+    for (const quint8 tier : upgradeData.getUpgradeTiers(*type.m_upgradeClassification))
+        rows.push_back({type, tier});
 }
 
 QStringList makeClassificationFilterCaptions(bool filterEnabled, const IUpgradeTierSource* pUpgradeData)

@@ -69,6 +69,9 @@ public:
 // row without a tier for any other type.
 std::vector<TUpgradeableAppearanceType> expandAppearanceTypesByTier(const std::vector<TAppearanceType>& types,
                                                                     const IUpgradeTierSource& upgradeData);
+// The same rows of one type, appended to `rows`: a list read type by type copies each type once.
+void appendAppearanceTypeByTier(std::vector<TUpgradeableAppearanceType>& rows, const TAppearanceType& type,
+                                const IUpgradeTierSource& upgradeData);
 // The classification combo box: [""] when disabled, else the "all" and "none" entries and
 // one entry per classification of the upgrade data, if any.
 QStringList makeClassificationFilterCaptions(bool filterEnabled, const IUpgradeTierSource* pUpgradeData);

@@ -240,7 +240,7 @@ bool TAuthenticationJsonDocumentHelper::parseCharacterTradePayments(const QJsonO
         return false;
     for (const QJsonValue& entry : paymentArray.toArray()) {
         const QJsonObject object = entry.toObject();
-        TCharacterTradeDuePayment payment;
+        TDuePaymentInformation payment;
         payment.characterName = object.value(QStringLiteral("name")).toString();
         payment.dueAmount = object.value(QStringLiteral("dueamount")).toInt();
         payment.dueTimestamp = readTruncatedTimestamp(object, QStringLiteral("duetimestamp"));

@@ -117,7 +117,7 @@ struct TSurveyInvitationData
     quint32 endTimestamp = 0;
 };
 
-struct TCharacterTradeDuePayment
+struct TDuePaymentInformation
 {
     QString characterName;
     qint32 dueAmount = 0;
@@ -125,7 +125,7 @@ struct TCharacterTradeDuePayment
     quint32 dueTimestamp = 0;
 };
 
-using TCharacterTradeDuePayments = QList<TCharacterTradeDuePayment>;
+using TCharacterTradeDuePayments = QList<TDuePaymentInformation>;
 
 // Field by field; the character selection rebuilds nothing for an unchanged answer.
 bool operator==(const TCharacterListEntry& left, const TCharacterListEntry& right);

@@ -11,22 +11,14 @@ namespace {
 // The body is escaped before its codings are replaced, so the callbacks get rich text already.
 QString formatBody(const TChatEntry& entry)
 {
+    if (entry.kind == TChatEntry::LOOT)
+        return THtmlFormattingHelper::colorCodedTextToHtml(entry.text);
     QString body = entry.text.toHtmlEscaped();
     THtmlFormattingHelper::replaceNewlinesWithHtmlBreaks(body);
-    switch (entry.kind) {
-    case TChatEntry::AUTHOR:
+    if (entry.kind == TChatEntry::AUTHOR) {
         THtmlFormattingHelper::replaceBraceCodings(body, [](const QString& richPhrase) {
             return THtmlFormattingHelper::formatKeywordLink(richPhrase, KEYWORD_COLOR);
         });
-        break;
-    case TChatEntry::LOOT:
-        THtmlFormattingHelper::replaceColorCodings(body, [](const QColor& color, QString richText) {
-            THtmlFormattingHelper::wrapWithFontColor(richText, color);
-            return richText;
-        });
-        break;
-    default:
-        break;
     }
     return body;
 }

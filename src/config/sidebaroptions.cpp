@@ -350,19 +350,19 @@ MAROK_SIDEBAR_RECORD(SkillsWidgetOptions, TSkillsWidgetOptions, m_skillsWidgetOp
 MAROK_SIDEBAR_RECORD(SpellListWidgetOptions, TSpellListWidgetOptions, m_spellListWidgetOptions,
                      spellListWidgetOptionsChanged)
 MAROK_SIDEBAR_RECORD(VipWidgetOptions, TVipWidgetOptions, m_vipWidgetOptions, vipWidgetOptionsChanged)
-MAROK_SIDEBAR_RECORD(HuntingSessionAnalyserWidgetOptions, TWidgetContentOptions, m_huntingSessionAnalyserWidgetOptions,
+MAROK_SIDEBAR_RECORD(HuntingSessionAnalyserWidgetOptions, TSidebarWidgetOptions, m_huntingSessionAnalyserWidgetOptions,
                      huntingSessionAnalyserWidgetOptionsChanged)
-MAROK_SIDEBAR_RECORD(ImpactAnalyserWidgetOptions, TWidgetContentOptions, m_impactAnalyserWidgetOptions,
+MAROK_SIDEBAR_RECORD(ImpactAnalyserWidgetOptions, TSidebarWidgetOptions, m_impactAnalyserWidgetOptions,
                      impactAnalyserWidgetOptionsChanged)
-MAROK_SIDEBAR_RECORD(DamageInputAnalyserWidgetOptions, TWidgetContentOptions, m_damageInputAnalyserWidgetOptions,
+MAROK_SIDEBAR_RECORD(DamageInputAnalyserWidgetOptions, TSidebarWidgetOptions, m_damageInputAnalyserWidgetOptions,
                      damageInputAnalyserWidgetOptionsChanged)
-MAROK_SIDEBAR_RECORD(LootAnalyserWidgetOptions, TWidgetContentOptions, m_lootAnalyserWidgetOptions,
+MAROK_SIDEBAR_RECORD(LootAnalyserWidgetOptions, TSidebarWidgetOptions, m_lootAnalyserWidgetOptions,
                      lootAnalyserWidgetOptionsChanged)
-MAROK_SIDEBAR_RECORD(WasteAnalyserWidgetOptions, TWidgetContentOptions, m_wasteAnalyserWidgetOptions,
+MAROK_SIDEBAR_RECORD(WasteAnalyserWidgetOptions, TSidebarWidgetOptions, m_wasteAnalyserWidgetOptions,
                      wasteAnalyserWidgetOptionsChanged)
-MAROK_SIDEBAR_RECORD(LootTrackerWidgetOptions, TWidgetContentOptions, m_lootTrackerWidgetOptions,
+MAROK_SIDEBAR_RECORD(LootTrackerWidgetOptions, TSidebarWidgetOptions, m_lootTrackerWidgetOptions,
                      lootTrackerWidgetOptionsChanged)
-MAROK_SIDEBAR_RECORD(ProgressAnalyserWidgetOptions, TWidgetContentOptions, m_progressAnalyserWidgetOptions,
+MAROK_SIDEBAR_RECORD(ProgressAnalyserWidgetOptions, TSidebarWidgetOptions, m_progressAnalyserWidgetOptions,
                      progressAnalyserWidgetOptionsChanged)
 MAROK_SIDEBAR_RECORD(QuestTrackerWidgetOptions, TWidgetContentOptions, m_questTrackerWidgetOptions,
                      questTrackerWidgetOptionsChanged)
@@ -380,7 +380,7 @@ MAROK_SIDEBAR_RECORD(TournamentLeaderboardWidgetOptions, TTournamentLeaderboardW
                      m_tournamentLeaderboardWidgetOptions, tournamentLeaderboardWidgetOptionsChanged)
 MAROK_SIDEBAR_RECORD(DepotSearchWidgetOptions, TDepotSearchWidgetOptions, m_depotSearchWidgetOptions,
                      depotSearchWidgetOptionsChanged)
-MAROK_SIDEBAR_RECORD(PartyHuntAnalyserWidgetOptions, TWidgetContentOptions, m_partyHuntAnalyserWidgetOptions,
+MAROK_SIDEBAR_RECORD(PartyHuntAnalyserWidgetOptions, TSidebarWidgetOptions, m_partyHuntAnalyserWidgetOptions,
                      partyHuntAnalyserhWidgetOptionsChanged)
 MAROK_SIDEBAR_RECORD(ImbuementTrackerWidgetOptions, TImbuementTrackerWidgetOptions, m_imbuementTrackerWidgetOptions,
                      imbuementTrackerWidgetOptionsChanged)

@@ -34,6 +34,10 @@ struct TWidgetContentOptions
     bool operator!=(const TWidgetContentOptions& other) const { return !(*this == other); }
 };
 
+// The record of a sidebar widget that keeps nothing but its height and whether it is maximised,
+// as the analysers do.
+using TSidebarWidgetOptions = TWidgetContentOptions;
+
 // The panel with minimap and inventory, and the tactics it shows. Only the first five members
 // are stored; the two further tactics values travel with the tactics to the server.
 struct TSidebarPanelsOptions

@@ -52,7 +52,7 @@ struct TAchievementData
 class TAchievementStorage
 {
 public:
-    using TStaticAchievementSource = std::function<const std::vector<TStaticAchievementData>&()>;
+    using TStaticAchievementSource = std::function<const TStaticAchievementStorage&()>;
 
     // An empty table without a source.
     explicit TAchievementStorage(TStaticAchievementSource staticAchievements = {});
@@ -70,7 +70,7 @@ public:
     quint16 getTotalSecretAchievements() const { return m_totalSecretAchievements; }
     const std::vector<TAchievementData>& getAchievements() const { return m_achievements; }
     // Every regular achievement there is, ascending by id.
-    const std::vector<TStaticAchievementData>& getStaticAchievements() const { return m_staticAchievements(); }
+    const TStaticAchievementStorage& getStaticAchievements() const { return m_staticAchievements(); }
 
 private:
     TStaticAchievementSource m_staticAchievements;
@@ -91,6 +91,11 @@ struct TCharacterInfoLookData
     quint8 addons = 0;
 };
 
+// The three kinds of rows of the outfits page share one record.
+using TCharacterInfoPlayerOutfitData = TCharacterInfoLookData;
+using TCharacterInfoMountData = TCharacterInfoLookData;
+using TCharacterInfoSummonSkinData = TCharacterInfoLookData;
+
 // The outfits, mounts and summon skins page.
 struct TOutfitsMountsSummonSkinsStorage
 {
@@ -98,11 +103,11 @@ struct TOutfitsMountsSummonSkinsStorage
     static TOutfitsMountsSummonSkinsStorage fromMessage(
         const marok::protobuf::protocol::CharacterInfoOutfitsMountsSummonSkins& message);
 
-    std::vector<TCharacterInfoLookData> outfits;
+    std::vector<TCharacterInfoPlayerOutfitData> outfits;
     std::array<quint8, 4> outfitColors{};
-    std::vector<TCharacterInfoLookData> mounts;
+    std::vector<TCharacterInfoMountData> mounts;
     std::array<quint8, 4> mountColors{};
-    std::vector<TCharacterInfoLookData> summonSkins;
+    std::vector<TCharacterInfoSummonSkinData> summonSkins;
 };
 
 // One kind of item the character owns, with how many of it lie in each place.
@@ -127,7 +132,7 @@ struct TNameAndCount
     int count = 0;
 };
 
-struct THouseItemCount
+struct THouseItem
 {
     quint16 appearanceTypeId = 0;
     QString name;
@@ -151,7 +156,7 @@ struct TStorePurchasesStorage
     // Translated; an unknown job is an empty text.
     QStringList hirelingJobs;
     std::vector<TNameAndCount> hirelingOutfits;
-    std::vector<THouseItemCount> houseItems;
+    std::vector<THouseItem> houseItems;
 };
 
 struct TAccountBadge

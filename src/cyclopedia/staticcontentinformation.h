@@ -36,6 +36,9 @@ struct TStaticAchievementData
     QString m_description;
 };
 
+// Every regular achievement of the game, ascending by id.
+using TStaticAchievementStorage = std::vector<TStaticAchievementData>;
+
 struct TStaticHouseData
 {
     quint32 m_id = 0;
@@ -71,7 +74,7 @@ struct TStaticContentInformation
 {
     std::vector<TStaticMonsterData> m_monsters;
     std::vector<TStaticMonsterData> m_bossMonsters;
-    std::vector<TStaticAchievementData> m_achievements;
+    TStaticAchievementStorage m_achievements;
     std::vector<TStaticHouseData> m_houses;
     std::vector<TStaticQuestData> m_quests;
 };

@@ -31,7 +31,7 @@ auto fieldsOf(const TFriendBadge& badge)
                     badge.isBadgeVisible);
 }
 
-auto fieldsOf(const TFriendVisibilitySetting& setting)
+auto fieldsOf(const TVisibilitySetting& setting)
 {
     return std::tie(setting.friendGroup, setting.showCharacterInfo, setting.showAccountInfo, setting.allowInspect);
 }
@@ -65,7 +65,7 @@ bool TFriendBadge::operator==(const TFriendBadge& other) const
     return fieldsOf(*this) == fieldsOf(other);
 }
 
-bool TFriendVisibilitySetting::operator==(const TFriendVisibilitySetting& other) const
+bool TVisibilitySetting::operator==(const TVisibilitySetting& other) const
 {
     return fieldsOf(*this) == fieldsOf(other);
 }

@@ -40,6 +40,9 @@ struct TFriendCharacterData
     bool operator!=(const TFriendCharacterData& other) const { return !(*this == other); }
 };
 
+// A character of an account search result: the same record as a friend's character.
+using TAccountCharacterListEntry = TFriendCharacterData;
+
 struct TFriendListEntry
 {
     TFriendCharacterData character;
@@ -90,7 +93,7 @@ struct TFriendBadge
     bool operator==(const TFriendBadge& other) const;
 };
 
-struct TFriendVisibilitySetting
+struct TVisibilitySetting
 {
     // An EFriendGroup value; kept as an integer as the configuration page passes it.
     qint32 friendGroup = 0;
@@ -98,7 +101,7 @@ struct TFriendVisibilitySetting
     bool showAccountInfo = false;
     bool allowInspect = false;
 
-    bool operator==(const TFriendVisibilitySetting& other) const;
+    bool operator==(const TVisibilitySetting& other) const;
 };
 
 struct TFriendAccountSearchResult
@@ -114,7 +117,7 @@ struct TFriendAccountSearchResult
     quint32 lastGameLogin = 0;
     QString loyaltyTitle;
     std::vector<TFriendBadge> badges;
-    std::vector<TFriendCharacterData> characters;
+    std::vector<TAccountCharacterListEntry> characters;
 
     bool operator==(const TFriendAccountSearchResult& other) const;
 };

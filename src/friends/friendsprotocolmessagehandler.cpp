@@ -178,11 +178,11 @@ void TFriendsProtocolMessageHandler::handleFriendSystemDataMessage(const pb::Gam
         Q_EMIT newFriendshipReceived();
         break;
     case pb::FRIENDSYSTEM_DATATYPE_SETTINGS: {
-        std::vector<TFriendVisibilitySetting> settings;
+        std::vector<TVisibilitySetting> settings;
         for (const pb::FriendSettingsEntry& entry : Message.settings())
-            settings.push_back(TFriendVisibilitySetting{static_cast<qint32>(friendGroupOf(entry.friend_group())),
-                                                        entry.show_character_info(), entry.show_account_info(),
-                                                        entry.allow_inspect()});
+            settings.push_back(TVisibilitySetting{static_cast<qint32>(friendGroupOf(entry.friend_group())),
+                                                  entry.show_character_info(), entry.show_account_info(),
+                                                  entry.allow_inspect()});
         m_pFriendsStorage->setVisibilitySettings(std::move(settings));
         break;
     }
@@ -312,7 +312,7 @@ void TFriendsProtocolMessageHandler::requestSettings()
     sendAction(message);
 }
 
-void TFriendsProtocolMessageHandler::changeSetting(const TFriendVisibilitySetting& setting)
+void TFriendsProtocolMessageHandler::changeSetting(const TVisibilitySetting& setting)
 {
     pb::GameclientMessageFriendSystemAction message;
     message.set_action(pb::FRIENDSYSTEM_ACTION_CHANGESETTING);

@@ -48,7 +48,7 @@ public:
     // 0 clears the title.
     void setCharacterTitle(quint8 titleID);
     void requestSettings();
-    void changeSetting(const TFriendVisibilitySetting& setting);
+    void changeSetting(const TVisibilitySetting& setting);
 
 public Q_SLOTS:
     // Server messages, as the session's queue passes them. A friend group outside the

@@ -22,21 +22,21 @@ void TFriendsStorage::setBadges(std::vector<TFriendBadge> badges)
     Q_EMIT accountBadgesChanged();
 }
 
-std::vector<TFriendVisibilitySetting> TFriendsStorage::visibilitySettings() const
+std::vector<TVisibilitySetting> TFriendsStorage::visibilitySettings() const
 {
     if (!m_visibilitySettings.empty())
         return m_visibilitySettings;
-    std::vector<TFriendVisibilitySetting> defaults;
+    std::vector<TVisibilitySetting> defaults;
     for (const EFriendGroup group :
          {EFriendGroup::NoFriend, EFriendGroup::Contact, EFriendGroup::Friend, EFriendGroup::CloseFriend}) {
-        TFriendVisibilitySetting setting;
+        TVisibilitySetting setting;
         setting.friendGroup = static_cast<qint32>(group);
         defaults.push_back(setting);
     }
     return defaults;
 }
 
-void TFriendsStorage::setVisibilitySettings(std::vector<TFriendVisibilitySetting> visibilitySettings)
+void TFriendsStorage::setVisibilitySettings(std::vector<TVisibilitySetting> visibilitySettings)
 {
     m_visibilitySettings = std::move(visibilitySettings);
     Q_EMIT visibilitySettingsChanged();

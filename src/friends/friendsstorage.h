@@ -40,8 +40,8 @@ public:
     const std::vector<TFriendBadge>& badges() const { return m_badges; }
     void setBadges(std::vector<TFriendBadge> badges);
     // Before the server sent any, the four groups in order, every flag off.
-    std::vector<TFriendVisibilitySetting> visibilitySettings() const;
-    void setVisibilitySettings(std::vector<TFriendVisibilitySetting> visibilitySettings);
+    std::vector<TVisibilitySetting> visibilitySettings() const;
+    void setVisibilitySettings(std::vector<TVisibilitySetting> visibilitySettings);
 
 Q_SIGNALS:
     void accountBadgesChanged();
@@ -52,7 +52,7 @@ private:
     std::shared_ptr<TFriendsAccountSearchStorage> m_pFriendsAccountSearchStorage;
     std::shared_ptr<TFriendsInviteStorage> m_pFriendsInviteStorage;
     std::vector<TFriendBadge> m_badges;
-    std::vector<TFriendVisibilitySetting> m_visibilitySettings;
+    std::vector<TVisibilitySetting> m_visibilitySettings;
 };
 
 }  // namespace marok::friends

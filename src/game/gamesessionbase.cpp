@@ -418,10 +418,13 @@ void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds&
     runFrameStep("the world map render provider", [&] {
         if (!m_pWorldMapRenderProvider)
             return;
-        // The clouds are drawn anew once they have drifted by a pixel of the map at its scale.
+        // The clouds are drawn anew once they have drifted by a pixel of the map at its scale;
+        // while they are all that changes, no more often than their own frame interval.
         const double scale = double(m_pWorldMapCamera->getScaleFactor());
         if (scale > 0.0)
-            m_pWorldMapRenderProvider->setCloudStep(1.0 / (scale * marok::worldmap::TWorldMapViewport::FIELD_SIZE));
+            m_pWorldMapRenderProvider->setCloudStep(
+                1.0 / (scale * marok::worldmap::TWorldMapViewport::FIELD_SIZE),
+                changesWithEveryFrame() ? 0 : marok::worldmap::TLightMap::cloudsOnlyFrameIntervalMsec());
         m_pWorldMapRenderProvider->prepareFrame();
     });
     runFrameStep("the object sound controller", [&] {
@@ -434,14 +437,7 @@ qint64 TGameSessionBase::msecUntilChangeByTime() const
 {
     if (!m_pWorldMapStorage || !m_pWorldMapRenderProvider)
         return -1;
-    // Effects and missiles fly, numbers rise and cooldowns sweep with every frame.
-    const auto pEffects = m_pWorldMapRenderProvider->getEffectStorage();
-    const auto pCooldowns = getCooldownStorage();
-    if ((pEffects && pEffects->getTotalCount() > 0) || (pCooldowns && pCooldowns->hasRunningCooldowns()))
-        return 0;
-    // A frame of a step may fall on the pixel of the last one; the step goes on all the same.
-    const auto pCreatures = getCreatureStorage();
-    if (pCreatures && anyCreatureWalksAt(*pCreatures, m_preparedFrameTimestamp))
+    if (changesWithEveryFrame())
         return 0;
     constexpr qint64 NEVER = std::numeric_limits<qint64>::max();
     const quint64 animationDue = m_pWorldMapStorage->getNextAnimationDueTime();
@@ -451,11 +447,24 @@ qint64 TGameSessionBase::msecUntilChangeByTime() const
     if (pTexts && showsTimedTexts(*pTexts))
         next = std::min(next, m_preparedFrameTimestamp + TIMED_TEXT_CHECK_MSEC);
     qint64 delay = next == NEVER ? NEVER : std::max<qint64>(0, next - m_preparedFrameTimestamp);
-    // The clouds drift all the time, but the picture changes only once they have moved by a pixel.
+    // The clouds drift all the time, but the picture changes only once they have moved by a pixel,
+    // and frames for them alone come no closer than their own interval (held so by the frame).
     const qint64 clouds = m_pWorldMapRenderProvider->msecUntilCloudsMove();
     if (clouds >= 0)
         delay = std::min(delay, clouds);
     return delay == NEVER ? -1 : delay;
+}
+
+bool TGameSessionBase::changesWithEveryFrame() const
+{
+    // Effects and missiles fly, numbers rise and cooldowns sweep with every frame.
+    const auto pEffects = m_pWorldMapRenderProvider ? m_pWorldMapRenderProvider->getEffectStorage() : nullptr;
+    const auto pCooldowns = getCooldownStorage();
+    if ((pEffects && pEffects->getTotalCount() > 0) || (pCooldowns && pCooldowns->hasRunningCooldowns()))
+        return true;
+    // A frame of a step may fall on the pixel of the last one; the step goes on all the same.
+    const auto pCreatures = getCreatureStorage();
+    return pCreatures && anyCreatureWalksAt(*pCreatures, m_preparedFrameTimestamp);
 }
 
 void TGameSessionBase::followPlayerCreature(const ::shared::TMilliseconds& NextFramePredictedTimestamp)

@@ -496,6 +496,8 @@ private:
     // Steps 3 to 5 of a frame: the player's creature walks, the viewport follows it and the
     // camera moves when the view's corner moved.
     void followPlayerCreature(const ::shared::TMilliseconds& NextFramePredictedTimestamp);
+    // Effects fly, cooldowns sweep or a creature steps: the picture changes with every frame.
+    bool changesWithEveryFrame() const;
 };
 
 }  // namespace marok::game

@@ -67,7 +67,7 @@ void TOutfitDialogStorage::setSelectOutfitDialogData(std::shared_ptr<TSelectOutf
     m_pSelectOutfitDialogData = std::move(pData);
 }
 
-void TOutfitDialogStorage::setBossPodiumDialogData(std::shared_ptr<TBossPodiumDialogData> pData)
+void TOutfitDialogStorage::setBossPodiumDialogData(std::shared_ptr<TConfigureBossPodiumData> pData)
 {
     m_pBossPodiumDialogData = std::move(pData);
 }

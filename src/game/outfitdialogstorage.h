@@ -33,8 +33,8 @@ public:
 
     std::shared_ptr<TSelectOutfitDialogData> getSelectOutfitDialogData() const { return m_pSelectOutfitDialogData; }
     void setSelectOutfitDialogData(std::shared_ptr<TSelectOutfitDialogData> pData);
-    std::shared_ptr<TBossPodiumDialogData> getBossPodiumDialogData() const { return m_pBossPodiumDialogData; }
-    void setBossPodiumDialogData(std::shared_ptr<TBossPodiumDialogData> pData);
+    std::shared_ptr<TConfigureBossPodiumData> getBossPodiumDialogData() const { return m_pBossPodiumDialogData; }
+    void setBossPodiumDialogData(std::shared_ptr<TConfigureBossPodiumData> pData);
 
 Q_SIGNALS:
     void customizeCharacterPresetsChanged();
@@ -44,7 +44,7 @@ private:
     std::vector<QJsonObject> m_customiseCharacterPresets;
     std::vector<QJsonObject> m_configureShowOffSocketPresets;
     std::shared_ptr<TSelectOutfitDialogData> m_pSelectOutfitDialogData = std::make_shared<TSelectOutfitDialogData>();
-    std::shared_ptr<TBossPodiumDialogData> m_pBossPodiumDialogData = std::make_shared<TBossPodiumDialogData>();
+    std::shared_ptr<TConfigureBossPodiumData> m_pBossPodiumDialogData = std::make_shared<TConfigureBossPodiumData>();
 };
 
 }  // namespace marok::game

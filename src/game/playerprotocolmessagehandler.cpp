@@ -139,9 +139,10 @@ std::shared_ptr<TSelectOutfitDialogData> selectOutfitDialogDataOf(const pb::Game
     return pData;
 }
 
-std::shared_ptr<TBossPodiumDialogData> bossPodiumDialogDataOf(const pb::GameserverMessageConfigureBossPodium& message)
+std::shared_ptr<TConfigureBossPodiumData> bossPodiumDialogDataOf(
+    const pb::GameserverMessageConfigureBossPodium& message)
 {
-    auto pData = std::make_shared<TBossPodiumDialogData>();
+    auto pData = std::make_shared<TConfigureBossPodiumData>();
     pData->currentOutfit = lookOf(message.outfit());
     pData->bossRaceId = static_cast<quint16>(message.boss_race_id());
     for (const pb::BossPodiumSkin& skin : message.boss_podium_skins())
@@ -296,7 +297,7 @@ void TPlayerProtocolMessageHandler::handleOutfitMessage(const pb::GameserverMess
 void TPlayerProtocolMessageHandler::handleConfigureBossPodiumMessage(
     const pb::GameserverMessageConfigureBossPodium& Message)
 {
-    std::shared_ptr<TBossPodiumDialogData> pData = bossPodiumDialogDataOf(Message);
+    std::shared_ptr<TConfigureBossPodiumData> pData = bossPodiumDialogDataOf(Message);
     if (m_pOutfitDialogStorage)
         m_pOutfitDialogStorage->setBossPodiumDialogData(std::move(pData));
     Q_EMIT showConfigureBossPodiumDialog();

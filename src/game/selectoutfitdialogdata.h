@@ -92,7 +92,7 @@ struct TSelectOutfitDialogData
     TShowOffSocket showOffSocket;
 };
 
-struct TBossPodiumSkin
+struct TBossSkinData
 {
     QString name;
     qint32 raceId = 0;
@@ -100,11 +100,11 @@ struct TBossPodiumSkin
 };
 
 // The configure-boss-podium dialog as the server opened it last.
-struct TBossPodiumDialogData
+struct TConfigureBossPodiumData
 {
     TOutfitDialogLook currentOutfit;
     quint16 bossRaceId = 0;
-    std::vector<TBossPodiumSkin> skins;
+    std::vector<TBossSkinData> skins;
     TShowOffSocket podium;
 };
 

@@ -9,7 +9,7 @@ TImbuementDurationsStorage::TImbuementDurationsStorage(QObject* pParent)
 
 TImbuementDurationsStorage::~TImbuementDurationsStorage() = default;
 
-void TImbuementDurationsStorage::setImbuedObjects(std::vector<TImbuedObject> objects)
+void TImbuementDurationsStorage::setImbuedObjects(std::vector<TImbuedObjectInformation> objects)
 {
     m_objects = std::move(objects);
     Q_EMIT imbuedObjectsChanged();

@@ -17,14 +17,14 @@ public:
     explicit TImbuementDurationsStorage(QObject* pParent = nullptr);
     ~TImbuementDurationsStorage() override;
 
-    virtual void setImbuedObjects(std::vector<TImbuedObject> objects);
-    virtual const std::vector<TImbuedObject>& getImbuedObjects() const { return m_objects; }
+    virtual void setImbuedObjects(std::vector<TImbuedObjectInformation> objects);
+    virtual const std::vector<TImbuedObjectInformation>& getImbuedObjects() const { return m_objects; }
 
 Q_SIGNALS:
     void imbuedObjectsChanged();
 
 private:
-    std::vector<TImbuedObject> m_objects;
+    std::vector<TImbuedObjectInformation> m_objects;
 };
 
 }  // namespace marok::imbuing

@@ -143,9 +143,9 @@ void TImbuingProtocolMessageHandler::handleDeadMessage(const GameserverMessageDe
 void TImbuingProtocolMessageHandler::handleImbuementDurationsMessage(const GameserverMessageImbuementDurations& Message)
 {
     const qint64 now = m_pClockService ? m_pClockService->currentTimestampMilliseconds() : 0;
-    std::vector<TImbuedObject> objects;
+    std::vector<TImbuedObjectInformation> objects;
     for (const ImbueableItemInfo& info : Message.imbueable_items()) {
-        TImbuedObject object;
+        TImbuedObjectInformation object;
         object.inventorySlot = marok::protocol::convertInventorySlot(int(info.inventory_position()));
         if (m_pAppearanceInstanceFactory)
             object.pItem = m_pAppearanceInstanceFactory->createFromProtocol(info.object(),

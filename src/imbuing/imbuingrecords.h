@@ -77,7 +77,7 @@ struct TImbuementDurationEntry
     bool isRunning = false;
 };
 
-struct TImbuedObject
+struct TImbuedObjectInformation
 {
     int inventorySlot = 0;
     std::shared_ptr<marok::appearances::TAppearanceInstance> pItem;

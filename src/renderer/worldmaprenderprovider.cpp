@@ -121,9 +121,9 @@ std::shared_ptr<TLightMap> TWorldMapRenderProvider::getLightMap() const
     return m_pLightMap;
 }
 
-void TWorldMapRenderProvider::setCloudStep(double fields)
+void TWorldMapRenderProvider::setCloudStep(double fields, qint64 shortestWaitMsec)
 {
-    m_lightMapBuilder.setCloudStep(fields);
+    m_lightMapBuilder.setCloudStep(fields, shortestWaitMsec);
 }
 
 qint64 TWorldMapRenderProvider::msecUntilCloudsMove() const

@@ -97,8 +97,8 @@ public:
     // Empty while there is no light map.
     virtual std::shared_ptr<TLightMap> getLightMap() const;
     // How far the light map's clouds drift before they are drawn anew, in fields: a pixel of the
-    // picture at its scale.
-    void setCloudStep(double fields);
+    // picture at its scale; and at least how long they stay (see TLightMapBuilder::setCloudStep).
+    void setCloudStep(double fields, qint64 shortestWaitMsec = 0);
     // From the last frame until the light map's clouds move on; -1 without any.
     qint64 msecUntilCloudsMove() const;
     virtual const TProximityTable& getProximityTable() const;

@@ -237,6 +237,16 @@ qint64 TLightMap::msecUntilCloudsDrift(double fields, qint64 clockMilliseconds)
     return std::max<qint64>(1, qint64(std::ceil(fields / std::max(fastest, SLOWEST_FIELDS_PER_MSEC))));
 }
 
+qint64 TLightMap::cloudsOnlyFrameIntervalMsec()
+{
+    // Every cloud step costs the software rasteriser two whole-window frames (the light's
+    // shader source asks for one more after each change of its item): 200 ms kept a still world
+    // at 37 % of a core at 1280x1024, 600 ms at 15-19 %; this keeps it near 14 %, and a step
+    // shifts the soft shadows by a tenth of their depth at most.
+    constexpr qint64 CLOUDS_ONLY_FRAME_INTERVAL_MSEC = 750;
+    return CLOUDS_ONLY_FRAME_INTERVAL_MSEC;
+}
+
 float TLightMap::cloudValue(double x, double y, qint64 cloudTime) const
 {
     const double driftedX = x - double(cloudTime) / 950.0;

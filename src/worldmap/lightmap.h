@@ -158,6 +158,11 @@ public:
     // The milliseconds from the clock's time until the clouds have drifted by `fields` (at least
     // one): the fastest wave's crests are the first to get there. 0 for no distance.
     static qint64 msecUntilCloudsDrift(double fields, qint64 clockMilliseconds);
+    // The shortest wait between two frames that only the clouds' drift asks for. At the map's
+    // larger scales the drift passes a screen pixel faster than the software rasteriser draws a
+    // frame, so the pixel alone would keep a still world drawing back to back. The frame that
+    // moves them places them at its own time, never on a grid of these intervals.
+    static qint64 cloudsOnlyFrameIntervalMsec();
 
     // The builder's road through a frame: the steps of the operations above over plain 16-bit
     // channels kept with the map, by fields of a floor's area (row r, column c: the field of that

@@ -273,23 +273,31 @@ void TLightMapBuilder::lightFloorsByField(TLightMap& map, const TWorldMapCuboid&
     }
 }
 
-void TLightMapBuilder::setCloudStep(double fields)
+void TLightMapBuilder::setCloudStep(double fields, qint64 shortestWaitMsec)
 {
     m_cloudStep = fields > 0.0 ? fields : 0.0;
+    m_cloudShortestWait = std::max<qint64>(0, shortestWaitMsec);
 }
 
 qint64 TLightMapBuilder::msecUntilCloudsMove() const
 {
-    return std::max<qint64>(0, m_cloudsDue - m_lastBuildClock);
+    return std::max<qint64>(0, cloudsDue() - m_lastBuildClock);
+}
+
+qint64 TLightMapBuilder::cloudsDue() const
+{
+    // The shortest wait counts from where the clouds were placed, so that it may come and go
+    // between two builds (a creature starting or ending a walk) without a jump.
+    return m_cloudClock + std::max(m_cloudDriftWait, m_cloudShortestWait);
 }
 
 qint64 TLightMapBuilder::placeClouds(qint64 now)
 {
     m_lastBuildClock = now;
     // A clock set back (a replay seeking) places them anew as well.
-    if (!m_cloudsPlaced || now < m_cloudClock || now >= m_cloudsDue) {
+    if (!m_cloudsPlaced || now < m_cloudClock || now >= cloudsDue()) {
         m_cloudClock = now;
-        m_cloudsDue = now + TLightMap::msecUntilCloudsDrift(m_cloudStep, now);
+        m_cloudDriftWait = TLightMap::msecUntilCloudsDrift(m_cloudStep, now);
         m_cloudsPlaced = true;
     }
     return m_cloudClock;

@@ -49,8 +49,9 @@ public:
 
     // The clouds stay where they are until they have drifted by `fields` (a pixel of the picture
     // at its scale): a still world then needs a new picture only that often. 0, as at the start,
-    // moves them with every build.
-    void setCloudStep(double fields);
+    // moves them with every build. While nothing else moves, `shortestWaitMsec` keeps them there
+    // at least that long: then their frames alone would come that often.
+    void setCloudStep(double fields, qint64 shortestWaitMsec = 0);
     // From the last build's time until its clouds move on (0 when they move with every build).
     qint64 msecUntilCloudsMove() const;
 
@@ -81,15 +82,18 @@ private:
     std::shared_ptr<TLightMap> takeFreeMap();
     // The clock time whose clouds a build at `now` shows.
     qint64 placeClouds(qint64 now);
+    qint64 cloudsDue() const;
 
     std::shared_ptr<TWorldMapStorage> m_pStorage;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<TAmbientLightStorage> m_pAmbientLightStorage;
     std::shared_ptr<::shared::IClockService> m_pClockService;
     double m_cloudStep = 0.0;
-    // The time the clouds shown were placed at, when they move on, and the last build's time.
+    qint64 m_cloudShortestWait = 0;
+    // The time the clouds shown were placed at, how long until they had drifted by the step from
+    // there, and the last build's time.
     qint64 m_cloudClock = 0;
-    qint64 m_cloudsDue = 0;
+    qint64 m_cloudDriftWait = 0;
     qint64 m_lastBuildClock = 0;
     bool m_cloudsPlaced = false;
     // The frame's lights by floor, reused so that a frame allocates no list of its own.

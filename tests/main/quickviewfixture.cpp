@@ -149,6 +149,19 @@ QQuickItem* QuickViewTest::findItem(QQuickItem* pRoot, const QString& objectName
     return nullptr;
 }
 
+QQuickItem* findItemNamed(QQuickItem* pRoot, const QString& objectName, const std::function<bool(QQuickItem*)>& accept)
+{
+    if (pRoot == nullptr)
+        return nullptr;
+    if (pRoot->objectName() == objectName && accept(pRoot))
+        return pRoot;
+    for (QQuickItem* pChild : pRoot->childItems()) {
+        if (QQuickItem* pFound = findItemNamed(pChild, objectName, accept))
+            return pFound;
+    }
+    return nullptr;
+}
+
 QStringList QuickViewTest::takeQmlWarnings()
 {
     return std::exchange(m_qmlWarnings, {});

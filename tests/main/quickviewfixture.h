@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace marok::test {
@@ -54,6 +55,13 @@ private:
     std::unique_ptr<QQuickWindow> m_pWindow;
     QStringList m_qmlWarnings;
 };
+
+// The first item of that name in the item tree from `pRoot` on (`pRoot` itself included, depth
+// first) that `accept` takes; null for a null root or when there is none. Road tests search a
+// whole window with it, where delegates of views are no QObject children either.
+QQuickItem* findItemNamed(
+    QQuickItem* pRoot, const QString& objectName,
+    const std::function<bool(QQuickItem*)>& accept = [](QQuickItem*) { return true; });
 
 // The item's picture as the scene graph draws it (the software scene graph grabs items, not the
 // offscreen window); a null image (and a test failure) when the grab does not finish.

@@ -61,6 +61,13 @@ bool tooltipGivesTheWholeText(const QQuickItem* pText)
     return false;
 }
 
+// A text of several lengths separated by U+009C, of which the view shows the longest that fits:
+// a shorter form is its own choice, not a cut.
+bool givesItsOwnShorterForms(const QQuickItem* pText)
+{
+    return pText->property("text").toString().contains(QChar(0x9C));
+}
+
 // Made by a file of the default style rather than the client's own style or the views.
 bool isOfTheDefaultStyle(const QQuickItem* pItem)
 {
@@ -97,7 +104,8 @@ void check(QQuickItem* pItem, const QRectF& shownArea, const QRectF& window, QSt
                           .arg(shown.height());
         if (isOfTheDefaultStyle(pItem))
             faults << QStringLiteral("%1: drawn by the default control style").arg(pathOf(pItem));
-        if (isA(pItem, "QQuickText") && pItem->property("truncated").toBool() && !tooltipGivesTheWholeText(pItem))
+        if (isA(pItem, "QQuickText") && pItem->property("truncated").toBool() && !givesItsOwnShorterForms(pItem)
+            && !tooltipGivesTheWholeText(pItem))
             faults << QStringLiteral("%1: \"%2\" is cut and no tooltip gives it whole")
                           .arg(pathOf(pItem), pItem->property("text").toString());
     }

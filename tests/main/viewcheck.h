@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQuickItem>
+#include <QSize>
 #include <QSizeF>
 #include <QStringList>
 
@@ -13,5 +14,8 @@ namespace marok::test {
 // an item that lies partly outside the window of `windowSize`. Items hidden by a clipping item
 // above them count only with their part that shows.
 QStringList unfinishedItemsOf(QQuickItem* pRoot, const QSizeF& windowSize);
+
+// The window sizes the view checks look at: the smallest screen the client fits and its default.
+inline const QSize CLIENT_WINDOW_SIZES[] = {QSize(1024, 768), QSize(1280, 960)};
 
 }  // namespace marok::test

@@ -340,6 +340,12 @@ def small_content(builder):
     # The objects of the default hotkey sets' action bars, used on oneself from a button.
     for type_id, name in DEFAULT_ACTION_BAR_OBJECTS.items():
         b.item(type_id, name, {"cumulative": True, "take": True, "multiuse": True}, **cumulative_pattern)
+    # The fake world's market board, which opens the market when used; added last for the same reason.
+    b.item(169, "Market Board", {"unmove": True, "usable": True})
+    # The fake world's depot locker, whose window offers the depot search.
+    b.item(170, "Depot Locker", {"container": True, "unmove": True})
+    # The fake world's imbuing shrine, which opens the imbuing dialog when used.
+    b.item(171, "Imbuing Shrine", {"unmove": True, "usable": True})
 
 
 LARGE_OBJECT_COUNT = 30000

@@ -254,6 +254,8 @@ struct TStripArt
     int frameWidth;
     int frameHeight;
     int frameCount;
+    // A button's face that a label lies on: no index, which would show through the label.
+    bool underLabel = false;
 };
 
 // In the graphics resource file for the QML image provider and compiled into the sprites for
@@ -285,9 +287,9 @@ const TStripArt STRIPS[] = {
     {"images/spells/spell-icons-32x32.png", 32, 32, 64},
     {"images/passiveabilities/passiveability-icons-32x32.png", 32, 32, 8},
     {"images/spells/action-bar-cooldown.png", 32, 32, 16},
-    {"animations/button-store-animation.png", 106, 40, 12},
-    {"animations/animation-purchasecomplete-idle.png", 108, 108, 8},
-    {"animations/animation-purchasecomplete-pressed.png", 108, 108, 8},
+    {"animations/button-store-animation.png", 106, 40, 12, true},
+    {"animations/animation-purchasecomplete-idle.png", 108, 108, 8, true},
+    {"animations/animation-purchasecomplete-pressed.png", 108, 108, 8, true},
     {"animations/animation-dragonheader.png", 192, 64, 8},
     {"images/dailyreward/icon-restingareabonuseslevels.png", 24, 24, 8},
     {"images/monster-bonus-effects.png", 16, 16, 32},
@@ -322,6 +324,23 @@ const TStripArt COMPILED_STRIPS[] = {
 const char* const RESIST_NAMES[] = {"physical", "fire",    "earth",    "energy",    "ice",       "holy",
                                     "death",    "healing", "drowning", "lifeleech", "manadrain", "agony"};
 
+// A button's face in the store's gold, its light sweeping across from frame to frame.
+void drawButtonFaceFrame(QPainter& painter, const QRect& area, int frame, int frameCount)
+{
+    QLinearGradient face(area.topLeft(), area.bottomLeft());
+    face.setColorAt(0.0, QColor(0x6a, 0x52, 0x2a));
+    face.setColorAt(1.0, QColor(0x3a, 0x2c, 0x16));
+    painter.fillRect(area, face);
+    const int sweepX = area.left() + area.width() * frame / std::max(1, frameCount);
+    QLinearGradient light(QPointF(sweepX - area.width() / 4.0, 0), QPointF(sweepX + area.width() / 4.0, 0));
+    light.setColorAt(0.0, QColor(255, 230, 160, 0));
+    light.setColorAt(0.5, QColor(255, 230, 160, 70));
+    light.setColorAt(1.0, QColor(255, 230, 160, 0));
+    painter.fillRect(area, light);
+    painter.setPen(QColor(0xc8, 0xa0, 0x50));
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+}
+
 // Frames side by side, each in its own hue with its index written on it.
 QImage drawStrip(const TStripArt& strip)
 {
@@ -333,6 +352,10 @@ QImage drawStrip(const TStripArt& strip)
     painter.setFont(font);
     for (int frame = 0; frame < strip.frameCount; ++frame) {
         const QRect area(frame * strip.frameWidth, 0, strip.frameWidth, strip.frameHeight);
+        if (strip.underLabel) {
+            drawButtonFaceFrame(painter, area, frame, strip.frameCount);
+            continue;
+        }
         painter.fillRect(area.adjusted(0, 0, -1, -1), QColor::fromHsv((frame * 47) % 360, 160, 200));
         painter.setPen(Qt::black);
         painter.drawText(area, Qt::AlignCenter, QString::number(frame));

@@ -34,7 +34,7 @@ void TCharacterTradeDuePaymentDialogController::createDialogItem()
 
 void TCharacterTradeDuePaymentDialogController::setDuePayments(const authentication::TCharacterTradeDuePayments& payments)
 {
-    m_duePayments.setEntries(std::vector<authentication::TCharacterTradeDuePayment>(payments.begin(), payments.end()));
+    m_duePayments.setEntries(std::vector<authentication::TDuePaymentInformation>(payments.begin(), payments.end()));
 }
 
 void TCharacterTradeDuePaymentDialogController::onClosePressed(bool DoNotShowAgain)

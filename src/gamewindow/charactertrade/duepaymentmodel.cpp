@@ -28,7 +28,7 @@ QString TDuePaymentModel::dateString(quint32 secondsSinceEpoch)
     return due.toString(QStringLiteral("yyyy-MM-dd, HH:mm")) + due.toString(QStringLiteral(":ss"));
 }
 
-QVariant TDuePaymentModel::entryData(const authentication::TCharacterTradeDuePayment& payment, int role) const
+QVariant TDuePaymentModel::entryData(const authentication::TDuePaymentInformation& payment, int role) const
 {
     switch (role) {
     case CharacterNameRole: return payment.characterName;

@@ -7,7 +7,7 @@ namespace marok::gamewindow {
 
 // The auction payments the login service reports as due, one row per payment, with the amount
 // and the due date already as the texts the reminder shows.
-class TDuePaymentModel : public ::shared::TSimpleVectorAbstractListModel<authentication::TCharacterTradeDuePayment>
+class TDuePaymentModel : public ::shared::TSimpleVectorAbstractListModel<authentication::TDuePaymentInformation>
 {
     Q_OBJECT
 
@@ -24,7 +24,7 @@ public:
     static QString dateString(quint32 secondsSinceEpoch);
 
 protected:
-    QVariant entryData(const authentication::TCharacterTradeDuePayment& payment, int role) const override;
+    QVariant entryData(const authentication::TDuePaymentInformation& payment, int role) const override;
 };
 
 }  // namespace marok::gamewindow

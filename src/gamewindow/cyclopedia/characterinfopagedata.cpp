@@ -66,7 +66,7 @@ QVariant TSimpleNameAndCountModel::entryData(const marok::cyclopedia::TNameAndCo
     }
 }
 
-THouseItemModel::THouseItemModel(const std::vector<marok::cyclopedia::THouseItemCount>& rows, QObject* pParent)
+THouseItemModel::THouseItemModel(const std::vector<marok::cyclopedia::THouseItem>& rows, QObject* pParent)
     : TSimpleVectorAbstractListModel(pParent)
 {
     m_rows = rows;
@@ -77,7 +77,7 @@ QHash<int, QByteArray> THouseItemModel::roleNames() const
     return {{AppearanceTypeIdRole, "appearanceTypeID"}, {NameRole, "name"}, {CountRole, "count"}};
 }
 
-QVariant THouseItemModel::entryData(const marok::cyclopedia::THouseItemCount& row, int role) const
+QVariant THouseItemModel::entryData(const marok::cyclopedia::THouseItem& row, int role) const
 {
     switch (role) {
     case AppearanceTypeIdRole: return int(row.appearanceTypeId);

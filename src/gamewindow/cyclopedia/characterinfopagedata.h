@@ -101,18 +101,18 @@ protected:
 };
 
 // The house items the character bought, each with its picture's type.
-class THouseItemModel : public ::shared::TSimpleVectorAbstractListModel<marok::cyclopedia::THouseItemCount>
+class THouseItemModel : public ::shared::TSimpleVectorAbstractListModel<marok::cyclopedia::THouseItem>
 {
     Q_OBJECT
 
 public:
     enum ERole { AppearanceTypeIdRole = Qt::UserRole + 1, NameRole, CountRole };
 
-    explicit THouseItemModel(const std::vector<marok::cyclopedia::THouseItemCount>& rows, QObject* pParent = nullptr);
+    explicit THouseItemModel(const std::vector<marok::cyclopedia::THouseItem>& rows, QObject* pParent = nullptr);
     QHash<int, QByteArray> roleNames() const override;
 
 protected:
-    QVariant entryData(const marok::cyclopedia::THouseItemCount& row, int role) const override;
+    QVariant entryData(const marok::cyclopedia::THouseItem& row, int role) const override;
 };
 
 // The account part of the general statistics: online, premium, loyalty and public badges.

@@ -4,18 +4,18 @@
 
 namespace marok::gamewindow {
 
-bool operator==(const TItemInfoCyclopediaContext& left, const TItemInfoCyclopediaContext& right)
+bool operator==(const TItemInfoBacklogContext& left, const TItemInfoBacklogContext& right)
 {
-    const auto fields = [](const TItemInfoCyclopediaContext& c) {
+    const auto fields = [](const TItemInfoBacklogContext& c) {
         return std::tie(c.categoryId, c.nameFilter, c.filterByLevel, c.filterByVocation, c.onlyOneHandedWeapons,
                         c.onlyTwoHandedWeapons, c.selectedAppearanceTypeId);
     };
     return fields(left) == fields(right);
 }
 
-bool operator==(const TMonsterInfoCyclopediaContext& left, const TMonsterInfoCyclopediaContext& right)
+bool operator==(const TMonsterBacklogContext& left, const TMonsterBacklogContext& right)
 {
-    const auto fields = [](const TMonsterInfoCyclopediaContext& c) {
+    const auto fields = [](const TMonsterBacklogContext& c) {
         return std::tie(c.dialogState, c.classificationCurrentPage, c.classificationId, c.searchString,
                         c.raceListCurrentPage, c.selectedRaceId);
     };
@@ -33,9 +33,9 @@ bool operator==(const TMapInfoCyclopediaContext& left, const TMapInfoCyclopediaC
     return left.topLeft == right.topLeft && left.scaleFactor == right.scaleFactor;
 }
 
-bool operator==(const THousesInfoCyclopediaContext& left, const THousesInfoCyclopediaContext& right)
+bool operator==(const THousesBacklogContext& left, const THousesBacklogContext& right)
 {
-    const auto fields = [](const THousesInfoCyclopediaContext& c) {
+    const auto fields = [](const THousesBacklogContext& c) {
         return std::tie(c.townFilter, c.stateFilter, c.houseTypeFilter, c.sortOrder, c.selectedHouseId, c.cameraCentre,
                         c.scaleFactor);
     };

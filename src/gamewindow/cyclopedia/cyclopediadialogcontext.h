@@ -15,7 +15,7 @@
 
 namespace marok::gamewindow {
 
-struct TItemInfoCyclopediaContext
+struct TItemInfoBacklogContext
 {
     // -1 for no category.
     int categoryId = -1;
@@ -28,7 +28,7 @@ struct TItemInfoCyclopediaContext
     quint16 selectedAppearanceTypeId = 0;
 };
 
-struct TMonsterInfoCyclopediaContext
+struct TMonsterBacklogContext
 {
     int dialogState = 0;
     int classificationCurrentPage = 0;
@@ -51,7 +51,7 @@ struct TMapInfoCyclopediaContext
     float scaleFactor = 1.0f;
 };
 
-struct THousesInfoCyclopediaContext
+struct THousesBacklogContext
 {
     QString townFilter;
     int stateFilter = 0;
@@ -83,11 +83,11 @@ struct TBossSlotsCyclopediaContext
 
 // Equal when every field is; floats compare as floats, so a context with a NaN zoom equals
 // nothing, not even itself.
-bool operator==(const TItemInfoCyclopediaContext& left, const TItemInfoCyclopediaContext& right);
-bool operator==(const TMonsterInfoCyclopediaContext& left, const TMonsterInfoCyclopediaContext& right);
+bool operator==(const TItemInfoBacklogContext& left, const TItemInfoBacklogContext& right);
+bool operator==(const TMonsterBacklogContext& left, const TMonsterBacklogContext& right);
 bool operator==(const TMonsterBonusEffectCyclopediaContext& left, const TMonsterBonusEffectCyclopediaContext& right);
 bool operator==(const TMapInfoCyclopediaContext& left, const TMapInfoCyclopediaContext& right);
-bool operator==(const THousesInfoCyclopediaContext& left, const THousesInfoCyclopediaContext& right);
+bool operator==(const THousesBacklogContext& left, const THousesBacklogContext& right);
 bool operator==(const TCharacterInfoCyclopediaContext& left, const TCharacterInfoCyclopediaContext& right);
 bool operator==(const TBosstiaryCyclopediaContext& left, const TBosstiaryCyclopediaContext& right);
 bool operator==(const TBossSlotsCyclopediaContext& left, const TBossSlotsCyclopediaContext& right);
@@ -95,8 +95,8 @@ bool operator==(const TBossSlotsCyclopediaContext& left, const TBossSlotsCyclope
 // One tab's page, in the order of the alternatives above. Two contexts are equal when they hold
 // the same alternative with equal fields (boost's variant compares so).
 using TCyclopediaDialogContext =
-    boost::variant<TItemInfoCyclopediaContext, TMonsterInfoCyclopediaContext, TMonsterBonusEffectCyclopediaContext,
-                   TMapInfoCyclopediaContext, THousesInfoCyclopediaContext, TCharacterInfoCyclopediaContext,
+    boost::variant<TItemInfoBacklogContext, TMonsterBacklogContext, TMonsterBonusEffectCyclopediaContext,
+                   TMapInfoCyclopediaContext, THousesBacklogContext, TCharacterInfoCyclopediaContext,
                    TBosstiaryCyclopediaContext, TBossSlotsCyclopediaContext>;
 
 }  // namespace marok::gamewindow

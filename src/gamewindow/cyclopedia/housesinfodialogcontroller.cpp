@@ -375,7 +375,7 @@ void THousesInfoDialogController::makeHouseVisible(quint32 HouseID)
     if (HouseID == 0)
         return;
     const cyclopedia::TStaticHouseData statics = assets::getStaticHouseData(HouseID);
-    THousesInfoCyclopediaContext context;
+    THousesBacklogContext context;
     context.townFilter = statics.m_town;
     context.stateFilter = int(EQmlHouseState::HouseStateAllStates);
     context.houseTypeFilter = statics.m_guildHall ? 1 : 0;
@@ -405,7 +405,7 @@ TCyclopediaDialogContext THousesInfoDialogController::captureContext()
 void THousesInfoDialogController::restoreContext(TCyclopediaDialogContext CyclopediaContext)
 {
     TCyclopediaDialogTabBase::restoreContext(CyclopediaContext);
-    const THousesInfoCyclopediaContext context = m_context;
+    const THousesBacklogContext context = m_context;
     if (!m_disableQmlSelect) {
         m_disableQmlSelect = true;
         Q_EMIT disableQmlSelectChanged();

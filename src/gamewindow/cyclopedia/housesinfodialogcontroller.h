@@ -37,7 +37,7 @@ class TMessageDialogController;
 // The cyclopedia's houses: a town's houses filtered and sorted, one house previewed on a small
 // world of its own, and the seven house actions, each confirmed before it is sent and answered
 // with the server's result.
-class THousesInfoDialogController : public TCyclopediaDialogTabBase<THousesInfoCyclopediaContext>
+class THousesInfoDialogController : public TCyclopediaDialogTabBase<THousesBacklogContext>
 {
     Q_OBJECT
     Q_PROPERTY(QStringList townFilterModel READ getTownFilterModel NOTIFY staticDataChanged FINAL)
@@ -148,7 +148,7 @@ private:
     // Records the action for the current house and asks; nothing without a valid house id.
     bool prepareHouseAction(int action);
     void askToConfirm(const QString& text);
-    void restoreFilters(const THousesInfoCyclopediaContext& context);
+    void restoreFilters(const THousesBacklogContext& context);
     void moveViewportTo(const marok::worldmap::TWorldMapSubfieldCoordinate& centre, float scale);
     void handProvidersToWorldMapItem();
 

@@ -718,10 +718,10 @@ int TItemInfoDialogController::itemListRowOf(marok::appearances::TAppearanceType
 
 void TItemInfoDialogController::restoreContext(TCyclopediaDialogContext CyclopediaContext)
 {
-    const auto* pContext = boost::get<TItemInfoCyclopediaContext>(&CyclopediaContext);
+    const auto* pContext = boost::get<TItemInfoBacklogContext>(&CyclopediaContext);
     if (pContext == nullptr)
         throw std::invalid_argument("Invalid cyclopedia context type.");
-    const TItemInfoCyclopediaContext context = *pContext;
+    const TItemInfoBacklogContext context = *pContext;
     m_context = context;
     Q_EMIT filterOptionsUpdateRequest(context.filterByLevel, context.filterByVocation, context.onlyOneHandedWeapons,
                                       context.onlyTwoHandedWeapons);

@@ -48,7 +48,7 @@ class TInspectObjectQMLData;
 // The cyclopedia's item information: the player picks an object type from the market-style
 // picker and reads the server's inspection of it, the NPCs that buy and sell it, its market and
 // loot values, and switches its drop tracking and its place on the quick-loot list.
-class TItemInfoDialogController : public TCyclopediaDialogTabBase<TItemInfoCyclopediaContext>
+class TItemInfoDialogController : public TCyclopediaDialogTabBase<TItemInfoBacklogContext>
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> categories READ categories CONSTANT)

@@ -29,7 +29,7 @@ class TQmlMonsterRace;
 // The cyclopedia's bestiary: the classifications, the races of one classification or of a name
 // search page by page, and one race's page with its charm and tracking. Every list comes from the
 // server through the session's race storage; the tab rebuilds its QML objects when it reports.
-class TMonsterDialogController : public TCyclopediaDialogTabBase<TMonsterInfoCyclopediaContext>
+class TMonsterDialogController : public TCyclopediaDialogTabBase<TMonsterBacklogContext>
 {
     Q_OBJECT
     Q_PROPERTY(DialogState dialogState READ dialogState NOTIFY qmlDialogStateChanged)

@@ -169,14 +169,17 @@ void TDepotSearchWidgetController::rebuildAvailableNPCs()
 void TDepotSearchWidgetController::fillSearchList()
 {
     const auto pAppearances = m_pGameSession ? m_pGameSession->getAppearancesManager() : nullptr;
-    std::vector<appearances::TAppearanceType> types;
-    if (pAppearances)
-        pAppearances->forEachAppearanceType([&types](const appearances::TAppearanceType& type) {
+    std::vector<appearances::TUpgradeableAppearanceType> rows;
+    if (pAppearances) {
+        // Some ten thousand types: each is copied once, straight into its rows.
+        const appearances::TSessionUpgradeTierSource<game::IGameSession> upgradeData(*m_pGameSession);
+        pAppearances->forEachAppearanceType([&rows, &upgradeData](const appearances::TAppearanceType& type) {
             if (type.m_category == appearances::APPEARANCE_CATEGORY_OBJECTS)
-                types.push_back(type);
+                appearances::appendAppearanceTypeByTier(rows, type, upgradeData);
             return true;
         });
-    m_searchList.sourceListModel().setEntries(appearances::expandAppearanceTypesByTier(types, *m_pGameSession));
+    }
+    m_searchList.sourceListModel().setEntries(std::move(rows));
     m_searchList.invalidate();
 }
 

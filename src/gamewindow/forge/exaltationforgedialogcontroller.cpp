@@ -210,6 +210,7 @@ public:
         , m_previousRows(previousRows)
         , m_pSpareCounts(pSpareCounts)
     {
+        m_rows.reserve(previousRows.size());
     }
 
     void count(const exaltation::TExaltationObject& object)
@@ -229,17 +230,23 @@ public:
         }
     }
 
-    // Whether the line's type carries tiers at all.
-    bool isUpgradeable(const exaltation::TExaltationObject& object) const
+    // The line's type when it carries tiers at all; the row reads it again to match its last object.
+    const appearances::TAppearanceType* upgradeableTypeOf(const exaltation::TExaltationObject& object) const
     {
-        return m_pInstanceFactory != nullptr && upgradeClassificationOf(*m_pInstanceFactory, object.typeId) != 0;
+        if (m_pInstanceFactory == nullptr
+            || !m_pInstanceFactory->hasAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS, object.typeId))
+            return nullptr;
+        const appearances::TAppearanceType& type =
+            m_pInstanceFactory->getAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS, object.typeId);
+        return type.m_upgradeClassification.value_or(0) != 0 ? &type : nullptr;
     }
 
     void addRow(const exaltation::TExaltationObject& object)
     {
-        if (!isUpgradeable(object))
+        const appearances::TAppearanceType* pType = upgradeableTypeOf(object);
+        if (pType == nullptr)
             return;
-        if (TObjectPtr pKept = previousObject(object)) {
+        if (TObjectPtr pKept = previousObject(object, *pType)) {
             m_rows.push_back(std::move(pKept));
             return;
         }
@@ -260,7 +267,7 @@ public:
 private:
     // The last refresh's object at this row when it is of the line's type (as the factory has it
     // now) and tier.
-    TObjectPtr previousObject(const exaltation::TExaltationObject& object) const
+    TObjectPtr previousObject(const exaltation::TExaltationObject& object, const appearances::TAppearanceType& type) const
     {
         if (m_rows.size() >= m_previousRows.size())
             return nullptr;
@@ -269,9 +276,7 @@ private:
         if (!pPrevious || typeid(*pPrevious) != typeid(appearances::TUpgradeableObjectAppearanceInstance))
             return nullptr;
         const auto& previous = static_cast<const appearances::TUpgradeableObjectAppearanceInstance&>(*pPrevious);
-        const bool same = previous.getTier() == object.upgradeTier
-            && &previous.getAppearanceType()
-                == &m_pInstanceFactory->getAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS, object.typeId);
+        const bool same = previous.getTier() == object.upgradeTier && &previous.getAppearanceType() == &type;
         return same ? pPrevious : nullptr;
     }
 

@@ -14,7 +14,8 @@ namespace imbuedobjects {
 constexpr qint64 MILLISECONDS_PER_HOUR = 3600000;
 
 // An absent entry or an empty slot reads as empty.
-const marok::imbuing::TImbuementDurationEntry& entryOf(const marok::imbuing::TImbuedObject& row, int imbuement)
+const marok::imbuing::TImbuementDurationEntry& entryOf(const marok::imbuing::TImbuedObjectInformation& row,
+                                                       int imbuement)
 {
     static const marok::imbuing::TImbuementDurationEntry EMPTY;
     if (imbuement < 0 || size_t(imbuement) >= row.imbuements.size() || !row.imbuements[size_t(imbuement)].occupied)
@@ -87,7 +88,7 @@ void TImbuedObjectsModel::countDown(qint64 nowMilliseconds)
     }
 }
 
-QVariant TImbuedObjectsModel::entryData(const marok::imbuing::TImbuedObject& row, int role) const
+QVariant TImbuedObjectsModel::entryData(const marok::imbuing::TImbuedObjectInformation& row, int role) const
 {
     if (role >= FIRST_OBJECT_ROLE && role < INVENTORY_POSITION_ROLE) {
         const auto pObject = std::dynamic_pointer_cast<marok::appearances::TObjectAppearanceInstance>(row.pItem);

@@ -18,7 +18,7 @@ namespace marok::gamewindow {
 // The imbued objects the character wears, one row each with its object's item roles and up to
 // three imbuements with their remaining time. The times count down between the server's
 // reports, by the frame times the countdown step is given.
-class TImbuedObjectsModel : public ::shared::TSimpleVectorAbstractListModel<marok::imbuing::TImbuedObject>
+class TImbuedObjectsModel : public ::shared::TSimpleVectorAbstractListModel<marok::imbuing::TImbuedObjectInformation>
 {
 public:
     enum ERole : int {
@@ -43,7 +43,7 @@ public:
     void countDown(qint64 nowMilliseconds);
 
 protected:
-    QVariant entryData(const marok::imbuing::TImbuedObject& row, int role) const override;
+    QVariant entryData(const marok::imbuing::TImbuedObjectInformation& row, int role) const override;
 
 private:
     qint64 m_lastStepMilliseconds = 0;

@@ -106,7 +106,7 @@ void TImbuementTrackerWidgetController::onImbuedObjectsChanged()
 {
     const auto pDurations = m_pGameSession ? m_pGameSession->getImbuementDurationsStorage() : nullptr;
     m_pImbuedObjects->imbuedObjects().setEntries(pDurations ? pDurations->getImbuedObjects()
-                                                            : std::vector<imbuing::TImbuedObject>());
+                                                            : std::vector<imbuing::TImbuedObjectInformation>());
 }
 
 void TImbuementTrackerWidgetController::toggleFilter(bool config::TImbuementTrackerWidgetOptions::*flag)

@@ -22,7 +22,7 @@ QHash<int, QByteArray> TBossSkinModel::roleNames() const
             {RACE_ROLE, "race"}};
 }
 
-QVariant TBossSkinModel::entryData(const marok::game::TBossPodiumSkin& row, int role) const
+QVariant TBossSkinModel::entryData(const marok::game::TBossSkinData& row, int role) const
 {
     const marok::game::TOutfitDialogLook& look = row.outfit;
     switch (role) {

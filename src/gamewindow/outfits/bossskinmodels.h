@@ -10,7 +10,7 @@
 namespace marok::gamewindow {
 
 // The boss skins a podium offers, in the server's order.
-class TBossSkinModel : public ::shared::TSimpleVectorAbstractListModel<marok::game::TBossPodiumSkin>
+class TBossSkinModel : public ::shared::TSimpleVectorAbstractListModel<marok::game::TBossSkinData>
 {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY rowCountChanged)
@@ -37,7 +37,7 @@ Q_SIGNALS:
     void rowCountChanged();
 
 protected:
-    QVariant entryData(const marok::game::TBossPodiumSkin& row, int role) const override;
+    QVariant entryData(const marok::game::TBossSkinData& row, int role) const override;
 };
 
 // The skins by name, filtered by a part of the name.

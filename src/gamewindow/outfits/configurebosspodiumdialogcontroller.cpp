@@ -59,18 +59,18 @@ QObject* TConfigureBossPodiumDialogController::getBossSkinsModel() const
     return m_pSkins.get();
 }
 
-const marok::game::TBossPodiumSkin* TConfigureBossPodiumDialogController::firstSkinOfRace(int race) const
+const marok::game::TBossSkinData* TConfigureBossPodiumDialogController::firstSkinOfRace(int race) const
 {
     if (!m_pData)
         return nullptr;
     const auto found = std::find_if(m_pData->skins.begin(), m_pData->skins.end(),
-                                    [race](const marok::game::TBossPodiumSkin& skin) { return skin.raceId == race; });
+                                    [race](const marok::game::TBossSkinData& skin) { return skin.raceId == race; });
     return found != m_pData->skins.end() ? &*found : nullptr;
 }
 
 int TConfigureBossPodiumDialogController::getChosenOutfit() const
 {
-    const marok::game::TBossPodiumSkin* pSkin = firstSkinOfRace(m_chosenRace);
+    const marok::game::TBossSkinData* pSkin = firstSkinOfRace(m_chosenRace);
     return pSkin != nullptr ? int(pSkin->outfit.lookType) : 0;
 }
 
@@ -149,7 +149,7 @@ void TConfigureBossPodiumDialogController::onShowConfigureBossPodiumDialog()
                      : TLookDirection::SOUTH);
     replaceOutfitPreset(&m_pData->currentOutfit);
     const auto& skins = m_pData->skins;
-    const auto matching = std::find_if(skins.begin(), skins.end(), [this](const marok::game::TBossPodiumSkin& skin) {
+    const auto matching = std::find_if(skins.begin(), skins.end(), [this](const marok::game::TBossSkinData& skin) {
         return skin.outfit == m_pData->currentOutfit && skin.raceId == m_pData->bossRaceId;
     });
     setSelectedIndex(matching != skins.end() ? int(matching - skins.begin()) : -1);
@@ -165,7 +165,7 @@ void TConfigureBossPodiumDialogController::onIndexChanged(int SelectedIndex, int
 {
     setSelectedIndex(SelectedIndex);
     setChosenRace(ChosenRace);
-    const marok::game::TBossPodiumSkin* pSkin = firstSkinOfRace(m_chosenRace);
+    const marok::game::TBossSkinData* pSkin = firstSkinOfRace(m_chosenRace);
     if (pSkin == nullptr)
         setChosenRace(0);
     replaceOutfitPreset(pSkin != nullptr ? &pSkin->outfit : nullptr);

@@ -19,7 +19,7 @@ class TClientOptions;
 namespace marok::game {
 class IGameSession;
 class TOutfitDialogStorage;
-struct TBossPodiumDialogData;
+struct TConfigureBossPodiumData;
 }  // namespace marok::game
 namespace marok::gameactions {
 class IGameAction;
@@ -98,7 +98,7 @@ private:
     void setFlag(bool& flag, bool value);
     // Replaces the preview by one of the look; none gives an empty preview.
     void replaceOutfitPreset(const marok::game::TOutfitDialogLook* pLook);
-    const marok::game::TBossPodiumSkin* firstSkinOfRace(int race) const;
+    const marok::game::TBossSkinData* firstSkinOfRace(int race) const;
 
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pFactory;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
@@ -112,7 +112,7 @@ private:
     TLookDirection m_direction = TLookDirection::SOUTH;
     std::unique_ptr<TBossSkinSortProxyModel> m_pSkins;
     std::shared_ptr<marok::game::TOutfitDialogStorage> m_pStorage;
-    std::shared_ptr<marok::game::TBossPodiumDialogData> m_pData;
+    std::shared_ptr<marok::game::TConfigureBossPodiumData> m_pData;
     marok::qmlcomponents::TOutfitPresetQmlType* m_pOutfitPreset = nullptr;
 };
 

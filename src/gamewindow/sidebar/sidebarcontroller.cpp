@@ -39,10 +39,12 @@ int TSidebarController::remainingHeight() const
     return m_pSidebarQuickItem->property("remainingHeight").toInt();
 }
 
-void TSidebarController::fitWidgetsKeeping(QQuickItem* pKept)
+bool TSidebarController::fitWidgetsKeeping(QQuickItem* pKept)
 {
-    QMetaObject::invokeMethod(m_pSidebarQuickItem, "fitWidgets",
+    QVariant fits = true;
+    QMetaObject::invokeMethod(m_pSidebarQuickItem, "fitWidgets", Q_RETURN_ARG(QVariant, fits),
                               Q_ARG(QVariant, QVariant::fromValue(static_cast<QObject*>(pKept))));
+    return fits.toBool();
 }
 
 bool TSidebarController::removeWidget(TSidebarWidgetControllerBase* pWidget)

@@ -46,7 +46,8 @@ public:
 
     // Fits the widgets into the window around the widget item `pKept`, which keeps its place and
     // its height as long as the others can give up theirs.
-    void fitWidgetsKeeping(QQuickItem* pKept);
+    // False where the widgets do not fit even with the others at their smallest.
+    bool fitWidgetsKeeping(QQuickItem* pKept);
 
 Q_SIGNALS:
     // The view fits its widgets into the window.

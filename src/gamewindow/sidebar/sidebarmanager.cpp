@@ -163,7 +163,8 @@ void TSidebarManager::addWidgetToSidebarWithSpace(TSidebarWidgetControllerBase* 
         }
     }
     // Every sidebar is full: a new one where the window has the width for it, else the one next
-    // to the game window, whose widgets then make room.
+    // to the game window, whose widgets then make room; where even that leaves too little, the
+    // player learns why the widget is not seen whole.
     if (m_FitsArrivingWidgets && canOpenSidebar()) {
         const ESide side = sidebarCount(LEFT) > 0 ? LEFT : RIGHT;
         openSidebar(side);
@@ -172,7 +173,12 @@ void TSidebarManager::addWidgetToSidebarWithSpace(TSidebarWidgetControllerBase* 
         addWidgetToSidebar(sidebarIdOf(side, sidebarCount(side) - 1), pWidget);
         return;
     }
-    addWidgetToSidebar(closestSidebarToGameWindow(), pWidget);
+    const TSidebarID closestId = closestSidebarToGameWindow();
+    addWidgetToSidebar(closestId, pWidget);
+    TSidebarController* pSidebar = sidebar(closestId);
+    QQuickItem* pItem = pWidget->getWidgetQuickItem();
+    if (m_FitsArrivingWidgets && pSidebar != nullptr && pItem != nullptr && !pSidebar->fitWidgetsKeeping(pItem))
+        Q_EMIT noRoomForWidget();
 }
 
 bool TSidebarManager::addWidgetToSidebar(TSidebarID sidebarId, TSidebarWidgetControllerBase* pWidget)

@@ -85,6 +85,8 @@ Q_SIGNALS:
     void numberOfSidebarsChanged(std::size_t NewNumber);
     void panelConfigurationChanged();
     void widgetConfigurationChanged();
+    // A widget the player opened found no sidebar with room for it, nor width for a new one.
+    void noRoomForWidget();
 
 public Q_SLOTS:
     void onUnusedWidthChanged(int UnusedWidth);

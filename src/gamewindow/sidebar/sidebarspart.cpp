@@ -1,5 +1,7 @@
 #include "gamewindow/sidebar/sidebarspart.h"
 
+#include "chat/chatmessagemode.h"
+#include "chat/textstorage.h"
 #include "creatures/creaturestorage.h"
 #include "game/igamesession.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
@@ -32,10 +34,19 @@ void TSidebarsPart::connectToGameSession(const std::shared_ptr<game::IGameSessio
     m_SessionConnections.disconnectAll();
     if (!m_pManager || !pGameSession)
         return;
+    TSidebarManager* pManager = m_pManager.get();
+    if (const auto pTextStorage = pGameSession->getTextStorage()) {
+        m_SessionConnections.addConnection(
+            QObject::connect(pManager, &TSidebarManager::noRoomForWidget, pTextStorage.get(),
+                             [pText = pTextStorage.get()] {
+                                 pText->setStatusLineMessage(
+                                     QStringLiteral("sidebar_no_room_for_widget"),
+                                     chat::getTextOverlayColor(chat::EChatmessageMode::FAILURE), false);
+                             }));
+    }
     const auto pCreatureStorage = pGameSession->getCreatureStorage();
     if (!pCreatureStorage)
         return;
-    TSidebarManager* pManager = m_pManager.get();
     // The window has its final size once the character is in the world.
     m_SessionConnections.addConnection(QObject::connect(pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
                                                         pManager, [pManager] { pManager->checkBounds(); }));

@@ -32,7 +32,7 @@ QHash<int, QByteArray> TAccountCharactersModel::roleNames() const
     return roles;
 }
 
-QVariant TAccountCharactersModel::entryData(const marok::friends::TFriendCharacterData& entry, int role) const
+QVariant TAccountCharactersModel::entryData(const marok::friends::TAccountCharacterListEntry& entry, int role) const
 {
     switch (role) {
     case CharacterIdRole: return entry.characterID;
@@ -78,7 +78,7 @@ QVariant TAccountBadgesModel::entryData(const marok::friends::TFriendBadge& entr
 }
 
 TAccountCharacterListData::TAccountCharacterListData(
-    const std::vector<marok::friends::TFriendCharacterData>& characters, QObject* pParent)
+    const std::vector<marok::friends::TAccountCharacterListEntry>& characters, QObject* pParent)
     : QObject(pParent)
 {
     m_model.setEntries(characters);

@@ -10,7 +10,7 @@
 namespace marok::gamewindow {
 
 // The characters of a found account, in the server's order.
-class TAccountCharactersModel : public ::shared::TSimpleVectorAbstractListModel<marok::friends::TFriendCharacterData>
+class TAccountCharactersModel : public ::shared::TSimpleVectorAbstractListModel<marok::friends::TAccountCharacterListEntry>
 {
     Q_OBJECT
 
@@ -39,7 +39,7 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 protected:
-    QVariant entryData(const marok::friends::TFriendCharacterData& entry, int role) const override;
+    QVariant entryData(const marok::friends::TAccountCharacterListEntry& entry, int role) const override;
 };
 
 // The public badges of a found account, in the server's order.
@@ -65,7 +65,7 @@ class TAccountCharacterListData : public QObject
     Q_PROPERTY(QObject* accountCharactersModel READ accountCharactersModel CONSTANT)
 
 public:
-    explicit TAccountCharacterListData(const std::vector<marok::friends::TFriendCharacterData>& characters = {},
+    explicit TAccountCharacterListData(const std::vector<marok::friends::TAccountCharacterListEntry>& characters = {},
                                        QObject* pParent = nullptr);
 
     QObject* accountCharactersModel() { return &m_model; }

@@ -29,14 +29,14 @@ QHash<int, QByteArray> TVisibilitySettingsModel::roleNames() const
             {EnableAllowInspectRole, "enableAllowInspect"}};
 }
 
-marok::friends::TFriendVisibilitySetting TVisibilitySettingsModel::everyone() const
+marok::friends::TVisibilitySetting TVisibilitySettingsModel::everyone() const
 {
     const auto found = std::find_if(m_rows.begin(), m_rows.end(),
                                     [](const auto& row) { return row.friendGroup == EVERYONE; });
-    return found != m_rows.end() ? *found : marok::friends::TFriendVisibilitySetting{};
+    return found != m_rows.end() ? *found : marok::friends::TVisibilitySetting{};
 }
 
-QVariant TVisibilitySettingsModel::entryData(const marok::friends::TFriendVisibilitySetting& entry, int role) const
+QVariant TVisibilitySettingsModel::entryData(const marok::friends::TVisibilitySetting& entry, int role) const
 {
     const bool isEveryone = entry.friendGroup == EVERYONE;
     const auto all = everyone();

@@ -16,8 +16,7 @@ namespace marok::gamewindow {
 // Who may see the character, the account and inspect the player: a row for everyone (setting
 // type 0) and one per friend group, by setting type. What everyone may is granted, and locked, in
 // every group's row.
-class TVisibilitySettingsModel
-    : public ::shared::TSimpleVectorAbstractListModel<marok::friends::TFriendVisibilitySetting>
+class TVisibilitySettingsModel : public ::shared::TSimpleVectorAbstractListModel<marok::friends::TVisibilitySetting>
 {
     Q_OBJECT
 
@@ -37,11 +36,11 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
 protected:
-    QVariant entryData(const marok::friends::TFriendVisibilitySetting& entry, int role) const override;
+    QVariant entryData(const marok::friends::TVisibilitySetting& entry, int role) const override;
 
 private:
     // The first row for everyone; all flags off when there is none.
-    marok::friends::TFriendVisibilitySetting everyone() const;
+    marok::friends::TVisibilitySetting everyone() const;
 };
 
 // The social dialog's privacy page: the visibility settings and their change, sent to the

@@ -33,12 +33,14 @@ QString TQmlTransactionHistoryEntry::getDescription() const
 
 QString TQmlTransactionHistoryEntry::getChangeText() const
 {
+    const QString number = marok::shared::formatNumberWithThousandSeparators(m_entry.amount);
+    const QString amount = m_entry.amount < 0 ? number : QStringLiteral("+") + number;
+    // A gift or refund names its kind beside the amount; the amount alone is what the player looks for.
     if (m_entry.historyType == STORE_HISTORY_GIFT)
-        return qtTrId("store_transaction_gift");
+        return qtTrId("store_transaction_gift").arg(amount);
     if (m_entry.historyType == STORE_HISTORY_REFUND)
-        return qtTrId("store_transaction_refund");
-    const QString amount = marok::shared::formatNumberWithThousandSeparators(m_entry.amount);
-    return m_entry.amount < 0 ? amount : QStringLiteral("+") + amount;
+        return qtTrId("store_transaction_refund").arg(amount);
+    return amount;
 }
 
 TQmlTransactionHistoryEntry::EQmlTransactionType TQmlTransactionHistoryEntry::getTransactionType() const

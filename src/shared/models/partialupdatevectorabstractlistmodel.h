@@ -24,6 +24,10 @@ struct TRowIdentifier
     }
 };
 
+// How the model orders the identifiers it keeps its rows by, and tells two of them equal.
+using TPartialUpdateVectorAbstractListModelIdentifierLess = std::less<>;
+using TPartialUpdateVectorAbstractListModelIdentifierEqual = std::equal_to<>;
+
 // A list model over a vector of rows that keeps the views' state when the rows are replaced:
 // setEntries merges the new vector into the rows by each row's identifier. Rows whose identifier
 // is gone are removed, new identifiers are inserted where the new vector has them, and rows that
@@ -32,8 +36,9 @@ struct TRowIdentifier
 // TIdentifierOf maps a row to its identifier (TIdentifierOf()(row)); identifiers are compared
 // with TIdentifierLess for ordering and TIdentifierEqual for equality. A row is compared to its
 // new value with operator==.
-template <typename TRow, typename TIdentifierOf = TRowIdentifier, typename TIdentifierLess = std::less<>,
-          typename TIdentifierEqual = std::equal_to<>>
+template <typename TRow, typename TIdentifierOf = TRowIdentifier,
+          typename TIdentifierLess = TPartialUpdateVectorAbstractListModelIdentifierLess,
+          typename TIdentifierEqual = TPartialUpdateVectorAbstractListModelIdentifierEqual>
 class TPartialUpdateVectorAbstractListModel : public TVectorRowsListModel<TRow>
 {
     using TBase = TVectorRowsListModel<TRow>;

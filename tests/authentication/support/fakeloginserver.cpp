@@ -1,5 +1,7 @@
 #include "fakeloginserver.h"
 
+#include "processsecrets.h"
+
 #include "main/checkoutpaths.h"
 #include "main/testsupport.h"
 
@@ -10,50 +12,18 @@
 
 namespace marok::test {
 
-namespace {
-
-struct TKeyPair
-{
-    QByteArray privateKeyPem;
-    // Empty when openssl could not make the pair.
-    QString modulus;
-};
-
-// One key pair per test process: each costs two openssl runs, and what a test needs is a pair
-// its client and its server share, not one of its own.
-const TKeyPair& processKeyPair()
-{
-    static const TKeyPair pair = [] {
-        TKeyPair made;
-        const TProcessResult key = runProcess(QStringLiteral("openssl"), {"genrsa", "1024"});
-        if (key.exitCode != 0)
-            return made;
-        const TProcessResult modulus = runProcess(QStringLiteral("openssl"), {"rsa", "-modulus", "-noout"},
-                                                  key.standardOutput);
-        const QByteArray line = modulus.standardOutput.trimmed();
-        if (modulus.exitCode != 0 || !line.startsWith("Modulus="))
-            return made;
-        made.privateKeyPem = key.standardOutput;
-        made.modulus = QString::fromLatin1(line.mid(8));
-        return made;
-    }();
-    return pair;
-}
-
-}  // namespace
-
 TFakeLoginGameServer::TFakeLoginGameServer() = default;
 
 TFakeLoginGameServer::~TFakeLoginGameServer() = default;
 
 QString TFakeLoginGameServer::makeKeyPair()
 {
-    const TKeyPair& pair = processKeyPair();
+    const TProcessSecret& pair = gameServerKeyPair();
     QFile keyFile(m_directory.filePath(QStringLiteral("gameserver-key.pem")));
-    if (pair.modulus.isEmpty() || !keyFile.open(QIODevice::WriteOnly | QIODevice::Truncate)
+    if (!pair.isValid() || !keyFile.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || keyFile.write(pair.privateKeyPem) != pair.privateKeyPem.size())
         return {};
-    return pair.modulus;
+    return QString::fromLatin1(pair.publicPart);
 }
 
 bool TFakeLoginGameServer::start(QJsonObject config)

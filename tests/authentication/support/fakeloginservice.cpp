@@ -1,5 +1,7 @@
 #include "fakeloginservice.h"
 
+#include "processsecrets.h"
+
 #include "main/checkoutpaths.h"
 #include "main/testfiles.h"
 #include "main/testsupport.h"
@@ -21,49 +23,14 @@ TFakeLoginService::~TFakeLoginService()
         QSslConfiguration::setDefaultConfiguration(m_savedConfiguration);
 }
 
-namespace {
-
-struct TCertificatePair
-{
-    QByteArray keyPem;
-    // Empty when openssl could not make the pair.
-    QByteArray certificatePem;
-};
-
-// One certificate per test process: making its 2048-bit key is most of what a service's start
-// costs, and each service still serves it from a folder of its own.
-const TCertificatePair& processCertificate()
-{
-    static const TCertificatePair pair = [] {
-        TCertificatePair made;
-        QTemporaryDir directory;
-        if (!directory.isValid())
-            return made;
-        const QString keyPath = directory.filePath(QStringLiteral("key.pem"));
-        const QString certificatePath = directory.filePath(QStringLiteral("certificate.pem"));
-        const auto openssl = runProcess(QStringLiteral("openssl"),
-                                        {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
-                                         "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", keyPath,
-                                         "-out", certificatePath});
-        if (openssl.exitCode != 0)
-            return made;
-        made.keyPem = readBytes(keyPath);
-        made.certificatePem = readBytes(certificatePath);
-        return made;
-    }();
-    return pair;
-}
-
-}  // namespace
-
 bool TFakeLoginService::makeCertificate()
 {
-    const TCertificatePair& pair = processCertificate();
-    if (pair.keyPem.isEmpty() || pair.certificatePem.isEmpty())
+    const TProcessSecret& pair = loginServiceCertificate();
+    if (!pair.isValid())
         return false;
-    writeBytes(m_directory.filePath(QStringLiteral("key.pem")), pair.keyPem);
-    writeBytes(m_directory.filePath(QStringLiteral("certificate.pem")), pair.certificatePem);
-    const QSslCertificate certificate(pair.certificatePem);
+    writeBytes(m_directory.filePath(QStringLiteral("key.pem")), pair.privateKeyPem);
+    writeBytes(m_directory.filePath(QStringLiteral("certificate.pem")), pair.publicPart);
+    const QSslCertificate certificate(pair.publicPart);
     if (certificate.isNull())
         return false;
     m_savedConfiguration = QSslConfiguration::defaultConfiguration();

@@ -29,13 +29,13 @@ HOME_SECOND_OFFER, OFFER_BUY, CONFIRM_BUY, PURCHASE_OK = (655, 519), (715, 446),
 STORE_HISTORY, STORE_GIFT, GIFT_SEND, GIFT_OK = (920, 764), (363, 764), (700, 593), (804, 538)
 # The player's field on the map, the context menu's "Set outfit", the dialog's second outfit and
 # its Ok.
-PLAYER_FIELD, SET_OUTFIT, SECOND_OUTFIT, OUTFIT_OK = (552, 383), (590, 489), (418, 337), (923, 806)
+PLAYER_FIELD, SET_OUTFIT, SECOND_OUTFIT, OUTFIT_OK = f.on_map(552, 383), f.on_map(590, 489), (418, 337), (923, 806)
 # The context menus' Inspect entries: the player's own, the friend's "Ask ... to inspect" and a
 # thing's, for the friend west of the player and the shield south-west of it.
-INSPECT_SELF, FRIEND_FIELD, ASK_TO_INSPECT = (620, 549), (330, 427), (415, 660)
-SHIELD_FIELD, INSPECT_THING = (488, 447), (520, 479)
+INSPECT_SELF, FRIEND_FIELD, ASK_TO_INSPECT = f.on_map(620, 549), f.on_map(330, 427), f.on_map(415, 660)
+SHIELD_FIELD, INSPECT_THING = f.on_map(488, 447), f.on_map(520, 479)
 # The shield's "Trade with ...", the friend's field as the target and the trade window's Accept.
-TRADE_WITH, FRIEND_TARGET, TRADE_ACCEPT = (537, 593), (360, 447), (1130, 780)
+TRADE_WITH, FRIEND_TARGET, TRADE_ACCEPT = f.on_map(537, 593), f.on_map(360, 447), (1130, 780)
 # The button bar's quest log button, the log's second line, its Show and the line's first step.
 QUEST_LOG_BUTTON, QUEST_LEDGER, QUEST_SHOW, QUEST_FIRST_STEP = (1140, 414), (458, 390), (750, 681), (452, 397)
 # The inventory's blessings button.

@@ -20,8 +20,8 @@ import fakeworldrun as f  # noqa: E402
 BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(f.ROOT, "build")
 START = list(c.START)
 # The player's field on the map window and the size of a field there.
-PLAYER_FIELD, FIELD_SIZE = (552, 383), 64
-CHAT_INPUT, LOCAL_CHAT_TAB, CHANNELS_BUTTON = (522, 976), (82, 813), (1001, 813)
+PLAYER_FIELD, FIELD_SIZE = f.on_map(552, 383), 64
+CHAT_INPUT, LOCAL_CHAT_TAB, CHANNELS_BUTTON = (522, 976), (82, 851), (1001, 851)
 CHANNEL_HELP_ROW, CHANNEL_OPEN = (517, 457), (670, 656)
 BATTLE_LIST_CLOSE = (1252, 534)
 BACK_SLOT, OPEN_IN_NEW_WINDOW = (1173, 175), (1030, 227)

@@ -176,11 +176,11 @@ CHARACTER_OK, CHARACTER_CANCEL = (860, 765), (954, 765)
 OPTIONS_BUTTON, QUIT_BUTTON = (1103, 967), (1207, 967)
 LOGOUT_BUTTON, LOGOUT_YES = (1217, 510), (711, 538)
 # Over the empty chat log in the game screen, over the background at the start.
-NEUTRAL_PLACE = (300, 862)
+NEUTRAL_PLACE = (300, 900)
 # How far the map pane lies from where the places on the map were measured: a place on the map,
 # or in a context menu opened there, is written as on_map(x, y) so that a change of the pane's
-# position moves them all at once.
-MAP_SHIFT = (0, 0)
+# position moves them all at once. The status bar across the top took its own 38 px above the map.
+MAP_SHIFT = (0, 38)
 
 
 def on_map(x, y):

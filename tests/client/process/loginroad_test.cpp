@@ -47,8 +47,8 @@ const QRgb HITPOINTS_BAR_COLOUR = qRgb(0xc0, 0x20, 0x20);
 const QRgb MANA_BAR_COLOUR = qRgb(0x20, 0x50, 0xc0);
 
 // The map window in a picture of the game screen: the pane stands at the top over the whole
-// width, its dark background around the map, which it centres. The status bar may lie over its
-// top edge; the pane is what shows below it.
+// width, its dark background around the map, which it centres. The status bar may stand above
+// it; the pane is what shows below the bar.
 struct TMapOnScreen
 {
     QRect pane;
@@ -115,20 +115,20 @@ TMapOnScreen findMapOnScreen(const QImage& picture)
         if (picture.pixel(picture.width() / 2, y) == STATUS_BAR_BORDER_COLOUR)
             paneTop = y + 1;
     // The pane's background shows left and right of the map in every row of the pane, between
-    // the sidebars: along its top row its longest run of the background's colour lies left of
-    // the map (a dark field of the map can be a longer run of another colour).
+    // the sidebars: along its top row the first run of the background's colour from the left lies
+    // left of the map (a dark field of the map can show the same colour, but only further right).
     const int top = paneTop + 4;
-    int runStart = 0;
+    constexpr int shortestMargin = 8;
     int bestStart = 0;
-    int bestLength = 0;
-    for (int x = 1; x <= picture.width(); ++x) {
-        if (x < picture.width() && picture.pixel(x, top) == picture.pixel(runStart, top))
-            continue;
-        if (x - runStart > bestLength && picture.pixel(runStart, top) == MAP_PANE_BACKGROUND_COLOUR) {
-            bestStart = runStart;
-            bestLength = x - runStart;
+    for (int x = 0; x < picture.width(); ++x) {
+        int length = 0;
+        while (x + length < picture.width() && picture.pixel(x + length, top) == MAP_PANE_BACKGROUND_COLOUR)
+            ++length;
+        if (length >= shortestMargin) {
+            bestStart = x;
+            break;
         }
-        runStart = x;
+        x += length;
     }
     const QRgb background = picture.pixel(bestStart, top);
     int right = picture.width() - 1;
@@ -137,12 +137,12 @@ TMapOnScreen findMapOnScreen(const QImage& picture)
     int rows = 0;
     while (paneTop + rows < picture.height() && picture.pixel(bestStart, paneTop + rows) == background)
         ++rows;
-    // The bar lies over the pane, which keeps its size and centres the map in all of it.
-    found.pane = QRect(bestStart, 0, right - bestStart + 1, paneTop + rows);
+    // The bar has its own room above the pane, which centres the map in the rest.
+    found.pane = QRect(bestStart, paneTop, right - bestStart + 1, rows);
     found.uncoveredTop = paneTop;
     QSet<QRgb> colours;
     const QRect map(found.pane.center() - QPoint(240, 176), QSize(480, 352));
-    const QRect seen = map.intersected(found.pane.adjusted(0, paneTop, 0, 0));
+    const QRect seen = map.intersected(found.pane);
     for (int y = seen.top(); y <= seen.bottom(); y += 2)
         for (int x = seen.left(); x <= seen.right(); x += 2)
             colours.insert(picture.pixel(x, y));
@@ -276,7 +276,7 @@ TEST_F(LoginRoadProcessTest, TypedOnTheScreensTheLoginReachesTheWorldAndTheGameS
     const TMapOnScreen map = findMapOnScreen(gameScreen);
     ASSERT_GT(map.pane.height(), 100) << "no map window pane at the top of the game screen";
     EXPECT_GT(map.distinctMapColours, 100);
-    // A new character's status bar lies over the top of the map with the server's hit points
+    // A new character's status bar lies above the map with the server's hit points
     // and mana filled in.
     EXPECT_GT(colouredPixelsAbove(gameScreen, map.uncoveredTop, HITPOINTS_BAR_COLOUR), 100);
     EXPECT_GT(colouredPixelsAbove(gameScreen, map.uncoveredTop, MANA_BAR_COLOUR), 100);

@@ -105,7 +105,7 @@
 #include "sound/gameactionsoundtrigger.h"
 #include "sound/soundcontroller.h"
 #include "sound/soundplayermanager.h"
-#include "storeserverbodies.h"
+#include "storecatalogue.h"
 #include "tradebodies.h"
 #include "worldmap/lightmap.h"
 #include "worldmap/worldmapstorage.h"
@@ -117,6 +117,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -132,10 +133,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -485,6 +489,18 @@ protected:
         return pWidget;
     }
 
+    // Runs the hotkey action of that name twice: the widget's item comes, then goes again.
+    void expectHotkeyTogglesWidget(const QString& actionName, const QString& widgetName)
+    {
+        for (const bool open : {true, false}) {
+            m_pClient->getGameActionRouter()->handleGameAction(marok::input::hotkeyActionTable().at(actionName));
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return (findRoadItem(m_window.contentItem(), widgetName) != nullptr) == open; },
+                                waitLimitMilliseconds()))
+                << widgetName.toStdString() << (open ? " did not open" : " did not close");
+        }
+    }
+
     // The first body after the first `before` ones that starts with the opcode; empty when none
     // came in time.
     QString sentAfter(int before, const QString& opcode)
@@ -667,18 +683,6 @@ constexpr quint32 GREY_RAT = 0x40000010;
 constexpr quint32 MARSH_TOAD = 0x40000011;
 constexpr quint32 DARA = 0x80000012;
 
-// The item of that name below `pRoot`, depth first.
-QQuickItem* findNamedItem(QQuickItem* pRoot, const QString& name)
-{
-    if (pRoot == nullptr || pRoot->objectName() == name)
-        return pRoot;
-    for (QQuickItem* pChild : pRoot->childItems()) {
-        if (QQuickItem* pFound = findNamedItem(pChild, name))
-            return pFound;
-    }
-    return nullptr;
-}
-
 // The creature ids a list's model shows, top down.
 std::vector<quint32> shownIds(QObject* pController)
 {
@@ -718,7 +722,7 @@ TEST_F(GameSessionRoadTest, TheRestoredBattleListShowsTheArrivingCreaturesAndAtt
     QQuickItem* pList = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            pList = findNamedItem(m_window.contentItem(), QStringLiteral("battlelist"));
+            pList = findRoadItem(m_window.contentItem(), QStringLiteral("battlelist"));
             return pList != nullptr && pSession->getCreatureStorage()->getCreature(DARA) != nullptr
                 && shownIds(pList->property("widgetController").value<QObject*>()).size() == 3;
         },
@@ -2054,38 +2058,21 @@ TEST_F(GameSessionRoadTest, OnScreenTheStoreButtonAsksTheServerAndItsAnswerOpens
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
-    marok::test::TStoreBodyPage home;
-    home.category = "Home";
-    marok::test::TStoreBodyOffer offer;
-    offer.name = "Mana";
-    marok::test::TStoreBodyQuantity quantity;
-    quantity.offerId = 77;
-    quantity.price = 250;
-    offer.quantities.push_back(quantity);
-    home.offers = {offer};
+    const marok::test::TStoreCatalogue& catalogue = marok::test::TStoreCatalogue::shared();
     const auto hex = [](const QByteArray& body) { return QString::fromLatin1(body.toHex()); };
     m_serverAnswers = QJsonArray{
-        QJsonObject{{"on", "fa"}, {"bodies", QJsonArray{hex(marok::test::storeCategoriesBody({{"Potions", "", 0}}))}}},
+        QJsonObject{{"on", "fa"}, {"bodies", QJsonArray{hex(catalogue.categoriesBody())}}},
         QJsonObject{{"on", "fb000000"},
-                    {"bodies", QJsonArray{hex(marok::test::storeOffersBody(home)),
-                                          hex(marok::test::creditBalanceBody(1500, 250, 0, 0))}}}};
+                    {"bodies", QJsonArray{hex(marok::test::storeOffersBody(catalogue.page("Home"))),
+                                          hex(catalogue.balanceBody())}}}};
     ASSERT_TRUE(marok::test::installClientTranslation());
     ASSERT_TRUE(enterKitWorldOnScreen());
     // The button bar shows with the game face.
     ASSERT_NE(waitForShownMapWindow(), nullptr);
-    // The item named so below `pRoot`, in item order.
-    std::function<QQuickItem*(QQuickItem*, const QString&)> findNamed = [&](QQuickItem* pRoot, const QString& name) {
-        if (pRoot == nullptr || pRoot->objectName() == name)
-            return pRoot;
-        for (QQuickItem* pChild : pRoot->childItems())
-            if (QQuickItem* pFound = findNamed(pChild, name))
-                return pFound;
-        return static_cast<QQuickItem*>(nullptr);
-    };
     QQuickItem* pButton = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            pButton = findNamed(m_window.contentItem(), QStringLiteral("storeButton"));
+            pButton = findRoadItem(m_window.contentItem(), QStringLiteral("storeButton"));
             return pButton != nullptr && pButton->isVisible() && pButton->width() > 0;
         },
         waitLimitMilliseconds()));
@@ -2097,14 +2084,16 @@ TEST_F(GameSessionRoadTest, OnScreenTheStoreButtonAsksTheServerAndItsAnswerOpens
     QQuickItem* pStore = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            pStore = findNamed(m_window.contentItem(), QStringLiteral("storeDialog"));
+            pStore = findRoadItem(m_window.contentItem(), QStringLiteral("storeDialog"));
             return pStore != nullptr && pStore->isVisible();
         },
         waitLimitMilliseconds()));
-    EXPECT_NE(findNamed(pStore, QStringLiteral("category_Potions")), nullptr);
-    QQuickItem* pCoins = findNamed(pStore, QStringLiteral("coinBalance"));
+    EXPECT_NE(findRoadItem(pStore, "category_" + catalogue.categories().at(0).name), nullptr);
+    QQuickItem* pCoins = findRoadItem(pStore, QStringLiteral("coinBalance"));
     ASSERT_NE(pCoins, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pCoins->property("amountText").toString() == "1,500"; },
+    // Shown with the English thousands separator.
+    const QString coins = QLocale(QLocale::English).toString(catalogue.coins());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pCoins->property("amountText").toString() == coins; },
                                 waitLimitMilliseconds()));
     QTest::qWait(100);
     const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
@@ -2129,12 +2118,15 @@ TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
 // server's patience, so there they would measure the instrumentation, not the client; the
 // release suite runs them.
 namespace {
-bool frameTimingMeasurable()
+// Why a still-screen case cannot count frames here; nothing where it can.
+std::optional<std::string> whyFramesCannotBeCounted()
 {
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        return std::string("drawn on a virtual display by the entry client_road.gl");
 #if defined(__SANITIZE_ADDRESS__)
-    return false;
+    return std::string("frames counted against the clock mean nothing under the sanitizers");
 #else
-    return true;
+    return std::nullopt;
 #endif
 }
 }  // namespace
@@ -2145,10 +2137,8 @@ bool frameTimingMeasurable()
 // step is done. (The kit's map has animated objects, which ask at each of their phases.)
 TEST_F(GameSessionRoadTest, OnScreenAStillWorldAsksForNoPictureUntilACreatureWalks)
 {
-    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
-        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
-    if (!frameTimingMeasurable())
-        GTEST_SKIP() << "frames counted against the clock mean nothing under the sanitizers";
+    if (const std::optional<std::string> why = whyFramesCannotBeCounted())
+        GTEST_SKIP() << *why;
     const marok::gamewindow::TMapWindowController* pMap = enterPlayerWorldOnScreen();
     ASSERT_NE(pMap, nullptr);
     const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
@@ -2190,14 +2180,13 @@ TEST_F(GameSessionRoadTest, OnScreenAStillWorldAsksForNoPictureUntilACreatureWal
 }
 
 // With the light on (as a new player has it) the clouds drift over a still world, but the map
-// window asks for a new picture only once they have moved by a pixel of the map at its scale, not
-// at every frame: over two seconds no more pictures than the drift needs.
+// window asks for a new picture only once they have moved by a pixel of the map at its scale, and
+// no closer than the clouds' own frame interval, not at every frame: over two seconds no more
+// pictures than the drift needs.
 TEST_F(GameSessionRoadTest, OnScreenDriftingCloudsOverAStillWorldAskForAPictureOnlyAtTheirPixelRate)
 {
-    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
-        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
-    if (!frameTimingMeasurable())
-        GTEST_SKIP() << "frames counted against the clock mean nothing under the sanitizers";
+    if (const std::optional<std::string> why = whyFramesCannotBeCounted())
+        GTEST_SKIP() << *why;
     const marok::gamewindow::TMapWindowController* pMap = enterPlayerWorldOnScreen();
     ASSERT_NE(pMap, nullptr);
     const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
@@ -2209,19 +2198,20 @@ TEST_F(GameSessionRoadTest, OnScreenDriftingCloudsOverAStillWorldAskForAPictureO
     // The sheets decode and the face lays itself out over the first frames; the clouds' speed
     // turns over minutes, so the drift's time at the start holds for the whole window.
     int pictures = -1;
-    qint64 pixelMsec = 0;
+    qint64 cloudFrameMsec = 0;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const double scale = double(pSession->getWorldMapCamera()->getScaleFactor());
-            pixelMsec = marok::worldmap::TLightMap::msecUntilCloudsDrift(
-                1.0 / (32.0 * scale), pSession->getClockService()->currentTimestampMilliseconds());
+            cloudFrameMsec = std::max(marok::worldmap::TLightMap::msecUntilCloudsDrift(
+                                     1.0 / (32.0 * scale), pSession->getClockService()->currentTimestampMilliseconds()),
+                                 marok::worldmap::TLightMap::cloudsOnlyFrameIntervalMsec());
             const int picturesBefore = pMap->getNewPictureCount();
             QTest::qWait(int(WINDOW_MSEC));
             pictures = pMap->getNewPictureCount() - picturesBefore;
-            return pictures <= WINDOW_MSEC / pixelMsec + 1;
+            return pictures <= WINDOW_MSEC / cloudFrameMsec + 1;
         },
         3 * waitLimitMilliseconds()))
-        << pictures << " new pictures in two seconds, a pixel of drift every " << pixelMsec << " ms";
+        << pictures << " new pictures in two seconds, a cloud frame due every " << cloudFrameMsec << " ms";
     EXPECT_GE(pictures, 1) << "the clouds still move";
 }
 
@@ -2231,10 +2221,8 @@ TEST_F(GameSessionRoadTest, OnScreenDriftingCloudsOverAStillWorldAskForAPictureO
 // touches, no timer and no cursor re-applied asks for a picture that looks like the last.
 TEST_F(GameSessionRoadTest, OnScreenAStillGameScreenSwapsFramesOnlyForTheBlinkingTextCursor)
 {
-    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
-        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
-    if (!frameTimingMeasurable())
-        GTEST_SKIP() << "frames counted against the clock mean nothing under the sanitizers";
+    if (const std::optional<std::string> why = whyFramesCannotBeCounted())
+        GTEST_SKIP() << *why;
     const marok::gamewindow::TMapWindowController* pMap = enterPlayerWorldOnScreen();
     ASSERT_NE(pMap, nullptr);
     const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
@@ -2702,18 +2690,6 @@ TEST_F(GameSessionRoadTest, TenLoginsAndLogoutsLeaveNoEarlierSessionAlive)
 
 namespace containerroad {
 
-// The first item of that name below `pItem`, in the item tree, that `accept` takes.
-QQuickItem* findItemNamed(QQuickItem* pItem, const QString& name,
-                          const std::function<bool(QQuickItem*)>& accept = [](QQuickItem*) { return true; })
-{
-    if (pItem->objectName() == name && accept(pItem))
-        return pItem;
-    for (QQuickItem* pChild : pItem->childItems())
-        if (QQuickItem* pFound = findItemNamed(pChild, name, accept))
-            return pFound;
-    return nullptr;
-}
-
 // A sidebar widget's item whose controller put it into a sidebar. The sidebars show with the
 // game face, which comes with the player's creature; this road brings none.
 bool isPlacedWindow(QQuickItem* pItem)
@@ -2730,7 +2706,7 @@ namespace {
 // The first item below `pRoot`, depth first, with that object name.
 QQuickItem* findRoadItem(QQuickItem* pRoot, const QString& objectName)
 {
-    return pRoot != nullptr ? containerroad::findItemNamed(pRoot, objectName) : nullptr;
+    return marok::test::findItemNamed(pRoot, objectName);
 }
 
 // The control button of that name in the button bar below `pRoot`, once the bar has joined
@@ -3699,7 +3675,7 @@ TEST_F(GameSessionRoadTest, TheSatchelOpensFromTheInventoryAndItsDragsMenuStashA
     const auto sentAfter = [this](const QString& body, int after) {
         return QTest::qWaitFor([&] { return frameBodies().mid(after).contains(body); }, waitLimitMilliseconds());
     };
-    const auto findItem = &containerroad::findItemNamed;
+    const auto findItem = &marok::test::findItemNamed;
     const auto containerView = [&](int containerId) {
         return findItem(m_window.contentItem(), QStringLiteral("container"), [containerId](QQuickItem* pItem) {
             QObject* pController = pItem->property("widgetController").value<QObject*>();
@@ -3879,7 +3855,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheServerOpensTheStashAndImbuingAndTheButton
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
     const auto hex = [](const QByteArray& body) { return QString::fromLatin1(body.toHex()); };
-    m_serverScriptedBodies = QJsonArray{hex(marok::test::stashBody({{140, 1000}, {141, 20}, {130, 1}}, 5)),
+    m_serverScriptedBodies = QJsonArray{hex(marok::test::catalogueStashBody()),
                                         hex(marok::test::bladeImbuingRefreshBody())};
     m_serverAnswers =
         QJsonArray{QJsonObject{{"on", "6001"}, {"bodies", QJsonArray{hex(marok::test::bladeDurationsBody())}}}};
@@ -4046,14 +4022,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsSpellsButtonListsTheKnownSpells
         [&] { return findRoadItem(m_window.contentItem(), QStringLiteral("spelllistwidget")) == nullptr; },
         waitLimitMilliseconds()));
     // The hotkey's action opens and closes it as well.
-    for (const bool open : {true, false}) {
-        m_pClient->getGameActionRouter()->handleGameAction(
-            marok::input::hotkeyActionTable().at(QStringLiteral("ToggleSpellListWidget")));
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return (findRoadItem(m_window.contentItem(), QStringLiteral("spelllistwidget")) != nullptr) == open; },
-            waitLimitMilliseconds()))
-            << open;
-    }
+    expectHotkeyTogglesWidget(QStringLiteral("ToggleSpellListWidget"), QStringLiteral("spelllistwidget"));
 }
 
 // The VIP list of the running client from the server's bytes after the login: two groups with
@@ -4149,13 +4118,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsVipButtonListsTheServersVipsAnd
     ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return findRoadItem(m_window.contentItem(), QStringLiteral("vipwidget")) == nullptr; },
                                 waitLimitMilliseconds()));
-    for (const bool open : {true, false}) {
-        route(marok::input::hotkeyActionTable().at(QStringLiteral("ToggleVipWidget")));
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return (findRoadItem(m_window.contentItem(), QStringLiteral("vipwidget")) != nullptr) == open; },
-            waitLimitMilliseconds()))
-            << open;
-    }
+    expectHotkeyTogglesWidget(QStringLiteral("ToggleVipWidget"), QStringLiteral("vipwidget"));
 }
 
 // On a virtual display with OpenGL, so that the sidebars lay out their widgets: after world
@@ -4426,7 +4389,7 @@ TEST_F(GameSessionRoadTest, TheLockersSearchButtonLootMenuAndStashDropReachTheir
     ASSERT_TRUE(startRoad(QJsonObject{}));
     ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
     ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
-    const auto findItem = &containerroad::findItemNamed;
+    const auto findItem = &marok::test::findItemNamed;
     const auto anyItem = [](QQuickItem*) { return true; };
     QQuickItem* pLocker = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(

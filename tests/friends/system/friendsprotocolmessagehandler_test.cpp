@@ -335,9 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {"visibilitySettingsChanged"},
                   [](FriendsFixture& fixture) {
-                      EXPECT_EQ(
-                          fixture.m_pStorage->visibilitySettings(),
-                          (std::vector<TFriendVisibilitySetting>{TFriendVisibilitySetting{2, true, false, true}}));
+                      EXPECT_EQ(fixture.m_pStorage->visibilitySettings(),
+                                (std::vector<TVisibilitySetting>{TVisibilitySetting{2, true, false, true}}));
                   }}));
 
 TEST(FriendCharacterConversion, LevelOutfitAddonsAndPaletteColours)
@@ -400,12 +399,12 @@ TEST(FriendCharacterConversion, AMissingOutfitReadsAsZeros)
 TEST(FriendsStorage, VisibilitySettingsReadAsTheFourDefaultsUntilTheServerSendsThem)
 {
     FriendsFixture fixture;
-    const std::vector<TFriendVisibilitySetting> defaults{
+    const std::vector<TVisibilitySetting> defaults{
         {0, false, false, false}, {1, false, false, false}, {2, false, false, false}, {3, false, false, false}};
     EXPECT_EQ(fixture.m_pStorage->visibilitySettings(), defaults);
     fixture.m_pStorage->setVisibilitySettings({{3, true, true, true}});
     EXPECT_EQ(fixture.m_pStorage->visibilitySettings(),
-              (std::vector<TFriendVisibilitySetting>{TFriendVisibilitySetting{3, true, true, true}}));
+              (std::vector<TVisibilitySetting>{TVisibilitySetting{3, true, true, true}}));
 }
 
 struct TRequestCase
@@ -509,7 +508,7 @@ INSTANTIATE_TEST_SUITE_P(
                      onlyAction(FRIENDSYSTEM_ACTION_LOADSETTINGS)},
         TRequestCase{"ChangeSetting",
                      [](auto& handler) {
-                         handler.changeSetting(TFriendVisibilitySetting{1, true, false, true});
+                         handler.changeSetting(TVisibilitySetting{1, true, false, true});
                      },
                      [](GameclientMessageFriendSystemAction& message) {
                          message.set_action(FRIENDSYSTEM_ACTION_CHANGESETTING);
@@ -525,7 +524,7 @@ TEST(FriendRequestGroups, AGroupOutsideTheFourSendsNothing)
     FriendsFixture fixture;
     fixture.m_handler.acceptInvite(1, static_cast<EFriendGroup>(4));
     fixture.m_handler.changeFriendGroup(1, static_cast<EFriendGroup>(-1));
-    fixture.m_handler.changeSetting(TFriendVisibilitySetting{7, true, true, true});
+    fixture.m_handler.changeSetting(TVisibilitySetting{7, true, true, true});
     EXPECT_TRUE(fixture.m_sent.empty());
 }
 

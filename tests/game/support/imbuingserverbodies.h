@@ -62,6 +62,10 @@ inline QByteArray stashBody(const std::vector<std::pair<quint16, quint32>>& coun
     return body.u16(freeSlots).bytes();
 }
 
+// The catalogue's stash, which the fake world's supply crate opens too: 1,000 beast pelts, 20
+// bat wings and an iron helm, 5 slots free.
+QByteArray catalogueStashBody();
+
 // SpecialContainersAvailable (42).
 inline QByteArray specialContainersBody(bool stashAvailable, bool marketAvailable)
 {
@@ -121,30 +125,31 @@ inline QByteArray imbuementDurationsBody(quint8 inventoryPosition, quint16 objec
     return body.bytes();
 }
 
-// The scenario's imbuements: Leech in place, Strike and the premium Void on offer.
+// The catalogue's imbuements, which the fake world's shrine offers too: Leech in place, Strike
+// and the premium Void on offer.
+TImbuementBody catalogueImbuement(quint32 imbuementId);
+
 inline TImbuementBody leechImbuement()
 {
-    return TImbuementBody{5, "Leech", "Drains life.", "Life", 5, 72000, false, {{141, "Bat Wing", 5}}, 8000, 40, 2000};
+    return catalogueImbuement(5);
 }
 
 inline TImbuementBody strikeImbuement()
 {
-    return TImbuementBody{17, "Strike", "Critical hits.", "Critical", 17, 72000, false, {{140, "Beast Pelt", 25}},
-                          12500, 29, 5000};
+    return catalogueImbuement(17);
 }
 
 inline TImbuementBody voidImbuement()
 {
-    return TImbuementBody{18, "Void", "Drains mana.", "Mana", 18, 72000, true, {{141, "Bat Wing", 10}}, 20000, 50, 7000};
+    return catalogueImbuement(18);
 }
 
-// The tempered blade (114) of tier 2: Leech in slot 0 with 7,200 of 72,000 seconds left and a
-// clearing price of 15,000, slot 1 free; Strike and Void on offer; 12,000 beast pelts owned.
-inline QByteArray bladeImbuingRefreshBody()
-{
-    return imbuingRefreshBody(114, 2, {TImbuingSlotBody{true, leechImbuement(), 7200, 15000}, TImbuingSlotBody{}},
-                              {strikeImbuement(), voidImbuement()}, {{140, 12000}});
-}
+// What the catalogue's blade holds in its slots at the start.
+std::vector<TImbuingSlotBody> catalogueBladeSlots();
+
+// The catalogue's tempered blade (114) of tier 2: Leech in slot 0 with 7,200 of 72,000 seconds
+// left, slot 1 free; Strike and Void on offer; 12,000 beast pelts owned.
+QByteArray bladeImbuingRefreshBody();
 
 // The blade worn in the left hand (6) with Strike running for two hours and one empty slot.
 inline QByteArray bladeDurationsBody()

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -146,14 +147,23 @@ TEST_F(WorldMapFrameRoad, TheSessionSaysWhenItsWorldChangesByItself)
         EXPECT_LE(withText, afterStep) << "a timed text comes on top of what was due";
     }
 
+    // Once the text has gone, the clouds come on top of what else is due (the world's animations).
+    constexpr qint64 TEXT_GONE = CLOCK_MILLISECONDS + 60000;
+    m_services.pClock->setMilliseconds(TEXT_GONE);
+    m_pSession->onPrepareNextFrameToRender(TEXT_GONE);
+    ASSERT_FALSE(m_pSession->getTextStorage()->isStatusLineMessageVisible());
+    constexpr qint64 NEVER = std::numeric_limits<qint64>::max();
+    const qint64 withoutClouds = m_pSession->msecUntilChangeByTime();
     m_services.pClientOptions->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, true);
-    m_pSession->onPrepareNextFrameToRender(CLOCK_MILLISECONDS + 10002);
+    m_pSession->onPrepareNextFrameToRender(TEXT_GONE);
     // Where the renderer can light the world at all.
     if (m_pSession->getWorldMapRenderProvider()->getLightMap() != nullptr) {
-        // The camera at scale 1: a pixel is a 32nd of a field, less than a tenth of a second away.
+        // The camera at scale 1: a pixel is a 32nd of a field, less than a tenth of a second away;
+        // frames for the clouds alone come no closer than their own interval.
         ASSERT_EQ(m_pSession->getWorldMapCamera()->getScaleFactor(), 1.0f);
-        EXPECT_EQ(m_pSession->msecUntilChangeByTime(),
-                  marok::worldmap::TLightMap::msecUntilCloudsDrift(1.0 / 32, CLOCK_MILLISECONDS + 10001))
+        const qint64 clouds = std::max(marok::worldmap::TLightMap::msecUntilCloudsDrift(1.0 / 32, TEXT_GONE),
+                                       marok::worldmap::TLightMap::cloudsOnlyFrameIntervalMsec());
+        EXPECT_EQ(m_pSession->msecUntilChangeByTime(), std::min(withoutClouds < 0 ? NEVER : withoutClouds, clouds))
             << "clouds drift by a pixel at scale 1";
     }
 }

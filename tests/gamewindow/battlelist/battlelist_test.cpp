@@ -265,6 +265,25 @@ TEST_F(BattleListView, ShowsTheCreaturesInViewInAgeOrderWithTheirBars)
     EXPECT_EQ(changed.count(), 1);
 }
 
+// With nobody in view the list says so; the words go once a creature shows.
+TEST_F(BattleListView, AnEmptyListSaysSoInWords)
+{
+    TBattleListController& list = openPrimary();
+    m_pSession->onMessageAtEndOfLoginRampUpReceived();
+    frame();
+    QQuickItem* pEmpty = findItem(list.getWidgetQuickItem(), QStringLiteral("emptyListText"));
+    ASSERT_NE(pEmpty, nullptr);
+    EXPECT_TRUE(pEmpty->isVisible());
+    EXPECT_EQ(pEmpty->property("text").toString(), englishText("battlelist_empty_caption"));
+    saveScreenshot(QStringLiteral("battlelist"), QStringLiteral("empty_list"));
+
+    addTheScenariosCreatures();
+    m_pWidgets->updateWithTimestamp(0);
+    frame();
+    ASSERT_FALSE(namesShown(list).isEmpty());
+    EXPECT_FALSE(pEmpty->isVisible());
+}
+
 TEST_F(BattleListView, ALeftClickAttacksAndAgainStopsAttacking)
 {
     addTheScenariosCreatures();

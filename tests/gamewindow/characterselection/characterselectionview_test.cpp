@@ -255,6 +255,11 @@ TEST_F(CharacterSelectionViewTest, TypedLettersSelectTheFirstNameContainingThemI
 {
     typeKeys("HOL");
     EXPECT_EQ(currentIndex(), rowIndex("brina holt"));
+    // Only the chosen row's circle is filled, as a radio button's.
+    for (const char* name : {"Aldric Vane", "brina holt", "Evin Moss"})
+        EXPECT_EQ(findItem(rowItem(name), QStringLiteral("selectedMark"))->isVisible(),
+                  QString::fromLatin1(name) == QStringLiteral("brina holt"))
+            << name;
     typeKeys("x");
     // No name holds "holx" nor "x": the selection stays.
     EXPECT_EQ(currentIndex(), rowIndex("brina holt"));

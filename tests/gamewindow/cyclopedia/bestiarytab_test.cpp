@@ -173,7 +173,7 @@ TEST_F(BestiaryTabTest, ThePagesFollowTheStorageTheWayBackAndARestoredPage)
     EXPECT_EQ(tab().monsterClassificationCurrentPage(), 2) << "C20 is on page 2";
 
     // Page 4 of a list that now has 2 pages.
-    marok::gamewindow::TMonsterInfoCyclopediaContext restored;
+    marok::gamewindow::TMonsterBacklogContext restored;
     restored.dialogState = TMonsterDialogController::MonsterRaces;
     restored.classificationId = QStringLiteral("C20");
     restored.raceListCurrentPage = 4;
@@ -200,7 +200,7 @@ TEST_F(BestiaryTabTest, TheSearchAsksForTheTablesMatchesInAnyCase)
         tab().requestMonsterSearch(QString::fromLatin1(text));
         EXPECT_EQ(requests(), QStringList{QString::fromLatin1(expected)}) << text;
     }
-    const auto context = boost::get<marok::gamewindow::TMonsterInfoCyclopediaContext>(tab().captureContext());
+    const auto context = boost::get<marok::gamewindow::TMonsterBacklogContext>(tab().captureContext());
     EXPECT_EQ(context.searchString, QStringLiteral("ee"));
     EXPECT_TRUE(context.classificationId.isEmpty());
 }
@@ -412,7 +412,7 @@ TEST_F(BestiaryTabTest, TheRacesPageIsCapturedAndRestored)
 {
     showGreyRat();
     const auto captured = tab().captureContext();
-    const auto& context = boost::get<marok::gamewindow::TMonsterInfoCyclopediaContext>(captured);
+    const auto& context = boost::get<marok::gamewindow::TMonsterBacklogContext>(captured);
     EXPECT_EQ(context.dialogState, 2);
     EXPECT_EQ(context.selectedRaceId, 1);
     EXPECT_EQ(context.classificationId, QStringLiteral("Vermin")) << "the race's classification";

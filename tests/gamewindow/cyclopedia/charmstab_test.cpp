@@ -262,7 +262,7 @@ TEST_F(CharmsTabTest, TheSelectionIsKeptByIdAndReadAsARow)
     EXPECT_EQ(tab().selectedBonusEffectIdValue(), 255);
     tab().restoreContext(context);
     EXPECT_EQ(tab().selectedBonusEffectIdValue(), 6);
-    EXPECT_THROW(tab().restoreContext(marok::gamewindow::TMonsterInfoCyclopediaContext{}), std::invalid_argument);
+    EXPECT_THROW(tab().restoreContext(marok::gamewindow::TMonsterBacklogContext{}), std::invalid_argument);
 }
 
 // Ids outside the protocol's fields are logged and ask nothing.

@@ -22,15 +22,15 @@ using namespace marok::gamewindow;
 
 TEST(CyclopediaContexts, AreEqualWithTheSameAlternativeAndEqualFields)
 {
-    const TItemInfoCyclopediaContext item{3, QStringLiteral("helm"), true, false, false, true, 133};
-    TItemInfoCyclopediaContext otherName = item;
+    const TItemInfoBacklogContext item{3, QStringLiteral("helm"), true, false, false, true, 133};
+    TItemInfoBacklogContext otherName = item;
     otherName.nameFilter = QStringLiteral("helmet");
     EXPECT_TRUE(TCyclopediaDialogContext(item) == TCyclopediaDialogContext(item));
     EXPECT_FALSE(TCyclopediaDialogContext(item) == TCyclopediaDialogContext(otherName));
     // Texts compare by content.
     EXPECT_TRUE(TCyclopediaDialogContext(otherName)
-                == TCyclopediaDialogContext(TItemInfoCyclopediaContext{3, QString::fromUtf8("helmet"), true, false,
-                                                                       false, true, 133}));
+                == TCyclopediaDialogContext(
+                    TItemInfoBacklogContext{3, QString::fromUtf8("helmet"), true, false, false, true, 133}));
     // Empty contexts of two tabs are not equal.
     EXPECT_FALSE(TCyclopediaDialogContext(TCharacterInfoCyclopediaContext{})
                  == TCyclopediaDialogContext(TMonsterBonusEffectCyclopediaContext{}));
@@ -59,11 +59,11 @@ TEST(CyclopediaTabs, TakeBackTheirOwnContextAndRefuseAnothersAsEachTabDoes)
     };
     const TCase cases[] = {
         {"item info", std::make_shared<TItemInfoDialogController>(nullptr, nullptr),
-         TItemInfoCyclopediaContext{2, QStringLiteral("axe"), false, true, true, false, 3300}, EOutcome::Invalid},
+         TItemInfoBacklogContext{2, QStringLiteral("axe"), false, true, true, false, 3300}, EOutcome::Invalid},
         // Without a session the bestiary asks for nothing, so only its first page comes back; its
         // pages with a session are the bestiary tab test's.
-        {"monsters", std::make_shared<TMonsterDialogController>(nullptr, nullptr, nullptr),
-         TMonsterInfoCyclopediaContext{}, EOutcome::Invalid},
+        {"monsters", std::make_shared<TMonsterDialogController>(nullptr, nullptr, nullptr), TMonsterBacklogContext{},
+         EOutcome::Invalid},
         {"charms", std::make_shared<TMonsterBonusEffectsDialogController>(nullptr, nullptr),
          TMonsterBonusEffectCyclopediaContext{4, 2}, EOutcome::Invalid},
         {"map", std::make_shared<TCyclopediaMapDialogController>(nullptr, nullptr, nullptr),
@@ -71,7 +71,7 @@ TEST(CyclopediaTabs, TakeBackTheirOwnContextAndRefuseAnothersAsEachTabDoes)
         {"character info", std::make_shared<TCharacterInfoDialogController>(nullptr, nullptr, nullptr),
          TCharacterInfoCyclopediaContext{0, 3, 1}, EOutcome::Logged},
         {"houses", std::make_shared<THousesInfoDialogController>(nullptr, nullptr),
-         THousesInfoCyclopediaContext{QStringLiteral("Port Hollow"), 5, 1, 0, 40001, {3200, 3200, 7}, 1.0f},
+         THousesBacklogContext{QStringLiteral("Port Hollow"), 5, 1, 0, 40001, {3200, 3200, 7}, 1.0f},
          EOutcome::Invalid},
         // Without a session the bosstiary keeps its first page and the open filter; its restored
         // pages with a session are the boss tabs test's.

@@ -40,7 +40,7 @@
 
 namespace iteminfotab_test {
 
-using marok::gamewindow::TItemInfoCyclopediaContext;
+using marok::gamewindow::TItemInfoBacklogContext;
 using marok::gamewindow::TItemInfoDialogController;
 using marok::gamewindow::test::CyclopediaDialogTest;
 using marok::test::waitLimitMilliseconds;
@@ -392,7 +392,7 @@ TEST_F(ItemInfoTabTest, ARestoredPageSearchesItsNameOrShowsItsItemOrSelectsItsCa
     QSignalSpy itemRequests(&tab(), &TItemInfoDialogController::itemListSelectionRequest);
     QSignalSpy filterRequests(&tab(), &TItemInfoDialogController::filterOptionsUpdateRequest);
 
-    tab().restoreContext(TItemInfoCyclopediaContext{-1, QStringLiteral("Helm"), true, false, false, false, 0});
+    tab().restoreContext(TItemInfoBacklogContext{-1, QStringLiteral("Helm"), true, false, false, false, 0});
     ASSERT_EQ(nameRequests.count(), 1);
     EXPECT_EQ(nameRequests.front().front().toString(), QStringLiteral("Helm"));
     ASSERT_EQ(filterRequests.count(), 1);
@@ -402,14 +402,15 @@ TEST_F(ItemInfoTabTest, ARestoredPageSearchesItsNameOrShowsItsItemOrSelectsItsCa
     EXPECT_TRUE(categoryRequests.isEmpty());
 
     itemRequests.clear();
-    tab().restoreContext(TItemInfoCyclopediaContext{-1, QString(), false, false, false, false, IRON_HELM});
+    tab().restoreContext(TItemInfoBacklogContext{-1, QString(), false, false, false, false, IRON_HELM});
     EXPECT_EQ(listedIds(), std::vector<int>{IRON_HELM});
     EXPECT_EQ(tab().selectedAppearanceTypeId(), IRON_HELM);
     ASSERT_GE(itemRequests.count(), 1);
     EXPECT_EQ(itemRequests.back().front().toInt(), 0);
 
     itemRequests.clear();
-    tab().restoreContext(TItemInfoCyclopediaContext{CREATURE_PRODUCTS, QString(), false, false, false, false, BEAST_PELT + 3});
+    tab().restoreContext(
+        TItemInfoBacklogContext{CREATURE_PRODUCTS, QString(), false, false, false, false, BEAST_PELT + 3});
     ASSERT_EQ(categoryRequests.count(), 1);
     const int categoryIndex = categoryRequests.front().front().toInt();
     EXPECT_EQ(qobject_cast<marok::gamewindow::TQmlObjectCategory*>(tab().categories().at(categoryIndex))
@@ -421,8 +422,8 @@ TEST_F(ItemInfoTabTest, ARestoredPageSearchesItsNameOrShowsItsItemOrSelectsItsCa
     EXPECT_EQ(item(QStringLiteral("itemView"))->property("currentIndex").toInt(), itemRequests.front().front().toInt());
     EXPECT_EQ(tab().selectedAppearanceTypeId(), BEAST_PELT + 3);
     EXPECT_TRUE(tab().captureContext()
-                == marok::gamewindow::TCyclopediaDialogContext(TItemInfoCyclopediaContext{
-                    CREATURE_PRODUCTS, QString(), false, false, false, false, BEAST_PELT + 3}));
+                == marok::gamewindow::TCyclopediaDialogContext(
+                    TItemInfoBacklogContext{CREATURE_PRODUCTS, QString(), false, false, false, false, BEAST_PELT + 3}));
 }
 
 TEST_F(ItemInfoTabTest, TrackingAndTheQuickLootListFollowTheirLimits)

@@ -124,6 +124,14 @@ TEST_F(BlessingsDialogViewTest, TheServersAnswerShowsTheBlessingsAndThePremiumLi
     EXPECT_EQ(itemText(QStringLiteral("captionText")), englishText("blessings_dialog_caption"));
     EXPECT_NE(item(QStringLiteral("blessingTile2")), nullptr);
     EXPECT_NE(item(QStringLiteral("blessingTile8")), nullptr);
+    // One charge reads in the singular, more in the plural.
+    const auto chargesText = [this](int blessing) {
+        QQuickItem* pCharges = findItem(item(QStringLiteral("blessingTile%1").arg(blessing)), "blessingCharges");
+        return pCharges != nullptr ? pCharges->property("text").toString() : QString();
+    };
+    EXPECT_EQ(chargesText(protocol::BLESSING_TWIST_OF_FATE), englishText("blessings_dialog_charges").arg(2).arg(1));
+    EXPECT_EQ(chargesText(protocol::BLESSING_SPARK_OF_PHOENIX),
+              englishText("blessings_dialog_charges_singular").arg(1).arg(1));
     EXPECT_EQ(itemText(QStringLiteral("deathPenaltyLine0")),
               englishText("blessings_dialog_pvp_death_single_chance").arg(10));
     EXPECT_EQ(itemText(QStringLiteral("promotionText")), englishText("blessings_dialog_nopremium_promoted").arg(30));

@@ -52,12 +52,6 @@ void DialogViewTest::provideDialogImages(const QString& graphicsResourceFile)
     marok::shared::registerImageProviders(&engine());
 }
 
-namespace {
-
-const QSize CLIENT_SIZES[] = {QSize(1024, 768), QSize(1280, 960)};
-
-}  // namespace
-
 QStringList DialogViewTest::unfinishedItemsAtClientSizes(const TDialogControllerBase& dialog)
 {
     return unfinishedItemsAtClientSizesOf(dialog.dialogItem());
@@ -66,7 +60,7 @@ QStringList DialogViewTest::unfinishedItemsAtClientSizes(const TDialogController
 QStringList DialogViewTest::unfinishedItemsAtClientSizesOf(QQuickItem* pItem)
 {
     QStringList faults;
-    for (const QSize size : CLIENT_SIZES) {
+    for (const QSize size : marok::test::CLIENT_WINDOW_SIZES) {
         window().resize(size);
         m_pDialogPlaceholder->setSize(size);
         if (!QTest::qWaitFor([&] { return contentItem()->size() == QSizeF(size); }))

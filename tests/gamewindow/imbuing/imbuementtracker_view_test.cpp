@@ -64,9 +64,9 @@ void addObject(pp::GameserverMessageImbuementDurations& message, int position, q
 }
 
 // A row of the model with one entry per given remaining time (0 an empty slot).
-imbuing::TImbuedObject row(std::vector<qint64> remainingMilliseconds, bool running = true)
+imbuing::TImbuedObjectInformation row(std::vector<qint64> remainingMilliseconds, bool running = true)
 {
-    imbuing::TImbuedObject object;
+    imbuing::TImbuedObjectInformation object;
     object.inventorySlot = LEFT_HAND;
     for (const qint64 remaining : remainingMilliseconds)
         object.imbuements.push_back(

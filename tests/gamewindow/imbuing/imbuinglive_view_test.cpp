@@ -25,6 +25,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +38,12 @@ using marok::gamewindow::TImbuingDialogController;
 using marok::gamewindow::TStashDialogController;
 using marok::gamewindow::test::dialogShows;
 using marok::test::waitLimitMilliseconds;
+
+// Gold as the dialog writes it, with the English thousands separator.
+QString goldText(quint32 gold)
+{
+    return QLocale(QLocale::English).toString(gold);
+}
 
 const QString IMBUING_SESSION_KEY = QStringLiteral("5e61c0-imbuing-view");
 const QString IMBUING_CHARACTER = QStringLiteral("Ayla");
@@ -71,7 +78,7 @@ protected:
         ASSERT_TRUE(m_server.start(QJsonObject{
             {"outcome", "success"},
             {"scripted_bodies",
-             QJsonArray{hexOf(marok::test::stashBody({{140, 1000}, {141, 20}, {130, 1}}, 5)),
+             QJsonArray{hexOf(marok::test::catalogueStashBody()),
                         hexOf(marok::test::showMessageDialogBody(30, "Nothing there to retrieve."))}},
             {"answers", answers},
             {"expect", QJsonObject{{"session_key", IMBUING_SESSION_KEY}, {"character_name", IMBUING_CHARACTER}}}}));
@@ -180,7 +187,8 @@ TEST_F(ImbuingLiveView, FromTheStashThroughImbuingAndClearingToTheTrackersCountd
     const auto* pExisting = qobject_cast<marok::imbuing::TQmlExistingImbuement*>(m_pImbuing->existingImbuement());
     ASSERT_NE(pExisting, nullptr);
     EXPECT_DOUBLE_EQ(pExisting->getRemainingDurationPercentage(), 0.1);
-    EXPECT_EQ(pExisting->getClearingGoldCostString(), QStringLiteral("15,000"));
+    const quint32 leechClearPrice = marok::test::catalogueBladeSlots().at(0).clearPrice;
+    EXPECT_EQ(pExisting->getClearingGoldCostString(), goldText(leechClearPrice));
 
     // 3. Slot 1: the offers, the charm's confirmation and its request; without the charm, 29.
     clickItem(findItem(m_pImbuing->dialogItem(), QStringLiteral("slotButton1")));
@@ -188,14 +196,16 @@ TEST_F(ImbuingLiveView, FromTheStashThroughImbuingAndClearingToTheTrackersCountd
     const auto* pStrike = qobject_cast<marok::imbuing::TQmlImbuementData*>(m_pImbuing->currentImbuementData());
     ASSERT_NE(pStrike, nullptr);
     EXPECT_EQ(pStrike->getName(), QStringLiteral("Strike"));
-    EXPECT_EQ(pStrike->getGoldPlusProtectionGoldCostString(), QStringLiteral("17,500"));
+    const marok::test::TImbuementBody strike = marok::test::strikeImbuement();
+    const QString withCharm = goldText(strike.goldCost + strike.protectionGoldCost);
+    EXPECT_EQ(pStrike->getGoldPlusProtectionGoldCostString(), withCharm);
     m_pImbuing->requestImbue(false);
     EXPECT_EQ(messageOf(m_pImbuing->imbueConfirmation()),
-              englishText("imbuing_confirm_imbuing_text").arg("Strike").arg(29).arg("12,500"));
+              englishText("imbuing_confirm_imbuing_text").arg("Strike").arg(29).arg(goldText(strike.goldCost)));
     m_pImbuing->imbueConfirmation().onDialogEscapeKeyPressed();
     m_pImbuing->requestImbue(true);
     EXPECT_EQ(messageOf(m_pImbuing->imbueConfirmation()),
-              englishText("imbuing_confirm_imbuing_text").arg("Strike").arg(100).arg("17,500"));
+              englishText("imbuing_confirm_imbuing_text").arg("Strike").arg(100).arg(withCharm));
     clickYes(m_pImbuing->imbueConfirmation());
     ASSERT_TRUE(serverSees("d5011100000001"));
     // Void, premium only: its link opens the store on the premium category, whose request
@@ -211,7 +221,7 @@ TEST_F(ImbuingLiveView, FromTheStashThroughImbuingAndClearingToTheTrackersCountd
     clickItem(findItem(m_pImbuing->dialogItem(), QStringLiteral("slotButton0")));
     m_pImbuing->requestClearImbuement();
     EXPECT_EQ(messageOf(m_pImbuing->clearConfirmation()),
-              englishText("imbuing_confirm_clearing_text").arg("15,000", "Leech"));
+              englishText("imbuing_confirm_clearing_text").arg(goldText(leechClearPrice), "Leech"));
     clickYes(m_pImbuing->clearConfirmation());
     ASSERT_TRUE(serverSees("d600"));
     saveScreenshot(QStringLiteral("imbuing"), QStringLiteral("live_imbuing"));

@@ -70,6 +70,8 @@ protected:
             marketViewAnswer("f6018c000a00", {marketEnterBody(100, {{FIRST_CREATURE_PRODUCT, 0, 7}})}),
             marketViewAnswer("f864f15365", {textMessageBody(42, "Your offer was accepted.")}),
             marketViewAnswer("f4", {marketEnterBody(99, {{FIRST_CREATURE_PRODUCT, 0, 7}})}),
+            marketViewAnswer("f502", {marketBrowseBody(2, 0, {}, {{1700000400, 4, 10, 1000, "", 0, 140}})}),
+            marketViewAnswer("f501", {marketBrowseBody(1, 0, {{1700000500, 5, 2, 30, "", 3, 141}}, {})}),
         };
         ASSERT_TRUE(m_server.start(QJsonObject{
             {"outcome", "success"},
@@ -201,6 +203,20 @@ TEST_F(MarketLiveViewTest, FromTheServersEnterThroughOffersAndTheFormToTheStoreL
               englishText("market_message_caption"));
     m_pMarket->messageDialog().onDialogReturnKeyPressed();
     EXPECT_EQ(m_pMarket->messageDialog().dialogItem(), nullptr);
+
+    // 7. The own offers and the history, each row named by what was offered.
+    const std::vector<std::pair<const char*, const char*>> pages{{"ownOffersTab", "ownOffersSellRow0Column0"},
+                                                                 {"historyTab", "historyBuyRow0Column0"}};
+    for (const auto& [tab, firstColumn] : pages) {
+        clickMarketItem(QString::fromLatin1(tab));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return marketItem(QString::fromLatin1(firstColumn)) != nullptr; },
+                                    waitLimitMilliseconds()))
+            << tab;
+    }
+    EXPECT_EQ(shownText("ownOffersSellRow0Column0"), QStringLiteral("Beast Pelt"));
+    EXPECT_EQ(shownText("historyBuyRow0Column0"), QStringLiteral("Bat Wing"));
+    saveScreenshot(QStringLiteral("market"), QStringLiteral("history"));
+    clickMarketItem(QStringLiteral("offersTab"));
 
     // The close button leaves the market; the server opens it again.
     QPointer<QQuickItem> pClosedItem = m_pMarket->dialogItem();

@@ -12,12 +12,12 @@
 
 namespace bosspodiumdialog_test {
 
-using marok::game::TBossPodiumDialogData;
+using marok::game::TConfigureBossPodiumData;
 using marok::gamewindow::TConfigureBossPodiumDialogController;
 
-TBossPodiumDialogData podiumData(quint16 currentOutfit, quint16 race, bool showSocket, bool showOutfit)
+TConfigureBossPodiumData podiumData(quint16 currentOutfit, quint16 race, bool showSocket, bool showOutfit)
 {
-    TBossPodiumDialogData data;
+    TConfigureBossPodiumData data;
     data.currentOutfit.lookType = currentOutfit;
     data.bossRaceId = race;
     data.skins = {{QStringLiteral("Zealot"), 600, {202, 0, 0, 0, 0, 0, false}},

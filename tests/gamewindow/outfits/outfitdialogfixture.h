@@ -46,9 +46,9 @@ protected:
         Q_EMIT m_pSession->getPlayerProtocolMessageHandler()->showSelectOutfitDialog();
     }
 
-    void openBossPodiumDialog(const marok::game::TBossPodiumDialogData& data)
+    void openBossPodiumDialog(const marok::game::TConfigureBossPodiumData& data)
     {
-        storage().setBossPodiumDialogData(std::make_shared<marok::game::TBossPodiumDialogData>(data));
+        storage().setBossPodiumDialogData(std::make_shared<marok::game::TConfigureBossPodiumData>(data));
         Q_EMIT m_pSession->getPlayerProtocolMessageHandler()->showConfigureBossPodiumDialog();
     }
 

@@ -107,6 +107,18 @@ TEST_F(OutfitsLiveViewTest, ThePlayersOutfitAndADisplayStandsConfirmWithTheirByt
     QQuickItem* pPreview = itemOf(*m_pOutfits, "outfitPreview");
     EXPECT_TRUE(waitUntilDrawn(pPreview, pPreview->property("color").value<QColor>())) << "the outfit is drawn";
     saveScreenshot(QStringLiteral("outfits"), QStringLiteral("outfit-dialog-live"));
+    // A preset saved as it stands has no name yet; its row still says what it is.
+    const int presets = m_pOutfits->presets().rowCount();
+    clickItem(itemOf(*m_pOutfits, "savePresetButton"));
+    ASSERT_EQ(m_pOutfits->presets().rowCount(), presets + 1);
+    QQuickItem* pSaved = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        pSaved = findItem(itemOf(*m_pOutfits, QStringLiteral("presetRow%1").arg(presets).toLatin1().constData()),
+                          QStringLiteral("presetName"));
+        return pSaved != nullptr;
+    }));
+    EXPECT_EQ(pSaved->property("text").toString(), englishText("outfit_dialog_preset_unnamed").arg(presets + 1));
+    m_pOutfits->outfitPresetsDeleteIndex(presets);
     clickItem(itemOf(*m_pOutfits, "okButton"));
     ASSERT_TRUE(serverSees({"d200", "d300c9000102030403000000000000000000"})) << framesSeen().toStdString();
     EXPECT_FALSE(m_pOutfits->isDialogOpen());

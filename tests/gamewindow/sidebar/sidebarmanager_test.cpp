@@ -194,4 +194,28 @@ TEST_F(SidebarManagerDebounce, CheckBoundsFitsTheWidgetsIntoTheSidebar)
     EXPECT_EQ(pTall->getMaximizedContentHeight(), 200);
 }
 
+// Where no sidebar has room, nor the window the width for another, the widget still goes next to
+// the map with the others at their smallest, and the player is told why it is not seen whole;
+// widgets that find room say nothing.
+TEST_F(SidebarManagerDebounce, AWidgetThatFindsNoRoomAnywhereTellsThePlayer)
+{
+    TSidebarManager& manager = createManager();
+    window().resize(WINDOW_WIDTH, 240);
+    TSidebarController* pSidebar = manager.sidebar(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pSidebar->sidebarQuickItem()->height() <= 240; }));
+    ASSERT_FALSE(manager.canOpenSidebar());
+    QSignalSpy noRoom(&manager, &TSidebarManager::noRoomForWidget);
+
+    std::vector<std::unique_ptr<TSidebarTestWidget>> widgets;
+    widgets.push_back(createWidget(40));
+    manager.addWidget(NO_SIDEBAR_ID, widgets.back().get());
+    EXPECT_EQ(noRoom.count(), 0);
+    while (widgets.size() < 20 && noRoom.count() == 0) {
+        widgets.push_back(createWidget(40));
+        manager.addWidget(NO_SIDEBAR_ID, widgets.back().get());
+    }
+    EXPECT_EQ(noRoom.count(), 1);
+    EXPECT_GT(pSidebar->lowerPane()->height(), pSidebar->sidebarQuickItem()->height());
+}
+
 }  // namespace marok::gamewindow::test

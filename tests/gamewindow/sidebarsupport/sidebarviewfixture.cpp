@@ -3,9 +3,12 @@
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/window/gamewindowpart.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
+#include "main/viewcheck.h"
 #include "qmlcomponents/registerqmltypes.h"
 
+#include <QImage>
 #include <QQuickItem>
+#include <QTest>
 #include <QUrl>
 
 #include <algorithm>
@@ -116,6 +119,33 @@ std::vector<QQuickItem*> SidebarViewTest::widgetItemsOf(TSidebarID sidebarId) co
     items.assign(children.begin(), children.end());
     std::sort(items.begin(), items.end(), [](QQuickItem* pLeft, QQuickItem* pRight) { return pLeft->y() < pRight->y(); });
     return items;
+}
+
+QImage SidebarViewTest::saveScreenshot(const QString& feature, const QString& name)
+{
+    const QImage image = QuickViewTest::saveScreenshot(feature, name);
+    if (!m_pManager)
+        return image;
+    const QSize windowSize = window().size();
+    QStringList faults;
+    for (const QSize size : marok::test::CLIENT_WINDOW_SIZES) {
+        window().resize(size);
+        if (!QTest::qWaitFor([&] { return contentItem()->size() == QSizeF(size); }))
+            faults << QStringLiteral("the window did not take %1x%2").arg(size.width()).arg(size.height());
+        // Fitted as when the character enters the world in a window of that size.
+        m_pManager->checkBounds();
+        for (const auto& [sidebarId, pSidebar] : m_pManager->sidebars()) {
+            static_cast<void>(pSidebar);
+            for (QQuickItem* pWidget : widgetItemsOf(sidebarId))
+                for (const QString& fault : marok::test::unfinishedItemsOf(pWidget, size))
+                    faults << QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height()).arg(fault);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << feature.toStdString() << "/" << name.toStdString() << ":\n"
+                                  << faults.join('\n').toStdString();
+    window().resize(windowSize);
+    QTest::qWaitFor([&] { return contentItem()->size() == QSizeF(windowSize); });
+    return image;
 }
 
 }  // namespace marok::gamewindow::test

@@ -48,6 +48,9 @@ protected:
     QQuickItem* root() const { return m_pRoot; }
     // The widgets' items in the sidebar's lower pane, in their order on screen.
     std::vector<QQuickItem*> widgetItemsOf(TSidebarID sidebarId) const;
+    // Saves the screenshot, then checks every widget in the sidebars at the client's window
+    // sizes (nothing cut without a tooltip, no default-style control, nothing outside).
+    QImage saveScreenshot(const QString& feature, const QString& name);
 
     std::unique_ptr<TSidebarManager> m_pManager;
 

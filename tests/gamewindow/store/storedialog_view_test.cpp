@@ -57,7 +57,7 @@ TEST_F(StoreDialogView, TheServersAnswerOpensTheHomePageWithCategoriesBannerAndC
     EXPECT_EQ(m_pStore->featuredOffers(), QStringList{"https://static.invalid/store/banner.png"});
     EXPECT_EQ(m_pStore->featuredOfferIndex(), 0);
     EXPECT_EQ(m_pStore->displayTimePerFeature(), 10000);
-    EXPECT_EQ(textOf(storeItem("featuredName")), QStringLiteral("banner.png"));
+    EXPECT_EQ(textOf(storeItem("featuredName")), englishText("store_featured_offer_caption"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return storeItem("recentOffer1") != nullptr; }));
     const QList<QQuickItem*> offerImages = storeItem("recentOffer1")->findChildren<QQuickItem*>("offerImage");
     ASSERT_FALSE(offerImages.isEmpty());

@@ -1,6 +1,7 @@
 // The store dialog with its views against the fake game server: from the store button to a
 // purchase, a search, the history, a gift and the close, as the bytes the server sees.
 #include "livesession.h"
+#include "storecatalogue.h"
 #include "storeserverbodies.h"
 #include "storeviewfixture.h"
 
@@ -45,36 +46,57 @@ QJsonObject answer(const QString& on, const QList<QByteArray>& bodies)
     return QJsonObject{{"on", on}, {"bodies", hex}};
 }
 
-marok::test::TStoreBodyOffer bodyOffer(const QString& name, quint32 offerId)
+const marok::test::TStoreCatalogue& catalogue()
 {
-    marok::test::TStoreBodyOffer offer;
-    offer.name = name;
-    marok::test::TStoreBodyQuantity quantity;
-    quantity.offerId = offerId;
-    quantity.price = 250;
-    offer.quantities.push_back(quantity);
+    return marok::test::TStoreCatalogue::shared();
+}
+
+QString littleEndianHex(quint64 value, int width)
+{
+    QByteArray bytes;
+    for (int index = 0; index < width; ++index)
+        bytes.append(char((value >> (8 * index)) & 0xFF));
+    return QString::fromLatin1(bytes.toHex());
+}
+
+// The store asked for a category or a search by its text (open type 2 or 5).
+QString storeOpenedBy(quint8 openType, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return littleEndianHex(0xfb, 1) + littleEndianHex(openType, 1) + littleEndianHex(utf8.size(), 2)
+           + QString::fromLatin1(utf8.toHex());
+}
+
+// The catalogue's first category and its first offer, which the walk below buys.
+const QString& firstCategory()
+{
+    return catalogue().categories().at(0).name;
+}
+
+const marok::test::TStoreCatalogueOffer& boughtOffer()
+{
+    static const marok::test::TStoreCatalogueOffer offer = catalogue().offersIn(firstCategory()).at(0);
     return offer;
+}
+
+// A word of the bought offer's name, which a search finds it by, in more results than shown.
+QString searchedWord()
+{
+    return boughtOffer().name.section(QLatin1Char(' '), -1).toLower();
 }
 
 QJsonArray storeAnswers()
 {
-    marok::test::TStoreBodyPage home;
-    home.category = "Home";
-    home.offers = {bodyOffer("Older", 5), bodyOffer("Newer", 6)};
-    home.featuredImages = QStringList{QStringLiteral("banner.png")};
-    marok::test::TStoreBodyPage potions;
-    potions.category = "Potions";
-    potions.offers = {bodyOffer("Mana", 77)};
     marok::test::TStoreBodyPage search;
     search.category = "Search";
-    search.offers = {bodyOffer("Mana", 77)};
+    search.offers = {marok::test::storeBodyOffer(boughtOffer())};
     search.moreSearchResults = true;
     return QJsonArray{
-        answer("fa", {marok::test::storeCategoriesBody({{"Potions", "", 0}})}),
-        answer("fb000000", {marok::test::storeOffersBody(home), marok::test::creditBalanceBody(1500, 250, 0, 0)}),
-        answer("fb020700506f74696f6e73", {marok::test::storeOffersBody(potions)}),
-        answer("fb0504006d616e61", {marok::test::storeOffersBody(search)}),
-        answer("fc4d00000000", {marok::test::storeSuccessBody(0, "Thanks")}),
+        answer("fa", {catalogue().categoriesBody()}),
+        answer("fb000000", {marok::test::storeOffersBody(catalogue().page("Home")), catalogue().balanceBody()}),
+        answer(storeOpenedBy(2, firstCategory()), {marok::test::storeOffersBody(catalogue().page(firstCategory()))}),
+        answer(storeOpenedBy(5, searchedWord()), {marok::test::storeOffersBody(search)}),
+        answer("fc" + littleEndianHex(boughtOffer().offerId, 4) + "00", {marok::test::storeSuccessBody(0, "Thanks")}),
         answer("fd1a", {marok::test::transactionHistoryBody(0, 2, 26, 4700)}),
     };
 }
@@ -136,22 +158,25 @@ TEST_F(StoreLiveView, FromTheStoreButtonThroughAPurchaseSearchHistoryAndGiftToTh
     EXPECT_EQ(framesSeen().filter(QRegularExpression("^f[ab]")), (QStringList{"fa", "fb000000"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pStore->dialogItem() != nullptr; }, waitLimitMilliseconds()));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return m_balanceHelper.currentStoreBalance()->totalBalanceString() == QStringLiteral("1,500"); },
+        [&] { return m_balanceHelper.currentStoreBalance()->totalBalance() == catalogue().coins(); },
         waitLimitMilliseconds()));
     EXPECT_EQ(m_pStore->selectedCategoryName(), QStringLiteral("Home"));
     EXPECT_EQ(m_pStore->categoryList().at(0)->property("name").toString(), QStringLiteral("Home"));
-    EXPECT_EQ(m_balanceHelper.currentStoreBalance()->confirmedBalance(), 250);
+    EXPECT_EQ(m_balanceHelper.currentStoreBalance()->confirmedBalance(), catalogue().transferableCoins());
 
-    // 2. "Potions" by a click; its offer reported once, two seconds later.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return storeItem("category_Potions") != nullptr; }, waitLimitMilliseconds()));
-    clickItem(storeItem("category_Potions"));
-    ASSERT_TRUE(serverSees("fb020700506f74696f6e7300000001"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pStore->selectedCategoryName() == QStringLiteral("Potions"); },
+    // 2. The first category by a click; its first offer reported once, two seconds later.
+    const QString categoryAsked = storeOpenedBy(2, firstCategory()) + "00000001";
+    const QString offerViewed = "e900" + littleEndianHex(boughtOffer().offerId, 4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storeItem("category_" + firstCategory()) != nullptr; },
+                                waitLimitMilliseconds()));
+    clickItem(storeItem("category_" + firstCategory()));
+    ASSERT_TRUE(serverSees(categoryAsked));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pStore->selectedCategoryName() == firstCategory(); },
                                 waitLimitMilliseconds()));
     EXPECT_EQ(m_pStore->selectedOfferIndex(), 0);
-    ASSERT_TRUE(serverSees("e9004d000000"));
+    ASSERT_TRUE(serverSees(offerViewed));
     QTest::qWait(500);
-    EXPECT_EQ(framesSeen().count("e9004d000000"), 1);
+    EXPECT_EQ(framesSeen().count(offerViewed), 1);
 
     // 3. The confirmation, "do not show again" and the purchase; a second buy sends nothing.
     m_services.pClientOptions->setBoolOption(marok::config::EClientOption::StoreAskBeforeBuyingProducts, true);
@@ -163,26 +188,26 @@ TEST_F(StoreLiveView, FromTheStoreButtonThroughAPurchaseSearchHistoryAndGiftToTh
     clickItem(findItem(confirmation.dialogItem(), "buyButton"));
     EXPECT_FALSE(m_services.pClientOptions->getBoolOption(marok::config::EClientOption::StoreAskBeforeBuyingProducts));
     EXPECT_TRUE(dialogShows(m_pStore->storeMessageDialog()));
-    m_pStore->buyOffer(77);
+    m_pStore->buyOffer(int(boughtOffer().offerId));
 
-    // 4. The success: its dialog, and the category asked again with 77 chosen in it.
+    // 4. The success: its dialog, and the category asked again with the bought offer chosen in it.
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogShows(m_pStore->purchaseSuccessDialog()); },
                                 waitLimitMilliseconds()));
     EXPECT_EQ(m_pStore->purchaseSuccessDialog().message(), QStringLiteral("Thanks"));
-    EXPECT_EQ(framesSeen().count("fc4d00000000"), 1);
-    ASSERT_TRUE(serverSees("fb020700506f74696f6e7300000001", 2));
+    EXPECT_EQ(framesSeen().count("fc" + littleEndianHex(boughtOffer().offerId, 4) + "00"), 1);
+    ASSERT_TRUE(serverSees(categoryAsked, 2));
     saveScreenshot(QStringLiteral("store"), QStringLiteral("live_success"));
     m_pStore->purchaseSuccessDialog().requestClose();
     QTest::qWait(300);
     EXPECT_EQ(m_pStore->selectedOfferIndex(), 0);
 
     // 5. A search with more results than shown.
-    m_pStore->requestSearch(QStringLiteral("mana"));
-    ASSERT_TRUE(serverSees("fb0504006d616e610001"));
+    m_pStore->requestSearch(searchedWord());
+    ASSERT_TRUE(serverSees(storeOpenedBy(5, searchedWord()) + "0001"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogShows(m_pStore->storeInformationDialog()); },
                                 waitLimitMilliseconds()));
     EXPECT_EQ(findItem(m_pStore->storeInformationDialog().dialogItem(), "messageText")->property("text").toString(),
-              englishText("store_search_result_more_results_available").arg(QStringLiteral("mana")));
+              englishText("store_search_result_more_results_available").arg(searchedWord()));
     m_pStore->storeInformationDialog().closeDialog();
 
     // 6. The history, its next page and one transaction's details.

@@ -102,9 +102,9 @@ TEST_F(StoreTexts, HistoryAmountsAndPages)
     } entries[] = {
         {"spent", 0, -250, "-250", marok::store::TQmlTransactionHistoryEntry::TRANSACTION_TYPE_NEGATIVE},
         {"earned", 0, 1500, "+1,500", marok::store::TQmlTransactionHistoryEntry::TRANSACTION_TYPE_POSITIVE},
-        {"gift", 1, -40, "store_transaction_gift(%1)",
+        {"gift", 1, -40, "store_transaction_gift(-40)",
          marok::store::TQmlTransactionHistoryEntry::TRANSACTION_TYPE_GIFT_OR_REFUND},
-        {"refund", 2, 40, "store_transaction_refund(%1)",
+        {"refund", 2, 40, "store_transaction_refund(+40)",
          marok::store::TQmlTransactionHistoryEntry::TRANSACTION_TYPE_GIFT_OR_REFUND},
     };
     for (const auto& entry : entries) {

@@ -184,7 +184,7 @@ TEST_F(ImbuingSession, DurationsAreKeptInMillisecondsAndABadSlotKeepsThePrevious
     ASSERT_TRUE(m_pFeeder->feed(durationsBody(6)));
     EXPECT_EQ(changes.count(), 1);
     ASSERT_EQ(pDurations->getImbuedObjects().size(), 1u);
-    const marok::imbuing::TImbuedObject& blade = pDurations->getImbuedObjects()[0];
+    const marok::imbuing::TImbuedObjectInformation& blade = pDurations->getImbuedObjects()[0];
     EXPECT_EQ(blade.inventorySlot, 6);
     ASSERT_TRUE(blade.pItem);
     EXPECT_EQ(blade.pItem->getAppearanceType().m_id, BLADE);

@@ -556,6 +556,39 @@ TEST(LightMapBuilder, holdsTheCloudsUntilTheyHaveDriftedByTheStep)
     EXPECT_EQ(rig.build({}, STORED, 7)->toImage(), unheld.build({}, STORED, 7)->toImage());
 }
 
+// A shortest wait keeps the clouds past their step until it is over, counted from where they
+// were placed; the build after it shows exactly the clouds of its time. Dropped while they are
+// held (something else started moving), the step alone holds them again.
+TEST(LightMapBuilder, holdsTheCloudsForTheShortestWaitAndLetsThemGoOnceItIsDropped)
+{
+    constexpr double PIXEL = 1.0 / 64;
+    constexpr qint64 SHORTEST_WAIT = 200;
+    TLightRig rig(STORED, 5000000);
+    TLightRig unheld(STORED, 5000000);
+    placeCloudyFlagstones(rig);
+    placeCloudyFlagstones(unheld);
+    const qint64 step = TLightMap::msecUntilCloudsDrift(PIXEL, 5000000);
+    ASSERT_LT(step, SHORTEST_WAIT);
+    rig.builder.setCloudStep(PIXEL, SHORTEST_WAIT);
+    const QImage placed = rig.build({}, STORED, 7)->toImage();
+    EXPECT_EQ(rig.builder.msecUntilCloudsMove(), SHORTEST_WAIT);
+
+    rig.pClock->advanceMilliseconds(SHORTEST_WAIT - 1);
+    EXPECT_EQ(rig.build({}, STORED, 7)->toImage(), placed) << "drifted by the step, but within the wait";
+    EXPECT_EQ(rig.builder.msecUntilCloudsMove(), 1);
+    rig.pClock->advanceMilliseconds(1);
+    unheld.pClock->advanceMilliseconds(SHORTEST_WAIT);
+    const QImage moved = rig.build({}, STORED, 7)->toImage();
+    EXPECT_NE(moved, placed);
+    EXPECT_EQ(moved, unheld.build({}, STORED, 7)->toImage()) << "placed at the build's own time";
+
+    rig.pClock->advanceMilliseconds(step);
+    rig.builder.setCloudStep(PIXEL);
+    unheld.pClock->advanceMilliseconds(step);
+    EXPECT_EQ(rig.build({}, STORED, 7)->toImage(), unheld.build({}, STORED, 7)->toImage())
+        << "without the wait, the step alone holds them";
+}
+
 // The fastest of the waves moves between 0.43 and 1.23 fields a second, whatever the time.
 TEST(LightMap, theCloudsDriftAFieldWithinTheirFastestWavesTime)
 {

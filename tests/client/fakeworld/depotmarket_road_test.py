@@ -1,0 +1,204 @@
+"""Road test of the fake world's depot and market features in the real window, all in one run of
+the client: the supply stash opens from its crate's context menu and gives back a stack, the
+loot containers' dialog opens from the stash; the depot locker's window opens from its context
+menu, its depot search finds the pelts by name, lists where they lie and retrieves the locker's
+into the backpack (the sidebar widgets close by their own buttons, the dialogs with Escape); the
+imbuing dialog opens from the shrine's context menu, imbues the blade's free slot and clears the
+other; the market opens from the market board's context menu, shows a creature product's
+offers with its details, takes a new sell offer from its form, lists it among the player's own
+offers, cancels it there and shows it in the history, and closes with Escape. Screenshots go to
+<build>/tests/screenshots/fakeworld-depotmarket/.
+
+Usage (on a 1280 x 1024 virtual display): depotmarket_road_test.py <build dir>
+"""
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "fixtures", "gameserver",
+                                "fakeworld"))
+import catalogue as c  # noqa: E402
+import fakeworldrun as f  # noqa: E402
+import wire  # noqa: E402
+
+BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(f.ROOT, "build")
+# The supply crate's field and its context menu's Use; the stash's first kept type (the pelts),
+# its context menu's Retrieve and the stash's loot containers button.
+SUPPLY_CRATE, CRATE_USE = f.on_map(680, 575), f.on_map(702, 607)
+STASH_FIRST, STASH_RETRIEVE, STASH_LOOT_CONTAINERS = (463, 458), (506, 470), (667, 669)
+# The depot locker's field, its context menu's Open in new window, the locker window's depot
+# search button and close button; the search's name field, its first find, the depot's Retrieve
+# and the widget's close button.
+DEPOT_LOCKER, LOCKER_OPEN = f.on_map(616, 575), f.on_map(689, 607)
+LOCKER_SEARCH, LOCKER_CLOSE = (1216, 597), (1251, 597)
+SEARCH_NAME, SEARCH_FIRST, SEARCH_RETRIEVE_DEPOT, SEARCH_CLOSE = (1174, 708), (1143, 841), (1213, 720), (1251, 677)
+# The market board's field east of the start and its context menu's Use.
+MARKET_BOARD, MARKET_USE = f.on_map(744, 447), f.on_map(766, 479)
+# The market's category list's creature products, and the beast pelt in its item list.
+CREATURE_PRODUCTS, BEAST_PELT_ITEM = (219, 297), (195, 493)
+# The offer form: Sell, the amount's plus, the piece price and Create.
+OFFER_SELL, OFFER_MORE, OFFER_PRICE, OFFER_CREATE = (464, 765), (717, 765), (927, 765), (1004, 792)
+# The page tabs, the own sell offers' second row (the new offer) and their Cancel offer.
+OFFERS_TAB, HISTORY_TAB, OWN_OFFERS_TAB = (518, 219), (758, 219), (998, 219)
+NEW_OWN_SELL_OFFER, CANCEL_SELL_OFFER = (502, 589), (1068, 789)
+NEW_OFFER = [c.BEAST_PELT, 1, 3, 16]
+# The imbuing shrine's field and its context menu's Use; the dialog's slots, the free slot's
+# imbue button and its confirmation's Yes, then the first slot's clear button.
+IMBUING_SHRINE, SHRINE_USE = f.on_map(424, 575), f.on_map(446, 607)
+FIRST_SLOT, FREE_SLOT = (370, 526), (412, 526)
+IMBUE, CONFIRM_IMBUE, CLEAR_SLOT = (601, 619), (711, 538), (689, 582)
+
+
+class DepotMarketRoadTest(f.RunTestCase):
+    SCREENSHOTS = "fakeworld-depotmarket"
+    BUILD = BUILD
+
+    def use_on_map(self, place, use_entry, field, type_id, what, menu_shot=None):
+        """Uses the thing of `type_id` at `place` from its context menu's Use (photographed as
+        `menu_shot` if given) and waits until the world hears of it."""
+        run = self.run
+        run.click(place, button=3)
+        run.pause(0.5)
+        if menu_shot:
+            run.shot(menu_shot)
+        run.click(use_entry)
+        used = (bytes([130]) + wire.coordinate(field) + wire.u16(type_id)).hex()
+        run.wait_until("the %s used" % what, lambda: any(b.startswith(used) for b in run.frames(130)))
+        run.pause(1.5)
+
+    def browsed(self, browse_type):
+        return [b for b in self.run.frames(245) if b[2:4] == "%02x" % browse_type]
+
+    def test_the_depot_and_market_features_open_by_their_controls(self):
+        run = self.run
+        run.start()
+        f.log_in(run)
+        run.click(f.CHARACTER_OK)
+        run.wait_for_log("Screen: game")
+        run.pause(2)
+
+        self.use_on_map(SUPPLY_CRATE, CRATE_USE, c.CRATE_FIELD, c.SUPPLY_CRATE, "supply crate")
+        run.shot("01-supply-stash")
+        run.click(STASH_FIRST, button=3)
+        run.pause(0.5)
+        run.click(STASH_RETRIEVE)
+        run.pause(1)
+        run.shot("02-supply-stash-retrieve")
+        run.key("Return")
+        run.wait_for_frames(40, 1)
+        run.pause(1.5)
+        run.shot("03-supply-stash-retrieved")
+        run.click(STASH_LOOT_CONTAINERS)
+        run.pause(1.5)
+        run.shot("04-loot-containers")
+        run.key("Escape")
+        run.pause(0.5)
+        run.key("Escape")
+        run.pause(1)
+        run.shot("05-supply-stash-closed")
+
+        run.click(DEPOT_LOCKER, button=3)
+        run.pause(0.5)
+        run.click(LOCKER_OPEN)
+        run.wait_for_frames(130, 2)
+        run.pause(1.5)
+        run.click(LOCKER_SEARCH)
+        run.wait_for_frames(146, 1)
+        run.pause(1)
+        run.click(SEARCH_NAME)
+        run.type("pelt")
+        run.pause(1.5)
+        run.shot("06-depot-search")
+        run.click(SEARCH_FIRST)
+        run.wait_for_frames(148, 1)
+        run.pause(1.5)
+        run.shot("07-depot-search-pelts")
+        run.click(SEARCH_RETRIEVE_DEPOT)
+        run.wait_for_state("the locker's pelts retrieved",
+                           lambda s: c.BEAST_PELT not in [t for t, _ in s["locker"]])
+        run.pause(1.5)
+        run.shot("08-depot-search-retrieved")
+        run.click(SEARCH_CLOSE)
+        run.pause(0.5)
+        run.click(LOCKER_CLOSE)
+        run.pause(1)
+        run.shot("09-depot-closed")
+
+        self.use_on_map(IMBUING_SHRINE, SHRINE_USE, c.SHRINE_FIELD, c.IMBUING_SHRINE, "imbuing shrine")
+        run.shot("10-imbuing")
+        run.click(FREE_SLOT)
+        run.pause(1)
+        run.shot("11-imbuing-free-slot")
+        run.click(IMBUE)
+        run.pause(1)
+        run.shot("12-imbuing-confirm")
+        run.click(CONFIRM_IMBUE)
+        run.wait_for_state("the free slot imbued", lambda s: s["imbued"][1] is not None)
+        run.pause(1.5)
+        run.shot("13-imbuing-imbued")
+        run.click(FIRST_SLOT)
+        run.pause(1)
+        run.click(CLEAR_SLOT)
+        run.pause(1)
+        run.shot("14-imbuing-confirm-clear")
+        run.key("Return")
+        run.wait_for_state("the first slot cleared", lambda s: s["imbued"][0] is None)
+        run.pause(1.5)
+        run.shot("15-imbuing-cleared")
+        run.key("Escape")
+        run.wait_for_frames(215, 1)
+        run.pause(1)
+        run.shot("16-imbuing-closed")
+
+        self.use_on_map(MARKET_BOARD, MARKET_USE, c.MARKET_FIELD, c.MARKET_BOARD, "market board",
+                        "17-market-board-context-menu")
+        run.shot("18-market")
+        run.click(CREATURE_PRODUCTS)
+        run.pause(0.5)
+        run.click(BEAST_PELT_ITEM)
+        run.wait_until("the pelt's offers asked for", lambda: self.browsed(3))
+        run.pause(1.5)
+        run.shot("19-market-pelt-offers")
+
+        run.click(OFFER_SELL)
+        run.pause(0.3)
+        run.click(OFFER_PRICE)
+        run.type(str(NEW_OFFER[3]))
+        for _ in range(NEW_OFFER[2]):
+            run.click(OFFER_MORE)
+            run.pause(0.3)
+        run.pause(0.5)
+        run.shot("20-market-offer-form")
+        run.click(OFFER_CREATE)
+        run.wait_for_state("the sell offer made", lambda s: NEW_OFFER in s["market_own"])
+        run.pause(1.5)
+        run.shot("21-market-offer-made")
+
+        run.click(OWN_OFFERS_TAB)
+        run.wait_until("the own offers asked for", lambda: self.browsed(2))
+        run.pause(1.5)
+        run.shot("22-market-own-offers")
+        run.click(NEW_OWN_SELL_OFFER)
+        run.pause(0.3)
+        run.click(CANCEL_SELL_OFFER)
+        run.wait_for_state("the sell offer cancelled", lambda s: NEW_OFFER not in s["market_own"])
+        run.pause(1.5)
+        run.shot("23-market-offer-cancelled")
+
+        run.click(HISTORY_TAB)
+        run.wait_until("the history asked for", lambda: self.browsed(1))
+        run.pause(1.5)
+        run.shot("24-market-history")
+        self.assertEqual(run.state()["market_history"][-1], [c.BEAST_PELT, 1])
+        run.key("Escape")
+        run.wait_for_frames(244, 1)
+        run.pause(1)
+        run.shot("25-market-closed")
+
+        f.log_out_and_quit(run)
+        self.assertNotIn("Handler of server message", run.log())
+
+
+if __name__ == "__main__":
+    unittest.main()
