@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace marok::config {
@@ -151,9 +152,9 @@ void THotkeyOptions::setActionBarMappings(const QString& setName, const TActionB
     hotkeySetCreatingIfMissing(setName).actionBarMappings = mappings;
 }
 
-void THotkeyOptions::setHotkeySet(const QString& setName, const THotkeySet& hotkeySet)
+void THotkeyOptions::setHotkeySet(const QString& setName, THotkeySet hotkeySet)
 {
-    m_hotkeySets[setName] = hotkeySet;
+    m_hotkeySets[setName] = std::move(hotkeySet);
 }
 
 THotkeyBindingsPerChatMode THotkeyOptions::getHotkeySet(const QString& setName) const

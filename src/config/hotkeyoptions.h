@@ -37,7 +37,7 @@ public:
     void setAllHotkeys(const QString& setName, const THotkeyBindingsPerChatMode& bindings);
     void setActionBarMappings(const QString& setName, const TActionBarMappings& mappings);
     // Adds or replaces a whole set.
-    void setHotkeySet(const QString& setName, const THotkeySet& hotkeySet);
+    void setHotkeySet(const QString& setName, THotkeySet hotkeySet);
 
     // Copies; unknown names give an empty map, empty mappings and a new set respectively.
     THotkeyBindingsPerChatMode getHotkeySet(const QString& setName) const;

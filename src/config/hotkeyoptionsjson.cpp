@@ -57,15 +57,11 @@ QString textOfKeySequence(const QKeySequence& keySequence)
     return keySequence.toString(QKeySequence::PortableText);
 }
 
+// Qt reads text it does not know as an unknown key, and a character without a name (a NUL) as a
+// key whose text is empty: both are written back as other text (or none).
 bool isWritableKeySequence(const QKeySequence& keySequence)
 {
-    if (keySequence.isEmpty())
-        return false;
-    for (int index = 0; index < keySequence.count(); ++index) {
-        if ((keySequence[static_cast<uint>(index)] & ~Qt::KeyboardModifierMask) == Qt::Key_unknown)
-            return false;
-    }
-    return true;
+    return !keySequence.isEmpty() && keySequenceOfText(textOfKeySequence(keySequence)) == keySequence;
 }
 
 QJsonArray bindingsToJson(const THotkeyBindingList& bindings)
@@ -120,8 +116,7 @@ void readBindings(const QJsonArray& array, const QString& setName, uint8_t chatM
         }
         const QKeySequence keySequence = keySequenceOfText(keyText.toString());
         if (!isWritableKeySequence(keySequence)) {
-            // Qt reads text it does not know as an unknown key, which is written back as other text
-            // (or none): kept, the binding would change at every save.
+            // Kept, the binding would change at every save.
             qWarning().noquote() << QStringLiteral("Hotkey set '%1', %2: '%3' names no key; the binding was dropped")
                                         .arg(setName, chatModeName(chatMode), keyText.toString());
             continue;

@@ -15,7 +15,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <unordered_set>
 
 namespace client_options_fuzzer {
 
@@ -43,22 +46,43 @@ public:
     }
 };
 
-// The options' files in memory, telling whether the last document the options read was a JSON
-// object: only those are loaded, and so only those must survive a save and a load. Parsing the
-// input a second time for that was a tenth of an input's time.
+// The options' files in memory, keeping the last document the options read: only JSON objects
+// are loaded, and so only those must survive a save and a load. Parsing the input a second time
+// for that was a tenth of an input's time.
 class TWatchedMemoryFiles : public marok::fuzz::TFuzzMemoryFiles
 {
 public:
     QJsonDocument readJsonFileAsQJsonDocument(const QString& path, bool& parseFailed) const override
     {
-        QJsonDocument document = TFuzzMemoryFiles::readJsonFileAsQJsonDocument(path, parseFailed);
-        m_lastReadWasObject = document.isObject();
-        return document;
+        m_lastRead = TFuzzMemoryFiles::readJsonFileAsQJsonDocument(path, parseFailed);
+        return m_lastRead;
     }
-    bool lastReadWasObject() const { return m_lastReadWasObject; }
+    const QJsonDocument& lastRead() const { return m_lastRead; }
 
 private:
-    mutable bool m_lastReadWasObject = false;
+    mutable QJsonDocument m_lastRead;
+};
+
+// Hashes of documents, so that a check passed once for a document is not made again for it.
+// A bound far above what a long run collects keeps the memory flat all the same.
+class TDocumentHashes
+{
+public:
+    static std::size_t hashOf(const QByteArray& bytes)
+    {
+        return std::hash<std::string_view>()(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
+    bool contains(std::size_t hash) const { return m_hashes.count(hash) != 0; }
+    void insert(std::size_t hash)
+    {
+        if (m_hashes.size() >= (1U << 20))
+            m_hashes.clear();
+        m_hashes.insert(hash);
+    }
+
+private:
+    std::unordered_set<std::size_t> m_hashes;
 };
 
 // One options store across inputs, as the client keeps one: every load starts from the defaults,
@@ -77,6 +101,13 @@ struct TFuzzedOptions
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> pHelper;
     QString optionsPath;
     marok::config::TClientOptions options;
+    // Every load starts from the defaults, so the same document gives the same options, and the
+    // same save reads back as it did. Most mutations of a document that still loads change only
+    // its spacing or nothing the options keep, and saving such a document and reading the save
+    // back took more than the load. The documents read and the saves whose read-back held are
+    // remembered, and the check is made once for each.
+    TDocumentHashes checkedDocuments;
+    TDocumentHashes survivingSaves;
 };
 
 }  // namespace client_options_fuzzer
@@ -99,13 +130,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // A document that was read (not refused as damaged) is saved and read back: the second save
     // must equal the first, or a value changes at every start of the client.
-    if (!fuzzed.pFiles->lastReadWasObject())
+    if (!fuzzed.pFiles->lastRead().isObject())
         return 0;
+    const std::size_t documentHash = client_options_fuzzer::TDocumentHashes::hashOf(
+        fuzzed.pFiles->lastRead().toJson(QJsonDocument::Compact));
+    if (fuzzed.checkedDocuments.contains(documentHash))
+        return 0;
+    fuzzed.checkedDocuments.insert(documentHash);
     const QJsonDocument saved = fuzzed.options.toJson();
-    fuzzed.pFiles->setFile(fuzzed.optionsPath, saved.toJson(QJsonDocument::Compact));
+    const QByteArray savedBytes = saved.toJson(QJsonDocument::Compact);
+    const std::size_t savedHash = client_options_fuzzer::TDocumentHashes::hashOf(savedBytes);
+    if (fuzzed.survivingSaves.contains(savedHash))
+        return 0;
+    fuzzed.pFiles->setFile(fuzzed.optionsPath, savedBytes);
     fuzzed.options.loadFromFile();
     QCoreApplication::processEvents();
     if (fuzzed.options.toJson() != saved)
         std::abort();
+    fuzzed.survivingSaves.insert(savedHash);
     return 0;
 }

@@ -139,6 +139,7 @@ TEST(HotkeyOptionsJson, ReadingRules)
                 {"keysequence": "", "actionsetting": {"action": "Skipped"}},
                 {"keysequence": ",blacklisted+$2", "actionsetting": {"action": "Skipped"}},
                 {"keysequence": "F8, Nothing", "actionsetting": {"action": "Skipped"}},
+                {"keysequence": "Ctrl+\u0000", "actionsetting": {"action": "Skipped"}},
                 {"keysequence": "F6", "actionsetting": {"unknownKind": "Skipped"}},
                 {"keysequence": "F9", "actionsetting": {}},
                 "Skipped"
