@@ -139,7 +139,8 @@ CyclopediaPage {
                     font.pixelSize: MarokStyle.fontSizeNormal
                     color: modelData.separatorType === 3 ? MarokStyle.textCaption : MarokStyle.textDefault
                     font.bold: modelData.separatorType === 3
-                    text: modelData.separatorType === 4 ? "" : modelData.caption
+                    // A spacer's caption is a placeholder: only values and captions are written.
+                    text: modelData.separatorType === 0 || modelData.separatorType === 3 ? modelData.caption : ""
                 }
                 MarokDialogButton {
                     anchors.left: parent.left

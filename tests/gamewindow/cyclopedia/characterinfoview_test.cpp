@@ -199,6 +199,8 @@ TEST_F(CharacterInfoViewTest, EveryCategoryShowsItsDataAndItsControlsReachTheTab
     EXPECT_TRUE(itemText(QStringLiteral("attackValue")).isEmpty());
     EXPECT_EQ(findItem(item(QStringLiteral("attackValue")), QStringLiteral("value"))->property("text").toString(),
               QStringLiteral("12,345 (Fire)"));
+    // The spacer between the leech rows and the rest is empty, not its placeholder caption.
+    EXPECT_FALSE(textsUnder(item(QStringLiteral("statsList"))).contains(englishText("dummy_unknown")));
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("characterinfo-combat"));
 
     // Kills with their status.
