@@ -291,7 +291,6 @@ const TStripArt STRIPS[] = {
     {"animations/animation-purchasecomplete-idle.png", 108, 108, 8, true},
     {"animations/animation-purchasecomplete-pressed.png", 108, 108, 8, true},
     {"animations/animation-dragonheader.png", 192, 64, 8},
-    {"images/dailyreward/icon-restingareabonuseslevels.png", 24, 24, 8},
     {"images/monster-bonus-effects.png", 16, 16, 32},
     {"images/monster-classifications.png", 16, 16, 22},
     {"images/store-icons-inline.png", 12, 12, 8},
@@ -359,6 +358,34 @@ QImage drawStrip(const TStripArt& strip)
         painter.fillRect(area.adjusted(0, 0, -1, -1), QColor::fromHsv((frame * 47) % 360, 160, 200));
         painter.setPen(Qt::black);
         painter.drawText(area, Qt::AlignCenter, QString::number(frame));
+    }
+    return image;
+}
+
+// The resting-area bonuses by the streak day they come with: a crescent moon over as many pips
+// as the bonus's level, so that the wall's tiles tell the levels apart without their hover text.
+QImage drawRestingAreaBonusLevels()
+{
+    constexpr int SIDE = 24;
+    constexpr int LEVELS = 8;
+    QImage image(SIDE * LEVELS, SIDE, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int level = 0; level < LEVELS; ++level) {
+        const QPointF origin(level * SIDE, 0);
+        QPainterPath moon;
+        moon.addEllipse(QRectF(origin + QPointF(5, 1), QSizeF(14, 14)));
+        QPainterPath bite;
+        bite.addEllipse(QRectF(origin + QPointF(9, -1), QSizeF(13, 13)));
+        painter.fillPath(moon.subtracted(bite), QColor(0xe8, 0xd0, 0x78));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x7c, 0xc8, 0x5a));
+        const int pips = level + 1;
+        const qreal pipWidth = 20.0 / LEVELS;
+        const qreal left = (SIDE - pips * pipWidth) / 2;
+        for (int pip = 0; pip < pips; ++pip)
+            painter.drawEllipse(QRectF(origin + QPointF(left + pip * pipWidth + 0.25, 18), QSizeF(2, 2)));
     }
     return image;
 }
@@ -794,6 +821,8 @@ int main(int argc, char** argv)
         images.push_back(std::move(button));
     for (const TStripArt& strip : STRIPS)
         images.emplace_back(QString::fromLatin1(strip.path), drawStrip(strip));
+    images.emplace_back(QStringLiteral("images/dailyreward/icon-restingareabonuseslevels.png"),
+                        drawRestingAreaBonusLevels());
     for (auto& art : drawPanelArt())
         images.push_back(std::move(art));
     for (auto& art : drawTutorialArt())
