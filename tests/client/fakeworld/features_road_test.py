@@ -2,8 +2,8 @@
 the client: the auction's due-payment reminder after the login; the daily reward wall from its
 button with the streak and today's rewards; the prey dialog from its button, out of its waiting
 state, and its hunting tasks; the character auction's configuration from the store's Trade
-Character button; the cyclopedia's bestiary with a race, the house list and the character's
-own pages from its button; the news from theirs; and the rule-violation reports on the friend's
+Character button; the cyclopedia's bestiary with a race, the house list and every one of the
+character's own pages from its button; the news from theirs; and the rule-violation reports on the friend's
 chat line and on the friend. Each is photographed and closed with Escape. Screenshots go to
 <build>/tests/screenshots/fakeworld-features/.
 
@@ -28,6 +28,10 @@ BESTIARY_TAB, HOUSES_TAB, CHARACTER_TAB = (386, 283), (631, 283), (728, 283)
 HOUSES_REFRESH = (794, 771)
 # The bestiary's Vermin, its grey rat; the character pages' General Stats and Achievements.
 VERMIN, GREY_RAT, GENERAL_STATS, ACHIEVEMENTS = (565, 403), (565, 403), (354, 377), (354, 505)
+# The character's other pages, by the page they ask for, each with its button in the page list.
+CHARACTER_PAGES = [(2, "combat-stats", (354, 409)), (3, "recent-deaths", (354, 441)), (4, "recent-kills", (354, 473)),
+                   (6, "item-summary", (354, 537)), (7, "outfits-and-mounts", (354, 569)),
+                   (8, "store-purchases", (354, 601)), (11, "titles", (354, 665))]
 # The store's button and Trade Character; the auction's Next.
 STORE_BUTTON, TRADE_CHARACTER, AUCTION_NEXT = (1173, 340), (483, 764), (884, 646)
 # The second step's Next, which has the configuration checked.
@@ -141,6 +145,12 @@ class FeaturesRoadTest(f.RunTestCase):
         run.click(ACHIEVEMENTS)
         run.pause(1.5)
         run.shot("07f-character-achievements")
+        for letter, (page, name, button) in zip("ghijklm", CHARACTER_PAGES):
+            run.click(button)
+            run.wait_until("the character's page %d asked for" % page,
+                           lambda: any(b[10:12] == "%02x" % page for b in run.frames(229)))
+            run.pause(1.5)
+            run.shot("07%s-character-%s" % (letter, name))
         run.key("Escape")
         run.pause(1)
 
