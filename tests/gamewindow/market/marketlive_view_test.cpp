@@ -1,6 +1,7 @@
 // The market from the server's first MarketEnter to the store link, against the fake game server:
 // the real view, clicks on its items, and the bytes the server sees.
 #include "livesession.h"
+#include "marketcatalogue.h"
 #include "marketviewfixture.h"
 #include "marketwire.h"
 
@@ -44,17 +45,30 @@ QJsonObject marketViewAnswer(const QString& on, const QList<QByteArray>& bodies)
     return QJsonObject{{"on", on}, {"bodies", hex}, {"once", true}};
 }
 
-// Five days of two sales each at 100 a piece: enough history to call prices a quarter off dubious.
+// When the catalogue's offers are dated from.
+constexpr quint32 MARKET_NOW = 1700000000;
+
+// The catalogue's pelts, the first creature product, with a crafted history: five days of two
+// sales each at 100 a piece, enough to call the catalogue's cheap buy offer dubious.
 QByteArray creatureProductDetailBody()
 {
     const TWireDay day{2, 200, 120, 80};
     return marketDetailBody(FIRST_CREATURE_PRODUCT, {{0, QStringLiteral("Armor 3")}}, {day}, {day, day, day, day, day});
 }
 
-QByteArray creatureProductOffersBody()
+const TCatalogueOffers& creatureProductOffers()
 {
-    return marketBrowseBody(3, FIRST_CREATURE_PRODUCT, {{1700000100, 1, 5, 9, "Ann"}, {1700000200, 2, 3, 7, "Bob"}},
-                            {{1700000300, 3, 10, 12, "Cid"}});
+    static const TCatalogueOffers offers = catalogueMarketOffers(QStringLiteral("offers"), MARKET_NOW,
+                                                                 FIRST_CREATURE_PRODUCT);
+    return offers;
+}
+
+// The body accepting `amount` pieces of an offer: its id, then the amount.
+QString acceptOfferHex(const TWireOffer& offer, quint16 amount)
+{
+    TWireWriter writer(248);
+    writer.u32(offer.timestamp).u16(offer.counter).u16(amount);
+    return marketViewHex(writer.bytes());
 }
 
 class MarketLiveViewTest : public MarketViewTest
@@ -66,12 +80,14 @@ protected:
         const QString modulus = m_server.makeKeyPair();
         ASSERT_FALSE(modulus.isEmpty());
         const QJsonArray answers{
-            marketViewAnswer("f5038c00", {creatureProductDetailBody(), creatureProductOffersBody()}),
+            marketViewAnswer("f5038c00", {creatureProductDetailBody(),
+                                          catalogueBrowseBody(3, MARKET_NOW, FIRST_CREATURE_PRODUCT)}),
             marketViewAnswer("f6018c000a00", {marketEnterBody(100, {{FIRST_CREATURE_PRODUCT, 0, 7}})}),
-            marketViewAnswer("f864f15365", {textMessageBody(42, "Your offer was accepted.")}),
+            marketViewAnswer(acceptOfferHex(creatureProductOffers().buys.at(0), 3).left(10),
+                             {textMessageBody(42, "Your offer was accepted.")}),
             marketViewAnswer("f4", {marketEnterBody(99, {{FIRST_CREATURE_PRODUCT, 0, 7}})}),
-            marketViewAnswer("f502", {marketBrowseBody(2, 0, {}, {{1700000400, 4, 10, 1000, "", 0, 140}})}),
-            marketViewAnswer("f501", {marketBrowseBody(1, 0, {{1700000500, 5, 2, 30, "", 3, 141}}, {})}),
+            marketViewAnswer("f502", {catalogueBrowseBody(2, MARKET_NOW)}),
+            marketViewAnswer("f501", {catalogueBrowseBody(1, MARKET_NOW)}),
         };
         ASSERT_TRUE(m_server.start(QJsonObject{
             {"outcome", "success"},
@@ -139,14 +155,17 @@ TEST_F(MarketLiveViewTest, FromTheServersEnterThroughOffersAndTheFormToTheStoreL
     EXPECT_EQ(dialogProperty("tradePacketSize").toInt(), 1);
     ASSERT_TRUE(serverSees({"f5038c00"}));
 
-    // 3. Details, then the offers: both buyers far below the sales' average.
+    // 3. Details, then the offers: the buyer far below the sales' average, the seller not dubious
+    // however cheap.
+    const TCatalogueOffers& offers = creatureProductOffers();
+    ASSERT_EQ(offers.buys.size(), 1u);
+    ASSERT_EQ(offers.sells.size(), 1u);
     ASSERT_TRUE(QTest::qWaitFor([&] { return offerRows("sellOffersModel").size() == 1; }, waitLimitMilliseconds()));
     const auto buyRows = offerRows("buyOffersModel");
-    ASSERT_EQ(buyRows.size(), 2u);
-    EXPECT_EQ(buyRows[0]->getBidder(), QStringLiteral("Ann"));
-    EXPECT_EQ(buyRows[1]->getBidder(), QStringLiteral("Bob"));
-    EXPECT_TRUE(buyRows[0]->isDubious() && buyRows[1]->isDubious());
-    EXPECT_EQ(offerRows("sellOffersModel")[0]->getBidder(), QStringLiteral("Cid"));
+    ASSERT_EQ(buyRows.size(), 1u);
+    EXPECT_EQ(buyRows[0]->getBidder(), offers.buys[0].characterName);
+    EXPECT_TRUE(buyRows[0]->isDubious());
+    EXPECT_EQ(offerRows("sellOffersModel")[0]->getBidder(), offers.sells[0].characterName);
     EXPECT_FALSE(offerRows("sellOffersModel")[0]->isDubious());
     EXPECT_TRUE(dialogProperty("itemDetailsModel").toString().contains(QStringLiteral("Armor 3")));
     EXPECT_FALSE(dialogProperty("itemStatisticsModel").toString().isEmpty());
@@ -157,7 +176,7 @@ TEST_F(MarketLiveViewTest, FromTheServersEnterThroughOffersAndTheFormToTheStoreL
     EXPECT_FALSE(screenshot.isNull());
     const QImage dialogImage = marok::test::grabItemImage(m_pMarket->dialogItem());
     EXPECT_EQ(dialogImage.size(), m_pMarket->dialogItem()->size().toSize());
-    for (const char* row : {"buyOffersRow0", "buyOffersRow1", "sellOffersRow0"}) {
+    for (const char* row : {"buyOffersRow0", "sellOffersRow0"}) {
         QQuickItem* pRow = marketItem(row);
         ASSERT_NE(pRow, nullptr) << row;
         EXPECT_TRUE(pRow->isVisible() && pRow->width() > 300 && pRow->height() > 0) << row;
@@ -182,7 +201,7 @@ TEST_F(MarketLiveViewTest, FromTheServersEnterThroughOffersAndTheFormToTheStoreL
     EXPECT_EQ(shownText("offerFeeText"), QStringLiteral("50"));
     EXPECT_EQ(shownText("offerTotalText"), QStringLiteral("4,950"));
 
-    // 5. A sell offer from the form, the one of ten pieces, and three pieces for Ann.
+    // 5. A sell offer from the form, the one of ten pieces, and three pieces for the buyer.
     clickMarketItem(QStringLiteral("createOfferButton"));
     ASSERT_TRUE(serverSees({"f6018c000500e80300000000000000"}));
     QMetaObject::invokeMethod(m_pMarket.get(), "onMarketOfferCreate", Q_ARG(QString, "sell"), Q_ARG(int, 10),
@@ -194,7 +213,8 @@ TEST_F(MarketLiveViewTest, FromTheServersEnterThroughOffersAndTheFormToTheStoreL
     clickMarketItem(QStringLiteral("buyOffersRow0"));
     marketItem("buyOffersAcceptAmount")->setProperty("value", 3);
     clickMarketItem(QStringLiteral("buyOffersActionButton"));
-    ASSERT_TRUE(serverSees({"f864f1536501000300"})) << QJsonDocument(m_server.events("frame")).toJson().constData();
+    ASSERT_TRUE(serverSees({acceptOfferHex(offers.buys[0], 3)}))
+        << QJsonDocument(m_server.events("frame")).toJson().constData();
 
     // 6. The server's market message.
     ASSERT_TRUE(
@@ -213,8 +233,9 @@ TEST_F(MarketLiveViewTest, FromTheServersEnterThroughOffersAndTheFormToTheStoreL
                                     waitLimitMilliseconds()))
             << tab;
     }
-    EXPECT_EQ(shownText("ownOffersSellRow0Column0"), QStringLiteral("Beast Pelt"));
-    EXPECT_EQ(shownText("historyBuyRow0Column0"), QStringLiteral("Bat Wing"));
+    // The catalogue's first own sell offer is of bolts, its first bought one a helm.
+    EXPECT_EQ(shownText("ownOffersSellRow0Column0"), QStringLiteral("Iron Bolt"));
+    EXPECT_EQ(shownText("historyBuyRow0Column0"), QStringLiteral("Iron Helm"));
     saveScreenshot(QStringLiteral("market"), QStringLiteral("history"));
     clickMarketItem(QStringLiteral("offersTab"));
 
