@@ -2,7 +2,7 @@
 
 // The prey slots', hunting tasks' and balances' server bodies as the game server writes them,
 // for tests that script the fake game server. Creatures come without a look (look type 0 and
-// object 0).
+// object 0), but for the catalogue's.
 #include "serverbodywriter.h"
 
 #include <QByteArray>
@@ -129,5 +129,10 @@ inline QByteArray huntingTaskLockedBody(quint8 slot, quint8 unlockOption)
 {
     return TWireWriter(0xbb).u8(slot).u8(0).u8(unlockOption).u32(0).bytes();
 }
+
+// The bodies the fake world sends with its world entry, from the sample catalogue: the wildcards
+// and task points, the prices, the hunting tasks (choosing, running, locked) and the prey slots
+// (hunting with its look, a list of the races with theirs, choosing from the bestiary); as hex.
+QStringList catalogueWorldEntryPreyBodies();
 
 }  // namespace marok::test

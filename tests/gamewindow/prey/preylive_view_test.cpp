@@ -26,31 +26,13 @@ QString hexOf(const QByteArray& body)
     return QString::fromLatin1(body.toHex());
 }
 
-// The world as the server sends it after the login.
+// The fake world's prey as the server sends it after the login, after the test's own gold.
 QStringList preyWorldBodies()
 {
-    QList<TTaskRewardRow> rewards;
-    for (quint8 rating = 1; rating <= 5; ++rating)
-        rewards.push_back({2, rating, quint16(100 * rating), rating, quint16(200 * rating), quint16(3 * rating)});
-    const QList<QByteArray> bodies = {
-        playerDataBasicBody(true),
-        resourceBalanceBody(0, 1000),
-        resourceBalanceBody(1, 500),
-        resourceBalanceBody(10, 5),
-        resourceBalanceBody(50, 12),
-        preyPricesBody({2000, 1, 5, 1000, 2000, 5, 1}),
-        huntingTaskBaseDataBody({{GREY_RAT, 2}, {MARSH_TOAD, 2}, {CAVE_BEETLE, 2}}, rewards),
-        huntingTaskGridBody(0, {GREY_RAT, CAVE_BEETLE, MARSH_TOAD}),
-        huntingTaskRunningBody(1, MARSH_TOAD, true, 600, 120, 3),
-        huntingTaskLockedBody(2, 0),
-        preyActiveBody(0, "grey rat", 0, 25, 3, 7200, 0),
-        preyGridBody(1, {"grey rat", "cave beetle", "marsh toad"}, 7260),
-        preyBestiaryBody(2, {GREY_RAT, CAVE_BEETLE, MARSH_TOAD}, 0),
-    };
     QStringList hex;
-    for (const QByteArray& body : bodies)
+    for (const QByteArray& body : {playerDataBasicBody(true), resourceBalanceBody(0, 1000), resourceBalanceBody(1, 500)})
         hex << hexOf(body);
-    return hex;
+    return hex + catalogueWorldEntryPreyBodies();
 }
 
 class PreyLiveView : public marok::gamewindow::test::LiveDialogTest
