@@ -58,10 +58,12 @@ QString textOfKeySequence(const QKeySequence& keySequence)
 }
 
 // Qt reads text it does not know as an unknown key, and a character without a name (a NUL) as a
-// key whose text is empty: both are written back as other text (or none).
-bool isWritableKeySequence(const QKeySequence& keySequence)
+// key whose text is empty: both are written back as other text (or none). Where the text read is
+// already the one Qt writes for the sequence (as in every file the client saved), reading it
+// again would give the same sequence, and is skipped.
+bool isWritableKeySequence(const QKeySequence& keySequence, const QString& readText, const QString& writtenText)
 {
-    return !keySequence.isEmpty() && keySequenceOfText(textOfKeySequence(keySequence)) == keySequence;
+    return !keySequence.isEmpty() && (writtenText == readText || keySequenceOfText(writtenText) == keySequence);
 }
 
 QJsonArray bindingsToJson(const THotkeyBindingList& bindings)
@@ -84,8 +86,9 @@ QString chatModeName(uint8_t chatMode)
 
 // The setting of one binding or button. A chat text over the limit (never written by the
 // client, so an edited or foreign file) is cut to the limit with a warning naming the binding,
-// instead of failing the whole document.
-TMarokHotkeyActionSetting readBindingSetting(const QJsonObject& json, const QString& bindingName)
+// instead of failing the whole document. The binding's name is made only for that warning.
+template <typename NameOfBinding>
+TMarokHotkeyActionSetting readBindingSetting(const QJsonObject& json, const NameOfBinding& nameOfBinding)
 {
     const QJsonValue chatText = json.value(QStringLiteral("chatText"));
     if (!chatText.isString() || chatText.toString().size() <= MAXIMUM_HOTKEY_CHAT_TEXT_LENGTH) {
@@ -98,7 +101,7 @@ TMarokHotkeyActionSetting readBindingSetting(const QJsonObject& json, const QStr
     }
     qWarning().noquote() << QStringLiteral("Hotkey %1: the chat text of %2 characters is longer than %3; "
                                            "it was cut to %4")
-                                .arg(bindingName, QString::number(text.size()),
+                                .arg(nameOfBinding(), QString::number(text.size()),
                                      QString::number(MAXIMUM_HOTKEY_CHAT_TEXT_LENGTH), QString::number(length));
     QJsonObject cut = json;
     cut.insert(QStringLiteral("chatText"), text.left(length));
@@ -114,20 +117,24 @@ void readBindings(const QJsonArray& array, const QString& setName, uint8_t chatM
         if (!element.isObject() || !keyText.isString() || !settingJson.isObject()) {
             continue;
         }
-        const QKeySequence keySequence = keySequenceOfText(keyText.toString());
-        if (!isWritableKeySequence(keySequence)) {
+        const QString readText = keyText.toString();
+        const QKeySequence keySequence = keySequenceOfText(readText);
+        const QString writtenText = textOfKeySequence(keySequence);
+        if (!isWritableKeySequence(keySequence, readText, writtenText)) {
             // Kept, the binding would change at every save.
             qWarning().noquote() << QStringLiteral("Hotkey set '%1', %2: '%3' names no key; the binding was dropped")
-                                        .arg(setName, chatModeName(chatMode), keyText.toString());
+                                        .arg(setName, chatModeName(chatMode), readText);
             continue;
         }
-        const QString bindingName =
-            QStringLiteral("set '%1', %2, %3").arg(setName, chatModeName(chatMode), textOfKeySequence(keySequence));
+        const auto bindingName = [&] {
+            return QStringLiteral("set '%1', %2, %3").arg(setName, chatModeName(chatMode), writtenText);
+        };
         const TMarokHotkeyActionSetting setting = readBindingSetting(settingJson.toObject(), bindingName);
         if (setting.isEmpty()) {
             // Empty settings are never written: kept, the key would hold back the default bound to
             // it until the next save, and at the start after it the default would be back.
-            qWarning().noquote() << QStringLiteral("Hotkey %1 names no action; the binding was dropped").arg(bindingName);
+            qWarning().noquote()
+                << QStringLiteral("Hotkey %1 names no action; the binding was dropped").arg(bindingName());
             continue;
         }
         options.addHotkey(setName, chatMode, keySequence, setting);
@@ -224,8 +231,10 @@ TActionBarMappings actionBarMappingsFromJson(const QJsonArray& json, const QStri
         }
         const uint8_t bar = lowByteOf(actionBar);
         const uint8_t index = lowByteOf(actionButton);
-        const QString buttonName = QStringLiteral("set '%1', action bar %2 button %3")
-                                       .arg(setName, QString::number(bar), QString::number(index));
+        const auto buttonName = [&] {
+            return QStringLiteral("set '%1', action bar %2 button %3")
+                .arg(setName, QString::number(bar), QString::number(index));
+        };
         mappings[bar][index] = readBindingSetting(settingJson.toObject(), buttonName);
     }
     return mappings;
