@@ -166,11 +166,14 @@ void TDepotSearchWidgetController::rebuildAvailableNPCs()
                                ? m_availableNPCs.at(m_indexOfSelectedNPC)
                                : QString();
     m_availableNPCs = npcs;
-    const int index = chosen.isEmpty() ? -1 : int(m_availableNPCs.indexOf(chosen, 1));
-    m_indexOfSelectedNPC = index > 0 ? index : -1;
+    const int found = chosen.isEmpty() ? -1 : int(m_availableNPCs.indexOf(chosen, 1));
+    const int index = found > 0 ? found : -1;
+    const bool indexChanged = index != m_indexOfSelectedNPC;
+    m_indexOfSelectedNPC = index;
     Q_EMIT availableNPCsChanged();
-    // The combo box went back to its first entry with its new model.
-    Q_EMIT indexOfSelectedNPCChanged();
+    // The combo box went back to its first entry, every trader, with its new model.
+    if (indexChanged || index > 0)
+        Q_EMIT indexOfSelectedNPCChanged();
 }
 
 void TDepotSearchWidgetController::fillSearchList()
@@ -330,12 +333,12 @@ void TDepotSearchWidgetController::setIndexOfSelectedNPC(int index)
     Q_EMIT indexOfSelectedNPCChanged();
 }
 
-QStringList TDepotSearchWidgetController::availableClassifications() const
+QStringList TDepotSearchWidgetController::classificationCaptions() const
 {
     return appearances::makeClassificationFilterCaptions(m_choice.selectionEnabled(), m_pGameSession.get());
 }
 
-QStringList TDepotSearchWidgetController::availableTiers() const
+QStringList TDepotSearchWidgetController::tierCaptions() const
 {
     return appearances::makeTierFilterCaptions(m_choice.tierEnabled(), m_pGameSession.get(), classificationSelection());
 }

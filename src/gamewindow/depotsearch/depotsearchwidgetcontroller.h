@@ -107,8 +107,8 @@ public:
     void setIndexOfSelectedTier(int index);
     int indexOfSelectedClassification() const { return m_choice.classificationIndex(); }
     void setIndexOfSelectedClassification(int index);
-    QStringList availableTiers() const;
-    QStringList availableClassifications() const;
+    QStringList availableTiers() const { return m_choice.tiers(); }
+    QStringList availableClassifications() const { return m_choice.classifications(); }
     int indexOfSelectedNPC() const { return m_indexOfSelectedNPC; }
     void setIndexOfSelectedNPC(int index);
     QStringList availableNPCs() const { return m_availableNPCs; }
@@ -181,6 +181,9 @@ private Q_SLOTS:
     void onDetailListChanged();
 
 private:
+    // Asks for the captions.
+    friend class TTierAndClassificationChoice<TDepotSearchWidgetController>;
+
     struct TFilterFlags
     {
         bool byLevel = false;
@@ -191,6 +194,8 @@ private:
 
     std::shared_ptr<container::TDepotSearchDetailListStorage> detailListStorage() const;
     void rebuildAvailableNPCs();
+    QStringList classificationCaptions() const;
+    QStringList tierCaptions() const;
     void fillSearchList();
     // The classification and tier choice that follows a category (step 1 of its selection).
     void selectCategory(int category);

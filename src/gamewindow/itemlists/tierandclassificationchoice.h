@@ -8,13 +8,14 @@ namespace marok::gamewindow {
 
 // The classification and tier combo boxes of an item list (the market's and the depot search's):
 // whether each is enabled, which entry is chosen, and the caption lists last announced.
-// `TController` owns the properties: it has their change signals and answers its captions
-// (availableClassifications, availableTiers) and its classification choice
+// `TController` owns the properties: it has their change signals and makes the captions for its
+// current state (classificationCaptions, tierCaptions) and its classification choice
 // (classificationSelection).
 //
-// The caption lists are announced only when they differ from the last ones announced: a combo box
-// whose model is replaced rebuilds its entries and goes back to its first one. So where a list
-// did change, the chosen indexes are announced after it, and the combo box shows them again.
+// The caption lists are announced only when they differ from the last ones announced, and the
+// properties read those: a combo box whose model is replaced rebuilds its entries and goes back
+// to its first one. So where a list did change, the chosen indexes are announced after it, and
+// the combo box shows them again.
 template <class TController>
 class TTierAndClassificationChoice
 {
@@ -28,6 +29,8 @@ public:
     bool tierEnabled() const { return m_tierEnabled; }
     int classificationIndex() const { return m_classificationIndex; }
     int tierIndex() const { return m_tierIndex; }
+    const QStringList& classifications() const { return m_announcedClassifications; }
+    const QStringList& tiers() const { return m_announcedTiers; }
 
     void setSelectionEnabled(bool enable)
     {
@@ -82,22 +85,23 @@ public:
     void announceLists()
     {
         bool changed = false;
-        QStringList classifications = m_controller.availableClassifications();
+        QStringList classifications = m_controller.classificationCaptions();
         if (classifications != m_announcedClassifications) {
             m_announcedClassifications = std::move(classifications);
             Q_EMIT m_controller.availableClassificationsChanged();
             changed = true;
         }
-        QStringList tiers = m_controller.availableTiers();
+        QStringList tiers = m_controller.tierCaptions();
         if (tiers != m_announcedTiers) {
             m_announcedTiers = std::move(tiers);
             Q_EMIT m_controller.availableTiersChanged();
             changed = true;
         }
-        if (changed) {
+        // A box already stands on its first entry.
+        if (changed && m_classificationIndex != 0)
             Q_EMIT m_controller.indexOfSelectedClassificationChanged();
+        if (changed && m_tierIndex != 0)
             Q_EMIT m_controller.indexOfSelectedTierChanged();
-        }
     }
 
 private:
@@ -106,7 +110,7 @@ private:
     bool m_tierEnabled = false;
     int m_classificationIndex = -1;
     int m_tierIndex = -1;
-    // Null lists, so that the first announcement always goes out.
+    // The lists of the boxes switched off.
     QStringList m_announcedClassifications{QString()};
     QStringList m_announcedTiers{QString()};
 };

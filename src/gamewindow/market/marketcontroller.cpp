@@ -136,12 +136,12 @@ void TMarketController::setIndexOfSelectedClassification(int index)
     m_choice.setClassificationIndex(index);
 }
 
-QStringList TMarketController::availableClassifications() const
+QStringList TMarketController::classificationCaptions() const
 {
     return appearances::makeClassificationFilterCaptions(selectionAvailable(), m_pGameSession.get());
 }
 
-QStringList TMarketController::availableTiers() const
+QStringList TMarketController::tierCaptions() const
 {
     return appearances::makeTierFilterCaptions(selectionAvailable(), m_pGameSession.get(), classificationSelection());
 }
@@ -182,6 +182,7 @@ void TMarketController::connectToGameSession(const std::shared_ptr<game::IGameSe
     const auto pHandler = m_pGameSession ? m_pGameSession->getMarketProtocolMessageHandler() : nullptr;
     if (!pStorage || !pHandler) {
         m_itemList.setUpgradeableAppearanceTypes({});
+        m_choice.announceLists();
         return;
     }
     m_connections.addConnection(connect(pStorage.get(), &TMarketStorage::marketItemDetailsChanged, this,

@@ -91,8 +91,8 @@ public:
     void setIndexOfSelectedTier(int index);
     int indexOfSelectedClassification() const { return m_choice.classificationIndex(); }
     void setIndexOfSelectedClassification(int index);
-    QStringList availableTiers() const;
-    QStringList availableClassifications() const;
+    QStringList availableTiers() const { return m_choice.tiers(); }
+    QStringList availableClassifications() const { return m_choice.classifications(); }
 
     marok::gamewindow::TAppearanceTypeListModelSortFilterProxy& itemList() { return m_itemList; }
     marok::gamewindow::TMessageDialogController& messageDialog() { return m_messageDialog; }
@@ -155,7 +155,7 @@ protected Q_SLOTS:
     void onOpenMarketDialogRequested();
 
 private:
-    // Asks for the classification choice.
+    // Asks for the classification choice and the captions.
     friend class marok::gamewindow::TTierAndClassificationChoice<TMarketController>;
 
     // One pair of offer tables: the two dialog properties and the rows behind them.
@@ -177,6 +177,8 @@ private:
     marok::gamewindow::TAppearanceTypeFilter buildFilter(bool filterByLevel, bool filterByVocation,
                                                          bool onlyOneHandWeapons, bool onlyTwoHandWeapons) const;
     marok::appearances::TObjectFilterSelection classificationSelection() const;
+    QStringList classificationCaptions() const;
+    QStringList tierCaptions() const;
     marok::appearances::TObjectFilterSelection tierSelection() const;
     bool selectionAvailable() const { return m_choice.selectionEnabled() && m_pGameSession; }
     // Sets category, filter and depot-only flag on the list when any of them differs.
