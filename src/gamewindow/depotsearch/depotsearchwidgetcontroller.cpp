@@ -146,10 +146,8 @@ void TDepotSearchWidgetController::connectToGameSession(const std::shared_ptr<ga
         m_depotList.setEntries({});
         m_inboxList.setEntries({});
     }
-    m_enableTierAndClassificationSelection = false;
-    Q_EMIT enableTierAndClassificationSelectionChanged();
-    Q_EMIT availableClassificationsChanged();
-    Q_EMIT availableTiersChanged();
+    m_choice.setSelectionEnabled(false);
+    m_choice.announceLists();
     onDetailListChanged();
 }
 
@@ -161,9 +159,21 @@ void TDepotSearchWidgetController::rebuildAvailableNPCs()
         for (const QString& name : pAppearances->getDepotSearchTraderNames())
             npcs.append(name);
     }
-    if (npcs != m_availableNPCs)
-        m_availableNPCs = npcs;
+    if (npcs == m_availableNPCs)
+        return;
+    // The trader chosen stays chosen where the new list has it; else every trader is.
+    const QString chosen = m_indexOfSelectedNPC > 0 && m_indexOfSelectedNPC < m_availableNPCs.size()
+                               ? m_availableNPCs.at(m_indexOfSelectedNPC)
+                               : QString();
+    m_availableNPCs = npcs;
+    const int found = chosen.isEmpty() ? -1 : int(m_availableNPCs.indexOf(chosen, 1));
+    const int index = found > 0 ? found : -1;
+    const bool indexChanged = index != m_indexOfSelectedNPC;
+    m_indexOfSelectedNPC = index;
     Q_EMIT availableNPCsChanged();
+    // The combo box went back to its first entry, every trader, with its new model.
+    if (indexChanged || index > 0)
+        Q_EMIT indexOfSelectedNPCChanged();
 }
 
 void TDepotSearchWidgetController::fillSearchList()
@@ -304,20 +314,17 @@ void TDepotSearchWidgetController::onDetailListChanged()
 
 void TDepotSearchWidgetController::setEnableTierSelection(bool enable)
 {
-    m_enableTierSelection = enable;
-    Q_EMIT enableTierSelectionChanged();
+    m_choice.setTierEnabled(enable);
 }
 
 void TDepotSearchWidgetController::setIndexOfSelectedTier(int index)
 {
-    m_indexOfSelectedTier = index;
-    Q_EMIT indexOfSelectedTierChanged();
+    m_choice.setTierIndex(index);
 }
 
 void TDepotSearchWidgetController::setIndexOfSelectedClassification(int index)
 {
-    m_indexOfSelectedClassification = index;
-    Q_EMIT indexOfSelectedClassificationChanged();
+    m_choice.setClassificationIndex(index);
 }
 
 void TDepotSearchWidgetController::setIndexOfSelectedNPC(int index)
@@ -326,26 +333,26 @@ void TDepotSearchWidgetController::setIndexOfSelectedNPC(int index)
     Q_EMIT indexOfSelectedNPCChanged();
 }
 
-QStringList TDepotSearchWidgetController::availableClassifications() const
+QStringList TDepotSearchWidgetController::classificationCaptions() const
 {
-    return appearances::makeClassificationFilterCaptions(m_enableTierAndClassificationSelection, m_pGameSession.get());
+    return appearances::makeClassificationFilterCaptions(m_choice.selectionEnabled(), m_pGameSession.get());
 }
 
-QStringList TDepotSearchWidgetController::availableTiers() const
+QStringList TDepotSearchWidgetController::tierCaptions() const
 {
-    return appearances::makeTierFilterCaptions(m_enableTierSelection, m_pGameSession.get(), classificationSelection());
+    return appearances::makeTierFilterCaptions(m_choice.tierEnabled(), m_pGameSession.get(), classificationSelection());
 }
 
 appearances::TObjectFilterSelection TDepotSearchWidgetController::classificationSelection() const
 {
-    return appearances::makeClassificationFilterFromIndex(m_enableTierAndClassificationSelection, m_pGameSession.get(),
-                                                          m_indexOfSelectedClassification);
+    return appearances::makeClassificationFilterFromIndex(m_choice.selectionEnabled(), m_pGameSession.get(),
+                                                          m_choice.classificationIndex());
 }
 
 appearances::TObjectFilterSelection TDepotSearchWidgetController::tierSelection() const
 {
-    return appearances::makeTierFilterFromIndex(m_enableTierSelection, m_pGameSession.get(), classificationSelection(),
-                                                m_indexOfSelectedTier);
+    return appearances::makeTierFilterFromIndex(m_choice.tierEnabled(), m_pGameSession.get(), classificationSelection(),
+                                                m_choice.tierIndex());
 }
 
 appearances::TObjectFilterSelection TDepotSearchWidgetController::npcSelection() const
@@ -366,34 +373,18 @@ TAppearanceTypeFilter TDepotSearchWidgetController::buildFilter(const TFilterFla
                                  classificationSelection(), tierSelection(), npcSelection());
 }
 
-void TDepotSearchWidgetController::setSelectionState(bool enable, int index)
-{
-    m_enableTierAndClassificationSelection = enable;
-    m_enableTierSelection = enable;
-    m_indexOfSelectedClassification = index;
-    m_indexOfSelectedTier = index;
-    Q_EMIT enableTierAndClassificationSelectionChanged();
-    Q_EMIT enableTierSelectionChanged();
-    Q_EMIT indexOfSelectedClassificationChanged();
-    Q_EMIT availableClassificationsChanged();
-    Q_EMIT availableTiersChanged();
-}
-
 void TDepotSearchWidgetController::selectCategory(int category)
 {
     if (m_searchList.hasClassifiedEntryInMarketCategory(category)) {
-        m_enableTierAndClassificationSelection = true;
-        Q_EMIT enableTierAndClassificationSelectionChanged();
-        Q_EMIT availableClassificationsChanged();
-        Q_EMIT availableTiersChanged();
+        m_choice.setSelectionEnabled(true);
+        m_choice.announceLists();
         // The same category again keeps what the player chose in its combo boxes.
         if (category == m_currentCategoryId)
             return;
-        setSelectionState(true, 0);
+        m_choice.choose(true, 0);
     } else {
-        setSelectionState(false, -1);
+        m_choice.choose(false, -1);
     }
-    Q_EMIT indexOfSelectedTierChanged();
     m_currentCategoryId = category;
 }
 
@@ -451,10 +442,8 @@ void TDepotSearchWidgetController::requestNameSelect(const QString& NameFilter, 
 {
     m_nameFilter = NameFilter;
     m_currentCategoryId = NO_CATEGORY;
-    if (m_indexOfSelectedClassification < 0) {
-        setSelectionState(true, 0);
-        Q_EMIT indexOfSelectedTierChanged();
-    }
+    if (m_choice.classificationIndex() < 0)
+        m_choice.choose(true, 0);
     // A new name resets the list's category: a name search spans every category.
     applyNameFilter(NameFilter, buildFilter({FilterByLevel, FilterByVocation, OnlyOneHanWeapons, OnlyTwoHandWeapons}),
                     ShowLockerOnly);
@@ -465,14 +454,7 @@ void TDepotSearchWidgetController::onClassificationFilterWasSelected(int Selecte
                                                                      bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons,
                                                                      bool ShowLockerOnly)
 {
-    setIndexOfSelectedClassification(SelectedIndex);
-    const int kind = classificationSelection().m_kind;
-    const bool tiersApply = kind == appearances::OBJECT_FILTER_CLASS_ALL || kind == appearances::OBJECT_FILTER_VALUE;
-    m_enableTierSelection = tiersApply;
-    m_indexOfSelectedTier = tiersApply ? 0 : -1;
-    Q_EMIT enableTierSelectionChanged();
-    Q_EMIT availableTiersChanged();
-    Q_EMIT indexOfSelectedTierChanged();
+    m_choice.chooseClassification(SelectedIndex);
     applyFilterChoice(NameFilter, {FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons},
                       ShowLockerOnly);
 }

@@ -5,6 +5,7 @@
 #include "gamewindow/itemlists/appearanceinstancelistmodel.h"
 #include "gamewindow/itemlists/appearancetypefilter.h"
 #include "gamewindow/itemlists/appearancetypelistmodelsortfilterproxy.h"
+#include "gamewindow/itemlists/tierandclassificationchoice.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerwithfocushandling.h"
 
 #include <QList>
@@ -99,15 +100,15 @@ public:
     QString totalCountInboxString() const;
     bool isAppearanceAllowedToRetrieve() const;
     bool showLockerOnly() const { return m_searchList.showLockerOnly(); }
-    bool enableTierAndClassificationSelection() const { return m_enableTierAndClassificationSelection; }
-    bool enableTierSelection() const { return m_enableTierSelection; }
+    bool enableTierAndClassificationSelection() const { return m_choice.selectionEnabled(); }
+    bool enableTierSelection() const { return m_choice.tierEnabled(); }
     void setEnableTierSelection(bool enable);
-    int indexOfSelectedTier() const { return m_indexOfSelectedTier; }
+    int indexOfSelectedTier() const { return m_choice.tierIndex(); }
     void setIndexOfSelectedTier(int index);
-    int indexOfSelectedClassification() const { return m_indexOfSelectedClassification; }
+    int indexOfSelectedClassification() const { return m_choice.classificationIndex(); }
     void setIndexOfSelectedClassification(int index);
-    QStringList availableTiers() const;
-    QStringList availableClassifications() const;
+    QStringList availableTiers() const { return m_choice.tiers(); }
+    QStringList availableClassifications() const { return m_choice.classifications(); }
     int indexOfSelectedNPC() const { return m_indexOfSelectedNPC; }
     void setIndexOfSelectedNPC(int index);
     QStringList availableNPCs() const { return m_availableNPCs; }
@@ -180,6 +181,9 @@ private Q_SLOTS:
     void onDetailListChanged();
 
 private:
+    // Asks for the captions.
+    friend class TTierAndClassificationChoice<TDepotSearchWidgetController>;
+
     struct TFilterFlags
     {
         bool byLevel = false;
@@ -190,10 +194,11 @@ private:
 
     std::shared_ptr<container::TDepotSearchDetailListStorage> detailListStorage() const;
     void rebuildAvailableNPCs();
+    QStringList classificationCaptions() const;
+    QStringList tierCaptions() const;
     void fillSearchList();
     // The classification and tier choice that follows a category (step 1 of its selection).
     void selectCategory(int category);
-    void setSelectionState(bool enable, int index);
     TAppearanceTypeFilter buildFilter(const TFilterFlags& flags) const;
     // Shows the category with the filter unless the list shows exactly that already.
     void applyCategoryFilter(int category, const TAppearanceTypeFilter& filter, bool showLockerOnly);
@@ -220,10 +225,7 @@ private:
     int m_hoveredLocation = -1;
     int m_hoveredSlot = -1;
     int m_currentCategoryId = NO_CATEGORY;
-    bool m_enableTierAndClassificationSelection = false;
-    bool m_enableTierSelection = false;
-    int m_indexOfSelectedClassification = -1;
-    int m_indexOfSelectedTier = -1;
+    TTierAndClassificationChoice<TDepotSearchWidgetController> m_choice{*this};
     int m_indexOfSelectedNPC = -1;
     QStringList m_availableNPCs;
     QString m_nameFilter;

@@ -123,28 +123,25 @@ QVariant TMarketController::appearanceTypeListModel() const
 
 void TMarketController::setEnableTierSelection(bool enable)
 {
-    m_enableTierSelection = enable;
-    Q_EMIT enableTierSelectionChanged();
+    m_choice.setTierEnabled(enable);
 }
 
 void TMarketController::setIndexOfSelectedTier(int index)
 {
-    m_indexOfSelectedTier = index;
-    Q_EMIT indexOfSelectedTierChanged();
+    m_choice.setTierIndex(index);
 }
 
 void TMarketController::setIndexOfSelectedClassification(int index)
 {
-    m_indexOfSelectedClassification = index;
-    Q_EMIT indexOfSelectedClassificationChanged();
+    m_choice.setClassificationIndex(index);
 }
 
-QStringList TMarketController::availableClassifications() const
+QStringList TMarketController::classificationCaptions() const
 {
     return appearances::makeClassificationFilterCaptions(selectionAvailable(), m_pGameSession.get());
 }
 
-QStringList TMarketController::availableTiers() const
+QStringList TMarketController::tierCaptions() const
 {
     return appearances::makeTierFilterCaptions(selectionAvailable(), m_pGameSession.get(), classificationSelection());
 }
@@ -152,13 +149,13 @@ QStringList TMarketController::availableTiers() const
 appearances::TObjectFilterSelection TMarketController::classificationSelection() const
 {
     return appearances::makeClassificationFilterFromIndex(selectionAvailable(), m_pGameSession.get(),
-                                                          m_indexOfSelectedClassification);
+                                                          m_choice.classificationIndex());
 }
 
 appearances::TObjectFilterSelection TMarketController::tierSelection() const
 {
     return appearances::makeTierFilterFromIndex(selectionAvailable(), m_pGameSession.get(), classificationSelection(),
-                                                m_indexOfSelectedTier);
+                                                m_choice.tierIndex());
 }
 
 gamewindow::TAppearanceTypeFilter TMarketController::buildFilter(bool filterByLevel, bool filterByVocation,
@@ -185,6 +182,7 @@ void TMarketController::connectToGameSession(const std::shared_ptr<game::IGameSe
     const auto pHandler = m_pGameSession ? m_pGameSession->getMarketProtocolMessageHandler() : nullptr;
     if (!pStorage || !pHandler) {
         m_itemList.setUpgradeableAppearanceTypes({});
+        m_choice.announceLists();
         return;
     }
     m_connections.addConnection(connect(pStorage.get(), &TMarketStorage::marketItemDetailsChanged, this,
@@ -206,10 +204,8 @@ void TMarketController::connectToGameSession(const std::shared_ptr<game::IGameSe
     m_pPlayerData = m_pGameSession->getPlayerData();
     fillItemList();
     m_itemList.setStorages(m_pPlayerData, m_pGameSession->getItemPriceStorage(), nullptr, pStorage);
-    m_enableTierAndClassificationSelection = false;
-    Q_EMIT enableTierAndClassificationSelectionChanged();
-    Q_EMIT availableClassificationsChanged();
-    Q_EMIT availableTiersChanged();
+    m_choice.setSelectionEnabled(false);
+    m_choice.announceLists();
 }
 
 void TMarketController::fillItemList()
@@ -276,22 +272,8 @@ void TMarketController::closeDialog()
     if (const auto pHandler = m_pGameSession ? m_pGameSession->getMarketProtocolMessageHandler() : nullptr)
         pHandler->leaveMarket();
     destroyDialogItem();
-    resetTierAndClassificationChoice();
+    m_choice.choose(false, -1);
     Q_EMIT dialogClosed();
-}
-
-void TMarketController::resetTierAndClassificationChoice()
-{
-    m_indexOfSelectedClassification = -1;
-    m_indexOfSelectedTier = -1;
-    m_enableTierAndClassificationSelection = false;
-    m_enableTierSelection = false;
-    Q_EMIT indexOfSelectedClassificationChanged();
-    Q_EMIT indexOfSelectedTierChanged();
-    Q_EMIT enableTierAndClassificationSelectionChanged();
-    Q_EMIT enableTierSelectionChanged();
-    Q_EMIT availableClassificationsChanged();
-    Q_EMIT availableTiersChanged();
 }
 
 void TMarketController::onCloseButtonPressed()
@@ -426,18 +408,6 @@ void TMarketController::onMarketItemDetailsChanged(const TMarketItemDetails& New
         QMetaObject::invokeMethod(dialogItem(), "setIndexForItemView", Q_ARG(QVariant, QVariant(restrictedRow)));
 }
 
-void TMarketController::setTierAndClassificationChoice(bool enable, int index)
-{
-    m_enableTierAndClassificationSelection = enable;
-    m_enableTierSelection = enable;
-    m_indexOfSelectedClassification = index;
-    m_indexOfSelectedTier = index;
-    Q_EMIT enableTierAndClassificationSelectionChanged();
-    Q_EMIT enableTierSelectionChanged();
-    Q_EMIT indexOfSelectedClassificationChanged();
-    Q_EMIT indexOfSelectedTierChanged();
-}
-
 void TMarketController::applyCategoryFilter(int category, const gamewindow::TAppearanceTypeFilter& filter,
                                             bool showLockerOnly)
 {
@@ -470,14 +440,12 @@ void TMarketController::onMarketCategorySelected(int CategoryIdentifier, bool Fi
     clearDetails();
     const bool categoryChanged = CategoryIdentifier != m_selectedCategory;
     if (m_itemList.hasClassifiedEntryInMarketCategory(CategoryIdentifier)) {
-        m_enableTierAndClassificationSelection = true;
-        Q_EMIT enableTierAndClassificationSelectionChanged();
-        Q_EMIT availableClassificationsChanged();
-        Q_EMIT availableTiersChanged();
+        m_choice.setSelectionEnabled(true);
+        m_choice.announceLists();
         if (categoryChanged)
-            setTierAndClassificationChoice(true, 0);
+            m_choice.choose(true, 0);
     } else {
-        setTierAndClassificationChoice(false, -1);
+        m_choice.choose(false, -1);
     }
     applyCategoryFilter(CategoryIdentifier,
                         buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons),
@@ -487,9 +455,6 @@ void TMarketController::onMarketCategorySelected(int CategoryIdentifier, bool Fi
         m_selectedCategory = CategoryIdentifier;
         Q_EMIT selectedCategoryChanged();
     }
-    Q_EMIT enableTierAndClassificationSelectionChanged();
-    Q_EMIT availableTiersChanged();
-    Q_EMIT availableClassificationsChanged();
 }
 
 void TMarketController::onMarketFilterSelected(const QString& NameFilter, bool FilterByLevel, bool FilterByVocation,
@@ -498,8 +463,8 @@ void TMarketController::onMarketFilterSelected(const QString& NameFilter, bool F
     clearDetails();
     if (NameFilter.isEmpty())
         onMarketCategoryItemSelected(0, 0);
-    else if (m_indexOfSelectedClassification < 0)
-        setTierAndClassificationChoice(true, 0);
+    else if (m_choice.classificationIndex() < 0)
+        m_choice.choose(true, 0);
     m_itemList.setFilter(NameFilter,
                          buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons),
                          ShowLockerOnly);
@@ -515,14 +480,7 @@ void TMarketController::onClassificationFilterWasSelected(int SelectedIndex, con
                                                           bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons,
                                                           bool ShowLockerOnly)
 {
-    setIndexOfSelectedClassification(SelectedIndex);
-    const int kind = classificationSelection().m_kind;
-    const bool tiersApply = kind == appearances::OBJECT_FILTER_CLASS_ALL || kind == appearances::OBJECT_FILTER_VALUE;
-    m_enableTierSelection = tiersApply;
-    m_indexOfSelectedTier = tiersApply ? 0 : -1;
-    Q_EMIT enableTierSelectionChanged();
-    Q_EMIT indexOfSelectedTierChanged();
-    Q_EMIT availableTiersChanged();
+    m_choice.chooseClassification(SelectedIndex);
     clearDetails();
     applyFilterChoice(NameFilter, buildFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons),
                       ShowLockerOnly);

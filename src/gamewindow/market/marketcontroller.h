@@ -3,6 +3,7 @@
 #include "gamewindow/framework/dialogcontrollerbase.h"
 #include "gamewindow/framework/featurepart.h"
 #include "gamewindow/itemlists/appearancetypelistmodelsortfilterproxy.h"
+#include "gamewindow/itemlists/tierandclassificationchoice.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "market/displaymarketoffer.h"
 #include "market/marketrecords.h"
@@ -83,15 +84,15 @@ public:
     bool showLockerOnly() const { return m_itemList.showLockerOnly(); }
     QList<QObject*> categories() const { return m_categories; }
     QVariant appearanceTypeListModel() const;
-    bool enableTierAndClassificationSelection() const { return m_enableTierAndClassificationSelection; }
-    bool enableTierSelection() const { return m_enableTierSelection; }
+    bool enableTierAndClassificationSelection() const { return m_choice.selectionEnabled(); }
+    bool enableTierSelection() const { return m_choice.tierEnabled(); }
     void setEnableTierSelection(bool enable);
-    int indexOfSelectedTier() const { return m_indexOfSelectedTier; }
+    int indexOfSelectedTier() const { return m_choice.tierIndex(); }
     void setIndexOfSelectedTier(int index);
-    int indexOfSelectedClassification() const { return m_indexOfSelectedClassification; }
+    int indexOfSelectedClassification() const { return m_choice.classificationIndex(); }
     void setIndexOfSelectedClassification(int index);
-    QStringList availableTiers() const;
-    QStringList availableClassifications() const;
+    QStringList availableTiers() const { return m_choice.tiers(); }
+    QStringList availableClassifications() const { return m_choice.classifications(); }
 
     marok::gamewindow::TAppearanceTypeListModelSortFilterProxy& itemList() { return m_itemList; }
     marok::gamewindow::TMessageDialogController& messageDialog() { return m_messageDialog; }
@@ -154,6 +155,9 @@ protected Q_SLOTS:
     void onOpenMarketDialogRequested();
 
 private:
+    // Asks for the classification choice and the captions.
+    friend class marok::gamewindow::TTierAndClassificationChoice<TMarketController>;
+
     // One pair of offer tables: the two dialog properties and the rows behind them.
     struct TOfferTables
     {
@@ -173,17 +177,17 @@ private:
     marok::gamewindow::TAppearanceTypeFilter buildFilter(bool filterByLevel, bool filterByVocation,
                                                          bool onlyOneHandWeapons, bool onlyTwoHandWeapons) const;
     marok::appearances::TObjectFilterSelection classificationSelection() const;
+    QStringList classificationCaptions() const;
+    QStringList tierCaptions() const;
     marok::appearances::TObjectFilterSelection tierSelection() const;
-    bool selectionAvailable() const { return m_enableTierAndClassificationSelection && m_pGameSession; }
+    bool selectionAvailable() const { return m_choice.selectionEnabled() && m_pGameSession; }
     // Sets category, filter and depot-only flag on the list when any of them differs.
     void applyCategoryFilter(int category, const marok::gamewindow::TAppearanceTypeFilter& filter, bool showLockerOnly);
     void applyFilterChoice(const QString& nameFilter, const marok::gamewindow::TAppearanceTypeFilter& filter,
                            bool showLockerOnly);
-    void setTierAndClassificationChoice(bool enable, int index);
     void reselect();
     // The visible row of the type with that tier (0 for none); -1 when the list hides it.
     int findItemListRow(quint16 typeId, int tier) const;
-    void resetTierAndClassificationChoice();
 
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
     QList<QObject*> m_categories;
@@ -199,10 +203,7 @@ private:
     TOfferTables m_offers{"buyOffersModel", "sellOffersModel", {}, {}};
     TOfferTables m_history{"historicBuyOffersModel", "historicSellOffersModel", {}, {}};
     TOfferTables m_ownOffers{"ownBuyOffersModel", "ownSellOffersModel", {}, {}};
-    int m_indexOfSelectedClassification = -1;
-    int m_indexOfSelectedTier = -1;
-    bool m_enableTierAndClassificationSelection = false;
-    bool m_enableTierSelection = false;
+    marok::gamewindow::TTierAndClassificationChoice<TMarketController> m_choice{*this};
 };
 
 using TMarketPart = marok::gamewindow::TControllerPart<TMarketController>;

@@ -347,6 +347,61 @@ TEST_F(DepotSearchView, ATraderWithoutCategoryOrNameSelectsTheAllCategoriesEntry
     EXPECT_EQ(search.searchList().rowCount(), 10);
 }
 
+// A combo box whose model is replaced goes back to its first entry: the lists are announced only
+// when they change, and where one does, the box is put back on the controller's choice.
+TEST_F(DepotSearchView, TheComboBoxesShowTheChoiceAcrossTheSameCategoryAgainAndAReconnect)
+{
+    TDepotSearchWidgetController& search = openWidget();
+    QQuickItem* pClassifications = item(QStringLiteral("depotSearchClassificationBox"));
+    QQuickItem* pTiers = item(QStringLiteral("depotSearchTierBox"));
+    QQuickItem* pTraders = item(QStringLiteral("depotSearchTraderBox"));
+    ASSERT_NE(pClassifications, nullptr);
+    ASSERT_NE(pTiers, nullptr);
+    ASSERT_NE(pTraders, nullptr);
+    const auto shown = [](QQuickItem* pBox) { return pBox->property("currentIndex").toInt(); };
+
+    search.requestCategorySelect(SWORDS, false, false, false, false, false);
+    search.onClassificationFilterWasSelected(2, QString(), false, false, false, false, false);
+    search.onTierFilterWasSelected(1, QString(), false, false, false, false, false);
+    const QStringList traders = search.availableNPCs();
+    const int dara = int(traders.indexOf(QStringLiteral("Dara")));
+    ASSERT_GT(dara, 0) << traders.join(',').toStdString();
+    search.onNpcFilterWasSelected(dara, QString(), false, false, false, false, false);
+    EXPECT_EQ(shown(pClassifications), 2);
+    EXPECT_EQ(shown(pTiers), 1);
+    EXPECT_EQ(shown(pTraders), dara);
+
+    // The same category again keeps the choice, and the boxes keep showing it.
+    QSignalSpy classificationLists(&search, &TDepotSearchWidgetController::availableClassificationsChanged);
+    QSignalSpy tierLists(&search, &TDepotSearchWidgetController::availableTiersChanged);
+    QSignalSpy traderLists(&search, &TDepotSearchWidgetController::availableNPCsChanged);
+    search.requestCategorySelect(SWORDS, false, false, false, false, false);
+    EXPECT_EQ(classificationLists.count(), 0);
+    EXPECT_EQ(tierLists.count(), 0);
+    EXPECT_EQ(search.indexOfSelectedClassification(), 2);
+    EXPECT_EQ(shown(pClassifications), 2);
+    EXPECT_EQ(shown(pTiers), 1);
+
+    // A reconnect to the same session: the same traders, the same one chosen.
+    search.connectToGameSession(m_pSession);
+    EXPECT_EQ(traderLists.count(), 0);
+    EXPECT_EQ(search.indexOfSelectedNPC(), dara);
+    EXPECT_EQ(shown(pTraders), dara);
+
+    // Without a session only "every trader" is left, and stays chosen when the traders come back.
+    search.connectToGameSession(nullptr);
+    EXPECT_EQ(traderLists.count(), 1);
+    EXPECT_EQ(search.availableNPCs(), QStringList{QStringLiteral("All Traders")});
+    EXPECT_EQ(search.indexOfSelectedNPC(), -1);
+    EXPECT_EQ(shown(pTraders), 0);
+    search.connectToGameSession(m_pSession);
+    EXPECT_EQ(traderLists.count(), 2);
+    EXPECT_EQ(search.availableNPCs(), traders);
+    EXPECT_EQ(search.indexOfSelectedNPC(), -1);
+    EXPECT_EQ(shown(pTraders), 0);
+    EXPECT_EQ(pTraders->property("currentText").toString(), QStringLiteral("All Traders"));
+}
+
 TEST_F(DepotSearchView, ValuesFromQmlThatDoNotFitAreLoggedAndDoNothing)
 {
     TDepotSearchWidgetController& search = openWidget();
