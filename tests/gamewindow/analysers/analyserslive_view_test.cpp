@@ -35,6 +35,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QVector2D>
@@ -177,8 +178,8 @@ protected:
     int marketRequests()
     {
         int requests = 0;
-        for (const QJsonValue& frame : m_server.events("frame"))
-            requests += frame.toObject().value("body").toString().startsWith(QStringLiteral("d1")) ? 1 : 0;
+        for (const QString& body : m_server.frameBodies())
+            requests += body.startsWith(QStringLiteral("d1")) ? 1 : 0;
         return requests;
     }
     static void choose(const char* textId)
@@ -405,12 +406,7 @@ TEST_F(AnalysersLiveViewTest, DamageDealtExperienceATrackedDropAndThePartysHuntF
     QStringList sent;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            sent.clear();
-            for (const QJsonValue& frame : m_server.events("frame")) {
-                const QString body = frame.toObject().value("body").toString();
-                if (body.startsWith(QStringLiteral("2b")))
-                    sent << body;
-            }
+            sent = m_server.frameBodies().filter(QRegularExpression(QStringLiteral("^2b")));
             return sent.size() >= 3;
         },
         waitLimitMilliseconds()));
