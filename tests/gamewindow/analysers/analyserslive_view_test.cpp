@@ -285,7 +285,7 @@ TEST_F(AnalysersLiveViewTest, AHuntFromTheServerShowsInTheFourAnalysersAndIsSave
     EXPECT_EQ(qobject_cast<QAbstractItemModel*>(damageInput.damageTypesFromSourceModel())->rowCount(), 1);
     damageInput.onDamageSourceDetailsRequested(data(sources, 1, "sourceName"));
     EXPECT_TRUE(damageInput.detailedDamageSource().isEmpty());
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("analysers_live"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("analysers_live"));
 
     // 4. One request for the world's prices, and the NPC price stays first.
     EXPECT_EQ(marketRequests(), 1);
@@ -397,7 +397,7 @@ TEST_F(AnalysersLiveViewTest, DamageDealtExperienceATrackedDropAndThePartysHuntF
     EXPECT_EQ(partyHunt.totalBalance(), 850);
     EXPECT_EQ(partyHunt.lootTypeString(), englishText("partyhunt_loot_type_market"));
     EXPECT_EQ(partyHunt.sessionLengthString(), QStringLiteral("01:35h"));
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("analysers_dealt_live"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("analysers_dealt_live"));
 
     partyHunt.requestConfigurationContextMenu();
     choose("partyhunt_rest_for_group");
