@@ -1,8 +1,9 @@
 #pragma once
 
+#include "gamewindow/forge/exaltationresultdialogcontroller.h"
+#include "gamewindow/forge/forgepagesupport.h"
 #include "gamewindow/framework/dialogcontrollerbase.h"
 #include "gamewindow/framework/featurepart.h"
-#include "gamewindow/forge/exaltationresultdialogcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 
 #include <QUrl>
@@ -52,8 +53,8 @@ public:
     };
     Q_ENUM(EDialogTab)
 
-    TExaltationForgeDialogController(std::shared_ptr<marok::config::TClientOptions> pClientOptions,
-                                     QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
+    TExaltationForgeDialogController(std::shared_ptr<marok::config::TClientOptions> pClientOptions, QQmlEngine* pEngine,
+                                     QQuickItem* pParentItem, QObject* pParent = nullptr);
     ~TExaltationForgeDialogController() override;
 
     // Closes the dialog and hands every page and the result dialog the new session, or none.
@@ -89,6 +90,8 @@ Q_SIGNALS:
 private:
     using TDialogControllerBase::showDialog;
 
+    // Publishes a page's request as the dialog's own.
+    TForgeActionPublisher actionPublisher();
     IDialogTabPage* pageOf(EDialogTab tab) const;
     void switchTab(EDialogTab tab);
     // Creates and shows the view; false (logged) when it cannot load.

@@ -3,6 +3,9 @@
 #include "creatures/creaturesex.h"
 #include "gamewindow/framework/dialogcontrollerbase.h"
 #include "gamewindow/framework/featurepart.h"
+#include "gamewindow/store/storenotices.h"
+#include "gamewindow/store/storepurchaseflow.h"
+#include "gamewindow/store/storetransactionhistory.h"
 #include "shared/connections/qtconnectionmanager.h"
 #include "store/storerecords.h"
 
@@ -30,7 +33,6 @@ namespace marok::store {
 class TDynamicallyLoadedImageManager;
 class TQmlStoreCategory;
 class TQmlStoreOffer;
-class TQmlStoreTransactionHistoryPage;
 class TStoreDescriptionManager;
 class TStoreProtocolMessageHandler;
 class TStoreStorage;
@@ -51,7 +53,8 @@ class TTransferCreditsDialogController;
 // The in-game store: categories, the home page with its featured offers, a category's or a
 // search's offers, the transaction history, and every step of a purchase with its sub-dialogs.
 // The store data stays in the session's store storage; the server opens the dialog, and every
-// request goes through the session's store handler.
+// request goes through the session's store handler. The purchase steps, the transaction history
+// and the message boxes are parts of their own that the dialog owns and shows through.
 class TStoreDialogController : public TDialogControllerBase
 {
     Q_OBJECT
@@ -66,8 +69,8 @@ class TStoreDialogController : public TDialogControllerBase
     Q_PROPERTY(QStringList filterTagsModel READ filterTagsModel NOTIFY filterTagsChanged)
     Q_PROPERTY(int selectedFilterTagIndex READ selectedFilterTagIndex WRITE setSelectedFilterTagIndex NOTIFY
                    selectedFilterTagIndexChanged)
-    Q_PROPERTY(int selectedOfferIndex READ selectedOfferIndex WRITE setSelectedOfferIndex NOTIFY
-                   selectedOfferIndexChanged)
+    Q_PROPERTY(
+        int selectedOfferIndex READ selectedOfferIndex WRITE setSelectedOfferIndex NOTIFY selectedOfferIndexChanged)
     Q_PROPERTY(QObject* dynamicallyLoadedImageManager READ dynamicallyLoadedImageManager CONSTANT)
     Q_PROPERTY(QObject* searchResultCategory READ searchResultCategory CONSTANT)
     Q_PROPERTY(bool smoothTextureFiltering READ smoothTextureFiltering CONSTANT)
@@ -80,21 +83,11 @@ public:
     // The home page's fixed, untranslated category name.
     static const QString HOME_CATEGORY;
     static constexpr int VIEW_EVENT_DELAY_MSEC = 2000;
-    static constexpr int TRANSACTION_HISTORY_PAGE_SIZE = 26;
-    static constexpr int MAXIMUM_CHARACTER_NAME_LENGTH = 29;
+    static constexpr int TRANSACTION_HISTORY_PAGE_SIZE = TStoreTransactionHistory::PAGE_SIZE;
+    static constexpr int MAXIMUM_CHARACTER_NAME_LENGTH = TStorePurchaseFlow::MAXIMUM_CHARACTER_NAME_LENGTH;
     static constexpr int GET_COINS_ACTION = 174;
     static constexpr int TOURNAMENT_TICKET_CONFIGURATION_ACTION = 224;
-    static constexpr int PLAYER_STATE_FIGHTING = 7;
-
-    // The purchase kinds, as the store handler's purchases name them.
-    enum EPurchaseKind : int {
-        PURCHASE_REGULAR = 0,
-        PURCHASE_CHARACTER_NAME_CHANGE = 1,
-        PURCHASE_CHARACTER_WORLD_CHANGE = 2,
-        PURCHASE_HIRELING = 3,
-        PURCHASE_MAIN_CHARACTER_CHANGE = 4,
-        PURCHASE_CONFIRMATION_NEEDED = 6,
-    };
+    static constexpr int PLAYER_STATE_FIGHTING = TStorePurchaseFlow::PLAYER_STATE_FIGHTING;
 
     // Nanoseconds of a clock that never goes back, for how long the store stays open.
     using TMonotonicClock = std::function<qint64()>;
@@ -115,7 +108,7 @@ public:
     QString selectedCategoryName() const { return m_selectedCategoryName; }
     QList<QObject*> availableOffers() const { return m_availableOffers; }
     QObject* transactionPage() const;
-    bool transactionHistoryLoading() const { return m_transactionHistoryLoading; }
+    bool transactionHistoryLoading() const;
     QStringList sortOrderModel() const { return m_sortOrderModel; }
     int selectedSortOrderIndex() const;
     void setSelectedSortOrderIndex(int index);
@@ -132,19 +125,25 @@ public:
     int featuredOfferIndex() const { return m_featuredOfferIndex; }
 
     // The sub-dialogs, for the client's tests and views.
-    TStorePurchaseConfirmationDialogController& purchaseConfirmationDialog() const { return *m_pConfirmationDialog; }
-    TGenericEnterTextDialogController& characterNameDialog() const { return *m_pCharacterNameDialog; }
-    TCharacterWorldTransferDialogController& worldTransferDialog() const { return *m_pWorldTransferDialog; }
-    TMainCharacterChangeDialogController& mainCharacterDialog() const { return *m_pMainCharacterDialog; }
-    THirelingConfigurationDialogController& hirelingDialog() const { return *m_pHirelingDialog; }
-    TMessageDialogController& extraConfirmationDialog() const { return *m_pExtraConfirmationDialog; }
-    TTransferCreditsDialogController& transferCreditsDialog() const { return *m_pTransferCreditsDialog; }
-    TMessageDialogController& storeMessageDialog() const { return *m_pStoreMessageDialog; }
-    TMessageDialogController& storeInformationDialog() const { return *m_pStoreInformationDialog; }
-    TStorePurchaseSuccessDialogController& purchaseSuccessDialog() const { return *m_pPurchaseSuccessDialog; }
+    TStorePurchaseConfirmationDialogController& purchaseConfirmationDialog() const
+    {
+        return m_pPurchaseFlow->confirmationDialog();
+    }
+    TGenericEnterTextDialogController& characterNameDialog() const { return m_pPurchaseFlow->characterNameDialog(); }
+    TCharacterWorldTransferDialogController& worldTransferDialog() const
+    {
+        return m_pPurchaseFlow->worldTransferDialog();
+    }
+    TMainCharacterChangeDialogController& mainCharacterDialog() const { return m_pPurchaseFlow->mainCharacterDialog(); }
+    THirelingConfigurationDialogController& hirelingDialog() const { return m_pPurchaseFlow->hirelingDialog(); }
+    TMessageDialogController& extraConfirmationDialog() const { return m_pPurchaseFlow->extraConfirmationDialog(); }
+    TTransferCreditsDialogController& transferCreditsDialog() const { return m_pPurchaseFlow->transferCreditsDialog(); }
+    TMessageDialogController& storeMessageDialog() const { return m_pNotices->messageDialog(); }
+    TMessageDialogController& storeInformationDialog() const { return m_pNotices->informationDialog(); }
+    TStorePurchaseSuccessDialogController& purchaseSuccessDialog() const { return m_pPurchaseFlow->successDialog(); }
     TMarketCoinTransactionDetailsDialogController& transactionDetailsDialog() const
     {
-        return *m_pTransactionDetailsDialog;
+        return m_pTransactionHistory->detailsDialog();
     }
     marok::store::TStoreDescriptionManager& descriptionManager() const { return *m_pDescriptionManager; }
     bool viewEventsSent() const { return m_viewEventsSent; }
@@ -195,32 +194,13 @@ private Q_SLOTS:
     void onSearchResultsChanged(bool MoreResultsAvailable);
     void onEmptySearchResultReceived();
     void onTransactionHistoryChanged();
-    void onNewCharacterNameRequested(marok::store::TOfferID OfferID);
-    void onNewCharacterNameEntered(const QString& NewName);
-    void onCharacterWorldTransferWorldRequested(marok::store::TOfferID OfferID,
-                                                const marok::store::TWorldTransferInformation& Information);
-    void onCharacterWorldTransferWorldEntered(marok::store::TOfferID OfferID, const QString& WorldName);
-    void onMainCharChangeRequested(marok::store::TOfferID OfferID,
-                                   const std::vector<marok::store::TPossibleMainCharacterInformation>& Candidates);
-    void onMainCharChangeConfigurationFinished(marok::store::TOfferID OfferID, const QString& ChosenCharacter);
-    void onHirelingConfigurationRequested(marok::store::TOfferID OfferID);
-    void onHirelingConfigurationFinished(marok::store::TOfferID OfferID, const QString& HirelingName,
-                                         marok::creatures::ECreatureSex Sex);
-    void onConfirmationDialogRequested(marok::store::TOfferID OfferID, const QString& Message);
-    void onTransferCoinsReceipientAndAmountSpecified(const QString& Receipient,
-                                                      marok::store::TStoreCredits TransferAmount);
-    void onPurchaseConfirmed(marok::store::TOfferID OfferIDToPurchase, bool AskForConfirmationAgainForOtherPurchases);
-    void onPurchaseSuccessNotification(const QString& Message);
     void onTransferSuccessNotification(const QString& Message);
-    void onPurchaseErrorNotification(const QString& Message);
     void onTransferErrorNotification(const QString& Message);
     void onTransactionHistoryErrorNotification(const QString& Message);
     void onInformationNotification(const QString& Message);
     void onViewEventTimeoutElapsed();
+    void onPurchaseSent(marok::store::TOfferID offerId);
     void onActiveFilterTagChanged();
-    void onExtraConfirmDialogClickedOK();
-    void onExtraConfirmDialogClickedNotOK();
-    void onTransactionDetailsLoaded();
 
 private:
     // The store handler and storage of the session, or null.
@@ -236,37 +216,18 @@ private:
     void setFeaturedOfferIndex(int index);
     // The view events of every quantity of the offer, unless they went out for this selection.
     void sendViewEvents(const marok::store::TStoreOfferData& offer);
-    // False when nothing went out.
-    bool sendPurchaseOfKind(marok::store::TOfferID offerId);
-    // Refuses, with a log line, while an earlier purchase waits for its answer.
-    bool purchaseMayBeSent(marok::store::TOfferID offerId) const;
-    void finishPurchaseRequest(marok::store::TOfferID offerId);
-    void showProcessingMessage();
-    void showStoreMessage(const char* captionId, const QString& message);
-    void showInformation(const QString& message);
-    void showConfirmationForConfiguredPurchase(marok::store::TOfferID offerId, EPurchaseKind kind);
-    void clearPurchasePending();
     void closeSubDialogs();
-    bool askBeforeBuying() const;
     int sortValueOfText(const QString& text) const;
 
     std::shared_ptr<marok::store::TDynamicallyLoadedImageManager> m_pImageManager;
     std::shared_ptr<marok::store::TStoreDescriptionManager> m_pDescriptionManager;
     std::shared_ptr<marok::config::TClientOptions> m_pClientOptions;
-    std::shared_ptr<TStorePurchaseConfirmationDialogController> m_pConfirmationDialog;
-    std::shared_ptr<TGenericEnterTextDialogController> m_pCharacterNameDialog;
-    std::shared_ptr<TCharacterWorldTransferDialogController> m_pWorldTransferDialog;
-    std::shared_ptr<TMainCharacterChangeDialogController> m_pMainCharacterDialog;
-    std::shared_ptr<THirelingConfigurationDialogController> m_pHirelingDialog;
-    std::shared_ptr<TMessageDialogController> m_pExtraConfirmationDialog;
-    std::shared_ptr<TTransferCreditsDialogController> m_pTransferCreditsDialog;
-    std::shared_ptr<TMessageDialogController> m_pStoreMessageDialog;
-    std::shared_ptr<TMessageDialogController> m_pStoreInformationDialog;
-    std::shared_ptr<TStorePurchaseSuccessDialogController> m_pPurchaseSuccessDialog;
+    std::unique_ptr<TStoreNotices> m_pNotices;
+    std::unique_ptr<TStorePurchaseFlow> m_pPurchaseFlow;
+    std::unique_ptr<TStoreTransactionHistory> m_pTransactionHistory;
     std::shared_ptr<marok::game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_connections;
     std::shared_ptr<marok::store::TStoreStorage> m_pStoreStorage;
-    std::unique_ptr<marok::store::TQmlStoreTransactionHistoryPage> m_pTransactionPage;
     std::unique_ptr<marok::store::TQmlStoreCategory> m_pSearchResultCategory;
     QList<QObject*> m_categoryList;
     QList<QObject*> m_availableOffers;
@@ -274,23 +235,13 @@ private:
     QString m_selectedCategoryName;
     int m_selectedOfferIndex = -1;
     bool m_viewEventsSent = false;
-    bool m_transactionHistoryLoading = false;
     qint64 m_openTimeNanoseconds = 0;
     TMonotonicClock m_monotonicClock;
     QTimer m_viewTimer;
     marok::store::TOfferID m_pendingSelection = 0;
-    marok::store::TOfferID m_nameChangeOfferId = 0;
-    EPurchaseKind m_purchaseKind = PURCHASE_REGULAR;
-    QString m_worldName;
-    QString m_newName;
-    marok::creatures::ECreatureSex m_hirelingSex = marok::creatures::ECreatureSex::MALE;
-    QString m_mainCharacterName;
     QStringList m_featuredOffers;
     int m_displayTimePerFeature = 0;
     int m_featuredOfferIndex = -1;
-    marok::store::TOfferID m_extraConfirmationOfferId = 0;
-    std::unique_ptr<TMarketCoinTransactionDetailsDialogController> m_pTransactionDetailsDialog;
-    int m_requestedTransactionId = -1;
 };
 
 using TStorePart = TControllerPart<TStoreDialogController>;

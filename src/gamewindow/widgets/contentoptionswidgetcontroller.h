@@ -18,7 +18,8 @@ struct TWidgetContentOptionsAccess
     std::function<void(config::TSidebarOptions&, const config::TWidgetContentOptions&)> write;
 };
 
-// The access for a record that is the content options themselves or that starts with them.
+// The access for a record that is a widget's sidebar options alone, or that starts with its
+// content options.
 template <typename TRecord>
 TWidgetContentOptionsAccess widgetContentOptionsAccess(void (config::TSidebarOptions::*changed)(),
                                                        const TRecord& (config::TSidebarOptions::*get)() const,
@@ -26,7 +27,7 @@ TWidgetContentOptionsAccess widgetContentOptionsAccess(void (config::TSidebarOpt
 {
     TWidgetContentOptionsAccess access;
     access.changed = changed;
-    if constexpr (std::is_same_v<TRecord, config::TWidgetContentOptions>) {
+    if constexpr (std::is_same_v<TRecord, config::TSidebarWidgetOptions>) {
         access.read = [get](const config::TSidebarOptions& options) { return (options.*get)(); };
         access.write = [set](config::TSidebarOptions& options, const config::TWidgetContentOptions& content) {
             (options.*set)(content);

@@ -138,14 +138,8 @@ TEST_F(LoginRoadTest, WebLoginThenGameLoginThenCipheredTrafficAndPings)
         QTest::qWaitFor([this] { return m_pSession->loginHandler().isLoginSuccessful(); }, waitLimitMilliseconds()));
     // The server's Ping is answered (PingBack, 0x1E), and the client's own ping (0x1D) gets the
     // server's PingBack, which gives a measured round trip.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] {
-            bool pingBackSent = false;
-            for (const QJsonValue& frame : m_pGameServer->events("frame"))
-                pingBackSent = pingBackSent || frame.toObject().value("body").toString() == "1e";
-            return pingBackSent;
-        },
-        waitLimitMilliseconds()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pGameServer->frameBodies().contains(QStringLiteral("1e")); },
+                                waitLimitMilliseconds()));
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return m_pSession->networkQuality().latency().measured; }, waitLimitMilliseconds()));
 

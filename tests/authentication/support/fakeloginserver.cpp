@@ -65,6 +65,11 @@ QStringList TFakeLoginGameServer::frameBodies(const QString& route)
     return bodies;
 }
 
+QStringList TFakeLoginGameServer::frameBodies(int first, const QString& route)
+{
+    return frameBodies(route).mid(first);
+}
+
 QStringList TFakeLoginGameServer::requestBodies(const QString& route)
 {
     // Opcodes 29 (Ping) and 30 (PingBack), bodies of their opcode alone.

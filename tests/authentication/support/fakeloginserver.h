@@ -29,6 +29,8 @@ public:
     QJsonArray events(const QString& eventName, const QString& route = {});
     // Every client body the server saw after the login, in order, as hexadecimal text.
     QStringList frameBodies(const QString& route = {});
+    // The same from the first-th body on: what the client sent since a test counted the frames.
+    QStringList frameBodies(int first, const QString& route = {});
     // The same without the link's keep-alive (the client's Pings and PingBacks): the client sends
     // those on its own clock, so a test that compares what a stretch of time sent must not see them.
     QStringList requestBodies(const QString& route = {});

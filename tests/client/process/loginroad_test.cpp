@@ -291,12 +291,7 @@ TEST_F(LoginRoadProcessTest, TypedOnTheScreensTheLoginReachesTheWorldAndTheGameS
     const QPoint middle = map.pane.center();
     ASSERT_TRUE(m_display.xdotool({"mousemove", "--sync", QString::number(middle.x()), QString::number(middle.y())}));
     ASSERT_TRUE(m_display.xdotool({"click", "1"}));
-    const auto lookedAtThePlayer = [this] {
-        for (const QJsonValue& frame : m_server.events(QStringLiteral("frame")))
-            if (frame.toObject().value("body").toString() == LOOK_AT_THE_PLAYER)
-                return true;
-        return false;
-    };
+    const auto lookedAtThePlayer = [this] { return m_server.frameBodies().contains(LOOK_AT_THE_PLAYER); };
     EXPECT_TRUE(QTest::qWaitFor(lookedAtThePlayer, waitLimitMilliseconds())) << clientLog().toStdString();
 
     // The button bar in the first right sidebar: its skills button opens the skills widget, which

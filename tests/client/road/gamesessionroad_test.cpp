@@ -2113,7 +2113,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
     EXPECT_GE(shown, 12) << "kit ground sprites shown";
 }
 
-// The two still-screen cases below count frames against the clock. Under the sanitizers a frame of
+// The three still-screen cases below count frames against the clock. Under the sanitizers a frame of
 // the client drawn in software takes longer than a step of a walking creature or the fake
 // server's patience, so there they would measure the instrumentation, not the client; the
 // release suite runs them.

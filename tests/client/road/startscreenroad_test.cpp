@@ -21,6 +21,7 @@
 #include "loadedassetsgameclient.h"
 #include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
+#include "main/quickviewfixture.h"
 #include "main/scopedtimezone.h"
 #include "main/testwaits.h"
 #include "shared/assets/asset.h"
@@ -51,20 +52,6 @@ const QString EMAIL = QStringLiteral("player@players.example");
 const QString PASSWORD = QStringLiteral("correct horse");
 const QString CHOSEN_CHARACTER = QStringLiteral("Aldric Vane");
 const QString SESSION_KEY = QStringLiteral("3f9a2c-session-7d41");
-
-// The first item below `pRoot` with that object name, depth first.
-QQuickItem* findStartScreenRoadItem(QQuickItem* pRoot, const QString& objectName)
-{
-    if (pRoot == nullptr)
-        return nullptr;
-    for (QQuickItem* pChild : pRoot->childItems()) {
-        if (pChild->objectName() == objectName && pChild->isVisible())
-            return pChild;
-        if (QQuickItem* pFound = findStartScreenRoadItem(pChild, objectName))
-            return pFound;
-    }
-    return nullptr;
-}
 
 class StartScreenRoadTest : public ::testing::Test
 {
@@ -141,7 +128,8 @@ protected:
 
     QQuickItem* item(const char* objectName)
     {
-        return findStartScreenRoadItem(m_window.contentItem(), QString::fromLatin1(objectName));
+        return marok::test::findItemNamed(m_window.contentItem(), QString::fromLatin1(objectName),
+                                          [](QQuickItem* pItem) { return pItem->isVisible(); });
     }
 
     bool waitForItem(const char* objectName)

@@ -63,8 +63,8 @@ QString scriptHex(const TAnalyserBody& body)
 std::vector<quint8> clientOpcodes(marok::test::TFakeLoginGameServer& server)
 {
     std::vector<quint8> opcodes;
-    for (const QJsonValue& frame : server.events("frame")) {
-        const QByteArray body = QByteArray::fromHex(frame.toObject().value("body").toString().toLatin1());
+    for (const QString& hex : server.frameBodies()) {
+        const QByteArray body = QByteArray::fromHex(hex.toLatin1());
         if (!body.isEmpty())
             opcodes.push_back(quint8(body[0]));
     }
@@ -348,8 +348,8 @@ TEST(GameserverGameSessionAnalysers, ImpactExperienceAndThePartyHuntFollowTheSer
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             partyBodies.clear();
-            for (const QJsonValue& frame : live.server.events("frame")) {
-                const QByteArray body = QByteArray::fromHex(frame.toObject().value("body").toString().toLatin1());
+            for (const QString& hex : live.server.frameBodies()) {
+                const QByteArray body = QByteArray::fromHex(hex.toLatin1());
                 if (!body.isEmpty() && quint8(body[0]) == 43)
                     partyBodies.push_back(body);
             }

@@ -101,8 +101,8 @@ protected:
     std::vector<QByteArray> receivedBodies()
     {
         std::vector<QByteArray> bodies;
-        for (const QJsonValue& frame : m_server.events("frame"))
-            bodies.push_back(QByteArray::fromHex(frame.toObject().value("body").toString().toLatin1()));
+        for (const QString& hex : m_server.frameBodies())
+            bodies.push_back(QByteArray::fromHex(hex.toLatin1()));
         return bodies;
     }
 

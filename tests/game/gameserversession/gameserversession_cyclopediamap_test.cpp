@@ -132,8 +132,8 @@ TEST(GameserverGameSessionCyclopediaMap, TheServersMapDataFillsTheStorageAndTheR
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             mapActions.clear();
-            for (const QJsonValue& frame : server.events("frame")) {
-                const QByteArray body = QByteArray::fromHex(frame.toObject().value("body").toString().toLatin1());
+            for (const QString& hex : server.frameBodies()) {
+                const QByteArray body = QByteArray::fromHex(hex.toLatin1());
                 if (!body.isEmpty() && quint8(body[0]) == 0xdb)
                     mapActions.push_back(body);
             }

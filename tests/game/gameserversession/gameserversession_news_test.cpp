@@ -53,13 +53,7 @@ TEST(GameserverGameSessionNews, ShowGameNewsArrivesAndTheReadMarkLeaves)
     EXPECT_TRUE(shown.at(0).at(1).toBool());
 
     pNews->markGameNewsAsRead(4294967295u, true);
-    const auto readMarkArrived = [&server] {
-        for (const QJsonValue& frame : server.events("frame")) {
-            if (frame.toObject().value("body").toString() == QStringLiteral("e0ffffffff01"))
-                return true;
-        }
-        return false;
-    };
+    const auto readMarkArrived = [&server] { return server.frameBodies().contains(QStringLiteral("e0ffffffff01")); };
     EXPECT_TRUE(QTest::qWaitFor(readMarkArrived, waitLimitMilliseconds()));
     pSession->stop();
 }

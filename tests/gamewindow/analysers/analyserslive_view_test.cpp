@@ -35,6 +35,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QVector2D>
@@ -177,8 +178,8 @@ protected:
     int marketRequests()
     {
         int requests = 0;
-        for (const QJsonValue& frame : m_server.events("frame"))
-            requests += frame.toObject().value("body").toString().startsWith(QStringLiteral("d1")) ? 1 : 0;
+        for (const QString& body : m_server.frameBodies())
+            requests += body.startsWith(QStringLiteral("d1")) ? 1 : 0;
         return requests;
     }
     static void choose(const char* textId)
@@ -284,7 +285,7 @@ TEST_F(AnalysersLiveViewTest, AHuntFromTheServerShowsInTheFourAnalysersAndIsSave
     EXPECT_EQ(qobject_cast<QAbstractItemModel*>(damageInput.damageTypesFromSourceModel())->rowCount(), 1);
     damageInput.onDamageSourceDetailsRequested(data(sources, 1, "sourceName"));
     EXPECT_TRUE(damageInput.detailedDamageSource().isEmpty());
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("analysers_live"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("analysers_live"));
 
     // 4. One request for the world's prices, and the NPC price stays first.
     EXPECT_EQ(marketRequests(), 1);
@@ -396,7 +397,7 @@ TEST_F(AnalysersLiveViewTest, DamageDealtExperienceATrackedDropAndThePartysHuntF
     EXPECT_EQ(partyHunt.totalBalance(), 850);
     EXPECT_EQ(partyHunt.lootTypeString(), englishText("partyhunt_loot_type_market"));
     EXPECT_EQ(partyHunt.sessionLengthString(), QStringLiteral("01:35h"));
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("analysers_dealt_live"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("analysers_dealt_live"));
 
     partyHunt.requestConfigurationContextMenu();
     choose("partyhunt_rest_for_group");
@@ -405,12 +406,7 @@ TEST_F(AnalysersLiveViewTest, DamageDealtExperienceATrackedDropAndThePartysHuntF
     QStringList sent;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            sent.clear();
-            for (const QJsonValue& frame : m_server.events("frame")) {
-                const QString body = frame.toObject().value("body").toString();
-                if (body.startsWith(QStringLiteral("2b")))
-                    sent << body;
-            }
+            sent = m_server.frameBodies().filter(QRegularExpression(QStringLiteral("^2b")));
             return sent.size() >= 3;
         },
         waitLimitMilliseconds()));

@@ -60,7 +60,7 @@ TEST_F(AnalyserWidgetsTest, AFreshHuntingSessionShowsNothingYetAndTheNoneLines)
     EXPECT_EQ(shownLines(hunt, "huntingSessionKills"), QStringList{"  " + englishText("huntinganalyser_no_kills")});
     EXPECT_EQ(shownLines(hunt, "huntingSessionLoot"), QStringList{"  " + englishText("huntinganalyser_no_loot")});
     EXPECT_FALSE(findItem(hunt.getWidgetQuickItem(), QStringLiteral("huntingSessionBaseXpGain"))->isVisible());
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("hunting_session_fresh"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("hunting_session_fresh"));
 }
 
 TEST_F(AnalyserWidgetsTest, TheHuntingSessionShowsItsBalanceInTheNegativeColourAndTheKillsByName)
@@ -93,7 +93,7 @@ TEST_F(AnalyserWidgetsTest, TheHuntingSessionShowsItsBalanceInTheNegativeColourA
     EXPECT_EQ(shownLines(hunt, "huntingSessionLoot"), (QStringList{"  101x Beast Pelt", "  2x Bat Wing"}));
     EXPECT_EQ(lootLines.count(), 1);
     EXPECT_EQ(lootReset.count(), 0);
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("hunting_session_figures"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("hunting_session_figures"));
 }
 
 TEST(AnalyserTexts, TheSessionLengthCountsHoursPastADay)
@@ -121,7 +121,7 @@ TEST_F(AnalyserWidgetsTest, TheHuntingMenuResetsSwitchesTheBaseExperienceAndCopi
     EXPECT_TRUE(findItem(hunt.getWidgetQuickItem(), QStringLiteral("huntingSessionBaseXpGain"))->isVisible());
     hunt.requestConfigurationContextMenu();
     EXPECT_TRUE(menuEntry("huntinganalyser_show_base_xp")->isChecked());
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("hunting_session_menu"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("hunting_session_menu"));
     choose("huntinganalyser_show_base_xp");
     EXPECT_FALSE(hunt.showBaseXp());
     EXPECT_EQ(saved.count(), 2);
@@ -662,7 +662,7 @@ TEST_F(AnalyserWidgetsTest, TheLootAnalyserListsTheLastHoursItemsAndGraphsTheVal
     EXPECT_FALSE(findItem(lootAnalyser.getWidgetQuickItem(), QStringLiteral("lootAndWasteGauge"))
                      ->property("mirrored")
                      .toBool());
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("loot_analyser"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("loot_analyser"));
 
     lootAnalyser.requestConfigurationContextMenu();
     choose("loot_reset");
@@ -687,7 +687,7 @@ TEST_F(AnalyserWidgetsTest, TheWasteAnalyserKeepsItsOwnOptionsAndMirrorsItsGauge
     EXPECT_EQ(wasteAnalyser.gainWasteValueString(), QStringLiteral("500"));
     QTRY_VERIFY_WITH_TIMEOUT(wasteAnalyser.itemsModel().rowCount() == 1, 1000);
     EXPECT_EQ(captionOf(wasteAnalyser), englishText("waste_caption"));
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("waste_analyser"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("waste_analyser"));
 
     // The gauge's own menu switches without a premium test.
     click(wasteAnalyser, "analyserGaugeMouseArea", Qt::RightButton);
@@ -726,7 +726,7 @@ TEST_F(AnalyserWidgetsTest, TheTargetDialogShowsTheWholeTargetAndRefusesWhatIsNo
     QQuickItem* pDialog = lootAnalyser.targetDialog().dialogItem();
     ASSERT_NE(pDialog, nullptr);
     EXPECT_EQ(pDialog->property("enteredText").toString(), QStringLiteral("2500"));
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("loot_target_dialog"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("loot_target_dialog"));
 
     Q_EMIT lootAnalyser.targetDialog().textEntered(QStringLiteral("12345.9"));
     EXPECT_EQ(lootAnalyser.gaugeTargetValue(), 12345.9);
@@ -774,7 +774,7 @@ TEST_F(DamageInputAnalyserTest, ListsTheTypesAndSourcesLargestFirstAndShowsOneSo
     EXPECT_EQ(column(analyser.damageTypesFromSourceModel(), "typeName"),
               (std::vector<QString>{englishText("damagetype_physical")}));
     EXPECT_TRUE(findItem(analyser.getWidgetQuickItem(), QStringLiteral("damageInputSourceDetail"))->isVisible());
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("damage_input_detail"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("damage_input_detail"));
     click(analyser, "damageInputSource1");
     EXPECT_TRUE(analyser.detailedDamageSource().isEmpty());
     EXPECT_EQ(qobject_cast<QAbstractItemModel*>(analyser.damageTypesFromSourceModel())->rowCount(), 0);
@@ -835,7 +835,7 @@ TEST_F(DamageInputAnalyserTest, TheGraphSpansTheModesMinutesAndTheMenuSwitchesMo
                            englishText("damageinput_maximum") + " 0", englishText("damageinput_damagetype_caption"),
                            englishText("damageinput_nodata"), englishText("damageinput_damagesource_caption"),
                            englishText("damageinput_nodata")}));
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("damage_input_empty"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("damage_input_empty"));
 }
 
 // Graphs refresh every second: the points written in place must be the list a whole build gives,
@@ -918,7 +918,7 @@ TEST_F(AnalyserWidgetsTest, TheAnalyticsSelectorsButtonsOpenTheFourAnalysers)
         click(*pSelector, (std::string("analyticsSelector_") + name).c_str());
         EXPECT_NE(m_pWidgets->openWidget(type), nullptr) << name;
     }
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("analysers_opened_by_the_selector"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("analysers_opened_by_the_selector"));
 }
 
 }  // namespace analyserwidgets_test

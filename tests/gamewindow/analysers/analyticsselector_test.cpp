@@ -148,7 +148,7 @@ TEST_F(AnalyticsSelector, ItsViewShowsTheOpenAnalysersPressedAndItsButtonsToggle
     EXPECT_EQ(m_pWidgets->openWidget(WIDGET_PROGRESS_ANALYSER), nullptr);
     EXPECT_TRUE(pLootButton->property("checked").toBool());
     EXPECT_FALSE(pProgressButton->property("checked").toBool());
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("analytics_selector"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("analytics_selector"));
 }
 
 // One name for one thing: the selector's button, the analyser's caption and the first line of its

@@ -78,7 +78,7 @@ TEST_F(ImpactAnalyserTest, ShowsTheSessionTotalsTheAllTimeMaximaAndTheTypesWitho
               englishText("impact_typed_damage").arg("1,000", "83.3"));
     // The graph's canvas paints on the next frame.
     QTest::qWait(100);
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("impact_analyser"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("impact_analyser"));
 
     // The all-time entry clears the records, not the session.
     analyser.onShowContextMenu();
@@ -274,7 +274,7 @@ TEST_F(ImpactAnalyserTest, TheTargetDialogsTakeWholeNumbersWithinTheStoredRange)
     ASSERT_NE(analyser.dpsTargetDialog().dialogItem(), nullptr);
     EXPECT_EQ(analyser.dpsTargetDialog().dialogItem()->property("enteredText").toString(), QStringLiteral("250"));
     EXPECT_TRUE(analyser.dpsTargetDialog().dialogItem()->property("intOnly").toBool());
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("impact_target_dialog"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("impact_target_dialog"));
     analyser.dpsTargetDialog().closeDialog();
 
     impact().setHpsGaugeTargetValue(99.9);
@@ -405,7 +405,7 @@ TEST_F(ProgressAnalyserTest, ShowsTheRateTheTimeToTheNextLevelAndTheLevelsProgre
     EXPECT_EQ(shownValue(analyser, "progressTimeToNextLevel"), analyser.timeToNextLevel());
     // The graph's canvas paints on the next frame.
     QTest::qWait(100);
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("progress_analyser"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("progress_analyser"));
 
     // A level so far away that the time reads beyond 5999 minutes, and no rate at all.
     player().setLevel(100);

@@ -196,7 +196,7 @@ TEST_F(LootTrackerTest, ShowsTheDropsNewestFirstWithLocalTimesAndFlashesOnEveryT
     }
     // After the flash.
     QTest::qWait(700);
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("loot_tracker"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("loot_tracker"));
 
     // A drop of a tracked type beyond the listed rows changes no row, and still flashes.
     tracking().setPremiumTimeStorage(nullptr);
@@ -243,7 +243,7 @@ TEST_F(LootTrackerTest, ADropShowsTheLookOfTheCreatureThatDroppedIt)
     EXPECT_FALSE(pNoLook->property("active").toBool());
     // After the flash.
     QTest::qWait(700);
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("loot_tracker_creature_look"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("loot_tracker_creature_look"));
 }
 
 // A hunt drops many times a minute: a new drop adds its row and an expired one takes its row
@@ -575,7 +575,7 @@ TEST_F(LootTrackerTest, TheThresholdDialogShowsTheStoredValueAndTakesOnlyWholeNo
     ASSERT_NE(tracker.valueDialog().dialogItem(), nullptr);
     EXPECT_EQ(tracker.valueDialog().dialogItem()->property("enteredText").toString(), QStringLiteral("2500"));
     EXPECT_TRUE(tracker.valueDialog().dialogItem()->property("intOnly").toBool());
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("loot_tracker_threshold_dialog"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("loot_tracker_threshold_dialog"));
     tracker.valueDialog().closeDialog();
 
     Q_EMIT tracker.valueDialog().textEntered(QStringLiteral("15000"));
@@ -693,7 +693,7 @@ TEST_F(PartyHuntTest, ListsTheMembersByNameWithTheLeaderAndTheTotalsOfTheServer)
     ASSERT_NE(pBren, nullptr);
     EXPECT_EQ(findItem(pBren, QStringLiteral("partyHuntMemberName"))->property("text").toString(), QStringLiteral("bren"));
     EXPECT_EQ(variants(shownValue(analyser, "partyHuntMemberDamage")).first(), QStringLiteral("4,294,967,295"));
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("party_hunt"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("party_hunt"));
 
     // Names sort ignoring case.
     party().setPartyMembers({{1, {}, true}, {2, {}, true}, {3, {}, true}},
@@ -876,7 +876,7 @@ TEST_F(AnalyserWidgetsTest, TheAnalyticsSelectorsButtonsOpenTheImpactLootTracker
         click(*pSelector, (std::string("analyticsSelector_") + button.first).c_str());
         EXPECT_NE(m_pWidgets->openWidget(button.second), nullptr) << button.first;
     }
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("analysers_opened_by_the_selector"));
+    saveScreenshot(QStringLiteral("analysers"), QStringLiteral("analysers_opened_by_the_selector"));
 }
 
 }  // namespace loottrackerandpartyhunt_test

@@ -438,7 +438,7 @@ TEST_F(BattleListView, ThePartyListsMenuNeitherOpensAListNorMakesItPrimaryAndASe
     // The party list has a caption of its own.
     EXPECT_EQ(captionOf(*pParty), QStringLiteral("Party List"));
     EXPECT_EQ(captionOf(*pSecondary), QStringLiteral("Battle List"));
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("party_list_and_battle_list"));
+    saveScreenshot(QStringLiteral("battlelist"), QStringLiteral("party_list_and_battle_list"));
 
     pParty->onShowConfigurationMenu();
     EXPECT_EQ(menuEntry("battlelist_open_secondary"), nullptr);

@@ -181,13 +181,7 @@ TEST_F(ChatLiveViewTest, TheServersLinesChannelsAndPrivateConversationsOnTheWire
     say(QStringLiteral("hi"));
     EXPECT_EQ(chatItem(QStringLiteral("chatInput"))->property("text").toString(), QString());
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const QJsonArray frames = m_server.events("frame");
-            for (int i = framesBefore; i < frames.size(); ++i)
-                if (frames.at(i).toObject().value("body").toString() == "96050300416e6e02006869")
-                    return true;
-            return false;
-        },
+        [&] { return m_server.frameBodies(framesBefore).contains(QStringLiteral("96050300416e6e02006869")); },
         waitLimitMilliseconds()));
     saveScreenshot(QStringLiteral("chat"), QStringLiteral("live"));
 
@@ -199,8 +193,8 @@ TEST_F(ChatLiveViewTest, TheServersLinesChannelsAndPrivateConversationsOnTheWire
     const int framesBeforeClose = m_server.events("frame").size();
     m_pChat->handleGameAction(std::make_shared<gameactions::TGameActionSimple>(46));
     QTest::qWait(200);
-    for (int i = framesBeforeClose; i < m_server.events("frame").size(); ++i)
-        EXPECT_FALSE(m_server.events("frame").at(i).toObject().value("body").toString().startsWith("99"));
+    for (const QString& body : m_server.frameBodies(framesBeforeClose))
+        EXPECT_FALSE(body.startsWith("99"));
 }
 
 TEST_F(ChatLiveViewTest, TheLoginReopensTheKeptChannelsAndTheNextSessionKeepsThePublicOnes)

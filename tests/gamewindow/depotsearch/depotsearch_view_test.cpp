@@ -150,7 +150,7 @@ TEST_F(DepotSearchView, TheServersCountsOpenAFocusedEmptySearchAndACategoryLists
     ASSERT_TRUE(QTest::qWaitFor([&] { return (pPeltRow = item(QStringLiteral("depotSearchResult_140_0"))) != nullptr; }));
     EXPECT_EQ(findItem(pPeltRow, QStringLiteral("resultName"))->property("text").toString(), QStringLiteral("Beast Pelt"));
     EXPECT_EQ(findItem(pPeltRow, QStringLiteral("resultCount"))->property("text").toString(), QStringLiteral("12"));
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("depotsearch_search"));
+    saveScreenshot(QStringLiteral("depotsearch"), QStringLiteral("depotsearch_search"));
 
     // A click on the row searches the depot for the pelts.
     click(pPeltRow);
@@ -186,7 +186,7 @@ TEST_F(DepotSearchView, TheDetailListShowsThePlacesWithTheirCountsAndEachRetriev
     EXPECT_EQ(search.stashList().rowCount(), 1) << "the stash list shows everything without a filter";
     EXPECT_TRUE(search.isAppearanceAllowedToRetrieve());
     QTest::qWait(0);
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("depotsearch_detail"));
+    saveScreenshot(QStringLiteral("depotsearch"), QStringLiteral("depotsearch_detail"));
 
     click(item(QStringLiteral("depotSearchRetrieveDepot")));
     auto pRetrieve = std::dynamic_pointer_cast<ga::TGameActionDepotSearchRetrieve>(lastPublished());

@@ -225,7 +225,7 @@ TEST_F(DepotSearchLiveViewTest, FromTheLockersSearchButtonThroughTheDetailListsR
     EXPECT_EQ(search.totalCountInbox(), 3u);
     EXPECT_EQ(search.totalCountStash(), 1u);
     QTest::qWait(0);
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("depotsearchlive_detail"));
+    saveScreenshot(QStringLiteral("depotsearch"), QStringLiteral("depotsearchlive_detail"));
 
     // 4. The stash's retrieval asks how many of the 500; 20 go. Then the depot and the inbox.
     sent = framesSeen();

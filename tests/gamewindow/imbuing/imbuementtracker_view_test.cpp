@@ -157,7 +157,7 @@ TEST_F(ImbuementTrackerView, TheServersDurationsFillTheRowsAndTheFramesCountThem
     QQuickItem* pItem = pTracker->getWidgetQuickItem();
     ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(pItem, QStringLiteral("imbuedObject6")) != nullptr; }, 2000));
     EXPECT_FALSE(findItem(pItem, QStringLiteral("imbuementTrackerEmptyText"))->isVisible());
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("imbuement_tracker"));
+    saveScreenshot(QStringLiteral("imbuing"), QStringLiteral("imbuement_tracker"));
 
     QSignalSpy changed(&pTracker->imbuedObjects(), &QAbstractItemModel::dataChanged);
     m_pWidgets->updateWithTimestamp(50000);
@@ -256,7 +256,7 @@ TEST_F(ImbuementTrackerView, TheOptionsMenuTogglesAFlagAndTheObjectMenuOffersIts
     EXPECT_FALSE(sidebarOptions()->getImbuementTrackerWidgetOptions().showUsed);
     // The blade still shows by its empty slot.
     EXPECT_EQ(qobject_cast<QAbstractItemModel*>(pTracker->imbuedObjectsModel())->rowCount(), 1);
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("imbuement_tracker_options"));
+    saveScreenshot(QStringLiteral("imbuing"), QStringLiteral("imbuement_tracker_options"));
 
     // The object menu: the blade in the left hand.
     m_pSession->getContainerStorage()->getInventory()->setObject(

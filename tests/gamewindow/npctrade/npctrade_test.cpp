@@ -490,7 +490,7 @@ TEST_F(NPCTradeWarning, AHundredGoesAtOnceAndMoreAsksFirst)
     QQuickItem* pDialog = widget.largeTradeWarning().dialogItem();
     EXPECT_EQ(pDialog->property("checkBoxText").toString(), englishText("confirmation_do_not_show_again"));
     EXPECT_FALSE(pDialog->property("checkBoxIsChecked").toBool());
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("npctrade_large_trade_warning"));
+    saveScreenshot(QStringLiteral("npctrade"), QStringLiteral("npctrade_large_trade_warning"));
 
     // "No" trades nothing and keeps asking.
     widget.largeTradeWarning().onDialogButtonClicked(int(TMessageDialogButton::NO), true);

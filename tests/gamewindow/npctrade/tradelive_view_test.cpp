@@ -179,7 +179,7 @@ TEST_F(TradeLiveViewTest, FromTheNpcsOfferThroughBothTradesToTheirClose)
     QQuickItem* pWarning = npcTrade.largeTradeWarning().dialogItem();
     ASSERT_NE(pWarning, nullptr);
     ASSERT_TRUE(pWarning->isVisible());
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("tradelive_warning"));
+    saveScreenshot(QStringLiteral("npctrade"), QStringLiteral("tradelive_warning"));
     pWarning->setProperty("checkBoxIsChecked", true);
     npcTrade.largeTradeWarning().onDialogButtonClicked(int(TMessageDialogButton::YES), true);
     ASSERT_TRUE(serverSees({"7b8c00002c0101"}));
@@ -196,7 +196,7 @@ TEST_F(TradeLiveViewTest, FromTheNpcsOfferThroughBothTradesToTheirClose)
     click(pFlaskRow, Qt::RightButton);
     chooseMenuEntry(0);
     ASSERT_TRUE(serverSees({"796e0002"}));
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("tradelive_npc"));
+    saveScreenshot(QStringLiteral("npctrade"), QStringLiteral("tradelive_npc"));
     click(findItem(npcTrade.getWidgetQuickItem(), QStringLiteral("sidebarWidgetCloseButton")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidgets->npcTradeWidget() == nullptr; }));
     ASSERT_TRUE(serverSees({"7c"}));
@@ -214,7 +214,7 @@ TEST_F(TradeLiveViewTest, FromTheNpcsOfferThroughBothTradesToTheirClose)
               QStringLiteral("Ayla"));
     EXPECT_EQ(findItem(playerTrade.getWidgetQuickItem(), QStringLiteral("playerTradeName_1"))->property("text"),
               QStringLiteral("Bob"));
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("tradelive_player"));
+    saveScreenshot(QStringLiteral("npctrade"), QStringLiteral("tradelive_player"));
     click(findItem(playerTrade.getWidgetQuickItem(), QStringLiteral("playerTradeAcceptButton")));
     click(findItem(playerTrade.getWidgetQuickItem(), QStringLiteral("playerTradeSlot_1_3")));
     ASSERT_TRUE(serverSees({"7f", "7e0103"}));

@@ -91,7 +91,7 @@ TEST_F(PlayerTradeTest, WaitsForTheOfferThenForTheChoiceAndTheButtonsFollow)
     QQuickItem* pAccept = findItem(widget.getWidgetQuickItem(), QStringLiteral("playerTradeAcceptButton"));
     ASSERT_NE(pAccept, nullptr);
     EXPECT_FALSE(pAccept->isVisible()) << "nothing to accept yet";
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("playertrade_waiting"));
+    saveScreenshot(QStringLiteral("playertrade"), QStringLiteral("playertrade_waiting"));
 
     handler().getPlayerTradeStorage()->setCounterOffer(QStringLiteral("Bob"), offerOf(4));
     EXPECT_EQ(textOf(widget, "playerTradeStatus"), englishText("player_trade_wait_for_partner"));
@@ -127,7 +127,7 @@ TEST_F(PlayerTradeTest, ARightClickOffersLookAndInspectOfThatSlot)
 
     click(findItem(widget.getWidgetQuickItem(), QStringLiteral("playerTradeSlot_1_3")), Qt::RightButton);
     ASSERT_EQ(menuTexts(), (QStringList{englishText("context_look"), englishText("context_inspect_object")}));
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("playertrade_menu"));
+    saveScreenshot(QStringLiteral("playertrade"), QStringLiteral("playertrade_menu"));
     Q_EMIT qobject_cast<TContextMenuEntryItem*>(contextMenuControllerInstance->entries().at(0))->triggered();
     EXPECT_EQ(looks, (std::vector<std::pair<quint32, int>>{{3u, 1}}));
 

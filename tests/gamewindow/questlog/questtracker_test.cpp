@@ -151,7 +151,7 @@ TEST_F(QuestTrackerTest, ListsTheTrackedFlagsByLineAndPartAndHighlightsAnUpdateF
     EXPECT_EQ(findItem(pEntry, "questTrackerDescription")->property("text").toString(), QStringLiteral("Burn the nest."));
     EXPECT_EQ(findItem(pEntry, "questTrackerLineName")->property("text").toString(), QStringLiteral("Rats"));
     EXPECT_EQ(captionOf(*pTracker), englishText("quest_tracker_caption"));
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("questtracker_highlighted"));
+    saveScreenshot(QStringLiteral("questlog"), QStringLiteral("questtracker_highlighted"));
 
     QSignalSpy changed(pSewer, SIGNAL(updatedChanged()));
     frameAt(UPDATE_TIME + 5000);

@@ -86,13 +86,7 @@ protected:
     {
         m_pSession->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(type));
     }
-    int framesWith(const QString& body)
-    {
-        int count = 0;
-        for (const QJsonValue& frame : m_server.events("frame"))
-            count += frame.toObject().value("body").toString() == body ? 1 : 0;
-        return count;
-    }
+    int framesWith(const QString& body) { return m_server.frameBodies().count(body); }
 
     std::shared_ptr<marok::test::TFakeClock> m_pClock = std::make_shared<marok::test::TFakeClock>(NOW * 1000);
     std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremium =

@@ -141,7 +141,7 @@ TEST_F(SkillsWidgetTest, ShowsLevelExperienceAndGainAfterWorldEntryWithoutTourna
     QQuickItem* pBoost = findItem(skills.getWidgetQuickItem(), QStringLiteral("skillsXpBoostButton"));
     ASSERT_NE(pBoost, nullptr);
     EXPECT_FALSE(pBoost->isVisible());
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("skills_widget"));
+    saveScreenshot(QStringLiteral("skills"), QStringLiteral("skills_widget"));
 }
 
 TEST_F(SkillsWidgetTest, OnATournamentWorldStaminaGivesWayToThePlayTimeRows)
@@ -169,7 +169,7 @@ TEST_F(SkillsWidgetTest, TheBoostButtonShowsWhileTheServerSetsItsByteAndOpensThe
     QQuickItem* pBoost = findItem(skills.getWidgetQuickItem(), QStringLiteral("skillsXpBoostButton"));
     ASSERT_NE(pBoost, nullptr);
     ASSERT_TRUE(pBoost->isVisible());
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("skills_widget_xp_boost"));
+    saveScreenshot(QStringLiteral("skills"), QStringLiteral("skills_widget_xp_boost"));
     QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier,
                       pBoost->mapToScene(QPointF(pBoost->width() / 2, pBoost->height() / 2)).toPoint());
 
@@ -214,7 +214,7 @@ TEST_P(SkillsWidgetMenu, ListsTheBarKindsInDisplayOrderAndLeavesStaminaOutOnTour
         expected.push_back(text);
     EXPECT_EQ(menuTexts(), expected);
     EXPECT_TRUE(menuEntry(englishText("show_all_skill_bars"))->property("checked").toBool());
-    saveScreenshot(QStringLiteral("widgets"), QString::fromStdString("skills_widget_menu_" + GetParam().name));
+    saveScreenshot(QStringLiteral("skills"), QString::fromStdString("skills_widget_menu_" + GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, SkillsWidgetMenu,

@@ -89,8 +89,8 @@ protected:
     int framesStartingWith(const QString& prefix)
     {
         int count = 0;
-        for (const QJsonValue& event : m_server.events("frame"))
-            count += event.toObject().value("body").toString().startsWith(prefix) ? 1 : 0;
+        for (const QString& body : m_server.frameBodies())
+            count += body.startsWith(prefix) ? 1 : 0;
         return count;
     }
 

@@ -99,10 +99,7 @@ protected:
     // The client bodies the server reported, from the given count on.
     QStringList framesFrom(int first)
     {
-        QStringList bodies;
-        const QJsonArray frames = m_server.events("frame");
-        for (int index = first; index < frames.size(); ++index)
-            bodies << frames[index].toObject().value("body").toString();
+        QStringList bodies = m_server.frameBodies(first);
         // Only the character information's and the friend system's messages; pings and the like
         // are the session's own.
         return bodies.filter(QRegularExpression(QStringLiteral("^(e5|81)")));

@@ -331,7 +331,7 @@ TEST_F(SpellListWidgetTest, TheMenuShowsTheSwitchesAndTheAllEntriesSwitchTheirWh
         EXPECT_EQ(pEntry->isChecked(), !offByDefault) << pEntry->text().toStdString();
     }
     EXPECT_TRUE(QTest::qWaitFor([] { return contextMenuControllerInstance->isShown(); }, 2000));
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("spell_list_menu"));
+    saveScreenshot(QStringLiteral("spelllist"), QStringLiteral("spell_list_menu"));
 
     switchEntry("spelllist_all_vocations", false);
     EXPECT_EQ(spells.spellListProxy().rowCount(), 0);
@@ -407,7 +407,7 @@ TEST_F(SpellListWidgetTest, TheViewListsTheSpellsGreysOutWhatCannotBeCastAndShow
     EXPECT_EQ(detailText(spells, "spellDetailCooldowns"), QStringLiteral("1s / 1s"));
     EXPECT_EQ(detailText(spells, "spellDetailManaSoul"), QStringLiteral("85 / 0"));
     EXPECT_EQ(detailText(spells, "spellDetailLevel"), QStringLiteral("30"));
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("spell_list_widget"));
+    saveScreenshot(QStringLiteral("spelllist"), QStringLiteral("spell_list_widget"));
 
     // The keyboard moves to the next spell and the details follow.
     QQuickItem* pList = findItem(pWidget, QStringLiteral("spellListView"));

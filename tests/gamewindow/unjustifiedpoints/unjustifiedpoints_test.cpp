@@ -176,7 +176,7 @@ TEST_F(UnjustifiedPoints, TheViewShowsTheSkullTimeTheSituationsAndTheBars)
     EXPECT_DOUBLE_EQ(pWeekBar->property("progress").toDouble(), 1.0);
     EXPECT_EQ(pWeekBar->property("killsLeft").toInt(), 4);
     EXPECT_EQ(captionOf(widget), englishText("unjustified_caption"));
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("unjustified_points"));
+    saveScreenshot(QStringLiteral("unjustifiedpoints"), QStringLiteral("unjustified_points"));
 }
 
 }  // namespace marok::gamewindow::test

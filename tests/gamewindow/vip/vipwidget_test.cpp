@@ -147,7 +147,7 @@ TEST_F(VipWidgetTest, ListsEachVipOnceAndUnderEveryGroupWhenGroupsAreShownWithUn
     ASSERT_NE(pFirst, nullptr);
     EXPECT_EQ(findItem(pFirst, QStringLiteral("vipName"))->property("text").toString(), QStringLiteral("Ann"));
     EXPECT_EQ(findItem(pFirst, QStringLiteral("vipState"))->property("text").toString(), englishText("vip_offline"));
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("vip_widget_groups"));
+    saveScreenshot(QStringLiteral("vip"), QStringLiteral("vip_widget_groups"));
 }
 
 TEST_F(VipWidgetTest, AGroupMissingFromTheGroupsIsListedUnderUngrouped)
@@ -319,7 +319,7 @@ TEST_F(VipWidgetTest, ALoginLightsEveryRowOfTheVipWithItsSoundAndTheLightGoesAft
     // The view draws the light exactly while the row has it.
     EXPECT_EQ(pFirst->property("color").value<QColor>() == QColor(QStringLiteral("#5a5a2a")),
               vip.vipModel().rows().front()->isHighlighted());
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("vip_widget_login"));
+    saveScreenshot(QStringLiteral("vip"), QStringLiteral("vip_widget_login"));
 
     QSignalSpy changes(vip.vipModel().rows().front().get(), &TVipRenderInfo::vipRenderInfoChanged);
     ASSERT_TRUE(changes.wait(5000));
@@ -359,7 +359,7 @@ TEST_F(VipWidgetTest, ARightClickOnAVipShowsItsMenuInTheListsOrder)
     ASSERT_GE(menuTexts().size(), 16u);
     EXPECT_TRUE(menuTexts()[2].contains(QStringLiteral("Bren"))) << menuTexts()[2].toStdString();
     EXPECT_TRUE(QTest::qWaitFor([] { return contextMenuControllerInstance->isShown(); }, 2000));
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("vip_widget_menu"));
+    saveScreenshot(QStringLiteral("vip"), QStringLiteral("vip_widget_menu"));
 
     // Right on the free area: the widget's own entries.
     vip.onWidgetClicked(Qt::RightButton, Qt::NoModifier);
@@ -394,7 +394,7 @@ TEST_F(VipWidgetTest, ItsDialogsPublishTheEditsAndNamesTheStorageLacksOpenNothin
     ASSERT_TRUE(shows(vip.addGroupDialog()));
     EXPECT_EQ(vip.addGroupDialog().caption(), englishText("add_new_vip_group_caption").arg(3));
     EXPECT_EQ(vip.addGroupDialog().dialogItem()->property("caption").toString(), vip.addGroupDialog().caption());
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("vip_add_group_dialog"));
+    saveScreenshot(QStringLiteral("vip"), QStringLiteral("vip_add_group_dialog"));
     vip.addGroupDialog().onOkClicked(QStringLiteral("Crew"));
 
     m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionOpenEditVipGroupDialog>(QStringLiteral("alpha")));
@@ -442,7 +442,7 @@ TEST_F(VipWidgetTest, WithoutGroupsLeftTheAddGroupActionShowsTheNoMoreGroupsMess
     EXPECT_FALSE(shows(vip.addGroupDialog()));
     ASSERT_TRUE(shows(vip.messageDialog()));
     ASSERT_EQ(vip.messageDialog().buttons().size(), 1u);
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("vip_no_more_groups"));
+    saveScreenshot(QStringLiteral("vip"), QStringLiteral("vip_no_more_groups"));
 }
 
 TEST_F(VipWidgetTest, ANameWithMarkupShowsAsTypedInTheListAndTheEditDialog)
@@ -460,7 +460,7 @@ TEST_F(VipWidgetTest, ANameWithMarkupShowsAsTypedInTheListAndTheEditDialog)
     QQuickItem* pName = findItem(pFirst, QStringLiteral("vipName"));
     EXPECT_EQ(pName->property("text").toString(), QStringLiteral("<b>Zed</b>"));
     EXPECT_EQ(pName->property("textFormat").toInt(), int(Qt::PlainText));
-    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("vip_widget_markup_name"));
+    saveScreenshot(QStringLiteral("vip"), QStringLiteral("vip_widget_markup_name"));
     vip.onVipOrGroupClicked(QStringLiteral("<b>Zed</b>"), QString(), Qt::RightButton, Qt::NoModifier);
     ASSERT_FALSE(menuTexts().empty());
     EXPECT_EQ(menuTexts().front(), englishText("context_edit_vip").arg(QStringLiteral("<b>Zed</b>")));

@@ -2,6 +2,7 @@
 // so that changes to how the codec reads and stores messages cannot change what it decodes.
 // MAROK_UPDATE_GOLDEN=1 rewrites the file (zlib-compressed) from the current codec.
 #include "main/checkoutpaths.h"
+#include "objecttypesets.h"
 #include "serverpipeline.h"
 #include "wirebytes.h"
 
@@ -20,34 +21,13 @@ using marok::test::TWireBytes;
 
 namespace {
 
-constexpr unsigned PLAIN_OBJECT = 400;
 constexpr unsigned GROUND = 102;
-constexpr unsigned CUMULATIVE_TYPE = 300;
-constexpr unsigned LIQUID_TYPE = 301;
-constexpr unsigned CONTAINER_TYPE = 302;
-constexpr unsigned UPGRADEABLE_TYPE = 303;
-constexpr unsigned WEAROUT_TYPE = 304;
-constexpr unsigned EXPIRE_TYPE = 305;
-constexpr unsigned EXPIRE_STOP_TYPE = 306;
 constexpr int FIELDS_PER_FULL_MAP = 18 * 14 * 8;
 constexpr int FIELDS_PER_COLUMN = 14 * 8;
 
 QString goldenFile()
 {
     return marok::test::sourcePath(QStringLiteral("tests/protocol/servercodec/golden/mixedstream.bin"));
-}
-
-marok::appearances::TAppearanceTypeSets goldenSets()
-{
-    marok::appearances::TAppearanceTypeSets sets;
-    sets.cumulative = {CUMULATIVE_TYPE};
-    sets.liquid = {LIQUID_TYPE};
-    sets.container = {CONTAINER_TYPE};
-    sets.upgradeable = {UPGRADEABLE_TYPE};
-    sets.wearout = {WEAROUT_TYPE};
-    sets.expire = {EXPIRE_TYPE};
-    sets.expireStop = {EXPIRE_STOP_TYPE};
-    return sets;
 }
 
 // A creature the client has not seen, replacing none, with outfit, light, icons and a summoner.
@@ -67,22 +47,22 @@ void field(TWireBytes& bytes, int index)
 {
     switch (index % 9) {
     case 0:
-        bytes.u16(GROUND).u16(CUMULATIVE_TYPE).u8(unsigned(index % 100)).u16(PLAIN_OBJECT);
+        bytes.u16(GROUND).u16(marok::test::CUMULATIVE_TYPE).u8(unsigned(index % 100)).u16(marok::test::PLAIN_OBJECT);
         break;
     case 1:
-        bytes.u16(GROUND).u16(LIQUID_TYPE).u8(5);
+        bytes.u16(GROUND).u16(marok::test::LIQUID_TYPE).u8(5);
         break;
     case 2:
-        bytes.u16(GROUND).u16(CONTAINER_TYPE).u8(1).u32(0x20u + unsigned(index)).u8(1).u32(7);
+        bytes.u16(GROUND).u16(marok::test::CONTAINER_TYPE).u8(1).u32(0x20u + unsigned(index)).u8(1).u32(7);
         break;
     case 3:
-        bytes.u16(GROUND).u16(CONTAINER_TYPE).u8(0).u8(0).u16(UPGRADEABLE_TYPE).u8(2);
+        bytes.u16(GROUND).u16(marok::test::CONTAINER_TYPE).u8(0).u8(0).u16(marok::test::UPGRADEABLE_TYPE).u8(2);
         break;
     case 4:
-        bytes.u16(GROUND).u16(WEAROUT_TYPE).u32(1200).u8(1);
+        bytes.u16(GROUND).u16(marok::test::WEAROUT_TYPE).u32(1200).u8(1);
         break;
     case 5:
-        bytes.u16(GROUND).u16(EXPIRE_TYPE).u32(60).u8(0).u16(EXPIRE_STOP_TYPE).u32(30).u8(1);
+        bytes.u16(GROUND).u16(marok::test::EXPIRE_TYPE).u32(60).u8(0).u16(marok::test::EXPIRE_STOP_TYPE).u32(30).u8(1);
         break;
     case 6:
         bytes.u16(GROUND);
@@ -91,11 +71,11 @@ void field(TWireBytes& bytes, int index)
     case 7:
         // A creature seen before, showing an object instead of an outfit.
         bytes.u16(GROUND).u16(98).u32(0x10000000u + unsigned(index - 1)).u8(100).u8(3);
-        bytes.u16(0).u16(PLAIN_OBJECT).u16(0).u8(0).u8(0).u16(110);
+        bytes.u16(0).u16(marok::test::PLAIN_OBJECT).u16(0).u8(0).u8(0).u16(110);
         bytes.u8(0).u8(0).u8(0).u8(1).u8(0).u8(0).u8(0).u8(0);
         break;
     default:
-        bytes.u16(0).u16(PLAIN_OBJECT);
+        bytes.u16(0).u16(marok::test::PLAIN_OBJECT);
         break;
     }
     bytes.emptyField();
@@ -133,7 +113,7 @@ QByteArray containers()
 {
     TWireBytes bytes;
     bytes.u8(110).u8(2).u16(1988).text("Backpack").u8(20).u8(1).u8(0).u8(1).u8(0).u16(0).u16(0).u8(0);
-    bytes.u8(112).u8(1).u16(3).u16(CUMULATIVE_TYPE).u8(25);
+    bytes.u8(112).u8(1).u16(3).u16(marok::test::CUMULATIVE_TYPE).u8(25);
     bytes.u8(113).u8(1).u16(3).u16(0);
     return bytes;
 }
@@ -160,7 +140,7 @@ QByteArray serialise(const std::vector<marok::protobuf::TGameserverMessagePointe
 
 TEST(ServerGoldenStream, DecodesToTheRecordedEnvelopes)
 {
-    TServerPipeline pipeline(goldenSets());
+    TServerPipeline pipeline(marok::test::objectTypeSets());
     for (const QByteArray& body : mixedStream())
         ASSERT_TRUE(pipeline.feed(body));
     // 2 maps, 1 column, 2 x 8 moves and texts, 3 container messages.

@@ -1,4 +1,5 @@
 // Map data and the shared structures of server bodies, decoded from bytes built item by item.
+#include "objecttypesets.h"
 #include "serverpipeline.h"
 #include "wirebytes.h"
 
@@ -22,27 +23,7 @@ using marok::test::TWireBytes;
 
 namespace mapdata_test {
 
-constexpr unsigned PLAIN_OBJECT = 400;
-constexpr unsigned CUMULATIVE_TYPE = 300;
-constexpr unsigned LIQUID_TYPE = 301;
-constexpr unsigned CONTAINER_TYPE = 302;
-constexpr unsigned UPGRADEABLE_TYPE = 303;
-constexpr unsigned WEAROUT_TYPE = 304;
-constexpr unsigned EXPIRE_TYPE = 305;
-constexpr unsigned EXPIRE_STOP_TYPE = 306;
-
-marok::appearances::TAppearanceTypeSets testSets()
-{
-    marok::appearances::TAppearanceTypeSets sets;
-    sets.cumulative = {CUMULATIVE_TYPE};
-    sets.liquid = {LIQUID_TYPE};
-    sets.container = {CONTAINER_TYPE};
-    sets.upgradeable = {UPGRADEABLE_TYPE};
-    sets.wearout = {WEAROUT_TYPE};
-    sets.expire = {EXPIRE_TYPE};
-    sets.expireStop = {EXPIRE_STOP_TYPE};
-    return sets;
-}
+using namespace marok::test;
 
 struct TExpectedCoordinate
 {
@@ -150,7 +131,7 @@ protected:
         fullMap = translate(bytes);
     }
 
-    TServerPipeline pipeline{testSets()};
+    TServerPipeline pipeline{objectTypeSets()};
     marok::protobuf::TGameserverMessagePointer fullMap;
 };
 
@@ -225,7 +206,7 @@ TEST_F(ServerMapData, AreasReadIntoDroppedEnvelopesReadAsNewOnes)
                                               richColumn, plainColumn, plain, rich};
 
     // The reference keeps every message it read, so that each was read into a new envelope.
-    TServerPipeline reference{testSets()};
+    TServerPipeline reference{objectTypeSets()};
     std::vector<marok::protobuf::TGameserverMessagePointer> kept;
     const GameserverMessage* pLastFullMap = nullptr;
     int reusedFullMaps = 0;
@@ -270,7 +251,7 @@ TEST_F(ServerMapData, AreasReadOverEveryKindOfObjectAndOverABrokenAreaReadAsNewO
     for (unsigned shift = 0; shift < 6; ++shift)
         maps.push_back(shiftedRichMap(shift));
     const QByteArray plain = fullMapAt100x100x7(LONG_SKIPS, &plainThings);
-    TServerPipeline reference{testSets()};
+    TServerPipeline reference{objectTypeSets()};
     const auto expectReadAsNew = [&](const QByteArray& map) {
         reference.append(map);
         const auto pExpected = reference.pTranslator->translate();

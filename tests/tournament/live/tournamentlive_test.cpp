@@ -160,12 +160,7 @@ TEST(TournamentLive, TheServersTournamentBodiesFillTheStoragesAndALeaderboardReq
     EXPECT_EQ(messages[0][0].toString(), QString());
 
     pHandler->requestFirstLeaderboardPage();
-    const auto requestArrived = [&] {
-        for (const QJsonValue& frame : server.events("frame"))
-            if (frame.toObject().value("body").toString() == QStringLiteral("c7000000010014"))
-                return true;
-        return false;
-    };
+    const auto requestArrived = [&] { return server.frameBodies().contains(QStringLiteral("c7000000010014")); };
     EXPECT_TRUE(QTest::qWaitFor(requestArrived, waitLimitMilliseconds()))
         << QJsonDocument(server.events("frame")).toJson().constData();
     pSession->stop();

@@ -80,11 +80,7 @@ protected:
     // The team finder's bodies the server saw from the given frame on.
     QStringList framesFrom(int first)
     {
-        QStringList bodies;
-        const QJsonArray frames = m_server.events("frame");
-        for (int index = first; index < frames.size(); ++index)
-            bodies << frames[index].toObject().value("body").toString();
-        return bodies.filter(QRegularExpression(QStringLiteral("^(2c|2d)")));
+        return m_server.frameBodies(first).filter(QRegularExpression(QStringLiteral("^(2c|2d)")));
     }
     // The bodies the client sends while `act` runs, once the server has seen them all.
     QStringList sends(const std::function<void()>& act, int expected)
