@@ -28,9 +28,12 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -201,6 +204,52 @@ TEST_F(MapWindowPanePixels, TheLightIsMultipliedOverTheWorldWhereTheRendererCan)
         }
     EXPECT_GT(checked, 20);
     EXPECT_GT(dimmed, 10) << "the night darkens the fields away from the lamp";
+}
+
+// The first picture drawn after the light changed, read from the frame buffer before it is shown,
+// and how many pictures followed within a while.
+struct TPicturesAfterChange
+{
+    QImage first;
+    int count = 0;
+};
+
+TEST_F(MapWindowPanePixels, AChangeOfTheLightIsOnePictureThatShowsIt)
+{
+    if (!lightTestUsesOpenGl())
+        GTEST_SKIP() << "the software renderer multiplies no light";
+    m_kit.services.pClientOptions->setFloatOption(EClientOption::LightAmbientLevel, 1.0f);
+    const QImage day = frame();
+
+    TPicturesAfterChange pictures;
+    const QMetaObject::Connection reading = QObject::connect(
+        &m_window, &QQuickWindow::afterRendering, &m_window,
+        [&] {
+            if (pictures.count++ > 0)
+                return;
+            QImage picture(m_window.width(), m_window.height(), QImage::Format_RGBA8888);
+            QOpenGLContext::currentContext()->functions()->glReadPixels(
+                0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.bits());
+            pictures.first = picture.mirrored().convertToFormat(QImage::Format_RGB32);
+        },
+        Qt::DirectConnection);
+    // Night falls between two frames of the client; nothing else changes.
+    m_kit.services.pClientOptions->setFloatOption(EClientOption::LightAmbientLevel, 0.0f);
+    m_pController->updateBeforeRenderFrame();
+    m_frameTime += 100;
+    m_kit.pSession->onPrepareNextFrameToRender(m_frameTime);
+    m_pController->updateBeforeRenderFrame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictures.count > 0; }, marok::test::waitLimitMilliseconds()));
+    // Long enough for a second picture asked for by the first.
+    QTest::qWait(300);
+    QObject::disconnect(reading);
+    const QImage night = m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    save(pictures.first, QStringLiteral("light-change-first-picture"));
+
+    EXPECT_EQ(pictures.count, 1) << "one change, one picture";
+    ASSERT_EQ(pictures.first.size(), night.size());
+    EXPECT_NE(night, day) << "night darkens the world";
+    EXPECT_EQ(pictures.first, night) << "the first picture already shows the new light";
 }
 
 TEST_F(MapWindowPanePixels, HoveringTheLampHighlightsItAndNothingElse)
