@@ -77,8 +77,10 @@ struct TFramedClient
     QTemporaryDir baseDirectory;
     QTemporaryDir userDataDirectory;
     QQmlEngine engine;
-    TFramedSession framed;
     std::shared_ptr<TFrameClock> pClock = std::make_shared<TFrameClock>();
+    // The client predicts its frame times from the session's clock: on the wall clock every step
+    // would end at the next frame and the player walk a field a frame, not the session's work.
+    TFramedSession framed{std::make_shared<marok::appearances::TAppearancesManager>(), pClock};
     std::unique_ptr<marok::client::TGameClient> pClient;
 };
 
@@ -107,12 +109,19 @@ BENCHMARK(BM_FrameThroughTheClient);
 
 void BM_FrameThroughTheSessionAlone(benchmark::State& state)
 {
-    TFramedSession framed;
+    const auto pClock = std::make_shared<TFrameClock>();
+    TFramedSession framed{std::make_shared<marok::appearances::TAppearancesManager>(), pClock};
+    // The same frame times as the client's, on the same clock.
+    const auto runFrame = [&] {
+        const ::shared::TMilliseconds timestamp = framed.nextFrame();
+        pClock->setMilliseconds(timestamp);
+        framed.pSession->onPrepareNextFrameToRender(timestamp);
+    };
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame)
-        framed.pSession->onPrepareNextFrameToRender(framed.nextFrame());
+        runFrame();
     const std::int64_t allocationsBefore = marok::bench::threadAllocationCount();
     for (auto _ : state)
-        framed.pSession->onPrepareNextFrameToRender(framed.nextFrame());
+        runFrame();
     reportPerFrame(state, allocationsBefore);
 }
 BENCHMARK(BM_FrameThroughTheSessionAlone);

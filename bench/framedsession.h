@@ -94,18 +94,19 @@ public:
 
 // The client-wide services, a fully built session over them with a sound controller, and its
 // player creature, which walks east one field per step, for ever. The object types are the
-// given ones, or none.
+// given ones, or none; the clock is the session's (a frame driver reads its frame times from it).
 struct TFramedSession
 {
     explicit TFramedSession(std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager =
-                                std::make_shared<marok::appearances::TAppearancesManager>())
+                                std::make_shared<marok::appearances::TAppearancesManager>(),
+                            std::shared_ptr<::shared::IClockService> pClock = std::make_shared<::shared::TClockService>())
     {
         pSession = std::make_shared<TBenchmarkSession>(
             std::make_shared<marok::shared::TMarokFileSystemHelper>(QDir(baseDirectory.path()),
                                                                     std::make_shared<::shared::TFileSystemHelper>()),
             pAppearancesManager, std::make_shared<marok::appearances::TAppearanceInstanceFactory>(pAppearancesManager),
             std::make_shared<marok::config::TClientOptions>(), std::make_shared<marok::shared::TMarokClipboardHelper>(),
-            std::make_shared<marok::shared::TMarokUrlTools>(), std::make_shared<::shared::TClockService>(),
+            std::make_shared<marok::shared::TMarokUrlTools>(), std::move(pClock),
             std::make_shared<marok::cyclopedia::TItemPriceStorage>(),
             std::make_shared<marok::sound::TSoundController>(),
             std::make_shared<marok::input::TKeyboardShortcutHandler>(), &spellInfoStorage, &passiveAbilityInfoStorage);

@@ -74,10 +74,12 @@ Item {
             anchors.fill: parent
             visible: mapWindowPane.lightShown
             property variant world: ShaderEffectSource {
+                objectName: "lightWorldSource"
                 sourceItem: worldmap
                 hideSource: mapWindowPane.lightShown
             }
             property variant light: ShaderEffectSource {
+                objectName: "lightSource"
                 sourceItem: lightLayer
                 hideSource: true
                 smooth: true

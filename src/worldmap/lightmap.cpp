@@ -239,11 +239,10 @@ qint64 TLightMap::msecUntilCloudsDrift(double fields, qint64 clockMilliseconds)
 
 qint64 TLightMap::cloudsOnlyFrameIntervalMsec()
 {
-    // Every cloud step costs the software rasteriser two whole-window frames (the light's
-    // shader source asks for one more after each change of its item): 200 ms kept a still world
-    // at 37 % of a core at 1280x1024, 600 ms at 15-19 %; this keeps it near 14 %, and a step
-    // shifts the soft shadows by a tenth of their depth at most.
-    constexpr qint64 CLOUDS_ONLY_FRAME_INTERVAL_MSEC = 750;
+    // Every cloud step costs the software rasteriser one whole-window frame: at 1280x1024 a
+    // still world took 16-19 % of a core at 300 ms and 13-15 % at this, beside the text cursor's
+    // two frames a second; a step changes the shading about half as much as one of 750 ms did.
+    constexpr qint64 CLOUDS_ONLY_FRAME_INTERVAL_MSEC = 400;
     return CLOUDS_ONLY_FRAME_INTERVAL_MSEC;
 }
 

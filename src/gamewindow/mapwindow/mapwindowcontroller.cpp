@@ -15,6 +15,7 @@
 #include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/framework/gameactionsearch.h"
 #include "gamewindow/lenshelp/lenshelpmanager.h"
+#include "gamewindow/mapwindow/effectsourceframerequests.h"
 #include "gamewindow/mapwindow/lightmappainteditem.h"
 #include "gamewindow/mapwindow/mapwindowhoveractions.h"
 #include "gamewindow/mapwindow/mapwindowoverlays.h"
@@ -91,6 +92,9 @@ TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPan
         m_pMapWindowItem = m_pPaneItem->findChild<QQuickItem*>(QStringLiteral("mapWindow"));
         m_pWorldMapItem = m_pPaneItem->findChild<worldmap::TWorldMapQuickItem*>(QStringLiteral("worldmap"));
         m_pLightMapItem = m_pPaneItem->findChild<worldmap::TLightmapPaintedItem*>(QStringLiteral("lightmap"));
+        m_pEffectSourceFrames = std::make_unique<TEffectSourceFrameRequests>(std::vector<QQuickItem*>{
+            m_pPaneItem->findChild<QQuickItem*>(QStringLiteral("lightWorldSource")),
+            m_pPaneItem->findChild<QQuickItem*>(QStringLiteral("lightSource"))});
     }
     m_pOverlays = std::make_unique<TMapWindowOverlays>(m_pPaneItem);
     m_pHover = std::make_unique<TMapWindowHoverActions>();

@@ -39,6 +39,7 @@ class TWorldMapViewport;
 
 namespace marok::gamewindow {
 
+class TEffectSourceFrameRequests;
 class TLenshelpManager;
 class TMapWindowHoverActions;
 class TMapWindowOverlays;
@@ -162,6 +163,7 @@ private:
     bool m_showNumericalEffects = true;
     std::unique_ptr<TMapWindowOverlays> m_pOverlays;
     std::unique_ptr<TMapWindowHoverActions> m_pHover;
+    std::unique_ptr<TEffectSourceFrameRequests> m_pEffectSourceFrames;
 };
 
 }  // namespace marok::gamewindow

@@ -28,14 +28,18 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace mapwindowlight_test {
@@ -201,6 +205,66 @@ TEST_F(MapWindowPanePixels, TheLightIsMultipliedOverTheWorldWhereTheRendererCan)
         }
     EXPECT_GT(checked, 20);
     EXPECT_GT(dimmed, 10) << "the night darkens the fields away from the lamp";
+}
+
+// The first picture drawn after a change between two frames of the client, read from the frame
+// buffer before it is shown, how many pictures followed within a while, and the window as it
+// shows afterwards.
+struct TPicturesAfterChange
+{
+    QImage first;
+    int count = 0;
+    QImage settled;
+};
+
+// The light's effect grabs its sources in the frame that changed them: one change, one picture,
+// and that picture already shows the change.
+class MapWindowPanePixelsOnePicture : public MapWindowPanePixels
+{
+protected:
+    TPicturesAfterChange picturesAfter(const std::function<void()>& change)
+    {
+        TPicturesAfterChange pictures;
+        const QMetaObject::Connection reading = QObject::connect(
+            &m_window, &QQuickWindow::afterRendering, &m_window,
+            [&] {
+                if (pictures.count++ > 0)
+                    return;
+                QImage picture(m_window.width(), m_window.height(), QImage::Format_RGBA8888);
+                QOpenGLContext::currentContext()->functions()->glReadPixels(
+                    0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.bits());
+                pictures.first = picture.mirrored().convertToFormat(QImage::Format_RGB32);
+            },
+            Qt::DirectConnection);
+        change();
+        m_pController->updateBeforeRenderFrame();
+        m_frameTime += 100;
+        m_kit.pSession->onPrepareNextFrameToRender(m_frameTime);
+        m_pController->updateBeforeRenderFrame();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pictures.count > 0; }, marok::test::waitLimitMilliseconds()));
+        // Long enough for a second picture asked for by the first.
+        QTest::qWait(300);
+        QObject::disconnect(reading);
+        pictures.settled = m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
+        return pictures;
+    }
+};
+
+TEST_F(MapWindowPanePixelsOnePicture, AChangeOfTheLightIsOnePictureThatShowsIt)
+{
+    if (!lightTestUsesOpenGl())
+        GTEST_SKIP() << "the software renderer multiplies no light";
+    m_kit.services.pClientOptions->setFloatOption(EClientOption::LightAmbientLevel, 1.0f);
+    const QImage day = frame();
+    // Night falls between two frames; nothing else changes.
+    const TPicturesAfterChange pictures = picturesAfter(
+        [&] { m_kit.services.pClientOptions->setFloatOption(EClientOption::LightAmbientLevel, 0.0f); });
+    save(pictures.first, QStringLiteral("light-change-first-picture"));
+
+    EXPECT_EQ(pictures.count, 1) << "one change, one picture";
+    ASSERT_EQ(pictures.first.size(), pictures.settled.size());
+    EXPECT_NE(pictures.settled, day) << "night darkens the world";
+    EXPECT_EQ(pictures.first, pictures.settled) << "the first picture already shows the new light";
 }
 
 TEST_F(MapWindowPanePixels, HoveringTheLampHighlightsItAndNothingElse)
