@@ -145,6 +145,8 @@ protected:
     void SetUp() override
     {
         WidgetsManagerTest::SetUp();
+        // The slots draw the kit's sprites, so that a wrong picture shows in the screenshots.
+        provideWidgetImages();
         auto pSession = std::make_shared<TSlotActionsSession>(m_services);
         pSession->initialize(std::make_shared<game::TSessiondumpGameSessionMetaInfo>());
         m_pSlotSession = pSession;

@@ -81,7 +81,7 @@ QImage DialogViewTest::saveScreenshot(const QString& feature, const QString& nam
                                   << faults.join('\n').toStdString();
     window().resize(windowSize);
     m_pDialogPlaceholder->setSize(placeholderSize);
-    QTest::qWaitFor([&] { return window().size() == windowSize; });
+    static_cast<void>(QTest::qWaitFor([&] { return window().size() == windowSize; }));
     return image;
 }
 
