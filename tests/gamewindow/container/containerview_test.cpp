@@ -33,6 +33,7 @@
 #include "input/mouseinputmapper.h"
 #include "kitappearances.h"
 #include "main/messagecapture.h"
+#include "main/viewcheck.h"
 
 #include <QCursor>
 #include <QPointer>
@@ -396,6 +397,9 @@ TEST_F(ContainerView, DraggingAStackAsksHowManyAndOkMovesThatManyToTheDroppedSlo
     EXPECT_EQ(m_pAmountDialog->currentAmount(), 3u);
     EXPECT_EQ(textOf(pDialog, "amountText"), QStringLiteral("3"));
     saveScreenshot(QStringLiteral("container"), QStringLiteral("amount_dialog"));
+    // The dialog itself: the widgets' check after a screenshot looks only at the sidebars.
+    const QStringList faults = marok::test::unfinishedItemsAtClientSizesOf(window(), pDialog);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 
     m_routed.clear();
     click(findItem(pDialog, QStringLiteral("okButton")));
