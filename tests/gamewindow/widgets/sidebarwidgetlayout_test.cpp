@@ -29,6 +29,18 @@ namespace sidebarwidgetlayout_test {
 
 using TPlaced = std::map<int, std::vector<int>>;
 
+// Where the widgets of the first sidebar end, and where the sidebar does: a widget that took the
+// free room makes them meet.
+qreal lowerPaneBottom(const TSidebarManager& manager)
+{
+    const QQuickItem* pPane = manager.sidebar(FIRST_RIGHT_SIDEBAR_ID)->lowerPane();
+    return pPane->y() + pPane->height();
+}
+qreal sidebarHeight(const TSidebarManager& manager)
+{
+    return manager.sidebar(FIRST_RIGHT_SIDEBAR_ID)->sidebarQuickItem()->height();
+}
+
 struct TRestoreCase
 {
     std::string name;
@@ -135,8 +147,8 @@ TEST_F(WidgetLayout, ARestoredBattleListKeepsItsHeightWhereAnOpenedOneFillsTheFr
     QCoreApplication::processEvents();
     TSidebarWidgetControllerBase* pOpened = openedWidgetOf(WIDGET_BATTLE_LIST);
     ASSERT_NE(pOpened, nullptr);
-    TSidebarController* pSidebar = m_pManager->sidebar(FIRST_RIGHT_SIDEBAR_ID);
-    EXPECT_EQ(pSidebar->remainingHeight(), 0);
+    EXPECT_EQ(sidebarwidgetlayout_test::lowerPaneBottom(*m_pManager),
+              sidebarwidgetlayout_test::sidebarHeight(*m_pManager));
     EXPECT_GT(pOpened->getWidgetQuickItem()->property("contentHeight").toInt(),
               pOpened->getWidgetQuickItem()->property("initialContentHeight").toInt());
     static_cast<void>(widgets);
@@ -211,8 +223,16 @@ TEST_F(WidgetLayout, TheDefaultLayoutOpensThePrimaryBattleListWhenTheCharacterLo
     // A character without a stored layout has no sizes to keep: its battle list takes the free room.
     QCoreApplication::processEvents();
     const QQuickItem* pItem = openedWidgetOf(WIDGET_BATTLE_LIST)->getWidgetQuickItem();
-    EXPECT_EQ(m_pManager->sidebar(FIRST_RIGHT_SIDEBAR_ID)->remainingHeight(), 0);
+    EXPECT_EQ(sidebarwidgetlayout_test::lowerPaneBottom(*m_pManager),
+              sidebarwidgetlayout_test::sidebarHeight(*m_pManager));
     EXPECT_GT(pItem->property("contentHeight").toInt(), pItem->property("initialContentHeight").toInt());
+
+    // The room it only grew into goes to the next widget, in the same sidebar.
+    toggle(WIDGET_SKILLS);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widgetTypesIn(0), (std::vector<int>{WIDGET_BATTLE_LIST, WIDGET_SKILLS}));
+    EXPECT_TRUE(m_pManager->sidebar(FIRST_RIGHT_SIDEBAR_ID)->widgetsFit());
+    EXPECT_GE(pItem->property("contentHeight").toInt(), pItem->property("initialContentHeight").toInt());
 }
 
 // The same layout read from the character's file is the player's: its sizes hold.
