@@ -201,6 +201,14 @@ MarokDialog {
             policy: characterList.contentHeight > characterList.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
+        // Over the list itself, not its content, which has no size while there are no rows.
+        MarokEmptyListText {
+            objectName: "emptyListText"
+            parent: characterList
+            anchors.centerIn: parent
+            visible: characterList.count === 0
+        }
+
         delegate: Rectangle {
             id: row
             objectName: "row" + index

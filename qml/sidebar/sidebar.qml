@@ -9,8 +9,24 @@ Item {
 
     property QtObject controller: null
     readonly property int sidebarWidth: 176
-    // The height a further widget could take without pushing the others out of the window.
-    readonly property int remainingHeight: Math.max(0, height - upperPane.height - lowerPane.height)
+    // The height a further widget could take without pushing the others out of the window; the
+    // free room a widget grew into (fillsFreeRoom) counts as free, as it gives it back first.
+    readonly property int remainingHeight: Math.max(0, height - upperPane.height - lowerPane.height
+                                                       + freeRoomTaken(lowerPane.orderedChildren()))
+
+    // The height the widgets that grew into the free room took beyond their first height.
+    function freeRoomTaken(widgets) {
+        var taken = 0
+        for (var i = 0; i < widgets.length; ++i)
+            taken += grownBeyondFirstHeight(widgets[i])
+        return taken
+    }
+
+    function grownBeyondFirstHeight(widget) {
+        if (widget.fillsFreeRoom !== true || widget.maximized !== true)
+            return 0
+        return Math.max(0, widget.contentHeight - widget.initialContentHeight)
+    }
 
     // Fits the widgets into the window: the lowest widgets give up content height first, down
     // to their minimum, then they are minimised.
@@ -36,6 +52,14 @@ Item {
         }
         if (kept && widgets.indexOf(kept) >= 0)
             order.push(kept)
+        // Room a widget only grew into goes back first.
+        for (var f = 0; f < order.length && overflow > 0; ++f) {
+            if (order[f] === kept)
+                continue
+            var grown = Math.min(grownBeyondFirstHeight(order[f]), overflow)
+            order[f].contentHeight -= grown
+            overflow -= grown
+        }
         for (var k = 0; k < order.length && overflow > 0; ++k) {
             var widget = order[k]
             if (widget.contentHeight === undefined || !widget.maximized)

@@ -22,8 +22,16 @@ public:
     // Members that are missing or malformed are handled by each section's own rule.
     virtual void fromJson(const QJsonObject& section) = 0;
 
+    // Whether the section's last load found the character's file of it, so that the section can
+    // tell what the player stored from its defaults; set before the load hands the values over.
+    bool isStoredOnDisk() const { return m_StoredOnDisk; }
+    void setStoredOnDisk(bool stored) { m_StoredOnDisk = stored; }
+
 Q_SIGNALS:
     void configurationChangedFromUserInput();
+
+private:
+    bool m_StoredOnDisk = false;
 };
 
 }  // namespace marok::config

@@ -122,8 +122,11 @@ void TCharacterConfigurationManagerBase::loadSection(ICharacterConfigurationBase
     // The file's members over the defaults, applied at once: a section is read once per load, so
     // what it announces while reading (the tactics, for one) goes out once.
     QJsonObject merged = defaults;
+    bool stored = false;
     try {
-        const QJsonDocument document = m_pFileSystemHelper->readJsonDocument(getSectionPath(section));
+        const QString path = getSectionPath(section);
+        const QJsonDocument document = m_pFileSystemHelper->readJsonDocument(path);
+        stored = QFileInfo(path).isFile();
         const QJsonObject file = document.object();
         for (auto member = file.begin(); member != file.end(); ++member) {
             // A member of another type than its default is malformed: the default stays, as it
@@ -151,6 +154,7 @@ void TCharacterConfigurationManagerBase::loadSection(ICharacterConfigurationBase
                                  << "not kept:" << directoryError.what();
         }
     }
+    section.setStoredOnDisk(stored);
     section.fromJson(merged);
 }
 

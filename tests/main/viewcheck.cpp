@@ -3,6 +3,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRectF>
+#include <QTest>
 #include <QUrl>
 
 namespace marok::test {
@@ -128,6 +129,25 @@ QStringList unfinishedItemsOf(QQuickItem* pRoot, const QSizeF& windowSize)
     // Everything the scene could draw, so that what lies beyond the window is seen.
     const QRectF everywhere(-1e6, -1e6, 2e6, 2e6);
     check(pRoot, everywhere, window, faults);
+    return faults;
+}
+
+QStringList unfinishedItemsAtClientSizesOf(QQuickWindow& window, QQuickItem* pItem,
+                                           const std::function<void(QSize)>& atSize)
+{
+    const QSize windowSize = window.size();
+    QStringList faults;
+    for (const QSize size : CLIENT_WINDOW_SIZES) {
+        window.resize(size);
+        if (atSize)
+            atSize(size);
+        if (!QTest::qWaitFor([&] { return window.contentItem()->size() == QSizeF(size); }))
+            faults << QStringLiteral("the window did not take %1x%2").arg(size.width()).arg(size.height());
+        for (const QString& fault : unfinishedItemsOf(pItem, size))
+            faults << QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height()).arg(fault);
+    }
+    window.resize(windowSize);
+    static_cast<void>(QTest::qWaitFor([&] { return window.contentItem()->size() == QSizeF(windowSize); }));
     return faults;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSize>
 #include <QSizeF>
 #include <QStringList>
+
+#include <functional>
 
 namespace marok::test {
 
@@ -17,5 +20,11 @@ QStringList unfinishedItemsOf(QQuickItem* pRoot, const QSizeF& windowSize);
 
 // The window sizes the view checks look at: the smallest screen the client fits and its default.
 inline const QSize CLIENT_WINDOW_SIZES[] = {QSize(1024, 768), QSize(1280, 960)};
+
+// The check of `pItem` with the window at each of the client's sizes, each line led by the size;
+// `atSize` lays the view out for a size first (a placeholder that does not follow the window).
+// The window takes its size back at the end.
+QStringList unfinishedItemsAtClientSizesOf(QQuickWindow& window, QQuickItem* pItem,
+                                           const std::function<void(QSize)>& atSize = {});
 
 }  // namespace marok::test

@@ -47,6 +47,14 @@ bool TSidebarController::fitWidgetsKeeping(QQuickItem* pKept)
     return fits.toBool();
 }
 
+bool TSidebarController::widgetsFit() const
+{
+    // A sidebar not laid out yet has no height to fit into.
+    if (m_pLowerPane == nullptr || m_pSidebarQuickItem->height() <= 0)
+        return true;
+    return m_pLowerPane->y() + m_pLowerPane->height() <= m_pSidebarQuickItem->height();
+}
+
 bool TSidebarController::removeWidget(TSidebarWidgetControllerBase* pWidget)
 {
     QQuickItem* pItem = pWidget->getWidgetQuickItem();

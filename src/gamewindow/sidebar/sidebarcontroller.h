@@ -48,6 +48,8 @@ public:
     // its height as long as the others can give up theirs.
     // False where the widgets do not fit even with the others at their smallest.
     bool fitWidgetsKeeping(QQuickItem* pKept);
+    // Whether the panels and widgets end inside the sidebar.
+    bool widgetsFit() const;
 
 Q_SIGNALS:
     // The view fits its widgets into the window.

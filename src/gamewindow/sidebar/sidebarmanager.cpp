@@ -44,6 +44,13 @@ TSidebarManager::TSidebarManager(QQmlEngine* pQmlEngine, QQuickItem* pRightSideb
     }
     connect(&m_PanelConfigurationTimer, &QTimer::timeout, this, &TSidebarManager::panelConfigurationChanged);
     connect(&m_WidgetConfigurationTimer, &QTimer::timeout, this, &TSidebarManager::widgetConfigurationChanged);
+    m_WindowHeightTimer.setInterval(WINDOW_HEIGHT_SETTLE_MILLISECONDS);
+    m_WindowHeightTimer.setSingleShot(true);
+    connect(&m_WindowHeightTimer, &QTimer::timeout, this, &TSidebarManager::checkBounds);
+    // Both sides' placeholders take the window's height; one of them tells of its changes.
+    if (m_pRightSidebarPlaceholder != nullptr)
+        connect(m_pRightSidebarPlaceholder, &QQuickItem::heightChanged, &m_WindowHeightTimer,
+                qOverload<>(&QTimer::start));
 }
 
 TSidebarManager::~TSidebarManager()
@@ -51,6 +58,7 @@ TSidebarManager::~TSidebarManager()
     m_Connections.disconnectAll();
     m_PanelConfigurationTimer.stop();
     m_WidgetConfigurationTimer.stop();
+    m_WindowHeightTimer.stop();
     publishController(m_pRightSidebarManagerItem, nullptr);
     publishController(m_pLeftSidebarManagerItem, nullptr);
     // The highest first, so that the views lose their sidebars from the game window outwards.
@@ -244,8 +252,14 @@ void TSidebarManager::assignPanelPosition(TSidebarPanelControllerBase* pPanel)
 
 void TSidebarManager::checkBounds()
 {
-    for (const auto& entry : m_Sidebars)
+    m_WindowHeightTimer.stop();
+    bool allFit = true;
+    for (const auto& entry : m_Sidebars) {
         Q_EMIT entry.second->checkBounds();
+        allFit = allFit && entry.second->widgetsFit();
+    }
+    if (!allFit)
+        Q_EMIT noRoomForWidget();
 }
 
 void TSidebarManager::onUnusedWidthChanged(int UnusedWidth)

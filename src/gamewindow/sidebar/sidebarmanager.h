@@ -40,6 +40,9 @@ public:
     // The width a new sidebar needs beside the map.
     static constexpr int SIDEBAR_WIDTH = 176;
     static constexpr int CONFIGURATION_SETTLE_MILLISECONDS = 100;
+    // The window's height settles this long before the sidebars are fitted into it again, so that
+    // dragging the window's edge does not refit them at every pixel.
+    static constexpr int WINDOW_HEIGHT_SETTLE_MILLISECONDS = 250;
     static constexpr int PLACE_WIDGET_SOUND = 2785;
 
     // Opens the first right sidebar at once.
@@ -74,7 +77,9 @@ public:
     // Into the upper pane of the first right sidebar.
     void addPanel(TSidebarPanelControllerBase* pPanel);
     void assignPanelPosition(TSidebarPanelControllerBase* pPanel);
-    // Makes every sidebar fit its widgets into the window.
+    // Makes every sidebar fit its widgets into the window, the lowest giving up their room first;
+    // where even all of them at their smallest do not fit, the player is told (noRoomForWidget).
+    // Runs again by itself once a change of the window's height has settled.
     void checkBounds();
     // Whether a widget that comes is fitted in around itself (the others give up their room, a
     // full window opens a sidebar); off while a stored layout is rebuilt, whose sizes hold.
@@ -85,7 +90,8 @@ Q_SIGNALS:
     void numberOfSidebarsChanged(std::size_t NewNumber);
     void panelConfigurationChanged();
     void widgetConfigurationChanged();
-    // A widget the player opened found no sidebar with room for it, nor width for a new one.
+    // A widget the player opened found no sidebar with room for it, nor width for a new one, or
+    // the window became too low for the open widgets even at their smallest.
     void noRoomForWidget();
 
 public Q_SLOTS:
@@ -110,6 +116,7 @@ private:
     ::shared::TQtConnectionManager m_Connections;
     QTimer m_PanelConfigurationTimer;
     QTimer m_WidgetConfigurationTimer;
+    QTimer m_WindowHeightTimer;
     QQmlEngine* m_pQmlEngine = nullptr;
     QQuickItem* m_pRightSidebarPlaceholder = nullptr;
     QQuickItem* m_pRightSidebarManagerItem = nullptr;

@@ -131,8 +131,9 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
     if (saved == captureCurrentWidgetLayout())
         return;
     m_Restoring = true;
-    // The stored sizes hold; the world entry's fit makes them fit the window.
-    m_pSidebarManager->setFitsArrivingWidgets(false);
+    // The player's sizes hold; the world entry's fit makes them fit the window. The default
+    // layout's widgets are fitted as they come, so that its battle list takes the free room.
+    m_pSidebarManager->setFitsArrivingWidgets(!m_pSidebarOptions->hasPlayersWidgetLayout());
     m_pBattleListStorage->removeAllBattleLists(false);
     closeEveryWidgetUnsaved();
     // The containers stay open: they leave their sidebars, and the restore or the queued

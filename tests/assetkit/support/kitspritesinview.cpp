@@ -1,14 +1,22 @@
 #include "kitspritesinview.h"
 
+#include "assetkitfiles.h"
 #include "kitassetroad.h"
 
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearanceinstancegenericstoragesmanager.h"
 #include "assets/assetloadingroad.h"
 #include "renderer/spritetextureprovider.h"
+#include "main/testwaits.h"
 #include "sprites/spriteresolver.h"
+#include "sprites/spritesheetmanager.h"
 
+#include <QDir>
 #include <QQmlContext>
+#include <QSet>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace marok::test::assetkit {
 
@@ -18,11 +26,34 @@ namespace {
 const QString TEXTURE_PROVIDER_NAME = QStringLiteral("SpriteTextureProvider");
 const QString STORAGES_NAME = QStringLiteral("AppearanceInstanceGenericStorageManager");
 
+// A sheet is decoded in the background when a view first asks for it, and its pictures come a
+// few frames later, after a test's screenshot. Every sheet of the (small) kit is decoded before
+// the first view asks, so that views draw their objects on their first frame.
+void decodeEverySheet(marok::sprites::TSpritesheetManager& sheets)
+{
+    const QStringList names = QDir(QDir(kitDirectory()).filePath(QStringLiteral("assets")))
+                                  .entryList({QStringLiteral("sprites-*")}, QDir::Files);
+    QSet<QString> waiting(names.begin(), names.end());
+    const QMetaObject::Connection stored = QObject::connect(
+        &sheets, &marok::sprites::TSpritesheetManager::spritesheetStored,
+        [&waiting](const marok::sprites::TSpritesheetID& sheetId) { waiting.remove(sheetId); });
+    for (const QString& name : names)
+        sheets.requestSpritesheet(name);
+    if (!QTest::qWaitFor([&waiting] { return waiting.isEmpty(); }, waitLimitMilliseconds()))
+        ADD_FAILURE() << "the kit's sprite sheets were not decoded: " << QStringList(waiting.values()).join(", ").toStdString();
+    QObject::disconnect(stored);
+}
+
 // Read once and kept to the program's end: the managers are only read, and their Qt objects must
 // not outlive the application at the end of the static objects.
 marok::assets::TAssetLoadingRoad* programKitRoad()
 {
-    static marok::assets::TAssetLoadingRoad* pRoad = loadKitAssetRoad().release();
+    static marok::assets::TAssetLoadingRoad* pRoad = [] {
+        marok::assets::TAssetLoadingRoad* pLoaded = loadKitAssetRoad().release();
+        if (pLoaded != nullptr && pLoaded->m_pSpritesheetManager)
+            decodeEverySheet(*pLoaded->m_pSpritesheetManager);
+        return pLoaded;
+    }();
     return pRoad;
 }
 

@@ -31,7 +31,7 @@ STASH_FIRST, STASH_RETRIEVE, STASH_LOOT_CONTAINERS = (463, 458), (506, 470), (66
 # search button and close button; the search's name field, its first find, the depot's Retrieve
 # and the widget's close button.
 DEPOT_LOCKER, LOCKER_OPEN = f.on_map(616, 575), f.on_map(689, 607)
-LOCKER_SEARCH, LOCKER_CLOSE = (1216, 597), (1251, 597)
+LOCKER_SEARCH, LOCKER_CLOSE = (1216, 904), (1251, 904)
 SEARCH_NAME, SEARCH_FIRST, SEARCH_RETRIEVE_DEPOT, SEARCH_CLOSE = (1174, 708), (1143, 841), (1213, 720), (1251, 677)
 # The market board's field east of the start and its context menu's Use.
 MARKET_BOARD, MARKET_USE = f.on_map(744, 447), f.on_map(766, 479)

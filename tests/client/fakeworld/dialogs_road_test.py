@@ -35,7 +35,7 @@ PLAYER_FIELD, SET_OUTFIT, SECOND_OUTFIT, OUTFIT_OK = f.on_map(552, 383), f.on_ma
 INSPECT_SELF, FRIEND_FIELD, ASK_TO_INSPECT = f.on_map(620, 549), f.on_map(330, 427), f.on_map(415, 660)
 SHIELD_FIELD, INSPECT_THING = f.on_map(488, 447), f.on_map(520, 479)
 # The shield's "Trade with ...", the friend's field as the target and the trade window's Accept.
-TRADE_WITH, FRIEND_TARGET, TRADE_ACCEPT = f.on_map(537, 593), f.on_map(360, 447), (1130, 780)
+TRADE_WITH, FRIEND_TARGET, TRADE_ACCEPT = f.on_map(537, 593), f.on_map(360, 447), (1130, 971)
 # The button bar's quest log button, the log's second line, its Show and the line's first step.
 QUEST_LOG_BUTTON, QUEST_LEDGER, QUEST_SHOW, QUEST_FIRST_STEP = (1140, 414), (458, 390), (750, 681), (452, 397)
 # The inventory's blessings button.

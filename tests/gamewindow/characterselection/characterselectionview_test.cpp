@@ -4,6 +4,7 @@
 
 #include "gamewindow/characterselection/characterselectionrows.h"
 #include "main/casenames.h"
+#include "main/viewcheck.h"
 
 #include <QCryptographicHash>
 #include <QSignalSpy>
@@ -182,6 +183,27 @@ INSTANTIATE_TEST_SUITE_P(Columns, CharacterSelectionHeaderTest,
                                                        {"Evin Moss", "Aldric Vane", "brina holt", "Cedric 10"},
                                                        {"Cedric 10", "brina holt", "Aldric Vane", "Evin Moss"}}),
                          marok::test::TCaseNameMember());
+
+// The view check at the client's sizes, with the account's characters and with none.
+TEST_F(CharacterSelectionViewTest, ShowsFinishedWithCharactersAndWithoutAnyAtBothSizes)
+{
+    const auto placeholderFollows = [this](QSize size) { m_pDialogPlaceholder->setSize(size); };
+    QStringList faults = marok::test::unfinishedItemsAtClientSizesOf(window(), controller().dialogItem(),
+                                                                     placeholderFollows);
+    EXPECT_TRUE(faults.isEmpty()) << "with characters:\n" << faults.join('\n').toStdString();
+    EXPECT_FALSE(viewItem(QStringLiteral("emptyListText"))->isVisible());
+
+    const auto account = characterSelectionAccount();
+    controller().setCharacterList({}, account.worlds, account.session);
+    settle();
+    ASSERT_TRUE(rowNames().isEmpty());
+    // An empty list says so.
+    EXPECT_TRUE(viewItem(QStringLiteral("emptyListText"))->isVisible());
+    m_pDialogPlaceholder->setSize(window().size());
+    saveScreenshot(QString(), QStringLiteral("character-selection-empty"));
+    faults = marok::test::unfinishedItemsAtClientSizesOf(window(), controller().dialogItem(), placeholderFollows);
+    EXPECT_TRUE(faults.isEmpty()) << "without characters:\n" << faults.join('\n').toStdString();
+}
 
 TEST_F(CharacterSelectionViewTest, APinnedRowComesFirstInBothOrdersAndGoesBackWhenUnpinned)
 {

@@ -33,6 +33,7 @@
 #include "input/mouseinputmapper.h"
 #include "kitappearances.h"
 #include "main/messagecapture.h"
+#include "main/viewcheck.h"
 
 #include <QCursor>
 #include <QPointer>
@@ -145,6 +146,8 @@ protected:
     void SetUp() override
     {
         WidgetsManagerTest::SetUp();
+        // The slots draw the kit's sprites, so that a wrong picture shows in the screenshots.
+        provideWidgetImages();
         auto pSession = std::make_shared<TSlotActionsSession>(m_services);
         pSession->initialize(std::make_shared<game::TSessiondumpGameSessionMetaInfo>());
         m_pSlotSession = pSession;
@@ -394,6 +397,9 @@ TEST_F(ContainerView, DraggingAStackAsksHowManyAndOkMovesThatManyToTheDroppedSlo
     EXPECT_EQ(m_pAmountDialog->currentAmount(), 3u);
     EXPECT_EQ(textOf(pDialog, "amountText"), QStringLiteral("3"));
     saveScreenshot(QStringLiteral("container"), QStringLiteral("amount_dialog"));
+    // The dialog itself: the widgets' check after a screenshot looks only at the sidebars.
+    const QStringList faults = marok::test::unfinishedItemsAtClientSizesOf(window(), pDialog);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 
     m_routed.clear();
     click(findItem(pDialog, QStringLiteral("okButton")));

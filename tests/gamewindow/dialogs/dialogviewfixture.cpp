@@ -59,16 +59,8 @@ QStringList DialogViewTest::unfinishedItemsAtClientSizes(const TDialogController
 
 QStringList DialogViewTest::unfinishedItemsAtClientSizesOf(QQuickItem* pItem)
 {
-    QStringList faults;
-    for (const QSize size : marok::test::CLIENT_WINDOW_SIZES) {
-        window().resize(size);
-        m_pDialogPlaceholder->setSize(size);
-        if (!QTest::qWaitFor([&] { return contentItem()->size() == QSizeF(size); }))
-            faults << QStringLiteral("the window did not take %1x%2").arg(size.width()).arg(size.height());
-        for (const QString& fault : marok::test::unfinishedItemsOf(pItem, size))
-            faults << QStringLiteral("%1x%2 %3").arg(size.width()).arg(size.height()).arg(fault);
-    }
-    return faults;
+    return marok::test::unfinishedItemsAtClientSizesOf(window(), pItem,
+                                                       [this](QSize size) { m_pDialogPlaceholder->setSize(size); });
 }
 
 QImage DialogViewTest::saveScreenshot(const QString& feature, const QString& name)
@@ -81,7 +73,7 @@ QImage DialogViewTest::saveScreenshot(const QString& feature, const QString& nam
                                   << faults.join('\n').toStdString();
     window().resize(windowSize);
     m_pDialogPlaceholder->setSize(placeholderSize);
-    QTest::qWaitFor([&] { return window().size() == windowSize; });
+    static_cast<void>(QTest::qWaitFor([&] { return window().size() == windowSize; }));
     return image;
 }
 

@@ -194,6 +194,31 @@ TEST_F(SidebarManagerDebounce, CheckBoundsFitsTheWidgetsIntoTheSidebar)
     EXPECT_EQ(pTall->getMaximizedContentHeight(), 200);
 }
 
+// Dragging the window's edge makes many small changes of its height: the sidebars are fitted
+// once, after the height settled, and then whole inside the window.
+TEST_F(SidebarManagerDebounce, AWindowMadeLowerStepByStepIsFittedOnceItsHeightSettled)
+{
+    TSidebarManager& manager = createManager();
+    auto pTall = createWidget(200);
+    auto pTaller = createWidget(300);
+    manager.addWidgetToSidebar(0, pTall.get());
+    manager.addWidgetToSidebar(0, pTaller.get());
+    TSidebarController* pSidebar = manager.sidebar(0);
+    QSignalSpy fitted(pSidebar, &TSidebarController::checkBounds);
+
+    for (int height = WINDOW_HEIGHT - 20; height >= 400; height -= 20) {
+        window().resize(WINDOW_WIDTH, height);
+        QTest::qWait(10);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pSidebar->sidebarQuickItem()->height() <= 400; }));
+    EXPECT_EQ(fitted.count(), 0);
+
+    ASSERT_TRUE(fitted.wait(2000));
+    QTest::qWait(2 * TSidebarManager::WINDOW_HEIGHT_SETTLE_MILLISECONDS);
+    EXPECT_EQ(fitted.count(), 1);
+    EXPECT_LE(pSidebar->lowerPane()->height(), pSidebar->sidebarQuickItem()->height());
+}
+
 // Where no sidebar has room, nor the window the width for another, the widget still goes next to
 // the map with the others at their smallest, and the player is told why it is not seen whole;
 // widgets that find room say nothing.

@@ -144,7 +144,7 @@ QImage SidebarViewTest::saveScreenshot(const QString& feature, const QString& na
     EXPECT_TRUE(faults.isEmpty()) << feature.toStdString() << "/" << name.toStdString() << ":\n"
                                   << faults.join('\n').toStdString();
     window().resize(windowSize);
-    QTest::qWaitFor([&] { return contentItem()->size() == QSizeF(windowSize); });
+    static_cast<void>(QTest::qWaitFor([&] { return contentItem()->size() == QSizeF(windowSize); }));
     return image;
 }
 

@@ -12,17 +12,34 @@
 #include "shared/product/marokfilesystemhelper.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <iterator>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace marok::gamewindow::test {
 
 namespace sidebarwidgetlayout_test {
 
 using TPlaced = std::map<int, std::vector<int>>;
+
+// Where the widgets of the first sidebar end, and where the sidebar does: a widget that took the
+// free room makes them meet.
+qreal lowerPaneBottom(const TSidebarManager& manager)
+{
+    const QQuickItem* pPane = manager.sidebar(FIRST_RIGHT_SIDEBAR_ID)->lowerPane();
+    return pPane->y() + pPane->height();
+}
+qreal sidebarHeight(const TSidebarManager& manager)
+{
+    return manager.sidebar(FIRST_RIGHT_SIDEBAR_ID)->sidebarQuickItem()->height();
+}
 
 struct TRestoreCase
 {
@@ -130,8 +147,8 @@ TEST_F(WidgetLayout, ARestoredBattleListKeepsItsHeightWhereAnOpenedOneFillsTheFr
     QCoreApplication::processEvents();
     TSidebarWidgetControllerBase* pOpened = openedWidgetOf(WIDGET_BATTLE_LIST);
     ASSERT_NE(pOpened, nullptr);
-    TSidebarController* pSidebar = m_pManager->sidebar(FIRST_RIGHT_SIDEBAR_ID);
-    EXPECT_EQ(pSidebar->remainingHeight(), 0);
+    EXPECT_EQ(sidebarwidgetlayout_test::lowerPaneBottom(*m_pManager),
+              sidebarwidgetlayout_test::sidebarHeight(*m_pManager));
     EXPECT_GT(pOpened->getWidgetQuickItem()->property("contentHeight").toInt(),
               pOpened->getWidgetQuickItem()->property("initialContentHeight").toInt());
     static_cast<void>(widgets);
@@ -203,6 +220,40 @@ TEST_F(WidgetLayout, TheDefaultLayoutOpensThePrimaryBattleListWhenTheCharacterLo
 
     ASSERT_NE(widgets.battleListStorage().primaryBattleList(), nullptr);
     EXPECT_EQ(widgetTypesIn(0), (std::vector<int>{WIDGET_BATTLE_LIST}));
+    // A character without a stored layout has no sizes to keep: its battle list takes the free room.
+    QCoreApplication::processEvents();
+    const QQuickItem* pItem = openedWidgetOf(WIDGET_BATTLE_LIST)->getWidgetQuickItem();
+    EXPECT_EQ(sidebarwidgetlayout_test::lowerPaneBottom(*m_pManager),
+              sidebarwidgetlayout_test::sidebarHeight(*m_pManager));
+    EXPECT_GT(pItem->property("contentHeight").toInt(), pItem->property("initialContentHeight").toInt());
+
+    // The room it only grew into goes to the next widget, in the same sidebar.
+    toggle(WIDGET_SKILLS);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widgetTypesIn(0), (std::vector<int>{WIDGET_BATTLE_LIST, WIDGET_SKILLS}));
+    EXPECT_TRUE(m_pManager->sidebar(FIRST_RIGHT_SIDEBAR_ID)->widgetsFit());
+    EXPECT_GE(pItem->property("contentHeight").toInt(), pItem->property("initialContentHeight").toInt());
+}
+
+// The same layout read from the character's file is the player's: its sizes hold.
+TEST_F(WidgetLayout, AStoredLayoutOfTheBattleListAloneKeepsItsHeightWhenTheCharacterLogsIn)
+{
+    QTemporaryDir userData;
+    ASSERT_TRUE(userData.isValid());
+    m_services.pFileSystemHelper->setUserDataDirectory(QDir(userData.path()));
+    const QDir characterDirectory = m_services.pFileSystemHelper->getCharacterDataSubdirectory(QStringLiteral("3"));
+    QFile stored(characterDirectory.filePath(sidebarOptions()->getKey() + QStringLiteral(".json")));
+    ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
+    stored.write("{}");
+    stored.close();
+    createWidgetsManager();
+
+    m_pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(3);
+
+    ASSERT_EQ(widgetTypesIn(0), (std::vector<int>{WIDGET_BATTLE_LIST}));
+    QCoreApplication::processEvents();
+    const QQuickItem* pItem = openedWidgetOf(WIDGET_BATTLE_LIST)->getWidgetQuickItem();
+    EXPECT_EQ(pItem->property("contentHeight").toInt(), pItem->property("initialContentHeight").toInt());
 }
 
 TEST_F(WidgetLayout, ARestoreKeepsTheOpenContainersAndPutsThemWhereTheyWereSaved)
@@ -273,35 +324,73 @@ TEST_F(WidgetLayout, LoggingTheCharacterInAgainBringsItsWidgetsBackInTheirPlaces
 }
 
 
+namespace sidebarwidgetlayout_test {
+
+// Widgets that fill one sidebar of a window at the client's default size.
+const std::pair<EWidgetType, const char*> SIDEBAR_FILLING_KINDS[] = {
+    {WIDGET_SKILLS, "skills"},
+    {WIDGET_BATTLE_LIST, "battle list"},
+    {WIDGET_VIP, "VIP"},
+    {WIDGET_SPELL_LIST, "spell list"},
+    {WIDGET_HUNTING_SESSION_ANALYSER, "hunting session analyser"},
+    {WIDGET_LOOT_ANALYSER, "loot analyser"},
+    {WIDGET_WASTE_ANALYSER, "waste analyser"},
+    {WIDGET_IMPACT_ANALYSER, "impact analyser"},
+    {WIDGET_DAMAGE_INPUT_ANALYSER, "damage input analyser"},
+    {WIDGET_PROGRESS_ANALYSER, "progress analyser"},
+    {WIDGET_PARTY_HUNT_ANALYSER, "party hunt analyser"},
+};
+
+}  // namespace sidebarwidgetlayout_test
+
+class WidgetsInOneSidebar : public WidgetsManagerTest
+{
+protected:
+    // The manager after the character logged in, in a window of `size`; the sidebar's height
+    // follows the window's.
+    TSidebarController* enterTheWorldInAWindowOf(QSize size)
+    {
+        createWidgetsManager();
+        letEveryKindOpen();
+        m_pSession->onMessageAtEndOfLoginRampUpReceived();
+        window().resize(size);
+        TSidebarController* pSidebar = m_pManager->sidebar(FIRST_RIGHT_SIDEBAR_ID);
+        EXPECT_NE(pSidebar, nullptr);
+        if (pSidebar != nullptr) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return pSidebar->sidebarQuickItem()->height() == size.height(); }));
+        }
+        return pSidebar;
+    }
+
+    // The named widgets that do not lie whole inside a window of `size`, with their places.
+    std::vector<std::string> widgetsOutsideTheWindow(const std::vector<std::pair<EWidgetType, const char*>>& kinds,
+                                                     QSize size) const
+    {
+        std::vector<std::string> outside;
+        for (const auto& [type, name] : kinds) {
+            const TSidebarWidgetControllerBase* pWidget = openedWidgetOf(type);
+            QQuickItem* pItem = pWidget != nullptr ? pWidget->getWidgetQuickItem() : nullptr;
+            if (pItem == nullptr) {
+                outside.push_back(std::string(name) + " is not open");
+                continue;
+            }
+            const QRectF area = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+            if (!QRectF(QPointF(0, 0), QSizeF(size)).contains(area))
+                outside.push_back(name + (" at " + std::to_string(area.y()) + "+" + std::to_string(area.height())));
+        }
+        return outside;
+    }
+};
+
 // Widget after widget into the one sidebar of a window at the client's default size, after the
 // character logged in: each widget opened so far lies whole inside the window, the one just
 // opened with its content showing.
-TEST_F(WidgetsManagerTest, WidgetsOpenedOneAfterAnotherIntoOneSidebarLieWholeInTheWindow)
+TEST_F(WidgetsInOneSidebar, WidgetsOpenedOneAfterAnotherIntoOneSidebarLieWholeInTheWindow)
 {
-    createWidgetsManager();
-    letEveryKindOpen();
-    m_pSession->onMessageAtEndOfLoginRampUpReceived();
-    const QRectF windowArea(0, 0, 1280, 960);
-    window().resize(windowArea.size().toSize());
-    TSidebarController* pSidebar = m_pManager->sidebar(FIRST_RIGHT_SIDEBAR_ID);
-    ASSERT_NE(pSidebar, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pSidebar->sidebarQuickItem()->height() == windowArea.height(); }));
-
-    const std::pair<EWidgetType, const char*> kinds[] = {
-        {WIDGET_SKILLS, "skills"},
-        {WIDGET_BATTLE_LIST, "battle list"},
-        {WIDGET_VIP, "VIP"},
-        {WIDGET_SPELL_LIST, "spell list"},
-        {WIDGET_HUNTING_SESSION_ANALYSER, "hunting session analyser"},
-        {WIDGET_LOOT_ANALYSER, "loot analyser"},
-        {WIDGET_WASTE_ANALYSER, "waste analyser"},
-        {WIDGET_IMPACT_ANALYSER, "impact analyser"},
-        {WIDGET_DAMAGE_INPUT_ANALYSER, "damage input analyser"},
-        {WIDGET_PROGRESS_ANALYSER, "progress analyser"},
-        {WIDGET_PARTY_HUNT_ANALYSER, "party hunt analyser"},
-    };
+    const QSize windowSize(1280, 960);
+    ASSERT_NE(enterTheWorldInAWindowOf(windowSize), nullptr);
     std::vector<std::pair<EWidgetType, const char*>> opened;
-    for (const auto& kind : kinds) {
+    for (const auto& kind : sidebarwidgetlayout_test::SIDEBAR_FILLING_KINDS) {
         toggle(kind.first);
         TSidebarWidgetControllerBase* pOpened = openedWidgetOf(kind.first);
         ASSERT_NE(pOpened, nullptr) << kind.second;
@@ -309,15 +398,30 @@ TEST_F(WidgetsManagerTest, WidgetsOpenedOneAfterAnotherIntoOneSidebarLieWholeInT
         // The fit runs again once the widget's controller had its turn.
         QCoreApplication::processEvents();
         EXPECT_TRUE(pOpened->getWidgetQuickItem()->property("maximized").toBool()) << kind.second;
-        for (const auto& [type, name] : opened) {
-            QQuickItem* pItem = openedWidgetOf(type)->getWidgetQuickItem();
-            ASSERT_NE(pItem, nullptr) << name;
-            const QRectF area = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
-            EXPECT_TRUE(windowArea.contains(area))
-                << name << " at " << area.y() << "+" << area.height() << " after opening " << kind.second;
-        }
+        EXPECT_EQ(widgetsOutsideTheWindow(opened, windowSize), std::vector<std::string>())
+            << "after opening " << kind.second;
     }
     saveScreenshot(QStringLiteral("widgets"), QStringLiteral("one_sidebar_of_eleven_widgets"));
+}
+
+// The player makes the window lower: once its height settled, the widgets of the full sidebar
+// give up their room again and lie whole inside, without anyone asking for a fit.
+TEST_F(WidgetsInOneSidebar, AFullSidebarFitsAgainWhenTheWindowIsMadeLower)
+{
+    ASSERT_NE(enterTheWorldInAWindowOf(QSize(1280, 960)), nullptr);
+    const std::vector<std::pair<EWidgetType, const char*>> kinds(
+        std::begin(sidebarwidgetlayout_test::SIDEBAR_FILLING_KINDS),
+        std::end(sidebarwidgetlayout_test::SIDEBAR_FILLING_KINDS));
+    for (const auto& kind : kinds)
+        toggle(kind.first);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(widgetsOutsideTheWindow(kinds, QSize(1280, 960)), std::vector<std::string>());
+
+    const QSize lower(1024, 768);
+    window().resize(lower);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return widgetsOutsideTheWindow(kinds, lower).empty(); }, 3000))
+        << ::testing::PrintToString(widgetsOutsideTheWindow(kinds, lower));
+    saveScreenshot(QStringLiteral("widgets"), QStringLiteral("one_full_sidebar_made_lower"));
 }
 
 }  // namespace marok::gamewindow::test
