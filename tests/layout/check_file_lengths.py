@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""No hand-written source of the product is longer than the limit.
+"""No hand-written source of the product or its tests is longer than the limit.
 
 A file that grows past it has taken on more than one job; split it along its responsibilities.
 Reads the C++, QML and Python files below the folders given, which hold no generated code.
