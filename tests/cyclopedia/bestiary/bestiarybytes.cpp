@@ -6,7 +6,7 @@ namespace marok::test {
 
 namespace bestiarybytes {
 
-QByteArray monsterCyclopedia(std::initializer_list<TClassification> classifications)
+QByteArray monsterCyclopedia(const std::vector<TClassification>& classifications)
 {
     TWireBytes bytes;
     bytes.u8(213).u16(unsigned(classifications.size()));
@@ -15,7 +15,7 @@ QByteArray monsterCyclopedia(std::initializer_list<TClassification> classificati
     return bytes;
 }
 
-QByteArray classificationMonsters(const QByteArray& classification, std::initializer_list<TListedRace> races)
+QByteArray classificationMonsters(const QByteArray& classification, const std::vector<TListedRace>& races)
 {
     TWireBytes bytes;
     bytes.u8(214).text(classification).u16(unsigned(races.size()));

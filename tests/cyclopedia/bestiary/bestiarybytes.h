@@ -20,7 +20,7 @@ struct TClassification
     unsigned total;
     unsigned known;
 };
-QByteArray monsterCyclopedia(std::initializer_list<TClassification> classifications);
+QByteArray monsterCyclopedia(const std::vector<TClassification>& classifications);
 
 struct TListedRace
 {
@@ -28,7 +28,7 @@ struct TListedRace
     unsigned unlockState;
     unsigned occurrence;
 };
-QByteArray classificationMonsters(const QByteArray& classification, std::initializer_list<TListedRace> races);
+QByteArray classificationMonsters(const QByteArray& classification, const std::vector<TListedRace>& races);
 
 struct TLoot
 {

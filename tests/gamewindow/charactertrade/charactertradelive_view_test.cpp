@@ -1,17 +1,21 @@
 // The character auction against the fake game server: the server's bytes fill the three steps
 // and the pickers, and what the player chooses in the real view reaches the server as the
-// bytes of the check and of the confirmation.
+// bytes of the check and of the confirmation. The auction's content is the sample catalogue's, the
+// one the fake world serves.
 #include "livedialogfixture.h"
 
 #include "appearances/appearancesmanager.h"
+#include "auctioncatalogue.h"
 #include "gameactions/marketactions.h"
 #include "gamewindow/charactertrade/charactertradedialogcontroller.h"
 #include "gamewindow/store/storeandresourcebalancehelpercontroller.h"
 #include "kitassetroad.h"
 #include "main/checkoutpaths.h"
 #include "main/scopedtimezone.h"
+#include "serverbodywriter.h"
 #include "storeserverbodies.h"
 
+#include <QLocale>
 #include <QQmlContext>
 
 #include <gtest/gtest.h>
@@ -20,27 +24,45 @@ namespace charactertradelive_view_test {
 
 using namespace marok::gamewindow;
 
-// The character's base data: "Aldric Vane", level 42, outfit 201, ends 1893000000 ..
-// 1893456000, lowest bid 500, two fulfilled conditions.
-const QString BASE_DATA = QStringLiteral(
-    "80000b00416c647269632056616e652a000bc9004e453a4c030140e3d47080d8db70f4010212004c6576656c203230206f"
-    "72206869676865720108004e6f20686f75736501");
-// Objects 130 and 134; the store's 1,234,567 of 105; the skill highlight 12 "Magic level 80".
-const QString ITEMS = QStringLiteral("80010200820001000000860002000000");
-const QString STORE_ITEMS = QStringLiteral("80020100690087d61200");
-const QString TEXTUAL = QStringLiteral("800301000600536b696c6c7301000c000e004d61676963206c6576656c203830");
-// Iron Helm, the store row and "Magic level 80" for at least 800 until 1893456000.
-const QString CHECK = QStringLiteral("760280d8db7020030000018200016900010c00");
-const QString CONFIRM = QStringLiteral("760380d8db7020030000018200016900010c00");
-// The check's answer: no errors, a fee of 250.
-const QString SUMMARY = QStringLiteral("8004fa0000");
+using marok::test::TAuctionCatalogue;
+
+const TAuctionCatalogue& auction()
+{
+    return TAuctionCatalogue::shared();
+}
+
+QString hex(const QByteArray& body)
+{
+    return QString::fromLatin1(body.toHex());
+}
+
+// The live session's character: "Aldric Vane", level 42, a promoted knight in outfit 201.
+const marok::test::TAuctionCharacter CHARACTER{QStringLiteral("Aldric Vane"), 42, 0x0b, 201, {78, 69, 58, 76}, 3};
+constexpr quint32 BID = 800;
+
+// The request (0x76) of step `step` for the first thing, the first store good and the first text
+// highlight, the bid of 800 and the latest end.
+QString chosenAuction(quint8 step)
+{
+    return hex(marok::test::TWireWriter(0x76)
+                   .u8(step)
+                   .u32(auction().latestEnd())
+                   .u32(BID)
+                   .u8(1)
+                   .u16(auction().things().at(0).type)
+                   .u8(1)
+                   .u16(auction().storeGoods().at(0).type)
+                   .u8(1)
+                   .u16(auction().textHighlights().at(0).rows.at(0).first)
+                   .bytes());
+}
 
 class CharacterTradeLiveView : public test::LiveDialogTest
 {
 protected:
     void SetUp() override
     {
-        // The kit's objects: 130 "Iron Helm", 134 "Oak Shield", 105 "Marok Token".
+        // The kit's objects name the catalogue's things and store goods.
         m_pKit = marok::test::assetkit::loadKitAssetRoad();
         ASSERT_NE(m_pKit, nullptr);
         m_services.useAppearances(m_pKit->m_pAppearancesManager);
@@ -52,9 +74,9 @@ protected:
         m_pPart = createCharacterTradePart({&engine(), m_pDialogPlaceholder, contentItem(), nullptr});
         showWindow(QSize(900, 700));
         startLiveSession(
-            QJsonArray{answer(QStringLiteral("7600"), {BASE_DATA}),
-                       answer(QStringLiteral("7601"), {ITEMS, STORE_ITEMS, TEXTUAL}),
-                       answer(CHECK, {SUMMARY})},
+            QJsonArray{answer(QStringLiteral("7600"), {hex(auction().baseDataBody(CHARACTER))}),
+                       answer(QStringLiteral("7601"), highlightAnswers()),
+                       answer(chosenAuction(2), {hex(auction().checkAnswerBody())})},
             [this] {
                 m_pPart->connectToGameSession(m_pSession);
                 m_balanceHelper.connectToGameSession(m_pSession);
@@ -74,6 +96,13 @@ protected:
         LiveDialogTest::TearDown();
     }
 
+    static QStringList highlightAnswers()
+    {
+        QStringList bodies;
+        for (const QByteArray& body : auction().highlightBodies())
+            bodies << hex(body);
+        return bodies;
+    }
     TCharacterTradeDialogController& dialog() const { return m_pPart->controller(); }
     QQuickItem* item(const QString& objectName) const { return findItem(dialog().dialogItem(), objectName); }
     QQuickItem* waitForItem(const QString& objectName) const
@@ -118,42 +147,60 @@ TEST_F(CharacterTradeLiveView, TheServersBytesFillTheStepsAndTheChosenAuctionLea
     dialog().handleGameAction(std::make_shared<marok::gameactions::TGameActionOpenTradeCharacterDialog>());
     ASSERT_TRUE(serverSees({QStringLiteral("7600"), QStringLiteral("7601")}));
     ASSERT_TRUE(waitUntil([&] { return !dialog().hasUnfulfilledConditions(); }));
-    EXPECT_EQ(dialog().configuration().auctionEndTimestamp(), 1893456000);
-    EXPECT_EQ(dialog().configuration().minimumBid(), 500);
-    EXPECT_EQ(dialog().character().characterName(), QStringLiteral("Aldric Vane"));
-    EXPECT_EQ(dialog().character().characterLevel(), 42);
-    EXPECT_EQ(column(dialog().conditionsModel(), "notification"),
-              (QStringList{"Level 20 or higher", "No house"}));
-    EXPECT_EQ(column(dialog().conditionsModel(), "status"), (QStringList{"0", "0"}));
+    EXPECT_EQ(dialog().configuration().auctionEndTimestamp(), auction().latestEnd());
+    EXPECT_EQ(dialog().configuration().minimumBid(), auction().lowestBid());
+    EXPECT_EQ(dialog().character().characterName(), CHARACTER.name);
+    EXPECT_EQ(dialog().character().characterLevel(), CHARACTER.level);
+    QStringList conditions;
+    QStringList fulfilled;
+    for (const auto& condition : auction().conditions()) {
+        ASSERT_TRUE(condition.second) << "a sale the live test makes needs every condition fulfilled";
+        conditions << condition.first;
+        fulfilled << QStringLiteral("0");
+    }
+    EXPECT_EQ(column(dialog().conditionsModel(), "notification"), conditions);
+    EXPECT_EQ(column(dialog().conditionsModel(), "status"), fulfilled);
 
-    // 2. The pickers: the kit's names and the store row's template with its id past 65,535.
-    ASSERT_TRUE(waitUntil([&] { return column(dialog().highlightsModel(), "highlightid").size() == 2; }));
-    EXPECT_EQ(column(dialog().itemsModel(), "name"), (QStringList{"Iron Helm", "Oak Shield"}));
+    // 2. The pickers: the kit's names and the store goods' template with their ids past 65,535.
+    int highlightCount = int(auction().storeGoods().size());
+    for (const auto& highlights : auction().textHighlights())
+        highlightCount += int(highlights.rows.size());
+    ASSERT_TRUE(waitUntil([&] { return column(dialog().highlightsModel(), "highlightid").size() == highlightCount; }));
+    QStringList things;
+    for (const auto& thing : auction().things())
+        things << thing.name;
+    EXPECT_EQ(column(dialog().itemsModel(), "name"), things);
+    const auto& good = auction().storeGoods().at(0);
+    const auto& textHighlight = auction().textHighlights().at(0).rows.at(0);
+    const QString goodHighlightId =
+        QString::number(TCharacterTradeDialogController::STORE_ITEM_HIGHLIGHT_OFFSET + good.type);
     const QStringList highlights = column(dialog().highlightsModel(), "highlight");
-    EXPECT_TRUE(highlights.contains(englishText("charactertrade_store_items_template").arg("1,234,567", "Marok Token")))
+    EXPECT_TRUE(highlights.contains(englishText("charactertrade_store_items_template")
+                                        .arg(QLocale(QLocale::English).toString(good.count), good.name)))
         << highlights.join(" | ").toStdString();
-    EXPECT_TRUE(highlights.contains(QStringLiteral("Magic level 80")));
-    EXPECT_TRUE(column(dialog().highlightsModel(), "highlightid").contains(QStringLiteral("65640")));
+    EXPECT_TRUE(highlights.contains(textHighlight.second));
+    EXPECT_TRUE(column(dialog().highlightsModel(), "highlightid").contains(goodHighlightId));
     EXPECT_TRUE(waitUntil([&] {
         QQuickItem* pBalance = item(QStringLiteral("transferableCoinBalance"));
         return pBalance != nullptr && pBalance->property("amountText").toString() == QStringLiteral("250");
     })) << "the transferable coins beside the buttons";
 
-    // 3. Iron Helm, the store row and "Magic level 80", a bid of 800 typed in, then next.
+    // 3. The first thing, the store good and the first text highlight, a bid of 800 typed in,
+    // then next.
     clickItem(item(QStringLiteral("nextButton")));
-    pick(QStringLiteral("addItemButton0"), QStringLiteral("pickItem130"));
-    pick(QStringLiteral("addHighlightButton0"), QStringLiteral("pickHighlight65640"));
-    pick(QStringLiteral("addHighlightButton0"), QStringLiteral("pickHighlight12"));
+    pick(QStringLiteral("addItemButton0"), QStringLiteral("pickItem%1").arg(auction().things().at(0).type));
+    pick(QStringLiteral("addHighlightButton0"), QStringLiteral("pickHighlight") + goodHighlightId);
+    pick(QStringLiteral("addHighlightButton0"), QStringLiteral("pickHighlight%1").arg(textHighlight.first));
     EXPECT_EQ(dialog().configuration().selectedItemCount(), 1);
     EXPECT_EQ(dialog().configuration().selectedHighlightCount(), 2);
     QQuickItem* pBid = item(QStringLiteral("minimumBidField"));
     clickItem(pBid);
     ASSERT_TRUE(QMetaObject::invokeMethod(pBid, "selectAll"));
-    typeLatin1(QStringLiteral("800"));
+    typeLatin1(QString::number(BID));
     saveScreenshot(QStringLiteral("charactertrade"), QStringLiteral("auction-live-configuration"));
     clickItem(item(QStringLiteral("nextButton")));
-    EXPECT_EQ(dialog().configuration().minimumBid(), 800);
-    ASSERT_TRUE(serverSees({CHECK}));
+    EXPECT_EQ(dialog().configuration().minimumBid(), BID);
+    ASSERT_TRUE(serverSees({chosenAuction(2)}));
 
     // The summary: six rows, three Yes and three Warning, and confirm sends the checked request.
     ASSERT_TRUE(waitUntil([&] { return !dialog().hasConfirmationError(); }));
@@ -163,7 +210,7 @@ TEST_F(CharacterTradeLiveView, TheServersBytesFillTheStepsAndTheChosenAuctionLea
     EXPECT_EQ(pConfirm->property("text").toString(), englishText("charactertrade_confirm_button_text"));
     saveScreenshot(QStringLiteral("charactertrade"), QStringLiteral("auction-live-confirmation"));
     clickItem(pConfirm);
-    ASSERT_TRUE(serverSees({CONFIRM}));
+    ASSERT_TRUE(serverSees({chosenAuction(3)}));
 }
 
 }  // namespace charactertradelive_view_test

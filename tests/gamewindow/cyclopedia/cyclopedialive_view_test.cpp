@@ -3,6 +3,7 @@
 // the bytes it sees.
 #include "bestiarybytes.h"
 #include "cyclopedialivefixture.h"
+#include "cyclopediacatalogue.h"
 #include "wirebytes.h"
 
 #include "appearances/appearancesmanager.h"
@@ -50,18 +51,53 @@ QJsonObject answer(const QString& on, const QList<QByteArray>& bodies)
     return QJsonObject{{"on", on}, {"bodies", hex}};
 }
 
-// The grey rat's details: 12.34% mitigation, weak to fire, healed by ice, a pelt and a secret
-// rare object, and a charm to choose.
+const marok::test::TCyclopediaCatalogue& catalogue()
+{
+    return marok::test::TCyclopediaCatalogue::shared();
+}
+
+// The catalogue's first classification and its races, which the test walks through.
+const marok::test::TBestiaryCatalogueClassification& firstClassification()
+{
+    return catalogue().bestiary.at(0);
+}
+
+// The first race's details: its resistances and places from the catalogue; crafted around them
+// 12.34% mitigation, a pelt and a secret rare object, and a charm to choose.
 QByteArray greyRatDetails()
 {
     bytes::TRaceDetails rat;
-    rat.name = "Vermin";
+    rat.raceId = firstClassification().races.at(0).first;
+    rat.name = firstClassification().name.toUtf8();
     // On the wire, 1 is "several".
     rat.loot = {{140, "Beast Pelt", 1, 0, false}, {0, "", 0, 3, false}};
-    rat.resistances = {{1, 150}, {4, -20}};
-    rat.locations = {"Cellar"};
+    rat.resistances = catalogue().resistances;
+    for (const QString& location : catalogue().locations)
+        rat.locations.push_back(location.toUtf8());
     rat.mitigationHundredths = 1234;
     return bytes::raceDetails(rat);
+}
+
+std::vector<bytes::TClassification> catalogueClassifications()
+{
+    std::vector<bytes::TClassification> classifications;
+    for (const auto& classification : catalogue().bestiary)
+        classifications.push_back({classification.name.toUtf8(), unsigned(classification.races.size()),
+                                   classification.knownRaces()});
+    return classifications;
+}
+
+std::vector<bytes::TListedRace> catalogueRaces(const marok::test::TBestiaryCatalogueClassification& classification)
+{
+    std::vector<bytes::TListedRace> races;
+    for (const auto& race : classification.races)
+        races.push_back({race.first, race.second, race.second != 0 ? 1u : 0u});
+    return races;
+}
+
+QString hex(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toHex());
 }
 
 // The bosstiary's static tables (bane 5/25/50), two bosses, and the boss slots: slot 1 free, slot
@@ -100,16 +136,23 @@ QByteArray ironHelmInspection(bool forItemInformation)
                                + "050041726d6f72" + "010032" + "0600576569676874" + "080033352e3030206f7a");
 }
 
+// The first race's details (0xe3).
+QString raceRequest()
+{
+    return hex(marok::test::TWireBytes().u8(0xe3).u16(firstClassification().races.at(0).first));
+}
+
 QJsonArray cyclopediaAnswers()
 {
     const QByteArray charms =
-        bytes::bonusEffects(120, {{5, "Wound", 0, 400, true, 0, 0}, {6, "Enflame", 0, 500, false, 0, 0},
+        bytes::bonusEffects(catalogue().bonusPoints, {{5, "Wound", 0, 400, true, 0, 0}, {6, "Enflame", 0, 500, false, 0, 0},
                                   {9, "Dodge", 1, 400, true, 3, 12000}},
                             2, {1});
     return QJsonArray{
-        answer("e1", {bytes::monsterCyclopedia({{"Vermin", 3, 1}, {"Amphibic", 2, 0}}), charms}),
-        answer("e200", {bytes::classificationMonsters("Vermin", {{1, 4, 1}, {4464, 0, 0}})}),
-        answer("e30100", {greyRatDetails()}),
+        answer("e1", {bytes::monsterCyclopedia(catalogueClassifications()), charms}),
+        answer("e200", {bytes::classificationMonsters(firstClassification().name.toUtf8(),
+                                                      catalogueRaces(firstClassification()))}),
+        answer(raceRequest(), {greyRatDetails()}),
         answer("ae", {bosstiaryStaticData(), bosstiaryBosses()}),
         answer("af", {bossSlotsBody()}),
         answer("b001", {bytes::showMessageDialog(60, "<b>A podium</b> for you")}),
@@ -160,31 +203,37 @@ TEST_F(CyclopediaLiveView, TheBestiaryFromTheClassificationsToACharmOnTheGreyRat
     int since = framesSeen().size();
     open(1);
     ASSERT_TRUE(serverSees(QStringLiteral("e1")));
-    QQuickItem* pVermin = waitForItem(QStringLiteral("classification_Vermin"));
+    const auto& first = firstClassification();
+    ASSERT_GE(catalogue().bestiary.size(), 2u);
+    ASSERT_GE(first.races.size(), 2u);
+    QQuickItem* pVermin = waitForItem(QStringLiteral("classification_") + first.name);
     ASSERT_NE(pVermin, nullptr);
     const auto& tab = dialog().monstersTab();
     const QList<QObject*> classifications = tab.monsterClassificationSummary();
-    ASSERT_EQ(classifications.size(), 2);
+    ASSERT_EQ(classifications.size(), int(catalogue().bestiary.size()));
+    // The kit's images of the catalogue's vermin and amphibic classifications.
     EXPECT_EQ(classifications[0]->property("imageSource").toString(), QStringLiteral("image://monster-classifications/20"));
     EXPECT_EQ(classifications[1]->property("imageSource").toString(), QStringLiteral("image://monster-classifications/1"));
-    EXPECT_EQ(classifications[1]->property("name").toString(), QStringLiteral("Amphibic"));
-    EXPECT_EQ(classifications[0]->property("knownMonsters").toUInt(), 1u);
+    EXPECT_EQ(classifications[1]->property("name").toString(), catalogue().bestiary[1].name);
+    EXPECT_EQ(classifications[0]->property("knownMonsters").toUInt(), first.knownRaces());
 
     // 2. The classification's races: the grey rat by name, the unknown one as a question mark.
     clickItem(pVermin);
-    ASSERT_TRUE(serverSees(QStringLiteral("e20006005665726d696e")));
-    QQuickItem* pRat = waitForItem(QStringLiteral("race_1"));
+    ASSERT_TRUE(serverSees(hex(marok::test::TWireBytes().u8(0xe2).u8(0).text(first.name.toUtf8()))));
+    QQuickItem* pRat = waitForItem(QStringLiteral("race_%1").arg(first.races[0].first));
     ASSERT_NE(pRat, nullptr);
     const QList<QObject*> races = tab.monsterRaceSummary();
-    ASSERT_EQ(races.size(), 2);
+    ASSERT_EQ(races.size(), int(first.races.size()));
     EXPECT_EQ(races[0]->property("name").toString(), QStringLiteral("Grey Rat"));
+    ASSERT_EQ(first.races[1].second, 0u) << "the test looks at the second race as an unknown one";
     EXPECT_TRUE(races[1]->property("isUnknown").toBool());
-    EXPECT_TRUE(findItem(item(QStringLiteral("race_4464")), QStringLiteral("unknownRaceMark"))->isVisible());
+    EXPECT_TRUE(findItem(item(QStringLiteral("race_%1").arg(first.races[1].first)), QStringLiteral("unknownRaceMark"))
+                    ->isVisible());
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("live-monsters-races"));
 
     // 3. The grey rat's page.
     clickItem(pRat);
-    ASSERT_TRUE(serverSees(QStringLiteral("e30100")));
+    ASSERT_TRUE(serverSees(raceRequest()));
     ASSERT_NE(waitForItem(QStringLiteral("monsterRacePage")), nullptr);
     auto* pMonster = qobject_cast<marok::gamewindow::TQmlMonsterRace*>(tab.singleMonster());
     ASSERT_NE(pMonster, nullptr);
@@ -192,12 +241,21 @@ TEST_F(CyclopediaLiveView, TheBestiaryFromTheClassificationsToACharmOnTheGreyRat
     const auto sensitivity = [&](int row) {
         return qobject_cast<marok::gamewindow::TQmlMonsterSensitivity*>(pMonster->monsterSensitivities().at(row));
     };
-    // Fire is the third bar, ice the seventh; the six others are unknown.
-    EXPECT_EQ(sensitivity(2)->readableSensitivity(),
-              englishText("monsters_sensitivity").arg("fire").arg(150).arg(englishText("monsters_sensitivity_weak")));
+    // The catalogue's edge values: a weakness to fire, the third bar, and healing by ice, the
+    // seventh; the six others are unknown.
+    const auto& resistances = catalogue().resistances;
+    ASSERT_EQ(resistances.size(), 2u);
+    ASSERT_EQ(std::make_pair(resistances[0].first, resistances[1].first), std::make_pair(1u, 4u));
+    ASSERT_TRUE(resistances[0].second > 100 && resistances[1].second < 0) << "a weakness and a healing";
+    EXPECT_EQ(sensitivity(2)->readableSensitivity(), englishText("monsters_sensitivity")
+                                                         .arg("fire")
+                                                         .arg(resistances[0].second)
+                                                         .arg(englishText("monsters_sensitivity_weak")));
     EXPECT_NEAR(sensitivity(2)->fillPercentage(), 0.83333, 1e-6);
-    EXPECT_EQ(sensitivity(6)->readableSensitivity(),
-              englishText("monsters_sensitivity").arg("ice").arg(-20).arg(englishText("monsters_sensitivity_healing")));
+    EXPECT_EQ(sensitivity(6)->readableSensitivity(), englishText("monsters_sensitivity")
+                                                         .arg("ice")
+                                                         .arg(resistances[1].second)
+                                                         .arg(englishText("monsters_sensitivity_healing")));
     EXPECT_NEAR(sensitivity(6)->fillPercentage(), 0.033333, 1e-6);
     int unknown = 0;
     for (int row = 0; row < 8; ++row)

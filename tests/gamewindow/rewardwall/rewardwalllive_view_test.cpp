@@ -1,7 +1,7 @@
 // The reward wall against the fake game server: the wall's request opens it with the server's row,
 // balances and streak; picking from the premium reward and confirming the instant access leave as
 // the client's bytes; the history is asked for, and a partly collectable reward warns before it
-// is collected.
+// is collected. The wall's content is the sample catalogue's, the one the fake world serves.
 #include "livedialogfixture.h"
 
 #include "dailyreward/dailyrewardstorage.h"
@@ -11,6 +11,8 @@
 #include "gamewindow/rewardwall/rewardwalldialogcontroller.h"
 #include "main/checkoutpaths.h"
 #include "main/fakeclock.h"
+#include "rewardwallcatalogue.h"
+#include "serverbodywriter.h"
 
 #include <gtest/gtest.h>
 
@@ -23,25 +25,24 @@ using marok::gamewindow::test::dialogShows;
 // 2024-07-02, 12:00:00 UTC; the streak runs out an hour later.
 constexpr qint64 NOW = 1719921600;
 
-// DailyRewardBasic (228): one slot, free = 50 Copper Piece, 2 wildcards and 60 min boost;
-// premium = pick 3 of Beast Pelt (1.50 oz) and Bat Wing (20.00 oz); bonuses at 2 and 5, free up to 3.
-const QString ROW_WITH_PICK =
-    QStringLiteral("e40102030166000c00436f70706572205069656365320202033c000103028c000a0042656173742050656c7496000000"
-                   "8d0008004261742057696e67d0070000020c00526567656e65726174696f6e021100536f756c20726567656e6572"
-                   "6174696f6e0503");
-// The same row whose premium half is 100 Copper Piece.
-const QString ROW_FIXED_ONLY =
-    QStringLiteral("e40102030166000c00436f70706572205069656365320202033c000201016600"
-                   "0c00436f7070657220506965636564020c00526567656e65726174696f6e021100536f756c20726567656e6572"
-                   "6174696f6e0503");
-// ResourceBalance (238): 2 instant reward accesses.
-const QString TWO_ACCESSES = QStringLiteral("ee140200000000000000");
-// OpenRewardWall (226): away from a shrine, unlocked, position 0, running until 1719925200 at 4 days.
-const QString OPEN_RUNNING = QStringLiteral("e20000000000000002d0f9836600000400");
-// The same, partly collectable: "Only part fits."
-const QString OPEN_PARTIAL = QStringLiteral("e2000000000000010f004f6e6c79207061727420666974732e02d0f9836600000400");
-// DailyRewardHistory (229): one collection a day ago, at streak 4.
-const QString HISTORY = QStringLiteral("e501409a8266001300436f6c6c65637465642061207265776172642e0400");
+// The streak runs out an hour after NOW.
+constexpr quint32 STREAK_END = NOW + 3600;
+
+const marok::test::TRewardWallCatalogue& wall()
+{
+    return marok::test::TRewardWallCatalogue::shared();
+}
+
+QString hex(const QByteArray& body)
+{
+    return QString::fromLatin1(body.toHex());
+}
+
+// A weight in hundredths of an ounce as the pick dialog shows it.
+QString ounces(quint32 weight)
+{
+    return QString::number(weight / 100.0, 'f', 2);
+}
 
 class RewardWallLiveView : public marok::gamewindow::test::LiveDialogTest
 {
@@ -55,8 +56,14 @@ protected:
         m_pWall = std::make_unique<TRewardWallDialogController>(m_pClock, &engine(), m_pDialogPlaceholder);
         m_pWall->setPremiumTimeStorage(m_pPremium);
         const QJsonArray answers{
-            answer(QStringLiteral("d8"), {ROW_WITH_PICK, TWO_ACCESSES, OPEN_RUNNING}),
-            answer(QStringLiteral("d9"), {HISTORY, ROW_FIXED_ONLY, OPEN_PARTIAL}),
+            answer(QStringLiteral("d8"),
+                   {hex(wall().rowBody()), hex(wall().instantAccessesBody()), hex(wall().openBody(STREAK_END))}),
+            // The history's answer makes today's premium half 100 copper pieces, only part of
+            // which fits.
+            answer(QStringLiteral("d9"),
+                   {hex(wall().historyBody(NOW)),
+                    hex(wall().rowBody(marok::test::rewardWallFixedHalf({102, QStringLiteral("Copper Piece"), 100}))),
+                    hex(wall().openBody(STREAK_END, QStringLiteral("Only part fits.")))}),
         };
         startLiveSession(
             answers,
@@ -104,38 +111,49 @@ TEST_F(RewardWallLiveView, FromTheRequestThroughPickingAndTheInstantAccessToTheH
     ASSERT_TRUE(serverSees({"d8"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogShows(*m_pWall); }, marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(wallItem(QStringLiteral("streakTimeLeft"))->property("text").toString(), QStringLiteral("01:00"));
-    EXPECT_EQ(m_pWall->rewardStreakLength(), 4u);
-    EXPECT_EQ(m_pWall->instantRewardAccessAmount(), 2u);
+    EXPECT_EQ(m_pWall->rewardStreakLength(), wall().streak());
+    EXPECT_EQ(m_pWall->instantRewardAccessAmount(), wall().instantAccesses());
     EXPECT_FALSE(m_pWall->isDailyRewardLocked());
     QQuickItem* pCollect = findItem(wallItem(QStringLiteral("rewardTile0")), QStringLiteral("collectButton"));
     ASSERT_NE(pCollect, nullptr);
     EXPECT_TRUE(pCollect->isVisible()) << "the premium pick reward is current and ready";
     saveScreenshot(QStringLiteral("rewardwall"), QStringLiteral("reward-wall-live"));
 
-    // 2. Collect: pick 2 pelts and a wing, then confirm one of the two accesses.
+    // 2. Collect: pick all but one of the first thing and one of the second, then confirm one of
+    // the accesses.
+    const auto& picks = wall().picks();
+    ASSERT_GE(picks.size(), 2u);
+    ASSERT_GE(wall().pickCount(), 2u);
     clickItem(pCollect);
     auto& pick = m_pWall->pickItemsDialog();
     ASSERT_TRUE(dialogShows(pick));
-    ASSERT_EQ(pick.objectToPickModel().size(), 2);
-    EXPECT_EQ(pick.objectToPickModel()[0]->property("singleWeight").toString(), QStringLiteral("1.50"));
-    EXPECT_EQ(pick.objectToPickModel()[1]->property("singleWeight").toString(), QStringLiteral("20.00"));
+    ASSERT_EQ(pick.objectToPickModel().size(), int(picks.size()));
+    for (int index = 0; index < int(picks.size()); ++index)
+        EXPECT_EQ(pick.objectToPickModel()[index]->property("singleWeight").toString(), ounces(picks[index].number));
     EXPECT_EQ(pick.capacity(), QStringLiteral("450.00"));
-    pick.objectToPickModel()[0]->setProperty("amount", 2);
+    const quint8 firstAmount = wall().pickCount() - 1;
+    pick.objectToPickModel()[0]->setProperty("amount", firstAmount);
     pick.objectToPickModel()[1]->setProperty("amount", 1);
-    EXPECT_EQ(pick.currentTotalWeight(), QStringLiteral("23.00"));
+    EXPECT_EQ(pick.currentTotalWeight(), ounces(firstAmount * picks[0].number + picks[1].number));
     EXPECT_EQ(pick.pickCountLeft(), 0u);
     QTest::keyClick(&window(), Qt::Key_Return);
     auto& question = m_pWall->instantRewardAccessConfirmation();
     ASSERT_TRUE(dialogShows(question));
-    EXPECT_TRUE(messageOf(question).endsWith(englishText("rewardwall_confirm_instant_reward_access_plural").arg(2)));
+    EXPECT_TRUE(messageOf(question).endsWith(
+        englishText("rewardwall_confirm_instant_reward_access_plural").arg(wall().instantAccesses())));
     QTest::keyClick(&window(), Qt::Key_Return);
-    ASSERT_TRUE(serverSees({"da01028c00028d0001"}));
+    // Collect (0xda) from the premium half, two entries: each a type and its amount.
+    const QByteArray picked =
+        marok::test::TWireWriter(0xda).u8(1).u8(2).u16(picks[0].type).u8(firstAmount).u16(picks[1].type).u8(1).bytes();
+    ASSERT_TRUE(serverSees({hex(picked)}));
 
     // 3. The history; the server's answer makes the reward fixed and partly collectable.
     clickItem(wallItem(QStringLiteral("historyButton")));
     ASSERT_TRUE(serverSees({"d9"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWall->history().size() == 1; }, marok::test::waitLimitMilliseconds()));
-    EXPECT_EQ(m_pWall->history()[0]->property("description").toString(), QStringLiteral("Collected a reward."));
+    ASSERT_FALSE(wall().history().empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWall->history().size() == int(wall().history().size()); },
+                                marok::test::waitLimitMilliseconds()));
+    EXPECT_EQ(m_pWall->history()[0]->property("description").toString(), wall().history()[0].text);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pSession->getDailyRewardStorage()->getCollectableState() == 1; },
                                 marok::test::waitLimitMilliseconds()));
     clickItem(wallItem(QStringLiteral("historyButton")));

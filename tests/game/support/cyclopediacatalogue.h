@@ -1,0 +1,34 @@
+#pragma once
+
+// The cyclopedia's bestiary sample content as the fake world serves it, read from the catalogue
+// file the fake world reads too, so that the live test and the world a player tries show one
+// bestiary.
+#include <QString>
+#include <QtGlobal>
+
+#include <utility>
+#include <vector>
+
+namespace marok::test {
+
+struct TBestiaryCatalogueClassification
+{
+    QString name;
+    // Race id and unlock state (0 unknown, 4 complete).
+    std::vector<std::pair<quint16, quint8>> races;
+    unsigned knownRaces() const;
+};
+
+struct TCyclopediaCatalogue
+{
+    // The catalogue, read once; a file that is missing or unreadable fails the running test.
+    static const TCyclopediaCatalogue& shared();
+
+    std::vector<TBestiaryCatalogueClassification> bestiary;
+    int bonusPoints = 0;
+    // Element and percent.
+    std::vector<std::pair<unsigned, int>> resistances;
+    std::vector<QString> locations;
+};
+
+}  // namespace marok::test
