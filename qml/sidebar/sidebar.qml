@@ -42,6 +42,14 @@ Item {
         // A sidebar not laid out yet has no height to fit into.
         if (height <= 0)
             return true
+        // A hidden sidebar (the game screen before the world entry shows it) lays its widgets out
+        // at no height: a fit then would take the whole sidebar as free and grow a widget far
+        // below the window. The fit waits until the sidebar shows.
+        if (!visible) {
+            if (fitsAwaitingSight.indexOf(kept) < 0)
+                fitsAwaitingSight.push(kept)
+            return true
+        }
         lowerPane.relayout()
         var overflow = upperPane.height + lowerPane.height - height
         var widgets = lowerPane.orderedChildren()
@@ -80,6 +88,22 @@ Item {
             kept.contentHeight = kept.clampedContentHeight(kept.contentHeight - overflow)
         lowerPane.relayout()
         return overflow <= 0
+    }
+
+    // The widgets whose fit came while the sidebar was hidden (null for a fit around none), in
+    // the order they came.
+    property var fitsAwaitingSight: []
+
+    onVisibleChanged: {
+        if (!visible || fitsAwaitingSight.length === 0)
+            return
+        var waiting = fitsAwaitingSight
+        fitsAwaitingSight = []
+        for (var i = 0; i < waiting.length; ++i) {
+            var kept = waiting[i]
+            if (kept === null || kept.parent === lowerPane)
+                fitWidgets(kept)
+        }
     }
 
     width: sidebarWidth

@@ -235,6 +235,30 @@ TEST_F(WidgetLayout, TheDefaultLayoutOpensThePrimaryBattleListWhenTheCharacterLo
     EXPECT_GE(pItem->property("contentHeight").toInt(), pItem->property("initialContentHeight").toInt());
 }
 
+// The game screen is hidden until the world entry shows it, and a hidden sidebar lays its
+// widgets out at no height: the battle list that takes the free room takes what the shown
+// sidebar has, not a sidebar's height below its own top.
+TEST_F(WidgetLayout, TheDefaultBattleListOpenedBehindTheHiddenScreenFillsOnlyTheSidebarOnceShown)
+{
+    QTemporaryDir userData;
+    ASSERT_TRUE(userData.isValid());
+    m_services.pFileSystemHelper->setUserDataDirectory(QDir(userData.path()));
+    createWidgetsManager();
+    QQuickItem* pScreen = m_pManager->sidebar(FIRST_RIGHT_SIDEBAR_ID)->sidebarQuickItem()->parentItem();
+    ASSERT_NE(pScreen, nullptr);
+    pScreen->setVisible(false);
+
+    m_pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(3);
+    QCoreApplication::processEvents();
+    pScreen->setVisible(true);
+    QCoreApplication::processEvents();
+
+    const QQuickItem* pItem = openedWidgetOf(WIDGET_BATTLE_LIST)->getWidgetQuickItem();
+    EXPECT_EQ(sidebarwidgetlayout_test::lowerPaneBottom(*m_pManager),
+              sidebarwidgetlayout_test::sidebarHeight(*m_pManager));
+    EXPECT_GT(pItem->property("contentHeight").toInt(), pItem->property("initialContentHeight").toInt());
+}
+
 // The same layout read from the character's file is the player's: its sizes hold.
 TEST_F(WidgetLayout, AStoredLayoutOfTheBattleListAloneKeepsItsHeightWhenTheCharacterLogsIn)
 {
