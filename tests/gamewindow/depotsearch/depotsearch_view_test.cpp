@@ -510,6 +510,12 @@ TEST_F(DepotSearchView, TheComboBoxesShowTheEntriesOfEachNewListAndTheChosenText
     expectShows(pTraders, {QStringLiteral("All Traders")}, 0);
     search.connectToGameSession(m_pSession);
     expectShows(pTraders, traders, 0);
+    // The list the box opens is the one that came back.
+    click(pTraders);
+    QObject* pPopup = pTraders->property("popup").value<QObject*>();
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([pPopup] { return pPopup->property("opened").toBool(); }));
+    saveScreenshot(QStringLiteral("depotsearch"), QStringLiteral("depotsearch_traders"));
 }
 
 TEST_F(DepotSearchView, ValuesFromQmlThatDoNotFitAreLoggedAndDoNothing)
