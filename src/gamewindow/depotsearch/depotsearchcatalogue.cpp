@@ -78,6 +78,9 @@ TDepotSearchCatalogue::TRows TDepotSearchCatalogue::buildRows(const appearances:
     // A row of a type of the same revision is that type: within it, only the rows come and go.
     if (revision == 0 || revision != m_rowsRevision)
         kept.clear();
+    // Most often every row is still there, and the rows need not even move.
+    if (!kept.empty() && rowsAreCurrent(kept, appearances, upgradeData))
+        return kept;
     TRows rows;
     rows.reserve(std::max(kept.size(), m_lastRowCount));
     std::size_t next = 0;
