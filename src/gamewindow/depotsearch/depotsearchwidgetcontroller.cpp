@@ -201,7 +201,10 @@ void TDepotSearchWidgetController::fillSearchList()
         rows.setEntries(m_catalogue.buildRows(*pAppearances, upgradeData));
         return;
     }
-    if (!m_catalogue.rowsAreCurrent(rows.entries(), *pAppearances, upgradeData))
+    // Rows that stay are filtered again: another character's level and vocation may pass others.
+    if (m_catalogue.rowsAreCurrent(rows.entries(), *pAppearances, upgradeData))
+        m_searchList.invalidate();
+    else
         m_searchList.setUpgradeableAppearanceTypes(m_catalogue.buildRows(*pAppearances, upgradeData));
 }
 
