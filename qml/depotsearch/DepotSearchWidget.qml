@@ -133,7 +133,8 @@ MarokSidebarWidget {
                     height: 22
                     focusPolicy: Qt.NoFocus
                     font.pixelSize: MarokStyle.fontSizeSmall
-                    model: depotSearch.controller ? depotSearch.controller.availableClassifications : []
+                    model: depotSearch.controller ? depotSearch.controller.classificationListModel : []
+                    textRole: "display"
                     currentIndex: depotSearch.controller ? depotSearch.controller.indexOfSelectedClassification : -1
                     onActivated: if (depotSearch.controller)
                                      depotSearch.controller.onClassificationFilterWasSelected(
@@ -146,7 +147,8 @@ MarokSidebarWidget {
                     focusPolicy: Qt.NoFocus
                     font.pixelSize: MarokStyle.fontSizeSmall
                     enabled: depotSearch.controller ? depotSearch.controller.enableTierSelection : false
-                    model: depotSearch.controller ? depotSearch.controller.availableTiers : []
+                    model: depotSearch.controller ? depotSearch.controller.tierListModel : []
+                    textRole: "display"
                     currentIndex: depotSearch.controller ? depotSearch.controller.indexOfSelectedTier : -1
                     onActivated: if (depotSearch.controller)
                                      depotSearch.controller.onTierFilterWasSelected(
@@ -160,7 +162,8 @@ MarokSidebarWidget {
                 height: 22
                 focusPolicy: Qt.NoFocus
                 font.pixelSize: MarokStyle.fontSizeSmall
-                model: depotSearch.controller ? depotSearch.controller.availableNPCs : []
+                model: depotSearch.controller ? depotSearch.controller.traderListModel : []
+                textRole: "display"
                 currentIndex: depotSearch.controller ? Math.max(depotSearch.controller.indexOfSelectedNPC, 0) : 0
                 onActivated: if (depotSearch.controller)
                                  depotSearch.controller.onNpcFilterWasSelected(
@@ -209,6 +212,10 @@ MarokSidebarWidget {
                     height: 24
                     color: resultMouse.containsMouse ? MarokStyle.tableRowSelected
                                                      : (index % 2 === 0 ? MarokStyle.tableRowEven : MarokStyle.tableRowOdd)
+                    // A long name with its tier is cut in a narrow sidebar.
+                    ToolTip.visible: resultMouse.containsMouse && resultName.truncated
+                    ToolTip.delay: MarokStyle.tooltipDelay
+                    ToolTip.text: resultName.text
 
                     SingleObjecAppearanceInstanceRenderer {
                         id: resultObject
@@ -220,6 +227,7 @@ MarokSidebarWidget {
                         cumulativeCount: model.cumulativeCount
                     }
                     Text {
+                        id: resultName
                         objectName: "resultName"
                         anchors.left: resultObject.right
                         anchors.leftMargin: MarokStyle.spacing

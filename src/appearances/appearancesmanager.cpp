@@ -11,6 +11,7 @@
 #include <google/protobuf/arena.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <stdexcept>
 
@@ -28,6 +29,13 @@ constexpr std::size_t UPGRADEABLE_RESERVE = 700;
 constexpr std::size_t WEAROUT_RESERVE = 100;
 constexpr std::size_t EXPIRE_RESERVE = 200;
 constexpr std::size_t EXPIRE_STOP_RESERVE = 150;
+
+// Shared by every manager, so that a revision names one change of one manager's types.
+quint64 nextTypesRevision()
+{
+    static std::atomic<quint64> lastRevision{0};
+    return ++lastRevision;
+}
 // The most types postprocessing adds to one category: the three coins, when the asset lacks
 // them.
 constexpr std::size_t POSTPROCESS_ADDITIONS = 3;
@@ -215,6 +223,7 @@ void TAppearancesManager::loadAppearances(const QByteArray& assetBytes,
     m_cyclopediaTypeIds = std::move(derived.cyclopedia);
     m_largestDisplacement = largestDisplacement;
     setSpecialMeaningAppearanceTypeIDs(specialIds);
+    m_typesRevision = nextTypesRevision();
 }
 
 void TAppearancesManager::postprocessAppearances(const sprites::TSpritesheetsMetadataManager& metadata)
@@ -242,6 +251,7 @@ void TAppearancesManager::postprocessAppearances(const sprites::TSpritesheetsMet
     TAppearanceTypeTable& objects = m_appearanceTypes[APPEARANCE_CATEGORY_OBJECTS];
     for (const TAppearanceType::ID coin : {ids.m_goldCoinID, ids.m_platinumCoinID, ids.m_crystalCoinID})
         objects.findOrAdd(coin).m_objectCategory = CATEGORY_GOLD;
+    m_typesRevision = nextTypesRevision();
 }
 
 const TAppearanceTypeTable& TAppearancesManager::findCategory(int category) const

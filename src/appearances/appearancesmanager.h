@@ -72,6 +72,9 @@ public:
     virtual std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> getAppearanceTypeSpritesheetMapping() const;
     // Of the outfits and objects of the last load; nothing before the first.
     virtual TDisplacementReach getLargestDisplacement() const;
+    // A number that no other change of any manager's types in this program run has, 0 before
+    // the first load: lists that copy the types keep their copies while it stays the same.
+    quint64 getTypesRevision() const { return m_typesRevision; }
 
     // The NPCs that buy at least ten creature products. Computed once per program run, by the
     // first call that finds at least one; later loads do not change it.
@@ -97,6 +100,7 @@ private:
     std::vector<TAppearanceType::ID> m_npcTradeTypeIds;
     std::vector<TAppearanceType::ID> m_cyclopediaTypeIds;
     TDisplacementReach m_largestDisplacement;
+    quint64 m_typesRevision = 0;
 };
 
 // The NPCs that buy at least ten of the given types' cumulative market objects of the

@@ -74,6 +74,14 @@ TDepotSearchWidgetController::TDepotSearchWidgetController(
     connect(&m_searchList, &TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
             &TDepotSearchWidgetController::saveWidgetOptions);
     m_stashList.setShowAllWithoutFilter(true);
+    connect(this, &TDepotSearchWidgetController::availableClassificationsChanged, this,
+            [this] { m_pClassificationListModel->setTexts(m_choice.classifications()); });
+    connect(this, &TDepotSearchWidgetController::availableTiersChanged, this,
+            [this] { m_pTierListModel->setTexts(m_choice.tiers()); });
+    connect(this, &TDepotSearchWidgetController::availableNPCsChanged, this,
+            [this] { m_pTraderListModel->setTexts(m_availableNPCs); });
+    m_pClassificationListModel->setTexts(m_choice.classifications());
+    m_pTierListModel->setTexts(m_choice.tiers());
     publishControllerToItem();
     if (QQuickItem* pItem = getWidgetQuickItem())
         pItem->setVisible(true);
@@ -118,6 +126,9 @@ void TDepotSearchWidgetController::connectToGameSession(const std::shared_ptr<ga
 {
     resetGameSession(pGameSession);
     m_pDetailListStorage.reset();
+    // The rows wait for the next session, which most often has the same catalogue.
+    if (!m_pGameSession)
+        m_catalogue.keepRows(m_searchList.sourceListModel().takeEntries());
     m_searchList.clearStorages();
     m_stashList.clearStorages();
     m_depotList.clearStorages();
@@ -126,12 +137,14 @@ void TDepotSearchWidgetController::connectToGameSession(const std::shared_ptr<ga
     if (m_pGameSession) {
         takeSidebarOptionsFollowing(&config::TSidebarOptions::depotSearchWidgetOptionsChanged);
         onWidgetOptionsChanged();
-        fillSearchList();
         const auto pPlayerData = m_pGameSession->getPlayerData();
         const auto pPrices = m_pGameSession->getItemPriceStorage();
         const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager();
         const auto pTracking = pConfiguration ? pConfiguration->getItemTrackingStorage() : nullptr;
+        // Before the rows: rows that come in are filtered with the session's data once, rather
+        // than filtered without it and then all reported changed.
         m_searchList.setStorages(pPlayerData, pPrices, pTracking, m_pGameSession->getObjectCountStorage());
+        fillSearchList();
         m_pDetailListStorage = m_pGameSession->getDepotSearchDetailListStorage();
         if (m_pDetailListStorage)
             m_SessionConnections.addConnection(connect(m_pDetailListStorage.get(),
@@ -142,7 +155,6 @@ void TDepotSearchWidgetController::connectToGameSession(const std::shared_ptr<ga
         m_depotList.setStorages(pPrices, nullptr);
         m_inboxList.setStorages(pPrices, nullptr);
     } else {
-        m_searchList.setUpgradeableAppearanceTypes({});
         m_depotList.setEntries({});
         m_inboxList.setEntries({});
     }
@@ -155,10 +167,8 @@ void TDepotSearchWidgetController::rebuildAvailableNPCs()
 {
     QStringList npcs{QString::fromLatin1(ALL_TRADERS_TEXT_ID)};
     const auto pAppearances = m_pGameSession ? m_pGameSession->getAppearancesManager() : nullptr;
-    if (pAppearances) {
-        for (const QString& name : pAppearances->getDepotSearchTraderNames())
-            npcs.append(name);
-    }
+    if (pAppearances)
+        npcs.append(m_catalogue.traderNames(*pAppearances));
     if (npcs == m_availableNPCs)
         return;
     // The trader chosen stays chosen where the new list has it; else every trader is.
@@ -179,18 +189,23 @@ void TDepotSearchWidgetController::rebuildAvailableNPCs()
 void TDepotSearchWidgetController::fillSearchList()
 {
     const auto pAppearances = m_pGameSession ? m_pGameSession->getAppearancesManager() : nullptr;
-    std::vector<appearances::TUpgradeableAppearanceType> rows;
-    if (pAppearances) {
-        // Some ten thousand types: each is copied once, straight into its rows.
-        const appearances::TSessionUpgradeTierSource<game::IGameSession> upgradeData(*m_pGameSession);
-        pAppearances->forEachAppearanceType([&rows, &upgradeData](const appearances::TAppearanceType& type) {
-            if (type.m_category == appearances::APPEARANCE_CATEGORY_OBJECTS)
-                appearances::appendAppearanceTypeByTier(rows, type, upgradeData);
-            return true;
-        });
+    TAppearanceTypeListModel& rows = m_searchList.sourceListModel();
+    if (!pAppearances) {
+        if (rows.rowCount() > 0)
+            m_searchList.setUpgradeableAppearanceTypes({});
+        return;
     }
-    m_searchList.sourceListModel().setEntries(std::move(rows));
-    m_searchList.invalidate();
+    const appearances::TSessionUpgradeTierSource<game::IGameSession> upgradeData(*m_pGameSession);
+    if (rows.rowCount() == 0) {
+        // All in one insertion, which the list filters and sorts as they come.
+        rows.setEntries(m_catalogue.buildRows(*pAppearances, upgradeData));
+        return;
+    }
+    // Rows that stay are filtered again: another character's level and vocation may pass others.
+    if (m_catalogue.rowsAreCurrent(rows.entries(), *pAppearances, upgradeData))
+        m_searchList.invalidate();
+    else
+        m_searchList.setUpgradeableAppearanceTypes(m_catalogue.buildRows(*pAppearances, upgradeData));
 }
 
 void TDepotSearchWidgetController::onWidgetOptionsChanged()

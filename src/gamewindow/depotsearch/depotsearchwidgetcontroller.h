@@ -2,11 +2,13 @@
 
 #include "appearances/objectfilters.h"
 #include "gameactions/gameaction.h"
+#include "gamewindow/depotsearch/depotsearchcatalogue.h"
 #include "gamewindow/itemlists/appearanceinstancelistmodel.h"
 #include "gamewindow/itemlists/appearancetypefilter.h"
 #include "gamewindow/itemlists/appearancetypelistmodelsortfilterproxy.h"
 #include "gamewindow/itemlists/tierandclassificationchoice.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerwithfocushandling.h"
+#include "shared/models/textlistmodel.h"
 
 #include <QList>
 #include <QString>
@@ -65,6 +67,10 @@ class TDepotSearchWidgetController : public TSidebarWidgetControllerWithFocusHan
     Q_PROPERTY(int indexOfSelectedNPC READ indexOfSelectedNPC WRITE setIndexOfSelectedNPC NOTIFY
                    indexOfSelectedNPCChanged FINAL)
     Q_PROPERTY(QStringList availableNPCs READ availableNPCs NOTIFY availableNPCsChanged FINAL)
+    // The same three lists as models the combo boxes keep (see TTextListModel).
+    Q_PROPERTY(QObject* classificationListModel READ classificationListModel CONSTANT FINAL)
+    Q_PROPERTY(QObject* tierListModel READ tierListModel CONSTANT FINAL)
+    Q_PROPERTY(QObject* traderListModel READ traderListModel CONSTANT FINAL)
 
 public:
     static const char* const WIDGET_URL;
@@ -112,6 +118,9 @@ public:
     int indexOfSelectedNPC() const { return m_indexOfSelectedNPC; }
     void setIndexOfSelectedNPC(int index);
     QStringList availableNPCs() const { return m_availableNPCs; }
+    QObject* classificationListModel() const { return m_pClassificationListModel; }
+    QObject* tierListModel() const { return m_pTierListModel; }
+    QObject* traderListModel() const { return m_pTraderListModel; }
 
     // The selections the search list filters by, as the current state gives them.
     appearances::TObjectFilterSelection classificationSelection() const;
@@ -229,6 +238,11 @@ private:
     int m_indexOfSelectedNPC = -1;
     QStringList m_availableNPCs;
     QString m_nameFilter;
+    // Children: a combo box lets go of its model only after the controller's members are gone.
+    ::shared::TTextListModel* const m_pClassificationListModel = new ::shared::TTextListModel(this);
+    ::shared::TTextListModel* const m_pTierListModel = new ::shared::TTextListModel(this);
+    ::shared::TTextListModel* const m_pTraderListModel = new ::shared::TTextListModel(this);
+    TDepotSearchCatalogue m_catalogue;
 };
 
 }  // namespace marok::gamewindow

@@ -181,7 +181,9 @@ void TAppearanceInstanceListModel::onObjectCountsChanged()
 
 void TAppearanceInstanceListModel::emitAllRowsChanged(const QVector<int>& roles)
 {
-    if (rowCount() > 0)
+    // Padding rows show the empty values whatever the storages and options say, so a list of
+    // padding alone (an empty container, depot or inbox) has nothing to report.
+    if (!m_rows.empty())
         Q_EMIT dataChanged(index(0), index(rowCount() - 1), roles);
 }
 

@@ -57,6 +57,17 @@ void TAppearanceTypeListModel::setEntries(std::vector<appearances::TUpgradeableA
     endInsertRows();
 }
 
+std::vector<appearances::TUpgradeableAppearanceType> TAppearanceTypeListModel::takeEntries()
+{
+    std::vector<appearances::TUpgradeableAppearanceType> rows;
+    if (m_rows.empty())
+        return rows;
+    beginRemoveRows(QModelIndex(), 0, int(m_rows.size()) - 1);
+    rows.swap(m_rows);
+    endRemoveRows();
+    return rows;
+}
+
 QHash<int, QByteArray> TAppearanceTypeListModel::roleNames() const
 {
     return {

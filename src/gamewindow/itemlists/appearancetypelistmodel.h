@@ -69,6 +69,8 @@ public:
     void setEntries(const std::vector<appearances::TUpgradeableAppearanceType>& entries);
     // The same, taking the rows without a copy when the list is empty.
     void setEntries(std::vector<appearances::TUpgradeableAppearanceType>&& entries);
+    // Removes every row in one removal and hands the rows over uncopied.
+    std::vector<appearances::TUpgradeableAppearanceType> takeEntries();
 
     // The rows' loot value marks follow the price storage, their highlight the tracking storage
     // and their counts the count storage; each may be missing.

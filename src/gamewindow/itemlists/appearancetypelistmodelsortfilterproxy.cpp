@@ -65,6 +65,9 @@ void TAppearanceTypeListModelSortFilterProxy::setAppearanceTypes(const std::vect
 void TAppearanceTypeListModelSortFilterProxy::setUpgradeableAppearanceTypes(
     const std::vector<appearances::TUpgradeableAppearanceType>& entries)
 {
+    // An empty list that stays empty has nothing to sort: its view would still lay it out again.
+    if (entries.empty() && m_sourceModel.rowCount() == 0)
+        return;
     m_sourceModel.setEntries(entries);
     invalidate();
 }

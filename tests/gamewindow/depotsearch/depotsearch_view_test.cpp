@@ -20,6 +20,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 namespace marok::gamewindow::test {
 
 namespace depotsearch_view_test {
@@ -400,6 +402,120 @@ TEST_F(DepotSearchView, TheComboBoxesShowTheChoiceAcrossTheSameCategoryAgainAndA
     EXPECT_EQ(search.indexOfSelectedNPC(), -1);
     EXPECT_EQ(shown(pTraders), 0);
     EXPECT_EQ(pTraders->property("currentText").toString(), QStringLiteral("All Traders"));
+}
+
+// The search list keeps its rows for the next session of the same catalogue: a session whose
+// forge knows other tiers must still list each upgradeable type once per tier it knows.
+TEST_F(DepotSearchView, TheSearchListFollowsTheTiersOfEachSessionWithOrWithoutOneBetween)
+{
+    TDepotSearchWidgetController& search = openWidget();
+    const auto bladeTiers = [&search] {
+        std::vector<int> tiers;
+        for (const auto& row : search.searchList().sourceListModel().entries()) {
+            if (row.m_appearanceType.m_id == TEMPERED_BLADE)
+                tiers.push_back(row.m_upgradeTier ? int(*row.m_upgradeTier) : -1);
+        }
+        return tiers;
+    };
+    const std::vector<int> threeTiers{0, 1, 2};
+    ASSERT_EQ(bladeTiers(), threeTiers);
+    // A forge with one tier more.
+    const auto pOther = makeSession();
+    auto pOtherForge = std::make_shared<exaltation::TExaltationStorage>();
+    pOtherForge->setBaseData(20, 3, 50, 75, 100, 10, 5, 50, 15, 50, {{1000, 0, 2}, {2000, 1, 2}, {3000, 2, 2}});
+    pOther->setExaltationStorage(pOtherForge);
+    const std::vector<int> fourTiers{0, 1, 2, 3};
+    const std::size_t rowCount = search.searchList().sourceListModel().rowCount();
+
+    for (const bool sessionBetween : {false, true}) {
+        SCOPED_TRACE(sessionBetween ? "with no session between" : "straight from one to the other");
+        if (sessionBetween)
+            search.connectToGameSession(nullptr);
+        search.connectToGameSession(pOther);
+        EXPECT_EQ(bladeTiers(), fourTiers);
+        EXPECT_GT(std::size_t(search.searchList().sourceListModel().rowCount()), rowCount);
+        if (sessionBetween)
+            search.connectToGameSession(nullptr);
+        search.connectToGameSession(m_pSession);
+        EXPECT_EQ(bladeTiers(), threeTiers);
+        EXPECT_EQ(std::size_t(search.searchList().sourceListModel().rowCount()), rowCount);
+    }
+    search.requestNameSelect(QStringLiteral("pelt"), false, false, false, false, false);
+    EXPECT_EQ(rowNames(search.searchList()), QStringList{QStringLiteral("Beast Pelt")});
+}
+
+// The boxes keep their models while the lists change: each must show the entries and the text of
+// the list the controller holds after every change, however many entries come or go.
+TEST_F(DepotSearchView, TheComboBoxesShowTheEntriesOfEachNewListAndTheChosenText)
+{
+    TDepotSearchWidgetController& search = openWidget();
+    std::vector<QQuickItem*> boxes;
+    for (const char* name : {"depotSearchClassificationBox", "depotSearchTierBox", "depotSearchTraderBox"}) {
+        boxes.push_back(item(QString::fromLatin1(name)));
+        ASSERT_NE(boxes.back(), nullptr) << name;
+    }
+    QQuickItem* const pClassifications = boxes[0];
+    QQuickItem* const pTiers = boxes[1];
+    QQuickItem* const pTraders = boxes[2];
+    const auto expectShows = [](QQuickItem* pBox, const QStringList& entries, int index) {
+        EXPECT_EQ(pBox->property("count").toInt(), entries.size());
+        const QString text = index >= 0 && index < entries.size() ? entries.at(index) : QString();
+        EXPECT_EQ(pBox->property("currentText").toString(), text);
+    };
+    const QString tier = englishText("market_filter_tier");
+    const QStringList tiersOfClassTwo{tier.arg(0), tier.arg(1), tier.arg(2)};
+    const QStringList classesOfSwords{englishText("market_filter_class_all"), englishText("market_filter_class_none"),
+                                      englishText("market_filter_class").arg(2)};
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> choose;
+        QStringList classifications;
+        int classification;
+        QStringList tiers;
+        int tier;
+    } steps[] = {
+        {"a category without classified types",
+         [&] { search.requestCategorySelect(CREATURE_PRODUCTS, false, false, false, false, false); }, {QString()}, -1,
+         {QString()}, -1},
+        {"a classified category", [&] { search.requestCategorySelect(SWORDS, false, false, false, false, false); },
+         classesOfSwords, 0, tiersOfClassTwo, 0},
+        {"no classification: one empty tier",
+         [&] { search.onClassificationFilterWasSelected(1, QString(), false, false, false, false, false); },
+         classesOfSwords, 1, {QString()}, -1},
+        {"classification 2: its tiers again",
+         [&] { search.onClassificationFilterWasSelected(2, QString(), false, false, false, false, false); },
+         classesOfSwords, 2, tiersOfClassTwo, 0},
+        {"tier 1", [&] { search.onTierFilterWasSelected(1, QString(), false, false, false, false, false); },
+         classesOfSwords, 2, tiersOfClassTwo, 1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.choose();
+        EXPECT_EQ(search.availableClassifications(), step.classifications);
+        expectShows(pClassifications, step.classifications, step.classification);
+        EXPECT_EQ(search.availableTiers(), step.tiers);
+        expectShows(pTiers, step.tiers, step.tier);
+    }
+    saveScreenshot(QStringLiteral("depotsearch"), QStringLiteral("depotsearch_filters"));
+
+    // The traders shrink to "every trader" without a session and come back with it.
+    const QStringList traders = search.availableNPCs();
+    const int dara = int(traders.indexOf(QStringLiteral("Dara")));
+    ASSERT_GT(dara, 0) << traders.join(',').toStdString();
+    search.onNpcFilterWasSelected(dara, QStringLiteral("pelt"), false, false, false, false, false);
+    expectShows(pTraders, traders, dara);
+    search.connectToGameSession(nullptr);
+    expectShows(pTraders, {QStringLiteral("All Traders")}, 0);
+    search.connectToGameSession(m_pSession);
+    expectShows(pTraders, traders, 0);
+    // The list the box opens is the one that came back.
+    click(pTraders);
+    QObject* pPopup = pTraders->property("popup").value<QObject*>();
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([pPopup] { return pPopup->property("opened").toBool(); }));
+    saveScreenshot(QStringLiteral("depotsearch"), QStringLiteral("depotsearch_traders"));
 }
 
 TEST_F(DepotSearchView, ValuesFromQmlThatDoNotFitAreLoggedAndDoNothing)
