@@ -157,10 +157,17 @@ struct TPointActions
 
     TGameActions joined() const
     {
-        TGameActions result = main;
+        const std::initializer_list<const TGameActions*> lists{&look, &use, &move, &target, &creature, &lootList,
+                                                               &corpse};
+        std::size_t size = main.size() + 1;
+        for (const TGameActions* pList : lists)
+            size += pList->size();
+        TGameActions result;
+        result.reserve(size);
+        result = main;
         if (pDefault)
             result.push_back(pDefault);
-        for (const TGameActions* pList : {&look, &use, &move, &target, &creature, &lootList, &corpse})
+        for (const TGameActions* pList : lists)
             result.insert(result.end(), pList->begin(), pList->end());
         return result;
     }
@@ -290,13 +297,22 @@ TGameActions TWorldMapGameActionProvider::collectGameActions(const TWorldMapPoin
     };
     using marok::gameactions::filterGameActionsByTypes;
     const TGameActions lookActions = objectActions(pick.lookObject);
+    // The look object is often the use, target or move object too (a plain field has one
+    // object for all): its list serves each of them.
+    TGameActions otherActions;
+    const auto actionsOf = [&](const TStackPositionAndInstance& object) -> const TGameActions& {
+        if (object.pInstance == pick.lookObject.pInstance && object.stackPosition == pick.lookObject.stackPosition)
+            return lookActions;
+        otherActions = objectActions(object);
+        return otherActions;
+    };
     lists.look = filterGameActionsByTypes(lookActions, LOOK_TYPES);
     lists.lootList = filterGameActionsByTypes(lookActions, LOOT_LIST_TYPES);
-    lists.use = filterGameActionsByTypes(objectActions(useTarget), USE_TYPES);
+    lists.use = filterGameActionsByTypes(actionsOf(useTarget), USE_TYPES);
     if (pick.corpseContainer.pInstance && pick.corpseContainer.pInstance != useTarget.pInstance)
-        lists.corpse = filterGameActionsByTypes(objectActions(pick.corpseContainer), CORPSE_TYPES);
-    lists.target = filterGameActionsByTypes(objectActions(pick.multiUseObject), TARGET_TYPES);
-    lists.move = filterGameActionsByTypes(objectActions(pick.moveObject), MOVE_TYPES);
+        lists.corpse = filterGameActionsByTypes(actionsOf(pick.corpseContainer), CORPSE_TYPES);
+    lists.target = filterGameActionsByTypes(actionsOf(pick.multiUseObject), TARGET_TYPES);
+    lists.move = filterGameActionsByTypes(actionsOf(pick.moveObject), MOVE_TYPES);
 
     lists.main.push_back(std::make_shared<marok::gameactions::TGameActionBrowseField>(
         std::make_shared<marok::gameactions::TLocationWorldMapCoordinateContext>(fieldA)));
