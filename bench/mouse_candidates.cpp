@@ -6,9 +6,11 @@
 // BM_PointerMoveOverTheMap moves the pointer of a fully built session's map window over that
 // field as the map window follows it at each frame (the hover actions at the new point and the
 // mouse bindings' pick from them), beside a bare move: the point mapped into the world and the
-// picker's answer what lies there. Moving within the field is the steady state: its goal is no
-// allocation a move and within 10 times the bare move. Moving onto another field each time shows
-// what entering a field costs.
+// picker's answer what lies there. Its paths: 0 within the object field, 1 within a plain ground
+// field, 2 onto another plain ground field at each move, 3 between the object field and the ground
+// beside it at each move. Moving within a field is the steady state (paths 0 and 1): its goal is
+// no allocation a move and within 10 times the bare move. Paths 2 and 3 show what entering a
+// field costs.
 #include "framedsession.h"
 #include "kitappearances.h"
 
@@ -210,6 +212,8 @@ public:
 
     TWorldMapCoordinate objects() const { return {m_player.x + 1, m_player.y, m_player.z}; }
     TWorldMapCoordinate ground() const { return {m_player.x + 2, m_player.y, m_player.z}; }
+    // The plain ground fields of the row below the player, west to east.
+    TWorldMapCoordinate groundInRow(int index) const { return {m_player.x - 8 + index, m_player.y + 1, m_player.z}; }
 
     // The view point over a world pixel of a field, `offset` pixels right of and below its corner.
     QPoint viewPointOver(const TWorldMapCoordinate& field, int offset) const
@@ -250,19 +254,37 @@ std::int64_t nanosecondsOf(TAct&& act)
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
 }
 
+enum EPointerPath : int {
+    WITHIN_OBJECT_FIELD = 0,
+    WITHIN_GROUND_FIELD = 1,
+    ACROSS_GROUND = 2,
+    BETWEEN_OBJECTS_AND_GROUND = 3,
+};
+
 void BM_PointerMoveOverTheMap(benchmark::State& state)
 {
-    const bool newField = state.range(0) != 0;
+    const auto path = EPointerPath(state.range(0));
     TMouseMap map;
-    // Points a move apart inside the object field; with new fields, every other one lies on the
-    // plain ground beside it.
+    // The field of each move along the path; the points within a field lie a move apart.
+    const auto fieldOfMove = [&](int index) {
+        switch (path) {
+        case WITHIN_OBJECT_FIELD:
+            return map.objects();
+        case WITHIN_GROUND_FIELD:
+            return map.ground();
+        case ACROSS_GROUND:
+            return map.groundInRow(index);
+        case BETWEEN_OBJECTS_AND_GROUND:
+            break;
+        }
+        return index % 2 == 0 ? map.objects() : map.ground();
+    };
     std::array<QPoint, MOVES_A_BATCH> points;
     for (int index = 0; index < MOVES_A_BATCH; ++index)
-        points[std::size_t(index)] = map.viewPointOver(newField && index % 2 != 0 ? map.ground() : map.objects(),
-                                                       2 + (index * 5) % 12);
+        points[std::size_t(index)] = map.viewPointOver(fieldOfMove(index), 2 + (index * 5) % 12);
     map.move(points.front());
-    if (map.hover().field() != map.objects() || map.hover().actions().size() < 10) {
-        state.SkipWithError("the pointer does not reach the object field");
+    if (map.hover().field() != fieldOfMove(0) || map.hover().actions().size() < 5) {
+        state.SkipWithError("the pointer does not reach the path's first field");
         return;
     }
     std::int64_t moveNanoseconds = 0;
@@ -284,10 +306,10 @@ void BM_PointerMoveOverTheMap(benchmark::State& state)
     const double moves = double(state.iterations()) * MOVES_A_BATCH;
     marok::bench::reportAgainstBareCall(state, "ns_move", moveNanoseconds, bareNanoseconds, moveAllocations, moves);
     state.counters["rebuilds_per_move"] = moves > 0 ? double(map.hover().rebuildCount() - rebuildsBefore) / moves : 0;
-    if (!newField)
+    if (path == WITHIN_OBJECT_FIELD || path == WITHIN_GROUND_FIELD)
         marok::bench::reportRatioLimit(state, "BM_PointerMoveOverTheMap", state.counters["ratio"], MOVE_RATIO_LIMIT);
 }
-BENCHMARK(BM_PointerMoveOverTheMap)->ArgName("new_field")->Arg(0)->Arg(1);
+BENCHMARK(BM_PointerMoveOverTheMap)->ArgName("path")->DenseRange(WITHIN_OBJECT_FIELD, BETWEEN_OBJECTS_AND_GROUND);
 
 }  // namespace
 
