@@ -38,7 +38,7 @@ inline std::shared_ptr<marok::appearances::TAppearancesManager> kitAppearancesMa
         marok::assets::TContentCatalog catalog;
         marok::assets::readCatalogData(catalog, readKitAsset(QStringLiteral("catalog-content.json")));
         QByteArray bytes;
-        if (!shared::unpackContainer(bytes, readKitAsset(QStringLiteral("appearances.dat.lzma")))) {
+        if (!::shared::unpackContainer(bytes, readKitAsset(QStringLiteral("appearances.dat.lzma")))) {
             std::fprintf(stderr, "cannot unpack the appearances\n");
             std::abort();
         }

@@ -157,10 +157,17 @@ struct TPointActions
 
     TGameActions joined() const
     {
-        TGameActions result = main;
+        const std::initializer_list<const TGameActions*> lists{&look, &use, &move, &target, &creature, &lootList,
+                                                               &corpse};
+        std::size_t size = main.size() + 1;
+        for (const TGameActions* pList : lists)
+            size += pList->size();
+        TGameActions result;
+        result.reserve(size);
+        result = main;
         if (pDefault)
             result.push_back(pDefault);
-        for (const TGameActions* pList : {&look, &use, &move, &target, &creature, &lootList, &corpse})
+        for (const TGameActions* pList : lists)
             result.insert(result.end(), pList->begin(), pList->end());
         return result;
     }
@@ -185,12 +192,19 @@ void TWorldMapGameActionProvider::setCanReportBugs(bool canReportBugs)
 
 TGameActions TWorldMapGameActionProvider::getGameActions(const QPoint& point) const
 {
+    return getGameActions(getPointContent(point));
+}
+
+TWorldMapPointContent TWorldMapGameActionProvider::getPointContent(const QPoint& point) const
+{
+    if (!m_pPicker)
+        return {};
     try {
         const QPoint inRange(std::clamp(point.x(), -POINT_LIMIT, POINT_LIMIT),
                              std::clamp(point.y(), -POINT_LIMIT, POINT_LIMIT));
-        return collectGameActions(inRange);
+        return {m_pPicker->pick(inRange.x(), inRange.y()), m_pPicker->pickCreature(inRange)};
     } catch (const std::exception& error) {
-        qCWarning(lcWorldMapGameActions).noquote() << QStringLiteral("No map actions at %1,%2: %3")
+        qCWarning(lcWorldMapGameActions).noquote() << QStringLiteral("Nothing picked at %1,%2: %3")
                                                           .arg(point.x())
                                                           .arg(point.y())
                                                           .arg(QString::fromUtf8(error.what()));
@@ -198,12 +212,47 @@ TGameActions TWorldMapGameActionProvider::getGameActions(const QPoint& point) co
     return {};
 }
 
-TGameActions TWorldMapGameActionProvider::collectGameActions(const QPoint& point) const
+TGameActions TWorldMapGameActionProvider::getGameActions(const TWorldMapPointContent& content) const
+{
+    try {
+        return collectGameActions(content);
+    } catch (const std::exception& error) {
+        const TWorldMapCoordinate field = content.pick ? content.pick->pickedCoordinate : TWorldMapCoordinate();
+        qCWarning(lcWorldMapGameActions).noquote() << QStringLiteral("No map actions at %1,%2,%3: %4")
+                                                          .arg(field.x)
+                                                          .arg(field.y)
+                                                          .arg(field.z)
+                                                          .arg(QString::fromUtf8(error.what()));
+    }
+    return {};
+}
+
+bool TWorldMapGameActionProvider::giveSameGameActions(const TWorldMapPointContent& first,
+                                                      const TWorldMapPointContent& second)
+{
+    if (first.pCreatureUnderPoint != second.pCreatureUnderPoint || first.pick.has_value() != second.pick.has_value())
+        return false;
+    if (!first.pick)
+        return true;
+    const TWorldMapPickResult& a = *first.pick;
+    const TWorldMapPickResult& b = *second.pick;
+    const auto same = [](const TStackPositionAndInstance& x, const TStackPositionAndInstance& y) {
+        return x.pInstance == y.pInstance && x.stackPosition == y.stackPosition;
+    };
+    // Of the light, only whether the point is dark changes the actions.
+    return a.pickedCoordinate == b.pickedCoordinate && a.playerFloorCoordinate == b.playerFloorCoordinate
+        && (a.lightLevel == 0) == (b.lightLevel == 0) && a.walkability == b.walkability
+        && same(a.lookObject, b.lookObject) && same(a.useObject, b.useObject) && same(a.moveObject, b.moveObject)
+        && same(a.multiUseObject, b.multiUseObject) && same(a.corpseContainer, b.corpseContainer)
+        && same(a.creature, b.creature);
+}
+
+TGameActions TWorldMapGameActionProvider::collectGameActions(const TWorldMapPointContent& content) const
 {
     if (!m_pPicker || !m_pGenericProvider)
         return {};
     const auto& generic = *m_pGenericProvider;
-    const std::optional<TWorldMapPickResult> picked = m_pPicker->pick(point.x(), point.y());
+    const std::optional<TWorldMapPickResult>& picked = content.pick;
     TPointActions lists;
     if (!picked) {
         generic.appendCreatureGameActions(lists.creature, 0);
@@ -248,20 +297,29 @@ TGameActions TWorldMapGameActionProvider::collectGameActions(const QPoint& point
     };
     using marok::gameactions::filterGameActionsByTypes;
     const TGameActions lookActions = objectActions(pick.lookObject);
+    // The look object is often the use, target or move object too (a plain field has one
+    // object for all): its list serves each of them.
+    TGameActions otherActions;
+    const auto actionsOf = [&](const TStackPositionAndInstance& object) -> const TGameActions& {
+        if (object.pInstance == pick.lookObject.pInstance && object.stackPosition == pick.lookObject.stackPosition)
+            return lookActions;
+        otherActions = objectActions(object);
+        return otherActions;
+    };
     lists.look = filterGameActionsByTypes(lookActions, LOOK_TYPES);
     lists.lootList = filterGameActionsByTypes(lookActions, LOOT_LIST_TYPES);
-    lists.use = filterGameActionsByTypes(objectActions(useTarget), USE_TYPES);
+    lists.use = filterGameActionsByTypes(actionsOf(useTarget), USE_TYPES);
     if (pick.corpseContainer.pInstance && pick.corpseContainer.pInstance != useTarget.pInstance)
-        lists.corpse = filterGameActionsByTypes(objectActions(pick.corpseContainer), CORPSE_TYPES);
-    lists.target = filterGameActionsByTypes(objectActions(pick.multiUseObject), TARGET_TYPES);
-    lists.move = filterGameActionsByTypes(objectActions(pick.moveObject), MOVE_TYPES);
+        lists.corpse = filterGameActionsByTypes(actionsOf(pick.corpseContainer), CORPSE_TYPES);
+    lists.target = filterGameActionsByTypes(actionsOf(pick.multiUseObject), TARGET_TYPES);
+    lists.move = filterGameActionsByTypes(actionsOf(pick.moveObject), MOVE_TYPES);
 
     lists.main.push_back(std::make_shared<marok::gameactions::TGameActionBrowseField>(
         std::make_shared<marok::gameactions::TLocationWorldMapCoordinateContext>(fieldA)));
     if (m_canReportBugs)
         lists.main.push_back(std::make_shared<marok::gameactions::TGameActionReportMapBug>(fieldA));
 
-    const auto pCreatureUnderPoint = creatureOf(m_pPicker->pickCreature(point));
+    const auto pCreatureUnderPoint = creatureOf(content.pCreatureUnderPoint);
     generic.appendCreatureGameActions(lists.creature, pCreatureUnderPoint ? pCreatureUnderPoint->getId() : 0);
     lists.main.push_back(std::make_shared<marok::gameactions::TGameActionContextMenu>());
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "gameactions/gameaction.h"
+#include "renderer/worldmappicker.h"
 
 #include <QPoint>
 
 #include <memory>
+#include <optional>
 
 namespace marok::appearances {
 class TAppearanceInstance;
@@ -15,8 +17,15 @@ class TGenericObjectGameActionProvider;
 
 namespace marok::worldmap {
 
-class TWorldMapPicker;
 class TWorldMapStorage;
+
+// What the actions at a point of the map follow from besides the storages they read: the pick
+// there and the creature whose picture covers the point.
+struct TWorldMapPointContent
+{
+    std::optional<TWorldMapPickResult> pick;
+    std::shared_ptr<marok::appearances::TAppearanceInstance> pCreatureUnderPoint;
+};
 
 // What the player can do at a point of the map: the candidate actions for a click there, in a
 // fixed order, with at most one smart click (the default of a plain click) right after the
@@ -33,6 +42,14 @@ public:
     // The point is in world-map pixels (the view point through the inverse of the camera's view
     // matrix). Never throws: a failure inside is logged and gives no actions.
     virtual marok::gameactions::TGameActions getGameActions(const QPoint& point) const;
+    // The same in two steps, for a caller that keeps the actions while what lies under a moving
+    // pointer stays the same. Neither throws: a failure is logged and gives no content or no
+    // actions.
+    virtual TWorldMapPointContent getPointContent(const QPoint& point) const;
+    virtual marok::gameactions::TGameActions getGameActions(const TWorldMapPointContent& content) const;
+    // Whether two contents give the same actions as long as the storages do not change: the
+    // same fields and instances, both dark or both lit, the same creature under the point.
+    static bool giveSameGameActions(const TWorldMapPointContent& first, const TWorldMapPointContent& second);
 
     // The instance on the map that the action aims at, for the hover highlight; none for
     // actions that aim at nothing on the map.
@@ -43,7 +60,7 @@ public:
     bool getCanReportBugs() const { return m_canReportBugs; }
 
 private:
-    marok::gameactions::TGameActions collectGameActions(const QPoint& point) const;
+    marok::gameactions::TGameActions collectGameActions(const TWorldMapPointContent& content) const;
 
     std::shared_ptr<TWorldMapPicker> m_pPicker;
     std::shared_ptr<marok::input::TGenericObjectGameActionProvider> m_pGenericProvider;

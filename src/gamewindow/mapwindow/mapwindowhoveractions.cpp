@@ -5,7 +5,6 @@
 #include "renderer/worldmapcamera.h"
 #include "renderer/worldmapgameactionprovider.h"
 #include "renderer/worldmappicker.h"
-#include "renderer/worldmaprenderprovider.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
@@ -35,7 +34,6 @@ void TMapWindowHoverActions::setGameSession(const std::shared_ptr<game::IGameSes
     m_pViewport = pGameSession ? pGameSession->getWorldMapViewport() : nullptr;
     m_pPicker = pGameSession ? pGameSession->getWorldMapPicker() : nullptr;
     m_pGameActionProvider = pGameSession ? pGameSession->getWorldMapGameActionProvider() : nullptr;
-    m_pRenderProvider = pGameSession ? pGameSession->getWorldMapRenderProvider() : nullptr;
     if (const auto pStorage = pGameSession ? pGameSession->getWorldMapStorage() : nullptr) {
         m_fieldConnection = connect(pStorage.get(),
                                     &worldmap::TWorldMapStorage::informationAtWorldMapCoordinateHasChanged, this,
@@ -54,54 +52,46 @@ void TMapWindowHoverActions::invalidate()
     m_valid = false;
 }
 
-const appearances::TAppearanceInstance* TMapWindowHoverActions::creatureAt(const QPoint& worldPoint) const
-{
-    return m_pPicker ? m_pPicker->pickCreature(worldPoint).get() : nullptr;
-}
-
-bool TMapWindowHoverActions::isDarkAt(const QPoint& worldPoint) const
-{
-    if (!m_pPicker || !m_pViewport || !m_pRenderProvider)
-        return false;
-    const worldmap::TWorldMapCoordinate onPlayerFloor = m_pPicker->coordinateAtFloor(worldPoint.x(), worldPoint.y(),
-                                                                                     m_pViewport->getCenterFloor());
-    return m_pRenderProvider->lightnessAtField(onPlayerFloor) == 0;
-}
-
 void TMapWindowHoverActions::refresh(const QPoint& mapWindowPoint, bool reachable, bool pictureChanged)
 {
     const bool placeKept = m_valid && mapWindowPoint == m_mapWindowPoint && reachable == m_reachable
         && (!m_pCamera || m_pCamera->getViewMatrix() == m_viewMatrix)
         && (!m_pViewport || m_pViewport->getCenterField() == m_centerField);
+    m_rebuilt = false;
     // A creature walking under a resting pointer and the light going out change no field, but
     // they change the picture.
-    m_rebuilt = !placeKept
-        || (pictureChanged && m_worldPoint
-            && (creatureAt(*m_worldPoint) != m_pCreature || isDarkAt(*m_worldPoint) != m_dark));
-    if (m_rebuilt)
-        rebuild(mapWindowPoint, reachable);
-}
-
-void TMapWindowHoverActions::rebuild(const QPoint& mapWindowPoint, bool reachable)
-{
-    ++m_rebuildCount;
+    if (placeKept && !pictureChanged)
+        return;
+    const bool wasValid = m_valid;
+    const bool hadWorldPoint = m_worldPoint.has_value();
+    worldmap::TWorldMapPointContent previous = std::move(m_content);
     m_valid = true;
     m_mapWindowPoint = mapWindowPoint;
     m_reachable = reachable;
     m_viewMatrix = m_pCamera ? m_pCamera->getViewMatrix() : QMatrix4x4();
     m_centerField = m_pViewport ? m_pViewport->getCenterField() : worldmap::TWorldMapCoordinate();
     m_worldPoint = reachable ? worldMapPointOf(m_pCamera.get(), mapWindowPoint) : std::nullopt;
+    m_content = m_worldPoint && m_pGameActionProvider ? m_pGameActionProvider->getPointContent(*m_worldPoint)
+                                                      : worldmap::TWorldMapPointContent();
+    // The actions follow from what lies under the point, wherever in the field it is.
+    m_rebuilt = !wasValid || hadWorldPoint != m_worldPoint.has_value()
+        || !worldmap::TWorldMapGameActionProvider::giveSameGameActions(previous, m_content);
+    if (m_rebuilt)
+        rebuild();
+}
+
+void TMapWindowHoverActions::rebuild()
+{
+    ++m_rebuildCount;
     m_actions.clear();
     m_field = worldmap::TWorldMapCoordinate(0, 0, 0);
-    m_pCreature = nullptr;
-    m_dark = false;
     if (!m_worldPoint)
         return;
-    m_pCreature = creatureAt(*m_worldPoint);
-    m_dark = isDarkAt(*m_worldPoint);
     if (m_pGameActionProvider)
-        m_actions = m_pGameActionProvider->getGameActions(*m_worldPoint);
-    if (m_pPicker)
+        m_actions = m_pGameActionProvider->getGameActions(m_content);
+    if (m_content.pick)
+        m_field = m_content.pick->pickedCoordinate;
+    else if (!m_pGameActionProvider && m_pPicker)
         if (const auto picked = m_pPicker->pickField(m_worldPoint->x(), m_worldPoint->y()))
             m_field = picked->first;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameactions/gameaction.h"
+#include "renderer/worldmapgameactionprovider.h"
 #include "shared/geometry/worldmapcoordinate.h"
 
 #include <QMatrix4x4>
@@ -12,9 +13,6 @@
 #include <memory>
 #include <optional>
 
-namespace marok::appearances {
-class TAppearanceInstance;
-}
 namespace marok::game {
 class IGameSession;
 }
@@ -22,9 +20,7 @@ namespace marok::renderer {
 class TWorldMapCamera;
 }
 namespace marok::worldmap {
-class TWorldMapGameActionProvider;
 class TWorldMapPicker;
-class TWorldMapRenderProvider;
 class TWorldMapViewport;
 }  // namespace marok::worldmap
 
@@ -35,12 +31,13 @@ namespace marok::gamewindow {
 std::optional<QPoint> worldMapPointOf(const renderer::TWorldMapCamera* pCamera, const QPoint& mapWindowPoint);
 
 // The game actions at the point of the map window under the pointer and the field there, kept
-// from frame to frame: the map window asks for them at every frame while the pointer rests, and
-// building them makes some seventy objects. They are built again only when their answer may
-// differ: the pointer moved, the camera or the player's floor moved, a dialog opened or closed,
-// a field of the stored map changed, the server sent anything (creatures, the player's state,
-// his rights), a game action was handled (an attack or follow target, a quick-loot list), a
-// creature walked under the point or away from it, or the point's light went out or came back.
+// from frame to frame: the map window asks for them at every frame, and building them makes some
+// seventy objects. They are built again only when their answer may differ: what lies under the
+// point changed (the pointer or the camera moved onto another field or another creature's
+// picture, a creature walked under the point or away from it, the point's light went out or came
+// back), a dialog opened or closed, a field of the stored map changed, the server sent anything
+// (creatures, the player's state, his rights), or a game action was handled (an attack or follow
+// target, a quick-loot list). A pointer moving within a field keeps them.
 class TMapWindowHoverActions : public QObject
 {
     Q_OBJECT
@@ -56,8 +53,8 @@ public:
     // The actions and field at a point of the "mapWindow" item; with `reachable` false (the
     // pointer beside the map or behind a dialog) none and the zero coordinate. `pictureChanged`
     // says whether the world or its light look different this frame: only then can a creature
-    // have walked under the point or the point's light have gone out. Whether they were built
-    // anew comes from `rebuilt()`.
+    // have walked under a resting point or the point's light have gone out. Whether they were
+    // built anew comes from `rebuilt()`.
     void refresh(const QPoint& mapWindowPoint, bool reachable, bool pictureChanged);
     const gameactions::TGameActions& actions() const { return m_actions; }
     const worldmap::TWorldMapCoordinate& field() const { return m_field; }
@@ -70,16 +67,12 @@ public:
     void invalidate();
 
 private:
-    void rebuild(const QPoint& mapWindowPoint, bool reachable);
-    // What a walk or the light can change at the point without a field change.
-    const appearances::TAppearanceInstance* creatureAt(const QPoint& worldPoint) const;
-    bool isDarkAt(const QPoint& worldPoint) const;
+    void rebuild();
 
     std::shared_ptr<renderer::TWorldMapCamera> m_pCamera;
     std::shared_ptr<worldmap::TWorldMapViewport> m_pViewport;
     std::shared_ptr<worldmap::TWorldMapPicker> m_pPicker;
     std::shared_ptr<worldmap::TWorldMapGameActionProvider> m_pGameActionProvider;
-    std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pRenderProvider;
     QMetaObject::Connection m_fieldConnection;
     QMetaObject::Connection m_volumeConnection;
     QMetaObject::Connection m_messageConnection;
@@ -91,8 +84,7 @@ private:
     QMatrix4x4 m_viewMatrix;
     worldmap::TWorldMapCoordinate m_centerField;
     std::optional<QPoint> m_worldPoint;
-    const appearances::TAppearanceInstance* m_pCreature = nullptr;
-    bool m_dark = false;
+    worldmap::TWorldMapPointContent m_content;
 
     gameactions::TGameActions m_actions;
     worldmap::TWorldMapCoordinate m_field;

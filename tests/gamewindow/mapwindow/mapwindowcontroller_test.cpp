@@ -130,24 +130,27 @@ protected:
         EXPECT_EQ(m_capture.warnings(), QStringList());
     }
 
-    // The middle of the field in the "mapWindow" item, through the session camera.
-    QPoint viewPointOver(const QString& name) const
+    // A world pixel of the field, by default its middle.
+    QPoint worldPointOver(const QString& name, int offset = 16) const
     {
         const TWorldMapCoordinate c = m_fields.at(name);
-        return m_pSession->getWorldMapCamera()->getViewMatrix().map(
-            QPoint(32 * (c.x + c.z) + 16, 32 * (c.y + c.z) + 16));
+        return QPoint(32 * (c.x + c.z) + offset, 32 * (c.y + c.z) + offset);
     }
 
-    QPoint scenePointOver(const QString& name) const
+    // That pixel in the "mapWindow" item, through the session camera.
+    QPoint viewPointOver(const QString& name, int offset = 16) const
     {
-        return m_pController->getMapWindowItem()->mapToScene(viewPointOver(name)).toPoint();
+        return m_pSession->getWorldMapCamera()->getViewMatrix().map(worldPointOver(name, offset));
     }
 
-    TGameActions actionsOver(const QString& name) const
+    QPoint scenePointOver(const QString& name, int offset = 16) const
     {
-        const TWorldMapCoordinate c = m_fields.at(name);
-        return m_pSession->getWorldMapGameActionProvider()->getGameActions(
-            QPoint(32 * (c.x + c.z) + 16, 32 * (c.y + c.z) + 16));
+        return m_pController->getMapWindowItem()->mapToScene(viewPointOver(name, offset)).toPoint();
+    }
+
+    TGameActions actionsOver(const QString& name, int offset = 16) const
+    {
+        return m_pSession->getWorldMapGameActionProvider()->getGameActions(worldPointOver(name, offset));
     }
 
     void emitOnMapWindow(const char* signal, int x, int y)
@@ -447,6 +450,64 @@ TEST_F(MapWindowControllerView, TheKeptHoverActionsFollowEveryChangeUnderTheRest
     }
     EXPECT_GE(shapesSeen, 3) << "the steps change what a click would do";
     EXPECT_EQ(QGuiApplication::queryKeyboardModifiers(), Qt::NoModifier);
+}
+
+TEST_F(MapWindowControllerView, AMovingPointerKeepsTheHoverActionsWithinAFieldAndBuildsThemOnEnteringAnother)
+{
+    const auto& pCursor = marok::gamewindow::mouseCursorControllerInstance;
+    m_pMapper->setControlScheme(marok::input::CONTROL_SCHEME_CLASSIC);
+    m_services.pClientOptions->setBoolOption(marok::config::EClientOption::MouseHighlightTarget, true);
+    m_services.pClientOptions->setBoolOption(marok::config::EClientOption::MouseAnimatedCursor, true);
+    m_pController->onMapWindowEntered();
+    const auto pRender = m_pSession->getWorldMapRenderProvider();
+    const auto pStorage = m_pSession->getWorldMapStorage();
+    const marok::gamewindow::TMapWindowHoverActions& hover = *m_pController->getHoverActions();
+    const TWorldMapCoordinate pebble = m_fields.at("pebble");
+    constexpr quint16 LAMP = 136;
+
+    struct TStep
+    {
+        const char* name;
+        const char* field;
+        int offset;
+        std::function<void()> change;
+        bool rebuilt;
+    };
+    const TStep steps[] = {
+        {"the pointer comes onto the pebble's field", "pebble", 16, [] {}, true},
+        {"it moves within the field", "pebble", 5, [] {}, false},
+        {"on to the field's far corner", "pebble", 30, [] {}, false},
+        {"onto the lamp's field", "lamp", 16, [] {}, true},
+        {"within the lamp's field", "lamp", 2, [] {}, false},
+        {"back onto the pebble's field", "pebble", 9, [] {}, true},
+        {"a lamp is put onto the pebble's field as the pointer moves within it", "pebble", 20,
+         [&] {
+             ASSERT_TRUE(m_pFeeder->feed(
+                 marok::test::TWireBytes().u8(106).coordinate(pebble.x, pebble.y, pebble.z).u8(255).u16(LAMP)));
+         },
+         true},
+        {"onto the monster's field", "monster", 16, [] {}, true},
+        {"within the monster's picture", "monster", 24, [] {}, false},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        QCursor::setPos(m_window.mapToGlobal(scenePointOver(step.field, step.offset)));
+        const std::uint64_t rebuildsBefore = hover.rebuildCount();
+        m_pController->updateBeforeRenderFrame();
+        EXPECT_EQ(hover.rebuildCount() - rebuildsBefore, step.rebuilt ? 1u : 0u);
+
+        // What the step keeps and shows is what the point offers now.
+        const TGameActions fresh = actionsOver(step.field, step.offset);
+        EXPECT_EQ(typesOf(hover.actions()), typesOf(fresh));
+        const auto pChoice = m_pMapper->getGameActionForMouseInput(0, Qt::LeftButton, 0, fresh);
+        ASSERT_NE(pChoice, nullptr);
+        EXPECT_EQ(pCursor->currentShape(), marok::gamewindow::cursorTypeForGameAction(pChoice));
+        EXPECT_EQ(
+            pRender->getHoveredAppearanceInstance(),
+            m_pSession->getWorldMapGameActionProvider()->getHighlightedAppearanceInstance(pChoice.get(), *pStorage));
+        EXPECT_EQ(pRender->getHighlightedCoordinate(), m_fields.at(step.field));
+    }
 }
 
 // A dialog with no item of its own: enough to stand on the dialog stack.

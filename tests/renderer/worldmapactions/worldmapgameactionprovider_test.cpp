@@ -27,9 +27,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace worldmapgameactionprovider_test {
 
@@ -46,6 +49,19 @@ protected:
         ASSERT_TRUE(m_kit.pFeeder->feed(m_scenario.reference.loginBody));
         ASSERT_TRUE(m_kit.pFeeder->feedEvent(m_scenario.reference.events[0].toObject()));
         m_pSession->onPrepareNextFrameToRender(10000);
+    }
+
+    // Night without ambient light, where only the lamp shines; lighting needs a renderer that
+    // multiplies the light map over the world. Gives back the renderer to restore.
+    marok::config::EQtRenderer turnOutTheLight()
+    {
+        const auto renderer = marok::config::activeRenderer();
+        marok::config::setActiveRenderer(marok::config::EQtRenderer::OpenGL);
+        m_services.pClientOptions->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, true);
+        m_services.pClientOptions->setFloatOption(marok::config::EClientOption::LightAmbientLevel, 0.0f);
+        EXPECT_TRUE(m_pFeeder->feedEvent(m_scenario.reference.events[1].toObject()));
+        m_pSession->onPrepareNextFrameToRender(20000);
+        return renderer;
     }
 
     QPoint pointOver(const QString& name)
@@ -276,6 +292,90 @@ TEST_F(WorldMapGameActions, TheHighlightFollowsWhatTheActionAimsAt)
         EXPECT_EQ(pProvider->getHighlightedAppearanceInstance(c.pAction.get(), storage), c.pExpected);
     }
     EXPECT_NE(instanceAt("ground", 0), nullptr);
+}
+
+// What a list of actions offers: each action's type (a smart click's with what it wraps), where a
+// walk goes and which instance of the map it aims at.
+struct TActionSummary
+{
+    int type;
+    std::optional<TWorldMapCoordinate> walkTarget;
+    const marok::appearances::TAppearanceInstance* pAimedAt;
+    bool operator==(const TActionSummary& other) const
+    {
+        return type == other.type && walkTarget == other.walkTarget && pAimedAt == other.pAimedAt;
+    }
+};
+
+std::vector<TActionSummary> summaryOf(const TGameActions& actions,
+                                      const marok::worldmap::TWorldMapGameActionProvider& provider,
+                                      const marok::worldmap::TWorldMapStorage& storage)
+{
+    std::vector<TActionSummary> summary;
+    for (const auto& pAction : actions) {
+        const auto pSmartClick = std::dynamic_pointer_cast<marok::gameactions::TGameActionSmartClick>(pAction);
+        summary.push_back({typesOf({pAction}).front(), walkTargetOf(pSmartClick ? pSmartClick->getAction() : pAction),
+                           provider.getHighlightedAppearanceInstance(pAction.get(), storage)});
+    }
+    return summary;
+}
+
+// The map window keeps the actions of a moving pointer while the content under it agrees, so two
+// points whose contents agree must get the same actions: over every pixel row and column of a
+// grid on each field, lit and in the dark.
+TEST_F(WorldMapGameActions, PointsWhoseContentsAgreeGetTheSameActions)
+{
+    const auto pProvider = m_pSession->getWorldMapGameActionProvider();
+    const auto& storage = *m_pSession->getWorldMapStorage();
+    struct TPoint
+    {
+        std::string name;
+        marok::worldmap::TWorldMapPointContent content;
+        std::vector<TActionSummary> summary;
+    };
+    std::vector<TPoint> points;
+    const auto collect = [&](const char* light) {
+        for (const auto& [name, c] : m_fields)
+            for (const int dx : {0, 9, 22, 31})
+                for (const int dy : {0, 9, 22, 31}) {
+                    const QPoint point(32 * (c.x + c.z) + dx, 32 * (c.y + c.z) + dy);
+                    auto content = pProvider->getPointContent(point);
+                    auto summary = summaryOf(pProvider->getGameActions(content), *pProvider, storage);
+                    EXPECT_EQ(summary, summaryOf(pProvider->getGameActions(point), *pProvider, storage))
+                        << "the two steps give what one does";
+                    points.push_back({QStringLiteral("%1 %2 +%3+%4").arg(light, name).arg(dx).arg(dy).toStdString(),
+                                      std::move(content), std::move(summary)});
+                }
+    };
+    collect("lit");
+    const auto renderer = turnOutTheLight();
+    collect("dark");
+    marok::config::setActiveRenderer(renderer);
+
+    int agreeing = 0;
+    for (std::size_t first = 0; first < points.size(); ++first)
+        for (std::size_t second = first + 1; second < points.size(); ++second) {
+            if (!marok::worldmap::TWorldMapGameActionProvider::giveSameGameActions(points[first].content,
+                                                                                   points[second].content))
+                continue;
+            ++agreeing;
+            EXPECT_TRUE(points[first].summary == points[second].summary)
+                << points[first].name << " and " << points[second].name;
+        }
+    // A plain field's pixels agree among themselves, whatever the light; its light going out
+    // changes what it offers.
+    const auto firstOf = [&](const char* field) {
+        return std::find_if(points.begin(), points.end(),
+                            [&](const TPoint& point) { return point.name == std::string(field) + " +0+0"; });
+    };
+    for (const char* field : {"lit pebble", "dark pebble", "lit dark", "dark dark"})
+        for (auto it = firstOf(field); it != firstOf(field) + 16; ++it)
+            EXPECT_TRUE(marok::worldmap::TWorldMapGameActionProvider::giveSameGameActions(firstOf(field)->content,
+                                                                                        it->content))
+                << it->name;
+    EXPECT_FALSE(marok::worldmap::TWorldMapGameActionProvider::giveSameGameActions(firstOf("lit dark")->content,
+                                                                                 firstOf("dark dark")->content));
+    EXPECT_GT(agreeing, int(m_fields.size()) * 2 * 16);
 }
 
 // A pick that found a field without a look object, which no stored field gives.
