@@ -361,8 +361,9 @@ void TProtobufServerMessageTranslator::parseMarketBrowse(GameserverMessageMarket
     const bool offersHaveType = offersCarryType || message.has_object_type();
     const bool offersCarryName = !offersCarryType;
     google::protobuf::Arena* const pArena = message.GetArena();
-    // Expired and active pages, the long ones, have a loop of their own that reads the offer id
-    // and the object type inline, unless a derived reader may have replaced their readers.
+    // The offer id and the object type are read inline unless a derived reader may have
+    // replaced their readers; expired and active pages, the long ones, then have a loop of
+    // their own.
     const bool ownReaders = readsWithOwnReaders();
     auto readOffers = [&](google::protobuf::RepeatedPtrField<MarketOffer>& offers) {
         const quint32 count = m_cursor.readUInt32();
@@ -376,7 +377,12 @@ void TProtobufServerMessageTranslator::parseMarketBrowse(GameserverMessageMarket
         } else {
             for (quint32 i = 0; i < count; ++i) {
                 const TOfferMessages parts = pageOffers.next();
-                readMarketOfferId(*parts.pOfferId);
+                if (ownReaders) {
+                    parts.pOfferId->set_timestamp(m_cursor.readUInt32());
+                    parts.pOfferId->set_counter(m_cursor.readUInt16());
+                } else {
+                    readMarketOfferId(*parts.pOfferId);
+                }
                 if (offersCarryType)
                     readAppearanceTypeUpgradeable(*parts.pObjectType);
                 else if (parts.pObjectType)
