@@ -2,6 +2,7 @@
 // and chat, through the receive road and the message queue; and the decoding of large market
 // and store pages. A full map and the pages each have a bare baseline beside them that reads
 // the same items into locals.
+#include "barecallratio.h"
 #include "countingallocator.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"
 #include "network/unencryptedrawmessagestream.h"
@@ -17,6 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -289,13 +292,58 @@ struct TTranslatorOnly
     marok::protocol::TGameserverReceiveRoad road{*pQueue, nullptr, sets()};
 };
 
+// Reads the browse page with the translator's cursor alone, into locals: the floor of the
+// translator's read of the page.
+void readMarketBrowseBare(const QByteArray& message)
+{
+    readBare(message, [](marok::shared::TByteCursor& reader) {
+        reader.readUInt8();
+        reader.readUInt8();
+        for (int side = 0; side < 2; ++side) {
+            const quint32 count = reader.readUInt32();
+            for (quint32 i = 0; i < count; ++i) {
+                const quint32 timestamp = reader.readUInt32();
+                const quint16 counter = reader.readUInt16();
+                const quint16 typeId = reader.readUInt16();
+                const quint8 tier = typeId == TIERED_TYPE ? reader.readUInt8() : 0;
+                const quint16 amount = reader.readUInt16();
+                const quint64 price = reader.readUInt64();
+                benchmark::DoNotOptimize(timestamp + counter + tier + amount + price);
+            }
+        }
+    });
+}
+
+template <typename TAct>
+std::int64_t nanosecondsOf(TAct&& act)
+{
+    const auto start = std::chrono::steady_clock::now();
+    act();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Within 3x of its bare read, which is timed in the same rounds, each page after the other.
 void BM_MarketBrowse10000Offers(benchmark::State& state)
 {
     TTranslatorOnly translator;
     const QByteArray message = marketBrowse();
-    for (auto _ : state)
-        translator.translate(message);
+    // The first page makes the offers every later one is read into; a market window reads many.
+    translator.translate(message);
+    std::int64_t translateNanoseconds = 0;
+    std::int64_t bareNanoseconds = 0;
+    std::int64_t allocations = 0;
+    for (auto _ : state) {
+        const std::int64_t allocationsBefore = marok::bench::allocationCount();
+        translateNanoseconds += nanosecondsOf([&] { translator.translate(message); });
+        allocations += marok::bench::allocationCount() - allocationsBefore;
+        bareNanoseconds += nanosecondsOf([&] { readMarketBrowseBare(message); });
+    }
     state.SetItemsProcessed(state.iterations() * MARKET_OFFERS);
+    // Through operator new and malloc: a page read into the one before allocates nothing per
+    // offer; the one allocation a page is the shared count of the pointer it is handed out by.
+    marok::bench::reportAgainstBareCall(state, "ns_page", translateNanoseconds, bareNanoseconds, allocations,
+                                        double(state.iterations()));
+    marok::bench::reportRatioLimit(state, "BM_MarketBrowse10000Offers", state.counters["ratio"], 3.0);
 }
 BENCHMARK(BM_MarketBrowse10000Offers)->Unit(benchmark::kMillisecond);
 
@@ -315,24 +363,8 @@ BENCHMARK(BM_MarketBrowse10000OffersPageShownMeanwhile)->Unit(benchmark::kMillis
 void BM_MarketBrowse10000OffersBareBaseline(benchmark::State& state)
 {
     const QByteArray message = marketBrowse();
-    for (auto _ : state) {
-        readBare(message, [](marok::shared::TByteCursor& reader) {
-            reader.readUInt8();
-            reader.readUInt8();
-            for (int side = 0; side < 2; ++side) {
-                const quint32 count = reader.readUInt32();
-                for (quint32 i = 0; i < count; ++i) {
-                    const quint32 timestamp = reader.readUInt32();
-                    const quint16 counter = reader.readUInt16();
-                    const quint16 typeId = reader.readUInt16();
-                    const quint8 tier = typeId == TIERED_TYPE ? reader.readUInt8() : 0;
-                    const quint16 amount = reader.readUInt16();
-                    const quint64 price = reader.readUInt64();
-                    benchmark::DoNotOptimize(timestamp + counter + tier + amount + price);
-                }
-            }
-        });
-    }
+    for (auto _ : state)
+        readMarketBrowseBare(message);
     state.SetItemsProcessed(state.iterations() * MARKET_OFFERS);
 }
 BENCHMARK(BM_MarketBrowse10000OffersBareBaseline)->Unit(benchmark::kMillisecond);

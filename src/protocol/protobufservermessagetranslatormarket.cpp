@@ -216,6 +216,83 @@ private:
     TPlacedRecordSlab<TPlacedOfferParts> m_placedParts;
 };
 
+// Hands out the `count` offers of one list in order: the offers of the page before, left in
+// place by prepareMarketBrowseForOverwrite for a page of the same shape, are overwritten, and
+// TOfferMaker adds the rest. Every field a reader of the browse sets on an offer is set or
+// cleared on the overwritten ones, so they read as offers made new.
+class TPageOffers
+{
+public:
+    TPageOffers(google::protobuf::RepeatedPtrField<MarketOffer>& offers, google::protobuf::Arena* pArena,
+                quint32 count, bool offersCarryName, bool offersHaveType)
+        : m_offers(offers)
+        , m_offersHaveType(offersHaveType)
+        , m_kept(offers.size())
+        , m_overwritten(std::min(count, static_cast<quint32>(m_kept)))
+        , m_maker(offers, pArena, count - m_overwritten, offersCarryName, offersHaveType)
+    {
+    }
+
+    TOfferMessages next()
+    {
+        if (m_next >= m_overwritten) {
+            ++m_next;
+            return m_maker.next();
+        }
+        MarketOffer* pOffer = m_offers.Mutable(static_cast<int>(m_next++));
+        // Checked first: clearing an unset text still calls into the library.
+        if (pOffer->has_state())
+            pOffer->clear_state();
+        if (pOffer->has_character_name())
+            pOffer->clear_character_name();
+        TOfferMessages parts{pOffer, pOffer->mutable_offer_id(), nullptr};
+        if (m_offersHaveType) {
+            parts.pObjectType = pOffer->mutable_object_type();
+            if (parts.pObjectType->has_tier())
+                parts.pObjectType->clear_tier();
+        } else if (pOffer->has_object_type()) {
+            pOffer->clear_object_type();
+        }
+        return parts;
+    }
+
+    // Kept offers beyond this page's are cleared and stay for a later page.
+    void removeUnused()
+    {
+        for (int i = static_cast<int>(m_overwritten); i < m_kept; ++i)
+            m_offers.RemoveLast();
+    }
+
+private:
+    google::protobuf::RepeatedPtrField<MarketOffer>& m_offers;
+    const bool m_offersHaveType;
+    const int m_kept;
+    const quint32 m_overwritten;
+    quint32 m_next = 0;
+    TOfferMaker m_maker;
+};
+
+// The offers of an expired or active browse, the long pages, read with the translator's own
+// readers: the loop knows the page's kind and holds no call through the translator, so that it
+// does little more per offer than write its values.
+template <bool Expired>
+void readTypedOffers(marok::shared::TByteCursor& cursor, const marok::appearances::TAppearanceKindTable& kinds,
+                     TEnumerationGuard& enumerations, TPageOffers& pageOffers, quint32 count)
+{
+    for (quint32 i = 0; i < count; ++i) {
+        // The offer first: its memory is on its way while its values are read.
+        const TOfferMessages parts = pageOffers.next();
+        parts.pOfferId->set_timestamp(cursor.readUInt32());
+        parts.pOfferId->set_counter(cursor.readUInt16());
+        detail::readTypeAndTier(cursor, kinds, *parts.pObjectType);
+        parts.pOffer->set_amount(cursor.readUInt16());
+        parts.pOffer->set_piece_price(cursor.readUInt64());
+        if (Expired)
+            enumerations.setCheckedEnum(*parts.pOffer, &MarketOffer::set_state, &MARKET_OFFER_IsValid,
+                                        cursor.readUInt8(), "MarketOffer.state");
+    }
+}
+
 }  // namespace
 
 unsigned detail::marketBrowseShape(quint8 browseType)
@@ -285,62 +362,41 @@ void TProtobufServerMessageTranslator::parseMarketBrowse(GameserverMessageMarket
     const bool offersCarryName = !offersCarryType;
     google::protobuf::Arena* const pArena = message.GetArena();
     // The offer id and the object type are read inline unless a derived reader may have
-    // replaced their readers.
+    // replaced their readers; expired and active pages, the long ones, then have a loop of
+    // their own.
     const bool ownReaders = readsWithOwnReaders();
     auto readOffers = [&](google::protobuf::RepeatedPtrField<MarketOffer>& offers) {
         const quint32 count = m_cursor.readUInt32();
         ensureCountFits(count, smallestOfferBytes(browseType));
-        // Offers of the page before, left in place by prepareMarketBrowseForOverwrite for a
-        // page of the same shape, are overwritten: every field this reader sets on an offer is
-        // set or cleared on them, so they read as offers made new.
-        const int keptOffers = offers.size();
-        const quint32 overwritten = std::min(count, static_cast<quint32>(keptOffers));
-        TOfferMaker maker(offers, pArena, count - overwritten, offersCarryName, offersHaveType);
-        for (quint32 i = 0; i < count; ++i) {
-            TOfferMessages parts;
-            if (i < overwritten) {
-                MarketOffer* pOffer = offers.Mutable(static_cast<int>(i));
-                // Checked first: clearing an unset text still calls into the library.
-                if (pOffer->has_state())
-                    pOffer->clear_state();
-                if (pOffer->has_character_name())
-                    pOffer->clear_character_name();
-                parts = {pOffer, pOffer->mutable_offer_id(), nullptr};
-                if (offersHaveType) {
-                    parts.pObjectType = pOffer->mutable_object_type();
-                    if (parts.pObjectType->has_tier())
-                        parts.pObjectType->clear_tier();
-                } else if (pOffer->has_object_type()) {
-                    pOffer->clear_object_type();
-                }
-            } else {
-                parts = maker.next();
-            }
-            if (ownReaders) {
-                parts.pOfferId->set_timestamp(m_cursor.readUInt32());
-                parts.pOfferId->set_counter(m_cursor.readUInt16());
-            } else {
-                readMarketOfferId(*parts.pOfferId);
-            }
-            if (offersCarryType) {
-                if (ownReaders)
-                    detail::readTypeAndTier(m_cursor, m_appearanceKinds, *parts.pObjectType);
-                else
-                    readAppearanceTypeUpgradeable(*parts.pObjectType);
-            } else if (parts.pObjectType) {
-                *parts.pObjectType = message.object_type();
-            }
-            parts.pOffer->set_amount(m_cursor.readUInt16());
-            parts.pOffer->set_piece_price(m_cursor.readUInt64());
+        TPageOffers pageOffers(offers, pArena, count, offersCarryName, offersHaveType);
+        if (offersCarryType && ownReaders) {
             if (browseType == EXPIRED_OFFERS_BROWSE)
-                setCheckedEnum(*parts.pOffer, &MarketOffer::set_state, &MARKET_OFFER_IsValid, m_cursor.readUInt8(),
-                               "MarketOffer.state");
-            else if (offersCarryName)
-                m_cursor.readStringAsUtf8(*parts.pOffer->mutable_character_name());
+                readTypedOffers<true>(m_cursor, m_appearanceKinds, *this, pageOffers, count);
+            else
+                readTypedOffers<false>(m_cursor, m_appearanceKinds, *this, pageOffers, count);
+        } else {
+            for (quint32 i = 0; i < count; ++i) {
+                const TOfferMessages parts = pageOffers.next();
+                if (ownReaders) {
+                    parts.pOfferId->set_timestamp(m_cursor.readUInt32());
+                    parts.pOfferId->set_counter(m_cursor.readUInt16());
+                } else {
+                    readMarketOfferId(*parts.pOfferId);
+                }
+                if (offersCarryType)
+                    readAppearanceTypeUpgradeable(*parts.pObjectType);
+                else if (parts.pObjectType)
+                    *parts.pObjectType = message.object_type();
+                parts.pOffer->set_amount(m_cursor.readUInt16());
+                parts.pOffer->set_piece_price(m_cursor.readUInt64());
+                if (browseType == EXPIRED_OFFERS_BROWSE)
+                    setCheckedEnum(*parts.pOffer, &MarketOffer::set_state, &MARKET_OFFER_IsValid,
+                                   m_cursor.readUInt8(), "MarketOffer.state");
+                else if (offersCarryName)
+                    m_cursor.readStringAsUtf8(*parts.pOffer->mutable_character_name());
+            }
         }
-        // Kept offers beyond this page's are cleared and stay for a later page.
-        for (int i = static_cast<int>(overwritten); i < keptOffers; ++i)
-            offers.RemoveLast();
+        pageOffers.removeUnused();
     };
     readOffers(*message.mutable_buy_offers());
     readOffers(*message.mutable_sell_offers());

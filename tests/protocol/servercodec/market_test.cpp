@@ -129,6 +129,31 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_FALSE(offer.has_character_name());
                         EXPECT_EQ(browse(m).sell_offers_size(), 0);
                     }},
+        TMarketCase{"BrowseOfExpiredOffersLeavesAStateOutsideItsEnumerationUnset",
+                    TWireBytes()
+                        .u8(249)
+                        .u8(1)
+                        .u32(2)
+                        .u32(0x5F000001)
+                        .u16(1)
+                        .u16(PLAIN_TYPE)
+                        .u16(3)
+                        .u64(1500)
+                        .u8(9)
+                        .u32(0x5F000002)
+                        .u16(2)
+                        .u16(PLAIN_TYPE)
+                        .u16(4)
+                        .u64(1600)
+                        .u8(3)
+                        .u32(0),
+                    [](const GameserverMessage& m) {
+                        ASSERT_EQ(browse(m).buy_offers_size(), 2);
+                        EXPECT_FALSE(browse(m).buy_offers(0).has_state());
+                        EXPECT_EQ(browse(m).buy_offers(0).amount(), 3u);
+                        EXPECT_EQ(browse(m).buy_offers(1).state(), MARKET_OFFER_EXECUTED);
+                        EXPECT_EQ(browse(m).buy_offers(1).piece_price(), 1600u);
+                    }},
         TMarketCase{"BrowseOfActiveOffersHasNoStateAndNoName",
                     TWireBytes().u8(249).u8(2).u32(0).u32(1).u32(7).u16(1).u16(PLAIN_TYPE).u16(1).u64(99),
                     [](const GameserverMessage& m) {
