@@ -8,7 +8,8 @@
 // benchmark that takes the storages' minute and the widgets' minute in turn
 // ("ratio_to_storages"), so that the machine's drift over a run weighs on both alike. A last
 // benchmark counts what an experience change costs that the progress analyser's throttle drops
-// ("allocations_per_change", which must be 0).
+// ("allocations_per_change", which must be 0), and another what the time texts of a minute of
+// drop rows cost beside the same texts in UTC.
 // Every side measures the same minutes after the same warm-up, pauses alike between two seconds
 // and counts its allocations ("allocations" per minute). Each measured minute is one function of
 // its own, never inlined, whose name ends in "BusyMinute", so that an instruction count can be
@@ -40,9 +41,11 @@
 #include "gamewindow/analysers/loottrackingwidgetcontroller.h"
 #include "gamewindow/analysers/partyhuntwidgetcontroller.h"
 #include "gamewindow/analysers/progresswidgetcontroller.h"
+#include "gamewindow/analysers/qmltrackeditem.h"
 #include "shared/product/imageproviders.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickRenderControl>
@@ -53,6 +56,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -373,6 +377,61 @@ void BM_ExperienceChangeTheThrottleDrops(benchmark::State& state)
                                : 0.0;
 }
 BENCHMARK(BM_ExperienceChangeTheThrottleDrops);
+
+// The rows of a minute of drops as the loot tracker makes them, each row's time text read as its
+// view reads it; beside them the same rows with the time text in UTC, which takes no look at the
+// machine's zone ("bare_ns_per_row"). Run it as the client runs, with TZ unset: the C library
+// then looks at the zone file for every local time it converts.
+[[gnu::noinline]] void readDropRowTimes(const std::vector<marok::cyclopedia::TDroppedLoot>& drops)
+{
+    for (const marok::cyclopedia::TDroppedLoot& drop : drops) {
+        const marok::gamewindow::TQmlDroppedLoot row(drop);
+        benchmark::DoNotOptimize(row.dropTimestamp());
+    }
+}
+
+[[gnu::noinline]] void readDropRowTimesInUtc(const std::vector<marok::cyclopedia::TDroppedLoot>& drops)
+{
+    for (const marok::cyclopedia::TDroppedLoot& drop : drops) {
+        const marok::gamewindow::TQmlDroppedLoot row(drop);
+        benchmark::DoNotOptimize(QDateTime::fromSecsSinceEpoch(drop.m_dropTime, Qt::UTC)
+                                     .toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss")));
+    }
+}
+
+void BM_DropRowTimes(benchmark::State& state)
+{
+    const auto pFactory =
+        std::make_shared<marok::appearances::TAppearanceInstanceFactory>(marok::bench::kitAppearancesManager());
+    std::vector<marok::cyclopedia::TDroppedLoot> drops;
+    for (int second = 0; second < 60; ++second)
+        drops.emplace_back(quint32(BENCH_START / 1000 + second), QStringLiteral("Grey Rat"), QUuid(),
+                           pFactory->createCumulativeObject(quint16(BENCH_FIRST_TRACKED_TYPE), 2,
+                                                            marok::appearances::TAnimationInfo{}),
+                           BENCH_START + second * 1000, nullptr);
+    using TClock = std::chrono::steady_clock;
+    std::int64_t rowsNanoseconds = 0;
+    std::int64_t bareNanoseconds = 0;
+    std::int64_t allocations = 0;
+    for (auto _ : state) {
+        const std::int64_t allocationsBefore = marok::bench::allocationCount();
+        const TClock::time_point start = TClock::now();
+        readDropRowTimes(drops);
+        const TClock::time_point rowsDone = TClock::now();
+        allocations += marok::bench::allocationCount() - allocationsBefore;
+        readDropRowTimesInUtc(drops);
+        const TClock::time_point bareDone = TClock::now();
+        rowsNanoseconds += std::chrono::duration_cast<std::chrono::nanoseconds>(rowsDone - start).count();
+        bareNanoseconds += std::chrono::duration_cast<std::chrono::nanoseconds>(bareDone - rowsDone).count();
+        state.SetIterationTime(std::chrono::duration<double>(rowsDone - start).count());
+    }
+    const double rows = double(state.iterations()) * double(drops.size());
+    state.counters["ns_per_row"] = rows > 0 ? double(rowsNanoseconds) / rows : 0.0;
+    state.counters["bare_ns_per_row"] = rows > 0 ? double(bareNanoseconds) / rows : 0.0;
+    state.counters["ratio"] = bareNanoseconds > 0 ? double(rowsNanoseconds) / double(bareNanoseconds) : 0.0;
+    state.counters["allocations_per_row"] = rows > 0 ? double(allocations) / rows : 0.0;
+}
+BENCHMARK(BM_DropRowTimes)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace
 

@@ -21,6 +21,8 @@ Item {
     readonly property int mapWindowHeight: mapHeight * mapWindowScaleFactor
     readonly property bool lightShown: mapWindowController !== null && mapWindowController.useLightMap
                                        && GraphicsInfo.api === GraphicsInfo.OpenGL
+    readonly property bool worldFromTexture: lightShown
+                                             || (mapWindowController !== null && mapWindowController.worldAtRest)
 
     anchors.fill: parent
     // A pane smaller than the map at scale 1 shows the map's middle; nothing of the map or its
@@ -70,14 +72,23 @@ Item {
             }
         }
 
+        // The world drawn into a texture, again only when it changed: the light is multiplied
+        // over it, and a world at rest is shown from it, so that a frame for anything else in the
+        // window draws the world as one picture instead of every sprite once more.
+        ShaderEffectSource {
+            id: worldSource
+            objectName: "worldSource"
+            anchors.fill: parent
+            sourceItem: worldmap
+            hideSource: mapWindowPane.worldFromTexture
+            smooth: false
+            visible: mapWindowPane.worldFromTexture && !mapWindowPane.lightShown
+        }
+
         ShaderEffect {
             anchors.fill: parent
             visible: mapWindowPane.lightShown
-            property variant world: ShaderEffectSource {
-                objectName: "lightWorldSource"
-                sourceItem: worldmap
-                hideSource: mapWindowPane.lightShown
-            }
+            property variant world: worldSource
             property variant light: ShaderEffectSource {
                 objectName: "lightSource"
                 sourceItem: lightLayer

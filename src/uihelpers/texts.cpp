@@ -3,6 +3,7 @@
 #include "game/servertime.h"
 #include "shared/text/numbertext.h"
 #include "shared/text/waitdurationtext.h"
+#include "uihelpers/localtimezone.h"
 #include "uihelpers/staticmonsters.h"
 
 #include <QLocale>
@@ -42,7 +43,8 @@ QLocale englishLocale()
 
 QDateTime localDateTime(quint32 secondsSinceEpoch)
 {
-    return QDateTime::fromSecsSinceEpoch(secondsSinceEpoch, Qt::LocalTime);
+    thread_local TLocalTimeZone localZone;
+    return localZone.at(secondsSinceEpoch);
 }
 
 QString withServerZone(const QDateTime& serverTime, const QString& formatted)

@@ -1,6 +1,7 @@
 #include "gamewindow/mapwindow/effectsourceframerequests.h"
 
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSGTexture>
 #include <QSGTextureProvider>
 
@@ -37,6 +38,11 @@ void TEffectSourceFrameRequests::followWindow(QQuickWindow* pWindow)
 
 void TEffectSourceFrameRequests::cutRequestsOfNewTextures()
 {
+    // Only OpenGL's layers ask for that frame; the software scene graph's sources answer for
+    // their textures here with a warning and none.
+    if (m_pWindow.isNull() || m_pWindow->rendererInterface() == nullptr
+        || m_pWindow->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        return;
     for (TSource& source : m_sources) {
         if (source.pItem.isNull() || !source.pItem->isTextureProvider())
             continue;

@@ -51,6 +51,11 @@ Q_LOGGING_CATEGORY(lcMapWindow, "marok.gamewindow.mapwindow")
 constexpr int CONTEXT_KIND_MAP_WINDOW = input::MOUSE_INPUT_AREA_GAME_WORLD;
 constexpr int HIGHLIGHT_CREATURE = 37;
 constexpr int CURSOR_SHAPE_NO_ACTION = 3;
+// A world that has asked for no new picture for this long is shown from the texture it was last
+// drawn into, so that a frame for anything else (a text cursor blinks twice a second) draws it as
+// one picture. The frames of a walk come far more often and draw its sprites straight into the
+// window, without the texture's extra pass.
+constexpr int WORLD_REST_MSEC = 1000;
 
 // The order in which the context menu of a map field lists its entries; 1 is a separator.
 const std::vector<int> MAP_WINDOW_CONTEXT_MENU_ORDER{
@@ -93,9 +98,12 @@ TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPan
         m_pWorldMapItem = m_pPaneItem->findChild<worldmap::TWorldMapQuickItem*>(QStringLiteral("worldmap"));
         m_pLightMapItem = m_pPaneItem->findChild<worldmap::TLightmapPaintedItem*>(QStringLiteral("lightmap"));
         m_pEffectSourceFrames = std::make_unique<TEffectSourceFrameRequests>(std::vector<QQuickItem*>{
-            m_pPaneItem->findChild<QQuickItem*>(QStringLiteral("lightWorldSource")),
+            m_pPaneItem->findChild<QQuickItem*>(QStringLiteral("worldSource")),
             m_pPaneItem->findChild<QQuickItem*>(QStringLiteral("lightSource"))});
     }
+    m_worldRestTimer.setSingleShot(true);
+    m_worldRestTimer.setInterval(WORLD_REST_MSEC);
+    connect(&m_worldRestTimer, &QTimer::timeout, this, [this] { setWorldAtRest(true); });
     m_pOverlays = std::make_unique<TMapWindowOverlays>(m_pPaneItem);
     m_pHover = std::make_unique<TMapWindowHoverActions>();
     onMapWindowControllerOptionsChanged();
@@ -342,8 +350,9 @@ bool TMapWindowController::updateBeforeRenderFrame()
     atSlotBoundary("frame step", [&] {
         applyScaleFactor();
         newPicture = placeLightMap();
-        if (!m_pWorldMapItem.isNull())
-            newPicture = m_pWorldMapItem->requestPaintIfChanged() || newPicture;
+        const bool worldChanged = !m_pWorldMapItem.isNull() && m_pWorldMapItem->requestPaintIfChanged();
+        newPicture = worldChanged || newPicture;
+        followWorldRest(worldChanged);
         m_pOverlays->updateFrame(m_showNumericalEffects);
         // Without a world item nothing tells whether the picture changed.
         followPointer(newPicture || m_pWorldMapItem.isNull());
@@ -351,6 +360,23 @@ bool TMapWindowController::updateBeforeRenderFrame()
     if (newPicture)
         ++m_newPictureCount;
     return newPicture;
+}
+
+void TMapWindowController::followWorldRest(bool worldChanged)
+{
+    if (!worldChanged && (m_worldAtRest || m_worldRestTimer.isActive()))
+        return;
+    // A still world's frames may stop altogether: the timer ends its wait without them.
+    m_worldRestTimer.start();
+    setWorldAtRest(false);
+}
+
+void TMapWindowController::setWorldAtRest(bool atRest)
+{
+    if (atRest == m_worldAtRest)
+        return;
+    m_worldAtRest = atRest;
+    Q_EMIT worldAtRestChanged();
 }
 
 void TMapWindowController::followPointer(bool pictureChanged)

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -58,6 +59,7 @@ class TMapWindowController : public QObject
     Q_PROPERTY(bool mapWindowScaleOnlyByEvenMultiples READ getScaleOnlyByEvenMultiples NOTIFY renderOptionsChanged)
     Q_PROPERTY(bool showNumericalEffects READ getShowNumericalEffects NOTIFY renderOptionsChanged)
     Q_PROPERTY(int antialiasingMode READ getAntialiasingMode NOTIFY renderOptionsChanged)
+    Q_PROPERTY(bool worldAtRest READ isWorldAtRest NOTIFY worldAtRestChanged)
 
 public:
     // Sets the pane's property "mapWindowController", finds its items, reads the render options
@@ -80,6 +82,9 @@ public:
     bool getScaleOnlyByEvenMultiples() const { return m_scaleOnlyByEvenMultiples; }
     bool getShowNumericalEffects() const { return m_showNumericalEffects; }
     int getAntialiasingMode() const { return m_antialiasingMode; }
+    // Whether the world has asked for no new picture for a while: the pane then shows it from the
+    // texture it was last drawn into.
+    bool isWorldAtRest() const { return m_worldAtRest; }
 
     // The session's world goes to the items; an empty session blanks the map.
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
@@ -98,6 +103,7 @@ public:
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void renderOptionsChanged();
+    void worldAtRestChanged();
     void unusedWidthChanged(int UnusedWidth);
     // The pointer moved over the map, or a click asked for an action: the hover highlight, the
     // cursor and a walk follow at the next frame's work, which a resting world has to ask for.
@@ -122,6 +128,8 @@ private:
     void applyScaleFactor();
     // Whether the light asked for a new picture.
     bool placeLightMap();
+    void followWorldRest(bool worldChanged);
+    void setWorldAtRest(bool atRest);
     // `pictureChanged`: whether the world or its light asked for a new picture this frame.
     void followPointer(bool pictureChanged);
     // Publishes an action of the hover step, which changes nothing under the pointer.
@@ -157,6 +165,9 @@ private:
     // The creature highlight among the kept hover actions.
     std::shared_ptr<gameactions::IGameAction> m_pHighlightCreature;
     int m_newPictureCount = 0;
+    // Runs from the world's last request for a new picture; the world rests when it ends.
+    QTimer m_worldRestTimer;
+    bool m_worldAtRest = false;
     bool m_useLightMap = true;
     bool m_scaleOnlyByEvenMultiples = false;
     int m_antialiasingMode = 0;

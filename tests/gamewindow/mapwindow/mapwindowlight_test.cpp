@@ -2,7 +2,8 @@
 // a session fed with the click scenario at night (ambient level 0, one oil lamp). Under OpenGL
 // (MAROK_TEST_SCENEGRAPH=gl, run under Xvfb) every field whose light cell matches its neighbours
 // shows the unlit world texel times the cell's colour; with the software renderer the pane shows
-// the plain world. In both, hovering the lamp highlights it and nothing outside its field.
+// the plain world. In both, hovering the lamp highlights it and nothing outside its field, and a
+// world at rest looks as it did while it changed.
 
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
@@ -265,6 +266,22 @@ TEST_F(MapWindowPanePixelsOnePicture, AChangeOfTheLightIsOnePictureThatShowsIt)
     ASSERT_EQ(pictures.first.size(), pictures.settled.size());
     EXPECT_NE(pictures.settled, day) << "night darkens the world";
     EXPECT_EQ(pictures.first, pictures.settled) << "the first picture already shows the new light";
+}
+
+// A world that stopped changing is shown from the texture it was drawn into, pixel for pixel
+// the picture it showed while it changed.
+TEST_F(MapWindowPanePixels, AWorldAtRestLooksAsItDidWhileItChanged)
+{
+    m_kit.services.pClientOptions->setBoolOption(EClientOption::LightEffectsEnabled, false);
+    m_pController->onMapWindowControllerOptionsChanged();
+    const QImage changing = frame();
+    ASSERT_FALSE(m_pController->isWorldAtRest());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pController->isWorldAtRest(); }, marok::test::waitLimitMilliseconds()));
+    const QImage resting = frame();
+    save(resting, QStringLiteral("world-at-rest"));
+    ASSERT_TRUE(m_pController->isWorldAtRest()) << "nothing in the world changed";
+    EXPECT_EQ(resting, changing);
 }
 
 TEST_F(MapWindowPanePixels, HoveringTheLampHighlightsItAndNothingElse)
