@@ -20,6 +20,7 @@ class TPlayerData;
 }
 namespace marok::trade {
 class TNPCTradeStorage;
+struct TPlayerGoodsChange;
 }
 
 namespace marok::gamewindow {
@@ -111,6 +112,8 @@ public Q_SLOTS:
     void saveWidgetOptions() override;
     void onLargeTradeConfirmed(bool DoNotShowDialogAgain);
     void onTraderInventoryChanged();
+    // A change of some types' counts refreshes only their rows, unless more changed meanwhile.
+    void onPlayerInventoryChanged(const trade::TPlayerGoodsChange& change);
     void onAvailableCurrencyBalanceMightHaveChagned();
     void onRequestClose() override;
 
@@ -130,6 +133,10 @@ private:
     };
 
     void rebuild();
+    void rebuildAll(const trade::TNPCTradeStorage& storage);
+    // The rows of the types whose counts changed, taken from their offers again; false when the
+    // shown rows cannot tell (then the whole list is rebuilt).
+    bool refreshSellableCounts(const trade::TNPCTradeStorage& storage);
     void onGoodsAboutToChange();
     TTradeLimits tradeLimits() const;
     std::optional<trade::TNPCTradeOffer> findOffer(quint16 typeId, quint8 liquidType) const;
@@ -161,6 +168,12 @@ private:
     // A rebuild's rows and counts, empty between rebuilds but kept for their storage.
     std::vector<TTradableGood> m_rebuiltGoods;
     std::vector<std::pair<quint16, quint16>> m_rebuiltSellableCounts;
+    // Per shown row, the index of the offer among the storage's offers it was built from.
+    std::vector<std::size_t> m_rowOffers;
+    // Since the last rebuild: whether anything beyond the counts of m_countChangedTypes
+    // (ascending) changed.
+    bool m_everythingChanged = true;
+    std::vector<quint16> m_countChangedTypes;
 };
 
 }  // namespace marok::gamewindow
