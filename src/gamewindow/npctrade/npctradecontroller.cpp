@@ -375,6 +375,10 @@ void TNPCTradeController::rebuild()
     if (!countsOnly || !refreshSellableCounts(*pStorage))
         rebuildAll(*pStorage);
     m_countChangedTypes.clear();
+    if (m_scrollPositionSaved) {
+        m_scrollPositionSaved = false;
+        Q_EMIT tradableGoodsListUpdated();
+    }
     if (findOffer(m_selectedTypeId, m_selectedLiquidType)) {
         Q_EMIT selectedTypeIdChanged();
         Q_EMIT selectedLiquidTypeChanged();
@@ -392,8 +396,10 @@ void TNPCTradeController::rebuild()
 void TNPCTradeController::onGoodsAboutToChange()
 {
     // Selling changes the counts and with them the order; the view keeps its place.
-    if (isSelling())
+    if (isSelling()) {
+        m_scrollPositionSaved = true;
         Q_EMIT requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate();
+    }
 }
 
 std::optional<trade::TNPCTradeOffer> TNPCTradeController::findOffer(quint16 typeId, quint8 liquidType) const
@@ -434,6 +440,9 @@ TNPCTradeController::TTradeLimits TNPCTradeController::tradeLimits() const
         return limits;
     limits.known = true;
     limits.selling = pStorage->getTradeDirection() == trade::TNPCTradeStorage::TRADE_DIRECTION_SELL;
+    // A sale is bounded by the counts alone.
+    if (limits.selling)
+        return limits;
     limits.balance = availableBalance();
     limits.capacity = quint32(std::max(0, pStorage->getFreeCapacity()));
     limits.ignoreCapacity = m_pSidebarOptions->getNpcTradeOptions().ignoreCapacityWhenBuying;

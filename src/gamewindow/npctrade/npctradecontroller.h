@@ -107,6 +107,9 @@ Q_SIGNALS:
     void currencyChanged();
     void showNameFitlerChanged();
     void requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate();
+    // The update that requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate announced
+    // is done: the view restores its place now, without waiting for the event loop.
+    void tradableGoodsListUpdated();
 
 public Q_SLOTS:
     void saveWidgetOptions() override;
@@ -121,7 +124,8 @@ protected Q_SLOTS:
     void onWidgetOptionsChanged() override;
 
 private:
-    // What bounds the amounts of one rebuild, read once for all goods.
+    // What bounds the amounts of one rebuild, read once for all goods; the buying limits stay 0 when
+    // selling.
     struct TTradeLimits
     {
         bool known = false;
@@ -174,6 +178,8 @@ private:
     // (ascending) changed.
     bool m_everythingChanged = true;
     std::vector<quint16> m_countChangedTypes;
+    // Whether this rebuild asked the view to keep its place.
+    bool m_scrollPositionSaved = false;
 };
 
 }  // namespace marok::gamewindow

@@ -223,9 +223,7 @@ bool TTraderInventorySortFilterProxyModel::updateGoods(const std::vector<TTradab
         while (count != pCounts->end() && count->first < good.appearanceTypeId)
             ++count;
         updated.sellableCount = count != pCounts->end() && count->first == good.appearanceTypeId ? count->second : 0;
-        TRowKey key = m_rowKeys[updated.row];
-        key.sellableCount = updated.sellableCount;
-        updated.order = orderOf(good, key, field);
+        updated.order = orderOf(good, updated.sellableCount, m_rowKeys[updated.row].nameRank, field);
         updated.changed = updated.order != m_rowKeys[updated.row].order || good != *found;
         m_updatedRows.push_back(updated);
     }
@@ -385,10 +383,11 @@ void TTraderInventorySortFilterProxyModel::orderKeys(std::vector<TRowKey>& keys,
     }
     const int field = sortField();
     for (std::size_t row = 0; row < keys.size(); ++row)
-        keys[row].order = orderOf(rows[row], keys[row], field);
+        keys[row].order = orderOf(rows[row], keys[row].sellableCount, keys[row].nameRank, field);
 }
 
-quint64 TTraderInventorySortFilterProxyModel::orderOf(const TTradableGood& row, const TRowKey& key, int field) const
+quint64 TTraderInventorySortFilterProxyModel::orderOf(const TTradableGood& row, quint16 sellableCount, quint16 nameRank,
+                                                      int field) const
 {
     quint64 value = 0;
     if (field == config::NPC_TRADE_SORT_FIELD_PRICE)
@@ -397,8 +396,8 @@ quint64 TTraderInventorySortFilterProxyModel::orderOf(const TTradableGood& row, 
         value = row.weight;
     else if (field == config::NPC_TRADE_SORT_FIELD_AMOUNT && m_pStorage)
         // More pieces first.
-        value = quint64(0xFFFF - key.sellableCount);
-    return (value << 16) | key.nameRank;
+        value = quint64(0xFFFF - sellableCount);
+    return (value << 16) | nameRank;
 }
 
 void TTraderInventorySortFilterProxyModel::keepSellableCount(quint16 typeId, quint16 count)

@@ -160,8 +160,8 @@ private:
     // Fills `order` for the sort field; the name ranks are taken again only when a name or the
     // set of types changed.
     void orderKeys(std::vector<TRowKey>& keys, const std::vector<TTradableGood>& rows, bool namesKept) const;
-    // The key's order for the sort field, from its row and its name rank.
-    quint64 orderOf(const TTradableGood& row, const TRowKey& key, int field) const;
+    // A row's order for the sort field, from the row, its type's count and its name rank.
+    quint64 orderOf(const TTradableGood& row, quint16 sellableCount, quint16 nameRank, int field) const;
     // Takes an updated row's count into the kept counts.
     void keepSellableCount(quint16 typeId, quint16 count);
     quint16 sellableCount(quint16 typeId) const;
