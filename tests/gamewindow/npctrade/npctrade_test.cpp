@@ -140,6 +140,19 @@ protected:
         return type;
     }
     std::deque<appearances::TAppearanceType> m_manyGoodsTypes;
+    // 500 goods of the test's own types, priced by their place, the character holding
+    // `pieces(i)` of the i-th.
+    static std::vector<TOffer> manyGoods(trade::TNPCTradeStorage::TPlayerGoods& held,
+                                         const std::function<quint16(int)>& pieces)
+    {
+        std::vector<TOffer> offers;
+        for (int i = 0; i < 500; ++i) {
+            const auto typeId = quint16(MANY_GOODS_FIRST_TYPE + i);
+            offers.push_back({typeId, QStringLiteral("Good %1").arg(i), 10 + i, 1, 0});
+            held[typeId] = pieces(i);
+        }
+        return offers;
+    }
 
     // Lets the widget's pending rebuild run.
     void settle()
@@ -682,13 +695,8 @@ TEST_F(NPCTradeTest, EachGoodShowsItsOwnLiquidAndHookWhateverObjectCameBefore)
 
 TEST_F(NPCTradeTest, ABurstRebuildsOnceAndOneNewPriceChangesOneRow)
 {
-    std::vector<TOffer> offers;
     trade::TNPCTradeStorage::TPlayerGoods held;
-    for (int i = 0; i < 500; ++i) {
-        const auto typeId = quint16(MANY_GOODS_FIRST_TYPE + i);
-        offers.push_back({typeId, QStringLiteral("Good %1").arg(i), 10 + i, 1, 0});
-        held[typeId] = quint16(1 + i % 7);
-    }
+    std::vector<TOffer> offers = manyGoods(held, [](int i) { return quint16(1 + i % 7); });
     TNPCTradeController& widget = open(offers, held);
     widget.traderObjectSelected(1003, 0);
     QAbstractItemModel& source = *static_cast<QSortFilterProxyModel*>(widget.getTraderInventoryModel())->sourceModel();
@@ -873,6 +881,34 @@ TEST_F(NPCTradeTest, NewCountsShowAsAWholeRebuildWouldShowThem)
         EXPECT_EQ(preselected, widget.getAmountPreselected());
     }
     EXPECT_EQ(shownTypes(widget), (std::vector<int>{PELT, HIDE, HELM, FANG, ANTLER}));
+}
+
+TEST_F(NPCTradeTest, SellingKeepsTheListsPlaceWhileNewCountsMoveRows)
+{
+    trade::TNPCTradeStorage::TPlayerGoods held;
+    const std::vector<TOffer> offers = manyGoods(held, [](int i) { return quint16(1 + (i * 7) % 97); });
+    TNPCTradeController& widget = open(offers, held);
+    setDirection(widget, SELL);
+    changeOptions([](config::TNpcTradeOptions& o) { o.sortFieldWhenSelling = config::NPC_TRADE_SORT_FIELD_AMOUNT; });
+    auto* pList = widget.getWidgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("npcTradeGoodsList"));
+    ASSERT_NE(pList, nullptr);
+    pList->setProperty("contentY", 3200.0);
+    QTest::qWait(50);
+    const qreal place = pList->property("contentY").toReal();
+    ASSERT_GT(place, 0.0);
+
+    // The good shown first sells out and goes last, the one shown last gains the most pieces
+    // and goes first: every row between moves by one.
+    const std::vector<int> before = shownTypes(widget);
+    held[quint16(before.front())] = 0;
+    held[quint16(before.back())] = 200;
+    storage().setPlayerGoods(held);
+    settle();
+    QTest::qWait(50);
+    EXPECT_EQ(shownTypes(widget).front(), before.back());
+    EXPECT_EQ(shownTypes(widget).back(), before.front());
+    EXPECT_EQ(pList->property("contentY").toReal(), place);
+    saveScreenshot(QStringLiteral("npctrade"), QStringLiteral("npctrade_selling_keeps_place"));
 }
 
 // --- Bad input ---------------------------------------------------------------------------------------------
