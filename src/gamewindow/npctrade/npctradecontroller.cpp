@@ -153,6 +153,10 @@ TNPCTradeController::TNPCTradeController(QQuickItem* pGameWindowQuickItem, QQmlE
             &TNPCTradeController::onLargeTradeConfirmed);
     connect(m_pProxy.get(), &TTraderInventorySortFilterProxyModel::goodsAboutToChange, this,
             &TNPCTradeController::onGoodsAboutToChange);
+    const auto noteRowsAddedOrRemoved = [this] { m_rowsAddedOrRemoved = true; };
+    connect(m_pProxy.get(), &QAbstractItemModel::rowsInserted, this, noteRowsAddedOrRemoved);
+    connect(m_pProxy.get(), &QAbstractItemModel::rowsRemoved, this, noteRowsAddedOrRemoved);
+    connect(m_pProxy.get(), &QAbstractItemModel::modelReset, this, noteRowsAddedOrRemoved);
 }
 
 TNPCTradeController::~TNPCTradeController()
@@ -375,10 +379,10 @@ void TNPCTradeController::rebuild()
     if (!countsOnly || !refreshSellableCounts(*pStorage))
         rebuildAll(*pStorage);
     m_countChangedTypes.clear();
-    if (m_scrollPositionSaved) {
-        m_scrollPositionSaved = false;
+    if (m_scrollPositionSaved && m_rowsAddedOrRemoved)
         Q_EMIT tradableGoodsListUpdated();
-    }
+    m_scrollPositionSaved = false;
+    m_rowsAddedOrRemoved = false;
     if (findOffer(m_selectedTypeId, m_selectedLiquidType)) {
         Q_EMIT selectedTypeIdChanged();
         Q_EMIT selectedLiquidTypeChanged();
@@ -398,6 +402,7 @@ void TNPCTradeController::onGoodsAboutToChange()
     // Selling changes the counts and with them the order; the view keeps its place.
     if (isSelling()) {
         m_scrollPositionSaved = true;
+        m_rowsAddedOrRemoved = false;
         Q_EMIT requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate();
     }
 }

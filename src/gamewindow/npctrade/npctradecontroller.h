@@ -108,7 +108,8 @@ Q_SIGNALS:
     void showNameFitlerChanged();
     void requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate();
     // The update that requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate announced
-    // is done: the view restores its place now, without waiting for the event loop.
+    // is done and added or removed rows, which may move the list: the view restores its place
+    // now. Rows changed or sorted in place leave the list where it was.
     void tradableGoodsListUpdated();
 
 public Q_SLOTS:
@@ -137,10 +138,10 @@ private:
     };
 
     void rebuild();
-    void rebuildAll(const trade::TNPCTradeStorage& storage);
+    void rebuildAll(const trade::TNPCTradeStorage& npcTrade);
     // The rows of the types whose counts changed, taken from their offers again; false when the
     // shown rows cannot tell (then the whole list is rebuilt).
-    bool refreshSellableCounts(const trade::TNPCTradeStorage& storage);
+    bool refreshSellableCounts(const trade::TNPCTradeStorage& npcTrade);
     void onGoodsAboutToChange();
     TTradeLimits tradeLimits() const;
     std::optional<trade::TNPCTradeOffer> findOffer(quint16 typeId, quint8 liquidType) const;
@@ -178,8 +179,9 @@ private:
     // (ascending) changed.
     bool m_everythingChanged = true;
     std::vector<quint16> m_countChangedTypes;
-    // Whether this rebuild asked the view to keep its place.
+    // Whether this rebuild asked the view to keep its place, and whether it added or removed rows.
     bool m_scrollPositionSaved = false;
+    bool m_rowsAddedOrRemoved = false;
 };
 
 }  // namespace marok::gamewindow
