@@ -8,11 +8,13 @@
 // with it one row (argument 1): the server then sends the counts alone, so the offers stay those
 // of the first round. Its rebuild is compared with the bare model's setEntries of the
 // same rows ("ratio", asked to stay within 3), and it asks the storage for each type's sellable
-// count at most once ("sellable_queries_per_row").
+// count at most once ("sellable_queries_per_row"); "allocations_per_rebuild" and
+// "bare_allocations_per_rebuild" count what each allocates.
 // First: its helpers name the foundation library's namespace as the other headers leave it.
 #include "kitappearances.h"
 
 #include "barecallratio.h"
+#include "countingallocator.h"
 #include "gamewindowqml.h"
 #include "guibenchmarkmain.h"
 
@@ -146,6 +148,8 @@ void BM_RebuildAndAmountSort(benchmark::State& state)
     std::int64_t bareNanoseconds = 0;
     std::int64_t queries = 0;
     std::int64_t rows = 0;
+    std::int64_t widgetAllocations = 0;
+    std::int64_t bareAllocations = 0;
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -156,13 +160,17 @@ void BM_RebuildAndAmountSort(benchmark::State& state)
         storage.setPlayerGoods(goods.held(round, everyRow));
         const std::int64_t queriesBefore = storage.queries;
         state.ResumeTiming();
+        const std::int64_t widgetAllocationsBefore = marok::bench::allocationCount();
         widgetNanoseconds += nanosecondsOf(rebuild);
+        widgetAllocations += marok::bench::allocationCount() - widgetAllocationsBefore;
         state.PauseTiming();
         queries += storage.queries - queriesBefore;
         rows += std::int64_t(proxy.goods().size());
         const std::vector<marok::gamewindow::TTradableGood> sameRows = proxy.goods();
         state.ResumeTiming();
+        const std::int64_t bareAllocationsBefore = marok::bench::allocationCount();
         bareNanoseconds += nanosecondsOf([&] { bare.setEntries(sameRows); });
+        bareAllocations += marok::bench::allocationCount() - bareAllocationsBefore;
         ++round;
     }
     state.counters["rebuild_us"] = round > 0 ? double(widgetNanoseconds) / 1000.0 / round : 0.0;
@@ -172,6 +180,8 @@ void BM_RebuildAndAmountSort(benchmark::State& state)
                                    state.counters["ratio"], 3.0);
     state.counters["sellable_queries_per_row"] = rows > 0 ? double(queries) / double(rows) : 0.0;
     state.counters["rows"] = round > 0 ? double(rows) / round : 0.0;
+    state.counters["allocations_per_rebuild"] = round > 0 ? double(widgetAllocations) / round : 0.0;
+    state.counters["bare_allocations_per_rebuild"] = round > 0 ? double(bareAllocations) / round : 0.0;
 }
 BENCHMARK(BM_RebuildAndAmountSort)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -233,7 +233,9 @@ MarokSidebarWidget {
             target: trade.controller
             function onRequestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate() {
                 goodsList.savedContentY = goodsList.contentY
-                Qt.callLater(function() { goodsList.contentY = goodsList.savedContentY })
+            }
+            function onTradableGoodsListUpdated() {
+                goodsList.contentY = goodsList.savedContentY
             }
         }
     }

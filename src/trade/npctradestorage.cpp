@@ -10,6 +10,35 @@
 
 namespace marok::trade {
 
+namespace {
+
+// The types the two maps hold with other counts or in one of them only, in ascending order: one
+// walk over both, as both are ordered by type. Empty when the maps are equal.
+std::vector<quint16> typesWithOtherCounts(const TNPCTradeStorage::TPlayerGoods& before,
+                                          const TNPCTradeStorage::TPlayerGoods& after)
+{
+    std::vector<quint16> types;
+    auto old = before.begin();
+    auto now = after.begin();
+    while (old != before.end() || now != after.end()) {
+        if (now == after.end() || (old != before.end() && old->first < now->first)) {
+            types.push_back(old->first);
+            ++old;
+        } else if (old == before.end() || now->first < old->first) {
+            types.push_back(now->first);
+            ++now;
+        } else {
+            if (old->second != now->second)
+                types.push_back(now->first);
+            ++old;
+            ++now;
+        }
+    }
+    return types;
+}
+
+}  // namespace
+
 TNPCTradeStorage::TNPCTradeStorage(std::shared_ptr<marok::game::IPlayerDataProvider> pPlayerData,
                                    std::shared_ptr<marok::container::TInventoryContainer> pInventoryContainer,
                                    std::shared_ptr<marok::config::TSidebarOptions> pSidebarOptions, QObject* pParent)
@@ -19,9 +48,11 @@ TNPCTradeStorage::TNPCTradeStorage(std::shared_ptr<marok::game::IPlayerDataProvi
     , m_pSidebarOptions(std::move(pSidebarOptions))
     , m_npcName(qtTrId("dummy_unknown"))
 {
+    qRegisterMetaType<TPlayerGoodsChange>();
+    // The container does not say which objects changed: every count may have.
     if (m_pInventoryContainer)
         connect(m_pInventoryContainer.get(), &marok::container::TInventoryContainer::inventoryChanged, this,
-                &TNPCTradeStorage::playerInventoryChanged);
+                [this] { Q_EMIT playerInventoryChanged(); });
     if (m_pSidebarOptions)
         connect(m_pSidebarOptions.get(), &marok::config::TSidebarOptions::npcTradeOptionsChanged, this,
                 &TNPCTradeStorage::traderInventoryChanged);
@@ -59,10 +90,13 @@ qint32 TNPCTradeStorage::getFreeCapacity() const
 
 void TNPCTradeStorage::setPlayerGoods(const TPlayerGoods& goods)
 {
-    if (goods == m_playerGoods)
+    TPlayerGoodsChange change;
+    change.everyType = false;
+    change.typeIds = typesWithOtherCounts(m_playerGoods, goods);
+    if (change.typeIds.empty())
         return;
     m_playerGoods = goods;
-    Q_EMIT playerInventoryChanged();
+    Q_EMIT playerInventoryChanged(change);
 }
 
 quint16 TNPCTradeStorage::getSellableCount(quint16 typeId) const

@@ -22,6 +22,15 @@ class IPlayerDataProvider;
 
 namespace marok::trade {
 
+// Which types' counts a change of the player's goods touched. A change that names no types (the
+// equipment changed, or someone announced a change without saying what) may touch every count.
+struct TPlayerGoodsChange
+{
+    // Ascending, each once; read only when `everyType` is false.
+    std::vector<quint16> typeIds;
+    bool everyType = true;
+};
+
 // An NPC's wares and what the player can sell, with the player's money and carried objects.
 class TNPCTradeStorage : public QObject
 {
@@ -77,7 +86,8 @@ public Q_SLOTS:
     void onPlayerDataChanged();
 
 Q_SIGNALS:
-    void playerInventoryChanged();
+    // Carries the types whose counts changed, so that a list of goods refreshes only their rows.
+    void playerInventoryChanged(const marok::trade::TPlayerGoodsChange& change = marok::trade::TPlayerGoodsChange());
     void traderInventoryChanged();
     void tradeCurrencyChanged();
     void questFlagCurrencyBalanceChanged();
@@ -98,3 +108,5 @@ private:
 };
 
 }  // namespace marok::trade
+
+Q_DECLARE_METATYPE(marok::trade::TPlayerGoodsChange)

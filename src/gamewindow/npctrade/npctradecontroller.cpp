@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <numeric>
 #include <typeinfo>
 #include <variant>
 
@@ -83,6 +84,42 @@ private:
     bool m_hangable = false;
 };
 
+// Orders the rows by type and keeps the first of a type that comes twice (a flask of two liquids),
+// as the lookup finds it first; `offerIndexes` are the rows' offers and follow them.
+void orderByTypeOnce(std::vector<TTradableGood>& goods, std::vector<std::size_t>& offerIndexes)
+{
+    const auto byType = [](const TTradableGood& a, const TTradableGood& b) { return a.appearanceTypeId < b.appearanceTypeId; };
+    // Offers usually come in type order already.
+    if (!std::is_sorted(goods.begin(), goods.end(), byType)) {
+        std::vector<std::size_t> order(goods.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::stable_sort(order.begin(), order.end(),
+                         [&goods, &byType](std::size_t a, std::size_t b) { return byType(goods[a], goods[b]); });
+        std::vector<TTradableGood> sortedGoods;
+        std::vector<std::size_t> sortedOffers;
+        sortedGoods.reserve(goods.size());
+        sortedOffers.reserve(goods.size());
+        for (const std::size_t i : order) {
+            sortedGoods.push_back(std::move(goods[i]));
+            sortedOffers.push_back(offerIndexes[i]);
+        }
+        goods.swap(sortedGoods);
+        offerIndexes.swap(sortedOffers);
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < goods.size(); ++i) {
+        if (kept > 0 && goods[kept - 1].appearanceTypeId == goods[i].appearanceTypeId)
+            continue;
+        if (kept != i) {
+            goods[kept] = std::move(goods[i]);
+            offerIndexes[kept] = offerIndexes[i];
+        }
+        ++kept;
+    }
+    goods.resize(kept);
+    offerIndexes.resize(kept);
+}
+
 bool fitsObjectAndLiquidType(int typeId, uint liquidType)
 {
     if (typeId >= 0 && typeId <= 0xffff && liquidType <= 0xff)
@@ -116,6 +153,10 @@ TNPCTradeController::TNPCTradeController(QQuickItem* pGameWindowQuickItem, QQmlE
             &TNPCTradeController::onLargeTradeConfirmed);
     connect(m_pProxy.get(), &TTraderInventorySortFilterProxyModel::goodsAboutToChange, this,
             &TNPCTradeController::onGoodsAboutToChange);
+    const auto noteRowsAddedOrRemoved = [this] { m_rowsAddedOrRemoved = true; };
+    connect(m_pProxy.get(), &QAbstractItemModel::rowsInserted, this, noteRowsAddedOrRemoved);
+    connect(m_pProxy.get(), &QAbstractItemModel::rowsRemoved, this, noteRowsAddedOrRemoved);
+    connect(m_pProxy.get(), &QAbstractItemModel::modelReset, this, noteRowsAddedOrRemoved);
 }
 
 TNPCTradeController::~TNPCTradeController()
@@ -143,7 +184,7 @@ void TNPCTradeController::connectToGameSession(const std::shared_ptr<game::IGame
             m_SessionConnections.addConnection(connect(pStorage.get(), &trade::TNPCTradeStorage::traderInventoryChanged,
                                                        this, &TNPCTradeController::onTraderInventoryChanged));
             m_SessionConnections.addConnection(connect(pStorage.get(), &trade::TNPCTradeStorage::playerInventoryChanged,
-                                                       this, &TNPCTradeController::onTraderInventoryChanged));
+                                                       this, &TNPCTradeController::onPlayerInventoryChanged));
             m_SessionConnections.addConnection(connect(pStorage.get(), &trade::TNPCTradeStorage::tradeCurrencyChanged,
                                                        this, &TNPCTradeController::currencyChanged));
             m_SessionConnections.addConnection(connect(pStorage.get(),
@@ -165,7 +206,7 @@ void TNPCTradeController::connectToGameSession(const std::shared_ptr<game::IGame
                 connect(pObjectInfos.get(), &container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged, this,
                         &TNPCTradeController::onAvailableCurrencyBalanceMightHaveChagned));
         onWidgetOptionsChanged();
-        m_rebuildTimer.start();
+        onTraderInventoryChanged();
         Q_EMIT currencyChanged();
         Q_EMIT currencyBalanceChanged();
     }
@@ -206,6 +247,24 @@ void TNPCTradeController::changeNpcTradeOptions(const std::function<void(config:
 
 void TNPCTradeController::onTraderInventoryChanged()
 {
+    m_everythingChanged = true;
+    m_countChangedTypes.clear();
+    m_rebuildTimer.start();
+}
+
+void TNPCTradeController::onPlayerInventoryChanged(const trade::TPlayerGoodsChange& change)
+{
+    if (change.everyType) {
+        onTraderInventoryChanged();
+        return;
+    }
+    if (!m_everythingChanged) {
+        const auto middle = std::ptrdiff_t(m_countChangedTypes.size());
+        m_countChangedTypes.insert(m_countChangedTypes.end(), change.typeIds.begin(), change.typeIds.end());
+        std::inplace_merge(m_countChangedTypes.begin(), m_countChangedTypes.begin() + middle, m_countChangedTypes.end());
+        m_countChangedTypes.erase(std::unique(m_countChangedTypes.begin(), m_countChangedTypes.end()),
+                                  m_countChangedTypes.end());
+    }
     m_rebuildTimer.start();
 }
 
@@ -215,7 +274,7 @@ void TNPCTradeController::onAvailableCurrencyBalanceMightHaveChagned()
     if (balance == m_availableBalance)
         return;
     m_availableBalance = balance;
-    m_rebuildTimer.start();
+    onTraderInventoryChanged();
 }
 
 bool TNPCTradeController::isSelling() const
@@ -224,22 +283,23 @@ bool TNPCTradeController::isSelling() const
     return pStorage && pStorage->getTradeDirection() == trade::TNPCTradeStorage::TRADE_DIRECTION_SELL;
 }
 
-void TNPCTradeController::rebuild()
+void TNPCTradeController::rebuildAll(const trade::TNPCTradeStorage& npcTrade)
 {
-    const auto pStorage = storage();
-    if (!pStorage)
-        return;
-    const int direction = pStorage->getTradeDirection();
+    const int direction = npcTrade.getTradeDirection();
     const TTradeLimits limits = tradeLimits();
     // Each type's sellable count is asked once and shared by the maximum amounts and the sort.
     // Both vectors keep their storage from one rebuild to the next.
     TTraderInventorySortFilterProxyModel::TSellableCounts& sellableCounts = m_rebuiltSellableCounts;
     std::vector<TTradableGood>& goods = m_rebuiltGoods;
-    goods.reserve(pStorage->getOffers().size());
+    const std::vector<trade::TNPCTradeOffer>& offers = npcTrade.getOffers();
+    goods.reserve(offers.size());
+    m_rowOffers.clear();
     TObjectLooks looks;
-    for (const trade::TNPCTradeOffer& offer : pStorage->getOffers()) {
-        if (!pStorage->isTradable(offer))
+    for (std::size_t offerIndex = 0; offerIndex < offers.size(); ++offerIndex) {
+        const trade::TNPCTradeOffer& offer = offers[offerIndex];
+        if (!npcTrade.isTradable(offer))
             continue;
+        m_rowOffers.push_back(offerIndex);
         TTradableGood& good = goods.emplace_back();
         good.name = offer.getName();
         good.price = quint32(limits.selling ? offer.getSellPrice() : offer.getBuyPrice());
@@ -249,7 +309,7 @@ void TNPCTradeController::rebuild()
             looks.fill(pObject, good);
             quint16 sellable = 0;
             if (limits.selling) {
-                sellable = pStorage->getSellableCount(good.appearanceTypeId);
+                sellable = npcTrade.getSellableCount(good.appearanceTypeId);
                 sellableCounts.emplace_back(good.appearanceTypeId, sellable);
             }
             good.maximumTradeAmount = maximumTradeAmount(offer, limits, sellable);
@@ -264,21 +324,65 @@ void TNPCTradeController::rebuild()
     sellableCounts.erase(std::unique(sellableCounts.begin(), sellableCounts.end(),
                                      [](const auto& a, const auto& b) { return a.first == b.first; }),
                          sellableCounts.end());
-    const auto goodsByType = [](const TTradableGood& a, const TTradableGood& b) {
-        return a.appearanceTypeId < b.appearanceTypeId;
-    };
-    if (!std::is_sorted(goods.begin(), goods.end(), goodsByType))
-        std::stable_sort(goods.begin(), goods.end(), goodsByType);
-    goods.erase(std::unique(goods.begin(), goods.end(),
-                            [](const TTradableGood& a, const TTradableGood& b) {
-                                return a.appearanceTypeId == b.appearanceTypeId;
-                            }),
-                goods.end());
+    orderByTypeOnce(goods, m_rowOffers);
     m_pProxy->setGoods(goods, direction, sellableCounts);
     // Emptied while the offers still share the names: kept until the next rebuild, the copies
     // would be the last owners of names whose offers are gone.
     goods.clear();
     sellableCounts.clear();
+}
+
+bool TNPCTradeController::refreshSellableCounts(const trade::TNPCTradeStorage& npcTrade)
+{
+    const std::vector<TTradableGood>& shown = m_pProxy->goods();
+    if (npcTrade.getTradeDirection() != m_pProxy->direction() || m_rowOffers.size() != shown.size())
+        return false;
+    const TTradeLimits limits = tradeLimits();
+    const std::vector<trade::TNPCTradeOffer>& offers = npcTrade.getOffers();
+    std::vector<TTradableGood>& goods = m_rebuiltGoods;
+    TTraderInventorySortFilterProxyModel::TSellableCounts& sellableCounts = m_rebuiltSellableCounts;
+    bool known = true;
+    auto row = shown.begin();
+    for (const quint16 typeId : m_countChangedTypes) {
+        row = std::lower_bound(row, shown.end(), typeId,
+                               [](const TTradableGood& good, quint16 id) { return good.appearanceTypeId < id; });
+        if (row == shown.end())
+            break;
+        // A type the NPC does not trade in shows no row.
+        if (row->appearanceTypeId != typeId)
+            continue;
+        const std::size_t offerIndex = m_rowOffers[std::size_t(row - shown.begin())];
+        if (offerIndex >= offers.size() || !offers[offerIndex].getObject()
+            || offers[offerIndex].getObject()->getAppearanceType().m_id != typeId) {
+            known = false;
+            break;
+        }
+        const quint16 sellable = limits.selling ? npcTrade.getSellableCount(typeId) : 0;
+        if (limits.selling)
+            sellableCounts.emplace_back(typeId, sellable);
+        TTradableGood& good = goods.emplace_back(*row);
+        good.maximumTradeAmount = maximumTradeAmount(offers[offerIndex], limits, sellable);
+    }
+    known = known && m_pProxy->updateGoods(goods, sellableCounts);
+    goods.clear();
+    sellableCounts.clear();
+    return known;
+}
+
+void TNPCTradeController::rebuild()
+{
+    const auto pStorage = storage();
+    if (!pStorage)
+        return;
+    const bool countsOnly = !m_everythingChanged;
+    m_everythingChanged = false;
+    if (!countsOnly || !refreshSellableCounts(*pStorage))
+        rebuildAll(*pStorage);
+    m_countChangedTypes.clear();
+    if (m_scrollPositionSaved && m_rowsAddedOrRemoved)
+        Q_EMIT tradableGoodsListUpdated();
+    m_scrollPositionSaved = false;
+    m_rowsAddedOrRemoved = false;
     if (findOffer(m_selectedTypeId, m_selectedLiquidType)) {
         Q_EMIT selectedTypeIdChanged();
         Q_EMIT selectedLiquidTypeChanged();
@@ -296,8 +400,11 @@ void TNPCTradeController::rebuild()
 void TNPCTradeController::onGoodsAboutToChange()
 {
     // Selling changes the counts and with them the order; the view keeps its place.
-    if (isSelling())
+    if (isSelling()) {
+        m_scrollPositionSaved = true;
+        m_rowsAddedOrRemoved = false;
         Q_EMIT requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate();
+    }
 }
 
 std::optional<trade::TNPCTradeOffer> TNPCTradeController::findOffer(quint16 typeId, quint8 liquidType) const
@@ -338,6 +445,9 @@ TNPCTradeController::TTradeLimits TNPCTradeController::tradeLimits() const
         return limits;
     limits.known = true;
     limits.selling = pStorage->getTradeDirection() == trade::TNPCTradeStorage::TRADE_DIRECTION_SELL;
+    // A sale is bounded by the counts alone.
+    if (limits.selling)
+        return limits;
     limits.balance = availableBalance();
     limits.capacity = quint32(std::max(0, pStorage->getFreeCapacity()));
     limits.ignoreCapacity = m_pSidebarOptions->getNpcTradeOptions().ignoreCapacityWhenBuying;

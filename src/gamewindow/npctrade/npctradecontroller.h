@@ -20,6 +20,7 @@ class TPlayerData;
 }
 namespace marok::trade {
 class TNPCTradeStorage;
+struct TPlayerGoodsChange;
 }
 
 namespace marok::gamewindow {
@@ -106,11 +107,17 @@ Q_SIGNALS:
     void currencyChanged();
     void showNameFitlerChanged();
     void requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate();
+    // The update that requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate announced
+    // is done and added or removed rows, which may move the list: the view restores its place
+    // now. Rows changed or sorted in place leave the list where it was.
+    void tradableGoodsListUpdated();
 
 public Q_SLOTS:
     void saveWidgetOptions() override;
     void onLargeTradeConfirmed(bool DoNotShowDialogAgain);
     void onTraderInventoryChanged();
+    // A change of some types' counts refreshes only their rows, unless more changed meanwhile.
+    void onPlayerInventoryChanged(const trade::TPlayerGoodsChange& change);
     void onAvailableCurrencyBalanceMightHaveChagned();
     void onRequestClose() override;
 
@@ -118,7 +125,8 @@ protected Q_SLOTS:
     void onWidgetOptionsChanged() override;
 
 private:
-    // What bounds the amounts of one rebuild, read once for all goods.
+    // What bounds the amounts of one rebuild, read once for all goods; the buying limits stay 0 when
+    // selling.
     struct TTradeLimits
     {
         bool known = false;
@@ -130,6 +138,10 @@ private:
     };
 
     void rebuild();
+    void rebuildAll(const trade::TNPCTradeStorage& npcTrade);
+    // The rows of the types whose counts changed, taken from their offers again; false when the
+    // shown rows cannot tell (then the whole list is rebuilt).
+    bool refreshSellableCounts(const trade::TNPCTradeStorage& npcTrade);
     void onGoodsAboutToChange();
     TTradeLimits tradeLimits() const;
     std::optional<trade::TNPCTradeOffer> findOffer(quint16 typeId, quint8 liquidType) const;
@@ -161,6 +173,15 @@ private:
     // A rebuild's rows and counts, empty between rebuilds but kept for their storage.
     std::vector<TTradableGood> m_rebuiltGoods;
     std::vector<std::pair<quint16, quint16>> m_rebuiltSellableCounts;
+    // Per shown row, the index of the offer among the storage's offers it was built from.
+    std::vector<std::size_t> m_rowOffers;
+    // Since the last rebuild: whether anything beyond the counts of m_countChangedTypes
+    // (ascending) changed.
+    bool m_everythingChanged = true;
+    std::vector<quint16> m_countChangedTypes;
+    // Whether this rebuild asked the view to keep its place, and whether it added or removed rows.
+    bool m_scrollPositionSaved = false;
+    bool m_rowsAddedOrRemoved = false;
 };
 
 }  // namespace marok::gamewindow

@@ -103,6 +103,16 @@ void TTraderInventoryModel::replaceChangedRows(const std::vector<TTradableGood>&
     }
 }
 
+void TTraderInventoryModel::replaceRun(std::size_t first, std::vector<TTradableGood>::const_iterator begin,
+                                       std::vector<TTradableGood>::const_iterator end)
+{
+    if (begin == end)
+        return;
+    const std::size_t count = std::size_t(end - begin);
+    std::copy(begin, end, m_rows.begin() + std::ptrdiff_t(first));
+    Q_EMIT dataChanged(index(int(first)), index(int(first + count - 1)));
+}
+
 TTraderInventorySortFilterProxyModel::TTraderInventorySortFilterProxyModel()
 {
     setSourceModel(&m_model);
@@ -183,6 +193,71 @@ bool TTraderInventorySortFilterProxyModel::setGoods(const std::vector<TTradableG
     if (directionChanged)
         Q_EMIT filterOrSortingChanged();
     return rowsChanged;
+}
+
+bool TTraderInventorySortFilterProxyModel::updateGoods(const std::vector<TTradableGood>& goods,
+                                                       const TSellableCounts& sellableCounts)
+{
+    const std::vector<TTradableGood>& shown = m_model.entries();
+    // The stored keys hold the name ranks the updated rows keep; without them only a whole
+    // rebuild orders the rows.
+    if (m_rowKeys.size() != shown.size() || shown.size() > MAX_RANKED_ROWS)
+        return false;
+    const TSellableCounts* pCounts = &sellableCounts;
+    if (sellableCounts.empty()) {
+        takeSellableCounts(goods, m_takenSellableCounts);
+        pCounts = &m_takenSellableCounts;
+    }
+    const int field = sortField();
+    m_updatedRows.clear();
+    auto count = pCounts->begin();
+    for (const TTradableGood& good : goods) {
+        const auto found = std::lower_bound(shown.begin(), shown.end(), good.appearanceTypeId,
+                                            [](const TTradableGood& row, quint16 id) { return row.appearanceTypeId < id; });
+        if (found == shown.end() || found->appearanceTypeId != good.appearanceTypeId || found->name != good.name)
+            return false;
+        TUpdatedRow updated;
+        updated.row = std::size_t(found - shown.begin());
+        if (!m_updatedRows.empty() && updated.row <= m_updatedRows.back().row)
+            return false;
+        while (count != pCounts->end() && count->first < good.appearanceTypeId)
+            ++count;
+        updated.sellableCount = count != pCounts->end() && count->first == good.appearanceTypeId ? count->second : 0;
+        updated.order = orderOf(good, updated.sellableCount, m_rowKeys[updated.row].nameRank, field);
+        updated.changed = updated.order != m_rowKeys[updated.row].order || good != *found;
+        m_updatedRows.push_back(updated);
+    }
+    const auto takeKey = [this, pCounts, &goods](std::size_t i) {
+        TRowKey& key = m_rowKeys[m_updatedRows[i].row];
+        key.sellableCount = m_updatedRows[i].sellableCount;
+        key.order = m_updatedRows[i].order;
+        if (!pCounts->empty())
+            keepSellableCount(goods[i].appearanceTypeId, key.sellableCount);
+    };
+    // A row that keeps its values and its place takes its new count quietly.
+    bool anyChanged = false;
+    for (std::size_t i = 0; i < goods.size(); ++i) {
+        if (!m_updatedRows[i].changed)
+            takeKey(i);
+        anyChanged = anyChanged || m_updatedRows[i].changed;
+    }
+    if (!anyChanged)
+        return true;
+    Q_EMIT goodsAboutToChange();
+    // Run by run, so that while the sort places one run every other row still stands where its
+    // key puts it.
+    std::size_t i = 0;
+    while (i < goods.size()) {
+        const std::size_t first = i;
+        const std::size_t firstRow = m_updatedRows[first].row;
+        for (; i < goods.size() && m_updatedRows[i].changed && m_updatedRows[i].row == firstRow + (i - first); ++i)
+            takeKey(i);
+        if (i == first)
+            ++i;
+        else
+            m_model.replaceRun(firstRow, goods.begin() + std::ptrdiff_t(first), goods.begin() + std::ptrdiff_t(i));
+    }
+    return true;
 }
 
 int TTraderInventorySortFilterProxyModel::sortField() const
@@ -307,17 +382,32 @@ void TTraderInventorySortFilterProxyModel::orderKeys(std::vector<TRowKey>& keys,
             keys[byName[rank]].nameRank = quint16(rank);
     }
     const int field = sortField();
-    for (std::size_t row = 0; row < keys.size(); ++row) {
-        quint64 value = 0;
-        if (field == config::NPC_TRADE_SORT_FIELD_PRICE)
-            value = rows[row].price;
-        else if (field == config::NPC_TRADE_SORT_FIELD_WEIGHT)
-            value = rows[row].weight;
-        else if (field == config::NPC_TRADE_SORT_FIELD_AMOUNT && m_pStorage)
-            // More pieces first.
-            value = quint64(0xFFFF - keys[row].sellableCount);
-        keys[row].order = (value << 16) | keys[row].nameRank;
-    }
+    for (std::size_t row = 0; row < keys.size(); ++row)
+        keys[row].order = orderOf(rows[row], keys[row].sellableCount, keys[row].nameRank, field);
+}
+
+quint64 TTraderInventorySortFilterProxyModel::orderOf(const TTradableGood& row, quint16 sellableCount, quint16 nameRank,
+                                                      int field) const
+{
+    quint64 value = 0;
+    if (field == config::NPC_TRADE_SORT_FIELD_PRICE)
+        value = row.price;
+    else if (field == config::NPC_TRADE_SORT_FIELD_WEIGHT)
+        value = row.weight;
+    else if (field == config::NPC_TRADE_SORT_FIELD_AMOUNT && m_pStorage)
+        // More pieces first.
+        value = quint64(0xFFFF - sellableCount);
+    return (value << 16) | nameRank;
+}
+
+void TTraderInventorySortFilterProxyModel::keepSellableCount(quint16 typeId, quint16 count)
+{
+    const auto found = std::lower_bound(m_sellableCounts.begin(), m_sellableCounts.end(), typeId,
+                                        [](const std::pair<quint16, quint16>& kept, quint16 id) { return kept.first < id; });
+    if (found != m_sellableCounts.end() && found->first == typeId)
+        found->second = count;
+    else
+        m_sellableCounts.emplace(found, typeId, count);
 }
 
 bool TTraderInventorySortFilterProxyModel::hasQuietKeyChange(const std::vector<TRowKey>& previousKeys) const

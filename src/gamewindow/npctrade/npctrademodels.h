@@ -70,6 +70,10 @@ public:
     // the rows marked by markChangedRows are replaced and announced by one signal per run of
     // neighbouring rows.
     void replaceChangedRows(const std::vector<TTradableGood>& rows, const TChangedRows& changed);
+    // Replaces the neighbouring rows from `first` on by [begin, end) and announces them by one
+    // signal.
+    void replaceRun(std::size_t first, std::vector<TTradableGood>::const_iterator begin,
+                    std::vector<TTradableGood>::const_iterator end);
 
 protected:
     QVariant entryData(const TTradableGood& good, int role) const override;
@@ -108,6 +112,13 @@ public:
     // type; the amount sort uses them rather than asking again (an empty map: the proxy asks
     // once per type when it sorts by amount). False when the rows were the same.
     bool setGoods(const std::vector<TTradableGood>& goods, int direction, const TSellableCounts& sellableCounts);
+    // Some types' sellable counts changed, and with them the rows of those types: `goods` are
+    // their new rows (ascending type order, names unchanged) and `sellableCounts` the counts they
+    // were built from, as for setGoods. Only the rows whose values or place in the sort changed
+    // are replaced and announced, each run of neighbouring rows by one dataChanged, so that the
+    // view and the sort touch those rows alone. False, changing nothing, when a row's type is not
+    // shown or its name changed: then setGoods must merge the whole list.
+    bool updateGoods(const std::vector<TTradableGood>& goods, const TSellableCounts& sellableCounts);
     // The sort field of the current direction.
     int sortField() const;
 
@@ -149,6 +160,10 @@ private:
     // Fills `order` for the sort field; the name ranks are taken again only when a name or the
     // set of types changed.
     void orderKeys(std::vector<TRowKey>& keys, const std::vector<TTradableGood>& rows, bool namesKept) const;
+    // A row's order for the sort field, from the row, its type's count and its name rank.
+    quint64 orderOf(const TTradableGood& row, quint16 sellableCount, quint16 nameRank, int field) const;
+    // Takes an updated row's count into the kept counts.
+    void keepSellableCount(quint16 typeId, quint16 count);
     quint16 sellableCount(quint16 typeId) const;
     // Whether, in a merge that keeps the types, a row's sort key changed while the row itself did
     // not (which announces nothing, so nothing sorts it).
@@ -174,6 +189,15 @@ private:
     std::vector<TRowKey> m_previousRowKeys;
     TTraderInventoryModel::TChangedRows m_changedRows;
     TSellableCounts m_takenSellableCounts;
+    // A row of updateGoods: its source row, its new count and order, and whether it changed.
+    struct TUpdatedRow
+    {
+        std::size_t row = 0;
+        quint16 sellableCount = 0;
+        quint64 order = 0;
+        bool changed = false;
+    };
+    std::vector<TUpdatedRow> m_updatedRows;
 };
 
 }  // namespace marok::gamewindow

@@ -35,6 +35,9 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace marok::gamewindow::test {
 
@@ -137,6 +140,19 @@ protected:
         return type;
     }
     std::deque<appearances::TAppearanceType> m_manyGoodsTypes;
+    // 500 goods of the test's own types, priced by their place, the character holding
+    // `pieces(i)` of the i-th.
+    static std::vector<TOffer> manyGoods(trade::TNPCTradeStorage::TPlayerGoods& held,
+                                         const std::function<quint16(int)>& pieces)
+    {
+        std::vector<TOffer> offers;
+        for (int i = 0; i < 500; ++i) {
+            const auto typeId = quint16(MANY_GOODS_FIRST_TYPE + i);
+            offers.push_back({typeId, QStringLiteral("Good %1").arg(i), 10 + i, 1, 0});
+            held[typeId] = pieces(i);
+        }
+        return offers;
+    }
 
     // Lets the widget's pending rebuild run.
     void settle()
@@ -679,13 +695,8 @@ TEST_F(NPCTradeTest, EachGoodShowsItsOwnLiquidAndHookWhateverObjectCameBefore)
 
 TEST_F(NPCTradeTest, ABurstRebuildsOnceAndOneNewPriceChangesOneRow)
 {
-    std::vector<TOffer> offers;
     trade::TNPCTradeStorage::TPlayerGoods held;
-    for (int i = 0; i < 500; ++i) {
-        const auto typeId = quint16(MANY_GOODS_FIRST_TYPE + i);
-        offers.push_back({typeId, QStringLiteral("Good %1").arg(i), 10 + i, 1, 0});
-        held[typeId] = quint16(1 + i % 7);
-    }
+    std::vector<TOffer> offers = manyGoods(held, [](int i) { return quint16(1 + i % 7); });
     TNPCTradeController& widget = open(offers, held);
     widget.traderObjectSelected(1003, 0);
     QAbstractItemModel& source = *static_cast<QSortFilterProxyModel*>(widget.getTraderInventoryModel())->sourceModel();
@@ -756,6 +767,148 @@ TEST_F(NPCTradeTest, ManyNewPricesAreShownAfterOneLayoutChangeWithoutARowSignalE
         const int good = index.data(TTraderInventoryModel::APPEARANCE_ID_ROLE).toInt() - MANY_GOODS_FIRST_TYPE;
         EXPECT_EQ(index.data(TTraderInventoryModel::TRADE_PRICE_ROLE).toUInt(), uint(1010 + good)) << row;
     }
+}
+
+// --- Counts alone ---------------------------------------------------------------------------------------
+
+struct TCountCase
+{
+    std::string name;
+    int field;
+    quint16 typeId;
+    quint16 count;
+    // How many rows the new count changes (0 or 1).
+    int changedRows;
+};
+
+// The goods of the sort cases and what the character holds of them.
+const std::vector<TOffer> SORT_GOODS = {{HELM, "Iron Helm", 20, 0, 3500},
+                                        {PELT, "Beast Pelt", 12, 0, 100},
+                                        {ANTLER, "beast pelt", 12, 0, 100},
+                                        {HIDE, "Antler Hide", 30, 0, 50},
+                                        {FANG, "Long Sword", 1, 0, 0}};
+const trade::TNPCTradeStorage::TPlayerGoods SORT_GOODS_HELD{{HELM, 20}, {PELT, 300}, {ANTLER, 300}, {HIDE, 5}};
+
+// Each new count of the sort cases' goods leaves the order as it was.
+const TCountCase COUNT_CASES[] = {
+    {"ByName", config::NPC_TRADE_SORT_FIELD_NAME, HIDE, 7, 1},
+    {"ByPrice", config::NPC_TRADE_SORT_FIELD_PRICE, HIDE, 7, 1},
+    {"ByAmountKeepingItsPlace", config::NPC_TRADE_SORT_FIELD_AMOUNT, HIDE, 7, 1},
+    {"BeyondTheLargestSale", config::NPC_TRADE_SORT_FIELD_NAME, HELM, 150, 1},
+    {"OfATypeTheNPCDoesNotBuy", config::NPC_TRADE_SORT_FIELD_AMOUNT, MAROK_COIN, 40, 0},
+};
+
+class NPCTradeCount
+    : public NPCTradeTest
+    , public ::testing::WithParamInterface<TCountCase>
+{
+};
+
+TEST_P(NPCTradeCount, ChangesOnlyItsOwnRowWithoutALayoutChange)
+{
+    const TCountCase& countCase = GetParam();
+    trade::TNPCTradeStorage::TPlayerGoods held = SORT_GOODS_HELD;
+    TNPCTradeController& widget = open(SORT_GOODS, held);
+    setDirection(widget, SELL);
+    changeOptions([&](config::TNpcTradeOptions& o) { o.sortFieldWhenSelling = countCase.field; });
+    auto& proxy = *static_cast<QSortFilterProxyModel*>(widget.getTraderInventoryModel());
+    QAbstractItemModel& source = *proxy.sourceModel();
+    const std::vector<int> order = shownTypes(widget);
+    std::vector<std::unique_ptr<QSignalSpy>> untouched;
+    for (QAbstractItemModel* pModel : {&source, static_cast<QAbstractItemModel*>(&proxy)}) {
+        untouched.push_back(std::make_unique<QSignalSpy>(pModel, &QAbstractItemModel::layoutChanged));
+        untouched.push_back(std::make_unique<QSignalSpy>(pModel, &QAbstractItemModel::modelReset));
+        untouched.push_back(std::make_unique<QSignalSpy>(pModel, &QAbstractItemModel::rowsInserted));
+        untouched.push_back(std::make_unique<QSignalSpy>(pModel, &QAbstractItemModel::rowsRemoved));
+    }
+    QSignalSpy sourceChanged(&source, &QAbstractItemModel::dataChanged);
+    QSignalSpy shownChanged(&proxy, &QAbstractItemModel::dataChanged);
+
+    held[countCase.typeId] = countCase.count;
+    storage().setPlayerGoods(held);
+    settle();
+    for (const auto& pSpy : untouched)
+        EXPECT_EQ(pSpy->count(), 0) << pSpy->signal().toStdString();
+    ASSERT_EQ(sourceChanged.count(), countCase.changedRows);
+    EXPECT_EQ(shownChanged.count(), countCase.changedRows);
+    if (countCase.changedRows > 0) {
+        const auto first = sourceChanged.at(0).at(0).value<QModelIndex>();
+        const auto last = sourceChanged.at(0).at(1).value<QModelIndex>();
+        EXPECT_EQ(first.row(), last.row());
+        EXPECT_EQ(first.data(TTraderInventoryModel::APPEARANCE_ID_ROLE).toInt(), countCase.typeId);
+        EXPECT_EQ(maximumOf(widget, countCase.typeId), std::min<int>(countCase.count, 100));
+    }
+    EXPECT_EQ(shownTypes(widget), order);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NPCTradeCount, ::testing::ValuesIn(COUNT_CASES), marok::test::TCaseNameMember());
+
+TEST_F(NPCTradeTest, NewCountsShowAsAWholeRebuildWouldShowThem)
+{
+    trade::TNPCTradeStorage::TPlayerGoods held = SORT_GOODS_HELD;
+    TNPCTradeController& widget = open(SORT_GOODS, held);
+    setDirection(widget, SELL);
+    changeOptions([](config::TNpcTradeOptions& o) { o.sortFieldWhenSelling = config::NPC_TRADE_SORT_FIELD_AMOUNT; });
+    widget.traderObjectSelected(HIDE, 0);
+    const auto shown = [&widget] {
+        std::vector<std::pair<int, int>> rows;
+        for (const int typeId : shownTypes(widget))
+            rows.emplace_back(typeId, maximumOf(widget, typeId));
+        return rows;
+    };
+    // Each step moves rows: to the top, to the bottom, past the largest sale, from nothing, and
+    // two at once.
+    const std::vector<std::function<void()>> steps = {
+        [&held] { held[HIDE] = 400; },
+        [&held] { held.erase(PELT); },
+        [&held] { held[HELM] = 150; },
+        [&held] { held[FANG] = 3; },
+        [&held] {
+            held[ANTLER] = 1;
+            held[PELT] = 500;
+        },
+    };
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        SCOPED_TRACE(step);
+        steps[step]();
+        storage().setPlayerGoods(held);
+        settle();
+        const auto refreshed = shown();
+        const int preselected = widget.getAmountPreselected();
+        Q_EMIT storage().traderInventoryChanged();
+        settle();
+        EXPECT_EQ(refreshed, shown());
+        EXPECT_EQ(preselected, widget.getAmountPreselected());
+    }
+    EXPECT_EQ(shownTypes(widget), (std::vector<int>{PELT, HIDE, HELM, FANG, ANTLER}));
+}
+
+TEST_F(NPCTradeTest, SellingKeepsTheListsPlaceWhileNewCountsMoveRows)
+{
+    trade::TNPCTradeStorage::TPlayerGoods held;
+    const std::vector<TOffer> offers = manyGoods(held, [](int i) { return quint16(1 + (i * 7) % 97); });
+    TNPCTradeController& widget = open(offers, held);
+    setDirection(widget, SELL);
+    changeOptions([](config::TNpcTradeOptions& o) { o.sortFieldWhenSelling = config::NPC_TRADE_SORT_FIELD_AMOUNT; });
+    auto* pList = widget.getWidgetQuickItem()->findChild<QQuickItem*>(QStringLiteral("npcTradeGoodsList"));
+    ASSERT_NE(pList, nullptr);
+    pList->setProperty("contentY", 3200.0);
+    QTest::qWait(50);
+    const qreal place = pList->property("contentY").toReal();
+    ASSERT_GT(place, 0.0);
+
+    // The good shown first sells out and goes last, the one shown last gains the most pieces
+    // and goes first: every row between moves by one.
+    const std::vector<int> before = shownTypes(widget);
+    held[quint16(before.front())] = 0;
+    held[quint16(before.back())] = 200;
+    storage().setPlayerGoods(held);
+    settle();
+    QTest::qWait(50);
+    EXPECT_EQ(shownTypes(widget).front(), before.back());
+    EXPECT_EQ(shownTypes(widget).back(), before.front());
+    EXPECT_EQ(pList->property("contentY").toReal(), place);
+    saveScreenshot(QStringLiteral("npctrade"), QStringLiteral("npctrade_selling_keeps_place"));
 }
 
 // --- Bad input ---------------------------------------------------------------------------------------------
