@@ -206,16 +206,17 @@ private:
     void setFrameColour(QColor& colour, const QColor& newColour);
     static quint32 takeSequenceNumber();
 
-    // What a walker's every frame reads lies together, beside the creature's own count, so that a
-    // frame of many walkers reaches two or three of each creature's cache lines.
-    std::shared_ptr<TCreatureMovementTween> m_pMovementTween;
-    TPlaceholderPointer m_pPlaceholderInstance;
-    TOutfitPointer m_pOutfitInstance;
-    TOutfitPointer m_pMountInstance;
-    qint64 m_temporaryMarkEnd = 0;
+    // What a walker's every frame reads lies together, the small members first, right after the
+    // creature's own count: a creature made by create() starts a cache line with its count, and a
+    // frame of many walkers reaches the first two lines of each.
     bool m_temporaryMarkActive = false;
     bool m_isPlayer = false;
     bool m_mounted = false;
+    qint64 m_temporaryMarkEnd = 0;
+    std::shared_ptr<TCreatureMovementTween> m_pMovementTween;
+    TOutfitPointer m_pOutfitInstance;
+    TOutfitPointer m_pMountInstance;
+    TPlaceholderPointer m_pPlaceholderInstance;
 
     quint32 m_id = 0;
     QString m_name;
