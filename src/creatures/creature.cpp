@@ -373,27 +373,32 @@ void TCreature::setVocation(quint8 vocation)
     m_vocation = vocation;
 }
 
-Q_ALWAYS_INLINE void TCreature::stepAnimations(qint64 now)
+Q_ALWAYS_INLINE void TCreature::stepAnimations(qint64 now,
+                                               marok::appearances::TCreaturePlaceholderAppearanceInstance* pPlaceholder)
 {
-    if (m_pMovementTween->update(now) && m_pPlaceholderInstance)
-        m_pPlaceholderInstance->setElevation(quint8(m_pMovementTween->getCurrentElevation()));
+    if (m_pMovementTween->update(now) && pPlaceholder)
+        pPlaceholder->setElevation(quint8(m_pMovementTween->getCurrentElevation()));
     const auto time = quint64(std::max<qint64>(now, 0));
-    bool spritesChanged = m_pOutfitInstance && m_pOutfitInstance->updateAnimationIfDue(time);
+    bool spritesChanged = false;
+    if (m_pOutfitInstance && time >= m_outfitDueTime) {
+        spritesChanged = m_pOutfitInstance->updateAnimationIfDue(time);
+        m_outfitDueTime = m_pOutfitInstance->getAnimationDueTimeSeen();
+    }
     if (m_pMountInstance)
         spritesChanged = m_pMountInstance->updateAnimationIfDue(time) || spritesChanged;
     const bool markActive = now < m_temporaryMarkEnd;
     const bool markChanged = markActive != m_temporaryMarkActive;
     m_temporaryMarkActive = markActive;
-    if (m_pPlaceholderInstance) {
-        m_pPlaceholderInstance->creatureStepped(spritesChanged);
+    if (pPlaceholder) {
+        pPlaceholder->creatureStepped(spritesChanged);
         if (Q_UNLIKELY(markChanged))
-            m_pPlaceholderInstance->creatureFramesChanged();
+            pPlaceholder->creatureFramesChanged();
     }
 }
 
 void TCreature::updateAnimations(qint64 now)
 {
-    stepAnimations(now);
+    stepAnimations(now, m_pPlaceholderInstance.get());
 }
 
 marok::worldmap::TWorldMapSubfieldExtent TCreature::getMovementOffset() const
@@ -724,6 +729,8 @@ quint64 TCreature::getNextLookChangeTime() const
 
 void TCreature::lookChanged()
 {
+    // Whatever changed may have changed the outfit's animation too.
+    m_outfitDueTime = 0;
     if (m_pPlaceholderInstance)
         m_pPlaceholderInstance->creatureChanged();
 }
@@ -743,7 +750,7 @@ marok::appearances::TPlaceholderCreatureLook TCreature::getPlaceholderLook() con
 
 marok::appearances::TPlaceholderCreatureLook TCreature::updateAnimationsAndLook(qint64 now)
 {
-    stepAnimations(now);
+    stepAnimations(now, m_pPlaceholderInstance.get());
     return placeholderLook();
 }
 
@@ -754,7 +761,7 @@ bool TCreature::TOwnPlaceholder::updateAnimation(quint64 now)
         return TCreaturePlaceholderAppearanceInstance::updateAnimation(now);
     // Made by a creature for itself: its creature is one.
     TCreature& creature = static_cast<TCreature&>(*pLive);
-    creature.stepAnimations(qint64(now));
+    creature.stepAnimations(qint64(now), this);
     return takeLook(now, creature, creature.placeholderLook());
 }
 

@@ -196,7 +196,7 @@ private:
     void refreshAppearances(bool force);
     // The bodies of updateAnimations and getPlaceholderLook, inlined where the source calls
     // them, so that updateAnimationsAndLook and the own placeholder make both without a call.
-    void stepAnimations(qint64 now);
+    void stepAnimations(qint64 now, marok::appearances::TCreaturePlaceholderAppearanceInstance* pPlaceholder);
     marok::appearances::TPlaceholderCreatureLook placeholderLook() const;
     bool framesShown() const;
     // Tells the placeholder that the look changed, so that the next frame steps it again
@@ -208,7 +208,8 @@ private:
 
     // What a walker's every frame reads lies together, the small members first, right after the
     // creature's own count: a creature made by create() starts a cache line with its count, and a
-    // frame of many walkers reaches the first two lines of each.
+    // frame of many walkers reaches the first two lines of each. The placeholder a frame steps
+    // hands itself in.
     bool m_temporaryMarkActive = false;
     bool m_isPlayer = false;
     bool m_mounted = false;
@@ -216,6 +217,10 @@ private:
     std::shared_ptr<TCreatureMovementTween> m_pMovementTween;
     TOutfitPointer m_pOutfitInstance;
     TOutfitPointer m_pMountInstance;
+    // When the outfit said it is due next, so that a walker's frames between two of its phases
+    // do not visit it; 0 after any change of the look (lookChanged), which this creature makes
+    // alone, so that the outfit is asked again.
+    quint64 m_outfitDueTime = 0;
     TPlaceholderPointer m_pPlaceholderInstance;
 
     quint32 m_id = 0;
