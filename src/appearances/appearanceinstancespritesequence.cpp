@@ -6,6 +6,7 @@
 #include "sprites/appearanceinstancespriteinfos.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace marok::appearances {
@@ -89,20 +90,27 @@ bool TAppearanceInstanceSpriteSequence::takeKeptSpriteInfos(const TAppearancePat
 {
     if (m_hasCurrentKey && m_currentKey.matches(pattern, reverseAddonFlags, honourReverseAddons))
         return true;
-    for (TKeptSpriteInfos& kept : m_keptSpriteInfos) {
-        if (kept.key.matches(pattern, reverseAddonFlags, honourReverseAddons)) {
+    for (std::size_t index = 0; index < m_keptKeys.size(); ++index) {
+        if (m_keptKeys[index].matches(pattern, reverseAddonFlags, honourReverseAddons)) {
             // The pattern left takes the place of the one taken back: nothing is copied.
-            std::swap(kept.spriteInfos, m_spriteInfos);
-            std::swap(kept.key, m_currentKey);
-            if (!m_hasCurrentKey)
-                m_keptSpriteInfos.erase(m_keptSpriteInfos.begin() + (&kept - m_keptSpriteInfos.data()));
+            std::swap(m_keptSpriteInfos[index], m_spriteInfos);
+            std::swap(m_keptKeys[index], m_currentKey);
+            if (!m_hasCurrentKey) {
+                m_keptKeys.erase(m_keptKeys.begin() + std::ptrdiff_t(index));
+                m_keptSpriteInfos.erase(m_keptSpriteInfos.begin() + std::ptrdiff_t(index));
+            }
             m_hasCurrentKey = true;
             return true;
         }
     }
     // Patterns beyond the usual facings are rare; they are made again when asked for.
-    if (m_keepsPatterns && m_hasCurrentKey && m_keptSpriteInfos.size() + 1 < KEPT_PATTERNS)
-        m_keptSpriteInfos.push_back({m_currentKey, std::move(m_spriteInfos)});
+    if (m_keepsPatterns && m_hasCurrentKey && m_keptKeys.size() + 1 < KEPT_PATTERNS) {
+        // Room for all at the first, so that a walker's first turns allocate once for them.
+        m_keptKeys.reserve(KEPT_PATTERNS - 1);
+        m_keptSpriteInfos.reserve(KEPT_PATTERNS - 1);
+        m_keptKeys.push_back(m_currentKey);
+        m_keptSpriteInfos.push_back(std::move(m_spriteInfos));
+    }
     m_spriteInfos.clear();
     m_hasCurrentKey = false;
     return false;
@@ -117,6 +125,7 @@ void TAppearanceInstanceSpriteSequence::keepSpriteInfos(const TAppearancePattern
 
 void TAppearanceInstanceSpriteSequence::forgetKeptSpriteInfos()
 {
+    m_keptKeys.clear();
     m_keptSpriteInfos.clear();
     m_hasCurrentKey = false;
 }

@@ -88,20 +88,18 @@ private:
                 && reverseAddonFlags == otherFlags && honourReverseAddons == otherHonour;
         }
     };
-    struct TKeptSpriteInfos
-    {
-        TPatternKey key;
-        TSpriteInfos spriteInfos;
-    };
     // Four facings, mounted or not, the current one included.
     static constexpr std::size_t KEPT_PATTERNS = 8;
     // The arguments the current sprite infos were made for, when hasCurrentKey.
     TPatternKey m_currentKey;
     bool m_hasCurrentKey = false;
     bool m_keepsPatterns;
-    // The patterns left before, only in a sequence that keeps patterns; empty until it first
-    // changes pattern, so that a sequence set up once allocates nothing for it.
-    std::vector<TKeptSpriteInfos> m_keptSpriteInfos;
+    // The patterns left before, only in a sequence that keeps patterns: their keys, and by the
+    // same index their sprite infos. Apart, so that a walker's turn searches a line or two of
+    // keys and reaches only the sprite infos it takes back. Empty until the sequence first
+    // changes pattern, so that a sequence set up once allocates nothing for them.
+    std::vector<TPatternKey> m_keptKeys;
+    std::vector<TSpriteInfos> m_keptSpriteInfos;
 };
 
 }  // namespace marok::appearances

@@ -28,9 +28,9 @@ const TAppearanceType& TCreaturePlaceholderAppearanceInstance::placeholderType()
 TCreaturePlaceholderAppearanceInstance::TCreaturePlaceholderAppearanceInstance(
     std::weak_ptr<IPlaceholderCreature> pCreature)
     : TWorldMapAppearanceInstance(placeholderType(), TAnimationInfo{})
-    , m_picture(placeholderType())
     , m_pCreature(std::move(pCreature))
     , m_pCreatureAddress(m_pCreature.lock().get())
+    , m_picture(placeholderType())
 {
     setDrawsOtherSprites();
 }

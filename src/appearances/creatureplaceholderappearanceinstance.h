@@ -95,7 +95,8 @@ private:
     // What a frame draws of the creature: one record with what all its records share (the
     // field as a shift from the placeholder's, the pixel offset, the displacement), and each
     // layer's sprite (frames, mount, outfit; null where none is drawn). A walker's step moves
-    // the record every frame; its sprites change only with its look or a phase.
+    // the record every frame; its sprites change only with its look or a phase. What drawing
+    // reads comes first, in two cache lines where the picture starts one.
     struct TPicture
     {
         explicit TPicture(const TAppearanceType& type)
@@ -113,14 +114,14 @@ private:
         // whether the walking sprites show.
         quint8 frameSwitches = 0;
         bool walking = false;
-        // The frames' sprite, null while none shows: asked for only when the frames or the
-        // options change, not at a walker's every phase.
-        const TAppearanceInstanceSpriteInfoPointer* pFrames = nullptr;
         // False from any change of the creature's look, or a step of it, until the next step
         // makes the picture again; the sprites stay from one step to the next until a change
         // or a phase makes them again, the frames' sprite until the frames change.
         bool kept = false;
         bool spritesKept = false;
+        // The frames' sprite, null while none shows: asked for only when the frames or the
+        // options change, not at a walker's every phase.
+        const TAppearanceInstanceSpriteInfoPointer* pFrames = nullptr;
         bool framesKept = false;
     };
     void makePicture(const IPlaceholderCreature& creature, const TPlaceholderCreatureLook& look,
@@ -141,15 +142,19 @@ private:
     quint8 currentElevationOf(const TPlaceholderCreatureLook& look) const;
     worldmap::TWorldMapSubfieldExtent displacementOf(const TPlaceholderCreatureLook& look) const;
 
-    TPicture m_picture;
-    std::weak_ptr<IPlaceholderCreature> m_pCreature;
-    IPlaceholderCreature* m_pCreatureAddress;
-    quint64 m_lastUpdateTime = 0;
-    quint64 m_lastMovingTime = 0;
+    // What a walker's step reads and writes every frame, the flags first (in the base's tail),
+    // then the picture: in a placeholder that starts a cache line with its count (as its
+    // creature makes it), the step reaches the first four of its lines and drawing the two of
+    // the picture's start.
     bool m_toldOfCreatureChanges = false;
     bool m_keepsWalkingLook = false;
     bool m_movementReset = false;
     bool m_movingAtLastUpdate = false;
+    std::weak_ptr<IPlaceholderCreature> m_pCreature;
+    IPlaceholderCreature* m_pCreatureAddress;
+    quint64 m_lastUpdateTime = 0;
+    quint64 m_lastMovingTime = 0;
+    TPicture m_picture;
 };
 
 }  // namespace marok::appearances

@@ -1,5 +1,6 @@
 #include "creatures/creature.h"
 
+#include "animation/linecellpool.h"
 #include "appearances/creatureplaceholderappearanceinstance.h"
 #include "appearances/creatureplaceholderstep.h"
 #include "appearances/outfitappearanceinstance.h"
@@ -12,6 +13,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace marok::creatures {
 
@@ -22,6 +25,23 @@ constexpr qint32 FIELD_PIXELS = 32;
 // Every creature of the process takes the next number; the GUI thread alone makes creatures,
 // the atomic only keeps tests on other threads honest.
 std::atomic<quint32> nextSequenceNumber{0};
+
+// A walker's every frame reads its creature, its step and its placeholder. Made in cells of their
+// own, those of the creatures in view share pages and lie in the order they came, so that a frame
+// of many walkers reads them as a few even strides rather than three scattered places apiece.
+marok::animation::TLineCellPool& creatureCells()
+{
+    // Never destroyed: a creature may be freed by a static's destructor after this one's.
+    static marok::animation::TLineCellPool* const pPool = new marok::animation::TLineCellPool;
+    return *pPool;
+}
+
+template <class T, class... Arguments>
+std::shared_ptr<T> makeInCreatureCell(Arguments&&... arguments)
+{
+    return std::allocate_shared<T>(marok::animation::TLineCellAllocator<T, &creatureCells>(),
+                                   std::forward<Arguments>(arguments)...);
+}
 
 QString capitalizedWords(const QString& name)
 {
@@ -51,7 +71,7 @@ public:
 };
 
 TCreature::TCreature()
-    : m_pMovementTween(std::make_shared<TCreatureMovementTween>())
+    : m_pMovementTween(makeInCreatureCell<TCreatureMovementTween>())
     , m_sequenceNumber(takeSequenceNumber())
 {
 }
@@ -64,7 +84,7 @@ TCreature::~TCreature()
 
 std::shared_ptr<TCreature> TCreature::create(quint32 id)
 {
-    auto pCreature = std::make_shared<TCreature>();
+    auto pCreature = makeInCreatureCell<TCreature>();
     pCreature->m_id = id;
     pCreature->getPlaceholderInstance();
     return pCreature;
@@ -316,7 +336,7 @@ qint64 TCreature::getMovementEndTime() const
 
 void TCreature::resetMovement()
 {
-    m_pMovementTween = std::make_shared<TCreatureMovementTween>();
+    m_pMovementTween = makeInCreatureCell<TCreatureMovementTween>();
     if (m_pPlaceholderInstance)
         m_pPlaceholderInstance->setMovementReset(true);
     refreshAppearances(true);
@@ -353,27 +373,32 @@ void TCreature::setVocation(quint8 vocation)
     m_vocation = vocation;
 }
 
-Q_ALWAYS_INLINE void TCreature::stepAnimations(qint64 now)
+Q_ALWAYS_INLINE void TCreature::stepAnimations(qint64 now,
+                                               marok::appearances::TCreaturePlaceholderAppearanceInstance* pPlaceholder)
 {
-    if (m_pMovementTween->update(now) && m_pPlaceholderInstance)
-        m_pPlaceholderInstance->setElevation(quint8(m_pMovementTween->getCurrentElevation()));
+    if (m_pMovementTween->update(now) && pPlaceholder)
+        pPlaceholder->setElevation(quint8(m_pMovementTween->getCurrentElevation()));
     const auto time = quint64(std::max<qint64>(now, 0));
-    bool spritesChanged = m_pOutfitInstance && m_pOutfitInstance->updateAnimationIfDue(time);
+    bool spritesChanged = false;
+    if (m_pOutfitInstance && time >= m_outfitDueTime) {
+        spritesChanged = m_pOutfitInstance->updateAnimationIfDue(time);
+        m_outfitDueTime = m_pOutfitInstance->getAnimationDueTimeSeen();
+    }
     if (m_pMountInstance)
         spritesChanged = m_pMountInstance->updateAnimationIfDue(time) || spritesChanged;
     const bool markActive = now < m_temporaryMarkEnd;
     const bool markChanged = markActive != m_temporaryMarkActive;
     m_temporaryMarkActive = markActive;
-    if (m_pPlaceholderInstance) {
-        m_pPlaceholderInstance->creatureStepped(spritesChanged);
+    if (pPlaceholder) {
+        pPlaceholder->creatureStepped(spritesChanged);
         if (Q_UNLIKELY(markChanged))
-            m_pPlaceholderInstance->creatureFramesChanged();
+            pPlaceholder->creatureFramesChanged();
     }
 }
 
 void TCreature::updateAnimations(qint64 now)
 {
-    stepAnimations(now);
+    stepAnimations(now, m_pPlaceholderInstance.get());
 }
 
 marok::worldmap::TWorldMapSubfieldExtent TCreature::getMovementOffset() const
@@ -387,7 +412,7 @@ const TCreature::TPlaceholderPointer& TCreature::getPlaceholderInstance()
     // once a shared pointer owns it.
     if (!m_pPlaceholderInstance) {
         if (const std::shared_ptr<TCreature> pSelf = weak_from_this().lock())
-            m_pPlaceholderInstance = std::make_shared<TOwnPlaceholder>(pSelf);
+            m_pPlaceholderInstance = makeInCreatureCell<TOwnPlaceholder>(pSelf);
     }
     return m_pPlaceholderInstance;
 }
@@ -704,6 +729,8 @@ quint64 TCreature::getNextLookChangeTime() const
 
 void TCreature::lookChanged()
 {
+    // Whatever changed may have changed the outfit's animation too.
+    m_outfitDueTime = 0;
     if (m_pPlaceholderInstance)
         m_pPlaceholderInstance->creatureChanged();
 }
@@ -723,7 +750,7 @@ marok::appearances::TPlaceholderCreatureLook TCreature::getPlaceholderLook() con
 
 marok::appearances::TPlaceholderCreatureLook TCreature::updateAnimationsAndLook(qint64 now)
 {
-    stepAnimations(now);
+    stepAnimations(now, m_pPlaceholderInstance.get());
     return placeholderLook();
 }
 
@@ -734,7 +761,7 @@ bool TCreature::TOwnPlaceholder::updateAnimation(quint64 now)
         return TCreaturePlaceholderAppearanceInstance::updateAnimation(now);
     // Made by a creature for itself: its creature is one.
     TCreature& creature = static_cast<TCreature&>(*pLive);
-    creature.stepAnimations(qint64(now));
+    creature.stepAnimations(qint64(now), this);
     return takeLook(now, creature, creature.placeholderLook());
 }
 

@@ -196,7 +196,7 @@ private:
     void refreshAppearances(bool force);
     // The bodies of updateAnimations and getPlaceholderLook, inlined where the source calls
     // them, so that updateAnimationsAndLook and the own placeholder make both without a call.
-    void stepAnimations(qint64 now);
+    void stepAnimations(qint64 now, marok::appearances::TCreaturePlaceholderAppearanceInstance* pPlaceholder);
     marok::appearances::TPlaceholderCreatureLook placeholderLook() const;
     bool framesShown() const;
     // Tells the placeholder that the look changed, so that the next frame steps it again
@@ -206,16 +206,22 @@ private:
     void setFrameColour(QColor& colour, const QColor& newColour);
     static quint32 takeSequenceNumber();
 
-    // What a walker's every frame reads lies together, beside the creature's own count, so that a
-    // frame of many walkers reaches two or three of each creature's cache lines.
-    std::shared_ptr<TCreatureMovementTween> m_pMovementTween;
-    TPlaceholderPointer m_pPlaceholderInstance;
-    TOutfitPointer m_pOutfitInstance;
-    TOutfitPointer m_pMountInstance;
-    qint64 m_temporaryMarkEnd = 0;
+    // What a walker's every frame reads lies together, the small members first, right after the
+    // creature's own count: a creature made by create() starts a cache line with its count, and a
+    // frame of many walkers reaches the first two lines of each. The placeholder a frame steps
+    // hands itself in.
     bool m_temporaryMarkActive = false;
     bool m_isPlayer = false;
     bool m_mounted = false;
+    qint64 m_temporaryMarkEnd = 0;
+    std::shared_ptr<TCreatureMovementTween> m_pMovementTween;
+    TOutfitPointer m_pOutfitInstance;
+    TOutfitPointer m_pMountInstance;
+    // When the outfit said it is due next, so that a walker's frames between two of its phases
+    // do not visit it; 0 after any change of the look (lookChanged), which this creature makes
+    // alone, so that the outfit is asked again.
+    quint64 m_outfitDueTime = 0;
+    TPlaceholderPointer m_pPlaceholderInstance;
 
     quint32 m_id = 0;
     QString m_name;

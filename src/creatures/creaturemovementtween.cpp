@@ -59,8 +59,8 @@ void TCreatureMovementTween::start(const TCreatureStep& step, quint32 mode)
     m_originElevation = step.originElevation;
     m_destinationElevation = step.destinationElevation;
     m_directionCode = step.direction;
-    m_stepExtent = marok::worldmap::fromDirection(int(std::min<quint32>(step.direction, 8)));
-    m_backExtent = marok::worldmap::TWorldMapExtent(-m_stepExtent.x, -m_stepExtent.y, -m_stepExtent.z);
+    m_stepExtent = TFieldExtent::of(marok::worldmap::fromDirection(int(std::min<quint32>(step.direction, 8))));
+    m_backExtent = {-m_stepExtent.x, -m_stepExtent.y, -m_stepExtent.z};
     m_durationTween = marok::animation::TDurationTween(step.startTime, step.endTime);
     m_mode = mode;
 }

@@ -80,18 +80,34 @@ private:
     static qint32 pixels(qint32 fields, double factor) { return qint32(double(fields) * factor * FIELD_PIXELS); }
     static constexpr qint32 FIELD_PIXELS = 32;
 
+    // A step's extent in fields as three numbers, without the geometry class's table pointer, so
+    // that the two a frame reads fit beside the progress.
+    struct TFieldExtent
+    {
+        qint32 x = 0;
+        qint32 y = 0;
+        qint32 z = 0;
+
+        static TFieldExtent of(const marok::worldmap::TWorldMapExtent& extent)
+        {
+            return {extent.x, extent.y, extent.z};
+        }
+        marok::worldmap::TWorldMapExtent extent() const { return marok::worldmap::TWorldMapExtent(x, y, z); }
+    };
+
     // What the picture of every frame reads comes first, beside the progress, so that a frame
-    // reaches two of the tween's lines and not three; the carried part and the origin, read
-    // only while a step continues another or when a step starts, come last.
+    // reaches the first two lines of a tween that starts a line after its count (as the
+    // creature makes it); the carried part and the origin, read only while a step continues
+    // another or when a step starts, come last.
     marok::animation::TDurationTween m_durationTween{0, 0};
     double m_stretch = 1.0;
     quint32 m_mode = MODE_PLACED;
     quint32 m_directionCode = 8;
     quint32 m_originElevation = 0;
     quint32 m_destinationElevation = 0;
-    marok::worldmap::TWorldMapExtent m_backExtent;
-    marok::worldmap::TWorldMapExtent m_stepExtent;
-    marok::worldmap::TWorldMapExtent m_carriedBackExtent;
+    TFieldExtent m_backExtent;
+    TFieldExtent m_stepExtent;
+    TFieldExtent m_carriedBackExtent;
     marok::worldmap::TWorldMapCoordinate m_origin;
 };
 
@@ -109,8 +125,8 @@ inline bool TCreatureMovementTween::pastHalf() const
 inline marok::worldmap::TWorldMapExtent TCreatureMovementTween::orderingOffset(bool pastHalf) const
 {
     if (m_mode == MODE_PLACED)
-        return pastHalf ? marok::worldmap::TWorldMapExtent() : m_backExtent;
-    return pastHalf ? m_stepExtent : marok::worldmap::TWorldMapExtent();
+        return pastHalf ? marok::worldmap::TWorldMapExtent() : m_backExtent.extent();
+    return pastHalf ? m_stepExtent.extent() : marok::worldmap::TWorldMapExtent();
 }
 
 inline marok::worldmap::TWorldMapSubfieldExtent TCreatureMovementTween::offsetFromDestination() const

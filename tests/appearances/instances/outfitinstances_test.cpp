@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace outfitinstances_test {
 
 using namespace marok::appearances;
@@ -173,6 +175,21 @@ TEST(OutfitInstanceTest, EachFacingKeepsItsSpritesAndTheRestartsAndStepsRebuildN
     customizable.setOrientation(1, 1, 0, true);
     EXPECT_EQ(customizable.getIdleSpriteInfo(), pCustomIdle);
     EXPECT_EQ(customizable.getPreviewSpriteInfo(), pCustomPreview);
+}
+
+TEST(OutfitInstanceTest, TurningThroughEveryFacingInAnyOrderShowsEachFacingsOwnKeptSprites)
+{
+    TOutfitAppearanceInstance outfit(outfitType(WANDERER), 0, START);
+    std::map<quint8, TAppearanceInstanceSpriteInfoPointer> firstShown;
+    for (const quint8 direction : {0, 1, 2, 3, 2, 0, 3, 1, 1, 3, 0, 2}) {
+        outfit.setOrientation(direction, direction, 0, false);
+        const auto pIdle = outfit.getIdleSpriteInfo();
+        EXPECT_EQ(spriteIdOf(pIdle), outfitSprite(WANDERER, IDLE_GROUP, {direction, 0, 0}))
+            << "facing " << int(direction);
+        const auto [it, first] = firstShown.emplace(direction, pIdle);
+        if (!first)
+            EXPECT_EQ(pIdle, it->second) << "facing " << int(direction) << " made again";
+    }
 }
 
 TEST(OutfitInstanceTest, AnObjectOutfitIgnoresDirections)

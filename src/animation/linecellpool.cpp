@@ -1,0 +1,60 @@
+#include "animation/linecellpool.h"
+
+#include <new>
+
+namespace marok::animation {
+
+namespace {
+
+std::size_t linesOf(std::size_t bytes)
+{
+    return (bytes + TLineCellPool::LINE - 1) / TLineCellPool::LINE;
+}
+
+}  // namespace
+
+TLineCellPool::~TLineCellPool()
+{
+    for (char* pBlock : m_allBlocks)
+        ::operator delete(pBlock, std::align_val_t(LINE));
+}
+
+void* TLineCellPool::allocate(std::size_t bytes)
+{
+    const std::size_t lines = linesOf(bytes);
+    if (lines == 0 || lines > MAX_LINES)
+        return ::operator new(bytes, std::align_val_t(LINE));
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    TFreeCell*& pFree = m_freeCells[lines - 1];
+    if (pFree) {
+        TFreeCell* pCell = pFree;
+        pFree = pCell->pNext;
+        return pCell;
+    }
+    const std::size_t cellBytes = lines * LINE;
+    TBlock& block = m_blocks[lines - 1];
+    if (!block.pNext || block.pNext + cellBytes > block.pEnd) {
+        // Kept until the pool ends, reachable from here.
+        auto* pBytes = static_cast<char*>(::operator new(BLOCK_BYTES, std::align_val_t(LINE)));
+        m_allBlocks.push_back(pBytes);
+        block.pNext = pBytes;
+        block.pEnd = pBytes + BLOCK_BYTES;
+    }
+    void* pCell = block.pNext;
+    block.pNext += cellBytes;
+    return pCell;
+}
+
+void TLineCellPool::deallocate(void* pCell, std::size_t bytes) noexcept
+{
+    const std::size_t lines = linesOf(bytes);
+    if (lines == 0 || lines > MAX_LINES) {
+        ::operator delete(pCell, std::align_val_t(LINE));
+        return;
+    }
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    TFreeCell*& pFree = m_freeCells[lines - 1];
+    pFree = new (pCell) TFreeCell{pFree};
+}
+
+}  // namespace marok::animation

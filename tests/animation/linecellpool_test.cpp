@@ -1,0 +1,59 @@
+// Line-cell pools: each cuts its cells from blocks of its own, so that the objects of one kind lie
+// at an even stride in the order they were made, whatever other pools make between them.
+#include "animation/linecellpool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace linecellpooltest {
+
+using marok::animation::TLineCellPool;
+
+std::intptr_t addressOfCell(const void* pCell)
+{
+    return std::intptr_t(reinterpret_cast<std::uintptr_t>(pCell));
+}
+
+TEST(LineCellPool, CellsMadeOneAfterAnotherLieOneCellApartWhateverAnotherPoolMakesBetweenThem)
+{
+    // Pools of their own, fresh: nothing freed in them yet.
+    TLineCellPool walkers;
+    TLineCellPool others;
+    constexpr std::size_t WALKER_BYTES = 5 * TLineCellPool::LINE - 8;
+    std::vector<void*> cells;
+    std::vector<void*> between;
+    for (int index = 0; index < 40; ++index) {
+        cells.push_back(walkers.allocate(WALKER_BYTES));
+        between.push_back(others.allocate(WALKER_BYTES));
+        between.push_back(walkers.allocate(TLineCellPool::LINE));
+    }
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        EXPECT_EQ(addressOfCell(cells[index]) % std::intptr_t(TLineCellPool::LINE), 0) << "cell " << index;
+        // Forty cells of five lines fit in the first block.
+        if (index > 0) {
+            EXPECT_EQ(addressOfCell(cells[index]) - addressOfCell(cells[index - 1]),
+                      std::intptr_t(5 * TLineCellPool::LINE))
+                << "cell " << index;
+        }
+    }
+
+    // A freed cell serves the next request of its size in its own pool only.
+    walkers.deallocate(cells[7], WALKER_BYTES);
+    void* pOther = others.allocate(WALKER_BYTES);
+    EXPECT_NE(pOther, cells[7]);
+    EXPECT_EQ(walkers.allocate(WALKER_BYTES), cells[7]);
+    others.deallocate(pOther, WALKER_BYTES);
+}
+
+TEST(LineCellPool, RequestsAboveEightLinesComeFromTheHeapAndStartALine)
+{
+    TLineCellPool pool;
+    void* pLarge = pool.allocate(9 * TLineCellPool::LINE);
+    EXPECT_EQ(addressOfCell(pLarge) % std::intptr_t(TLineCellPool::LINE), 0);
+    static_cast<char*>(pLarge)[9 * TLineCellPool::LINE - 1] = 1;
+    pool.deallocate(pLarge, 9 * TLineCellPool::LINE);
+}
+
+}  // namespace linecellpooltest
