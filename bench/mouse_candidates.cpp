@@ -154,6 +154,7 @@ constexpr quint32 STACK_COUNT = 57;
 constexpr quint32 MAP_MONSTER_ID = 0x40000007;
 constexpr int MOVES_A_BATCH = 16;
 constexpr double MOVE_RATIO_LIMIT = 10.0;
+constexpr benchmark::IterationCount JUDGED_BATCHES = 10;
 
 protocol::GameserverMessageFullMap groundMap(const TWorldMapCoordinate& centre)
 {
@@ -312,9 +313,12 @@ void BM_PointerMoveOverTheMap(benchmark::State& state)
     const double moves = double(state.iterations()) * MOVES_A_BATCH;
     marok::bench::reportAgainstBareCall(state, "ns_move", moveNanoseconds, bareNanoseconds, moveAllocations, moves);
     state.counters["rebuilds_per_move"] = moves > 0 ? double(map.hover().rebuildCount() - rebuildsBefore) / moves : 0;
-    char name[64];
-    std::snprintf(name, sizeof name, "BM_PointerMoveOverTheMap/path:%d", int(path));
-    marok::bench::reportRatioLimit(state, name, state.counters["ratio"], MOVE_RATIO_LIMIT);
+    // The runs of a batch or two that size the real one are too short to hold to the limit.
+    if (state.iterations() >= JUDGED_BATCHES) {
+        char name[64];
+        std::snprintf(name, sizeof name, "BM_PointerMoveOverTheMap/path:%d", int(path));
+        marok::bench::reportRatioLimit(state, name, state.counters["ratio"], MOVE_RATIO_LIMIT);
+    }
 }
 BENCHMARK(BM_PointerMoveOverTheMap)->ArgName("path")->DenseRange(WITHIN_OBJECT_FIELD, BETWEEN_OBJECTS_AND_GROUND);
 
