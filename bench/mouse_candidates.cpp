@@ -8,9 +8,9 @@
 // mouse bindings' pick from them), beside a bare move: the point mapped into the world and the
 // picker's answer what lies there. Its paths: 0 within the object field, 1 within a plain ground
 // field, 2 onto another plain ground field at each move, 3 between the object field and the ground
-// beside it at each move. Moving within a field is the steady state (paths 0 and 1): its goal is
-// no allocation a move and within 10 times the bare move. Paths 2 and 3 show what entering a
-// field costs.
+// beside it at each move. Every path's goal is no allocation a move once the first moves have
+// filled the recycled storage, and within 10 times the bare move: paths 0 and 1 keep the actions
+// they built, paths 2 and 3 build them at each move.
 #include "framedsession.h"
 #include "kitappearances.h"
 
@@ -154,6 +154,7 @@ constexpr quint32 STACK_COUNT = 57;
 constexpr quint32 MAP_MONSTER_ID = 0x40000007;
 constexpr int MOVES_A_BATCH = 16;
 constexpr double MOVE_RATIO_LIMIT = 10.0;
+constexpr benchmark::IterationCount JUDGED_BATCHES = 10;
 
 protocol::GameserverMessageFullMap groundMap(const TWorldMapCoordinate& centre)
 {
@@ -287,6 +288,12 @@ void BM_PointerMoveOverTheMap(benchmark::State& state)
         state.SkipWithError("the pointer does not reach the path's first field");
         return;
     }
+    // One pass ahead, so that even the smoke run's single batch measures moves whose storage is
+    // recycled and whose code and data are warm.
+    for (const QPoint& point : points) {
+        benchmark::DoNotOptimize(map.move(point));
+        benchmark::DoNotOptimize(map.bareMove(point));
+    }
     std::int64_t moveNanoseconds = 0;
     std::int64_t bareNanoseconds = 0;
     std::int64_t moveAllocations = 0;
@@ -306,8 +313,12 @@ void BM_PointerMoveOverTheMap(benchmark::State& state)
     const double moves = double(state.iterations()) * MOVES_A_BATCH;
     marok::bench::reportAgainstBareCall(state, "ns_move", moveNanoseconds, bareNanoseconds, moveAllocations, moves);
     state.counters["rebuilds_per_move"] = moves > 0 ? double(map.hover().rebuildCount() - rebuildsBefore) / moves : 0;
-    if (path == WITHIN_OBJECT_FIELD || path == WITHIN_GROUND_FIELD)
-        marok::bench::reportRatioLimit(state, "BM_PointerMoveOverTheMap", state.counters["ratio"], MOVE_RATIO_LIMIT);
+    // The runs of a batch or two that size the real one are too short to hold to the limit.
+    if (state.iterations() >= JUDGED_BATCHES) {
+        char name[64];
+        std::snprintf(name, sizeof name, "BM_PointerMoveOverTheMap/path:%d", int(path));
+        marok::bench::reportRatioLimit(state, name, state.counters["ratio"], MOVE_RATIO_LIMIT);
+    }
 }
 BENCHMARK(BM_PointerMoveOverTheMap)->ArgName("path")->DenseRange(WITHIN_OBJECT_FIELD, BETWEEN_OBJECTS_AND_GROUND);
 

@@ -17,11 +17,14 @@
 #include "input/playergameactionprovider.h"
 #include "input/playermovementintent.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
+#include "shared/memory/recycledshared.h"
 #include "shared/player/premiumstatusprovider.h"
 
 #include <QDebug>
 
 namespace marok::input {
+
+using marok::shared::makeRecycledShared;
 
 namespace {
 
@@ -111,31 +114,31 @@ void TGenericObjectGameActionProvider::appendCreatureGameActions(gameactions::TG
 {
     const auto pCreature = getCreature(creatureId);
     if (!pCreature) {
-        actions.push_back(std::make_shared<gameactions::TGameActionCreature>(HIGHLIGHT_CREATURE, 0));
+        actions.push_back(makeRecycledShared<gameactions::TGameActionCreature>(HIGHLIGHT_CREATURE, 0));
         return;
     }
     const auto creatureAction = [&](int typeId) {
-        actions.push_back(std::make_shared<gameactions::TGameActionCreature>(typeId, creatureId));
+        actions.push_back(makeRecycledShared<gameactions::TGameActionCreature>(typeId, creatureId));
     };
     const QString name = pCreature->getName();
 
     if (pCreature->isPlayer()) {
-        actions.push_back(std::make_shared<gameactions::TGameActionRequestOutfitsFromServer>(0, 0, 0));
+        actions.push_back(makeRecycledShared<gameactions::TGameActionRequestOutfitsFromServer>(0, 0, 0));
         if (pCreature->isMounted())
-            actions.push_back(std::make_shared<gameactions::TGameActionUnmountPlayer>());
+            actions.push_back(makeRecycledShared<gameactions::TGameActionUnmountPlayer>());
         else
-            actions.push_back(std::make_shared<gameactions::TGameActionMountPlayer>());
-        actions.push_back(std::make_shared<gameactions::TGameActionOpenPreyDialog>(0));
+            actions.push_back(makeRecycledShared<gameactions::TGameActionMountPlayer>());
+        actions.push_back(makeRecycledShared<gameactions::TGameActionOpenPreyDialog>(0));
     } else {
         const bool isHireling = pCreature->getSpeechCategory() == SPEECH_CATEGORY_HIRELING;
         if (pCreature->getCreatureType() == CREATURE_TYPE_NPC) {
-            actions.push_back(std::make_shared<gameactions::TGameActionStartTalkingToNPC>(creatureId));
+            actions.push_back(makeRecycledShared<gameactions::TGameActionStartTalkingToNPC>(creatureId));
             if (isHireling) {
-                actions.push_back(std::make_shared<gameactions::TGameActionRequestOutfitsFromServer>(
+                actions.push_back(makeRecycledShared<gameactions::TGameActionRequestOutfitsFromServer>(
                     OUTFITS_OF_HIRELING, 0, creatureId));
                 actions.push_back(
-                    std::make_shared<gameactions::TGameActionReportHireling>(REPORT_HIRELING, creatureId, name));
-                actions.push_back(std::make_shared<gameactions::TGameActionBuyHirelingNameOrSexChange>());
+                    makeRecycledShared<gameactions::TGameActionReportHireling>(REPORT_HIRELING, creatureId, name));
+                actions.push_back(makeRecycledShared<gameactions::TGameActionBuyHirelingNameOrSexChange>());
             }
         } else {
             creatureAction(m_pCreatureStorage->getAttackTargetId() == creatureId ? STOP_ATTACK : OBJECT_ATTACK);
@@ -147,7 +150,7 @@ void TGenericObjectGameActionProvider::appendCreatureGameActions(gameactions::TG
     if (pCreature->isPlayerType() && !pCreature->isPlayer()) {
         if (m_pGenericChatGameActionProvider)
             m_pGenericChatGameActionProvider->appendPlayerGameActions(actions, name);
-        actions.push_back(std::make_shared<gameactions::TGameActionReportCharacter>(REPORT_CHARACTER, name));
+        actions.push_back(makeRecycledShared<gameactions::TGameActionReportCharacter>(REPORT_CHARACTER, name));
     }
     if (pCreature->isPlayerType()) {
         if (m_pPartyGameActionProvider)
@@ -156,9 +159,9 @@ void TGenericObjectGameActionProvider::appendCreatureGameActions(gameactions::TG
             m_pInspectPlayerGameActionProvider->appendGameActions(actions, creatureId);
     }
     creatureAction(OBJECT_COPY_NAME);
-    actions.push_back(std::make_shared<gameactions::TGameActionTargetSelected>(
-        std::make_shared<gameactions::TLocationBattleListGameActionContext>(),
-        std::make_shared<gameactions::TObjectCreatureGameActionContext>(creatureId)));
+    actions.push_back(makeRecycledShared<gameactions::TGameActionTargetSelected>(
+        makeRecycledShared<gameactions::TLocationBattleListGameActionContext>(),
+        makeRecycledShared<gameactions::TObjectCreatureGameActionContext>(creatureId)));
     creatureAction(OBJECT_LOOK_AT_CREATURE);
     appendCreatureSmartClickAction(actions, *pCreature);
     creatureAction(HIGHLIGHT_CREATURE);
@@ -170,15 +173,15 @@ void TGenericObjectGameActionProvider::appendCreatureSmartClickAction(gameaction
     const quint32 creatureId = creature.getId();
     std::shared_ptr<gameactions::IGameAction> pChosen;
     if (creature.isPlayer() || (creature.getCreatureType() != CREATURE_TYPE_NPC && creature.hasSharedExperienceState()))
-        pChosen = std::make_shared<gameactions::TGameActionCreature>(OBJECT_LOOK_AT_CREATURE, creatureId);
+        pChosen = makeRecycledShared<gameactions::TGameActionCreature>(OBJECT_LOOK_AT_CREATURE, creatureId);
     else if (creature.getCreatureType() == CREATURE_TYPE_NPC)
-        pChosen = std::make_shared<gameactions::TGameActionStartTalkingToNPC>(creatureId);
+        pChosen = makeRecycledShared<gameactions::TGameActionStartTalkingToNPC>(creatureId);
     else {
         const bool isAttackTarget = m_pCreatureStorage && m_pCreatureStorage->getAttackTargetId() == creatureId;
-        pChosen = std::make_shared<gameactions::TGameActionCreature>(isAttackTarget ? STOP_ATTACK : OBJECT_ATTACK,
-                                                                     creatureId);
+        pChosen = makeRecycledShared<gameactions::TGameActionCreature>(isAttackTarget ? STOP_ATTACK : OBJECT_ATTACK,
+                                                                       creatureId);
     }
-    actions.push_back(std::make_shared<gameactions::TGameActionSmartClick>(pChosen));
+    actions.push_back(makeRecycledShared<gameactions::TGameActionSmartClick>(pChosen));
 }
 
 void TGenericObjectGameActionProvider::appendQuickLootListToggle(
@@ -188,7 +191,7 @@ void TGenericObjectGameActionProvider::appendQuickLootListToggle(
     if (!pQuickLootList || !type.m_take || type.m_unmove || type.m_corpse || type.m_playerCorpse)
         return;
     const bool listed = pQuickLootList->containsObjectType(type.m_id);
-    actions.push_back(std::make_shared<gameactions::TGameActionToggleBlackWhitelistStatus>(
+    actions.push_back(makeRecycledShared<gameactions::TGameActionToggleBlackWhitelistStatus>(
         listed ? REMOVE_FROM_QUICK_LOOT_LIST : ADD_TO_QUICK_LOOT_LIST, type.m_id));
 }
 
@@ -196,7 +199,7 @@ void TGenericObjectGameActionProvider::appendCyclopediaItemInformation(gameactio
                                                                        const marok::appearances::TAppearanceType& type)
 {
     if (type.m_cyclopediaType)
-        actions.push_back(std::make_shared<gameactions::TGameActionOpenCyclopedia>(
+        actions.push_back(makeRecycledShared<gameactions::TGameActionOpenCyclopedia>(
             CYCLOPEDIA_ITEM_INFORMATION, marok::worldmap::TWorldMapCoordinate{}, *type.m_cyclopediaType));
 }
 
@@ -207,15 +210,15 @@ std::shared_ptr<gameactions::IGameActionContext> TGenericObjectGameActionProvide
     if (type.m_liquidContainer) {
         const auto* pLiquid = dynamic_cast<const marok::appearances::TLiquidObjectAppearanceInstance*>(&instance);
         const quint8 liquidType = pLiquid != nullptr ? quint8(pLiquid->getLiquidType()) : 0;
-        return std::make_shared<gameactions::TLiquidObjectApperanceTypeGameActionContext>(type.m_id, liquidType);
+        return makeRecycledShared<gameactions::TLiquidObjectApperanceTypeGameActionContext>(type.m_id, liquidType);
     }
     if (type.m_upgradeClassification) {
         const auto* pUpgradeable = dynamic_cast<const marok::appearances::TUpgradeableObjectAppearanceInstance*>(
             &instance);
         const quint8 tier = pUpgradeable != nullptr ? pUpgradeable->getTier() : 0;
-        return std::make_shared<gameactions::TUpgradeableObjectApperanceTypeGameActionContext>(type.m_id, tier);
+        return makeRecycledShared<gameactions::TUpgradeableObjectApperanceTypeGameActionContext>(type.m_id, tier);
     }
-    return std::make_shared<gameactions::TObjectApperanceTypeGameActionContext>(type.m_id);
+    return makeRecycledShared<gameactions::TObjectApperanceTypeGameActionContext>(type.m_id);
 }
 
 void TGenericObjectGameActionProvider::appendObjectGameActions(
@@ -233,45 +236,46 @@ void TGenericObjectGameActionProvider::appendObjectGameActions(
     // Only a creature that still exists counts as one; a placeholder left behind is an object.
     const auto pCreature = creatureOf(instance);
 
-    const auto pLook = std::make_shared<gameactions::TGameActionLook>(pLocation, pObject);
+    const auto pLook = makeRecycledShared<gameactions::TGameActionLook>(pLocation, pObject);
     actions.push_back(pLook);
     if (type.m_take && !type.m_ignoreLook)
-        actions.push_back(std::make_shared<gameactions::TGameActionInspectObject>(pLocation));
+        actions.push_back(makeRecycledShared<gameactions::TGameActionInspectObject>(pLocation));
 
     std::shared_ptr<gameactions::IGameAction> pPrimary;
     if (type.m_container) {
-        const auto pOpen = std::make_shared<gameactions::TGameActionOpen>(pLocation, pObject);
+        const auto pOpen = makeRecycledShared<gameactions::TGameActionOpen>(pLocation, pObject);
         actions.push_back(pOpen);
         pPrimary = pOpen;
         if (!isSupplyStash) {
-            const auto pOpenInNewWindow = std::make_shared<gameactions::TGameActionOpenInNewWindow>(pLocation, pObject);
+            const auto pOpenInNewWindow = makeRecycledShared<gameactions::TGameActionOpenInNewWindow>(pLocation,
+                                                                                                      pObject);
             actions.push_back(pOpenInNewWindow);
             if (!inContainerSlot)
                 pPrimary = pOpenInNewWindow;
         }
-        actions.push_back(std::make_shared<gameactions::TGameActionSimple>(MANAGE_LOOT_CONTAINERS));
+        actions.push_back(makeRecycledShared<gameactions::TGameActionSimple>(MANAGE_LOOT_CONTAINERS));
     } else if (type.m_multiUse) {
-        pPrimary = std::make_shared<gameactions::TGameActionUseWith>(pLocation, pObject);
+        pPrimary = makeRecycledShared<gameactions::TGameActionUseWith>(pLocation, pObject);
         actions.push_back(pPrimary);
     } else {
-        pPrimary = std::make_shared<gameactions::TGameActionUse>(pLocation, pObject);
+        pPrimary = makeRecycledShared<gameactions::TGameActionUse>(pLocation, pObject);
         actions.push_back(pPrimary);
     }
 
     if (type.m_id == special.m_standardRewardChestID && type.m_id != 0)
-        actions.push_back(std::make_shared<gameactions::TGameActionGatherAll>(pLocation, pObject));
+        actions.push_back(makeRecycledShared<gameactions::TGameActionGatherAll>(pLocation, pObject));
     if (type.m_wrappable)
-        actions.push_back(std::make_shared<gameactions::TGameActionWrap>(pLocation, pObject));
+        actions.push_back(makeRecycledShared<gameactions::TGameActionWrap>(pLocation, pObject));
     else if (type.m_unwrappable)
-        actions.push_back(std::make_shared<gameactions::TGameActionUnwrap>(pLocation, pObject));
+        actions.push_back(makeRecycledShared<gameactions::TGameActionUnwrap>(pLocation, pObject));
     if (type.m_showOffSocket)
-        actions.push_back(std::make_shared<gameactions::TGameActionConfigureShowOffSocket>(pLocation, pObject));
+        actions.push_back(makeRecycledShared<gameactions::TGameActionConfigureShowOffSocket>(pLocation, pObject));
     if (type.m_rotate || type.m_showOffSocket)
-        actions.push_back(std::make_shared<gameactions::TGameActionRotate>(pLocation, pObject));
+        actions.push_back(makeRecycledShared<gameactions::TGameActionRotate>(pLocation, pObject));
     if (type.m_reportable)
-        actions.push_back(std::make_shared<gameactions::TGameActionGetTextForReport>(pLocation, pObject));
+        actions.push_back(makeRecycledShared<gameactions::TGameActionGetTextForReport>(pLocation, pObject));
     if (type.m_take && !type.m_unmove)
-        actions.push_back(std::make_shared<gameactions::TGameActionPlayerTradeItem>(pLocation, pObject, 0));
+        actions.push_back(makeRecycledShared<gameactions::TGameActionPlayerTradeItem>(pLocation, pObject, 0));
     appendQuickLootListToggle(actions, type, m_pQuickLootBlackWhitelistStorage.get());
     appendCyclopediaItemInformation(actions, type);
 
@@ -281,12 +285,12 @@ void TGenericObjectGameActionProvider::appendObjectGameActions(
                 &instance))
             count = pStack->getCount();
     }
-    actions.push_back(std::make_shared<gameactions::TGameActionMoveObject>(pLocation, pObject, count));
+    actions.push_back(makeRecycledShared<gameactions::TGameActionMoveObject>(pLocation, pObject, count));
 
     std::shared_ptr<gameactions::IGameActionContext> pTarget = pObject;
     if (pCreature && !pCreature->isPlayer())
-        pTarget = std::make_shared<gameactions::TObjectCreatureGameActionContext>(pCreature->getId());
-    actions.push_back(std::make_shared<gameactions::TGameActionTargetSelected>(pLocation, pTarget));
+        pTarget = makeRecycledShared<gameactions::TObjectCreatureGameActionContext>(pCreature->getId());
+    actions.push_back(makeRecycledShared<gameactions::TGameActionTargetSelected>(pLocation, pTarget));
 
     if (onMapField) {
         int lensHelpId = type.m_lensHelpID;
@@ -297,9 +301,8 @@ void TGenericObjectGameActionProvider::appendObjectGameActions(
         if (lensHelpId != 0) {
             const auto& field = static_cast<const gameactions::TLocationWorldMapCoordinateWithStackPositionContext&>(
                 *pLocation);
-            actions.push_back(std::make_shared<gameactions::TGameActionShowLenshelp>(
-                gameactions::TLenshelp{lensHelpId, field.coordinate().x, field.coordinate().y,
-                                       field.coordinate().z, QRectF()}));
+            actions.push_back(makeRecycledShared<gameactions::TGameActionShowLenshelp>(gameactions::TLenshelp{
+                lensHelpId, field.coordinate().x, field.coordinate().y, field.coordinate().z, QRectF()}));
         }
     }
 
@@ -310,7 +313,7 @@ void TGenericObjectGameActionProvider::appendObjectGameActions(
             && (flags & TContainerSlot::BROWSE_FIELD_BYTE) != 0)
         || (inContainerSlot && (flags & TContainerSlot::MONSTER_CORPSE_BYTE) != 0 && isPremium());
     if (quickLoot)
-        actions.push_back(std::make_shared<gameactions::TGameActionQuickLoot>(pLocation, pObject));
+        actions.push_back(makeRecycledShared<gameactions::TGameActionQuickLoot>(pLocation, pObject));
 
     std::shared_ptr<gameactions::IGameAction> pSmartClick;
     if (type.m_defaultAction) {
@@ -323,8 +326,8 @@ void TGenericObjectGameActionProvider::appendObjectGameActions(
             if (onMapField) {
                 const auto& field =
                     static_cast<const gameactions::TLocationWorldMapCoordinateWithStackPositionContext&>(*pLocation);
-                pSmartClick = std::make_shared<TGameActionPlayerMovementIntent>(
-                    std::make_shared<TMovementIntentTargetCoordinate>(field.coordinate(), true));
+                pSmartClick = makeRecycledShared<TGameActionPlayerMovementIntent>(
+                    makeRecycledShared<TMovementIntentTargetCoordinate>(field.coordinate(), true));
             } else {
                 pSmartClick = pLook;
             }
@@ -346,22 +349,23 @@ void TGenericObjectGameActionProvider::appendObjectGameActions(
         pSmartClick = type.m_usable ? pPrimary : pLook;
     }
     if (pSmartClick)
-        actions.push_back(std::make_shared<gameactions::TGameActionSmartClick>(pSmartClick));
+        actions.push_back(makeRecycledShared<gameactions::TGameActionSmartClick>(pSmartClick));
 
     if (withStashActions) {
         if (type.m_cumulative && type.getMarketProperties()) {
-            actions.push_back(std::make_shared<gameactions::TGameActionStashStowType>(pLocation, pObject));
-            actions.push_back(std::make_shared<gameactions::TGameActionStashOpenStowStackDialog>(
-                std::make_shared<gameactions::TGameActionStashStowStack>(pLocation, pObject, quint8(count))));
+            actions.push_back(makeRecycledShared<gameactions::TGameActionStashStowType>(pLocation, pObject));
+            actions.push_back(makeRecycledShared<gameactions::TGameActionStashOpenStowStackDialog>(
+                makeRecycledShared<gameactions::TGameActionStashStowStack>(pLocation, pObject, quint8(count))));
         }
         if (type.m_container && !isSupplyStash)
-            actions.push_back(std::make_shared<gameactions::TGameActionStashStowContainerContent>(pLocation, pObject));
+            actions.push_back(
+                makeRecycledShared<gameactions::TGameActionStashStowContainerContent>(pLocation, pObject));
     }
     if (withMarketBrowse && type.getMarketProperties()) {
         const auto* pUpgradeable = type.m_upgradeClassification
             ? dynamic_cast<const marok::appearances::TUpgradeableObjectAppearanceInstance*>(&instance)
             : nullptr;
-        actions.push_back(std::make_shared<gameactions::TGameActionMarketBrowse>(
+        actions.push_back(makeRecycledShared<gameactions::TGameActionMarketBrowse>(
             type.m_id, pUpgradeable != nullptr, pUpgradeable != nullptr ? pUpgradeable->getTier() : quint8(0)));
     }
 }

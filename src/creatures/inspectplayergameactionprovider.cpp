@@ -5,8 +5,11 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "gameactions/creatureactions.h"
+#include "shared/memory/recycledshared.h"
 
 namespace marok::creatures {
+
+using marok::shared::makeRecycledShared;
 
 namespace {
 
@@ -39,7 +42,7 @@ void TInspectPlayerGameActionProvider::appendGameActions(marok::gameactions::TGa
     const QString name = pTarget->getName();
     const auto append = [&](int typeId) {
         actions.push_back(
-            std::make_shared<marok::gameactions::TGameActionCreatureWithName>(typeId, creatureId, 0, name));
+            makeRecycledShared<marok::gameactions::TGameActionCreatureWithName>(typeId, creatureId, 0, name));
     };
     if (pTarget->isPlayer()) {
         append(INSPECT_PLAYER);

@@ -4,11 +4,14 @@
 #include "creatures/creaturestorage.h"
 #include "gameactions/combatactions.h"
 #include "gameactions/creatureactions.h"
+#include "shared/memory/recycledshared.h"
 #include "shared/player/playerstatesprovider.h"
 
 #include <algorithm>
 
 namespace marok::creatures {
+
+using marok::shared::makeRecycledShared;
 
 namespace {
 
@@ -85,16 +88,17 @@ void TPartyGameActionProvider::appendGameActions(marok::gameactions::TGameAction
     const QString name = pTarget->getName();
     if (!pTarget->isPlayer()) {
         if (const int entry = partyEntryFor(pMe->getPartyFlag(), pTarget->getPartyFlag()))
-            actions.push_back(std::make_shared<TGameActionCreatureWithName>(entry, creatureId, 0, name));
+            actions.push_back(makeRecycledShared<TGameActionCreatureWithName>(entry, creatureId, 0, name));
         if (pTarget->hasSharedExperienceState())
-            actions.push_back(std::make_shared<TGameActionCreatureWithName>(MENU_JOIN_AGGRESSION, creatureId, 0, name));
+            actions.push_back(
+                makeRecycledShared<TGameActionCreatureWithName>(MENU_JOIN_AGGRESSION, creatureId, 0, name));
         return;
     }
     if (pMe->isPartyLeaderOrSharingMember() && !isFighting(m_pPlayerData.get())) {
         if (pMe->isPartyLeader())
             actions.push_back(
-                std::make_shared<marok::gameactions::TGameActionSetSharedExperience>(!pMe->isSharingExperience()));
-        actions.push_back(std::make_shared<marok::gameactions::TGameActionSimple>(MENU_LEAVE_PARTY));
+                makeRecycledShared<marok::gameactions::TGameActionSetSharedExperience>(!pMe->isSharingExperience()));
+        actions.push_back(makeRecycledShared<marok::gameactions::TGameActionSimple>(MENU_LEAVE_PARTY));
     }
 }
 

@@ -46,6 +46,8 @@ TGameActions arrangeContextMenuGameActions(const TGameActions& available, const 
 
 // For each type id in list order, the first candidate of that type; no separators are added.
 TGameActions filterGameActionsByTypes(const TGameActions& candidates, const std::vector<int>& typeIds);
+// The same into a list the caller keeps: `filtered` is cleared first and keeps its storage.
+void filterGameActionsByTypes(const TGameActions& candidates, const std::vector<int>& typeIds, TGameActions& filtered);
 
 }  // namespace marok::gameactions
 

@@ -1,6 +1,10 @@
 #include "input/playermovementintent.h"
 
+#include "shared/memory/recycledshared.h"
+
 namespace marok::input {
+
+using marok::shared::makeRecycledShared;
 
 bool TMovementIntentStop::isEqual(const TPlayerMovementIntent& other) const
 {
@@ -30,8 +34,8 @@ bool TMovementIntentTargetCoordinate::isEqual(const TPlayerMovementIntent& other
 std::shared_ptr<gameactions::IGameAction> createMoveToCoordinateGameAction(
     const marok::worldmap::TWorldMapCoordinate& target, bool enterUnpassableTarget)
 {
-    return std::make_shared<TGameActionPlayerMovementIntent>(
-        std::make_shared<TMovementIntentTargetCoordinate>(target, enterUnpassableTarget));
+    return makeRecycledShared<TGameActionPlayerMovementIntent>(
+        makeRecycledShared<TMovementIntentTargetCoordinate>(target, enterUnpassableTarget));
 }
 
 }  // namespace marok::input

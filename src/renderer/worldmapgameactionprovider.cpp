@@ -14,6 +14,7 @@
 #include "gameactions/reportactions.h"
 #include "input/playermovementintent.h"
 #include "renderer/worldmappicker.h"
+#include "shared/memory/recycledshared.h"
 #include "worldmap/worldmapfield.h"
 #include "worldmap/worldmapstorage.h"
 
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <vector>
 
 namespace marok::worldmap {
@@ -33,6 +35,7 @@ Q_LOGGING_CATEGORY(lcWorldMapGameActions, "marok.worldmap.gameactions")
 using marok::gameactions::IGameAction;
 using marok::gameactions::IGameActionContext;
 using marok::gameactions::TGameActions;
+using marok::shared::makeRecycledShared;
 
 constexpr int TEXT_BENEATH_MAP = 158;
 constexpr int LOOK_AT_CREATURE = 10;
@@ -106,7 +109,7 @@ std::optional<TWorldMapCoordinate> walkTarget(const IGameAction* pAction)
 
 std::shared_ptr<IGameAction> smartClick(std::shared_ptr<IGameAction> pAction)
 {
-    return std::make_shared<marok::gameactions::TGameActionSmartClick>(std::move(pAction));
+    return makeRecycledShared<marok::gameactions::TGameActionSmartClick>(std::move(pAction));
 }
 
 std::shared_ptr<IGameAction> walkTo(const TWorldMapCoordinate& coordinate)
@@ -142,8 +145,11 @@ bool isCreatureAction(int type)
         || (type >= 33 && type <= 38) || type == START_TALKING_TO_NPC;
 }
 
-// The lists of one point in the order the result gives them.
-struct TPointActions
+}  // namespace
+
+// The lists of one point in the order the result gives them, and the candidates of the objects
+// they are filtered from.
+struct TWorldMapGameActionProvider::TPointActions
 {
     TGameActions main;
     std::shared_ptr<IGameAction> pDefault;
@@ -154,32 +160,43 @@ struct TPointActions
     TGameActions creature;
     TGameActions lootList;
     TGameActions corpse;
+    TGameActions lookObjectCandidates;
+    TGameActions otherObjectCandidates;
 
-    TGameActions joined() const
+    // Moves the lists' entries out: the lists are done with.
+    void joinInto(TGameActions& result)
     {
-        const std::initializer_list<const TGameActions*> lists{&look, &use, &move, &target, &creature, &lootList,
-                                                               &corpse};
+        const std::initializer_list<TGameActions*> lists{&look, &use, &move, &target, &creature, &lootList, &corpse};
         std::size_t size = main.size() + 1;
         for (const TGameActions* pList : lists)
             size += pList->size();
-        TGameActions result;
+        result.clear();
         result.reserve(size);
-        result = main;
+        const auto moveOut = [&result](TGameActions& list) {
+            result.insert(result.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+        };
+        moveOut(main);
         if (pDefault)
-            result.push_back(pDefault);
-        for (const TGameActions* pList : lists)
-            result.insert(result.end(), pList->begin(), pList->end());
-        return result;
+            result.push_back(std::move(pDefault));
+        for (TGameActions* pList : lists)
+            moveOut(*pList);
+    }
+
+    void clear()
+    {
+        pDefault.reset();
+        for (TGameActions* pList : {&main, &look, &use, &move, &target, &creature, &lootList, &corpse,
+                                    &lookObjectCandidates, &otherObjectCandidates})
+            pList->clear();
     }
 };
-
-}  // namespace
 
 TWorldMapGameActionProvider::TWorldMapGameActionProvider(
     std::shared_ptr<TWorldMapPicker> pPicker,
     std::shared_ptr<marok::input::TGenericObjectGameActionProvider> pGenericProvider)
     : m_pPicker(std::move(pPicker))
     , m_pGenericProvider(std::move(pGenericProvider))
+    , m_pLists(std::make_unique<TPointActions>())
 {
 }
 
@@ -214,9 +231,26 @@ TWorldMapPointContent TWorldMapGameActionProvider::getPointContent(const QPoint&
 
 TGameActions TWorldMapGameActionProvider::getGameActions(const TWorldMapPointContent& content) const
 {
+    TGameActions actions;
+    fillGameActions(content, actions);
+    return actions;
+}
+
+void TWorldMapGameActionProvider::fillGameActions(const TWorldMapPointContent& content, TGameActions& actions) const
+{
+    actions.clear();
+    if (!m_pPicker || !m_pGenericProvider)
+        return;
+    TPointActions& lists = *m_pLists;
     try {
-        return collectGameActions(content);
+        lists.clear();
+        collectGameActions(content, lists);
+        lists.joinInto(actions);
+        lists.clear();
+        return;
     } catch (const std::exception& error) {
+        actions.clear();
+        lists.clear();
         const TWorldMapCoordinate field = content.pick ? content.pick->pickedCoordinate : TWorldMapCoordinate();
         qCWarning(lcWorldMapGameActions).noquote() << QStringLiteral("No map actions at %1,%2,%3: %4")
                                                           .arg(field.x)
@@ -224,7 +258,6 @@ TGameActions TWorldMapGameActionProvider::getGameActions(const TWorldMapPointCon
                                                           .arg(field.z)
                                                           .arg(QString::fromUtf8(error.what()));
     }
-    return {};
 }
 
 bool TWorldMapGameActionProvider::giveSameGameActions(const TWorldMapPointContent& first,
@@ -247,16 +280,14 @@ bool TWorldMapGameActionProvider::giveSameGameActions(const TWorldMapPointConten
         && same(a.creature, b.creature);
 }
 
-TGameActions TWorldMapGameActionProvider::collectGameActions(const TWorldMapPointContent& content) const
+// Every list left empty counts as none in the joined result, so each way out just returns.
+void TWorldMapGameActionProvider::collectGameActions(const TWorldMapPointContent& content, TPointActions& lists) const
 {
-    if (!m_pPicker || !m_pGenericProvider)
-        return {};
     const auto& generic = *m_pGenericProvider;
     const std::optional<TWorldMapPickResult>& picked = content.pick;
-    TPointActions lists;
     if (!picked) {
         generic.appendCreatureGameActions(lists.creature, 0);
-        return lists.creature;
+        return;
     }
     const TWorldMapPickResult& pick = *picked;
     const TWorldMapCoordinate& fieldA = pick.pickedCoordinate;
@@ -264,15 +295,15 @@ TGameActions TWorldMapGameActionProvider::collectGameActions(const TWorldMapPoin
     lists.main.push_back(walkTo(fieldB));
 
     if (pick.lightLevel == 0) {
-        const auto pText = std::make_shared<marok::gameactions::TGameActionAddTextMessage>(
+        const auto pText = makeRecycledShared<marok::gameactions::TGameActionAddTextMessage>(
             TEXT_BENEATH_MAP, qtTrId("you_see_nothing"), QColor(Qt::green));
         lists.main.push_back(pText);
         lists.pDefault = smartClick(pText);
         generic.appendCreatureGameActions(lists.creature, 0);
-        return lists.joined();
+        return;
     }
     if (!pick.lookObject.pInstance)
-        return lists.main;
+        return;
 
     TStackPositionAndInstance useTarget = pick.useObject;
     bool ownCharacterOnField = false;
@@ -285,43 +316,42 @@ TGameActions TWorldMapGameActionProvider::collectGameActions(const TWorldMapPoin
     if (!useTarget.pInstance)
         useTarget = pick.lookObject;
 
-    const auto objectActions = [&](const TStackPositionAndInstance& object) {
-        TGameActions actions;
+    const auto objectActions = [&](const TStackPositionAndInstance& object, TGameActions& actions) {
+        actions.clear();
         if (object.pInstance)
             generic.appendObjectGameActions(
                 actions, *object.pInstance,
-                std::make_shared<marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext>(
+                makeRecycledShared<marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext>(
                     fieldA, object.stackPosition),
                 false, false);
-        return actions;
     };
     using marok::gameactions::filterGameActionsByTypes;
-    const TGameActions lookActions = objectActions(pick.lookObject);
+    const TGameActions& lookActions = lists.lookObjectCandidates;
+    objectActions(pick.lookObject, lists.lookObjectCandidates);
     // The look object is often the use, target or move object too (a plain field has one
     // object for all): its list serves each of them.
-    TGameActions otherActions;
     const auto actionsOf = [&](const TStackPositionAndInstance& object) -> const TGameActions& {
         if (object.pInstance == pick.lookObject.pInstance && object.stackPosition == pick.lookObject.stackPosition)
             return lookActions;
-        otherActions = objectActions(object);
-        return otherActions;
+        objectActions(object, lists.otherObjectCandidates);
+        return lists.otherObjectCandidates;
     };
-    lists.look = filterGameActionsByTypes(lookActions, LOOK_TYPES);
-    lists.lootList = filterGameActionsByTypes(lookActions, LOOT_LIST_TYPES);
-    lists.use = filterGameActionsByTypes(actionsOf(useTarget), USE_TYPES);
+    filterGameActionsByTypes(lookActions, LOOK_TYPES, lists.look);
+    filterGameActionsByTypes(lookActions, LOOT_LIST_TYPES, lists.lootList);
+    filterGameActionsByTypes(actionsOf(useTarget), USE_TYPES, lists.use);
     if (pick.corpseContainer.pInstance && pick.corpseContainer.pInstance != useTarget.pInstance)
-        lists.corpse = filterGameActionsByTypes(actionsOf(pick.corpseContainer), CORPSE_TYPES);
-    lists.target = filterGameActionsByTypes(actionsOf(pick.multiUseObject), TARGET_TYPES);
-    lists.move = filterGameActionsByTypes(actionsOf(pick.moveObject), MOVE_TYPES);
+        filterGameActionsByTypes(actionsOf(pick.corpseContainer), CORPSE_TYPES, lists.corpse);
+    filterGameActionsByTypes(actionsOf(pick.multiUseObject), TARGET_TYPES, lists.target);
+    filterGameActionsByTypes(actionsOf(pick.moveObject), MOVE_TYPES, lists.move);
 
-    lists.main.push_back(std::make_shared<marok::gameactions::TGameActionBrowseField>(
-        std::make_shared<marok::gameactions::TLocationWorldMapCoordinateContext>(fieldA)));
+    lists.main.push_back(makeRecycledShared<marok::gameactions::TGameActionBrowseField>(
+        makeRecycledShared<marok::gameactions::TLocationWorldMapCoordinateContext>(fieldA)));
     if (m_canReportBugs)
-        lists.main.push_back(std::make_shared<marok::gameactions::TGameActionReportMapBug>(fieldA));
+        lists.main.push_back(makeRecycledShared<marok::gameactions::TGameActionReportMapBug>(fieldA));
 
     const auto pCreatureUnderPoint = creatureOf(content.pCreatureUnderPoint);
     generic.appendCreatureGameActions(lists.creature, pCreatureUnderPoint ? pCreatureUnderPoint->getId() : 0);
-    lists.main.push_back(std::make_shared<marok::gameactions::TGameActionContextMenu>());
+    lists.main.push_back(makeRecycledShared<marok::gameactions::TGameActionContextMenu>());
 
     std::shared_ptr<marok::gameactions::TGameActionSmartClick> pOwnCharacterDefault;
     if (fieldA.z != fieldB.z) {
@@ -353,7 +383,6 @@ TGameActions TWorldMapGameActionProvider::collectGameActions(const TWorldMapPoin
         if (walkTarget(pWrapped) == pCreatureUnderPoint->getPosition())
             lists.pDefault = pOwnCharacterDefault;
     }
-    return lists.joined();
 }
 
 const appearances::TAppearanceInstance* TWorldMapGameActionProvider::getHighlightedAppearanceInstance(

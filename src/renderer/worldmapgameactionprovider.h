@@ -31,7 +31,8 @@ struct TWorldMapPointContent
 // fixed order, with at most one smart click (the default of a plain click) right after the
 // walk, browse-field and context-menu entries. Button and modifiers are the mouse mapper's
 // business; this class only says which candidates exist. Reporting a map bug is offered only
-// where the server allows bug reports. Keeps no state between calls.
+// where the server allows bug reports. Keeps no state between calls but the storage of its
+// working lists, so one thread asks at a time (the GUI thread's map window and clicks).
 class TWorldMapGameActionProvider
 {
 public:
@@ -47,6 +48,9 @@ public:
     // actions.
     virtual TWorldMapPointContent getPointContent(const QPoint& point) const;
     virtual marok::gameactions::TGameActions getGameActions(const TWorldMapPointContent& content) const;
+    // The same into a list the caller keeps, for one that asks at every move: `actions` is
+    // cleared first and keeps its storage.
+    virtual void fillGameActions(const TWorldMapPointContent& content, marok::gameactions::TGameActions& actions) const;
     // Whether two contents give the same actions as long as the storages do not change: the
     // same fields and instances, both dark or both lit, the same creature under the point.
     static bool giveSameGameActions(const TWorldMapPointContent& first, const TWorldMapPointContent& second);
@@ -60,11 +64,16 @@ public:
     bool getCanReportBugs() const { return m_canReportBugs; }
 
 private:
-    marok::gameactions::TGameActions collectGameActions(const TWorldMapPointContent& content) const;
+    struct TPointActions;
+
+    void collectGameActions(const TWorldMapPointContent& content, TPointActions& lists) const;
 
     std::shared_ptr<TWorldMapPicker> m_pPicker;
     std::shared_ptr<marok::input::TGenericObjectGameActionProvider> m_pGenericProvider;
     bool m_canReportBugs = false;
+    // Emptied after each call; only their storage is kept, so that a pointer entering field
+    // after field does not allocate them anew.
+    std::unique_ptr<TPointActions> m_pLists;
 };
 
 }  // namespace marok::worldmap

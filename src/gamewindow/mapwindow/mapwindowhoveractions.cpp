@@ -88,7 +88,7 @@ void TMapWindowHoverActions::rebuild()
     if (!m_worldPoint)
         return;
     if (m_pGameActionProvider)
-        m_actions = m_pGameActionProvider->getGameActions(m_content);
+        m_pGameActionProvider->fillGameActions(m_content, m_actions);
     if (m_content.pick)
         m_field = m_content.pick->pickedCoordinate;
     else if (!m_pGameActionProvider && m_pPicker)

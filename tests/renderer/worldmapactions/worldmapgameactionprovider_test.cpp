@@ -334,6 +334,8 @@ TEST_F(WorldMapGameActions, PointsWhoseContentsAgreeGetTheSameActions)
         std::vector<TActionSummary> summary;
     };
     std::vector<TPoint> points;
+    // One list refilled point after point, as the map window keeps it.
+    TGameActions kept;
     const auto collect = [&](const char* light) {
         for (const auto& [name, c] : m_fields)
             for (const int dx : {0, 9, 22, 31})
@@ -343,6 +345,8 @@ TEST_F(WorldMapGameActions, PointsWhoseContentsAgreeGetTheSameActions)
                     auto summary = summaryOf(pProvider->getGameActions(content), *pProvider, storage);
                     EXPECT_EQ(summary, summaryOf(pProvider->getGameActions(point), *pProvider, storage))
                         << "the two steps give what one does";
+                    pProvider->fillGameActions(content, kept);
+                    EXPECT_EQ(summary, summaryOf(kept, *pProvider, storage)) << "a kept list refilled";
                     points.push_back({QStringLiteral("%1 %2 +%3+%4").arg(light, name).arg(dx).arg(dy).toStdString(),
                                       std::move(content), std::move(summary)});
                 }
