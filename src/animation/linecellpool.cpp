@@ -1,5 +1,7 @@
 #include "animation/linecellpool.h"
 
+#include <sanitizer/asan_interface.h>
+
 #include <new>
 
 namespace marok::animation {
@@ -15,8 +17,10 @@ std::size_t linesOf(std::size_t bytes)
 
 TLineCellPool::~TLineCellPool()
 {
-    for (char* pBlock : m_allBlocks)
+    for (char* pBlock : m_allBlocks) {
+        ASAN_UNPOISON_MEMORY_REGION(pBlock, BLOCK_BYTES);
         ::operator delete(pBlock, std::align_val_t(LINE));
+    }
 }
 
 void* TLineCellPool::allocate(std::size_t bytes)
@@ -28,6 +32,7 @@ void* TLineCellPool::allocate(std::size_t bytes)
     TFreeCell*& pFree = m_freeCells[lines - 1];
     if (pFree) {
         TFreeCell* pCell = pFree;
+        ASAN_UNPOISON_MEMORY_REGION(pCell, lines * LINE);
         pFree = pCell->pNext;
         return pCell;
     }
@@ -55,6 +60,9 @@ void TLineCellPool::deallocate(void* pCell, std::size_t bytes) noexcept
     const std::lock_guard<std::mutex> lock(m_mutex);
     TFreeCell*& pFree = m_freeCells[lines - 1];
     pFree = new (pCell) TFreeCell{pFree};
+    // A freed cell reads as freed memory to the address sanitizer, as the heap's would: an object
+    // used after it was freed is reported, not silently reused.
+    ASAN_POISON_MEMORY_REGION(pCell, lines * LINE);
 }
 
 }  // namespace marok::animation

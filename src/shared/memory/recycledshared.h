@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sanitizer/asan_interface.h>
+
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -37,6 +39,7 @@ public:
     {
         TBlockList& list = s_list;
         if (TFreeBlock* pBlock = list.pFirst) {
+            ASAN_UNPOISON_MEMORY_REGION(pBlock, Size);
             list.pFirst = pBlock->pNext;
             --list.count;
             return pBlock;
@@ -56,6 +59,9 @@ public:
         if (list.keeping && list.count < MAX_KEPT_BLOCKS) {
             list.pFirst = new (pBlock) TFreeBlock{list.pFirst};
             ++list.count;
+            // A kept block reads as freed memory to the address sanitizer, as the heap's would:
+            // an object used after its last owner let it go is reported, not silently reused.
+            ASAN_POISON_MEMORY_REGION(pBlock, Size);
             return;
         }
         release(pBlock);
@@ -82,6 +88,7 @@ private:
             list.keeping = false;
             list.ended = true;
             while (TFreeBlock* pBlock = list.pFirst) {
+                ASAN_UNPOISON_MEMORY_REGION(pBlock, Size);
                 list.pFirst = pBlock->pNext;
                 release(pBlock);
             }
