@@ -264,7 +264,7 @@ QJsonObject hotkeyOptionsToJson(const THotkeyOptions& options)
 {
     QJsonObject sets;
     for (const QString& setName : options.hotkeySetNames()) {
-        sets.insert(setName, hotkeySetToJson(options.getCompleteHotkeySet(setName)));
+        sets.insert(setName, hotkeySetToJson(options.hotkeySet(setName)));
     }
     return QJsonObject{{QStringLiteral("autoSwitchHotkeyPreset"), options.autoSwitchHotkeyPreset()},
                        {QStringLiteral("showStaticHotkeysFirst"), options.showStaticHotkeysFirst()},

@@ -21,7 +21,7 @@ namespace marok::fuzz {
 class TFuzzDefaultHotkeySets : public marok::config::IDefaultHotkeySets
 {
 public:
-    marok::config::THotkeySet defaultHotkeySet(const QString& setName) const override
+    const marok::config::THotkeySet& defaultHotkeySet(const QString& setName) const override
     {
         static const marok::config::THotkeyOptions defaults = marok::config::defaultHotkeyOptionsFromDocument(R"({
             "hotkeySets": {
@@ -35,7 +35,7 @@ public:
                 "Druid": { "chatOff": [], "chatOn": [] }
             }
         })");
-        return defaults.getCompleteHotkeySet(setName);
+        return defaults.hotkeySet(setName);
     }
 };
 
