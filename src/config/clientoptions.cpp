@@ -414,7 +414,7 @@ void TClientOptions::copyOptionValuesFrom(const TClientOptions& other)
 
 void TClientOptions::mergeDefaultGlobalShortcuts()
 {
-    const THotkeyBindingsPerChatMode globalShortcuts = m_pDefaultHotkeySets->defaultBindings(
+    const THotkeyBindingsPerChatMode& globalShortcuts = m_pDefaultHotkeySets->defaultBindings(
         GLOBAL_SHORTCUTS_HOTKEY_SET_NAME);
     const bool rotateWithCtrl = getBoolOption(EClientOption::RotateWithCtrl);
     const bool rotateWithShift = getBoolOption(EClientOption::RotateWithShift);

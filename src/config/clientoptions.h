@@ -19,6 +19,8 @@
 #include <set>
 #include <unordered_map>
 
+class QFileInfo;
+
 namespace marok::shared {
 class TMarokFileSystemHelper;
 }
@@ -192,11 +194,12 @@ private:
     // Every section a document may hold back to its default, so that nothing of a document read
     // before outlives the next read.
     void resetSections();
-    void keepBrokenDocument();
+    // `file` is the document as the load looked at it.
+    void keepBrokenDocument(const QFileInfo& file);
     bool keepNewerDocument();
     void reportSaveFailure(const QString& text);
     // An upgrade may drop what an older layout held: the file as it was stays beside the new.
-    void keepDocumentBeforeUpgrade(int version);
+    void keepDocumentBeforeUpgrade(const QFileInfo& file, int version);
 
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::unordered_map<EClientOption, bool> m_boolOptions;

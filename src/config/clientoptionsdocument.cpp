@@ -3,6 +3,7 @@
 #include "config/clientoptions.h"
 
 #include "config/clientoptionsectionsjson.h"
+#include "config/clientoptionslog.h"
 #include "config/clientoptionsmigration.h"
 #include "config/hotkeyoptionsjson.h"
 #include "shared/files/fileaside.h"
@@ -21,6 +22,8 @@
 #include <stdexcept>
 
 namespace marok::config {
+
+Q_LOGGING_CATEGORY(clientOptionsLog, "marok.config.options")
 
 namespace {
 
@@ -265,28 +268,31 @@ void TClientOptions::loadFromFile()
     bool loaded = false;
     m_loadFailed = false;
     m_loadErrorText.clear();
+    // The file is named and looked at once for the read and for keeping it aside.
+    const QFileInfo file(m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME));
     try {
-        const QJsonDocument document = m_pFileSystemHelper->readClientOptionsDocument();
+        const QJsonDocument document = m_pFileSystemHelper->readClientOptionsDocument(file);
         const QJsonObject root = readUpgradedRootObject(document);
         setDefaults(false);
         resetSections();
         fromJson(QJsonDocument(root));
         const int version = clientOptionsDocumentVersion(document.object());
         if (document.isObject() && version < CURRENT_CLIENT_OPTIONS_VERSION)
-            keepDocumentBeforeUpgrade(version);
+            keepDocumentBeforeUpgrade(file, version);
         m_newerDocumentVersion = version > CURRENT_CLIENT_OPTIONS_VERSION ? version : 0;
         if (m_newerDocumentVersion != 0) {
-            qWarning().noquote() << QStringLiteral("The client options are of version %1, newer than this client's %2; "
-                                                   "they are kept aside before the first save")
-                                        .arg(version)
-                                        .arg(CURRENT_CLIENT_OPTIONS_VERSION);
+            qCWarning(clientOptionsLog).noquote()
+                << QStringLiteral("The client options are of version %1, newer than this client's %2; "
+                                  "they are kept aside before the first save")
+                       .arg(version)
+                       .arg(CURRENT_CLIENT_OPTIONS_VERSION);
         }
         loaded = true;
     } catch (const std::runtime_error& error) {
         m_loadFailed = true;
         m_loadErrorText = QString::fromUtf8(error.what());
-        qWarning().noquote() << "Could not load the client options:" << m_loadErrorText;
-        keepBrokenDocument();
+        qCWarning(clientOptionsLog).noquote() << "Could not load the client options:" << m_loadErrorText;
+        keepBrokenDocument(file);
         setDefaults(false);
         resetSections();
         fromJson(QJsonDocument());
@@ -326,40 +332,41 @@ void TClientOptions::loadTutorialOptions()
         emitAllOptionsChanged();
 }
 
-void TClientOptions::keepBrokenDocument()
+void TClientOptions::keepBrokenDocument(const QFileInfo& file)
 {
-    const QString path = m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME);
-    if (!QFileInfo::exists(path)) {
+    if (!file.exists()) {
         return;
     }
+    const QString path = file.filePath();
     const QString keptPath = ::shared::moveFileAside(path, QStringLiteral("broken"));
     if (!keptPath.isEmpty()) {
         m_loadErrorText += QStringLiteral("\nThe damaged file was kept as '%1'.").arg(keptPath);
-        qWarning().noquote() << "Moved the unreadable client options to" << keptPath;
+        qCWarning(clientOptionsLog).noquote() << "Moved the unreadable client options to" << keptPath;
     } else {
         m_savingBlocked = true;
         m_loadErrorText += QStringLiteral("\nThe damaged file could not be moved aside; it is left untouched and your "
                                           "settings will not be saved until it is removed.");
-        qWarning().noquote() << "Could not move the unreadable client options" << path << "aside; saving is off";
+        qCWarning(clientOptionsLog).noquote()
+            << "Could not move the unreadable client options" << path << "aside; saving is off";
     }
 }
 
-void TClientOptions::keepDocumentBeforeUpgrade(int version)
+void TClientOptions::keepDocumentBeforeUpgrade(const QFileInfo& file, int version)
 {
-    const QString path = m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME);
-    if (!QFileInfo::exists(path))
+    if (!file.exists())
         return;
+    const QString path = file.filePath();
     // A document without a version is of the first layout.
     const int keptVersion = std::max(version, 0);
     const QString keptPath = ::shared::keptFilePath(path, QStringLiteral("version-%1").arg(keptVersion));
     if (QFile::copy(path, keptPath)) {
-        qInfo().noquote() << "Kept the client options of version" << keptVersion << "as" << keptPath
-                          << "before upgrading them";
+        qCInfo(clientOptionsLog).noquote()
+            << "Kept the client options of version" << keptVersion << "as" << keptPath << "before upgrading them";
         return;
     }
     m_savingBlocked = true;
-    qWarning().noquote() << "Could not keep the client options of version" << keptVersion << "as" << keptPath
-                         << "before upgrading them; they are not saved over";
+    qCWarning(clientOptionsLog).noquote() << "Could not keep the client options of version" << keptVersion << "as"
+                                          << keptPath << "before upgrading them; they are not saved over";
 }
 
 bool TClientOptions::keepNewerDocument()
@@ -373,8 +380,8 @@ bool TClientOptions::keepNewerDocument()
     }
     const QString keptPath = ::shared::keptFilePath(path, QStringLiteral("version-%1").arg(version));
     if (!QFile::copy(path, keptPath)) {
-        qWarning().noquote() << "Client options not saved: could not copy the options of version" << version << "to"
-                             << keptPath;
+        qCWarning(clientOptionsLog).noquote()
+            << "Client options not saved: could not copy the options of version" << version << "to" << keptPath;
         reportSaveFailure(
             QStringLiteral("Marok could not save your configuration:\nThe settings of a newer version could not be "
                            "kept as '%1'. They stay as they are; Marok tries again at the next save.")
@@ -382,7 +389,7 @@ bool TClientOptions::keepNewerDocument()
         return false;
     }
     m_newerDocumentVersion = 0;
-    qWarning().noquote() << "Kept the client options of version" << version << "as" << keptPath;
+    qCWarning(clientOptionsLog).noquote() << "Kept the client options of version" << version << "as" << keptPath;
     Q_EMIT keptNewerClientOptions(version, keptPath);
     return true;
 }
@@ -399,7 +406,7 @@ void TClientOptions::saveToJsonFile()
     }
     if (m_savingBlocked) {
         if (QFileInfo::exists(m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME))) {
-            qWarning() << "Client options not saved: the damaged options file is still in place";
+            qCWarning(clientOptionsLog) << "Client options not saved: the damaged options file is still in place";
             return;
         }
         m_savingBlocked = false;
@@ -418,7 +425,7 @@ void TClientOptions::saveToJsonFile()
         m_lastSavedDocument = document;
         m_saveFailureReported = false;
     } catch (const std::exception& error) {
-        qWarning().noquote() << "Saving the client options failed:" << error.what();
+        qCWarning(clientOptionsLog).noquote() << "Saving the client options failed:" << error.what();
         reportSaveFailure(
             QStringLiteral("Marok could not save your configuration:\n%1").arg(QString::fromUtf8(error.what())));
     }

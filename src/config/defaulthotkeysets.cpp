@@ -22,10 +22,10 @@ namespace {
 class TEmbeddedDefaultHotkeySets : public IDefaultHotkeySets
 {
 public:
-    THotkeySet defaultHotkeySet(const QString& setName) const override
+    const THotkeySet& defaultHotkeySet(const QString& setName) const override
     {
         static const THotkeyOptions defaults = loadEmbeddedDocument();
-        return defaults.getCompleteHotkeySet(setName);
+        return defaults.hotkeySet(setName);
     }
 
 private:

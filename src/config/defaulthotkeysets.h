@@ -18,10 +18,12 @@ class IDefaultHotkeySets
 public:
     virtual ~IDefaultHotkeySets() = default;
 
-    // A copy of the default set of that name; an empty set for a name without defaults.
-    virtual THotkeySet defaultHotkeySet(const QString& setName) const = 0;
+    // The default set of that name, an empty set for a name without defaults; valid as long as
+    // this object. The options complete every set they load with the global shortcuts: the sets
+    // are built once and lent, not copied for each load.
+    virtual const THotkeySet& defaultHotkeySet(const QString& setName) const = 0;
 
-    THotkeyBindingsPerChatMode defaultBindings(const QString& setName) const
+    const THotkeyBindingsPerChatMode& defaultBindings(const QString& setName) const
     {
         return defaultHotkeySet(setName).bindings;
     }

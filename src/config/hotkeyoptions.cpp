@@ -154,7 +154,8 @@ void THotkeyOptions::setActionBarMappings(const QString& setName, const TActionB
 
 void THotkeyOptions::setHotkeySet(const QString& setName, THotkeySet hotkeySet)
 {
-    m_hotkeySets[setName] = std::move(hotkeySet);
+    // Not through operator[]: a new name would first get an empty set made only to be replaced.
+    m_hotkeySets.insert_or_assign(setName, std::move(hotkeySet));
 }
 
 THotkeyBindingsPerChatMode THotkeyOptions::getHotkeySet(const QString& setName) const
@@ -171,8 +172,14 @@ TActionBarMappings THotkeyOptions::getActionBarMappings(const QString& setName) 
 
 THotkeySet THotkeyOptions::getCompleteHotkeySet(const QString& setName) const
 {
+    return hotkeySet(setName);
+}
+
+const THotkeySet& THotkeyOptions::hotkeySet(const QString& setName) const
+{
+    static const THotkeySet none;
     const auto set = m_hotkeySets.find(setName);
-    return set == m_hotkeySets.end() ? THotkeySet() : set->second;
+    return set == m_hotkeySets.end() ? none : set->second;
 }
 
 const THotkeyBindingList& THotkeyOptions::hotkeysOfMode(const QString& setName, uint8_t chatMode) const

@@ -43,6 +43,9 @@ public:
     THotkeyBindingsPerChatMode getHotkeySet(const QString& setName) const;
     TActionBarMappings getActionBarMappings(const QString& setName) const;
     THotkeySet getCompleteHotkeySet(const QString& setName) const;
+    // The set of that name without a copy, an empty set for an unknown name; valid until the
+    // options change.
+    const THotkeySet& hotkeySet(const QString& setName) const;
     // The bindings of that set and mode without a copy, empty when either is missing; valid
     // until the options change.
     const THotkeyBindingList& hotkeysOfMode(const QString& setName, uint8_t chatMode) const;

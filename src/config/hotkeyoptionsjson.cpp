@@ -1,5 +1,6 @@
 #include "config/hotkeyoptionsjson.h"
 
+#include "config/clientoptionslog.h"
 #include "config/jsonintegers.h"
 #include "shared/json/jsonvalidators.h"
 
@@ -99,10 +100,11 @@ TMarokHotkeyActionSetting readBindingSetting(const QJsonObject& json, const Name
     if (text.at(length - 1).isHighSurrogate()) {
         --length;
     }
-    qWarning().noquote() << QStringLiteral("Hotkey %1: the chat text of %2 characters is longer than %3; "
-                                           "it was cut to %4")
-                                .arg(nameOfBinding(), QString::number(text.size()),
-                                     QString::number(MAXIMUM_HOTKEY_CHAT_TEXT_LENGTH), QString::number(length));
+    qCWarning(clientOptionsLog).noquote()
+        << QStringLiteral("Hotkey %1: the chat text of %2 characters is longer than %3; "
+                          "it was cut to %4")
+               .arg(nameOfBinding(), QString::number(text.size()), QString::number(MAXIMUM_HOTKEY_CHAT_TEXT_LENGTH),
+                    QString::number(length));
     QJsonObject cut = json;
     cut.insert(QStringLiteral("chatText"), text.left(length));
     return hotkeyActionSettingFromJson(cut);
@@ -122,8 +124,9 @@ void readBindings(const QJsonArray& array, const QString& setName, uint8_t chatM
         const QString writtenText = textOfKeySequence(keySequence);
         if (!isWritableKeySequence(keySequence, readText, writtenText)) {
             // Kept, the binding would change at every save.
-            qWarning().noquote() << QStringLiteral("Hotkey set '%1', %2: '%3' names no key; the binding was dropped")
-                                        .arg(setName, chatModeName(chatMode), readText);
+            qCWarning(clientOptionsLog).noquote()
+                << QStringLiteral("Hotkey set '%1', %2: '%3' names no key; the binding was dropped")
+                       .arg(setName, chatModeName(chatMode), readText);
             continue;
         }
         const auto bindingName = [&] {
@@ -133,7 +136,7 @@ void readBindings(const QJsonArray& array, const QString& setName, uint8_t chatM
         if (setting.isEmpty()) {
             // Empty settings are never written: kept, the key would hold back the default bound to
             // it until the next save, and at the start after it the default would be back.
-            qWarning().noquote()
+            qCWarning(clientOptionsLog).noquote()
                 << QStringLiteral("Hotkey %1 names no action; the binding was dropped").arg(bindingName());
             continue;
         }
@@ -264,7 +267,7 @@ QJsonObject hotkeyOptionsToJson(const THotkeyOptions& options)
 {
     QJsonObject sets;
     for (const QString& setName : options.hotkeySetNames()) {
-        sets.insert(setName, hotkeySetToJson(options.getCompleteHotkeySet(setName)));
+        sets.insert(setName, hotkeySetToJson(options.hotkeySet(setName)));
     }
     return QJsonObject{{QStringLiteral("autoSwitchHotkeyPreset"), options.autoSwitchHotkeyPreset()},
                        {QStringLiteral("showStaticHotkeysFirst"), options.showStaticHotkeysFirst()},

@@ -1,6 +1,7 @@
 #include "shared/files/filesystemhelper.h"
 
 #include "shared/files/readonlymemoryblob.h"
+#include "shared/json/jsonvalidators.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -284,7 +285,8 @@ QJsonDocument TFileSystemHelper::readJsonFileAsQJsonDocument(const QString& path
     QJsonParseError error{};
     QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (!bytes.isEmpty() && error.error != QJsonParseError::NoError) {
-        qWarning() << "Json parse error in file" << path << ":" << error.errorString() << "at offset" << error.offset;
+        qCWarning(jsonReadingLog) << "Json parse error in file" << path << ":" << error.errorString() << "at offset"
+                                  << error.offset;
         parseFailed = true;
         return QJsonDocument();
     }

@@ -306,8 +306,12 @@ std::unique_ptr<QSettings> TMarokFileSystemHelper::loadConfigIni() const
 
 QJsonDocument TMarokFileSystemHelper::readClientOptionsDocument() const
 {
-    const QString path = getConfigFilePath(CLIENT_OPTIONS_FILE_NAME);
-    const QFileInfo file(path);
+    return readClientOptionsDocument(QFileInfo(getConfigFilePath(CLIENT_OPTIONS_FILE_NAME)));
+}
+
+QJsonDocument TMarokFileSystemHelper::readClientOptionsDocument(const QFileInfo& file) const
+{
+    const QString path = file.filePath();
     if (file.exists() && !file.isFile())
         throw std::runtime_error(QStringLiteral("Unable to load '%1': it is not a file").arg(path).toStdString());
     // Not read at all: parsing a huge document would take the memory and time of the start.

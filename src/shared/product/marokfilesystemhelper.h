@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSettings>
 #include <QString>
@@ -119,6 +120,9 @@ public:
     // Throws std::runtime_error, naming the path, for something that is not a file or is larger
     // than MAXIMUM_CLIENT_OPTIONS_FILE_SIZE, and for unparsable JSON.
     virtual QJsonDocument readClientOptionsDocument() const;
+    // The same for the options file the caller names (getConfigFilePath(CLIENT_OPTIONS_FILE_NAME))
+    // and looks at itself as well: what is learnt of the file here stays in `file`.
+    virtual QJsonDocument readClientOptionsDocument(const QFileInfo& file) const;
     virtual QJsonDocument readJsonDocument(const QString& path) const;
     virtual QJsonDocument readTutorialClientOptionsDocument() const;
     virtual void writeJsonDocument(const QString& path, const QJsonDocument& document) const;

@@ -466,18 +466,17 @@ TEST(ClientOptionsStore, OptionsModeTellsWhetherAnotherSetIsLoaded)
 class TFakeDefaultHotkeySets : public IDefaultHotkeySets
 {
 public:
-    THotkeySet defaultHotkeySet(const QString& setName) const override
+    TFakeDefaultHotkeySets()
     {
-        THotkeySet set;
-        if (setName == QLatin1String("GlobalShortcuts")) {
-            set.bindings[CHAT_MODE_OFF] = {bind("Ctrl+Up", "MinimapFloorUp"), bind("Ctrl+L", "Logout"),
-                                           bind("F2", "ToggleBattlelist"), bind("Ctrl+Q", "Logout")};
-            set.bindings[CHAT_MODE_ON] = {bind("Ctrl+A", "SelectAll")};
-        } else if (setName == QLatin1String("Druid")) {
-            set.actionBarMappings[1][3] = action("Heal");
-        }
-        return set;
+        const QString globalShortcuts = QStringLiteral("GlobalShortcuts");
+        m_sets.setHotkeysOfMode(globalShortcuts, CHAT_MODE_OFF,
+                                {bind("Ctrl+Up", "MinimapFloorUp"), bind("Ctrl+L", "Logout"),
+                                 bind("F2", "ToggleBattlelist"), bind("Ctrl+Q", "Logout")});
+        m_sets.setHotkeysOfMode(globalShortcuts, CHAT_MODE_ON, {bind("Ctrl+A", "SelectAll")});
+        m_sets.setActionBarMappings(QStringLiteral("Druid"), {{1, {{3, action("Heal")}}}});
     }
+
+    const THotkeySet& defaultHotkeySet(const QString& setName) const override { return m_sets.hotkeySet(setName); }
 
     static TMarokHotkeyActionSetting action(const char* name)
     {
@@ -490,6 +489,9 @@ public:
     {
         return {QKeySequence::fromString(QLatin1String(key), QKeySequence::PortableText), action(name)};
     }
+
+private:
+    THotkeyOptions m_sets;
 };
 
 THotkeyBindingList bindingsOf(const TClientOptions& options, const char* setName, uint8_t chatMode)

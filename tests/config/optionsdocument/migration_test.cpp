@@ -200,19 +200,21 @@ TEST(OlderDocumentSections, VersionOneKeepsItsHotkeySetsAsTheyAre)
 class TSmallDefaults : public IDefaultHotkeySets
 {
 public:
-    THotkeySet defaultHotkeySet(const QString& setName) const override
+    TSmallDefaults()
     {
-        THotkeySet set;
-        if (setName == QLatin1String("GlobalShortcuts")) {
-            TMarokHotkeyActionSetting copy;
-            copy.gameActionName = QStringLiteral("Copy");
-            set.bindings[CHAT_MODE_OFF] = {{QKeySequence(QStringLiteral("Ctrl+C")), copy}};
-            TMarokHotkeyActionSetting selectAll;
-            selectAll.gameActionName = QStringLiteral("SelectAll");
-            set.bindings[CHAT_MODE_ON] = {{QKeySequence(QStringLiteral("Ctrl+A")), selectAll}};
-        }
-        return set;
+        const QString globalShortcuts = QStringLiteral("GlobalShortcuts");
+        TMarokHotkeyActionSetting copy;
+        copy.gameActionName = QStringLiteral("Copy");
+        m_sets.setHotkeysOfMode(globalShortcuts, CHAT_MODE_OFF, {{QKeySequence(QStringLiteral("Ctrl+C")), copy}});
+        TMarokHotkeyActionSetting selectAll;
+        selectAll.gameActionName = QStringLiteral("SelectAll");
+        m_sets.setHotkeysOfMode(globalShortcuts, CHAT_MODE_ON, {{QKeySequence(QStringLiteral("Ctrl+A")), selectAll}});
     }
+
+    const THotkeySet& defaultHotkeySet(const QString& setName) const override { return m_sets.hotkeySet(setName); }
+
+private:
+    THotkeyOptions m_sets;
 };
 
 QJsonObject migrate(const char* json)
