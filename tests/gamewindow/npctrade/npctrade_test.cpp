@@ -699,7 +699,7 @@ TEST_F(NPCTradeTest, ABurstRebuildsOnceAndOneNewPriceChangesOneRow)
     std::vector<TOffer> offers = manyGoods(held, [](int i) { return quint16(1 + i % 7); });
     TNPCTradeController& widget = open(offers, held);
     widget.traderObjectSelected(1003, 0);
-    QAbstractItemModel& source = *static_cast<QSortFilterProxyModel*>(widget.getTraderInventoryModel())->sourceModel();
+    QAbstractItemModel& source = *static_cast<QAbstractProxyModel*>(widget.getTraderInventoryModel())->sourceModel();
     QSignalSpy rebuilds(&widget, &TNPCTradeController::tradedirectionChanged);
     QSignalSpy changed(&source, &QAbstractItemModel::dataChanged);
     QSignalSpy inserted(&source, &QAbstractItemModel::rowsInserted);
@@ -746,7 +746,7 @@ TEST_F(NPCTradeTest, ManyNewPricesAreShownAfterOneLayoutChangeWithoutARowSignalE
     for (int i = 0; i < 500; ++i)
         offers.push_back({quint16(MANY_GOODS_FIRST_TYPE + i), QStringLiteral("Good %1").arg(i), 1, 10 + i, 0});
     TNPCTradeController& widget = open(offers, {});
-    auto& proxy = *static_cast<QSortFilterProxyModel*>(widget.getTraderInventoryModel());
+    auto& proxy = *static_cast<QAbstractProxyModel*>(widget.getTraderInventoryModel());
     QSignalSpy sourceChanged(proxy.sourceModel(), &QAbstractItemModel::dataChanged);
     QSignalSpy shownChanged(&proxy, &QAbstractItemModel::dataChanged);
     QSignalSpy layoutChanged(&proxy, &QAbstractItemModel::layoutChanged);
@@ -811,7 +811,7 @@ TEST_P(NPCTradeCount, ChangesOnlyItsOwnRowWithoutALayoutChange)
     TNPCTradeController& widget = open(SORT_GOODS, held);
     setDirection(widget, SELL);
     changeOptions([&](config::TNpcTradeOptions& o) { o.sortFieldWhenSelling = countCase.field; });
-    auto& proxy = *static_cast<QSortFilterProxyModel*>(widget.getTraderInventoryModel());
+    auto& proxy = *static_cast<QAbstractProxyModel*>(widget.getTraderInventoryModel());
     QAbstractItemModel& source = *proxy.sourceModel();
     const std::vector<int> order = shownTypes(widget);
     std::vector<std::unique_ptr<QSignalSpy>> untouched;

@@ -1,0 +1,313 @@
+#include "gamewindow/npctrade/traderinventoryordermodel.h"
+
+#include <algorithm>
+
+namespace marok::gamewindow {
+
+namespace {
+
+// The first of [first, last) for which `isAfter` holds, where it holds for a tail of the range.
+template <typename TIsAfter>
+int firstAfter(int first, int last, TIsAfter isAfter)
+{
+    while (first < last) {
+        const int middle = first + (last - first) / 2;
+        if (isAfter(middle))
+            last = middle;
+        else
+            first = middle + 1;
+    }
+    return first;
+}
+
+}  // namespace
+
+void TTraderInventoryOrderModel::setSourceModel(QAbstractItemModel* pSourceModel)
+{
+    beginResetModel();
+    for (const QMetaObject::Connection& connection : m_sourceConnections)
+        disconnect(connection);
+    m_sourceConnections.clear();
+    QAbstractProxyModel::setSourceModel(pSourceModel);
+    if (pSourceModel != nullptr) {
+        m_sourceConnections = {
+            connect(pSourceModel, &QAbstractItemModel::dataChanged, this, &TTraderInventoryOrderModel::onSourceDataChanged),
+            connect(pSourceModel, &QAbstractItemModel::rowsInserted, this, &TTraderInventoryOrderModel::onSourceRowsInserted),
+            connect(pSourceModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                    &TTraderInventoryOrderModel::onSourceRowsAboutToBeRemoved),
+            connect(pSourceModel, &QAbstractItemModel::rowsRemoved, this, &TTraderInventoryOrderModel::onSourceRowsRemoved),
+            connect(pSourceModel, &QAbstractItemModel::modelAboutToBeReset, this,
+                    &TTraderInventoryOrderModel::onSourceAboutToBeReset),
+            connect(pSourceModel, &QAbstractItemModel::modelReset, this, &TTraderInventoryOrderModel::onSourceReset),
+        };
+    }
+    resetRows();
+    endResetModel();
+}
+
+void TTraderInventoryOrderModel::sort(bool announceAlways)
+{
+    // Each row's order beside its place: equal orders keep their rows' current order, so that
+    // std::sort sorts as stably as a stable sort, without the buffer a stable sort takes anew on
+    // every call.
+    m_sortBuffer.clear();
+    m_sortBuffer.reserve(m_sourceRows.size());
+    for (std::size_t row = 0; row < m_sourceRows.size(); ++row)
+        m_sortBuffer.emplace_back(orderOf(std::size_t(m_sourceRows[row])), int(row));
+    const bool sorted = std::is_sorted(m_sortBuffer.begin(), m_sortBuffer.end());
+    if (sorted && !announceAlways)
+        return;
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList persistent = persistentIndexList();
+    if (!sorted) {
+        std::sort(m_sortBuffer.begin(), m_sortBuffer.end());
+        m_previousSourceRows = m_sourceRows;
+        for (std::size_t row = 0; row < m_sortBuffer.size(); ++row)
+            m_sourceRows[row] = m_previousSourceRows[std::size_t(m_sortBuffer[row].second)];
+        noteRows(0, int(m_sourceRows.size()));
+    }
+    if (!persistent.isEmpty()) {
+        QModelIndexList moved;
+        moved.reserve(persistent.size());
+        for (const QModelIndex& index : persistent) {
+            const int sourceRow = sorted ? m_sourceRows[std::size_t(index.row())]
+                                         : m_previousSourceRows[std::size_t(index.row())];
+            moved.push_back(createIndex(m_rowOfSource[std::size_t(sourceRow)], index.column()));
+        }
+        changePersistentIndexList(persistent, moved);
+    }
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+bool TTraderInventoryOrderModel::isSorted() const
+{
+    for (int row = 1; row < int(m_sourceRows.size()); ++row) {
+        if (orderAt(row) < orderAt(row - 1))
+            return false;
+    }
+    return true;
+}
+
+void TTraderInventoryOrderModel::refilter()
+{
+    for (int row = int(m_sourceRows.size()); row-- > 0;) {
+        const int sourceRow = m_sourceRows[std::size_t(row)];
+        if (passesFilter(std::size_t(sourceRow)))
+            continue;
+        beginRemoveRows(QModelIndex(), row, row);
+        m_sourceRows.erase(m_sourceRows.begin() + row);
+        m_rowOfSource[std::size_t(sourceRow)] = NOT_SHOWN;
+        noteRows(row, int(m_sourceRows.size()));
+        endRemoveRows();
+    }
+    for (std::size_t sourceRow = 0; sourceRow < m_rowOfSource.size(); ++sourceRow) {
+        if (m_rowOfSource[sourceRow] != NOT_SHOWN || !passesFilter(sourceRow))
+            continue;
+        const int row = placeOf(orderOf(sourceRow));
+        beginInsertRows(QModelIndex(), row, row);
+        m_sourceRows.insert(m_sourceRows.begin() + row, int(sourceRow));
+        noteRows(row, int(m_sourceRows.size()));
+        endInsertRows();
+    }
+}
+
+int TTraderInventoryOrderModel::placeOf(quint64 order) const
+{
+    return firstAfter(0, int(m_sourceRows.size()), [this, order](int other) { return order < orderAt(other); });
+}
+
+QModelIndex TTraderInventoryOrderModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (parent.isValid() || row < 0 || std::size_t(row) >= m_sourceRows.size() || column < 0
+        || column >= columnCount())
+        return {};
+    return createIndex(row, column);
+}
+
+QModelIndex TTraderInventoryOrderModel::parent(const QModelIndex& /*child*/) const
+{
+    return {};
+}
+
+int TTraderInventoryOrderModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_sourceRows.size());
+}
+
+int TTraderInventoryOrderModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || sourceModel() == nullptr ? 0 : sourceModel()->columnCount();
+}
+
+QModelIndex TTraderInventoryOrderModel::mapToSource(const QModelIndex& proxyIndex) const
+{
+    if (!proxyIndex.isValid() || sourceModel() == nullptr || std::size_t(proxyIndex.row()) >= m_sourceRows.size())
+        return {};
+    return sourceModel()->index(m_sourceRows[std::size_t(proxyIndex.row())], proxyIndex.column());
+}
+
+QModelIndex TTraderInventoryOrderModel::mapFromSource(const QModelIndex& sourceIndex) const
+{
+    if (!sourceIndex.isValid() || std::size_t(sourceIndex.row()) >= m_rowOfSource.size()
+        || m_rowOfSource[std::size_t(sourceIndex.row())] == NOT_SHOWN)
+        return {};
+    return createIndex(m_rowOfSource[std::size_t(sourceIndex.row())], sourceIndex.column());
+}
+
+void TTraderInventoryOrderModel::onSourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                                     const QVector<int>& roles)
+{
+    if (!topLeft.isValid() || !bottomRight.isValid() || topLeft.parent().isValid())
+        return;
+    const int firstSourceRow = topLeft.row();
+    const int lastSourceRow = std::min(bottomRight.row(), int(m_rowOfSource.size()) - 1);
+    // Rows the filter hides stay hidden until the filter is taken again.
+    std::vector<int> shownSourceRows;
+    for (int sourceRow = firstSourceRow; sourceRow <= lastSourceRow; ++sourceRow) {
+        if (m_rowOfSource[std::size_t(sourceRow)] != NOT_SHOWN)
+            shownSourceRows.push_back(sourceRow);
+    }
+    if (shownSourceRows.empty())
+        return;
+    if (!m_paused) {
+        if (shownSourceRows.size() == 1)
+            placeRow(m_rowOfSource[std::size_t(shownSourceRows.front())]);
+        else {
+            // Moving several rows one by one would place each among rows not placed yet.
+            const bool placed = std::all_of(shownSourceRows.begin(), shownSourceRows.end(), [this](int sourceRow) {
+                return isPlaced(m_rowOfSource[std::size_t(sourceRow)]);
+            });
+            if (!placed)
+                sort(false);
+        }
+    }
+    int first = m_rowOfSource[std::size_t(shownSourceRows.front())];
+    int last = first;
+    for (const int sourceRow : shownSourceRows) {
+        first = std::min(first, m_rowOfSource[std::size_t(sourceRow)]);
+        last = std::max(last, m_rowOfSource[std::size_t(sourceRow)]);
+    }
+    Q_EMIT dataChanged(index(first, topLeft.column()), index(last, bottomRight.column()), roles);
+}
+
+void TTraderInventoryOrderModel::onSourceRowsInserted(const QModelIndex& parent, int first, int last)
+{
+    if (parent.isValid())
+        return;
+    const int count = last - first + 1;
+    for (int& sourceRow : m_sourceRows) {
+        if (sourceRow >= first)
+            sourceRow += count;
+    }
+    m_rowOfSource.insert(m_rowOfSource.begin() + first, std::size_t(count), NOT_SHOWN);
+    noteRows(0, int(m_sourceRows.size()));
+    std::vector<int> passing;
+    for (int sourceRow = first; sourceRow <= last; ++sourceRow) {
+        if (passesFilter(std::size_t(sourceRow)))
+            passing.push_back(sourceRow);
+    }
+    if (passing.empty())
+        return;
+    const int firstRow = int(m_sourceRows.size());
+    beginInsertRows(QModelIndex(), firstRow, firstRow + int(passing.size()) - 1);
+    m_sourceRows.insert(m_sourceRows.end(), passing.begin(), passing.end());
+    noteRows(firstRow, int(m_sourceRows.size()));
+    endInsertRows();
+}
+
+void TTraderInventoryOrderModel::onSourceRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
+{
+    if (parent.isValid())
+        return;
+    // The rows go one by one from the last; the source rows after them are renumbered once the
+    // source removed them.
+    std::vector<int> rows;
+    for (int sourceRow = first; sourceRow <= last && std::size_t(sourceRow) < m_rowOfSource.size(); ++sourceRow) {
+        if (m_rowOfSource[std::size_t(sourceRow)] != NOT_SHOWN)
+            rows.push_back(m_rowOfSource[std::size_t(sourceRow)]);
+    }
+    std::sort(rows.begin(), rows.end());
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        beginRemoveRows(QModelIndex(), *row, *row);
+        m_rowOfSource[std::size_t(m_sourceRows[std::size_t(*row)])] = NOT_SHOWN;
+        m_sourceRows.erase(m_sourceRows.begin() + *row);
+        noteRows(*row, int(m_sourceRows.size()));
+        endRemoveRows();
+    }
+}
+
+void TTraderInventoryOrderModel::onSourceRowsRemoved(const QModelIndex& parent, int first, int last)
+{
+    if (parent.isValid())
+        return;
+    const int count = last - first + 1;
+    for (int& sourceRow : m_sourceRows) {
+        if (sourceRow > last)
+            sourceRow -= count;
+    }
+    const int end = std::min(last + 1, int(m_rowOfSource.size()));
+    if (first < end)
+        m_rowOfSource.erase(m_rowOfSource.begin() + first, m_rowOfSource.begin() + end);
+    noteRows(0, int(m_sourceRows.size()));
+}
+
+void TTraderInventoryOrderModel::onSourceAboutToBeReset()
+{
+    beginResetModel();
+}
+
+void TTraderInventoryOrderModel::onSourceReset()
+{
+    resetRows();
+    endResetModel();
+}
+
+bool TTraderInventoryOrderModel::isPlaced(int row) const
+{
+    const quint64 order = orderAt(row);
+    return (row == 0 || !(order < orderAt(row - 1)))
+           && (row + 1 >= int(m_sourceRows.size()) || !(orderAt(row + 1) < order));
+}
+
+void TTraderInventoryOrderModel::placeRow(int row)
+{
+    if (isPlaced(row))
+        return;
+    const quint64 order = orderAt(row);
+    const auto begin = m_sourceRows.begin();
+    if (row > 0 && order < orderAt(row - 1)) {
+        // Before the first row above that comes after it.
+        const int destination = firstAfter(0, row, [this, order](int other) { return order < orderAt(other); });
+        beginMoveRows(QModelIndex(), row, row, QModelIndex(), destination);
+        std::rotate(begin + destination, begin + row, begin + row + 1);
+        noteRows(destination, row + 1);
+    } else {
+        // After the last row below that comes before it (or equals it).
+        const int destination = firstAfter(row + 1, int(m_sourceRows.size()),
+                                           [this, order](int other) { return order < orderAt(other); });
+        beginMoveRows(QModelIndex(), row, row, QModelIndex(), destination);
+        std::rotate(begin + row, begin + row + 1, begin + destination);
+        noteRows(row, destination);
+    }
+    endMoveRows();
+}
+
+void TTraderInventoryOrderModel::noteRows(int first, int last)
+{
+    for (int row = first; row < last; ++row)
+        m_rowOfSource[std::size_t(m_sourceRows[std::size_t(row)])] = row;
+}
+
+void TTraderInventoryOrderModel::resetRows()
+{
+    const int sourceRows = sourceModel() != nullptr ? sourceModel()->rowCount() : 0;
+    m_sourceRows.clear();
+    m_rowOfSource.assign(std::size_t(sourceRows), NOT_SHOWN);
+    for (int sourceRow = 0; sourceRow < sourceRows; ++sourceRow) {
+        if (passesFilter(std::size_t(sourceRow)))
+            m_sourceRows.push_back(sourceRow);
+    }
+    noteRows(0, int(m_sourceRows.size()));
+}
+
+}  // namespace marok::gamewindow
