@@ -883,6 +883,44 @@ TEST_F(NPCTradeTest, NewCountsShowAsAWholeRebuildWouldShowThem)
     EXPECT_EQ(shownTypes(widget), (std::vector<int>{PELT, HIDE, HELM, FANG, ANTLER}));
 }
 
+TEST_F(NPCTradeTest, TheNameFilterKeepsTheOrderWhileGoodsComeGoAndMove)
+{
+    trade::TNPCTradeStorage::TPlayerGoods held = SORT_GOODS_HELD;
+    const auto without = [](quint16 typeId) {
+        std::vector<TOffer> offers = SORT_GOODS;
+        offers.erase(std::find_if(offers.begin(), offers.end(), [typeId](const TOffer& o) { return o.typeId == typeId; }));
+        return offers;
+    };
+    TNPCTradeController& widget = open(without(ANTLER), held);
+    const auto sell = [this, &widget](const std::vector<TOffer>& offers) {
+        setOffers(offers);
+        setDirection(widget, SELL);
+        settle();
+    };
+    setDirection(widget, SELL);
+    changeOptions([](config::TNpcTradeOptions& o) { o.sortFieldWhenSelling = config::NPC_TRADE_SORT_FIELD_AMOUNT; });
+    // Every name but the sword's has an "e".
+    widget.requestFilterByName(QStringLiteral("e"));
+    EXPECT_EQ(shownTypes(widget), (std::vector<int>{PELT, HELM, HIDE}));
+
+    sell(SORT_GOODS);
+    EXPECT_EQ(shownTypes(widget), (std::vector<int>{PELT, ANTLER, HELM, HIDE})) << "a new good comes at its place";
+    held[HIDE] = 400;
+    storage().setPlayerGoods(held);
+    settle();
+    EXPECT_EQ(shownTypes(widget), (std::vector<int>{HIDE, PELT, ANTLER, HELM}));
+    held[FANG] = 1000;
+    storage().setPlayerGoods(held);
+    settle();
+    EXPECT_EQ(shownTypes(widget), (std::vector<int>{HIDE, PELT, ANTLER, HELM})) << "a hidden good stays hidden";
+    widget.requestFilterByName(QString());
+    EXPECT_EQ(shownTypes(widget), (std::vector<int>{FANG, HIDE, PELT, ANTLER, HELM}))
+        << "hidden goods come back at their places";
+    widget.requestFilterByName(QStringLiteral("e"));
+    sell(without(PELT));
+    EXPECT_EQ(shownTypes(widget), (std::vector<int>{HIDE, ANTLER, HELM}));
+}
+
 TEST_F(NPCTradeTest, SellingKeepsTheListsPlaceWhileNewCountsMoveRows)
 {
     trade::TNPCTradeStorage::TPlayerGoods held;
