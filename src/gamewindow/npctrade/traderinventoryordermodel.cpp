@@ -1,6 +1,8 @@
 #include "gamewindow/npctrade/traderinventoryordermodel.h"
 
 #include <algorithm>
+#include <iterator>
+#include <numeric>
 
 namespace marok::gamewindow {
 
@@ -18,6 +20,26 @@ int firstAfter(int first, int last, TIsAfter isAfter)
             first = middle + 1;
     }
     return first;
+}
+
+// Sorts `entries` by their first member, keeping the order of equal ones; `buffer` is scratch.
+void radixSort(std::vector<std::pair<quint64, int>>& entries, std::vector<std::pair<quint64, int>>& buffer)
+{
+    quint64 differing = 0;
+    for (const auto& entry : entries)
+        differing |= entry.first ^ entries.front().first;
+    buffer.resize(entries.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((differing >> shift) & 0xFF) == 0)
+            continue;
+        std::size_t counts[257] = {};
+        for (const auto& entry : entries)
+            ++counts[((entry.first >> shift) & 0xFF) + 1];
+        std::partial_sum(std::begin(counts), std::end(counts), std::begin(counts));
+        for (const auto& entry : entries)
+            buffer[counts[(entry.first >> shift) & 0xFF]++] = entry;
+        entries.swap(buffer);
+    }
 }
 
 }  // namespace
@@ -47,9 +69,9 @@ void TTraderInventoryOrderModel::setSourceModel(QAbstractItemModel* pSourceModel
 
 void TTraderInventoryOrderModel::sort(bool announceAlways)
 {
-    // Each row's order beside its place: equal orders keep their rows' current order, so that
-    // std::sort sorts as stably as a stable sort, without the buffer a stable sort takes anew on
-    // every call.
+    // Each row's order beside its place, sorted by the bytes of the orders in which they differ
+    // (a few of the eight): a radix sort is stable, takes no buffer anew on every call and
+    // compares nothing.
     m_sortBuffer.clear();
     m_sortBuffer.reserve(m_sourceRows.size());
     for (std::size_t row = 0; row < m_sourceRows.size(); ++row)
@@ -60,7 +82,7 @@ void TTraderInventoryOrderModel::sort(bool announceAlways)
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList persistent = persistentIndexList();
     if (!sorted) {
-        std::sort(m_sortBuffer.begin(), m_sortBuffer.end());
+        radixSort(m_sortBuffer, m_radixBuffer);
         m_previousSourceRows = m_sourceRows;
         for (std::size_t row = 0; row < m_sortBuffer.size(); ++row)
             m_sourceRows[row] = m_previousSourceRows[std::size_t(m_sortBuffer[row].second)];

@@ -69,6 +69,7 @@ private:
     // Kept between sorts for their storage: each row's order and place, and the rows before
     // the sort.
     std::vector<std::pair<quint64, int>> m_sortBuffer;
+    std::vector<std::pair<quint64, int>> m_radixBuffer;
     std::vector<int> m_previousSourceRows;
     std::vector<QMetaObject::Connection> m_sourceConnections;
 };
