@@ -184,30 +184,36 @@ void TTraderInventoryOrderModel::onSourceDataChanged(const QModelIndex& topLeft,
     const int firstSourceRow = topLeft.row();
     const int lastSourceRow = std::min(bottomRight.row(), int(m_rowOfSource.size()) - 1);
     // Rows the filter hides stay hidden until the filter is taken again.
-    std::vector<int> shownSourceRows;
+    const auto shownRowOf = [this](int sourceRow) { return m_rowOfSource[std::size_t(sourceRow)]; };
+    int shown = 0;
+    int lastShownSourceRow = 0;
     for (int sourceRow = firstSourceRow; sourceRow <= lastSourceRow; ++sourceRow) {
-        if (m_rowOfSource[std::size_t(sourceRow)] != NOT_SHOWN)
-            shownSourceRows.push_back(sourceRow);
+        if (shownRowOf(sourceRow) != NOT_SHOWN) {
+            ++shown;
+            lastShownSourceRow = sourceRow;
+        }
     }
-    if (shownSourceRows.empty())
+    if (shown == 0)
         return;
     if (!m_paused) {
-        if (shownSourceRows.size() == 1)
-            placeRow(m_rowOfSource[std::size_t(shownSourceRows.front())]);
+        if (shown == 1)
+            placeRow(shownRowOf(lastShownSourceRow));
         else {
             // Moving several rows one by one would place each among rows not placed yet.
-            const bool placed = std::all_of(shownSourceRows.begin(), shownSourceRows.end(), [this](int sourceRow) {
-                return isPlaced(m_rowOfSource[std::size_t(sourceRow)]);
-            });
+            bool placed = true;
+            for (int sourceRow = firstSourceRow; placed && sourceRow <= lastSourceRow; ++sourceRow)
+                placed = shownRowOf(sourceRow) == NOT_SHOWN || isPlaced(shownRowOf(sourceRow));
             if (!placed)
                 sort(false);
         }
     }
-    int first = m_rowOfSource[std::size_t(shownSourceRows.front())];
+    int first = shownRowOf(lastShownSourceRow);
     int last = first;
-    for (const int sourceRow : shownSourceRows) {
-        first = std::min(first, m_rowOfSource[std::size_t(sourceRow)]);
-        last = std::max(last, m_rowOfSource[std::size_t(sourceRow)]);
+    for (int sourceRow = firstSourceRow; sourceRow <= lastSourceRow; ++sourceRow) {
+        if (shownRowOf(sourceRow) == NOT_SHOWN)
+            continue;
+        first = std::min(first, shownRowOf(sourceRow));
+        last = std::max(last, shownRowOf(sourceRow));
     }
     Q_EMIT dataChanged(index(first, topLeft.column()), index(last, bottomRight.column()), roles);
 }
