@@ -197,9 +197,23 @@ void TTraderInventoryOrderModel::onSourceDataChanged(const QModelIndex& topLeft,
         return;
     if (!m_paused) {
         if (shown == 1)
-            placeRow(shownRowOf(lastShownSourceRow));
-        else {
-            // Moving several rows one by one would place each among rows not placed yet.
+            placeRow(shownRowOf(lastShownSourceRow), true);
+        else if (shown <= FEW_CHANGED_ROWS) {
+            // Each changed row moves past the rows its order passes, which may be changed rows not
+            // placed yet; the rounds go on until every changed row stands between its neighbours,
+            // and then every row does.
+            bool moved = true;
+            while (moved) {
+                moved = false;
+                for (int sourceRow = firstSourceRow; sourceRow <= lastSourceRow; ++sourceRow) {
+                    const int row = shownRowOf(sourceRow);
+                    if (row != NOT_SHOWN && !isPlaced(row)) {
+                        placeRow(row, false);
+                        moved = true;
+                    }
+                }
+            }
+        } else {
             bool placed = true;
             for (int sourceRow = firstSourceRow; placed && sourceRow <= lastSourceRow; ++sourceRow)
                 placed = shownRowOf(sourceRow) == NOT_SHOWN || isPlaced(shownRowOf(sourceRow));
@@ -297,22 +311,35 @@ bool TTraderInventoryOrderModel::isPlaced(int row) const
            && (row + 1 >= int(m_sourceRows.size()) || !(orderAt(row + 1) < order));
 }
 
-void TTraderInventoryOrderModel::placeRow(int row)
+void TTraderInventoryOrderModel::placeRow(int row, bool othersSorted)
 {
     if (isPlaced(row))
         return;
     const quint64 order = orderAt(row);
     const auto begin = m_sourceRows.begin();
+    const auto comesAfter = [this, order](int other) { return order < orderAt(other); };
     if (row > 0 && order < orderAt(row - 1)) {
         // Before the first row above that comes after it.
-        const int destination = firstAfter(0, row, [this, order](int other) { return order < orderAt(other); });
+        int destination = row - 1;
+        if (othersSorted)
+            destination = firstAfter(0, row, comesAfter);
+        else {
+            while (destination > 0 && comesAfter(destination - 1))
+                --destination;
+        }
         beginMoveRows(QModelIndex(), row, row, QModelIndex(), destination);
         std::rotate(begin + destination, begin + row, begin + row + 1);
         noteRows(destination, row + 1);
     } else {
         // After the last row below that comes before it (or equals it).
-        const int destination = firstAfter(row + 1, int(m_sourceRows.size()),
-                                           [this, order](int other) { return order < orderAt(other); });
+        const int rows = int(m_sourceRows.size());
+        int destination = row + 2;
+        if (othersSorted)
+            destination = firstAfter(row + 1, rows, comesAfter);
+        else {
+            while (destination < rows && !comesAfter(destination))
+                ++destination;
+        }
         beginMoveRows(QModelIndex(), row, row, QModelIndex(), destination);
         std::rotate(begin + row, begin + row + 1, begin + destination);
         noteRows(row, destination);

@@ -45,6 +45,9 @@ protected:
 
 private:
     static constexpr int NOT_SHOWN = -1;
+    // Up to this many neighbouring source rows changed at once are moved one by one, more are
+    // sorted at once.
+    static constexpr int FEW_CHANGED_ROWS = 8;
     quint64 orderAt(int row) const { return orderOf(std::size_t(m_sourceRows[std::size_t(row)])); }
     // The row before which a source row of `order` comes.
     int placeOf(quint64 order) const;
@@ -56,8 +59,9 @@ private:
     void onSourceReset();
     // Whether the row stands between its neighbours' orders.
     bool isPlaced(int row) const;
-    // Moves the row to the place of its order among the others, which stand sorted.
-    void placeRow(int row);
+    // Moves the row to the place of its order: found by halves among the others when they stand
+    // sorted, else by walking past the rows its order passes.
+    void placeRow(int row, bool othersSorted);
     // Takes each row's source row into m_rowOfSource for rows [first, last).
     void noteRows(int first, int last);
     void resetRows();
