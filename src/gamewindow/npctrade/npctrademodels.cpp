@@ -116,8 +116,6 @@ void TTraderInventoryModel::replaceRun(std::size_t first, std::vector<TTradableG
 TTraderInventorySortFilterProxyModel::TTraderInventorySortFilterProxyModel()
 {
     setSourceModel(&m_model);
-    setDynamicSortFilter(true);
-    sort(0, Qt::AscendingOrder);
 }
 
 TTraderInventorySortFilterProxyModel::~TTraderInventorySortFilterProxyModel()
@@ -140,7 +138,7 @@ bool TTraderInventorySortFilterProxyModel::setNameFilter(const QString& nameFilt
         return false;
     m_nameFilter = nameFilter;
     m_trimmedNameFilter = nameFilter.trimmed();
-    invalidateFilter();
+    refilter();
     Q_EMIT filterOrSortingChanged();
     return true;
 }
@@ -172,24 +170,25 @@ bool TTraderInventorySortFilterProxyModel::setGoods(const std::vector<TTradableG
         // the order be off after the merge.
         const bool quietKeyChange = hasQuietKeyChange(m_previousRowKeys);
         m_model.replaceChangedRows(goods, m_changedRows);
-        if (quietKeyChange && !isSorted())
-            invalidate();
+        if (quietKeyChange)
+            sort(false);
     } else {
         // Sorting many rows into place one by one costs a search and a mapping update each, so
         // they are merged unsorted and sorted once afterwards.
         // The sort ends in a layout change that tells every view all its rows changed, so the
         // merge need not announce each run of rows first.
-        setDynamicSortFilter(false);
+        setPaused(true);
         if (changedRows) {
             const QSignalBlocker announcedBySort(m_model);
             m_model.replaceChangedRows(goods, m_changedRows);
         } else
             m_model.setEntries(goods);
         rowKeysFor(m_model.entries(), m_previousRowKeys, pChanged, m_rowKeys);
-        setDynamicSortFilter(true);
+        setPaused(false);
+        sort(true);
     }
     if (!m_trimmedNameFilter.isEmpty())
-        invalidateFilter();
+        refilter();
     if (directionChanged)
         Q_EMIT filterOrSortingChanged();
     return rowsChanged;
@@ -201,7 +200,7 @@ bool TTraderInventorySortFilterProxyModel::updateGoods(const std::vector<TTradab
     const std::vector<TTradableGood>& shown = m_model.entries();
     // The stored keys hold the name ranks the updated rows keep; without them only a whole
     // rebuild orders the rows.
-    if (m_rowKeys.size() != shown.size() || shown.size() > MAX_RANKED_ROWS)
+    if (m_rowKeys.size() != shown.size())
         return false;
     const TSellableCounts* pCounts = &sellableCounts;
     if (sellableCounts.empty()) {
@@ -274,52 +273,15 @@ void TTraderInventorySortFilterProxyModel::onNPCTradeOptionsChanged()
     takeSellableCounts(m_model.entries(), m_sellableCounts);
     m_previousRowKeys.swap(m_rowKeys);
     rowKeysFor(m_model.entries(), m_previousRowKeys, nullptr, m_rowKeys);
-    invalidate();
+    sort(true);
     Q_EMIT filterOrSortingChanged();
 }
 
-bool TTraderInventorySortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const
+bool TTraderInventorySortFilterProxyModel::passesFilter(std::size_t sourceRow) const
 {
     if (m_trimmedNameFilter.isEmpty())
         return true;
-    return goodAt(sourceRow).name.contains(m_trimmedNameFilter, Qt::CaseInsensitive);
-}
-
-bool TTraderInventorySortFilterProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
-{
-    const std::size_t leftRow = std::size_t(left.row());
-    const std::size_t rightRow = std::size_t(right.row());
-    // A sort of the whole list compares some thousand pairs: the stored orders answer it.
-    if (left.row() >= 0 && right.row() >= 0 && leftRow < m_rowKeys.size() && rightRow < m_rowKeys.size()
-        && m_rowKeys.size() <= MAX_RANKED_ROWS)
-        return m_rowKeys[leftRow].order < m_rowKeys[rightRow].order;
-    const TTradableGood& a = goodAt(left.row());
-    const TTradableGood& b = goodAt(right.row());
-    TRowKey fallbackA;
-    TRowKey fallbackB;
-    const TRowKey& keyA = rowKey(left.row(), fallbackA);
-    const TRowKey& keyB = rowKey(right.row(), fallbackB);
-    const auto byName = std::tie(keyA.lowerCaseName, a.appearanceTypeId);
-    const auto byNameRight = std::tie(keyB.lowerCaseName, b.appearanceTypeId);
-    switch (sortField()) {
-        case config::NPC_TRADE_SORT_FIELD_PRICE:
-            if (a.price != b.price)
-                return a.price < b.price;
-            return byName < byNameRight;
-        case config::NPC_TRADE_SORT_FIELD_WEIGHT:
-            if (a.weight != b.weight)
-                return a.weight < b.weight;
-            return byName < byNameRight;
-        case config::NPC_TRADE_SORT_FIELD_AMOUNT:
-            if (m_pStorage) {
-                // More pieces first.
-                if (keyA.sellableCount != keyB.sellableCount)
-                    return keyA.sellableCount > keyB.sellableCount;
-            }
-            return byName < byNameRight;
-        default:
-            return byName < byNameRight;
-    }
+    return goodAt(int(sourceRow)).name.contains(m_trimmedNameFilter, Qt::CaseInsensitive);
 }
 
 void TTraderInventorySortFilterProxyModel::takeSellableCounts(const std::vector<TTradableGood>& goods,
@@ -370,8 +332,6 @@ void TTraderInventorySortFilterProxyModel::rowKeysFor(const std::vector<TTradabl
 void TTraderInventorySortFilterProxyModel::orderKeys(std::vector<TRowKey>& keys, const std::vector<TTradableGood>& rows,
                                                      bool namesKept) const
 {
-    if (keys.size() > MAX_RANKED_ROWS)
-        return;
     if (!namesKept) {
         std::vector<std::size_t> byName(keys.size());
         std::iota(byName.begin(), byName.end(), std::size_t(0));
@@ -379,14 +339,14 @@ void TTraderInventorySortFilterProxyModel::orderKeys(std::vector<TRowKey>& keys,
             return std::tie(keys[a].lowerCaseName, keys[a].typeId) < std::tie(keys[b].lowerCaseName, keys[b].typeId);
         });
         for (std::size_t rank = 0; rank < byName.size(); ++rank)
-            keys[byName[rank]].nameRank = quint16(rank);
+            keys[byName[rank]].nameRank = quint32(rank);
     }
     const int field = sortField();
     for (std::size_t row = 0; row < keys.size(); ++row)
         keys[row].order = orderOf(rows[row], keys[row].sellableCount, keys[row].nameRank, field);
 }
 
-quint64 TTraderInventorySortFilterProxyModel::orderOf(const TTradableGood& row, quint16 sellableCount, quint16 nameRank,
+quint64 TTraderInventorySortFilterProxyModel::orderOf(const TTradableGood& row, quint16 sellableCount, quint32 nameRank,
                                                       int field) const
 {
     quint64 value = 0;
@@ -397,7 +357,7 @@ quint64 TTraderInventorySortFilterProxyModel::orderOf(const TTradableGood& row, 
     else if (field == config::NPC_TRADE_SORT_FIELD_AMOUNT && m_pStorage)
         // More pieces first.
         value = quint64(0xFFFF - sellableCount);
-    return (value << 16) | nameRank;
+    return (value << 32) | nameRank;
 }
 
 void TTraderInventorySortFilterProxyModel::keepSellableCount(quint16 typeId, quint16 count)
@@ -423,35 +383,10 @@ bool TTraderInventorySortFilterProxyModel::hasQuietKeyChange(const std::vector<T
     return false;
 }
 
-bool TTraderInventorySortFilterProxyModel::isSorted() const
+quint64 TTraderInventorySortFilterProxyModel::orderOf(std::size_t sourceRow) const
 {
-    const int rows = rowCount();
-    QModelIndex previous = rows > 0 ? mapToSource(index(0, 0)) : QModelIndex();
-    for (int row = 1; row < rows; ++row) {
-        const QModelIndex current = mapToSource(index(row, 0));
-        if (lessThan(current, previous))
-            return false;
-        previous = current;
-    }
-    return true;
-}
-
-quint16 TTraderInventorySortFilterProxyModel::sellableCount(quint16 typeId) const
-{
-    const auto found = std::lower_bound(m_sellableCounts.begin(), m_sellableCounts.end(), typeId,
-                                        [](const std::pair<quint16, quint16>& count, quint16 id) { return count.first < id; });
-    return found != m_sellableCounts.end() && found->first == typeId ? found->second : 0;
-}
-
-const TTraderInventorySortFilterProxyModel::TRowKey& TTraderInventorySortFilterProxyModel::rowKey(int sourceRow,
-                                                                                                    TRowKey& fallback) const
-{
-    if (sourceRow >= 0 && std::size_t(sourceRow) < m_rowKeys.size())
-        return m_rowKeys[std::size_t(sourceRow)];
-    // Only while the rows change between two sorts; the sort that follows reads the keys.
-    const TTradableGood& good = goodAt(sourceRow);
-    fallback = {good.appearanceTypeId, good.name, good.name.toLower(), sellableCount(good.appearanceTypeId)};
-    return fallback;
+    // Rows without a key yet come last until the sort that follows their merge.
+    return sourceRow < m_rowKeys.size() ? m_rowKeys[sourceRow].order : ~quint64(0);
 }
 
 }  // namespace marok::gamewindow

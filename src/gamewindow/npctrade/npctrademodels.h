@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gamewindow/npctrade/traderinventoryordermodel.h"
 #include "shared/models/partialupdatevectorabstractlistmodel.h"
 
-#include <QSortFilterProxyModel>
 #include <QString>
 
 #include <functional>
@@ -60,8 +60,8 @@ public:
     using TChangedRows = std::vector<bool>;
 
     QHash<int, QByteArray> roleNames() const override;
-    // The rows are one flat list: the sorting proxy asks for an index on every comparison, which
-    // this answers without the base's virtual row and column counts.
+    // The rows are one flat list: the order model asks for an index on every read, which this
+    // answers without the base's virtual row and column counts.
     QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     // When the types are the same: how many rows differ from `rows`, marked in `changed`. Else
     // nothing.
@@ -79,10 +79,11 @@ protected:
     QVariant entryData(const TTradableGood& good, int role) const override;
 };
 
-// The goods sorted by the current direction's sort field and filtered by name. The amount sort
-// reads each type's sellable count once per rebuild or re-sort, never per comparison. A rebuild
-// that changes many rows merges them unsorted and sorts once.
-class TTraderInventorySortFilterProxyModel : public QSortFilterProxyModel
+// The goods sorted by the current direction's sort field and filtered by name. Each row's whole
+// comparison is one number taken once per rebuild or re-sort (the amount sort reads each type's
+// sellable count then, never per comparison). A rebuild that changes many rows merges them
+// unsorted and sorts once.
+class TTraderInventorySortFilterProxyModel : public TTraderInventoryOrderModel
 {
     Q_OBJECT
     Q_PROPERTY(int appearanceIDEnumValue READ appearanceIDEnumValue CONSTANT FINAL)
@@ -132,8 +133,8 @@ public Q_SLOTS:
     void onNPCTradeOptionsChanged();
 
 protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+    quint64 orderOf(std::size_t sourceRow) const override;
+    bool passesFilter(std::size_t sourceRow) const override;
 
 private:
     const TTradableGood& goodAt(int row) const { return m_model.entries().at(std::size_t(row)); }
@@ -145,7 +146,7 @@ private:
         QString lowerCaseName;
         quint16 sellableCount = 0;
         // The row's place among the rows by lower-case name, then type.
-        quint16 nameRank = 0;
+        quint32 nameRank = 0;
         // The whole comparison of the sort field as one number: the field's value above the
         // name rank, so that a sort of many rows compares integers, not names.
         quint64 order = 0;
@@ -161,17 +162,12 @@ private:
     // set of types changed.
     void orderKeys(std::vector<TRowKey>& keys, const std::vector<TTradableGood>& rows, bool namesKept) const;
     // A row's order for the sort field, from the row, its type's count and its name rank.
-    quint64 orderOf(const TTradableGood& row, quint16 sellableCount, quint16 nameRank, int field) const;
+    quint64 orderOf(const TTradableGood& row, quint16 sellableCount, quint32 nameRank, int field) const;
     // Takes an updated row's count into the kept counts.
     void keepSellableCount(quint16 typeId, quint16 count);
-    quint16 sellableCount(quint16 typeId) const;
     // Whether, in a merge that keeps the types, a row's sort key changed while the row itself did
     // not (which announces nothing, so nothing sorts it).
     bool hasQuietKeyChange(const std::vector<TRowKey>& previousKeys) const;
-    // Whether the shown rows already stand in the order of the sort field.
-    bool isSorted() const;
-    // The stored key of the row, or `fallback` filled for it while the keys are being taken.
-    const TRowKey& rowKey(int sourceRow, TRowKey& fallback) const;
 
     TTraderInventoryModel m_model;
     std::shared_ptr<config::TSidebarOptions> m_pOptions;
@@ -181,9 +177,7 @@ private:
     // The filter as rows are matched against it.
     QString m_trimmedNameFilter;
     TSellableCounts m_sellableCounts;
-    // A name rank takes 16 bits; beyond this many rows the comparisons read the rows.
-    static constexpr std::size_t MAX_RANKED_ROWS = 0x10000;
-    // Per source row, so that a comparison neither searches nor allocates.
+    // Per row of the goods model, so that a comparison neither searches nor allocates.
     std::vector<TRowKey> m_rowKeys;
     // Kept between rebuilds for their storage, so that a rebuild of as many rows takes none anew.
     std::vector<TRowKey> m_previousRowKeys;

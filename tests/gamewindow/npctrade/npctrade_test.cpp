@@ -699,7 +699,7 @@ TEST_F(NPCTradeTest, ABurstRebuildsOnceAndOneNewPriceChangesOneRow)
     std::vector<TOffer> offers = manyGoods(held, [](int i) { return quint16(1 + i % 7); });
     TNPCTradeController& widget = open(offers, held);
     widget.traderObjectSelected(1003, 0);
-    QAbstractItemModel& source = *static_cast<QSortFilterProxyModel*>(widget.getTraderInventoryModel())->sourceModel();
+    QAbstractItemModel& source = *static_cast<QAbstractProxyModel*>(widget.getTraderInventoryModel())->sourceModel();
     QSignalSpy rebuilds(&widget, &TNPCTradeController::tradedirectionChanged);
     QSignalSpy changed(&source, &QAbstractItemModel::dataChanged);
     QSignalSpy inserted(&source, &QAbstractItemModel::rowsInserted);
@@ -746,7 +746,7 @@ TEST_F(NPCTradeTest, ManyNewPricesAreShownAfterOneLayoutChangeWithoutARowSignalE
     for (int i = 0; i < 500; ++i)
         offers.push_back({quint16(MANY_GOODS_FIRST_TYPE + i), QStringLiteral("Good %1").arg(i), 1, 10 + i, 0});
     TNPCTradeController& widget = open(offers, {});
-    auto& proxy = *static_cast<QSortFilterProxyModel*>(widget.getTraderInventoryModel());
+    auto& proxy = *static_cast<QAbstractProxyModel*>(widget.getTraderInventoryModel());
     QSignalSpy sourceChanged(proxy.sourceModel(), &QAbstractItemModel::dataChanged);
     QSignalSpy shownChanged(&proxy, &QAbstractItemModel::dataChanged);
     QSignalSpy layoutChanged(&proxy, &QAbstractItemModel::layoutChanged);
@@ -811,7 +811,7 @@ TEST_P(NPCTradeCount, ChangesOnlyItsOwnRowWithoutALayoutChange)
     TNPCTradeController& widget = open(SORT_GOODS, held);
     setDirection(widget, SELL);
     changeOptions([&](config::TNpcTradeOptions& o) { o.sortFieldWhenSelling = countCase.field; });
-    auto& proxy = *static_cast<QSortFilterProxyModel*>(widget.getTraderInventoryModel());
+    auto& proxy = *static_cast<QAbstractProxyModel*>(widget.getTraderInventoryModel());
     QAbstractItemModel& source = *proxy.sourceModel();
     const std::vector<int> order = shownTypes(widget);
     std::vector<std::unique_ptr<QSignalSpy>> untouched;
@@ -881,6 +881,44 @@ TEST_F(NPCTradeTest, NewCountsShowAsAWholeRebuildWouldShowThem)
         EXPECT_EQ(preselected, widget.getAmountPreselected());
     }
     EXPECT_EQ(shownTypes(widget), (std::vector<int>{PELT, HIDE, HELM, FANG, ANTLER}));
+}
+
+TEST_F(NPCTradeTest, TheNameFilterKeepsTheOrderWhileGoodsComeGoAndMove)
+{
+    trade::TNPCTradeStorage::TPlayerGoods held = SORT_GOODS_HELD;
+    const auto without = [](quint16 typeId) {
+        std::vector<TOffer> offers = SORT_GOODS;
+        offers.erase(std::find_if(offers.begin(), offers.end(), [typeId](const TOffer& o) { return o.typeId == typeId; }));
+        return offers;
+    };
+    TNPCTradeController& widget = open(without(ANTLER), held);
+    const auto sell = [this, &widget](const std::vector<TOffer>& offers) {
+        setOffers(offers);
+        setDirection(widget, SELL);
+        settle();
+    };
+    setDirection(widget, SELL);
+    changeOptions([](config::TNpcTradeOptions& o) { o.sortFieldWhenSelling = config::NPC_TRADE_SORT_FIELD_AMOUNT; });
+    // Every name but the sword's has an "e".
+    widget.requestFilterByName(QStringLiteral("e"));
+    EXPECT_EQ(shownTypes(widget), (std::vector<int>{PELT, HELM, HIDE}));
+
+    sell(SORT_GOODS);
+    EXPECT_EQ(shownTypes(widget), (std::vector<int>{PELT, ANTLER, HELM, HIDE})) << "a new good comes at its place";
+    held[HIDE] = 400;
+    storage().setPlayerGoods(held);
+    settle();
+    EXPECT_EQ(shownTypes(widget), (std::vector<int>{HIDE, PELT, ANTLER, HELM}));
+    held[FANG] = 1000;
+    storage().setPlayerGoods(held);
+    settle();
+    EXPECT_EQ(shownTypes(widget), (std::vector<int>{HIDE, PELT, ANTLER, HELM})) << "a hidden good stays hidden";
+    widget.requestFilterByName(QString());
+    EXPECT_EQ(shownTypes(widget), (std::vector<int>{FANG, HIDE, PELT, ANTLER, HELM}))
+        << "hidden goods come back at their places";
+    widget.requestFilterByName(QStringLiteral("e"));
+    sell(without(PELT));
+    EXPECT_EQ(shownTypes(widget), (std::vector<int>{HIDE, ANTLER, HELM}));
 }
 
 TEST_F(NPCTradeTest, SellingKeepsTheListsPlaceWhileNewCountsMoveRows)
