@@ -112,6 +112,12 @@ struct TGoods
             result[quint16(FIRST_TYPE + round % GOODS)] = quint16(round % 2);
         return result;
     }
+    // The name the offers give to the goods of type `typeId`.
+    static QString nameOf(const std::vector<marok::trade::TNPCTradeOffer>& offers, quint16 typeId)
+    {
+        const std::size_t index = std::size_t(typeId - FIRST_TYPE);
+        return index < offers.size() ? offers[index].getName() : QString();
+    }
     std::deque<marok::appearances::TAppearanceType> types;
 };
 
@@ -166,7 +172,11 @@ void BM_RebuildAndAmountSort(benchmark::State& state)
         state.PauseTiming();
         queries += storage.queries - queriesBefore;
         rows += std::int64_t(proxy.goods().size());
-        const std::vector<marok::gamewindow::TTradableGood> sameRows = proxy.goods();
+        std::vector<marok::gamewindow::TTradableGood> sameRows = proxy.goods();
+        // The bare rows carry the names as this round's offers bring them, so that the bare
+        // does not profit from the names the widget keeps across rebuilds.
+        for (marok::gamewindow::TTradableGood& row : sameRows)
+            row.name = goods.nameOf(storage.getOffers(), row.appearanceTypeId);
         state.ResumeTiming();
         const std::int64_t bareAllocationsBefore = marok::bench::allocationCount();
         bareNanoseconds += nanosecondsOf([&] { bare.setEntries(sameRows); });

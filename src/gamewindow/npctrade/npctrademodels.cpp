@@ -19,6 +19,20 @@ bool TTradableGood::operator==(const TTradableGood& other) const
                        other.hookDirection, other.name);
 }
 
+void TTradableGood::takeValuesOf(const TTradableGood& other)
+{
+    // A name of the same text stays shared with the row keys, which then find it unchanged
+    // without reading both texts again.
+    if (!name.isSharedWith(other.name) && name != other.name)
+        name = other.name;
+    price = other.price;
+    weight = other.weight;
+    maximumTradeAmount = other.maximumTradeAmount;
+    appearanceTypeId = other.appearanceTypeId;
+    liquidType = other.liquidType;
+    hookDirection = other.hookDirection;
+}
+
 QHash<int, QByteArray> TTraderInventoryModel::roleNames() const
 {
     return {{APPEARANCE_ID_ROLE, "appearanceID"},
@@ -98,7 +112,7 @@ void TTraderInventoryModel::replaceChangedRows(const std::vector<TTradableGood>&
         }
         const std::size_t first = row;
         for (; row < rows.size() && changed[row]; ++row)
-            m_rows[row] = rows[row];
+            m_rows[row].takeValuesOf(rows[row]);
         Q_EMIT dataChanged(index(int(first)), index(int(row - 1)));
     }
 }
@@ -109,7 +123,9 @@ void TTraderInventoryModel::replaceRun(std::size_t first, std::vector<TTradableG
     if (begin == end)
         return;
     const std::size_t count = std::size_t(end - begin);
-    std::copy(begin, end, m_rows.begin() + std::ptrdiff_t(first));
+    auto row = m_rows.begin() + std::ptrdiff_t(first);
+    for (auto from = begin; from != end; ++from, ++row)
+        row->takeValuesOf(*from);
     Q_EMIT dataChanged(index(int(first)), index(int(first + count - 1)));
 }
 
@@ -317,7 +333,7 @@ void TTraderInventorySortFilterProxyModel::rowKeysFor(const std::vector<TTradabl
         // A row the merge left alone kept its type, so its previous key stands at the same place.
         const bool unchanged = pChanged != nullptr && row < pChanged->size() && !(*pChanged)[row];
         if (previous != previousKeys.end() && previous->typeId == good.appearanceTypeId
-            && (unchanged || previous->name == good.name)) {
+            && (unchanged || previous->name.isSharedWith(good.name) || previous->name == good.name)) {
             // The names move; the previous count stays for hasQuietKeyChange.
             keys.push_back({good.appearanceTypeId, std::move(previous->name), std::move(previous->lowerCaseName), sellable,
                             previous->nameRank});

@@ -35,6 +35,8 @@ struct TTradableGood
     quint16 identifier() const { return appearanceTypeId; }
     bool operator==(const TTradableGood& other) const;
     bool operator!=(const TTradableGood& other) const { return !(*this == other); }
+    // Assigns `other`'s values, keeping this row's name when its text is the same.
+    void takeValuesOf(const TTradableGood& other);
 };
 
 // The goods in ascending type order; a rebuild merges the new rows so that the view keeps its
