@@ -69,9 +69,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsCyclopediaShowsTheServersBalanc
     EXPECT_EQ(pCyclopedia->totalGoldBalance(), 1234817);
     EXPECT_EQ(pCyclopedia->totalGoldBalanceString(),
               QStringList({"1,234,817", "1,234 k", "1,234k", "1 kk", "1kk"}).join(separator));
-    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
-    QDir().mkpath(directory);
-    m_window.grabWindow().save(directory + QStringLiteral("/road-cyclopedia.png"));
+    widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-cyclopedia.png"));
 
     // 3. The tab bar's bestiary asks for nothing; back returns to the item information.
     sent = frameBodies().size();
@@ -303,9 +301,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
                                 waitLimitMilliseconds()));
     EXPECT_NE(findRoadItem(pSocial->dialogItem(), QStringLiteral("invitesPage")), nullptr);
     QTest::qWait(300);
-    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
-    QDir().mkpath(directory);
-    m_window.grabWindow().save(directory + QStringLiteral("/road-social.png"));
+    widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-social.png"));
     QQuickItem* pClose = findRoadItem(pSocial->dialogItem(), QStringLiteral("closeButton"));
     ASSERT_NE(pClose, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(pClose, "clicked"));
@@ -334,7 +330,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
         },
         waitLimitMilliseconds()));
     QTest::qWait(300);
-    m_window.grabWindow().save(directory + QStringLiteral("/road-characterinfo.png"));
+    widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-characterinfo.png"));
     ASSERT_TRUE(QMetaObject::invokeMethod(findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("closeButton")),
                                           "clicked"));
 
@@ -367,7 +363,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
                                 waitLimitMilliseconds()))
         << sentSince(sent, "76").join(' ').toStdString();
     QTest::qWait(300);
-    m_window.grabWindow().save(directory + QStringLiteral("/road-charactertrade.png"));
+    widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-charactertrade.png"));
 }
 
 // On a virtual display with OpenGL: the button bar's bosstiary and boss-slots buttons, the
@@ -425,9 +421,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheBossButtonsTheTabBarAndATrackerRowAskTheS
                       pRow->mapToScene(QPointF(pRow->width() / 2, pRow->height() / 2)).toPoint());
     EXPECT_EQ(pCyclopedia->dialogTab(), TCyclopedia::Monsters);
     EXPECT_TRUE(sentSince(since, "e30100")) << frameBodies().mid(since).join(' ').toStdString();
-    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
-    QDir().mkpath(directory);
-    m_window.grabWindow().save(directory + QStringLiteral("/road-bestiary-from-tracker.png"));
+    widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-bestiary-from-tracker.png"));
 
     // The minimap panel's map button, clicked where the running client shows it, opens the map
     // on the player.
@@ -444,7 +438,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheBossButtonsTheTabBarAndATrackerRowAskTheS
     ASSERT_NE(pPlayer, nullptr);
     EXPECT_EQ(pCyclopedia->mapTab().centre(), pPlayer->getPosition());
     QTest::qWait(300);
-    m_window.grabWindow().save(directory + QStringLiteral("/road-cyclopedia-map-from-minimap.png"));
+    widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-cyclopedia-map-from-minimap.png"));
 }
 
 // The cyclopedia of the running client opens from its hotkeys, the button bar's bosstiary and

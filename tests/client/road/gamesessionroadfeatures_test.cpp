@@ -60,9 +60,7 @@ TEST_F(GameSessionRoadTest, TheButtonBarsForgeButtonOpensTheForgeReadOnlyOnItsHi
     EXPECT_TRUE(pForge->property("readOnlyMode").toBool());
     EXPECT_NE(findRoadItem(pForge, QStringLiteral("historyPage")), nullptr);
     QTest::qWait(100);
-    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
-    QDir().mkpath(directory);
-    m_window.grabWindow().save(directory + QStringLiteral("/road-exaltation-forge.png"));
+    widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-exaltation-forge.png"));
 }
 
 // The reward wall in the running client: the button bar's button and the hotkey "OpenRewardWall"
@@ -113,9 +111,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsRewardWallButtonAndItsHotkeyAsk
         },
         waitLimitMilliseconds()));
     QTest::qWait(100);
-    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
-    QDir().mkpath(directory);
-    m_window.grabWindow().save(directory + QStringLiteral("/road-reward-wall.png"));
+    widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-reward-wall.png"));
     ASSERT_TRUE(QMetaObject::invokeMethod(findRoadItem(pWall, QStringLiteral("closeButton")), "clicked"));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return findRoadItem(m_window.contentItem(), QStringLiteral("rewardWallDialog")) == nullptr; },
@@ -625,9 +621,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheServerOpensTheStashAndImbuingAndTheButton
         [&] { return findRoadItem(m_window.contentItem(), QStringLiteral("imbuedObject6")) != nullptr; },
         waitLimitMilliseconds()));
     QTest::qWait(300);
-    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
-    QDir().mkpath(directory);
-    m_window.grabWindow().save(directory + QStringLiteral("/road-imbuing-gl.png"));
+    widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-imbuing-gl.png"));
 
     // Closing the tracker ends the tracking.
     ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));

@@ -143,6 +143,11 @@ void saveRoadScreenshot(QQuickWindow& window, QQuickItem* pWidget, const QString
     static_cast<void>(
         QTest::qWaitFor([&] { return roadwidgetshown_test::shownWithContent(pWidget); }, waitLimitMilliseconds()));
     QTest::qWait(500);
+    saveRoadWindowScreenshot(window, name);
+}
+
+void saveRoadWindowScreenshot(QQuickWindow& window, const QString& name)
+{
     const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
     window.grabWindow().save(directory + "/" + name);

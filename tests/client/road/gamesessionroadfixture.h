@@ -587,6 +587,8 @@ void giveBackItsHeight(QQuickItem* pWidget);
 
 namespace widgetroad_test {
 void saveRoadScreenshot(QQuickWindow& window, QQuickItem* pWidget, const QString& name);
+// The whole window as it stands, under that name among the client's screenshots.
+void saveRoadWindowScreenshot(QQuickWindow& window, const QString& name);
 QString roadItemText(QQuickItem* pWidget, const char* name);
 }  // namespace widgetroad_test
 

@@ -339,9 +339,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheOwnCharactersSetOutfitOpensTheOutfitDialo
                                 waitLimitMilliseconds()));
     ASSERT_TRUE(shows("outfitDialog"));
     QTest::qWait(100);
-    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
-    QDir().mkpath(directory);
-    m_window.grabWindow().save(directory + QStringLiteral("/road-outfit-dialog-gl.png"));
+    widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-outfit-dialog-gl.png"));
     // Cancel closes it and sends nothing.
     const int sentBefore = frameBodies().size();
     QQuickItem* pCancel =
@@ -457,9 +455,7 @@ TEST_F(GameSessionRoadTest, OnScreenOrOffTheSkillWheelButtonAndHotkeyOfferTheDru
         EXPECT_FALSE(body.startsWith(QStringLiteral("61")) || body.startsWith(QStringLiteral("62"))) << body.toStdString();
     if (!onScreen)
         return;
-    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
-    QDir().mkpath(directory);
-    m_window.grabWindow().save(directory + QStringLiteral("/road-skillwheel-preview.png"));
+    widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-skillwheel-preview.png"));
 }
 
 // The analytics selector's buttons open the impact analyser, the loot tracker, the party hunt

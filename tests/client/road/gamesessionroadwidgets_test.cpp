@@ -38,9 +38,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsSkillsButtonShowsTheCharactersL
     EXPECT_TRUE(QTest::qWaitFor([&] { return roadwidgetshown_test::shownWithContent(pWidget); },
                                 waitLimitMilliseconds()));
     QTest::qWait(500);
-    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
-    QDir().mkpath(directory);
-    m_window.grabWindow().save(directory + QStringLiteral("/road-skills-widget.png"));
+    widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-skills-widget.png"));
 
     ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
     EXPECT_TRUE(QTest::qWaitFor(

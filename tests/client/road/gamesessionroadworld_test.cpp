@@ -126,9 +126,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheStoreButtonAsksTheServerAndItsAnswerOpens
     EXPECT_TRUE(QTest::qWaitFor([&] { return pCoins->property("amountText").toString() == coins; },
                                 waitLimitMilliseconds()));
     QTest::qWait(100);
-    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
-    QDir().mkpath(directory);
-    m_window.grabWindow().save(directory + QStringLiteral("/road-store-gl.png"));
+    widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-store-gl.png"));
 }
 
 TEST_F(GameSessionRoadTest, OnScreenTheWorldShowsTheKitsGroundAfterWorldEntry)
@@ -378,9 +376,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheMapsMenuAndDragReachTheServerAndTheQuitDi
     ASSERT_NE(pMenu, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&pMenu] { return pMenu->isShown(); }, waitLimitMilliseconds()));
     QTest::qWait(100);
-    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
-    QDir().mkpath(directory);
-    m_window.grabWindow().save(directory + QStringLiteral("/road-context-menu-gl.png"));
+    widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-context-menu-gl.png"));
     QObject* pLook = nullptr;
     for (QObject* pEntry : pMenu->entries())
         if (pLook == nullptr && pEntry->property("text").toString() == qtTrId("context_look"))
@@ -411,7 +407,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheMapsMenuAndDragReachTheServerAndTheQuitDi
     ASSERT_NE(pQuit, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([pQuit] { return pQuit->isVisible(); }, waitLimitMilliseconds()));
     QTest::qWait(100);
-    m_window.grabWindow().save(directory + QStringLiteral("/road-quit-dialog-gl.png"));
+    widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-quit-dialog-gl.png"));
     EXPECT_EQ(pGameWindow->gameWindowState(), marok::gamewindow::TGameWindowController::IN_GAME_STATE);
     m_pClient->getQuitDialog()->onDialogButtonClicked(
         int(marok::gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED), false);
@@ -457,9 +453,7 @@ TEST_F(GameSessionRoadTest, OnScreenLensHelpExplainsTheFieldUnderThePointer)
     EXPECT_TRUE(pPanel->isVisible());
     EXPECT_FALSE(QRectF(pPanel->position(), pPanel->size()).contains(scene)) << "the panel stands beside the field";
     QTest::qWait(100);
-    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
-    QDir().mkpath(directory);
-    m_window.grabWindow().save(directory + QStringLiteral("/road-lenshelp-gl.png"));
+    widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-lenshelp-gl.png"));
 
     QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier, scene);
     EXPECT_FALSE(pManager->isLenshelpModeOn());
