@@ -150,20 +150,34 @@ void BM_RebuildAndAmountSort(benchmark::State& state)
         widget.getTraderInventoryModel());
     marok::gamewindow::TTraderInventoryModel bare;
 
+    const auto setRound = [&](int round) {
+        if (everyRow || round == 0) {
+            storage.setTraderOffers(QStringLiteral("Dara"), goods.offers(round, everyRow));
+            storage.setTradeDirection(marok::trade::TNPCTradeStorage::TRADE_DIRECTION_SELL);
+        }
+        storage.setPlayerGoods(goods.held(round, everyRow));
+    };
+    // The program run's first rebuild also builds the view's delegates and compiles their
+    // bindings, and the first change of shown rows runs the delegates' bindings and the view's
+    // handling of a change for the first time: both once, before the loop, so that every measured
+    // round (the smoke run's one too) is a rebuild of rows the widget shows already. The bare's
+    // first rows take their storage once as well.
+    constexpr int WARM_UP_ROUNDS = 2;
+    for (int round = 0; round < WARM_UP_ROUNDS; ++round) {
+        setRound(round);
+        rebuild();
+    }
+    bare.setEntries(proxy.goods());
     std::int64_t widgetNanoseconds = 0;
     std::int64_t bareNanoseconds = 0;
     std::int64_t queries = 0;
     std::int64_t rows = 0;
     std::int64_t widgetAllocations = 0;
     std::int64_t bareAllocations = 0;
-    int round = 0;
+    int rounds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (everyRow || round == 0) {
-            storage.setTraderOffers(QStringLiteral("Dara"), goods.offers(round, everyRow));
-            storage.setTradeDirection(marok::trade::TNPCTradeStorage::TRADE_DIRECTION_SELL);
-        }
-        storage.setPlayerGoods(goods.held(round, everyRow));
+        setRound(WARM_UP_ROUNDS + rounds);
         const std::int64_t queriesBefore = storage.queries;
         state.ResumeTiming();
         const std::int64_t widgetAllocationsBefore = marok::bench::allocationCount();
@@ -181,17 +195,17 @@ void BM_RebuildAndAmountSort(benchmark::State& state)
         const std::int64_t bareAllocationsBefore = marok::bench::allocationCount();
         bareNanoseconds += nanosecondsOf([&] { bare.setEntries(sameRows); });
         bareAllocations += marok::bench::allocationCount() - bareAllocationsBefore;
-        ++round;
+        ++rounds;
     }
-    state.counters["rebuild_us"] = round > 0 ? double(widgetNanoseconds) / 1000.0 / round : 0.0;
-    state.counters["bare_us"] = round > 0 ? double(bareNanoseconds) / 1000.0 / round : 0.0;
+    state.counters["rebuild_us"] = rounds > 0 ? double(widgetNanoseconds) / 1000.0 / rounds : 0.0;
+    state.counters["bare_us"] = rounds > 0 ? double(bareNanoseconds) / 1000.0 / rounds : 0.0;
     state.counters["ratio"] = bareNanoseconds > 0 ? double(widgetNanoseconds) / double(bareNanoseconds) : 0.0;
     marok::bench::reportRatioLimit(state, everyRow ? "BM_RebuildAndAmountSort/0" : "BM_RebuildAndAmountSort/1",
                                    state.counters["ratio"], 3.0);
     state.counters["sellable_queries_per_row"] = rows > 0 ? double(queries) / double(rows) : 0.0;
-    state.counters["rows"] = round > 0 ? double(rows) / round : 0.0;
-    state.counters["allocations_per_rebuild"] = round > 0 ? double(widgetAllocations) / round : 0.0;
-    state.counters["bare_allocations_per_rebuild"] = round > 0 ? double(bareAllocations) / round : 0.0;
+    state.counters["rows"] = rounds > 0 ? double(rows) / rounds : 0.0;
+    state.counters["allocations_per_rebuild"] = rounds > 0 ? double(widgetAllocations) / rounds : 0.0;
+    state.counters["bare_allocations_per_rebuild"] = rounds > 0 ? double(bareAllocations) / rounds : 0.0;
 }
 BENCHMARK(BM_RebuildAndAmountSort)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
