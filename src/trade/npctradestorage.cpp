@@ -5,6 +5,7 @@
 #include "shared/player/playerdataprovider.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -96,6 +97,7 @@ void TNPCTradeStorage::setPlayerGoods(const TPlayerGoods& goods)
     if (change.typeIds.empty())
         return;
     m_playerGoods = goods;
+    m_playerGoodsByType.assign(m_playerGoods.begin(), m_playerGoods.end());
     Q_EMIT playerInventoryChanged(change);
 }
 
@@ -103,13 +105,31 @@ quint16 TNPCTradeStorage::getSellableCount(quint16 typeId) const
 {
     if (!m_pSidebarOptions)
         return 0;
-    const auto found = m_playerGoods.find(typeId);
-    const int goods = found == m_playerGoods.end() ? 0 : found->second;
+    const int goods = heldCount(typeId);
     int worn = 0;
     if (!m_pSidebarOptions->getNpcTradeOptions().allowSellingEquippedItems && m_pInventoryContainer)
         worn = int(std::min<quint32>(m_pInventoryContainer->countObjects(typeId), std::numeric_limits<quint8>::max()));
     // More worn pieces than goods would wrap around; none of them can be sold then.
     return quint16(std::max(0, goods - worn));
+}
+
+quint16 TNPCTradeStorage::heldCount(quint16 typeId) const
+{
+    const auto before = [](const std::pair<quint16, quint16>& held, quint16 id) { return held.first < id; };
+    const auto begin = m_playerGoodsByType.begin();
+    const auto end = m_playerGoodsByType.end();
+    // Lists of goods ask for their types in ascending order: the search goes on from where the
+    // last one ended, where the type usually stands at once or a few entries on.
+    auto found = begin + std::ptrdiff_t(std::min(m_heldSearchStart, m_playerGoodsByType.size()));
+    if (found == begin || std::prev(found)->first < typeId) {
+        for (int step = 0; step < 4 && found != end && found->first < typeId; ++step)
+            ++found;
+        if (found != end && found->first < typeId)
+            found = std::lower_bound(found, end, typeId, before);
+    } else
+        found = std::lower_bound(begin, found, typeId, before);
+    m_heldSearchStart = std::size_t(found - begin);
+    return found != end && found->first == typeId ? found->second : 0;
 }
 
 int TNPCTradeStorage::getTradeDirection() const

@@ -6,8 +6,10 @@
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace marok::config {
@@ -94,6 +96,8 @@ Q_SIGNALS:
 
 private:
     qint32 readFreeCapacity() const;
+    // The count of the type among the player's goods, 0 when it holds none.
+    quint16 heldCount(quint16 typeId) const;
 
     std::shared_ptr<marok::game::IPlayerDataProvider> m_pPlayerData;
     std::shared_ptr<marok::container::TInventoryContainer> m_pInventoryContainer;
@@ -102,6 +106,11 @@ private:
     QString m_npcName;
     std::vector<TNPCTradeOffer> m_offers;
     TPlayerGoods m_playerGoods;
+    // The same goods as one flat list in ascending type order: a list of goods asks the count of
+    // each of its types on every rebuild, and a search of a flat list reads no scattered nodes.
+    std::vector<std::pair<quint16, quint16>> m_playerGoodsByType;
+    // Where heldCount's next search starts: after the last type it looked for.
+    mutable std::size_t m_heldSearchStart = 0;
     qint32 m_freeCapacity = 0;
     TTradeCurrency m_tradeCurrency;
     qint32 m_questFlagCurrencyBalance = 0;
