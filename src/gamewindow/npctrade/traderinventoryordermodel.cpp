@@ -22,23 +22,22 @@ int firstAfter(int first, int last, TIsAfter isAfter)
     return first;
 }
 
-// Sorts `entries` by their first member, keeping the order of equal ones; `buffer` is scratch.
-void radixSort(std::vector<std::pair<quint64, int>>& entries, std::vector<std::pair<quint64, int>>& buffer)
+// Sorts `rows` (places into `orders`) by their orders, keeping the order of equal ones; `buffer`
+// is scratch. Only the places move: a pass copies one int per row, and the orders stay where
+// they are. `differing` holds the bits in which some orders differ.
+void radixSort(const std::vector<quint64>& orders, quint64 differing, std::vector<int>& rows, std::vector<int>& buffer)
 {
-    quint64 differing = 0;
-    for (const auto& entry : entries)
-        differing |= entry.first ^ entries.front().first;
-    buffer.resize(entries.size());
+    buffer.resize(rows.size());
     for (int shift = 0; shift < 64; shift += 8) {
         if (((differing >> shift) & 0xFF) == 0)
             continue;
         std::size_t counts[257] = {};
-        for (const auto& entry : entries)
-            ++counts[((entry.first >> shift) & 0xFF) + 1];
+        for (const int row : rows)
+            ++counts[((orders[std::size_t(row)] >> shift) & 0xFF) + 1];
         std::partial_sum(std::begin(counts), std::end(counts), std::begin(counts));
-        for (const auto& entry : entries)
-            buffer[counts[(entry.first >> shift) & 0xFF]++] = entry;
-        entries.swap(buffer);
+        for (const int row : rows)
+            buffer[counts[(orders[std::size_t(row)] >> shift) & 0xFF]++] = row;
+        rows.swap(buffer);
     }
 }
 
@@ -69,24 +68,30 @@ void TTraderInventoryOrderModel::setSourceModel(QAbstractItemModel* pSourceModel
 
 void TTraderInventoryOrderModel::sort(bool announceAlways)
 {
-    // Each row's order beside its place, sorted by the bytes of the orders in which they differ
-    // (a few of the eight): a radix sort is stable, takes no buffer anew on every call and
-    // compares nothing.
-    m_sortBuffer.clear();
-    m_sortBuffer.reserve(m_sourceRows.size());
-    for (std::size_t row = 0; row < m_sourceRows.size(); ++row)
-        m_sortBuffer.emplace_back(orderOf(std::size_t(m_sourceRows[row])), int(row));
-    const bool sorted = std::is_sorted(m_sortBuffer.begin(), m_sortBuffer.end());
+    // The rows' places, sorted by the bytes of their orders in which they differ (a few of the
+    // eight): a radix sort is stable, takes no buffer anew on every call and compares nothing.
+    const std::size_t rows = m_sourceRows.size();
+    m_orders.resize(rows);
+    bool sorted = true;
+    quint64 differing = 0;
+    for (std::size_t row = 0; row < rows; ++row) {
+        const quint64 order = orderOf(std::size_t(m_sourceRows[row]));
+        m_orders[row] = order;
+        differing |= order ^ m_orders.front();
+        sorted = sorted && (row == 0 || !(order < m_orders[row - 1]));
+    }
     if (sorted && !announceAlways)
         return;
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList persistent = persistentIndexList();
     if (!sorted) {
-        radixSort(m_sortBuffer, m_radixBuffer);
+        m_sortedRows.resize(rows);
+        std::iota(m_sortedRows.begin(), m_sortedRows.end(), 0);
+        radixSort(m_orders, differing, m_sortedRows, m_radixRows);
         m_previousSourceRows = m_sourceRows;
-        for (std::size_t row = 0; row < m_sortBuffer.size(); ++row)
-            m_sourceRows[row] = m_previousSourceRows[std::size_t(m_sortBuffer[row].second)];
-        noteRows(0, int(m_sourceRows.size()));
+        for (std::size_t row = 0; row < rows; ++row)
+            m_sourceRows[row] = m_previousSourceRows[std::size_t(m_sortedRows[row])];
+        noteRows(0, int(rows));
     }
     if (!persistent.isEmpty()) {
         QModelIndexList moved;

@@ -3,7 +3,6 @@
 #include <QAbstractProxyModel>
 
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 namespace marok::gamewindow {
@@ -70,10 +69,11 @@ private:
     // Per row, its source row, and per source row, its row or NOT_SHOWN.
     std::vector<int> m_sourceRows;
     std::vector<int> m_rowOfSource;
-    // Kept between sorts for their storage: each row's order and place, and the rows before
-    // the sort.
-    std::vector<std::pair<quint64, int>> m_sortBuffer;
-    std::vector<std::pair<quint64, int>> m_radixBuffer;
+    // Kept between sorts for their storage: each row's order, the rows' places in sorted order
+    // and the sort's scratch, and the rows before the sort.
+    std::vector<quint64> m_orders;
+    std::vector<int> m_sortedRows;
+    std::vector<int> m_radixRows;
     std::vector<int> m_previousSourceRows;
     std::vector<QMetaObject::Connection> m_sourceConnections;
 };
