@@ -84,6 +84,19 @@ private:
     bool m_hangable = false;
 };
 
+// Empties a row of the last rebuild for the offer named `name`. A name of the same text stays: it
+// is the one the shown row holds, which then finds its name unchanged without reading the texts,
+// and the rebuild neither copies nor frees a name per row.
+void resetRowKeepingItsName(TTradableGood& good, const QString& name)
+{
+    QString kept = std::move(good.name);
+    good = TTradableGood();
+    if (kept.isSharedWith(name) || kept == name)
+        good.name = std::move(kept);
+    else
+        good.name = name;
+}
+
 // Orders the rows by type and keeps the first of a type that comes twice (a flask of two liquids),
 // as the lookup finds it first; `offerIndexes` are the rows' offers and follow them.
 void orderByTypeOnce(std::vector<TTradableGood>& goods, std::vector<std::size_t>& offerIndexes)
@@ -295,13 +308,15 @@ void TNPCTradeController::rebuildAll(const trade::TNPCTradeStorage& npcTrade)
     goods.reserve(offers.size());
     m_rowOffers.clear();
     TObjectLooks looks;
+    std::size_t rows = 0;
     for (std::size_t offerIndex = 0; offerIndex < offers.size(); ++offerIndex) {
         const trade::TNPCTradeOffer& offer = offers[offerIndex];
         if (!npcTrade.isTradable(offer))
             continue;
         m_rowOffers.push_back(offerIndex);
-        TTradableGood& good = goods.emplace_back();
-        good.name = offer.getName();
+        TTradableGood& good = rows < goods.size() ? goods[rows] : goods.emplace_back();
+        ++rows;
+        resetRowKeepingItsName(good, offer.getName());
         good.price = quint32(limits.selling ? offer.getSellPrice() : offer.getBuyPrice());
         good.weight = quint32(offer.getWeight());
         if (const auto& pObject = offer.getObject()) {
@@ -324,11 +339,11 @@ void TNPCTradeController::rebuildAll(const trade::TNPCTradeStorage& npcTrade)
     sellableCounts.erase(std::unique(sellableCounts.begin(), sellableCounts.end(),
                                      [](const auto& a, const auto& b) { return a.first == b.first; }),
                          sellableCounts.end());
+    goods.resize(rows);
     orderByTypeOnce(goods, m_rowOffers);
     m_pProxy->setGoods(goods, direction, sellableCounts);
-    // Emptied while the offers still share the names: kept until the next rebuild, the copies
-    // would be the last owners of names whose offers are gone.
-    goods.clear();
+    // The rows stay until the next rebuild: their names are the ones the shown rows hold, which
+    // the next rebuild keeps where an offer brings the same text.
     sellableCounts.clear();
 }
 
@@ -339,7 +354,7 @@ bool TNPCTradeController::refreshSellableCounts(const trade::TNPCTradeStorage& n
         return false;
     const TTradeLimits limits = tradeLimits();
     const std::vector<trade::TNPCTradeOffer>& offers = npcTrade.getOffers();
-    std::vector<TTradableGood>& goods = m_rebuiltGoods;
+    std::vector<TTradableGood>& goods = m_refreshedGoods;
     TTraderInventorySortFilterProxyModel::TSellableCounts& sellableCounts = m_rebuiltSellableCounts;
     bool known = true;
     auto row = shown.begin();

@@ -170,8 +170,11 @@ private:
     std::unique_ptr<TTraderInventorySortFilterProxyModel> m_pProxy;
     std::unique_ptr<TMessageDialogController> m_pLargeTradeWarning;
     QTimer m_rebuildTimer;
-    // A rebuild's rows and counts, empty between rebuilds but kept for their storage.
+    // The last rebuild's rows, which share their names with the shown rows.
     std::vector<TTradableGood> m_rebuiltGoods;
+    // A refresh's rows and a rebuild's or refresh's counts, empty between them but kept for
+    // their storage.
+    std::vector<TTradableGood> m_refreshedGoods;
     std::vector<std::pair<quint16, quint16>> m_rebuiltSellableCounts;
     // Per shown row, the index of the offer among the storage's offers it was built from.
     std::vector<std::size_t> m_rowOffers;

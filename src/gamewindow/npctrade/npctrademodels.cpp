@@ -176,15 +176,13 @@ bool TTraderInventorySortFilterProxyModel::setGoods(const std::vector<TTradableG
     m_sellableCounts = *pCounts;
     if (rowsChanged)
         Q_EMIT goodsAboutToChange();
-    m_previousRowKeys.swap(m_rowKeys);
     const TTraderInventoryModel::TChangedRows* pChanged = changedRows ? &m_changedRows : nullptr;
     if (!directionChanged && changedRows && *changedRows <= FEW_CHANGED_ROWS) {
         // A few rows change in place: each is sorted into its place as it is announced, reading
         // the new rows' keys, which stand at the same source rows.
-        rowKeysFor(goods, m_previousRowKeys, pChanged, m_rowKeys);
         // A count may move a row whose shown values stayed (both capped at 100); only then can
         // the order be off after the merge.
-        const bool quietKeyChange = hasQuietKeyChange(m_previousRowKeys);
+        const bool quietKeyChange = takeRowKeys(goods, pChanged);
         m_model.replaceChangedRows(goods, m_changedRows);
         if (quietKeyChange)
             sort(false);
@@ -199,7 +197,7 @@ bool TTraderInventorySortFilterProxyModel::setGoods(const std::vector<TTradableG
             m_model.replaceChangedRows(goods, m_changedRows);
         } else
             m_model.setEntries(goods);
-        rowKeysFor(m_model.entries(), m_previousRowKeys, pChanged, m_rowKeys);
+        takeRowKeys(m_model.entries(), pChanged);
         setPaused(false);
         sort(true);
     }
@@ -310,6 +308,53 @@ void TTraderInventorySortFilterProxyModel::takeSellableCounts(const std::vector<
     counts.reserve(goods.size());
     for (const TTradableGood& good : goods)
         counts.emplace_back(good.appearanceTypeId, m_pStorage->getSellableCount(good.appearanceTypeId));
+}
+
+bool TTraderInventorySortFilterProxyModel::takeRowKeys(const std::vector<TTradableGood>& rows,
+                                                       const TTraderInventoryModel::TChangedRows* pChanged)
+{
+    if (pChanged != nullptr && m_rowKeys.size() == rows.size()) {
+        if (const std::optional<bool> quietKeyChange = updateRowKeys(rows, *pChanged))
+            return *quietKeyChange;
+        // The keys no longer stood at their rows' places: every count is taken anew below, and
+        // the previous ones tell nothing.
+        m_previousRowKeys.swap(m_rowKeys);
+        rowKeysFor(rows, m_previousRowKeys, pChanged, m_rowKeys);
+        return true;
+    }
+    m_previousRowKeys.swap(m_rowKeys);
+    rowKeysFor(rows, m_previousRowKeys, pChanged, m_rowKeys);
+    return hasQuietKeyChange(m_previousRowKeys);
+}
+
+std::optional<bool> TTraderInventorySortFilterProxyModel::updateRowKeys(const std::vector<TTradableGood>& rows,
+                                                                        const TTraderInventoryModel::TChangedRows& changed)
+{
+    auto count = m_sellableCounts.begin();
+    bool namesKept = true;
+    bool quietKeyChange = false;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const TTradableGood& good = rows[row];
+        TRowKey& key = m_rowKeys[row];
+        if (key.typeId != good.appearanceTypeId)
+            return std::nullopt;
+        while (count != m_sellableCounts.end() && count->first < good.appearanceTypeId)
+            ++count;
+        const quint16 sellable = count != m_sellableCounts.end() && count->first == good.appearanceTypeId ? count->second : 0;
+        const bool rowChanged = row < changed.size() && changed[row];
+        quietKeyChange = quietKeyChange || (sellable != key.sellableCount && !rowChanged);
+        key.sellableCount = sellable;
+        if (!rowChanged || key.name.isSharedWith(good.name))
+            continue;
+        if (key.name != good.name) {
+            key.lowerCaseName = good.name.toLower();
+            namesKept = false;
+        }
+        // Shared from now on, so that the next rebuild finds it unchanged without reading it.
+        key.name = good.name;
+    }
+    orderKeys(m_rowKeys, rows, namesKept);
+    return quietKeyChange;
 }
 
 void TTraderInventorySortFilterProxyModel::rowKeysFor(const std::vector<TTradableGood>& rows,

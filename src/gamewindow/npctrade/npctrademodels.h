@@ -154,6 +154,15 @@ private:
         quint64 order = 0;
     };
     void takeSellableCounts(const std::vector<TTradableGood>& goods, TSellableCounts& counts) const;
+    // Takes the keys of `rows` for the sort; `pChanged` as for rowKeysFor. Whether a row's sort
+    // key changed while the row itself did not (see hasQuietKeyChange).
+    bool takeRowKeys(const std::vector<TTradableGood>& rows, const TTraderInventoryModel::TChangedRows* pChanged);
+    // Where the rows keep the types of the kept keys: takes their counts and the names of the
+    // changed rows into the keys in place, and orders them. Whether a row's sort key changed
+    // while the row itself did not; nothing, when a key's type differs from its row's (the keys
+    // must then be taken anew).
+    std::optional<bool> updateRowKeys(const std::vector<TTradableGood>& rows,
+                                      const TTraderInventoryModel::TChangedRows& changed);
     // Fills `keys` with one key per row of `rows`, in their order, for the sort; a row whose name
     // stayed takes its lower-case name from `previousKeys`. `pChanged`, where the rows keep the
     // previous keys' types, marks the rows that changed: the others kept their names.
