@@ -1,6 +1,9 @@
 #include "gamewindow/npctrade/traderinventoryordermodel.h"
 
+#include <QtAlgorithms>
+
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <numeric>
 
@@ -24,20 +27,28 @@ int firstAfter(int first, int last, TIsAfter isAfter)
 
 // Sorts `rows` (places into `orders`) by their orders, keeping the order of equal ones; `buffer`
 // is scratch. Only the places move: a pass copies one int per row, and the orders stay where
-// they are. `differing` holds the bits in which some orders differ.
+// they are. `differing` holds the bits in which some orders differ: each pass takes up to
+// eleven of them, from the lowest one not taken yet, so that the few bits a sort field and a
+// name rank use take a pass or two rather than one per byte they touch.
 void radixSort(const std::vector<quint64>& orders, quint64 differing, std::vector<int>& rows, std::vector<int>& buffer)
 {
+    constexpr int WIDEST_DIGIT = 11;
     buffer.resize(rows.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        if (((differing >> shift) & 0xFF) == 0)
-            continue;
-        std::size_t counts[257] = {};
+    std::array<int, (1 << WIDEST_DIGIT) + 1> counts;
+    while (differing != 0) {
+        const int shift = int(qCountTrailingZeroBits(differing));
+        const quint64 digits = differing >> shift;
+        const int width = std::min(WIDEST_DIGIT, 64 - int(qCountLeadingZeroBits(digits)));
+        const quint64 mask = (quint64(1) << width) - 1;
+        const auto end = counts.begin() + (std::ptrdiff_t(1) << width) + 1;
+        std::fill(counts.begin(), end, 0);
         for (const int row : rows)
-            ++counts[((orders[std::size_t(row)] >> shift) & 0xFF) + 1];
-        std::partial_sum(std::begin(counts), std::end(counts), std::begin(counts));
+            ++counts[std::size_t((orders[std::size_t(row)] >> shift) & mask) + 1];
+        std::partial_sum(counts.begin(), end, counts.begin());
         for (const int row : rows)
-            buffer[counts[(orders[std::size_t(row)] >> shift) & 0xFF]++] = row;
+            buffer[std::size_t(counts[std::size_t((orders[std::size_t(row)] >> shift) & mask)]++)] = row;
         rows.swap(buffer);
+        differing &= ~(mask << shift);
     }
 }
 

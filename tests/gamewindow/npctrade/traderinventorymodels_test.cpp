@@ -1,6 +1,6 @@
-// The NPC trade list's order by name across rebuilds that bring new texts for goods it shows
-// already: the rebuilt names are new strings, as a new offer from the server brings them, and
-// each rebuilt good stands where a list built anew would put it.
+// The NPC trade list's order: by name across rebuilds that bring new texts for goods it shows
+// already (the rebuilt names are new strings, as a new offer from the server brings them, and
+// each rebuilt good stands where a list built anew would put it), and by prices of any width.
 #include "config/sidebaroptions.h"
 #include "gamewindow/npctrade/npctrademodels.h"
 #include "main/casenames.h"
@@ -120,6 +120,54 @@ TEST_P(TraderInventoryRename, ShowsTheNewNamesWhereAListBuiltAnewWould)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TraderInventoryRename, ::testing::ValuesIn(RENAME_CASES), marok::test::TCaseNameMember());
+
+struct TPriceSortCase
+{
+    std::string name;
+    // Per good, in ascending type order.
+    std::vector<quint32> prices;
+};
+
+const TPriceSortCase PRICE_SORT_CASES[] = {
+    {"PricesWithinOneByte", {7, 3, 250, 3, 0, 128}},
+    {"PricesAcrossManyBits", {1, 2047, 2048, 4095, 4096, 1u << 20, 0xFFFFFFFF, 2047, 0x80000000, 0}},
+    {"OneBitApart", {0x800, 0x1000, 0x400, 0x1800, 0xC00, 0x400}},
+};
+
+class TraderInventoryPriceSort : public ::testing::TestWithParam<TPriceSortCase>
+{
+};
+
+TEST_P(TraderInventoryPriceSort, OrdersByPriceThenByNameThenByType)
+{
+    const std::vector<quint32>& prices = GetParam().prices;
+    const auto pOptions = std::make_shared<config::TSidebarOptions>();
+    config::TNpcTradeOptions options = pOptions->getNpcTradeOptions();
+    options.sortFieldWhenBuying = config::NPC_TRADE_SORT_FIELD_PRICE;
+    pOptions->setNpcTradeOptions(options);
+    TTraderInventorySortFilterProxyModel goods;
+    goods.setSources(pOptions, nullptr);
+    // Each price three times, under names that tie only where the types must decide.
+    std::vector<TTradableGood> rows;
+    for (std::size_t i = 0; i < prices.size() * 3; ++i) {
+        TTradableGood& good = rows.emplace_back();
+        good.appearanceTypeId = quint16(FIRST_OTHER_GOOD + i);
+        good.price = prices[i % prices.size()];
+        good.name = i % 3 == 2 ? QStringLiteral("Same") : QStringLiteral("Good %1").arg(rows.size() * 7 % 10);
+    }
+    goods.setGoods(rows, BUY, {});
+    std::vector<std::pair<int, QString>> expected;
+    std::vector<TTradableGood> sorted = rows;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TTradableGood& a, const TTradableGood& b) {
+        return std::make_pair(a.price, a.name.toLower()) < std::make_pair(b.price, b.name.toLower());
+    });
+    for (const TTradableGood& good : sorted)
+        expected.emplace_back(good.appearanceTypeId, good.name);
+    EXPECT_EQ(shownRows(goods), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TraderInventoryPriceSort, ::testing::ValuesIn(PRICE_SORT_CASES),
+                         marok::test::TCaseNameMember());
 
 }  // namespace traderinventorymodels_test
 
