@@ -158,11 +158,12 @@ void BM_RebuildAndAmountSort(benchmark::State& state)
         storage.setPlayerGoods(goods.held(round, everyRow));
     };
     // The program run's first rebuild also builds the view's delegates and compiles their
-    // bindings, and the first change of shown rows runs the delegates' bindings and the view's
-    // handling of a change for the first time: both once, before the loop, so that every measured
-    // round (the smoke run's one too) is a rebuild of rows the widget shows already. The bare's
-    // first rows take their storage once as well.
-    constexpr int WARM_UP_ROUNDS = 2;
+    // bindings, the first change of shown rows runs the delegates' bindings and the view's
+    // handling of a change for the first time, and the script engine compiles the view's handlers
+    // to machine code after their first few runs: all before the loop, so that every measured
+    // round (the smoke run's one too) is a steady rebuild of rows the widget shows already. The
+    // bare's first rows take their storage once as well.
+    constexpr int WARM_UP_ROUNDS = 5;
     for (int round = 0; round < WARM_UP_ROUNDS; ++round) {
         setRound(round);
         rebuild();
