@@ -5,7 +5,9 @@
 // the walking cycle's phase and its sprite, and one draw record per creature. The walkers walk
 // plain and with a frame around each (a PvP frame drawn on the map); heap allocations are counted
 // by a replaced global operator new. The time a walker should not grow with the walkers: 800 within
-// 10 % of 200's, and no allocation a frame once the steps run.
+// 10 % of 200's, and no allocation a frame once the steps run; BM_WalkingCreaturesScale measures
+// that ratio inside one run.
+#include "barecallratio.h"
 #include "countingallocator.h"
 #include "kitappearances.h"
 
@@ -21,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -130,32 +133,91 @@ void reportPerWalker(benchmark::State& state, int count, std::int64_t allocation
         walkers.placeholders[index]->appendDrawInfos(walkers.fields[index], records);
 }
 
-void BM_WalkingCreaturesFrame(benchmark::State& state)
+// Walkers, their draw records and their clock, past the first steps: each walker's first steps
+// make what its later ones reuse, so that the frames timed are the steady walk after them.
+struct TWalkingScene
 {
-    const auto count = int(state.range(0));
-    TWalkers walkers(count, state.range(1) != 0);
-    std::vector<marok::appearances::TAppearanceInstanceDrawInfo> records;
-    records.reserve(std::size_t(count) * 3);
-    qint64 now = 0;
-    walkers.startSteps(now);
-    // Each walker's first steps make what its later ones reuse; the frames timed are the steady
-    // walk after them.
-    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
-        now += FRAME;
-        walkingCreaturesFrame(walkers, now, records);
+    TWalkingScene(int count, bool framed)
+        : walkers(count, framed)
+    {
+        records.reserve(std::size_t(count) * 3);
+        walkers.startSteps(now);
+        for (int frame = 0; frame < WARM_UP_FRAMES; ++frame)
+            nextFrame();
     }
-    const std::int64_t allocationsBefore = marok::bench::allocationCount();
-    for (auto _ : state) {
+
+    void nextFrame()
+    {
         now += FRAME;
         walkingCreaturesFrame(walkers, now, records);
         benchmark::DoNotOptimize(records.data());
     }
+
+    TWalkers walkers;
+    std::vector<marok::appearances::TAppearanceInstanceDrawInfo> records;
+    qint64 now = 0;
+};
+
+void BM_WalkingCreaturesFrame(benchmark::State& state)
+{
+    const auto count = int(state.range(0));
+    TWalkingScene scene(count, state.range(1) != 0);
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state)
+        scene.nextFrame();
     reportPerWalker(state, count, allocationsBefore);
 }
 BENCHMARK(BM_WalkingCreaturesFrame)
     ->ArgNames({"walkers", "framed"})
     ->ArgsProduct({{FEW_WALKERS, MANY_WALKERS}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+// The time of a walker among 800 against one among 200, in the same run. Runs of their own are
+// minutes or processes apart, and the machine's speed changes between them by more than the 10 %
+// looked for (the bare frame below slows down as much); here each iteration walks a block of 200's
+// frames, then one of 800's, so that both sizes meet the same machine. Each size walks its own
+// creatures, as one scene of either size would: walking both in one list, or alternating single
+// frames, would leave the 200 in a cache the 800 share and flatter the ratio. Each block begins
+// with frames that are not timed, in which the size's creatures come back into the caches the
+// other size took; the frames timed are one whole step, so that each block times one frame that
+// starts the steps and the phases of a whole walking cycle.
+void BM_WalkingCreaturesScale(benchmark::State& state)
+{
+    constexpr int UNTIMED_FRAMES = 2;
+    constexpr int TIMED_FRAMES = int(STEP / FRAME);
+    constexpr double RATIO_LIMIT = 1.10;
+    const bool framed = state.range(0) != 0;
+    TWalkingScene few(FEW_WALKERS, framed);
+    TWalkingScene many(MANY_WALKERS, framed);
+    std::chrono::nanoseconds fewTime{0};
+    std::chrono::nanoseconds manyTime{0};
+    const auto walkBlock = [](TWalkingScene& scene, std::chrono::nanoseconds& time) {
+        for (int frame = 0; frame < UNTIMED_FRAMES; ++frame)
+            scene.nextFrame();
+        const auto start = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < TIMED_FRAMES; ++frame)
+            scene.nextFrame();
+        time += std::chrono::steady_clock::now() - start;
+    };
+    const std::int64_t allocationsBefore = marok::bench::allocationCount();
+    for (auto _ : state) {
+        walkBlock(few, fewTime);
+        walkBlock(many, manyTime);
+    }
+    const std::int64_t allocations = marok::bench::allocationCount() - allocationsBefore;
+    const double frames = double(state.iterations()) * 2 * (UNTIMED_FRAMES + TIMED_FRAMES);
+    const double timedFrames = double(state.iterations()) * TIMED_FRAMES;
+    const double fewPerWalker = timedFrames > 0 ? double(fewTime.count()) / (timedFrames * FEW_WALKERS) : 0.0;
+    const double manyPerWalker = timedFrames > 0 ? double(manyTime.count()) / (timedFrames * MANY_WALKERS) : 0.0;
+    const double ratio = fewPerWalker > 0 ? manyPerWalker / fewPerWalker : 0.0;
+    state.counters["ns_per_walker_of_200"] = fewPerWalker;
+    state.counters["ns_per_walker_of_800"] = manyPerWalker;
+    state.counters["ratio"] = ratio;
+    state.counters["allocations_per_frame"] = frames > 0 ? double(allocations) / frames : 0.0;
+    marok::bench::reportRatioLimit(
+        state, framed ? "BM_WalkingCreaturesScale/framed:1" : "BM_WalkingCreaturesScale/framed:0", ratio, RATIO_LIMIT);
+}
+BENCHMARK(BM_WalkingCreaturesScale)->ArgName("framed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The floor of the same work: one duration tween per creature and the offset products.
 void BM_BareStepArithmetic(benchmark::State& state)

@@ -4,6 +4,8 @@
 
 #include <new>
 
+#include <sys/mman.h>
+
 namespace marok::animation {
 
 namespace {
@@ -17,10 +19,26 @@ std::size_t linesOf(std::size_t bytes)
 
 TLineCellPool::~TLineCellPool()
 {
-    for (char* pBlock : m_allBlocks) {
-        ASAN_UNPOISON_MEMORY_REGION(pBlock, BLOCK_BYTES);
-        ::operator delete(pBlock, std::align_val_t(LINE));
+    for (char* pArena : m_arenas) {
+        ASAN_UNPOISON_MEMORY_REGION(pArena, ARENA_BYTES);
+        ::operator delete(pArena, std::align_val_t(ARENA_BYTES));
     }
+}
+
+char* TLineCellPool::takeBlock()
+{
+    if (!m_pNextBlock || m_pNextBlock == m_pArenaEnd) {
+        // Kept until the pool ends, reachable from here.
+        auto* pArena = static_cast<char*>(::operator new(ARENA_BYTES, std::align_val_t(ARENA_BYTES)));
+        // Only advice: where it is refused, the arena is made of small pages and works the same.
+        ::madvise(pArena, ARENA_BYTES, MADV_HUGEPAGE);
+        m_arenas.push_back(pArena);
+        m_pNextBlock = pArena;
+        m_pArenaEnd = pArena + ARENA_BYTES;
+    }
+    char* pBlock = m_pNextBlock;
+    m_pNextBlock += BLOCK_BYTES;
+    return pBlock;
 }
 
 void* TLineCellPool::allocate(std::size_t bytes)
@@ -39,9 +57,7 @@ void* TLineCellPool::allocate(std::size_t bytes)
     const std::size_t cellBytes = lines * LINE;
     TBlock& block = m_blocks[lines - 1];
     if (!block.pNext || block.pNext + cellBytes > block.pEnd) {
-        // Kept until the pool ends, reachable from here.
-        auto* pBytes = static_cast<char*>(::operator new(BLOCK_BYTES, std::align_val_t(LINE)));
-        m_allBlocks.push_back(pBytes);
+        auto* pBytes = takeBlock();
         block.pNext = pBytes;
         block.pEnd = pBytes + BLOCK_BYTES;
     }

@@ -13,10 +13,14 @@ namespace marok::animation {
 // their own, the objects a frame visits share pages, start a line and lie a few lines apart, in
 // the order they were made. Cells freed are reused by the next request of their size; the blocks
 // stay until the pool ends. Requests above eight lines go to the heap. Safe to use from any thread.
+// The blocks are cut from arenas of a huge page each, asked to be backed by one (where the system
+// grants huge pages on request): the hundreds of pages a frame of many walkers reads then take one
+// address translation instead of one each, at the price of a pool holding 2 MB once it has a cell.
 class TLineCellPool
 {
 public:
     static constexpr std::size_t LINE = 64;
+    static constexpr std::size_t ARENA_BYTES = 2 * 1024 * 1024;
 
     TLineCellPool() = default;
     TLineCellPool(const TLineCellPool&) = delete;
@@ -44,7 +48,12 @@ private:
     std::mutex m_mutex;
     std::array<TFreeCell*, MAX_LINES> m_freeCells{};
     std::array<TBlock, MAX_LINES> m_blocks{};
-    std::vector<char*> m_allBlocks;
+    // The next block of the current arena, after a new arena when it is used up.
+    char* takeBlock();
+
+    std::vector<char*> m_arenas;
+    char* m_pNextBlock = nullptr;
+    char* m_pArenaEnd = nullptr;
 };
 
 // An allocator of the cells of the pool `POOL` answers, for std::allocate_shared: the count and

@@ -336,7 +336,13 @@ qint64 TCreature::getMovementEndTime() const
 
 void TCreature::resetMovement()
 {
-    m_pMovementTween = makeInCreatureCell<TCreatureMovementTween>();
+    // A step that no one else holds starts again in its own cell: made anew, it would take the
+    // cell freed last, somewhere among the other creatures' steps, and over a session the steps
+    // of the creatures in view would scatter.
+    if (m_pMovementTween.use_count() == 1)
+        *m_pMovementTween = TCreatureMovementTween();
+    else
+        m_pMovementTween = makeInCreatureCell<TCreatureMovementTween>();
     if (m_pPlaceholderInstance)
         m_pPlaceholderInstance->setMovementReset(true);
     refreshAppearances(true);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +46,43 @@ TEST(LineCellPool, CellsMadeOneAfterAnotherLieOneCellApartWhateverAnotherPoolMak
     EXPECT_NE(pOther, cells[7]);
     EXPECT_EQ(walkers.allocate(WALKER_BYTES), cells[7]);
     others.deallocate(pOther, WALKER_BYTES);
+}
+
+// Every size's blocks come from one arena while it lasts: the cells a frame reads share its huge
+// page. A pool that uses up an arena goes on in a new one, and no cell overlaps another, whichever
+// arena it came from.
+TEST(LineCellPool, CellsOfEverySizeShareAnArenaAndNeverOverlapAcrossArenas)
+{
+    TLineCellPool pool;
+    struct TCell
+    {
+        char* pBytes;
+        std::size_t bytes;
+    };
+    std::vector<TCell> cells;
+    for (std::size_t lines = 1; lines <= 8; ++lines)
+        cells.push_back({static_cast<char*>(pool.allocate(lines * TLineCellPool::LINE)), lines * TLineCellPool::LINE});
+    const std::intptr_t arena = addressOfCell(cells.front().pBytes) / std::intptr_t(TLineCellPool::ARENA_BYTES);
+    for (const TCell& cell : cells)
+        EXPECT_EQ(addressOfCell(cell.pBytes) / std::intptr_t(TLineCellPool::ARENA_BYTES), arena) << cell.bytes;
+
+    // Cells of eight lines for two arenas: with the other sizes' blocks, more than one holds.
+    constexpr std::size_t BIG_CELL = 8 * TLineCellPool::LINE;
+    for (std::size_t made = 0; made < 2 * TLineCellPool::ARENA_BYTES; made += BIG_CELL)
+        cells.push_back({static_cast<char*>(pool.allocate(BIG_CELL)), BIG_CELL});
+    std::vector<TCell> byAddress = cells;
+    std::sort(byAddress.begin(), byAddress.end(),
+              [](const TCell& first, const TCell& second) { return first.pBytes < second.pBytes; });
+    for (std::size_t index = 0; index + 1 < byAddress.size(); ++index)
+        ASSERT_LE(byAddress[index].pBytes + byAddress[index].bytes, byAddress[index + 1].pBytes) << index;
+    for (const TCell& cell : cells) {
+        EXPECT_EQ(addressOfCell(cell.pBytes) % std::intptr_t(TLineCellPool::LINE), 0);
+        // Every byte of a cell is the pool's to give: written whole, as its object will be.
+        std::fill(cell.pBytes, cell.pBytes + cell.bytes, char(1));
+    }
+    EXPECT_NE(addressOfCell(cells.back().pBytes) / std::intptr_t(TLineCellPool::ARENA_BYTES), arena);
+    for (const TCell& cell : cells)
+        pool.deallocate(cell.pBytes, cell.bytes);
 }
 
 TEST(LineCellPool, RequestsAboveEightLinesComeFromTheHeapAndStartALine)

@@ -2,6 +2,7 @@
 // the party and inspection predicates, the arrival numbers and the icons.
 #include "appearances/creatureplaceholderappearanceinstance.h"
 #include "creatures/creature.h"
+#include "creatures/creaturemovementtween.h"
 #include "shared/displayvalues.h"
 #include "sprites/appearanceinstancespriteinfos.h"
 
@@ -36,6 +37,17 @@ public:
 private:
     marok::shared::TDisplayValues m_saved;
 };
+
+// A step of half a second from time 0 out of the field {99, 100, 7}, in the direction given.
+marok::creatures::TCreatureStep stepOutOf99x100(quint32 direction)
+{
+    marok::creatures::TCreatureStep step;
+    step.startTime = 0;
+    step.endTime = 500;
+    step.origin = {99, 100, 7};
+    step.direction = direction;
+    return step;
+}
 
 }  // namespace
 
@@ -229,18 +241,53 @@ TEST(Creature, ANewFloorResetsTheStep)
 {
     const auto pCreature = TCreature::create(1);
     pCreature->setPosition({100, 100, 7});
-    marok::creatures::TCreatureStep step;
-    step.startTime = 0;
-    step.endTime = 500;
-    step.origin = {99, 100, 7};
-    step.direction = 2;
-    pCreature->startMovement(step);
+    pCreature->startMovement(stepOutOf99x100(2));
     const auto pTween = pCreature->getMovementTween();
     pCreature->setPosition({100, 101, 7});
     EXPECT_EQ(pCreature->getMovementTween(), pTween);
     pCreature->setPosition({100, 101, 6});
     EXPECT_NE(pCreature->getMovementTween(), pTween);
     EXPECT_FALSE(pCreature->isMoving());
+}
+
+// The step a new floor leaves reads as a creature's first one, whether it is made again (someone
+// else still holds the old one, which keeps its step) or starts again in its own place.
+TEST(Creature, TheStepANewFloorLeavesReadsAsAFreshOne)
+{
+    for (const bool oldStepHeld : {true, false}) {
+        SCOPED_TRACE(oldStepHeld ? "old step held" : "old step not held");
+        const auto pCreature = TCreature::create(1);
+        pCreature->setPosition({100, 100, 7});
+        marok::creatures::TCreatureStep step = stepOutOf99x100(1);
+        step.originElevation = 4;
+        step.destinationElevation = 8;
+        pCreature->startMovement(step);
+        pCreature->updateAnimations(100);
+        std::shared_ptr<marok::creatures::TCreatureMovementTween> pHeld;
+        if (oldStepHeld)
+            pHeld = pCreature->getMovementTween();
+        const auto* pBefore = pCreature->getMovementTween().get();
+
+        pCreature->setPosition({100, 100, 6});
+        const marok::creatures::TCreatureMovementTween fresh;
+        const auto pReset = pCreature->getMovementTween();
+        EXPECT_EQ(pReset.get() == pBefore, !oldStepHeld) << "made again only while the old one is held";
+        EXPECT_FALSE(pCreature->isMoving());
+        EXPECT_EQ(pReset->getMode(), fresh.getMode());
+        EXPECT_EQ(pReset->getStartTime(), fresh.getStartTime());
+        EXPECT_EQ(pReset->getEndTime(), fresh.getEndTime());
+        EXPECT_EQ(pReset->getOrigin(), fresh.getOrigin());
+        EXPECT_EQ(pReset->getDestination(), fresh.getDestination());
+        EXPECT_EQ(pReset->getDrawOffset(), fresh.getDrawOffset());
+        EXPECT_EQ(pReset->getOrderingOffset(), fresh.getOrderingOffset());
+        EXPECT_EQ(pReset->getCurrentElevation(), fresh.getCurrentElevation());
+        EXPECT_EQ(pReset->getStretch(), fresh.getStretch());
+        EXPECT_EQ(pCreature->getMovementOffset(), fresh.getDrawOffset());
+        if (pHeld) {
+            EXPECT_EQ(pHeld->getEndTime(), 500) << "the holder's step is left as it was";
+            EXPECT_FALSE(pHeld->isFinished());
+        }
+    }
 }
 
 TEST(Creature, ArrivalNumbersCountUpAcrossCreatures)
