@@ -91,10 +91,8 @@ void resetRowKeepingItsName(TTradableGood& good, const QString& name)
 {
     QString kept = std::move(good.name);
     good = TTradableGood();
-    if (kept.isSharedWith(name) || kept == name)
-        good.name = std::move(kept);
-    else
-        good.name = name;
+    good.name = std::move(kept);
+    good.takeName(name);
 }
 
 // Orders the rows by type and keeps the first of a type that comes twice (a flask of two liquids),

@@ -21,16 +21,21 @@ bool TTradableGood::operator==(const TTradableGood& other) const
 
 void TTradableGood::takeValuesOf(const TTradableGood& other)
 {
-    // A name of the same text stays shared with the row keys, which then find it unchanged
-    // without reading both texts again.
-    if (!name.isSharedWith(other.name) && name != other.name)
-        name = other.name;
+    takeName(other.name);
     price = other.price;
     weight = other.weight;
     maximumTradeAmount = other.maximumTradeAmount;
     appearanceTypeId = other.appearanceTypeId;
     liquidType = other.liquidType;
     hookDirection = other.hookDirection;
+}
+
+void TTradableGood::takeName(const QString& other)
+{
+    // A name of the same text stays shared with the rows and keys that hold it, which then find
+    // it unchanged without reading both texts again.
+    if (!name.isSharedWith(other) && name != other)
+        name = other;
 }
 
 QHash<int, QByteArray> TTraderInventoryModel::roleNames() const

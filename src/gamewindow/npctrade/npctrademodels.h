@@ -37,6 +37,8 @@ struct TTradableGood
     bool operator!=(const TTradableGood& other) const { return !(*this == other); }
     // Assigns `other`'s values, keeping this row's name when its text is the same.
     void takeValuesOf(const TTradableGood& other);
+    // Takes `other` as the name unless the name has its text already.
+    void takeName(const QString& other);
 };
 
 // The goods in ascending type order; a rebuild merges the new rows so that the view keeps its
