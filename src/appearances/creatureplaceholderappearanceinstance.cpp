@@ -99,23 +99,17 @@ inline void TCreaturePlaceholderAppearanceInstance::appendPicture(const worldmap
                                                                   const TPicture& picture,
                                                                   std::vector<TAppearanceInstanceDrawInfo>& drawInfos)
 {
-    if (picture.layerCount == 0)
-        return;
-    // Copied whole and completed in place: no record is made twice.
-    drawInfos.push_back(picture.record);
-    TAppearanceInstanceDrawInfo* pRecord = &drawInfos.back();
-    pRecord->m_coordinate.x += coordinate.x;
-    pRecord->m_coordinate.y += coordinate.y;
-    pRecord->m_coordinate.z += coordinate.z;
-    for (quint8 index = 0;;) {
+    // Each layer's record copied whole from the picture and completed in place: no record is made
+    // twice, and none is read back from the list while its last writes are still on their way.
+    for (quint8 index = 0; index < picture.layerCount; ++index) {
+        drawInfos.push_back(picture.record);
+        TAppearanceInstanceDrawInfo& record = drawInfos.back();
+        record.m_coordinate.x += coordinate.x;
+        record.m_coordinate.y += coordinate.y;
+        record.m_coordinate.z += coordinate.z;
         // A record borrows its sprite: making one and dropping it counts no share of it.
-        pRecord->m_pSpriteInfo = *picture.pSprites[index];
-        pRecord->m_drawLayer = picture.layers[index];
-        if (++index == picture.layerCount)
-            break;
-        // The next layer's record differs from this one only in its sprite and layer.
-        drawInfos.push_back(*pRecord);
-        pRecord = &drawInfos.back();
+        record.m_pSpriteInfo = *picture.pSprites[index];
+        record.m_drawLayer = picture.layers[index];
     }
 }
 
