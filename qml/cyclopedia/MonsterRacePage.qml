@@ -272,7 +272,10 @@ Item {
             model: racePage.monster ? racePage.monster.availableBonusEffects : []
             enabled: racePage.monster ? racePage.monster.bonusEffectSelectionEnabled : false
             onActivated: racePage.controller.requestBonusEffectSwitch(index)
-            onModelChanged: if (racePage.controller && racePage.monster && count > 0)
+            // Only a list of the charms the server sent is chosen from; the placeholder of an
+            // empty list, or the one assigned charm, is no charm to ask for.
+            onModelChanged: if (racePage.controller && racePage.monster
+                                && racePage.monster.bonusEffectSelectionEnabled && count > 0)
                                 racePage.controller.requestBonusEffectSwitch(0)
         }
         Row {

@@ -3,6 +3,7 @@
 // and what it does with bad input from its view; and its view in the real frame.
 #include "cyclopediadialogfixture.h"
 #include "cyclopediarequests.h"
+#include "main/messagecapture.h"
 
 #include "assets/staticdata.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
@@ -489,6 +490,29 @@ TEST_F(BestiaryViewTest, TheViewsShowTheGridsAndTheRacesPageAndPassClicksOn)
     typeLatin1(QStringLiteral("RAT"));
     QTest::keyClick(&window(), Qt::Key_Return);
     EXPECT_EQ(requests(), QStringList{"races 1"});
+}
+
+// A race whose page comes while the player has no charm unlocked shows the list's placeholder and
+// asks for no charm: the placeholder is no charm the server sent.
+TEST_F(BestiaryViewTest, ARaceWithoutUnlockedCharmsAsksForNoCharm)
+{
+    open(1);
+    charms().setBonusEffects({charm(6, "Enflame", false)});
+    requests();
+    marok::test::TMessageCapture capture;
+    raceStorage().putRaceDetails(greyRat());
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        QQuickItem* pPage = pageItem(QStringLiteral("monsterRacePage"));
+        return pPage && pPage->isVisible() && pageItem(QStringLiteral("bonusEffectChoice"));
+    }));
+    QQuickItem* pChoice = pageItem(QStringLiteral("bonusEffectChoice"));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return pChoice->property("currentText").toString() == englishText("monsters_no_unlocked_effects");
+    }));
+    EXPECT_FALSE(pChoice->isEnabled());
+    EXPECT_EQ(capture.warnings().filter(QStringLiteral("charm")), QStringList());
+    EXPECT_EQ(tab().selectedBonusEffectId(), 0);
+    EXPECT_TRUE(requests().isEmpty());
 }
 
 }  // namespace bestiarytab_test
