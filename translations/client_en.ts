@@ -3585,7 +3585,7 @@ At %2 experience points per hour you reach it in %3.</translation>
     </message>
     <message id="tutorial_hint_talk">
         <source>tutorial_hint_talk</source>
-        <translation>Greet the trainer: click hi in his words.</translation>
+        <translation>Greet the trainer: click the word hi in his words. While the tutorial runs, a word is clicked, not typed.</translation>
     </message>
     <message id="sidebar_manager_add_tooltip">
         <source>sidebar_manager_add_tooltip</source>

@@ -22,6 +22,9 @@ HINTS = os.path.join(SOURCE_DIR, "tools", "placeholderassets", "tutorial", "tuto
 HOTKEY_SETS = os.path.join(SOURCE_DIR, "src", "config", "defaulthotkeysets.json")
 # The use types that aim the object at a creature or a field, which only a multi-use object has.
 AIMED_USE_TYPES = {"UseOnYourself", "UseOnTarget", "SelectUseTarget"}
+# The wire's numbers the checks read the recording by: a text message and its mode for the
+# game's own texts, and the creature type of an NPC.
+OPCODE_MESSAGE, MODE_GAME, NPC = 180, 19, 2
 
 
 def kit_objects():
@@ -91,22 +94,40 @@ def click_uses(flags):
     return bool(flags.get("usable"))
 
 
+def recorded_bodies():
+    """(time, body) of every server message of the tutorial's recording."""
+    return [(packet_time, body) for packet_time, _, messages in sessiondumpkit.tutorial().packets
+            for _, body in messages if body]
+
+
+def npc_lines():
+    """(time, speaker, field, text) of every line NPCs say in the tutorial's recording."""
+    lines = []
+    for time, body in recorded_bodies():
+        if body[0] != gamemessages.OPCODE_TALK:
+            continue
+        offset = 5
+        speaker_length, = struct.unpack_from("<H", body, offset)
+        speaker = body[offset + 2:offset + 2 + speaker_length].decode("latin-1")
+        offset += 2 + speaker_length + 2
+        mode = body[offset]
+        field = struct.unpack_from("<HHB", body, offset + 1)
+        offset += 1 + 5
+        text_length, = struct.unpack_from("<H", body, offset)
+        if mode == gamemessages.CHAT_MODE_NPC_FROM_START_BLOCK:
+            lines.append((time, speaker, field, body[offset + 2:offset + 2 + text_length].decode("latin-1")))
+    return lines
+
+
 def npc_words_before(time):
     """The texts NPCs say in the tutorial's recording before `time`."""
-    texts = []
-    for packet_time, _, messages in sessiondumpkit.tutorial().packets:
-        for _, body in messages:
-            if packet_time >= time or not body or body[0] != gamemessages.OPCODE_TALK:
-                continue
-            offset = 5
-            speaker_length, = struct.unpack_from("<H", body, offset)
-            offset += 2 + speaker_length + 2
-            mode = body[offset]
-            offset += 1 + 5
-            text_length, = struct.unpack_from("<H", body, offset)
-            if mode == gamemessages.CHAT_MODE_NPC_FROM_START_BLOCK:
-                texts.append(body[offset + 2:offset + 2 + text_length].decode("latin-1"))
-    return texts
+    return [text for said, _, _, text in npc_lines() if said < time]
+
+
+def game_messages():
+    """(time, text) of the game's own texts in the tutorial's recording."""
+    return [(time, body[4:4 + struct.unpack_from("<H", body, 2)[0]].decode("utf-8")) for time, body in recorded_bodies()
+            if body[0] == OPCODE_MESSAGE and body[1] == MODE_GAME]
 
 
 def step_faults(time, condition, tutorial_map):
@@ -160,6 +181,32 @@ class TutorialStepsTest(unittest.TestCase):
     def test_the_player_and_every_creature_stand_on_fields_of_their_own(self):
         for coordinate, creatures in TutorialMap(kit_objects()).creature_fields().items():
             self.assertEqual(len(creatures), 1, coordinate)
+
+    def test_every_npc_who_speaks_stands_on_his_field_as_a_creature(self):
+        """His words float over him on the map, and he shows in the battle list."""
+        added = sessiondumpkit.tutorial_field_things()
+        lines = npc_lines()
+        self.assertTrue(lines)
+        for _, speaker, field, _ in lines:
+            with self.subTest(speaker=speaker):
+                creatures = [thing for thing in added.get(field, []) if is_creature(thing)]
+                self.assertEqual([(name, kind) for _, _, name, kind in creatures],
+                                 [(speaker, NPC)], "on %r" % (field,))
+
+    def test_the_tutorial_closes_with_words_shown_for_a_few_seconds_before_its_end(self):
+        with open(HINTS) as file:
+            actions = json.load(file)["actions"]
+        ends = [int(time) for time, entries in actions.items() for entry in entries
+                if entry.get("tutorialprogress") == "TutorialEnd"]
+        skips = [entry["skiptotimestamp"] for entries in actions.values() for entry in entries
+                 if entry["type"] == "SKIP_TO"]
+        self.assertEqual((len(ends), len(skips)), (1, 1))
+        closing = [(time, text) for time, text in game_messages() if text.startswith("Tutorial complete")]
+        self.assertEqual(len(closing), 1, game_messages())
+        time = closing[0][0]
+        self.assertGreaterEqual(time, skips[0], "after the skip over the idle stretch, or it is skipped too")
+        self.assertGreaterEqual(ends[0] - time, 3000, "shown for a few seconds before the end")
+        self.assertGreater(sessiondumpkit.tutorial().packets[-1][0], ends[0], "the recording lasts to the end")
 
     def test_a_plain_pebble_is_no_use_step(self):
         # The check itself: an object without a use finds a fault.

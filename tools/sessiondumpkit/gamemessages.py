@@ -25,7 +25,9 @@ OPCODE_AMBIENT_LIGHT = 130
 OPCODE_PLAYER_DATA_BASIC = 159
 OPCODE_PLAYER_DATA_CURRENT = 160
 OPCODE_TALK = 170
+OPCODE_MESSAGE = 180
 CHAT_MODE_NPC_FROM_START_BLOCK = 10
+CHAT_MODE_GAME = 19
 
 
 def str16(text):
@@ -74,12 +76,17 @@ def move_creature_body(source, stack_position, destination):
             + coordinate_bytes(destination))
 
 
-def new_creature_bytes(creature_id, name, outfit_type=0):
+CREATURE_MONSTER, CREATURE_NPC = 1, 2
+
+
+def new_creature_bytes(creature_id, name, outfit_type=0, creature_type=CREATURE_MONSTER):
     """A creature the client has not seen yet: full health, facing south, the outfit in colours 0
-    without addons (or, with type 0, no object instead), no mount."""
+    without addons (or, with type 0, no object instead), no mount; a monster unless
+    `creature_type` says otherwise."""
     outfit = bytes(5) if outfit_type else struct.pack("<H", 0)
-    return (struct.pack("<HIIB", 97, 0, creature_id, 1) + str16(name) + bytes([100, 2])
-            + struct.pack("<H", outfit_type) + outfit + struct.pack("<H", 0) + bytes([0, 0]) + struct.pack("<H", 220) + bytes([0, 0, 0, 0, 1, 0, 255, 0, 0]))
+    return (struct.pack("<HIIB", 97, 0, creature_id, creature_type) + str16(name) + bytes([100, 2])
+            + struct.pack("<H", outfit_type) + outfit + struct.pack("<H", 0) + bytes([0, 0]) + struct.pack("<H", 220)
+            + bytes([0, 0, 0, 0, creature_type, 0, 255, 0, 0]))
 
 
 # The player's field among the ground floor's fields, which run column by column.
@@ -132,6 +139,11 @@ def full_map_body(player_field_items=b"", field_items=None):
 def object_bytes(object_type):
     """An object without extra bytes on the wire, as a field lists it."""
     return struct.pack("<H", object_type)
+
+
+def game_message_body(text):
+    """A server text of the game's own, shown beneath the middle of the map and in the server log."""
+    return bytes([OPCODE_MESSAGE, CHAT_MODE_GAME]) + str16(text)
 
 
 def npc_talk_body(speaker, position, text):

@@ -143,21 +143,32 @@ TUTORIAL_CREATURE_START = (m.MAP_ORIGIN[0], m.MAP_ORIGIN[1] + 1, m.MAP_ORIGIN[2]
 TUTORIAL_CREATURE_STEP = (m.MAP_ORIGIN[0] + 1, m.MAP_ORIGIN[1] + 1, m.MAP_ORIGIN[2])
 # The lever the use hint points at, alone on its field above the ground.
 TUTORIAL_LEVER_FIELD = (m.MAP_ORIGIN[0], m.MAP_ORIGIN[1] - 2, m.MAP_ORIGIN[2])
-# The trainer's greeting opens the NPC channel with the keyword the talk hint marks.
+# The trainer's greeting opens the NPC channel with the keyword the talk hint marks; he stands
+# on a field of his own beside the lever, so that his words come from him on the map and he
+# shows in the battle list.
 TUTORIAL_TRAINER = "Trainer Osric"
+TUTORIAL_TRAINER_ID = 0x40000020
+TUTORIAL_TRAINER_FIELD = (m.MAP_ORIGIN[0] + 1, m.MAP_ORIGIN[1] - 2, m.MAP_ORIGIN[2])
 TUTORIAL_GREETING = "Well done, newcomer. Say {hi} to me when you are ready."
+# The recording's closing words, shown for a few seconds after the skip over its idle stretch
+# and before the tutorial ends, so that the end does not come without a word.
+TUTORIAL_CLOSING_TIME = 16000
+TUTORIAL_CLOSING_WORDS = ("Tutorial complete. You have walked, fought, used a lever and greeted the trainer: "
+                          "the world is yours now.")
+TUTORIAL_END = 21000
 
 
 def tutorial_field_things():
     """What the tutorial's recording adds to the kit's map, by field: an object type, or a
-    creature as ("creature", id, name). The creature and the lever each have a field of their
-    own; the player stands alone on the start field."""
-    return {TUTORIAL_CREATURE_START: [("creature", TUTORIAL_CREATURE_ID, "Training Rat")],
-            TUTORIAL_LEVER_FIELD: [TUTORIAL_LEVER_TYPE]}
+    creature as ("creature", id, name, creature type). The creature, the trainer and the lever
+    each have a field of their own; the player stands alone on the start field."""
+    return {TUTORIAL_CREATURE_START: [("creature", TUTORIAL_CREATURE_ID, "Training Rat", m.CREATURE_MONSTER)],
+            TUTORIAL_LEVER_FIELD: [TUTORIAL_LEVER_TYPE],
+            TUTORIAL_TRAINER_FIELD: [("creature", TUTORIAL_TRAINER_ID, TUTORIAL_TRAINER, m.CREATURE_NPC)]}
 
 
 def encoded_things(things):
-    return b"".join(m.new_creature_bytes(thing[1], thing[2], KIT_OUTFIT_TYPE) if isinstance(thing, tuple)
+    return b"".join(m.new_creature_bytes(thing[1], thing[2], KIT_OUTFIT_TYPE, thing[3]) if isinstance(thing, tuple)
                     else m.object_bytes(thing) for thing in things)
 
 
@@ -181,17 +192,20 @@ def world_entry_in_daylight(on_player_field, last_ping, moves=(), field_items=No
 
 
 def tutorial():
-    """The bundled tutorial's dump: the player, a creature beside them and a lever two fields
-    north, and 20 s of playback time for the hints to play in. The player walks to where the
-    first hint asks (the field east of the start), the creature steps east and back, and the
-    trainer greets the player before the talk hint."""
+    """The bundled tutorial's dump: the player, a creature beside them, a lever two fields north
+    and the trainer beside it, and playback time for the hints to play in until a second after
+    the tutorial's end. The player walks to where the first hint asks (the field east of the
+    start), the creature steps east and back, the trainer greets the player before the talk
+    hint, and the closing words follow the skip."""
     start = m.MAP_ORIGIN
     east = (start[0] + 1, start[1], start[2])
     moves = [(1500, m.move_creature_body(start, 1, east)),
              (2500, m.move_creature_body(TUTORIAL_CREATURE_START, 1, TUTORIAL_CREATURE_STEP)),
              (9500, m.move_creature_body(TUTORIAL_CREATURE_STEP, 1, TUTORIAL_CREATURE_START)),
-             (10500, m.npc_talk_body(TUTORIAL_TRAINER, TUTORIAL_LEVER_FIELD, TUTORIAL_GREETING))]
-    return world_entry_in_daylight(m.new_creature_bytes(m.PLAYER_ID, "Newcomer", KIT_OUTFIT_TYPE), 20000, moves,
+             (10500, m.npc_talk_body(TUTORIAL_TRAINER, TUTORIAL_TRAINER_FIELD, TUTORIAL_GREETING)),
+             (TUTORIAL_CLOSING_TIME, m.game_message_body(TUTORIAL_CLOSING_WORDS))]
+    return world_entry_in_daylight(m.new_creature_bytes(m.PLAYER_ID, "Newcomer", KIT_OUTFIT_TYPE), TUTORIAL_END + 1000,
+                                   moves,
                                    {field: encoded_things(things) for field, things in tutorial_field_things().items()})
 
 

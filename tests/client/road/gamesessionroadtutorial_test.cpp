@@ -2,6 +2,8 @@
 // selection's hold on the input.
 #include "gamesessionroadfixture.h"
 
+#include "chat/textstorage.h"
+
 namespace gamesessionroad {
 
 // The type ids of every action a router published, in order.
@@ -381,12 +383,28 @@ TEST_F(GameSessionRoadTest, TheBundledTutorialPlaysThroughItsHintsReportsItsProg
     const auto pCreature = pCreatures->getCreature(0x40000010u);
     ASSERT_TRUE(pCreature);
     EXPECT_EQ(pCreature->getPosition(), marok::worldmap::TWorldMapCoordinate(100, 101, 7));
+    // The trainer whose words carry the keyword stands on a field of his own beside the lever.
+    const auto pTrainer = pCreatures->getCreature(0x40000020u);
+    ASSERT_TRUE(pTrainer);
+    EXPECT_EQ(pTrainer->getName(), QStringLiteral("Trainer Osric"));
+    EXPECT_EQ(pTrainer->getPosition(), marok::worldmap::TWorldMapCoordinate(101, 98, 7));
 
     // At 12000 the tutorial reports its basics done and skips the recording's idle stretch.
     ASSERT_TRUE(playUntil([&] { return log.lines.contains("skip 16000"); }));
     EXPECT_GE(pPlayer->getCurrentTimestamp(), 16000);
     ASSERT_TRUE(waitForReports(2));
-    ASSERT_TRUE(playUntil([&] { return disconnected.count() > 0; }));
+    // Then its closing words show beneath the middle of the map, seconds before the end.
+    qint64 closingShown = -1;
+    const auto pTexts = pSession->getTextStorage();
+    ASSERT_TRUE(playUntil([&] {
+        if (closingShown < 0 && pTexts->isBeneathMiddleMessageVisible()
+            && pTexts->getBeneathMiddleMessageText().startsWith(QStringLiteral("Tutorial complete")))
+            closingShown = pPlayer->getCurrentTimestamp();
+        return disconnected.count() > 0;
+    }));
+    ASSERT_GE(closingShown, 16000) << "the closing words never showed";
+    EXPECT_GE(pPlayer->getCurrentTimestamp() - closingShown, 3000) << "shown at " << closingShown << ", the end at "
+                                                                   << pPlayer->getCurrentTimestamp();
     QTest::qWait(50);
     EXPECT_EQ(disconnected.count(), 1);
     const int ending = log.lines.indexOf("skip 16000");
@@ -523,6 +541,19 @@ TEST_F(GameSessionRoadTest, OnScreenTheBundledTutorialPlaysToItsEndByTheHintsCli
             waitLimitMilliseconds()))
             << "the click at " << centre.x() << "," << centre.y() << " did not meet the hint";
     }
+
+    // Its closing words show beneath the middle of the map before the end.
+    const auto pTexts = pSession->getTextStorage();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pSession->processNetwork();
+            return pTexts->isBeneathMiddleMessageVisible()
+                && pTexts->getBeneathMiddleMessageText().startsWith(QStringLiteral("Tutorial complete"));
+        },
+        waitLimitMilliseconds()))
+        << "playback at " << pPlayer->getCurrentTimestamp();
+    QTest::qWait(400);
+    m_window.grabWindow().save(directory + QStringLiteral("/play-4b-complete.png"));
 
     // The tutorial ends by itself, and the client returns to its start screen.
     ASSERT_TRUE(QTest::qWaitFor(
