@@ -403,8 +403,8 @@ TEST_F(GameSessionRoadTest, TheBundledTutorialPlaysThroughItsHintsReportsItsProg
         return disconnected.count() > 0;
     }));
     ASSERT_GE(closingShown, 16000) << "the closing words never showed";
-    EXPECT_GE(pPlayer->getCurrentTimestamp() - closingShown, 3000) << "shown at " << closingShown << ", the end at "
-                                                                   << pPlayer->getCurrentTimestamp();
+    EXPECT_GE(pPlayer->getCurrentTimestamp() - closingShown, 3000)
+        << "shown at " << closingShown << ", the end at " << pPlayer->getCurrentTimestamp();
     QTest::qWait(50);
     EXPECT_EQ(disconnected.count(), 1);
     const int ending = log.lines.indexOf("skip 16000");

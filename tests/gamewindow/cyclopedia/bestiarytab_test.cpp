@@ -506,9 +506,8 @@ TEST_F(BestiaryViewTest, ARaceWithoutUnlockedCharmsAsksForNoCharm)
         return pPage && pPage->isVisible() && pageItem(QStringLiteral("bonusEffectChoice"));
     }));
     QQuickItem* pChoice = pageItem(QStringLiteral("bonusEffectChoice"));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return pChoice->property("currentText").toString() == englishText("monsters_no_unlocked_effects");
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pChoice->property("currentText").toString() == englishText("monsters_no_unlocked_effects"); }));
     EXPECT_FALSE(pChoice->isEnabled());
     EXPECT_EQ(capture.warnings().filter(QStringLiteral("charm")), QStringList());
     EXPECT_EQ(tab().selectedBonusEffectId(), 0);
