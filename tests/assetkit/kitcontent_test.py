@@ -15,11 +15,13 @@ SOURCE_DIR = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else os.getcw
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tools", "assetkit"))
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tools", "sessiondumpkit"))
 import content  # noqa: E402
+import staticcontent  # noqa: E402
 import gamemessages  # noqa: E402
 import sessiondumpkit  # noqa: E402
 
 HINTS = os.path.join(SOURCE_DIR, "tools", "placeholderassets", "tutorial", "tutorial-hints.json")
 HOTKEY_SETS = os.path.join(SOURCE_DIR, "src", "config", "defaulthotkeysets.json")
+FAKE_WORLD_MAP = os.path.join(SOURCE_DIR, "tests", "fixtures", "gameserver", "catalogue", "cyclopediamap.json")
 # The use types that aim the object at a creature or a field, which only a multi-use object has.
 AIMED_USE_TYPES = {"UseOnYourself", "UseOnTarget", "SelectUseTarget"}
 # The wire's numbers the checks read the recording by: a text message and its mode for the
@@ -216,6 +218,24 @@ class TutorialStepsTest(unittest.TestCase):
         condition = {"conditiontype": "USE", "conditiondata": {
             "usetypeid": 100, "coordinate": dict(zip("xyz", pebble_field), stackposition=1)}}
         self.assertNotEqual(step_faults(8000, condition, tutorial_map), [])
+
+
+class WorldMapAreasTest(unittest.TestCase):
+    def test_the_fake_worlds_map_state_names_the_kits_areas_and_sub_areas(self):
+        """The fake world unlocks areas and names the player's by their ids; the client shows the
+        names the kit's map asset gives them."""
+        with open(FAKE_WORLD_MAP) as file:
+            state = json.load(file)
+        kinds = {area["area_id"]: area["area_type"] for area in staticcontent.world_map()["areas"]}
+        expected = [(area, staticcontent.AREA) for area, _, _ in state["unlocked_areas"]]
+        expected += [(area, staticcontent.SUBAREA) for area in state["explored_subareas"] + state["unlockable_subareas"]]
+        expected.append((state["player_area"], staticcontent.AREA))
+        self.assertEqual([(area, kinds.get(area)) for area, _ in expected], expected)
+
+    def test_every_sub_area_belongs_to_one_area(self):
+        areas = staticcontent.world_map()["areas"]
+        parents = [subarea for area in areas for subarea in area.get("subarea_ids", [])]
+        self.assertEqual(sorted(parents), sorted(a["area_id"] for a in areas if a["area_type"] == staticcontent.SUBAREA))
 
 
 class DefaultHotkeySetObjectsTest(unittest.TestCase):

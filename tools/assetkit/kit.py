@@ -21,6 +21,7 @@ MANIFEST = "assetkit-manifest.json"
 APPEARANCES_NAME = "appearances.dat"          # catalogued name; stored with ".lzma" appended
 STATIC_DATA_NAME = "staticdata.dat.lzma"      # catalogued under its container name
 STATIC_MAP_DATA_NAME = "staticmapdata.dat"    # a plain file, no container
+MAP_NAME = "map.dat"                           # the world map's areas, a plain file too
 SOUNDS_NAME = "sounds.dat"                    # the Sounds message, a plain file
 
 PROFILE_SETTINGS = {
@@ -109,6 +110,7 @@ def build(profile, workers=None):
     files["assets/" + STATIC_DATA_NAME] = container.pack(static_data, container.METHOD_LZMA, settings["lzma_preset"])
     static_map_data = wire.encode("StaticMapData", staticcontent.static_map_data())
     files["assets/" + STATIC_MAP_DATA_NAME] = static_map_data
+    files["assets/" + MAP_NAME] = wire.encode("Map", staticcontent.world_map())
     sound_files, sounds_message, sounds_manifest = soundfiles.build(settings["lzma_preset"])
     files.update(sound_files)
     sounds = wire.encode("Sounds", sounds_message)
@@ -118,6 +120,7 @@ def build(profile, workers=None):
     content_entries.append({"type": "appearances", "file": APPEARANCES_NAME, "version": content.APPEARANCES_VERSION})
     content_entries.append({"type": "staticdata", "file": STATIC_DATA_NAME})
     content_entries.append({"type": "staticmapdata", "file": STATIC_MAP_DATA_NAME})
+    content_entries.append({"type": "map", "file": MAP_NAME})
     files["assets/" + CONTENT_CATALOG] = catalog_bytes(content_entries)
     files["sounds/" + SOUND_CATALOG] = catalog_bytes([{"type": "sounds", "file": SOUNDS_NAME}])
 

@@ -320,6 +320,18 @@ MESSAGES = {
     "StaticMapData": [
         (1, "house_map_areas", "HouseMapArea", R),
     ],
+    # --- the map asset (package marok.protobuf.map): the world map's areas and its bounds ---
+    "Map": [
+        (1, "areas", "MapAreaRecord", R),
+        (4, "top_left_tile_coordinate", "protocol.Coordinate", O),
+        (5, "bottom_right_tile_coordinate", "protocol.Coordinate", O),
+    ],
+    "MapAreaRecord": [
+        (1, "area_id", "uint32", O),
+        (2, "name", "string", O),
+        (3, "area_type", "uint32", O),
+        (4, "subarea_ids", "uint32", R),
+    ],
     "HouseMapArea": [
         (1, "house_id", "uint32", O),
         (2, "area", "protocol.MapArea", O),

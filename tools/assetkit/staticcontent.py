@@ -62,3 +62,23 @@ def static_map_data():
                 "field_data": {"fields": {"fields": [{"appearance_instances": [{"type_id": 101}]}]}}}},
         ],
     }
+
+
+# The map asset's kinds of area.
+AREA, SUBAREA = 1, 2
+
+
+def world_map():
+    """The world map's areas around the start (100, 100, 7): the square the player enters, with
+    its market and its terrace, and the fen beyond; the bounds of the kit's map."""
+    return {
+        "areas": [
+            {"area_id": 1, "name": "Lantern Square", "area_type": AREA, "subarea_ids": [11, 12]},
+            {"area_id": 11, "name": "Old Market", "area_type": SUBAREA},
+            {"area_id": 12, "name": "East Terrace", "area_type": SUBAREA},
+            {"area_id": 2, "name": "Reed Fens", "area_type": AREA, "subarea_ids": [21]},
+            {"area_id": 21, "name": "Toad Pools", "area_type": SUBAREA},
+        ],
+        "top_left_tile_coordinate": {"x": 84, "y": 88, "z": 7},
+        "bottom_right_tile_coordinate": {"x": 116, "y": 112, "z": 7},
+    }

@@ -61,7 +61,7 @@ TEST(AssetLoading, KitArrivesAtEveryConsumerThroughTheStatesInOrder)
 
     const QJsonObject& manifest = kit::manifest();
     const QJsonArray sheets = manifest.value("sheets").toArray();
-    const int contentEntries = sheets.size() + 3;  // appearances, static data, static map data
+    const int contentEntries = sheets.size() + 4;  // appearances, static data, static map data, the map
     const int soundFiles = manifest.value("sounds").toObject().value("sounds").toObject().size();
     const int allEntries = contentEntries + 1 + soundFiles;  // and the sound metadata with its files
     ASSERT_FALSE(pipeline.m_progress.empty());

@@ -1,6 +1,6 @@
 """Road test of the pages that open empty without the server's data, in the real window, all in
-one run of the client: the cyclopedia's bosstiary from its button, then its boss slots and its
-charms by their tabs; the tournament from its button, running, with its leaderboard and
+one run of the client: the cyclopedia's bosstiary from its button, then its boss slots, its
+charms and its map, which names the player's area, by their tabs; the tournament from its button, running, with its leaderboard and
 phases; the team finder's list after Refresh; the forge's fusion candidates and history from its
 button; and the daily reward collected from the reward wall. Each is photographed under its own
 name. Screenshots go to <build>/tests/screenshots/fakeworld-pages/.
@@ -27,11 +27,13 @@ TOURNAMENT_INFORMATION_TAB, TEAMS_REFRESH, FUSION_TAB = (309, 243), (245, 812), 
 TODAYS_REWARD, FIRST_PICK_ALL, PICK_OK, INSTANT_ACCESS_OK = (414, 575), (834, 436), (719, 623), (710, 561)
 # Where each page draws the first of the server's data (left, top, width, height): the first boss
 # card, the boss in the first slot, the first charm, the cycle's name over the phases, the first
-# listed team and the first fusion candidate. An empty page shows its background there, or its
+# listed team, the first fusion candidate and the player's area on the map. An empty page shows its background there, or its
 # empty-state line centred elsewhere.
 DATA_PLACES = {
     "bosstiary": (468, 317, 130, 148), "bossslots": (368, 395, 46, 48), "charms": (270, 316, 85, 91),
     "tournament": (502, 274, 270, 29), "teamfinder": (210, 515, 855, 21), "forge": (299, 355, 131, 42),
+    # The name after the map's "You are in:".
+    "cyclopedia-map": (808, 599, 130, 18),
 }
 # Text and pictures have many shades; a background or a frame has a few.
 FEW_COLOURS = 8
@@ -51,13 +53,21 @@ class PagesRoadTest(f.RunTestCase):
         run.pause(1.5)
         return run.shot(name)
 
-    def assert_drawn(self, name):
-        """Notes a page that shows none of the server's data where its first entry belongs; the
-        run goes on to the other pages, and the test fails at the end with all of them."""
+    def assert_drawn(self, name, seconds=5):
+        """Waits for the page to show the server's data where its first entry belongs, and notes
+        a page that does not; the run goes on to the other pages, and the test fails at the end
+        with all of them."""
         rectangle = DATA_PLACES[name]
-        rows = self.run.look(rectangle)
-        if len({row[i:i + 3] for row in rows for i in range(0, len(row), 3)}) <= FEW_COLOURS:
-            self.run.save_look("empty-" + name, rectangle, rows)
+        seen = []
+
+        def drawn():
+            seen[:] = [self.run.look(rectangle)]
+            return len({row[i:i + 3] for row in seen[0] for i in range(0, len(row), 3)}) > FEW_COLOURS
+
+        try:
+            self.run.wait_until("the data of %s" % name, drawn, seconds)
+        except f.RunFailed:
+            self.run.save_look("empty-" + name, rectangle, seen[0])
             self.empty_pages.append(name)
 
     def test_each_page_opens_by_its_control_with_its_data(self):
@@ -75,6 +85,10 @@ class PagesRoadTest(f.RunTestCase):
         self.assert_drawn("bossslots")
         self.open_page(CHARMS_TAB, 225, "charms")
         self.assert_drawn("charms")
+        # The map's areas come with the world entry; the tab asks the server nothing.
+        run.click(MAP_TAB)
+        self.assert_drawn("cyclopedia-map")
+        run.shot("cyclopedia-map")
         run.key("Escape")
         run.pause(1)
 
