@@ -60,13 +60,14 @@ QByteArray raceDetails(const TRaceDetails& race)
     return bytes.u8(0).u8(race.selectionEnabled ? 1 : 0);
 }
 
-QByteArray bonusEffects(int points, std::initializer_list<TBonusEffect> effects, std::optional<unsigned> remaining,
+QByteArray bonusEffects(int points, const std::vector<TBonusEffect>& effects, std::optional<unsigned> remaining,
                         std::initializer_list<unsigned> fullyUnlockedRaces)
 {
     TWireBytes bytes;
     bytes.u8(216).u32(unsigned(points)).u8(unsigned(effects.size()));
     for (const TBonusEffect& effect : effects) {
-        bytes.u8(effect.id).text(effect.name).text(effect.name + " description").u8(effect.kind).u16(effect.cost);
+        const QByteArray description = effect.description.isEmpty() ? effect.name + " description" : effect.description;
+        bytes.u8(effect.id).text(effect.name).text(description).u8(effect.kind).u16(effect.cost);
         bytes.u8(effect.unlocked ? 1 : 0).u8(effect.assignedRace != 0 ? 1 : 0);
         if (effect.assignedRace != 0)
             bytes.u16(effect.assignedRace).u32(effect.removalPrice);

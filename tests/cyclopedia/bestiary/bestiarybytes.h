@@ -66,9 +66,11 @@ struct TBonusEffect
     // 0: not assigned.
     unsigned assignedRace;
     unsigned removalPrice;
+    // Empty: the name and " description".
+    QByteArray description = QByteArray();
 };
 // Without a remaining count when `remaining` is empty.
-QByteArray bonusEffects(int points, std::initializer_list<TBonusEffect> effects, std::optional<unsigned> remaining,
+QByteArray bonusEffects(int points, const std::vector<TBonusEffect>& effects, std::optional<unsigned> remaining,
                         std::initializer_list<unsigned> fullyUnlockedRaces);
 QByteArray bonusPointsBalance(int points);
 

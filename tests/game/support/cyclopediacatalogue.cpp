@@ -31,6 +31,12 @@ const TCyclopediaCatalogue& TCyclopediaCatalogue::shared()
             read.resistances.emplace_back(unsigned(resistance.toArray().at(0).toInt()), resistance.toArray().at(1).toInt());
         for (const QJsonValue& location : cyclopedia.value("locations").toArray())
             read.locations.push_back(location.toString());
+        for (const QJsonValue& value : cyclopedia.value("charms").toArray()) {
+            const QJsonArray charm = value.toArray();
+            read.charms.push_back({unsigned(charm.at(0).toInt()), charm.at(1).toString(), charm.at(2).toString(),
+                                   unsigned(charm.at(3).toInt()), unsigned(charm.at(4).toInt()), charm.at(5).toBool(),
+                                   unsigned(charm.at(6).toInt()), unsigned(charm.at(7).toInt())});
+        }
         return read;
     }();
     return catalogue;

@@ -19,6 +19,20 @@ struct TBestiaryCatalogueClassification
     unsigned knownRaces() const;
 };
 
+// A charm: its id, name, description, kind, cost in charm points, whether it is unlocked, the race
+// it is given to (0: none) and the gold its clearing costs.
+struct TCharmCatalogueEntry
+{
+    unsigned id = 0;
+    QString name;
+    QString description;
+    unsigned kind = 0;
+    unsigned cost = 0;
+    bool unlocked = false;
+    unsigned race = 0;
+    unsigned clearPrice = 0;
+};
+
 struct TCyclopediaCatalogue
 {
     // The catalogue, read once; a file that is missing or unreadable fails the running test.
@@ -29,6 +43,7 @@ struct TCyclopediaCatalogue
     // Element and percent.
     std::vector<std::pair<unsigned, int>> resistances;
     std::vector<QString> locations;
+    std::vector<TCharmCatalogueEntry> charms;
 };
 
 }  // namespace marok::test

@@ -144,10 +144,12 @@ QString raceRequest()
 
 QJsonArray cyclopediaAnswers()
 {
-    const QByteArray charms =
-        bytes::bonusEffects(catalogue().bonusPoints, {{5, "Wound", 0, 400, true, 0, 0}, {6, "Enflame", 0, 500, false, 0, 0},
-                                  {9, "Dodge", 1, 400, true, 3, 12000}},
-                            2, {1});
+    // The catalogue's charms, the ones the fake world serves too.
+    std::vector<bytes::TBonusEffect> catalogueCharms;
+    for (const auto& charm : catalogue().charms)
+        catalogueCharms.push_back({charm.id, charm.name.toUtf8(), charm.kind, charm.cost, charm.unlocked, charm.race,
+                                   charm.clearPrice, charm.description.toUtf8()});
+    const QByteArray charms = bytes::bonusEffects(catalogue().bonusPoints, catalogueCharms, 2, {1});
     return QJsonArray{
         answer("e1", {bytes::monsterCyclopedia(catalogueClassifications()), charms}),
         answer("e200", {bytes::classificationMonsters(firstClassification().name.toUtf8(),
