@@ -315,7 +315,6 @@ const TStripArt COMPILED_STRIPS[] = {
     {"images/icon-map-passage-selected.png", 12, 12, 1},
     {"images/icon-map-pointofinterest.png", 12, 12, 1},
     {"images/icon-raid.png", 16, 16, 1},
-    {"images/icon-map-player.png", 12, 12, 1},
     {"images/icon-map-house-status.png", 12, 12, 3},
 };
 
@@ -359,6 +358,22 @@ QImage drawStrip(const TStripArt& strip)
         painter.setPen(Qt::black);
         painter.drawText(area, Qt::AlignCenter, QString::number(frame));
     }
+    return image;
+}
+
+// Where the player stands on the cyclopedia map: a white cross in a dark outline, readable on
+// any ground; a numbered square there would read as a marker of its own.
+QImage drawPlayerMapMark()
+{
+    constexpr int SIDE = 12;
+    QImage image(SIDE, SIDE, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QRect arms[] = {QRect(4, 0, 4, SIDE), QRect(0, 4, SIDE, 4)};
+    for (const QRect& arm : arms)
+        painter.fillRect(arm, Qt::black);
+    for (const QRect& arm : arms)
+        painter.fillRect(arm.adjusted(1, 1, -1, -1), Qt::white);
     return image;
 }
 
@@ -806,6 +821,8 @@ int main(int argc, char** argv)
             names << QString::fromLatin1(strip.path);
             written = written && saveImage(directory, names.back(), drawStrip(strip));
         }
+        names << QStringLiteral("images/icon-map-player.png");
+        written = written && saveImage(directory, names.back(), drawPlayerMapMark());
         if (!written || !writeResourceCollection(directory, names, QStringLiteral("compiled.qrc"))) {
             std::cerr << "cannot write the compiled placeholder art" << std::endl;
             return 1;
