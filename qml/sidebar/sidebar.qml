@@ -66,17 +66,36 @@ Item {
         return taken
     }
 
-    // Hands `surplus` back to the widgets the fits made smaller, in the order given: first a
-    // widget a fit minimised shows again where its content fits, then a shrunk widget grows
-    // back up to the height it had. Returns what is left.
-    function giveBack(surplus, widgets) {
-        for (var i = 0; i < widgets.length && surplus > 0; ++i) {
+    // What the maximised widgets from `first` on (never `exempt`) could still give.
+    function shrinkableRoom(widgets, first, exempt) {
+        var room = 0
+        for (var i = first; i < widgets.length; ++i) {
+            var widget = widgets[i]
+            if (widget !== exempt && widget.maximized === true)
+                room += Math.max(0, widget.contentHeight - widget.minContentHeight)
+        }
+        return room
+    }
+
+    // Hands `surplus` back to the widgets the fits made smaller, in the order given (the most
+    // recently used first): first a widget a fit minimised shows again where its content fits,
+    // if need be with what the widgets used less recently than it (never `exempt`) can give, the
+    // least recently used first; then a shrunk widget grows back up to the height it had.
+    // Returns what is left.
+    function giveBack(surplus, widgets, exempt) {
+        for (var i = 0; i < widgets.length; ++i) {
             var minimised = widgets[i]
-            if (minimised.minimisedByFit === true && !minimised.maximized
-                    && minimised.contentHeight <= surplus) {
-                minimised.minimisedByFit = false
-                minimised.maximized = true
-                surplus -= minimised.contentHeight
+            if (minimised.minimisedByFit !== true || minimised.maximized)
+                continue
+            var missing = minimised.contentHeight - surplus
+            if (missing > 0 && missing > shrinkableRoom(widgets, i + 1, exempt))
+                continue
+            minimised.minimisedByFit = false
+            minimised.maximized = true
+            surplus -= minimised.contentHeight
+            for (var k = widgets.length - 1; k > i && surplus < 0; --k) {
+                if (widgets[k] !== exempt)
+                    surplus += shrink(widgets[k], -surplus)
             }
         }
         for (var j = 0; j < widgets.length && surplus > 0; ++j) {
@@ -102,7 +121,7 @@ Item {
         if (fitting || height <= 0 || !visible || freeHeight() <= 0)
             return
         fitting = true
-        giveBack(freeHeight(), leastRecentlyUsedFirst(lowerPane.orderedChildren()).reverse())
+        giveBack(freeHeight(), leastRecentlyUsedFirst(lowerPane.orderedChildren()).reverse(), null)
         lowerPane.relayout()
         fitting = false
     }
@@ -160,7 +179,7 @@ Item {
         var mostRecentFirst = others.slice().reverse()
         if (keptHere)
             mostRecentFirst.unshift(keptHere)
-        var surplus = giveBack(-overflow, mostRecentFirst)
+        var surplus = giveBack(-overflow, mostRecentFirst, keptHere)
         if (keptHere && surplus > 0 && keptHere.fillsFreeRoom === true && keptHere.maximized === true)
             keptHere.contentHeight = keptHere.clampedContentHeight(keptHere.contentHeight + surplus)
         lowerPane.relayout()

@@ -135,4 +135,28 @@ TEST_F(SidebarFit, AMinimisedWidgetsSurplusGoesBackAndItShowsAgainOnceTheNewOneC
     EXPECT_EQ(freeBelow(), WINDOW_HEIGHT - 2 * 284);
 }
 
+// A widget that cannot shrink had to be minimised, and the room left over went to the one shrunk
+// for it: when the new widget closes, the room it frees is less than the minimised widget needs,
+// and the grown one gives the rest back, so that both show as they did before.
+TEST_F(SidebarFit, AMinimisedWidgetComesBackWithWhatTheOneThatGrewMeanwhileGivesBack)
+{
+    createManager();
+    TSidebarTestWidget* pShrinkable = place(300, 20);
+    TSidebarTestWidget* pRigid = place(300, 300);
+    using sidebarfit_test::TShown;
+    ASSERT_EQ(shown({pShrinkable, pRigid}), (std::vector<TShown>{{252, true}, {300, true}}));
+    QQuickItem* pRigidItem = pRigid->getWidgetQuickItem();
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier,
+                      pRigidItem->mapToScene(QPointF(pRigidItem->width() / 2, pRigidItem->height() / 2)).toPoint());
+
+    TSidebarTestWidget* pNew = place(240, 240);
+    EXPECT_EQ(shown({pShrinkable, pRigid, pNew}), (std::vector<TShown>{{288, true}, {0, false}, {240, true}}));
+
+    clickClose(pNew);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown({pRigid})[0].maximized; }, 2000))
+        << ::testing::PrintToString(shown({pShrinkable, pRigid}));
+    EXPECT_EQ(shown({pShrinkable, pRigid}), (std::vector<TShown>{{252, true}, {300, true}}));
+    EXPECT_EQ(freeBelow(), 0);
+}
+
 }  // namespace marok::gamewindow::test
