@@ -31,6 +31,9 @@ Item {
     // A fit minimised the widget, not the player: freed room shows it again.
     property bool minimisedByFit: false
     readonly property int maximizedContentHeight: contentHeight
+    // The height stored and taken along to another sidebar: the one the player gave it, not what a
+    // fit took it down to for the moment.
+    readonly property int playersContentHeight: Math.max(contentHeight, wantedContentHeight)
     readonly property int minHeight: captionBar.height + resizer.height
     readonly property int initialHeight: minHeight + (maximized ? clampedContentHeight(initialContentHeight) : 0)
     readonly property bool dragging: captionMouse.drag.active

@@ -107,6 +107,8 @@ TEST_F(SidebarFit, OnlyTheLeastRecentlyUsedWidgetGivesWhatTheNewOneNeedsAndGetsI
     EXPECT_EQ(shown({pFirst, pSecond, pThird, pFourth}),
               (std::vector<TShown>{{104, true}, {150, true}, {150, true}, {100, true}}));
     EXPECT_EQ(freeBelow(), 0);
+    // What is stored of the shrunk widget is the height the player had, not the fit's.
+    EXPECT_EQ(pFirst->getPlayersContentHeight(), 150);
 
     clickClose(pFourth);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown({pFirst})[0].contentHeight == 150; }, 2000))
