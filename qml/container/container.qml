@@ -114,44 +114,15 @@ MarokSidebarWidget {
             border.color: slotMouse.containsMouse ? MarokStyle.gold2 : MarokStyle.grey2
             border.width: MarokStyle.borderWidth
 
-            Image {
+            MarokObjectSlotPicture {
                 anchors.fill: parent
-                visible: source !== ""
-                source: model.lootvalueImageSourceUnderItem
-            }
-
-            SingleObjecAppearanceInstanceRenderer {
-                objectName: "slotObject"
-                anchors.centerIn: parent
-                width: 32
-                height: 32
-                visible: slotCell.filled
-                typeid: model.typeID
+                typeId: model.typeID
                 cumulativeCount: model.cumulativeCount
                 liquidType: model.liquideType
                 hookDirection: model.hookDirection
-            }
-
-            Image {
-                anchors.fill: parent
-                visible: source !== ""
-                source: model.lootvalueImageSourceOverItem
-            }
-
-            Text {
-                objectName: "slotText"
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.margins: 2
-                width: parent.width - 4
-                horizontalAlignment: Text.AlignRight
-                elide: Text.ElideLeft
-                textFormat: Text.PlainText
+                underSource: model.lootvalueImageSourceUnderItem
+                overSource: model.lootvalueImageSourceOverItem
                 text: slotCell.slotText
-                color: MarokStyle.white2
-                style: Text.Outline
-                styleColor: "black"
-                font.pixelSize: MarokStyle.fontSizeSmall
             }
 
             MouseArea {

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
-// One equipment slot: its frame, the count or time drawn on the object, and the mouse.
+// One equipment slot: its frame, the equipped object with its count or time (the slot's own
+// picture while nothing is equipped), and the mouse.
 Rectangle {
     id: slotView
     objectName: "inventorySlot" + position
@@ -17,14 +18,14 @@ Rectangle {
     border.color: slotMouse.containsMouse ? MarokStyle.gold2 : MarokStyle.grey2
     border.width: MarokStyle.borderWidth
 
-    Text {
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 2
-        textFormat: Text.PlainText
+    MarokObjectSlotPicture {
+        anchors.fill: parent
+        typeId: slotView.slotInfo ? slotView.slotInfo.objectID : 0
+        cumulativeCount: slotView.slotInfo ? slotView.slotInfo.objectCount : 1
+        liquidType: slotView.slotInfo ? slotView.slotInfo.liquidType : 0
+        hookDirection: slotView.slotInfo ? slotView.slotInfo.hookDirection : 0
+        emptySource: slotView.slotInfo ? slotView.slotInfo.backgroundImage : ""
         text: slotView.slotInfo ? slotView.slotInfo.text : ""
-        color: MarokStyle.white3
-        font.pixelSize: MarokStyle.fontSizeSmall
     }
 
     MouseArea {

@@ -23,7 +23,17 @@ Item {
     property bool maximized: true
     // A widget that grows into the room free below it when it comes into a sidebar.
     property bool fillsFreeRoom: false
+    // When the player last used the widget (placed it, pressed in it); the sidebar's fit takes
+    // room from the least recently used widgets first.
+    property double lastUsed: 0
+    // The height a fit took the widget down from, 0 for none: freed room gives it back.
+    property int wantedContentHeight: 0
+    // A fit minimised the widget, not the player: freed room shows it again.
+    property bool minimisedByFit: false
     readonly property int maximizedContentHeight: contentHeight
+    // The height stored and taken along to another sidebar: the one the player gave it, not what a
+    // fit took it down to for the moment.
+    readonly property int playersContentHeight: Math.max(contentHeight, wantedContentHeight)
     readonly property int minHeight: captionBar.height + resizer.height
     readonly property int initialHeight: minHeight + (maximized ? clampedContentHeight(initialContentHeight) : 0)
     readonly property bool dragging: captionMouse.drag.active
@@ -46,8 +56,13 @@ Item {
             widgetController.onRequestMoveToSidebar(sidebarId)
     }
 
+    function markUsed() {
+        lastUsed = Date.now()
+    }
+
     // The widget's own height until the controller gives the stored one.
     Component.onCompleted: applyInitialContentHeight()
+    onParentChanged: markUsed()
 
     width: parent ? parent.width : 176
     height: minHeight + (maximized ? contentHeight : 0)
@@ -139,7 +154,10 @@ Item {
                 objectName: "sidebarWidgetMinimizeButton"
                 symbol: widget.maximized ? "\u2013" : "+"
                 tooltip: qsTrId(widget.maximized ? "sidebar_widget_minimize_tooltip" : "sidebar_widget_maximize_tooltip")
-                onClicked: widget.maximized = !widget.maximized
+                onClicked: {
+                    widget.minimisedByFit = false
+                    widget.maximized = !widget.maximized
+                }
             }
             MarokSidebarWidgetButton {
                 objectName: "sidebarWidgetCloseButton"
@@ -189,8 +207,22 @@ Item {
                     return
                 const sceneY = mapToItem(null, mouse.x, mouse.y).y
                 widget.contentHeight = widget.clampedContentHeight(pressHeight + sceneY - pressY)
+                // The player's height holds: no fit gives back what it had before.
+                widget.wantedContentHeight = 0
                 widget.manuallyResizing()
             }
+        }
+    }
+
+    // Over everything and refusing each press, so that the press still goes to the control under
+    // it: it only notes that the widget is in use.
+    MouseArea {
+        objectName: "sidebarWidgetUseWatcher"
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+        onPressed: {
+            widget.markUsed()
+            mouse.accepted = false
         }
     }
 }

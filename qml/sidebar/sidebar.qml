@@ -28,15 +28,111 @@ Item {
         return Math.max(0, widget.contentHeight - widget.initialContentHeight)
     }
 
-    // Fits the widgets into the window: the lowest widgets give up content height first, down
-    // to their minimum, then they are minimised.
+    // Fits the widgets into the window, giving room back where they fit with some to spare.
     function onApplyWindowBounds() {
         fitWidgets(null)
     }
 
-    // The same fit around `kept`, a widget that just came: the others give up their height and
-    // are minimised before it gives up any, and it is never minimised, so that it shows. A kept
-    // widget that asks for the free room (fillsFreeRoom) grows into what is left below it.
+    // True while a fit changes the widgets' heights: their own changes then ask for no fit.
+    property bool fitting: false
+
+    // Least recently used first; of two used at the same time, the one placed first.
+    function leastRecentlyUsedFirst(widgets) {
+        return widgets.slice().sort(function(a, b) {
+            var usedA = a.lastUsed !== undefined ? a.lastUsed : 0
+            var usedB = b.lastUsed !== undefined ? b.lastUsed : 0
+            if (usedA !== usedB)
+                return usedA - usedB
+            return (a.identifier !== undefined ? a.identifier : 0) - (b.identifier !== undefined ? b.identifier : 0)
+        })
+    }
+
+    // A widget the fit makes smaller remembers the height it had, to get it back once the
+    // room is there again.
+    function rememberWantedHeight(widget) {
+        if (!(widget.wantedContentHeight > widget.contentHeight))
+            widget.wantedContentHeight = widget.contentHeight
+    }
+
+    // Takes up to `needed` from the widget down to its smallest height; returns what it took.
+    function shrink(widget, needed) {
+        if (!widget.maximized || needed <= 0)
+            return 0
+        var taken = Math.min(widget.contentHeight - widget.minContentHeight, needed)
+        if (taken <= 0)
+            return 0
+        rememberWantedHeight(widget)
+        widget.contentHeight -= taken
+        return taken
+    }
+
+    // What the maximised widgets from `first` on (never `exempt`) could still give.
+    function shrinkableRoom(widgets, first, exempt) {
+        var room = 0
+        for (var i = first; i < widgets.length; ++i) {
+            var widget = widgets[i]
+            if (widget !== exempt && widget.maximized === true)
+                room += Math.max(0, widget.contentHeight - widget.minContentHeight)
+        }
+        return room
+    }
+
+    // Hands `surplus` back to the widgets the fits made smaller, in the order given (the most
+    // recently used first): first a widget a fit minimised shows again where its content fits,
+    // if need be with what the widgets used less recently than it (never `exempt`) can give, the
+    // least recently used first; then a shrunk widget grows back up to the height it had.
+    // Returns what is left.
+    function giveBack(surplus, widgets, exempt) {
+        for (var i = 0; i < widgets.length; ++i) {
+            var minimised = widgets[i]
+            if (minimised.minimisedByFit !== true || minimised.maximized)
+                continue
+            var missing = minimised.contentHeight - surplus
+            if (missing > 0 && missing > shrinkableRoom(widgets, i + 1, exempt))
+                continue
+            minimised.minimisedByFit = false
+            minimised.maximized = true
+            surplus -= minimised.contentHeight
+            for (var k = widgets.length - 1; k > i && surplus < 0; --k) {
+                if (widgets[k] !== exempt)
+                    surplus += shrink(widgets[k], -surplus)
+            }
+        }
+        for (var j = 0; j < widgets.length && surplus > 0; ++j) {
+            var shrunk = widgets[j]
+            if (!shrunk.maximized || !(shrunk.wantedContentHeight > shrunk.contentHeight))
+                continue
+            var grown = Math.min(shrunk.wantedContentHeight - shrunk.contentHeight, surplus)
+            shrunk.contentHeight += grown
+            surplus -= grown
+            if (shrunk.contentHeight >= shrunk.wantedContentHeight)
+                shrunk.wantedContentHeight = 0
+        }
+        return surplus
+    }
+
+    function freeHeight() {
+        return height - upperPane.height - lowerPane.height
+    }
+
+    // Room freed in the sidebar (a widget closed, minimised or made smaller, a panel gone) goes
+    // back to the widgets the fits made smaller, the most recently used first.
+    function giveBackFreedRoom() {
+        if (fitting || height <= 0 || !visible || freeHeight() <= 0)
+            return
+        fitting = true
+        giveBack(freeHeight(), leastRecentlyUsedFirst(lowerPane.orderedChildren()).reverse(), null)
+        lowerPane.relayout()
+        fitting = false
+    }
+
+    // The fit around `kept`, a widget that just came (or none): the other widgets give room, the
+    // least recently used first (without a kept widget the lowest first), and only as much as is
+    // missing: room they only grew into, then
+    // their height down to their smallest, then whole widgets are minimised; the kept widget
+    // gives height only after them and is never minimised, so that it shows. What a minimised
+    // widget freed beyond the need goes back to the widgets made smaller, and a kept widget
+    // that asks for the free room (fillsFreeRoom) grows into what is left below it.
     // False where even the others at their smallest leave no room for all of them.
     function fitWidgets(kept) {
         // A sidebar not laid out yet has no height to fit into.
@@ -50,44 +146,60 @@ Item {
                 fitsAwaitingSight.push(kept)
             return true
         }
+        fitting = true
         lowerPane.relayout()
-        var overflow = upperPane.height + lowerPane.height - height
+        var overflow = -freeHeight()
         var widgets = lowerPane.orderedChildren()
-        var order = []
-        for (var i = widgets.length - 1; i >= 0; --i) {
-            if (widgets[i] !== kept)
-                order.push(widgets[i])
+        var keptHere = kept && widgets.indexOf(kept) >= 0 ? kept : null
+        var others = []
+        for (var i = 0; i < widgets.length; ++i) {
+            if (widgets[i] !== keptHere && widgets[i].contentHeight !== undefined)
+                others.push(widgets[i])
         }
-        if (kept && widgets.indexOf(kept) >= 0)
-            order.push(kept)
-        // Room a widget only grew into goes back first.
-        for (var f = 0; f < order.length && overflow > 0; ++f) {
-            if (order[f] === kept)
-                continue
-            var grown = Math.min(grownBeyondFirstHeight(order[f]), overflow)
-            order[f].contentHeight -= grown
+        // Room for a widget that came is taken from the least recently used widgets; a window
+        // made lower takes it from the lowest widgets, the ones it cuts.
+        others = keptHere ? leastRecentlyUsedFirst(others) : others.reverse()
+        for (var f = 0; f < others.length && overflow > 0; ++f) {
+            var grown = Math.min(grownBeyondFirstHeight(others[f]), overflow)
+            others[f].contentHeight -= grown
             overflow -= grown
         }
-        for (var k = 0; k < order.length && overflow > 0; ++k) {
-            var widget = order[k]
-            if (widget.contentHeight === undefined || !widget.maximized)
-                continue
-            var taken = Math.min(widget.contentHeight - widget.minContentHeight, overflow)
-            if (taken <= 0)
-                continue
-            widget.contentHeight -= taken
-            overflow -= taken
-        }
-        for (var j = 0; j < order.length && overflow > 0; ++j) {
-            if (order[j] !== kept && order[j].maximized === true) {
-                overflow -= order[j].contentHeight
-                order[j].maximized = false
+        for (var k = 0; k < others.length && overflow > 0; ++k)
+            overflow -= shrink(others[k], overflow)
+        for (var j = 0; j < others.length && overflow > 0; ++j) {
+            if (others[j].maximized === true) {
+                overflow -= others[j].contentHeight
+                others[j].minimisedByFit = true
+                others[j].maximized = false
             }
         }
-        if (kept && overflow < 0 && kept.fillsFreeRoom === true && kept.maximized === true)
-            kept.contentHeight = kept.clampedContentHeight(kept.contentHeight - overflow)
+        if (keptHere)
+            overflow -= shrink(keptHere, overflow)
+        var fits = overflow <= 0
+        var mostRecentFirst = others.slice().reverse()
+        if (keptHere)
+            mostRecentFirst.unshift(keptHere)
+        var surplus = giveBack(-overflow, mostRecentFirst, keptHere)
+        if (keptHere && surplus > 0 && keptHere.fillsFreeRoom === true && keptHere.maximized === true)
+            keptHere.contentHeight = keptHere.clampedContentHeight(keptHere.contentHeight + surplus)
         lowerPane.relayout()
-        return overflow <= 0
+        fitting = false
+        return fits
+    }
+
+    Connections {
+        target: lowerPane
+        function onHeightChanged() {
+            if (!sidebar.fitting)
+                Qt.callLater(sidebar.giveBackFreedRoom)
+        }
+    }
+    Connections {
+        target: upperPane
+        function onHeightChanged() {
+            if (!sidebar.fitting)
+                Qt.callLater(sidebar.giveBackFreedRoom)
+        }
     }
 
     // The widgets whose fit came while the sidebar was hidden (null for a fit around none), in

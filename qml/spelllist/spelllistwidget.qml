@@ -12,6 +12,9 @@ MarokSidebarWidget {
     objectName: "spelllistwidget"
     caption: qsTrId("spelllist_caption")
     initialContentHeight: 300
+    // The details do not scroll: they stay whole above one row of the list.
+    minContentHeight: (details.visible ? details.implicitHeight + MarokStyle.spacing : 0) + spellView.Layout.minimumHeight
+                      + 2 * MarokStyle.spacing
 
     readonly property var listModel: widgetController ? widgetController.spellListModel : null
     // Raised whenever the list moves, so that the details read the current row again.

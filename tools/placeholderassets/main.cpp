@@ -5,6 +5,7 @@
 // compiled into the client: the strip of world-map highlight baseplates, the game window's mouse
 // cursors and the shop image placeholders.
 // Usage: marok-placeholderassets [--compiled] <output directory>
+#include "inventoryslotart.h"
 #include "panelart.h"
 #include "skillwheelart.h"
 #include "tutorialart.h"
@@ -841,6 +842,8 @@ int main(int argc, char** argv)
     images.emplace_back(QStringLiteral("images/dailyreward/icon-restingareabonuseslevels.png"),
                         drawRestingAreaBonusLevels());
     for (auto& art : drawPanelArt())
+        images.push_back(std::move(art));
+    for (auto& art : drawInventorySlotArt())
         images.push_back(std::move(art));
     for (auto& art : drawTutorialArt())
         images.push_back(std::move(art));

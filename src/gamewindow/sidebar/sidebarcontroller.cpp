@@ -61,7 +61,7 @@ bool TSidebarController::removeWidget(TSidebarWidgetControllerBase* pWidget)
     if (pItem == nullptr || m_pLowerPane == nullptr || pItem->parentItem() != m_pLowerPane)
         return false;
     disconnect(this, &QObject::destroyed, pWidget, &TSidebarWidgetControllerBase::onSidebarDestroyed);
-    pWidget->setInitialContentHeightAndMaximized(pWidget->getMaximizedContentHeight(), pWidget->isMaximized());
+    pWidget->setInitialContentHeightAndMaximized(pWidget->getPlayersContentHeight(), pWidget->isMaximized());
     pWidget->clearParentSidebarId();
     pItem->setParentItem(nullptr);
     return true;

@@ -21,6 +21,7 @@ const char* const MIN_CONTENT_HEIGHT_PROPERTY = "minContentHeight";
 const char* const MAX_CONTENT_HEIGHT_PROPERTY = "maxContentHeight";
 const char* const INITIAL_CONTENT_HEIGHT_PROPERTY = "initialContentHeight";
 const char* const MAXIMIZED_CONTENT_HEIGHT_PROPERTY = "maximizedContentHeight";
+const char* const PLAYERS_CONTENT_HEIGHT_PROPERTY = "playersContentHeight";
 const char* const INITIAL_HEIGHT_PROPERTY = "initialHeight";
 const char* const MIN_HEIGHT_PROPERTY = "minHeight";
 const char* const MAXIMIZED_PROPERTY = "maximized";
@@ -193,6 +194,13 @@ int TSidebarWidgetControllerBase::getMaximizedContentHeight() const
     if (m_pWidgetQuickItem == nullptr)
         return 0;
     return m_pWidgetQuickItem->property(MAXIMIZED_CONTENT_HEIGHT_PROPERTY).toInt();
+}
+
+int TSidebarWidgetControllerBase::getPlayersContentHeight() const
+{
+    if (m_pWidgetQuickItem == nullptr)
+        return 0;
+    return m_pWidgetQuickItem->property(PLAYERS_CONTENT_HEIGHT_PROPERTY).toInt();
 }
 
 bool TSidebarWidgetControllerBase::isMaximized() const

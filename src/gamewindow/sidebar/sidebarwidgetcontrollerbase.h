@@ -70,6 +70,9 @@ public:
     // The height the widget asks for when it is placed: 57 when it names none.
     int getInitialHeight() const;
     int getMaximizedContentHeight() const;
+    // The height to store and to take along to another sidebar: the player's, before any fit
+    // made the widget smaller for the moment.
+    int getPlayersContentHeight() const;
     bool isMaximized() const;
 
     // What the widget reports when it has no item.
@@ -123,7 +126,7 @@ protected:
     template <typename TRecord>
     void fillContentOptions(TRecord& content) const
     {
-        content.contentHeight = getMaximizedContentHeight();
+        content.contentHeight = getPlayersContentHeight();
         content.contentMaximized = isMaximized();
     }
 

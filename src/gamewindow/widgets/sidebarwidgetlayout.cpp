@@ -54,8 +54,8 @@ void appendGameActionsForSidebar(std::vector<std::shared_ptr<gameactions::IGameA
 
 bool TSidebarWidgetsManager::canSaveLayout() const
 {
-    return !m_Restoring && m_pSidebarOptions != nullptr && m_pSidebarManager != nullptr &&
-           m_pContainerStorageController != nullptr;
+    return !m_Restoring && m_pSidebarOptions != nullptr && m_pSidebarManager != nullptr
+        && m_pContainerStorageController != nullptr;
 }
 
 config::TSidebarWidgetLayout TSidebarWidgetsManager::captureCurrentWidgetLayout() const
@@ -149,27 +149,37 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
 
 void TSidebarWidgetsManager::publishRestoreActions(const config::TSidebarWidgetLayout& saved)
 {
+    // An emptied sidebar is not brought back: it would only narrow the game window. The first
+    // right one holds the panels and always stays.
     const int savedCount = static_cast<int>(saved.sidebars.size());
-    int total = std::max(savedCount, 1);
+    const int savedLeft = saved.leftSidebarCount < std::max(savedCount, 1) ? saved.leftSidebarCount : 0;
+    std::vector<const std::vector<config::TSidebarWidgetLayout::TEntry>*> rightSaved;
+    std::vector<const std::vector<config::TSidebarWidgetLayout::TEntry>*> leftSaved;
+    for (int i = 0; i < savedCount; ++i) {
+        if (i > 0 && saved.sidebars[i].empty())
+            continue;
+        (i < savedCount - savedLeft ? rightSaved : leftSaved).push_back(&saved.sidebars[i]);
+    }
+    const int kept = static_cast<int>(rightSaved.size() + leftSaved.size());
+    int total = std::max(kept, 1);
     const qreal windowWidth = m_pGameWindowQuickItem != nullptr ? m_pGameWindowQuickItem->width() : 0;
     if (windowWidth > 0 && windowWidth < total * TSidebarManager::SIDEBAR_WIDTH + GAME_WINDOW_MIN_WIDTH)
         total = 1;
-    const int left = saved.leftSidebarCount < total ? saved.leftSidebarCount : 0;
+    const int left = total == kept ? static_cast<int>(leftSaved.size()) : 0;
     const int right = total - left;
     m_pSidebarManager->setSidebarCount(TSidebarManager::RIGHT, right);
     m_pSidebarManager->setSidebarCount(TSidebarManager::LEFT, left);
 
     std::vector<std::shared_ptr<gameactions::IGameAction>> actions;
-    for (int i = 0; i < std::min(savedCount, right); ++i)
-        appendGameActionsForSidebar(actions, static_cast<TSidebarID>(FIRST_RIGHT_SIDEBAR_ID + i), saved.sidebars[i]);
-    for (int j = 0; j < std::min(savedCount, left); ++j)
-        appendGameActionsForSidebar(actions, static_cast<TSidebarID>(FIRST_LEFT_SIDEBAR_ID + j),
-                                    saved.sidebars[right + j]);
+    for (int i = 0; i < std::min(static_cast<int>(rightSaved.size()), right); ++i)
+        appendGameActionsForSidebar(actions, static_cast<TSidebarID>(FIRST_RIGHT_SIDEBAR_ID + i), *rightSaved[i]);
+    for (int j = 0; j < left; ++j)
+        appendGameActionsForSidebar(actions, static_cast<TSidebarID>(FIRST_LEFT_SIDEBAR_ID + j), *leftSaved[j]);
     for (const auto& pAction : actions)
         Q_EMIT publishGameAction(pAction);
 
     m_Restoring = false;
-    if (total < savedCount)
+    if (total < kept)
         m_DegradedRestore = captureCurrentWidgetLayout();
 }
 

@@ -1,6 +1,8 @@
 // The main road's shared helpers and the fixture's steps onto the world on the virtual display.
 #include "gamesessionroadfixture.h"
 
+#include <algorithm>
+
 namespace gamesessionroad {
 
 // The map's types must be known when it arrives.
@@ -124,6 +126,20 @@ namespace roadwidgetshown_test {
 bool shownWithContent(const QQuickItem* pWidget)
 {
     return pWidget->isVisible() && pWidget->height() > pWidget->property("minHeight").toReal();
+}
+
+// Usable, not only inside the window: maximised, with its content at least one row high, or
+// whole where the whole content is less than a row.
+bool usable(const QQuickItem* pWidget)
+{
+    constexpr qreal ONE_ROW = 30;
+    if (!pWidget->property("maximized").toBool())
+        return false;
+    const QQuickItem* pArea = findRoadItem(const_cast<QQuickItem*>(pWidget), QStringLiteral("sidebarWidgetContent"));
+    qreal whole = 0;
+    for (const QQuickItem* pChild : pArea != nullptr ? pArea->childItems() : QList<QQuickItem*>())
+        whole = std::max(whole, pChild->implicitHeight());
+    return pWidget->property("contentHeight").toReal() >= (whole > 0 ? std::min(whole, ONE_ROW) : ONE_ROW);
 }
 
 // A widget the fit shrank to make room for the ones opened after it gets its own height back, as

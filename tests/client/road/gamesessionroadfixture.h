@@ -582,6 +582,7 @@ bool isPlacedWindow(QQuickItem* pItem);
 
 namespace roadwidgetshown_test {
 bool shownWithContent(const QQuickItem* pWidget);
+bool usable(const QQuickItem* pWidget);
 void giveBackItsHeight(QQuickItem* pWidget);
 }  // namespace roadwidgetshown_test
 

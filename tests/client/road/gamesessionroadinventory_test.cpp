@@ -538,6 +538,9 @@ TEST_F(GameSessionRoadTest, OnScreenTheAnalyticsSelectorOpensTheImpactLootTracke
         controllers[QString::fromLatin1(widget)] = pOpened->property("widgetController").value<QObject*>();
         ASSERT_NE(controllers[QString::fromLatin1(widget)], nullptr) << widget;
         EXPECT_TRUE(pSelectorButton->property("checked").toBool()) << button;
+        // The widget just opened shows, whatever the others had to give for it.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return roadwidgetshown_test::usable(pOpened); }, waitLimitMilliseconds()))
+            << widget << " content height " << pOpened->property("contentHeight").toInt();
     }
     const int sentBefore = frameBodies().size();
     pSession->getCyclopediaProtocolMessageHandler()->requestMonsterCyclopedia();
@@ -606,10 +609,14 @@ TEST_F(GameSessionRoadTest, OnScreenTheAnalyticsSelectorOpensTheImpactLootTracke
         waitLimitMilliseconds()));
     QTest::qWait(100);
     const QRectF windowRect(QPointF(0, 0), QSizeF(m_window.size()));
-    for (const auto& [name, pWidget] : widgets)
+    for (const auto& [name, pWidget] : widgets) {
         EXPECT_TRUE(windowRect.contains(pWidget->mapRectToScene(pWidget->boundingRect())))
             << name.toStdString() << " at " << pWidget->mapToScene(QPointF(0, 0)).x() << ","
             << pWidget->mapToScene(QPointF(0, 0)).y() << " height " << pWidget->height();
+        EXPECT_TRUE(roadwidgetshown_test::usable(pWidget))
+            << name.toStdString() << " content height " << pWidget->property("contentHeight").toInt()
+            << (pWidget->property("maximized").toBool() ? "" : ", minimised");
+    }
     widgetroad_test::saveRoadScreenshot(m_window, widgets["progressWidget"], QStringLiteral("road-analysers-dealt.png"));
 }
 

@@ -4,8 +4,12 @@
 // application's target selection controller.
 #include "sidebarpanelsfixture.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/containerobjectappearanceinstance.h"
+#include "appearances/cumulativeobjectappearanceinstance.h"
 #include "config/clientoption.h"
 #include "container/containergameactionprovider.h"
+#include "container/containerslotqmlinformation.h"
 #include "gameactions/combatactions.h"
 #include "gameactions/contextmenuactions.h"
 #include "gameactions/gameactioncontext.h"
@@ -17,6 +21,8 @@
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"
+#include "kitappearances.h"
+#include "kitspritesinview.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
@@ -91,12 +97,22 @@ protected:
         m_pSlotSession->initialize(std::make_shared<game::TSessiondumpGameSessionMetaInfo>());
         m_pSession = m_pSlotSession;
         input::insertBuiltInControlSchemes(*m_pMapper);
+        // Before the view, whose object pictures take the sprites when they are made.
+        m_pKitSprites = std::make_unique<marok::test::assetkit::TKitSpritesInView>(engine(), window());
         createPanels(m_pMapper).connectToGameSession(m_pSession);
         QObject::connect(&inventory(), &TGameActionPanelController::publishGameAction,
                          [this](std::shared_ptr<gameactions::IGameAction> pAction) {
                              m_published.push_back(pAction);
                              m_publishedTypes.push_back(pAction->getType());
                          });
+    }
+
+    void TearDown() override
+    {
+        // The views that drew the kit's sprites go before the sprites do.
+        m_pPanels.reset();
+        m_pKitSprites.reset();
+        SidebarPanelsTest::TearDown();
     }
 
     TPlayerInventoryAndStatusController& inventory() { return m_pPanels->inventoryPanel(); }
@@ -107,6 +123,7 @@ protected:
     std::shared_ptr<inventoryslots_test::TSlotActionsSession> m_pSlotSession;
     std::vector<std::shared_ptr<gameactions::IGameAction>> m_published;
     std::vector<int> m_publishedTypes;
+    std::unique_ptr<marok::test::assetkit::TKitSpritesInView> m_pKitSprites;
 };
 
 // The same panel with the application's context menu, mouse cursor and drag and drop, driven by
@@ -213,6 +230,68 @@ TEST_F(InventorySlotsTest, EverySlotHasItsBackgroundAndReachesTheView)
     EXPECT_EQ(inView.value<QObject*>(), slotObjects[5]);
 }
 
+// What the equipment shows: an equipped object in its slot with its count, and the slot's own
+// picture, loaded, where nothing is equipped.
+TEST_F(InventorySlotsTest, EachSlotDrawsItsEquippedObjectOrItsOwnPictureWhenEmpty)
+{
+    const appearances::TAppearanceInstanceFactory factory(marok::test::appearances::sharedKitAppearances());
+    constexpr quint16 SATCHEL = 112;
+    constexpr quint16 PELT = 140;
+    const auto equip = [this](int position, std::shared_ptr<appearances::TObjectAppearanceInstance> pObject,
+                              const QString& text) {
+        container::TContainerSlotRenderInfo info;
+        info.slotId = position;
+        info.pObject = std::move(pObject);
+        info.text = text;
+        static_cast<container::TContainerSlotQmlInformation*>(inventory().inventorySlots()[position])
+            ->setSlotRenderInfo(info);
+    };
+    equip(3, factory.createContainerObject(SATCHEL, false, {}, false, 0, appearances::TAnimationInfo{}), QString());
+    equip(10, factory.createCumulativeObject(PELT, 7, appearances::TAnimationInfo{}), QStringLiteral("7"));
+    waitForPlacedItems();
+
+    struct TShown
+    {
+        int position;
+        int object;
+        QString text;
+        QString picture;
+    };
+    const TShown cases[] = {
+        {1, 0, "", "inventory-head.png"},
+        {2, 0, "", "inventory-neck.png"},
+        {3, SATCHEL, "", ""},
+        {4, 0, "", "inventory-torso.png"},
+        {5, 0, "", "inventory-right-hand.png"},
+        {6, 0, "", "inventory-left-hand.png"},
+        {7, 0, "", "inventory-legs.png"},
+        {8, 0, "", "inventory-feet.png"},
+        {9, 0, "", "inventory-finger.png"},
+        {10, PELT, "7", ""},
+    };
+    for (const TShown& shown : cases) {
+        QQuickItem* pSlot = findItem(view(), QStringLiteral("inventorySlot%1").arg(shown.position));
+        ASSERT_NE(pSlot, nullptr) << shown.position;
+        QQuickItem* pObject = findItem(pSlot, QStringLiteral("slotObject"));
+        QQuickItem* pPicture = findItem(pSlot, QStringLiteral("slotBackground"));
+        QQuickItem* pText = findItem(pSlot, QStringLiteral("slotText"));
+        ASSERT_TRUE(pObject && pPicture && pText) << shown.position;
+        EXPECT_EQ(pObject->isVisible(), shown.object != 0) << shown.position;
+        EXPECT_EQ(pObject->property("typeid").toInt(), shown.object) << shown.position;
+        EXPECT_EQ(pText->property("text").toString(), shown.text) << shown.position;
+        EXPECT_EQ(pPicture->isVisible(), !shown.picture.isEmpty()) << shown.position;
+        if (shown.picture.isEmpty())
+            continue;
+        EXPECT_EQ(pPicture->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/") + shown.picture))
+            << shown.position;
+        // Ready: the picture is there to draw, not only named.
+        EXPECT_TRUE(QTest::qWaitFor([pPicture] { return pPicture->property("status").toInt() == 1; }))
+            << shown.position;
+    }
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
+    saveScreenshot(QStringLiteral("panels"), QStringLiteral("inventory_equipped"));
+}
+
 TEST_F(InventorySlotsMouseTest, ARightClickForTheMenuShowsTheSlotsEntriesWithoutMenuAndSmartClick)
 {
     // The default scheme binds the context menu to a right click with Ctrl.
@@ -275,8 +354,8 @@ TEST_F(InventorySlotsMouseTest, ADragBetweenSlotsMovesTheStackOrAsksHowManyAsThe
         }
         ASSERT_NE(pMove, nullptr) << int(dragCase.modifiers);
         EXPECT_EQ(pMove->getCount(), dragCase.expectedCount);
-        const auto* pDestination =
-            dynamic_cast<const gameactions::TLocationInventoryGameActionContext*>(pMove->getExtra().get());
+        const auto* pDestination = dynamic_cast<const gameactions::TLocationInventoryGameActionContext*>(
+            pMove->getExtra().get());
         ASSERT_NE(pDestination, nullptr);
         EXPECT_EQ(pDestination->slot(), 9);
     }

@@ -427,6 +427,33 @@ TEST_F(SpellListWidgetTest, TheViewListsTheSpellsGreysOutWhatCannotBeCastAndShow
     EXPECT_EQ(menuTexts().size(), 17u);
 }
 
+// Dragged by its resizer as small as it goes, as small as a sidebar's fit may make it: the
+// details, which do not scroll, stay whole below one row of the list, which does.
+TEST_F(SpellListWidgetTest, MadeAsSmallAsItGoesItKeepsTheDetailsWholeBelowOneRowOfTheList)
+{
+    TSpellListWidgetController& spells = openForDruid();
+    QCoreApplication::processEvents();
+    QQuickItem* pWidget = spells.getWidgetQuickItem();
+    QQuickItem* pResizer = findItem(pWidget, QStringLiteral("sidebarWidgetResizer"));
+    ASSERT_NE(pResizer, nullptr);
+    const QPoint start = pResizer->mapToScene(QPointF(pResizer->width() / 2, 2)).toPoint();
+    QTest::mousePress(&window(), Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(&window(), start - QPoint(0, 40 * step), 5);
+    QTest::mouseRelease(&window(), Qt::LeftButton, Qt::NoModifier, start - QPoint(0, 400));
+    ASSERT_LT(pWidget->property("contentHeight").toInt(), 300);
+
+    QQuickItem* pContent = findItem(pWidget, QStringLiteral("sidebarWidgetContent"));
+    QQuickItem* pList = findItem(pWidget, QStringLiteral("spellListView"));
+    QQuickItem* pLastDetail = findItem(pWidget, QStringLiteral("spellDetailPrice"));
+    ASSERT_TRUE(pContent && pList && pLastDetail);
+    const QRectF content = pContent->mapRectToScene(QRectF(0, 0, pContent->width(), pContent->height()));
+    const QRectF lastDetail = pLastDetail->mapRectToScene(QRectF(0, 0, pLastDetail->width(), pLastDetail->height()));
+    EXPECT_LE(lastDetail.bottom(), content.bottom());
+    EXPECT_GE(pList->height(), findItem(pWidget, QStringLiteral("spellRow0"))->height());
+    saveScreenshot(QStringLiteral("spelllist"), QStringLiteral("spell_list_smallest"));
+}
+
 }  // namespace
 
 }  // namespace marok::gamewindow::test

@@ -52,7 +52,7 @@ struct TRestoreCase
 };
 
 const config::TSidebarWidgetLayout THREE_WITH_ONE_LEFT = widgetsLayout(
-    {{{WIDGET_BOSS_TRACKER, 0}}, {}, {{WIDGET_BESTIARY_TRACKER, 0}}}, 1);
+    {{{WIDGET_BOSS_TRACKER, 0}}, {{WIDGET_SKILLS, 0}}, {{WIDGET_BESTIARY_TRACKER, 0}}}, 1);
 
 const TRestoreCase RESTORE_CASES[] = {
     // 3 × 176 + 240 = 768 px are needed for three sidebars.
@@ -61,20 +61,41 @@ const TRestoreCase RESTORE_CASES[] = {
      THREE_WITH_ONE_LEFT,
      2,
      1,
-     {{0, {WIDGET_BOSS_TRACKER}}, {1, {}}, {100, {WIDGET_BESTIARY_TRACKER}}}},
+     {{0, {WIDGET_BOSS_TRACKER}}, {1, {WIDGET_SKILLS}}, {100, {WIDGET_BESTIARY_TRACKER}}}},
     {"TooNarrowKeepsTheFirstSidebarOnly", 700, THREE_WITH_ONE_LEFT, 1, 0, {{0, {WIDGET_BOSS_TRACKER}}}},
     {"WidthNotKnownYetLimitsNothing",
      0,
      THREE_WITH_ONE_LEFT,
      2,
      1,
-     {{0, {WIDGET_BOSS_TRACKER}}, {1, {}}, {100, {WIDGET_BESTIARY_TRACKER}}}},
+     {{0, {WIDGET_BOSS_TRACKER}}, {1, {WIDGET_SKILLS}}, {100, {WIDGET_BESTIARY_TRACKER}}}},
     {"LeftCountNotBelowTheSidebarsOpensAllOnTheRight",
      800,
      widgetsLayout({{{WIDGET_BESTIARY_TRACKER, 0}}, {{WIDGET_BOSS_TRACKER, 0}}}, 2),
      2,
      0,
      {{0, {WIDGET_BESTIARY_TRACKER}}, {1, {WIDGET_BOSS_TRACKER}}}},
+    // An emptied sidebar is not brought back, on either side; the first right one holds the
+    // panels and stays.
+    {"AnEmptiedRightSidebarIsNotBroughtBack",
+     1200,
+     widgetsLayout({{{WIDGET_BOSS_TRACKER, 0}}, {}}, 0),
+     1,
+     0,
+     {{0, {WIDGET_BOSS_TRACKER}}}},
+    {"AnEmptiedRightSidebarBeforeALeftOneIsNotBroughtBack",
+     1200,
+     widgetsLayout({{{WIDGET_BOSS_TRACKER, 0}}, {}, {{WIDGET_BESTIARY_TRACKER, 0}}}, 1),
+     1,
+     1,
+     {{0, {WIDGET_BOSS_TRACKER}}, {100, {WIDGET_BESTIARY_TRACKER}}}},
+    {"AnEmptiedLeftSidebarIsNotBroughtBack",
+     1200,
+     widgetsLayout({{{WIDGET_BOSS_TRACKER, 0}}, {{WIDGET_BESTIARY_TRACKER, 0}}, {}}, 1),
+     2,
+     0,
+     {{0, {WIDGET_BOSS_TRACKER}}, {1, {WIDGET_BESTIARY_TRACKER}}}},
+    {"AnEmptyFirstSidebarStays", 1200, widgetsLayout({{}, {}}, 0), 1, 0, {{0, {}}}},
     {"SavedOrderWithinOneSidebar",
      800,
      widgetsLayout({{{WIDGET_BESTIARY_TRACKER, 0}, {WIDGET_BOSS_TRACKER, 0}}}, 0),
@@ -201,7 +222,8 @@ TEST_F(WidgetLayout, TheCaptureListsBattleListsWidgetsAndContainersByPosition)
     // A secondary battle list needs premium time.
     letEveryKindOpen();
     addContainer(2, QStringLiteral("bag"));
-    m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionOpenSecondaryBattleListInSpecificSidebar>(0, 5));
+    m_pRouter->handleGameAction(
+        std::make_shared<gameactions::TGameActionOpenSecondaryBattleListInSpecificSidebar>(0, 5));
     m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionOpenContainerInSpecificSidebar>(0, 2));
     toggle(WIDGET_SKILLS, 0);
 
@@ -346,7 +368,6 @@ TEST_F(WidgetLayout, LoggingTheCharacterInAgainBringsItsWidgetsBackInTheirPlaces
                              {{WIDGET_SKILLS, 0}, {WIDGET_VIP, 0}}},
                             1));
 }
-
 
 namespace sidebarwidgetlayout_test {
 

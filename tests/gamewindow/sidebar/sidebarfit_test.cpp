@@ -1,0 +1,164 @@
+// How a full sidebar makes room for a widget that comes into it and gives the room back when one
+// goes: the real sidebar view in a window of 600 px, widgets closed by their close buttons.
+#include "sidebarviewfixture.h"
+
+#include "gamewindow/sidebar/sidebarcontroller.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace marok::gamewindow::test {
+
+namespace sidebarfit_test {
+
+// One widget as the sidebar shows it: its content height, 0 when minimised.
+struct TShown
+{
+    int contentHeight;
+    bool maximized;
+    bool operator==(const TShown& other) const
+    {
+        return contentHeight == other.contentHeight && maximized == other.maximized;
+    }
+};
+
+void PrintTo(const TShown& shown, std::ostream* pOut)
+{
+    *pOut << shown.contentHeight << (shown.maximized ? "" : " minimised");
+}
+
+}  // namespace sidebarfit_test
+
+class SidebarFit : public SidebarViewTest
+{
+protected:
+    // The widgets go before the sidebars they are in.
+    void TearDown() override
+    {
+        m_widgets.clear();
+        SidebarViewTest::TearDown();
+    }
+
+    // A widget placed into the first sidebar, the smallest height it can be given set on its view.
+    TSidebarTestWidget* place(int contentHeight, int minContentHeight)
+    {
+        m_widgets.push_back(createWidget(contentHeight));
+        TSidebarTestWidget* pWidget = m_widgets.back().get();
+        pWidget->getWidgetQuickItem()->setProperty("minContentHeight", minContentHeight);
+        // Closing takes the widget out of its sidebar, as the widgets' own managers do.
+        QObject::connect(pWidget, &TSidebarWidgetControllerBase::widgetClosed, pWidget,
+                         [this, pWidget] { m_pManager->sidebar(FIRST_RIGHT_SIDEBAR_ID)->removeWidget(pWidget); });
+        m_pManager->addWidget(FIRST_RIGHT_SIDEBAR_ID, pWidget);
+        QCoreApplication::processEvents();
+        return pWidget;
+    }
+
+    void clickClose(TSidebarTestWidget* pWidget)
+    {
+        QQuickItem* pClose = findItem(pWidget->getWidgetQuickItem(), QStringLiteral("sidebarWidgetCloseButton"));
+        ASSERT_NE(pClose, nullptr);
+        QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier,
+                          pClose->mapToScene(QPointF(pClose->width() / 2, pClose->height() / 2)).toPoint());
+    }
+
+    std::vector<sidebarfit_test::TShown> shown(const std::vector<TSidebarTestWidget*>& widgets) const
+    {
+        std::vector<sidebarfit_test::TShown> result;
+        for (TSidebarTestWidget* pWidget : widgets) {
+            const QQuickItem* pItem = pWidget->getWidgetQuickItem();
+            const bool maximized = pItem->property("maximized").toBool();
+            result.push_back({maximized ? pItem->property("contentHeight").toInt() : 0, maximized});
+        }
+        return result;
+    }
+
+    qreal freeBelow() const
+    {
+        const QQuickItem* pPane = m_pManager->sidebar(FIRST_RIGHT_SIDEBAR_ID)->lowerPane();
+        return WINDOW_HEIGHT - pPane->y() - pPane->height();
+    }
+
+    std::vector<std::unique_ptr<TSidebarTestWidget>> m_widgets;
+};
+
+// Each widget adds its caption and resizer, 24 px, to its content. Three of 150 px leave 78 px:
+// the fourth needs 46 px more, which the least recently used widget alone gives; closing the
+// fourth gives them back.
+TEST_F(SidebarFit, OnlyTheLeastRecentlyUsedWidgetGivesWhatTheNewOneNeedsAndGetsItBack)
+{
+    TSidebarManager& manager = createManager();
+    static_cast<void>(manager);
+    TSidebarTestWidget* pFirst = place(150, 20);
+    TSidebarTestWidget* pSecond = place(150, 20);
+    TSidebarTestWidget* pThird = place(150, 20);
+    // The player works in the lower two: the first is the least recently used one.
+    for (TSidebarTestWidget* pUsed : {pThird, pSecond}) {
+        QQuickItem* pItem = pUsed->getWidgetQuickItem();
+        QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier,
+                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    }
+
+    TSidebarTestWidget* pFourth = place(100, 20);
+    using sidebarfit_test::TShown;
+    EXPECT_EQ(shown({pFirst, pSecond, pThird, pFourth}),
+              (std::vector<TShown>{{104, true}, {150, true}, {150, true}, {100, true}}));
+    EXPECT_EQ(freeBelow(), 0);
+    // What is stored of the shrunk widget is the height the player had, not the fit's.
+    EXPECT_EQ(pFirst->getPlayersContentHeight(), 150);
+
+    clickClose(pFourth);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown({pFirst})[0].contentHeight == 150; }, 2000))
+        << ::testing::PrintToString(shown({pFirst, pSecond, pThird}));
+    EXPECT_EQ(shown({pFirst, pSecond, pThird}), (std::vector<TShown>{{150, true}, {150, true}, {150, true}}));
+    saveScreenshot(QStringLiteral("sidebar"), QStringLiteral("fit_room_given_back"));
+}
+
+// Two widgets that cannot shrink much leave too little for a third of 200 px: one of them is
+// minimised rather than the new one squeezed, what minimising it freed beyond the need goes back
+// to the other one, and closing the new widget shows the minimised one again at its height.
+TEST_F(SidebarFit, AMinimisedWidgetsSurplusGoesBackAndItShowsAgainOnceTheNewOneCloses)
+{
+    createManager();
+    TSidebarTestWidget* pFirst = place(260, 240);
+    TSidebarTestWidget* pSecond = place(260, 240);
+
+    TSidebarTestWidget* pNew = place(200, 20);
+    using sidebarfit_test::TShown;
+    EXPECT_EQ(shown({pFirst, pSecond, pNew}), (std::vector<TShown>{{0, false}, {260, true}, {200, true}}));
+    saveScreenshot(QStringLiteral("sidebar"), QStringLiteral("fit_one_minimised"));
+
+    clickClose(pNew);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown({pFirst})[0].maximized; }, 2000));
+    EXPECT_EQ(shown({pFirst, pSecond}), (std::vector<TShown>{{260, true}, {260, true}}));
+    EXPECT_EQ(freeBelow(), WINDOW_HEIGHT - 2 * 284);
+}
+
+// A widget that cannot shrink had to be minimised, and the room left over went to the one shrunk
+// for it: when the new widget closes, the room it frees is less than the minimised widget needs,
+// and the grown one gives the rest back, so that both show as they did before.
+TEST_F(SidebarFit, AMinimisedWidgetComesBackWithWhatTheOneThatGrewMeanwhileGivesBack)
+{
+    createManager();
+    TSidebarTestWidget* pShrinkable = place(300, 20);
+    TSidebarTestWidget* pRigid = place(300, 300);
+    using sidebarfit_test::TShown;
+    ASSERT_EQ(shown({pShrinkable, pRigid}), (std::vector<TShown>{{252, true}, {300, true}}));
+    QQuickItem* pRigidItem = pRigid->getWidgetQuickItem();
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier,
+                      pRigidItem->mapToScene(QPointF(pRigidItem->width() / 2, pRigidItem->height() / 2)).toPoint());
+
+    TSidebarTestWidget* pNew = place(240, 240);
+    EXPECT_EQ(shown({pShrinkable, pRigid, pNew}), (std::vector<TShown>{{288, true}, {0, false}, {240, true}}));
+
+    clickClose(pNew);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown({pRigid})[0].maximized; }, 2000))
+        << ::testing::PrintToString(shown({pShrinkable, pRigid}));
+    EXPECT_EQ(shown({pShrinkable, pRigid}), (std::vector<TShown>{{252, true}, {300, true}}));
+    EXPECT_EQ(freeBelow(), 0);
+}
+
+}  // namespace marok::gamewindow::test
