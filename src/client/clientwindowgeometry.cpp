@@ -3,6 +3,7 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
@@ -60,6 +61,19 @@ bool overlaps(qint64 start, qint64 length, qint64 areaStart, qint64 areaLength)
     return areaLength > 0 && start < areaStart + areaLength && areaStart < start + length;
 }
 
+// How far [start, start + length) and [areaStart, areaStart + areaLength) share, 0 when apart.
+qint64 sharedLength(qint64 start, qint64 length, qint64 areaStart, qint64 areaLength)
+{
+    return std::max<qint64>(0, std::min(start + length, areaStart + areaLength) - std::max(start, areaStart));
+}
+
+// A start within [lowest, highest]; one that cannot fit starts at `lowest`, which keeps the title
+// bar and the window's top left corner on the screen.
+qint64 fittedStart(qint64 start, qint64 lowest, qint64 highest)
+{
+    return highest < lowest ? lowest : std::clamp(start, lowest, highest);
+}
+
 }  // namespace
 
 std::optional<config::TClientWindowOptions> clientWindowOptionsAfterChange(const config::TClientWindowOptions& stored,
@@ -90,25 +104,45 @@ std::optional<config::TClientWindowOptions> clientWindowOptionsAfterChange(const
 }
 
 std::optional<QRect> storedGeometryToApply(const config::TClientWindowOptions& stored, const TScreenAreas& screens,
-                                           const QSize& minimumSize)
+                                           const QSize& minimumSize, const QMargins& frame)
 {
     if (stored.width <= 0 || stored.height <= 0)
         return std::nullopt;
     const QRect sizeLimit = screens.target.isValid() ? screens.target : screens.primary;
-    qint64 width = fittedLength(stored.width, sizeLimit.isValid() ? sizeLimit.width() : 0, minimumSize.width());
-    qint64 height = fittedLength(stored.height, sizeLimit.isValid() ? sizeLimit.height() : 0, minimumSize.height());
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    qint64 width = fittedLength(stored.width, sizeLimit.isValid() ? sizeLimit.width() - frameWidth : 0,
+                                minimumSize.width());
+    qint64 height = fittedLength(stored.height, sizeLimit.isValid() ? sizeLimit.height() - frameHeight : 0,
+                                 minimumSize.height());
     qint64 x = stored.positionX;
     qint64 y = stored.positionY;
 
-    const bool onAScreen = std::any_of(screens.screens.begin(), screens.screens.end(), [&](const QRect& screen) {
-        return overlaps(x, width, screen.x(), screen.width()) && overlaps(y, height, screen.y(), screen.height());
-    });
-    if (!onAScreen && screens.primary.isValid()) {
+    // The screen it is shown on: the one it shares the most with.
+    const QRect* pShownOn = nullptr;
+    qint64 mostShared = 0;
+    for (const QRect& screen : screens.screens) {
+        const qint64 shared = sharedLength(x, width, screen.x(), screen.width())
+            * sharedLength(y, height, screen.y(), screen.height());
+        if (shared > mostShared) {
+            mostShared = shared;
+            pShownOn = &screen;
+        }
+    }
+    if (pShownOn == nullptr && screens.primary.isValid()) {
         const QRect& primary = screens.primary;
-        width = fittedLength(width, primary.width(), minimumSize.width());
-        height = fittedLength(height, primary.height(), minimumSize.height());
+        width = fittedLength(width, primary.width() - frameWidth, minimumSize.width());
+        height = fittedLength(height, primary.height() - frameHeight, minimumSize.height());
         x = primary.x() + std::clamp<qint64>(primary.width() - width, 0, OFF_SCREEN_REPLACEMENT_POSITION.x());
         y = primary.y() + std::clamp<qint64>(primary.height() - height, 0, OFF_SCREEN_REPLACEMENT_POSITION.y());
+        pShownOn = &primary;
+    }
+    // Stored on a larger screen, or in part beside this one: the window and its frame are moved
+    // inside the screen, so that neither the title bar nor the chat line lies beyond its edges.
+    if (pShownOn != nullptr) {
+        const QRect& area = *pShownOn;
+        x = fittedStart(x, qint64(area.x()) + frame.left(), qint64(area.x()) + area.width() - frame.right() - width);
+        y = fittedStart(y, qint64(area.y()) + frame.top(), qint64(area.y()) + area.height() - frame.bottom() - height);
     }
     // QRect adds the size to the position in int.
     x = std::clamp<qint64>(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max() - width);
@@ -116,17 +150,30 @@ std::optional<QRect> storedGeometryToApply(const config::TClientWindowOptions& s
     return QRect(int(x), int(y), int(width), int(height));
 }
 
-QRect firstWindowGeometry(const QSize& defaultSize, const TScreenAreas& screens, const QSize& minimumSize)
+QRect firstWindowGeometry(const QSize& defaultSize, const TScreenAreas& screens, const QSize& minimumSize,
+                          const QMargins& frame)
 {
-    const QRect area = screens.target.isValid() ? screens.target : screens.primary;
-    if (!area.isValid())
+    const QRect screen = screens.target.isValid() ? screens.target : screens.primary;
+    if (!screen.isValid())
         return QRect(QPoint(0, 0), defaultSize);
+    // The window with its frame is centred on the screen.
+    const QRect area = screen.marginsRemoved(frame);
     const QSize size(int(fittedLength(defaultSize.width(), area.width(), minimumSize.width())),
                      int(fittedLength(defaultSize.height(), area.height(), minimumSize.height())));
     // A minimum larger than the screen keeps the top left corner, with the title bar, on it.
     const QPoint topLeft(area.x() + std::max(0, (area.width() - size.width()) / 2),
                          area.y() + std::max(0, (area.height() - size.height()) / 2));
     return QRect(topLeft, size);
+}
+
+QRect fittedWithFrame(const QRect& geometry, const QMargins& frame, const QRect& area, const QSize& minimumSize)
+{
+    const QRect inner = area.marginsRemoved(frame);
+    const qint64 width = fittedLength(geometry.width(), inner.width(), minimumSize.width());
+    const qint64 height = fittedLength(geometry.height(), inner.height(), minimumSize.height());
+    const qint64 x = fittedStart(geometry.x(), inner.x(), qint64(inner.x()) + inner.width() - width);
+    const qint64 y = fittedStart(geometry.y(), inner.y(), qint64(inner.y()) + inner.height() - height);
+    return QRect(int(x), int(y), int(width), int(height));
 }
 
 TClientWindowGeometryKeeper::TClientWindowGeometryKeeper(config::TClientOptions& options, QObject* parent)
@@ -152,8 +199,34 @@ void TClientWindowGeometryKeeper::attachWindow(QQuickWindow* window)
     connect(window, &QWindow::heightChanged, this, restart);
     connect(window, &QWindow::screenChanged, this, restart);
     connect(window, &QWindow::windowStateChanged, this, restart);
+    // The frame is known once the window manager has put the shown window into it.
+    window->installEventFilter(this);
     if (window->screen() != nullptr)
         connect(window->screen(), &QScreen::virtualGeometryChanged, this, restart);
+}
+
+bool TClientWindowGeometryKeeper::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_pWindow.data() && (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize))
+        fitToFrame();
+    return QObject::eventFilter(watched, event);
+}
+
+void TClientWindowGeometryKeeper::fitToFrame()
+{
+    QQuickWindow* window = m_pWindow.data();
+    if (window == nullptr || !window->isVisible() || window->screen() == nullptr
+        || window->windowState() != Qt::WindowNoState)
+        return;
+    const QMargins frame = window->frameMargins();
+    if (frame == m_fittedFrame)
+        return;
+    m_fittedFrame = frame;
+    const QRect fitted = fittedWithFrame(window->geometry(), frame, window->screen()->availableGeometry(),
+                                         window->minimumSize());
+    if (fitted != window->geometry())
+        window->setGeometry(fitted);
 }
 
 void TClientWindowGeometryKeeper::setBoundsChecksSwitch(std::function<void(bool)> setBoundsChecksEnabled)
@@ -190,10 +263,13 @@ void TClientWindowGeometryKeeper::applyStoredWindowGeometryOrThrow()
     setBoundsChecksEnabled(false);
     window->setWindowState(Qt::WindowNoState);
     const TScreenAreas screens = screenAreasOf(window);
-    if (const auto geometry = storedGeometryToApply(stored, screens, window->minimumSize()))
+    // Empty until the window manager has framed a shown window; fitToFrame then places it again.
+    const QMargins frame = window->frameMargins();
+    if (const auto geometry = storedGeometryToApply(stored, screens, window->minimumSize(), frame))
         window->setGeometry(*geometry);
     else
-        window->setGeometry(firstWindowGeometry(m_defaultSize, screens, window->minimumSize()));
+        window->setGeometry(firstWindowGeometry(m_defaultSize, screens, window->minimumSize(), frame));
+    m_fittedFrame = frame;
     if (stored.isMaximized)
         window->setWindowState(Qt::WindowMaximized);
     if (stored.isBorderless)

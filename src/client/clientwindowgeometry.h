@@ -2,6 +2,7 @@
 
 #include "config/clientoptionsections.h"
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -43,14 +44,23 @@ struct TScreenAreas
 // The stored geometry to apply: empty when it has no area. The stored values come from a file
 // the user can edit, so they are checked in 64 bits: the size is cut to the target screen but
 // never below `minimumSize`, and a window that would lie off every screen goes on the primary
-// one, 20 pixels in from its top left corner as far as it fits.
+// one, 20 pixels in from its top left corner as far as it fits. Then the window with its `frame`
+// (the window manager's title bar and borders) is moved inside the screen it shares the most with.
 std::optional<QRect> storedGeometryToApply(const config::TClientWindowOptions& stored, const TScreenAreas& screens,
-                                           const QSize& minimumSize = QSize());
+                                           const QSize& minimumSize = QSize(), const QMargins& frame = QMargins());
 
 // Where a window with no stored placement opens: at `defaultSize`, cut to the target screen's
-// available area (the primary's when it has none) but never below `minimumSize`, centred on it.
+// available area (the primary's when it has none) less the `frame`, but never below
+// `minimumSize`, centred on it with its frame.
 // Without any screen area the default size stays where it is.
-QRect firstWindowGeometry(const QSize& defaultSize, const TScreenAreas& screens, const QSize& minimumSize = QSize());
+QRect firstWindowGeometry(const QSize& defaultSize, const TScreenAreas& screens, const QSize& minimumSize = QSize(),
+                          const QMargins& frame = QMargins());
+
+// `geometry` (the client area) cut to `area` less the `frame` around it, never below
+// `minimumSize`, and moved so that the window with its frame lies within `area`; a window too
+// large for it keeps its frame's top left corner, with the title bar, on the area.
+QRect fittedWithFrame(const QRect& geometry, const QMargins& frame, const QRect& area,
+                      const QSize& minimumSize = QSize());
 
 // Keeps the main window's placement in the client options: applies the stored one, and stores
 // the window's own once a burst of moves and resizes has been quiet for 50 ms.
@@ -69,6 +79,8 @@ public:
     // Called around applying a placement (the game client's widget bounds checks).
     void setBoundsChecksSwitch(std::function<void(bool)> setBoundsChecksEnabled);
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public Q_SLOTS:
     void applyStoredWindowGeometry();
     void startClientWindowChangedReactionTimer();
@@ -78,6 +90,9 @@ private:
     void applyStoredWindowGeometryOrThrow();
     void storeWindowGeometryOrThrow();
     void followStoredOptions(bool follow);
+    // Once the window manager has framed the shown window (or its frame changed), moves the
+    // window and its frame onto its screen.
+    void fitToFrame();
     void setBoundsChecksEnabled(bool enabled);
 
     config::TClientOptions* m_pOptions;
@@ -86,6 +101,8 @@ private:
     QTimer m_reactionTimer;
     std::function<void(bool)> m_setBoundsChecksEnabled;
     QMetaObject::Connection m_storedOptionsConnection;
+    // The frame the window was last placed with.
+    QMargins m_fittedFrame;
 };
 
 }  // namespace marok::client

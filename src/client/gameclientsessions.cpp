@@ -250,8 +250,9 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGam
         game::linkGameActionRouters(*pClientRouter->getInternalRouter(), *pSessionRouter->getInternalRouter());
     connect(pSession, &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
             &TGameClient::onPlayerCreatureAddedToCreatureStorage);
-    // A new session's end counts again, once.
-    m_disconnectedWrapper.resetSignalCount();
+    // A new session's connection, login and end count again, once each.
+    for (auto* pWrapper : {&m_connectedWrapper, &m_loginSuccessfulWrapper, &m_disconnectedWrapper})
+        pWrapper->resetSignalCount();
     connectSessionSignalToWrapper(*pSession, &game::IGameSession::connected, m_connectedWrapper);
     connectSessionSignalToWrapper(*pSession, &game::IGameSession::gameLoginSuccessful, m_loginSuccessfulWrapper);
     connectSessionSignalToWrapper(*pSession, &game::IGameSession::disconnected, m_disconnectedWrapper);
@@ -260,8 +261,7 @@ void TGameClient::setPrimaryGameSession(std::shared_ptr<game::IGameSession> pGam
     // News from the server may change the world while no frame is drawn: a frame's work looks
     // at it at once rather than at the watchdog's next turn.
     if (const auto pQueue = pSession->getProtocolMessageQueue())
-        connect(pQueue.get(), &protocol::TProtocolMessageQueue::receivedMessage, this,
-                &TGameClient::requestFrameWork);
+        connect(pQueue.get(), &protocol::TProtocolMessageQueue::receivedMessage, this, &TGameClient::requestFrameWork);
     // A step started while the world rests would otherwise wait for the watchdog, and a short
     // one would be over before any frame of it is drawn.
     if (const auto pWorldMap = pSession->getWorldMapStorage())

@@ -20,11 +20,13 @@
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "loadedassetsgameclient.h"
 #include "main/checkoutpaths.h"
+#include "main/fakehttpserver.h"
 #include "main/messagecapture.h"
 #include "main/quickviewfixture.h"
 #include "main/scopedtimezone.h"
 #include "main/testwaits.h"
 #include "shared/assets/asset.h"
+#include "shared/crash/crashhandler.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/product/marokfilesystemhelper.h"
 
@@ -33,6 +35,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -42,7 +45,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+
+namespace gamesessionroad {
+// Defined with the main road's fixture.
+void bindRoadHotkey(marok::config::TClientOptions& options, const QString& keys, const QString& actionName);
+}  // namespace gamesessionroad
 
 namespace startscreenroad_test {
 
@@ -71,19 +80,31 @@ protected:
         m_pFileSystemHelper->setUserDataDirectory(QDir(m_userDataDirectory.path()));
         // The world's types and the player's outfit come from the kit.
         ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
-        m_window.resize(1280, 800);
-        m_pPlaceholder = new QQuickItem(m_window.contentItem());
-        m_pPlaceholder->setSize(QSizeF(1280, 800));
-        m_window.show();
-        m_window.requestActivate();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+        // The application's own main window, whose title names the character in the world. Its
+        // start picture stays away: the graphics resources would lend a tutorial character's
+        // login the bundled tutorial.
+        QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/qml/clientwindow.qml")));
+        m_pWindow.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_NE(m_pWindow, nullptr) << component.errorString().toStdString();
+        m_pPlaceholder = m_pWindow->findChild<QQuickItem*>(QStringLiteral("placeholder"));
+        ASSERT_NE(m_pPlaceholder, nullptr);
+        m_pWindow->resize(1280, 800);
+        m_pWindow->show();
+        m_pWindow->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_pWindow.get()));
         ASSERT_TRUE(startRoad());
     }
 
-    void TearDown() override { m_pClient.reset(); }
+    void TearDown() override
+    {
+        m_pClient.reset();
+        m_pWindow.reset();
+    }
 
     // What the fake server sends after the login.
     virtual QJsonObject worldEntry() const { return QJsonObject{{"kit_map", true}}; }
+    // More lines of the configuration's URLS section, each with its line end.
+    virtual QString extraUrlLines() const { return {}; }
 
     // The fake game server, the login service naming it, and the client on its start face.
     bool startRoad()
@@ -104,9 +125,9 @@ protected:
         QFile config(m_userDataDirectory.filePath(QStringLiteral("conf/config.ini")));
         if (!config.open(QIODevice::WriteOnly))
             return false;
-        config.write(QStringLiteral("[URLS]\nloginWebService=%1\n[%2]\n%3=%4\n")
+        config.write(QStringLiteral("[URLS]\nloginWebService=%1\n%5[%2]\n%3=%4\n")
                          .arg(m_pService->url().toString(), marok::config::NETWORK_SECTION,
-                              marok::config::GAMESERVER_LOGIN_PUBLIC_KEY_KEY, modulus)
+                              marok::config::GAMESERVER_LOGIN_PUBLIC_KEY_KEY, modulus, extraUrlLines())
                          .toUtf8());
         config.close();
         auto pConfiguration = std::make_shared<marok::config::TMarokConfig>(m_pFileSystemHelper->loadConfigIni());
@@ -128,7 +149,7 @@ protected:
 
     QQuickItem* item(const char* objectName)
     {
-        return marok::test::findItemNamed(m_window.contentItem(), QString::fromLatin1(objectName),
+        return marok::test::findItemNamed(m_pWindow->contentItem(), QString::fromLatin1(objectName),
                                           [](QQuickItem* pItem) { return pItem->isVisible(); });
     }
 
@@ -140,7 +161,7 @@ protected:
     void type(const QString& text)
     {
         for (const QChar letter : text)
-            QTest::keyClick(&m_window, letter.toLatin1());
+            QTest::keyClick(m_pWindow.get(), letter.toLatin1());
     }
 
     // E-mail, Tab, password and Return on the start face.
@@ -151,9 +172,9 @@ protected:
         if (pEmail == nullptr || !QTest::qWaitFor([pEmail] { return pEmail->hasActiveFocus(); }))
             return false;
         type(email);
-        QTest::keyClick(&m_window, Qt::Key_Tab);
+        QTest::keyClick(m_pWindow.get(), Qt::Key_Tab);
         type(PASSWORD);
-        QTest::keyClick(&m_window, Qt::Key_Return);
+        QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
         return true;
     }
 
@@ -163,7 +184,7 @@ protected:
     {
         if (!waitForItem("doNotRemindCheckBox") || item("characterList") != nullptr)
             return false;
-        QTest::keyClick(&m_window, Qt::Key_Return);
+        QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
         return true;
     }
 
@@ -175,7 +196,7 @@ protected:
 
     void clickItem(QQuickItem* pItem)
     {
-        QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier,
+        QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier,
                           pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
     }
 
@@ -184,7 +205,7 @@ protected:
     QTemporaryDir m_baseDirectory;
     QTemporaryDir m_userDataDirectory;
     QQmlEngine m_engine;
-    QQuickWindow m_window;
+    std::unique_ptr<QQuickWindow> m_pWindow;
     QQuickItem* m_pPlaceholder = nullptr;
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<marok::config::TClientOptions> m_pOptions = std::make_shared<marok::config::TClientOptions>();
@@ -203,7 +224,7 @@ TEST_F(StartScreenRoadTest, OnScreenTypedLoginAndTypedChoiceReachTheWorldAndTheG
     EXPECT_EQ(capture.messages(QtInfoMsg).filter(QStringLiteral("Screen: character selection")).size(), 1);
 
     type(QStringLiteral("ald"));
-    QTest::keyClick(&m_window, Qt::Key_Return);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
     const auto pSession = m_pClient->getPrimaryGameSession();
@@ -237,8 +258,9 @@ TEST_F(StartScreenRoadTest, OnScreenTheOptionsButtonOpensTheBasicOptionsOrWithAd
         EXPECT_TRUE(waitForItem(advanced ? "rotateWithCtrlCheckBox" : "allowAllToInspectPlayerCheckBox"));
         const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/options"));
         QDir().mkpath(directory);
-        m_window.grabWindow().save(directory + (advanced ? QStringLiteral("/road-start-options-advanced-gl.png")
-                                                         : QStringLiteral("/road-start-options-basic-gl.png")));
+        m_pWindow->grabWindow().save(directory
+                                     + (advanced ? QStringLiteral("/road-start-options-advanced-gl.png")
+                                                 : QStringLiteral("/road-start-options-basic-gl.png")));
         clickItem(item("cancelButton"));
         EXPECT_TRUE(QTest::qWaitFor([pOptions] { return !pOptions->isDialogOpen(); }, waitLimitMilliseconds()));
     }
@@ -253,7 +275,7 @@ TEST_F(StartScreenRoadTest, OnScreenTheDuePaymentReminderShowsBeforeTheListAndCl
     EXPECT_EQ(item("paymentText0")->property("text").toString(),
               qtTrId("chartrade_duepayment_entry")
                   .arg(QStringLiteral("Aldric Vane"), QStringLiteral("250"), QStringLiteral("2030-01-01, 00:00:00")));
-    QTest::keyClick(&m_window, Qt::Key_Escape);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
     ASSERT_TRUE(waitForItem("characterList"));
     EXPECT_EQ(item("paymentText0"), nullptr);
     EXPECT_EQ(m_pOptions->getIntOption(marok::config::EClientOption::CharTradePaymentRemindAgain), 0);
@@ -266,7 +288,7 @@ TEST_F(StartScreenRoadTest, OnScreenCancellingTheListEndsTheLoginOnTheStartFace)
     ASSERT_TRUE(pLogin->isRunning());
     QQuickItem* pCancel = item("cancelButton");
     ASSERT_NE(pCancel, nullptr);
-    QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier,
+    QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier,
                       pCancel->mapToScene(QPointF(pCancel->width() / 2, pCancel->height() / 2)).toPoint());
     EXPECT_TRUE(QTest::qWaitFor([&pLogin] { return !pLogin->isRunning(); }, waitLimitMilliseconds()));
     EXPECT_EQ(item("characterList"), nullptr);
@@ -307,7 +329,7 @@ TEST_F(LinkLostRoadTest, OnScreenALostLinkSwitchesEachScreenOnceAndTheGameScreen
     marok::test::TMessageCapture capture;
     ASSERT_TRUE(typeLoginOnTheStartFace());
     type(QStringLiteral("ald"));
-    QTest::keyClick(&m_window, Qt::Key_Return);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
     const auto screens = [&capture] { return capture.messages(QtInfoMsg).filter(QStringLiteral("Screen: ")); };
     // Back on the start screen, or at the character list the lost link returns to.
     const auto leftTheGame = [&] {
@@ -323,6 +345,87 @@ TEST_F(LinkLostRoadTest, OnScreenALostLinkSwitchesEachScreenOnceAndTheGameScreen
     EXPECT_LE(shown.filter(QStringLiteral("Screen: start")).size(), 1) << shown.join('\n').toStdString();
     EXPECT_FALSE(shown.last() == QStringLiteral("Screen: game")) << shown.join('\n').toStdString();
     EXPECT_NE(gameWindowState(), marok::gamewindow::TGameWindowController::IN_GAME_STATE);
+}
+
+// The fake world, which answers a logout by ending the link and takes the character in again,
+// and a loopback receiver of the uploaded options.
+class SecondLoginRoadTest : public StartScreenRoadTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_translation.isLoaded());
+        ASSERT_TRUE(m_statistics.listen());
+        m_statistics.setDefaultResponse({200, R"({"errorCode":0})", {}, 0, false});
+        StartScreenRoadTest::SetUp();
+    }
+
+    QJsonObject worldEntry() const override { return QJsonObject{{"world", true}}; }
+    QString extraUrlLines() const override
+    {
+        return QStringLiteral("fpsHistoryRecipient=%1\n").arg(m_statistics.url(QStringLiteral("/hardware")).toString());
+    }
+
+    // The options uploaded so far; the frame-rate history goes to the same receiver.
+    int optionsUploads() const
+    {
+        const QList<marok::test::TFakeHttpRequest>& requests = m_statistics.requests();
+        return int(std::count_if(requests.begin(), requests.end(), [](const marok::test::TFakeHttpRequest& request) {
+            return QJsonDocument::fromJson(request.body).object().contains(QStringLiteral("config"));
+        }));
+    }
+
+    // The title's English text, as a player reads it.
+    marok::test::TScopedClientTranslation m_translation;
+    marok::test::TFakeHttpServer m_statistics;
+};
+
+// Every world entry of a run, not only the first, runs the session's connection and login
+// handlers: the title names the character, its options are uploaded, the crash report names it
+// and the web login's process (with its character list) ends. Between the two the player logs
+// out to the character list and cancels it, and logs in on the start face again.
+TEST_F(SecondLoginRoadTest, OnScreenEachWorldEntryOfARunNamesTheCharacterAndEndsTheLogin)
+{
+    // Ctrl+Q logs out, as the built-in presets bind it.
+    gamesessionroad::bindRoadHotkey(*m_pOptions, QStringLiteral("Ctrl+Q"), QStringLiteral("Logout"));
+    const auto pLogin = m_pClient->getAuthenticationProcessController();
+    const auto inGame = [this] { return gameWindowState() == marok::gamewindow::TGameWindowController::IN_GAME_STATE; };
+    for (int entry = 1; entry <= 2; ++entry) {
+        SCOPED_TRACE(entry);
+        if (entry == 1) {
+            ASSERT_TRUE(typeLoginOnTheStartFace());
+        } else {
+            // The start face keeps what the player typed: Return logs in again.
+            QQuickItem* pEmail = item("emailField");
+            ASSERT_NE(pEmail, nullptr);
+            ASSERT_EQ(pEmail->property("text").toString(), EMAIL);
+            ASSERT_TRUE(QTest::qWaitFor([pEmail] { return pEmail->hasActiveFocus(); }));
+            QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+            ASSERT_TRUE(closeDuePaymentReminder() && waitForItem("characterList"));
+        }
+        // As a login that asks for option tracking switches it on, before the character is chosen.
+        m_pClient->onOptionsTrackingActiveChanged(true);
+        type(QStringLiteral("ald"));
+        QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor(inGame, waitLimitMilliseconds()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return m_pWindow->title() == QStringLiteral("Marok - Aldric Vane"); },
+                                    waitLimitMilliseconds()))
+            << m_pWindow->title().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return optionsUploads() == entry; }, waitLimitMilliseconds()))
+            << optionsUploads() << " options uploads";
+        EXPECT_EQ(::shared::TCrashHandler::instance().crashReportData().value("Character"), CHOSEN_CHARACTER);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !pLogin->isRunning(); }, waitLimitMilliseconds()));
+        EXPECT_EQ(item("characterList"), nullptr);
+
+        QTest::keyClick(m_pWindow.get(), Qt::Key_Q, Qt::ControlModifier);
+        ASSERT_TRUE(waitForItem("characterList")) << "after the logout";
+        EXPECT_EQ(m_pWindow->title(), QStringLiteral("Marok"));
+        clickItem(item("cancelButton"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pLogin->isRunning() && item("characterList") == nullptr; },
+                                    waitLimitMilliseconds()));
+        ASSERT_TRUE(waitForItem("emailField"));
+    }
+    EXPECT_EQ(m_server.events("login").size(), 2);
 }
 
 }  // namespace startscreenroad_test

@@ -4,6 +4,7 @@
 #include "main/casenames.h"
 #include "main/testwaits.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -107,7 +109,7 @@ TEST_P(StoredGeometryTest, KeepsTheWindowReachable)
 INSTANTIATE_TEST_SUITE_P(
     Table, StoredGeometryTest,
     ::testing::Values(TApplyCase{"OnScreenKept", QRect(100, 100, 800, 600), QRect(100, 100, 800, 600)},
-                      TApplyCase{"PartlyOnScreenKept", QRect(1800, 1000, 800, 600), QRect(1800, 1000, 800, 600)},
+                      TApplyCase{"PartlyOnScreenMovedInside", QRect(1800, 1000, 800, 600), QRect(1120, 480, 800, 600)},
                       TApplyCase{"OffScreenMovedSizeKept", QRect(5000, 4000, 800, 600), QRect(20, 20, 800, 600)},
                       TApplyCase{"OffScreenAsLargeAsTheScreenFillsIt", QRect(5000, 4000, 1920, 1080),
                                  QRect(0, 0, 1920, 1080)},
@@ -193,25 +195,85 @@ class FirstWindowGeometryTest : public ::testing::TestWithParam<TFirstWindowCase
 TEST_P(FirstWindowGeometryTest, OpensWhollyOnTheScreenCentred)
 {
     const QRect primary(0, 0, 1920, 1080);
-    EXPECT_EQ(firstWindowGeometry(QSize(1280, 960), TScreenAreas{GetParam().target, primary, {GetParam().target, primary}},
+    EXPECT_EQ(firstWindowGeometry(QSize(1280, 960),
+                                  TScreenAreas{GetParam().target, primary, {GetParam().target, primary}},
                                   GetParam().minimumSize),
               GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FirstWindowGeometryTest,
-    ::testing::Values(
-        TFirstWindowCase{"LargeScreenKeepsTheDefaultSize", QRect(0, 0, 1920, 1080), QSize(480, 600),
-                         QRect(320, 60, 1280, 960)},
-        TFirstWindowCase{"SmallScreenIsFilled", QRect(0, 0, 1024, 768), QSize(480, 600), QRect(0, 0, 1024, 768)},
-        TFirstWindowCase{"PanelsLeaveLessThanTheScreen", QRect(0, 32, 1280, 992), QSize(480, 600),
-                         QRect(0, 48, 1280, 960)},
-        TFirstWindowCase{"SecondScreenToTheLeft", QRect(-1366, 0, 1366, 768), QSize(480, 600),
-                         QRect(-1323, 0, 1280, 768)},
-        TFirstWindowCase{"MinimumWinsOverATinyScreenAtItsCorner", QRect(0, 0, 640, 480), QSize(800, 600),
-                         QRect(0, 0, 800, 600)},
-        TFirstWindowCase{"NoTargetUsesThePrimary", QRect(), QSize(480, 600), QRect(320, 60, 1280, 960)}),
+    ::testing::Values(TFirstWindowCase{"LargeScreenKeepsTheDefaultSize", QRect(0, 0, 1920, 1080), QSize(480, 600),
+                                       QRect(320, 60, 1280, 960)},
+                      TFirstWindowCase{"SmallScreenIsFilled", QRect(0, 0, 1024, 768), QSize(480, 600),
+                                       QRect(0, 0, 1024, 768)},
+                      TFirstWindowCase{"PanelsLeaveLessThanTheScreen", QRect(0, 32, 1280, 992), QSize(480, 600),
+                                       QRect(0, 48, 1280, 960)},
+                      TFirstWindowCase{"SecondScreenToTheLeft", QRect(-1366, 0, 1366, 768), QSize(480, 600),
+                                       QRect(-1323, 0, 1280, 768)},
+                      TFirstWindowCase{"MinimumWinsOverATinyScreenAtItsCorner", QRect(0, 0, 640, 480), QSize(800, 600),
+                                       QRect(0, 0, 800, 600)},
+                      TFirstWindowCase{"NoTargetUsesThePrimary", QRect(), QSize(480, 600), QRect(320, 60, 1280, 960)}),
     marok::test::TCaseNameMember());
+
+// A window manager's frame around the window: a title bar of 24 pixels, borders of 4.
+const QMargins FRAME(4, 24, 4, 4);
+
+// On the screens a player may have, the window with its frame lies on the screen: the first one
+// (1280 x 960 by default) and one stored on a larger screen.
+struct TFramedCase
+{
+    const char* name;
+    QRect screen;
+    // Without a stored placement when empty.
+    QRect stored;
+    QRect expected;
+};
+MAROK_PRINT_CASE_AS(TFramedCase, testCase.name)
+
+class FramedPlacementTest : public ::testing::TestWithParam<TFramedCase>
+{
+};
+
+TEST_P(FramedPlacementTest, PutsTheWindowAndItsFrameOnTheScreen)
+{
+    const TFramedCase& testCase = GetParam();
+    const TScreenAreas screens{testCase.screen, testCase.screen, {testCase.screen}};
+    const QSize minimum(480, 600);
+    // Where the window goes, placed with the frame or (before the window manager tells it) without.
+    const auto place = [&](const QMargins& frame) {
+        const QRect& stored = testCase.stored;
+        return stored.isEmpty()
+            ? firstWindowGeometry(QSize(1280, 960), screens, minimum, frame)
+            : storedGeometryToApply(recordOf(stored.x(), stored.y(), stored.width(), stored.height()), screens, minimum,
+                                    frame)
+                  .value_or(QRect());
+    };
+    const QRect placed = place(FRAME);
+    EXPECT_EQ(placed, testCase.expected);
+    // What of the frame fits: all of it, or with a minimum taller than the screen its top.
+    const auto onScreen = [&](const QRect& geometry) {
+        QRect framed = geometry.marginsAdded(FRAME);
+        framed.setHeight(std::min(framed.height(), testCase.screen.height()));
+        return testCase.screen.contains(framed);
+    };
+    EXPECT_TRUE(onScreen(placed)) << "the frame lies off the screen";
+    // Once the window manager tells the frame, a window placed without it is moved the same way.
+    const QRect unframed = place(QMargins());
+    EXPECT_TRUE(onScreen(fittedWithFrame(unframed, FRAME, testCase.screen, minimum)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FramedPlacementTest,
+                         ::testing::Values(
+                             // The client's minimum height is the whole screen's: the title bar stays on it.
+                             TFramedCase{"FirstOn800x600", QRect(0, 0, 800, 600), QRect(), QRect(4, 24, 792, 600)},
+                             TFramedCase{"FirstOn1024x768", QRect(0, 0, 1024, 768), QRect(), QRect(4, 24, 1016, 740)},
+                             TFramedCase{"FirstOn1280x1024", QRect(0, 0, 1280, 1024), QRect(), QRect(4, 42, 1272, 960)},
+                             TFramedCase{"StoredOnALargerScreenOn1024x768", QRect(0, 0, 1024, 768),
+                                         QRect(300, 200, 1280, 960), QRect(4, 24, 1016, 740)},
+                             TFramedCase{"StoredAtTheBottomOn1280x1024", QRect(0, 0, 1280, 1024),
+                                         QRect(100, 500, 1000, 700), QRect(100, 320, 1000, 700)}),
+                         marok::test::TCaseNameMember());
 
 class GeometryKeeperTest : public ::testing::Test
 {
@@ -296,6 +358,67 @@ TEST_F(GeometryKeeperTest, OwnStoreIsNotAppliedBack)
     EXPECT_EQ(mapHeightChanges, 0);
     EXPECT_EQ(m_pOptions->getClientWindowOptions().positionX, 70);
 }
+
+// On a virtual screen framed by a real window manager (the entries client_startup.framed.*):
+// the first window and one stored on a larger screen lie on the screen with their frame once
+// the manager has framed them.
+class FramedWindowTest : public ::testing::TestWithParam<bool>
+{
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software); }
+
+    void SetUp() override
+    {
+        if (qgetenv("MAROK_TEST_WINDOW_MANAGER").isEmpty())
+            GTEST_SKIP() << "run with a window manager by the entries client_startup.framed.*";
+    }
+};
+
+TEST_P(FramedWindowTest, OnScreenTheWindowAndItsFrameLieOnTheScreen)
+{
+    config::TClientOptions options;
+    if (GetParam()) {
+        // Stored on a screen larger than any of the test's.
+        TClientWindowOptions record = options.getClientWindowOptions();
+        record.positionX = 300;
+        record.positionY = 200;
+        record.width = 1600;
+        record.height = 1100;
+        options.setClientWindowOptions(record);
+    }
+    TClientWindowGeometryKeeper keeper(options);
+    QQuickWindow window;
+    // As the client's main window comes: its minimum and default size, shown.
+    window.setMinimumSize(QSize(480, 600));
+    window.resize(1280, 960);
+    window.show();
+    keeper.attachWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = window.screen()->availableGeometry();
+    // The frame the manager put around the window, and the window moved with it onto the screen;
+    // a minimum taller than the screen keeps at least the title bar on it.
+    const auto frameOnScreen = [&] {
+        QRect frame = window.frameGeometry();
+        frame.setHeight(std::min(frame.height(), screen.height()));
+        return window.frameGeometry() != window.geometry() && screen.contains(frame);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(frameOnScreen, marok::test::waitLimitMilliseconds()))
+        << "frame " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " on a screen of "
+        << screen.width() << "x" << screen.height();
+    if (const QByteArray path = qgetenv("MAROK_SCREENSHOT_PATH"); !path.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(path));
+        window.screen()->grabWindow(0).save(QStringLiteral("%1/framed-%2-%3x%4.png")
+                                                .arg(QString::fromLocal8Bit(path), GetParam() ? "stored" : "first")
+                                                .arg(screen.width())
+                                                .arg(screen.height()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, FramedWindowTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "StoredOnALargerScreen" : "First");
+                         });
 
 }  // namespace
 }  // namespace marok::client
