@@ -92,8 +92,8 @@ bool restPointerUntil(QQuickWindow& window, const QQuickItem* pItem, const std::
 {
     return QTest::qWaitFor(
         [&] {
-            const QPoint centre =
-                window.mapToGlobal(pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+            const QPoint centre = window.mapToGlobal(
+                pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
             if (QCursor::pos() != centre)
                 QCursor::setPos(centre);
             return QCursor::pos() == centre && shown();
