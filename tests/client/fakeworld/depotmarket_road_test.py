@@ -92,10 +92,8 @@ class DepotMarketRoadTest(f.RunTestCase):
         run.click(STASH_LOOT_CONTAINERS)
         run.settle()
         run.shot("04-loot-containers")
-        run.key("Escape")
-        run.settle()
-        run.key("Escape")
-        run.settle()
+        run.close_with_escape()
+        run.close_with_escape()
         run.shot("05-supply-stash-closed")
 
         run.click(DEPOT_LOCKER, button=3)

@@ -42,8 +42,9 @@ QUEST_LOG_BUTTON, QUEST_LEDGER, QUEST_SHOW, QUEST_FIRST_STEP = (1140, 414), (458
 BLESSINGS_BUTTON = (1204, 267)
 # The button bar's highscores button.
 HIGHSCORES_BUTTON = (1241, 485)
-# The store's caption, which shows while the store is open.
-STORE_CAPTION = (560, 238, 160, 22)
+# A spot of the store's caption bar, left of its text, which shows while the store is open; the
+# store's page changes its size and so where the text lies.
+STORE_CAPTION_BAR = (565, 249)
 HELM = next(o for o in c.STORE_OFFERS if o.offer_id == c.STORE_HOME_OFFERS[0])
 
 
@@ -65,7 +66,7 @@ class DialogsRoadTest(f.RunTestCase):
         run.settle()
 
         self.open_store(0)
-        caption = run.screen.rgb_rows(*STORE_CAPTION)
+        caption_bar = run.screen.pixel(*STORE_CAPTION_BAR)
         run.shot("01-store-home")
         run.click(HOME_SECOND_OFFER)
         run.wait_for_frames(232, 1)
@@ -81,9 +82,9 @@ class DialogsRoadTest(f.RunTestCase):
         run.shot("04-store-purchased")
         # The store comes back once the success is read.
         run.click(PURCHASE_OK)
-        run.wait_until("the store back", lambda: run.screen.rgb_rows(*STORE_CAPTION) == caption)
-        run.key("Escape")
-        run.wait_until("the store closed", lambda: run.screen.rgb_rows(*STORE_CAPTION) != caption)
+        run.wait_until("the store back", lambda: run.screen.pixel(*STORE_CAPTION_BAR) == caption_bar)
+        run.settle()
+        run.close_with_escape("the store closed")
 
         run.click(STORE_INBOX_BUTTON)
         run.wait_until("the store inbox opened", lambda: any(b.startswith("82ffff0b00") for b in run.frames(130)))
@@ -106,8 +107,7 @@ class DialogsRoadTest(f.RunTestCase):
         run.shot("08-store-gifted")
         run.click(GIFT_OK)
         run.settle()
-        run.key("Escape")
-        run.settle()
+        run.close_with_escape()
         run.shot("09-store-closed")
 
         run.click(PLAYER_FIELD, button=3)
@@ -129,8 +129,7 @@ class DialogsRoadTest(f.RunTestCase):
         run.click(SET_OUTFIT)
         run.wait_for_frames(210, 2)
         run.settle()
-        run.key("Escape")
-        run.settle()
+        run.close_with_escape()
         run.shot("14-outfit-dialog-closed")
 
         for number, (place, entry, what, frames) in enumerate((
@@ -143,8 +142,7 @@ class DialogsRoadTest(f.RunTestCase):
                            lambda: len([b for b in run.frames(frames[0]) if b[2:4] != "07"]) >= frames[1])
             run.settle()
             run.shot("%02d-inspect-%s" % (number, what))
-            run.key("Escape")
-            run.settle()
+            run.close_with_escape()
         run.shot("18-inspections-closed")
 
         run.click(SHIELD_FIELD, button=3)
@@ -173,24 +171,21 @@ class DialogsRoadTest(f.RunTestCase):
         run.click(QUEST_FIRST_STEP)
         run.settle()
         run.shot("22-quest-line")
-        run.key("Escape")
-        run.settle()
+        run.close_with_escape()
         run.shot("23-quest-line-closed")
 
         run.click(BLESSINGS_BUTTON)
         run.wait_for_frames(207, 1)
         run.settle()
         run.shot("24-blessings")
-        run.key("Escape")
-        run.settle()
+        run.close_with_escape()
         run.shot("25-blessings-closed")
 
         run.click(HIGHSCORES_BUTTON)
         run.wait_for_frames(177, 1)
         run.settle()
         run.shot("26-highscores")
-        run.key("Escape")
-        run.settle()
+        run.close_with_escape()
         run.shot("27-highscores-closed")
 
         f.log_out_and_quit(run)

@@ -239,8 +239,10 @@ class FakeWorldRoadTest(unittest.TestCase):
         # beside this one would otherwise read and write over them.
         for name in ("minimap", "log", "cache"):
             with self.subTest(name):
-                self.assertNotEqual(run.files_written(os.path.join(run.base, name), run.started), [])
-                self.assertEqual(run.files_written(os.path.join(BUILD, name), run.started), [])
+                self.assertNotEqual(run.files_written(os.path.join(run.base, name), run.started), [],
+                                    "nothing in the run's own %s" % name)
+                self.assertEqual(run.files_written(os.path.join(BUILD, name), run.started), [],
+                                 "written into the build's %s" % name)
 
 
 if __name__ == "__main__":

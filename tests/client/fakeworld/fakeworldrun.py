@@ -233,6 +233,19 @@ class FakeWorldRun:
             self.xdotool("key", key)
             self.settle()
 
+    def close_with_escape(self, what="the dialog closed"):
+        """Escape closes what is open: the screen changes clearly. Pressed again when it did not,
+        as long as the dialog did not have the keys yet."""
+        before = self.screen.rgb_rows()
+        for attempt in range(3):
+            self.key("Escape")
+            try:
+                return self.wait_until(what, lambda: moved_pixels(self.screen.rgb_rows(), before, QUIET_PIXELS)
+                                       > QUIET_PIXELS, 10)
+            except RunFailed:
+                if attempt == 2:
+                    raise
+
     def type(self, text):
         self.xdotool("type", "--delay", 30, text)
         self.settle()
