@@ -504,15 +504,21 @@ TEST_F(GameSessionRoadTest, OnScreenTheBundledTutorialPlaysToItsEndByTheHintsCli
             },
             waitLimitMilliseconds()))
             << "held at " << pPlayer->getHoldTimestamp() << ", " << overlay.overlayItems().size() << " highlights";
-        // The view settles where the recording put the player and the creature.
-        EXPECT_TRUE(waitForDrawnFrame(m_window));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (pMarker = markerToClick(m_window.contentItem())) != nullptr; },
-                                    waitLimitMilliseconds()));
+        // The view settles where the recording put the player and the creature: the marker stands
+        // where it stood a drawn frame before.
+        QPoint centre;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QPoint before = centre;
+                if (!waitForDrawnFrame(m_window) || (pMarker = markerToClick(m_window.contentItem())) == nullptr)
+                    return false;
+                centre = pMarker->mapToScene(QPointF(pMarker->width() / 2, pMarker->height() / 2)).toPoint();
+                return centre == before;
+            },
+            waitLimitMilliseconds()));
         m_window.grabWindow().save(
             directory + QStringLiteral("/play-%1-%2.png").arg(index + 1).arg(QString::fromLatin1(step.name)));
 
-        const QPoint centre =
-            pMarker->mapToScene(QPointF(pMarker->width() / 2, pMarker->height() / 2)).toPoint();
         QTest::mouseMove(&m_window, centre);
         QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier, centre);
         EXPECT_TRUE(QTest::qWaitFor(
