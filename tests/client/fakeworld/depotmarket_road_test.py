@@ -93,7 +93,8 @@ class DepotMarketRoadTest(f.RunTestCase):
         run.settle()
         run.shot("04-loot-containers")
         run.close_with_escape()
-        run.close_with_escape()
+        # The stash, when the loot containers' dialog left it open.
+        run.key("Escape")
         run.shot("05-supply-stash-closed")
 
         run.click(DEPOT_LOCKER, button=3)
