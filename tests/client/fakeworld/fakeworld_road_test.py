@@ -9,6 +9,7 @@ import os
 import shutil
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -32,7 +33,7 @@ LOGOUT_BUTTON, LOGOUT_YES = (1217, 510), (711, 538)
 VIEWS = {"minimap": (1088, 40, 108, 108), "status bar": (20, 32, 420, 36)}
 # A drawing of the same things may differ by a unit in a few pixels (a gradient's rounding); a
 # different number or place changes far more pixels, and by far more.
-FEW_PIXELS, CLEAR_DIFFERENCE = 8, 16
+FEW_PIXELS = 8
 STEP_KEYS = {"Right": (1, 0), "Down": (0, 1), "Left": (-1, 0), "Up": (0, -1)}
 
 
@@ -43,15 +44,6 @@ def field_on_screen(dx, dy):
 def backpack_slot(index):
     """A slot of the backpack window, opened below the inventory once the battle list is closed."""
     return 1106 + 33 * (index % 5), 564 + 34 * (index // 5)
-
-
-def changed_pixels(rows, earlier_rows, only_where_shown=False):
-    """Pixels that differ clearly from the earlier picture; with only_where_shown, only where that
-    one was not black: the minimap's unexplored black fills in as the player walks, and how much of
-    it depends on what earlier runs have explored."""
-    return sum(1 for row, earlier in zip(rows, earlier_rows) for x in range(0, len(row), 3)
-               if (any(earlier[x:x + 3]) or not only_where_shown)
-               and max(abs(row[x + k] - earlier[x + k]) for k in range(3)) > CLEAR_DIFFERENCE)
 
 
 def moved(field, dx, dy):
@@ -81,14 +73,23 @@ class FakeWorldRoadTest(unittest.TestCase):
         self.run.wait_until("the world entry", lambda: len([e for e in self.run.events()
                                                            if e.get("event") == "world_sent"]) >= logins)
         self.run.wait_for_log("Screen: game", count=logins)
-        self.run.pause(2)
+        self.run.settle()
 
     def walk_by_key(self, key, steps):
         for _ in range(steps):
             expected = moved(self.run.state()["player"], *STEP_KEYS[key])
             self.run.key(key)
             self.run.wait_for_state("the step %s to %s" % (key, expected), lambda s: s["player"] == expected)
-            self.run.pause(0.4)
+            self.run.settle()
+
+    def differing_views(self, before):
+        """The names of the views that differ from `before`, and what they show now. The minimap
+        is compared only where it was not black: its unexplored black fills in as the player
+        walks."""
+        seen = self.views()
+        differing = [name for name in seen if (seen[name] != before[name] if name not in VIEWS else
+                     f.changed_pixels(seen[name], before[name], name == "minimap") > FEW_PIXELS)]
+        return differing, seen
 
     def views(self):
         """The minimap and the status bar as they are drawn, and the map as the colour family of
@@ -104,14 +105,19 @@ class FakeWorldRoadTest(unittest.TestCase):
         seen["map"] = families
         return seen
 
-    def assert_same_views(self, before, why):
-        for name, seen in self.views().items():
-            same = seen == before[name] if name not in VIEWS else changed_pixels(seen, before[name], name == "minimap") <= FEW_PIXELS
-            if not same and name in VIEWS:
+    def assert_same_views(self, before, why, seconds=0):
+        """The views show what they showed before, at once or within `seconds`: after a world
+        entry the minimap's explored fields are read back from its files."""
+        deadline = time.monotonic() + seconds * f.SCALE
+        differing, seen = self.differing_views(before)
+        while differing and time.monotonic() < deadline:
+            differing, seen = self.differing_views(before)
+        for name in differing:
+            if name in VIEWS:
                 # Both pictures kept beside the screenshots, to be looked at.
                 self.run.save_look("differs-%s-before" % name, VIEWS[name], before[name])
-                self.run.save_look("differs-%s-after" % name, VIEWS[name], seen)
-            self.assertTrue(same, "the %s differs: %s" % (name, why))
+                self.run.save_look("differs-%s-after" % name, VIEWS[name], seen[name])
+        self.assertEqual(differing, [], "the %s differs: %s" % (" and the ".join(differing), why))
 
     def say(self, text):
         self.run.click(CHAT_INPUT)
@@ -136,44 +142,44 @@ class FakeWorldRoadTest(unittest.TestCase):
         run.click(field_on_screen(3, 0))
         run.wait_for_state("the path of three steps east", lambda s: s["player"] == moved(START, 3, 0))
         self.assertEqual(len(run.frames(100)), 1, "the click did not walk by the client's path")
-        run.pause(1)
+        run.settle()
         run.shot("07-walked-by-click")
 
         self.say("Hello, fake world")
         run.wait_until("the said line", lambda: any(b.startswith("9601") for b in run.frames(150)))
-        run.pause(1)
+        run.settle()
         run.shot("08-said-a-line")
 
         run.click(CHANNELS_BUTTON)
         run.wait_for_frames(151, 1)
-        run.pause(1)
+        run.settle()
         run.shot("09-channel-list")
         run.click(CHANNEL_HELP_ROW)
         run.click(CHANNEL_OPEN)
         run.wait_for_state("the help channel joined", lambda s: 7 in s["channels"])
-        run.pause(1)
+        run.settle()
         run.shot("10-joined-help")
 
         run.click(BATTLE_LIST_CLOSE)
         def open_backpack():
             run.click(BACK_SLOT, button=3)
-            run.pause(0.8)
+            run.settle()
             run.click(OPEN_IN_NEW_WINDOW)
 
         run.until_answered("the backpack opened", open_backpack, lambda: run.frames(130))
-        run.pause(1)
+        run.settle()
         run.shot("11-backpack-open")
 
         helm_slot = [t for t, _ in run.state()["backpack"]].index(c.IRON_HELM)
         run.drag(backpack_slot(helm_slot), backpack_slot(0))
         run.wait_for_state("the helm in the bag", lambda s: [c.IRON_HELM, 1] in s["bag"])
-        run.pause(1)
+        run.settle()
         run.shot("12-helm-in-bag")
 
         bolts = [t for t, _ in run.state()["backpack"]].index(c.IRON_BOLT)
         free_slot = len(run.state()["backpack"])
         run.drag(backpack_slot(bolts), backpack_slot(free_slot), modifier="ctrl")
-        run.pause(1)
+        run.settle()
         run.shot("13-split-dialog")
         run.drag(SPLIT_HANDLE, SPLIT_HALF)
         run.click(SPLIT_OK)
@@ -181,55 +187,62 @@ class FakeWorldRoadTest(unittest.TestCase):
                            lambda s: sorted(n for t, n in s["backpack"] if t == c.IRON_BOLT) not in ([], [40]))
         stacks = sorted(n for t, n in run.state()["backpack"] if t == c.IRON_BOLT)
         self.assertEqual((len(stacks), sum(stacks)), (2, 40))
-        run.pause(1)
+        run.settle()
         run.shot("14-stack-split")
 
         gold = run.state()["gold"]
         run.click(LOCAL_CHAT_TAB)
         self.say("hi")
         run.wait_until("the greeting", lambda: any(b.startswith("9601") and b.endswith("6869") for b in run.frames(150)))
-        run.pause(1)
+        run.settle()
         self.say("trade")
         run.wait_until("the trade asked for", lambda: any(b.startswith("960c") for b in run.frames(150)))
-        run.pause(1.5)
+        run.settle()
         run.shot("15-trade-window")
         run.click(TRADE_THIRD_ROW)
-        run.pause(0.5)
+        run.settle()
         run.click(TRADE_OK)
         run.wait_for_state("the helm bought", lambda s: s["gold"] == gold - 50)
         self.assertIn([c.IRON_HELM, 1], run.state()["backpack"])
-        run.pause(1)
+        run.settle()
         run.shot("16-helm-bought")
 
         stood = run.state()["player"]
         before_logout = self.views()
         run.click(LOGOUT_BUTTON)
-        run.pause(1)
+        run.settle()
         run.shot("17-logout-asked")
         run.click(LOGOUT_YES)
         run.wait_for_frames(20, 1)
         run.wait_for_log("Screen: character selection", count=2)
-        run.pause(1)
+        run.settle()
         run.shot("18-logged-out")
         run.click(f.CHARACTER_OK)
         run.wait_until("the second world entry",
                        lambda: len([e for e in run.events() if e.get("event") == "world_sent"]) >= 2)
         run.wait_for_log("Screen: game", count=2)
-        run.pause(2)
         self.assertEqual(run.state()["player"], stood)
-        self.assert_same_views(before_logout, "the world was not entered where the player stood")
+        self.assert_same_views(before_logout, "the world was not entered where the player stood", 10)
         run.shot("19-entered-again")
 
         run.click(LOGOUT_BUTTON)
-        run.pause(1)
+        run.settle()
         run.click(LOGOUT_YES)
         run.wait_for_log("Screen: character selection", count=3)
         run.click(f.CHARACTER_CANCEL)
-        run.pause(1)
+        run.settle()
         run.click(f.QUIT_BUTTON)
         run.stop()
         for refusal in ("Refusing to post", "Invalid URL", "There is no address", "Handler of server message"):
             self.assertNotIn(refusal, run.log())
+        # The client kept its files below the run's own base directory, none in the build's: a run
+        # beside this one would otherwise read and write over them.
+        for name in ("minimap", "log", "cache"):
+            with self.subTest(name):
+                self.assertNotEqual(run.files_written(os.path.join(run.base, name), run.started), [],
+                                    "nothing in the run's own %s" % name)
+                self.assertEqual(run.files_written(os.path.join(BUILD, name), run.started), [],
+                                 "written into the build's %s" % name)
 
 
 if __name__ == "__main__":

@@ -44,7 +44,7 @@ class OptionsKeptTest(unittest.TestCase):
         self.run = f.FakeWorldRun(BUILD, self.user_data, self.screenshots)
         self.run.start()
         self.run.click(f.OPTIONS_BUTTON)
-        self.run.pause(1.5)
+        self.run.settle()
         return self.run
 
     def quit(self):
@@ -60,8 +60,7 @@ class OptionsKeptTest(unittest.TestCase):
         run.shot("options-1-before")
         self.assertFalse(self.ticked(SHOW_ARCS), "show arcs is on before it is set")
         run.click(SHOW_ARCS)
-        run.pause(0.5)
-        self.assertTrue(self.ticked(SHOW_ARCS), "the click did not tick show arcs")
+        run.wait_until("the click's tick in show arcs", lambda: self.ticked(SHOW_ARCS), 10)
         run.shot("options-2-set")
         run.click(OPTIONS_OK)
         log = run.log()

@@ -50,7 +50,7 @@ class PagesRoadTest(f.RunTestCase):
         asked = len(run.frames(opcode))
         run.click(place)
         run.wait_for_frames(opcode, asked + 1)
-        run.pause(1.5)
+        run.settle()
         return run.shot(name)
 
     def assert_drawn(self, name, seconds=5):
@@ -77,7 +77,7 @@ class PagesRoadTest(f.RunTestCase):
         f.log_in(run)
         run.click(f.CHARACTER_OK)
         run.wait_for_log("Screen: game")
-        run.pause(2)
+        run.settle()
 
         self.open_page(BOSSTIARY_BUTTON, 174, "bosstiary")
         self.assert_drawn("bosstiary")
@@ -90,7 +90,7 @@ class PagesRoadTest(f.RunTestCase):
         self.assert_drawn("cyclopedia-map")
         run.shot("cyclopedia-map")
         run.key("Escape")
-        run.pause(1)
+        run.settle()
 
         self.open_page(TOURNAMENT_BUTTON, 196, "tournament-leaderboard")
         # A running tournament opens on its leaderboard, which asks for its first page.
@@ -99,40 +99,40 @@ class PagesRoadTest(f.RunTestCase):
         except f.RunFailed:
             self.empty_pages.append("tournament-leaderboard")
         run.click(TOURNAMENT_INFORMATION_TAB)
-        run.pause(1.5)
+        run.settle()
         run.shot("tournament")
         self.assert_drawn("tournament")
         run.key("Escape")
-        run.pause(1)
+        run.settle()
 
         run.click(SOCIAL_BUTTON)
-        run.pause(2)
+        run.settle()
         self.open_page(TEAMS_REFRESH, 45, "teamfinder")
         self.assert_drawn("teamfinder")
         run.key("Escape")
-        run.pause(1)
+        run.settle()
 
         self.open_page(FORGE_BUTTON, 192, "forge-history")
         run.click(FUSION_TAB)
-        run.pause(1.5)
+        run.settle()
         run.shot("forge")
         self.assert_drawn("forge")
         run.key("Escape")
-        run.pause(1)
+        run.settle()
 
         streak = run.wait_for_state("the world's state", lambda s: "daily_reward" in s)["daily_reward"]["streak"]
         self.open_page(REWARD_WALL_BUTTON, 216, "reward-wall")
         run.click(TODAYS_REWARD)
-        run.pause(1)
+        run.settle()
         run.click(FIRST_PICK_ALL)
-        run.pause(0.5)
+        run.settle()
         run.click(PICK_OK)
-        run.pause(1)
+        run.settle()
         self.open_page(INSTANT_ACCESS_OK, 218, "reward-collected")
         collected = run.wait_for_state("the reward collected", lambda s: s["daily_reward"]["collected"])
         self.assertEqual(collected["daily_reward"]["streak"], streak + 1)
         run.key("Escape")
-        run.pause(1)
+        run.settle()
 
         f.log_out_and_quit(run)
         self.assertEqual(self.empty_pages, [], "pages drawn without the server's data")

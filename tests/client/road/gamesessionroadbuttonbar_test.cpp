@@ -185,7 +185,7 @@ TEST_F(GameSessionRoadTest, OnScreenNewsLightTheSocialButtonWhoseClickOpensTheir
     ASSERT_NE(pRefresh, nullptr);
     EXPECT_TRUE(pRefresh->isVisible());
     EXPECT_TRUE(pRefresh->isEnabled());
-    QTest::qWait(100);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     sent = frameBodies().size();
     ASSERT_TRUE(click(pRefresh));
     EXPECT_TRUE(QTest::qWaitFor([&] { return frameBodies().mid(sent).contains("2d00"); }, waitLimitMilliseconds()));
@@ -281,7 +281,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
     EXPECT_EQ(pSocial->dialogTab(), TSocial::JoinTeam);
     EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "2d") == QStringList{"2d00"}; }, waitLimitMilliseconds()));
     EXPECT_NE(findRoadItem(pSocial->dialogItem(), QStringLiteral("joinPage")), nullptr);
-    QTest::qWait(300);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     const QString teamFinderDirectory = marok::test::buildPath(QStringLiteral("tests/screenshots/teamfinder"));
     QDir().mkpath(teamFinderDirectory);
     m_window.grabWindow().save(teamFinderDirectory + QStringLiteral("/road-join.png"));
@@ -300,7 +300,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
     EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "81") == QStringList({"8101", "8102"}); },
                                 waitLimitMilliseconds()));
     EXPECT_NE(findRoadItem(pSocial->dialogItem(), QStringLiteral("invitesPage")), nullptr);
-    QTest::qWait(300);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-social.png"));
     QQuickItem* pClose = findRoadItem(pSocial->dialogItem(), QStringLiteral("closeButton"));
     ASSERT_NE(pClose, nullptr);
@@ -329,7 +329,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
             return pInspection != nullptr && pInspection->isVisible();
         },
         waitLimitMilliseconds()));
-    QTest::qWait(300);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-characterinfo.png"));
     ASSERT_TRUE(QMetaObject::invokeMethod(findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("closeButton")),
                                           "clicked"));
@@ -362,7 +362,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
     EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "76") == QStringList({"7600", "7601"}); },
                                 waitLimitMilliseconds()))
         << sentSince(sent, "76").join(' ').toStdString();
-    QTest::qWait(300);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-charactertrade.png"));
 }
 
@@ -415,7 +415,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheBossButtonsTheTabBarAndATrackerRowAskTheS
                 && pRow->isVisible() && pRow->width() > 0;
         },
         waitLimitMilliseconds()));
-    QTest::qWait(100);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     const int since = frameBodies().size();
     QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier,
                       pRow->mapToScene(QPointF(pRow->width() / 2, pRow->height() / 2)).toPoint());
@@ -437,7 +437,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheBossButtonsTheTabBarAndATrackerRowAskTheS
     const auto pPlayer = m_pClient->getPrimaryGameSession()->getCreatureStorage()->getPlayer();
     ASSERT_NE(pPlayer, nullptr);
     EXPECT_EQ(pCyclopedia->mapTab().centre(), pPlayer->getPosition());
-    QTest::qWait(300);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-cyclopedia-map-from-minimap.png"));
 }
 

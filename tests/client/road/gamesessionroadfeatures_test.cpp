@@ -100,18 +100,12 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsRewardWallButtonAndItsHotkeyAsk
     // Resting the pointer on the premium bonus shows its rich hover text.
     QQuickItem* pTile = findRoadItem(pWall, QStringLiteral("bonusTile1"));
     ASSERT_NE(pTile, nullptr);
-    const QPoint centre = pTile->mapToScene(QPointF(pTile->width() / 2, pTile->height() / 2)).toPoint();
-    QTest::mouseMove(&m_window, centre - QPoint(4, 4));
-    QTest::mouseMove(&m_window, centre);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            // The tip's text lives in the window's popup layer, but stays the tile's child object.
-            auto* pTip = pTile->findChild<QQuickItem*>(QStringLiteral("hoverText"));
-            return pTip != nullptr && pTip->isVisible() && pTip->property("text").toString().contains("Soul regeneration");
-        },
-        waitLimitMilliseconds()));
-    QTest::qWait(100);
-    widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-reward-wall.png"));
+    EXPECT_TRUE(restPointerUntil(m_window, pTile, [&] {
+        // The tip's text lives in the window's popup layer, but stays the tile's child object.
+        auto* pTip = pTile->findChild<QQuickItem*>(QStringLiteral("hoverText"));
+        return pTip != nullptr && pTip->isVisible() && pTip->property("text").toString().contains("Soul regeneration");
+    }));
+    EXPECT_TRUE(widgetroad_test::saveRoadWindowScreenshotOnceDrawn(m_window, QStringLiteral("road-reward-wall.png")));
     ASSERT_TRUE(QMetaObject::invokeMethod(findRoadItem(pWall, QStringLiteral("closeButton")), "clicked"));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return findRoadItem(m_window.contentItem(), QStringLiteral("rewardWallDialog")) == nullptr; },
@@ -176,7 +170,7 @@ TEST_F(GameSessionRoadTest, OnScreenThePreyButtonAndWidgetOpenThePreyDialogOnThe
         << balanceRequests().join(' ').toStdString();
     const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
-    QTest::qWait(100);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     m_window.grabWindow().save(directory + QStringLiteral("/road-prey-dialog.png"));
     QQuickItem* pClose = findRoadItem(pDialog, QStringLiteral("closeButton"));
     ASSERT_NE(pClose, nullptr);
@@ -190,7 +184,7 @@ TEST_F(GameSessionRoadTest, OnScreenThePreyButtonAndWidgetOpenThePreyDialogOnThe
     ASSERT_NE(pWidget, nullptr);
     ASSERT_NE(waitForItem("huntingTaskRow2"), nullptr);
     EXPECT_NE(findRoadItem(pWidget, QStringLiteral("preyRow2")), nullptr);
-    QTest::qWait(100);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     m_window.grabWindow().save(directory + QStringLiteral("/road-prey-widget.png"));
     QObject* pWidgetController = pWidget->property("widgetController").value<QObject*>();
     ASSERT_NE(pWidgetController, nullptr);
@@ -233,7 +227,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheTournamentButtonsOpenTheDialogAndToggleTh
         },
         waitLimitMilliseconds()))
         << sentSince(sent).join(' ').toStdString();
-    QTest::qWait(100);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     m_window.grabWindow().save(directory + QStringLiteral("/road-tournament-dialog.png"));
     QQuickItem* pClose = findRoadItem(itemNamed("tournamentDialog"), QStringLiteral("closeButton"));
     ASSERT_NE(pClose, nullptr);
@@ -246,7 +240,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheTournamentButtonsOpenTheDialogAndToggleTh
                                 waitLimitMilliseconds()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent).contains("c60101"); }, waitLimitMilliseconds()))
         << sentSince(sent).join(' ').toStdString();
-    QTest::qWait(100);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     m_window.grabWindow().save(directory + QStringLiteral("/road-tournament-widget.png"));
 
     // A second click closes the widget and ends the subscription of the range it showed (the
@@ -620,7 +614,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheServerOpensTheStashAndImbuingAndTheButton
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return findRoadItem(m_window.contentItem(), QStringLiteral("imbuedObject6")) != nullptr; },
         waitLimitMilliseconds()));
-    QTest::qWait(300);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-imbuing-gl.png"));
 
     // Closing the tracker ends the tracking.

@@ -83,6 +83,26 @@ const marok::gamewindow::TMapWindowController* GameSessionRoadTest::enterPlayerW
         m_pClient->getGameWindowController()->mapWindowPaneItem()->property("mapWindowController").value<QObject*>());
 }
 
+bool waitForDrawnFrame(QQuickWindow& window)
+{
+    QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+    window.update();
+    return swapped.wait(waitLimitMilliseconds());
+}
+
+bool restPointerUntil(QQuickWindow& window, const QQuickItem* pItem, const std::function<bool()>& shown)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const QPoint centre = window.mapToGlobal(
+                pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+            if (QCursor::pos() != centre)
+                QCursor::setPos(centre);
+            return QCursor::pos() == centre && shown();
+        },
+        waitLimitMilliseconds());
+}
+
 namespace containerroad {
 
 // A sidebar widget's item whose controller put it into a sidebar. The sidebars show with the
@@ -158,8 +178,15 @@ void saveRoadScreenshot(QQuickWindow& window, QQuickItem* pWidget, const QString
 {
     static_cast<void>(
         QTest::qWaitFor([&] { return roadwidgetshown_test::shownWithContent(pWidget); }, waitLimitMilliseconds()));
-    QTest::qWait(500);
+    static_cast<void>(saveRoadWindowScreenshotOnceDrawn(window, name));
+}
+
+bool saveRoadWindowScreenshotOnceDrawn(QQuickWindow& window, const QString& name)
+{
+    if (!waitForDrawnFrame(window))
+        return false;
     saveRoadWindowScreenshot(window, name);
+    return true;
 }
 
 void saveRoadWindowScreenshot(QQuickWindow& window, const QString& name)

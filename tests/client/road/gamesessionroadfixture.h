@@ -573,6 +573,13 @@ protected:
 
 // The helpers the case files share, defined beside the fixture.
 bool kitGroundTypeKnown(marok::client::TGameClient& client);
+// True once the window has drawn a frame after the call: a picture of it then shows what the
+// events so far changed.
+bool waitForDrawnFrame(QQuickWindow& window);
+// Moves the display's own pointer onto the item's centre, where the item is at each look, until
+// `shown` holds: a hover made by the real pointer, which no earlier or later event of the display
+// moves elsewhere, and which follows the item when a late layout moves it.
+bool restPointerUntil(QQuickWindow& window, const QQuickItem* pItem, const std::function<bool()>& shown);
 void bindRoadHotkey(marok::config::TClientOptions& options, const QString& keys, const QString& actionName);
 QQuickItem* unfoldedButtonBarButton(QQuickItem* pRoot, const QString& buttonName);
 
@@ -588,6 +595,8 @@ void giveBackItsHeight(QQuickItem* pWidget);
 
 namespace widgetroad_test {
 void saveRoadScreenshot(QQuickWindow& window, QQuickItem* pWidget, const QString& name);
+// saveRoadWindowScreenshot once the window has drawn a frame after the call; false when none came.
+bool saveRoadWindowScreenshotOnceDrawn(QQuickWindow& window, const QString& name);
 // The whole window as it stands, under that name among the client's screenshots.
 void saveRoadWindowScreenshot(QQuickWindow& window, const QString& name);
 QString roadItemText(QQuickItem* pWidget, const char* name);

@@ -338,7 +338,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheOwnCharactersSetOutfitOpensTheOutfitDialo
     ASSERT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains(QStringLiteral("d200")); },
                                 waitLimitMilliseconds()));
     ASSERT_TRUE(shows("outfitDialog"));
-    QTest::qWait(100);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-outfit-dialog-gl.png"));
     // Cancel closes it and sends nothing.
     const int sentBefore = frameBodies().size();
@@ -607,7 +607,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheAnalyticsSelectorOpensTheImpactLootTracke
                                [&](const auto& widget) { return widget.second->parentItem() == pNewPane; });
         },
         waitLimitMilliseconds()));
-    QTest::qWait(100);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     const QRectF windowRect(QPointF(0, 0), QSizeF(m_window.size()));
     for (const auto& [name, pWidget] : widgets) {
         EXPECT_TRUE(windowRect.contains(pWidget->mapRectToScene(pWidget->boundingRect())))

@@ -139,7 +139,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheTutorialOverlayLetsOnlyTheMarkedFieldTake
     EXPECT_EQ(highlightTopLeft.y(), std::floor(markerTopLeft.y()));
     EXPECT_EQ(pHighlight->width(), std::floor(pMarker->width()));
     EXPECT_TRUE(m_pClient->getEventFilterManager()->tutorialOverlayActive());
-    QTest::qWait(300);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/tutorial"));
     QDir().mkpath(directory);
     m_window.grabWindow().save(directory + QStringLiteral("/road-tutorial-overlay.png"));
@@ -190,7 +190,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheTutorialOverlayLetsOnlyTheMarkedFieldTake
         },
         waitLimitMilliseconds()))
         << "held at " << pPlayer->getHoldTimestamp();
-    QTest::qWait(300);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     m_window.grabWindow().save(directory + QStringLiteral("/road-tutorial-walked.png"));
 
     // The end of tutorial mode takes the overlay away and gives the keys back.
@@ -522,15 +522,21 @@ TEST_F(GameSessionRoadTest, OnScreenTheBundledTutorialPlaysToItsEndByTheHintsCli
             },
             waitLimitMilliseconds()))
             << "held at " << pPlayer->getHoldTimestamp() << ", " << overlay.overlayItems().size() << " highlights";
-        // The view settles where the recording put the player and the creature.
-        QTest::qWait(400);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (pMarker = markerToClick(m_window.contentItem())) != nullptr; },
-                                    waitLimitMilliseconds()));
+        // The view settles where the recording put the player and the creature: the marker stands
+        // where it stood a drawn frame before.
+        QPoint centre;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QPoint before = centre;
+                if (!waitForDrawnFrame(m_window) || (pMarker = markerToClick(m_window.contentItem())) == nullptr)
+                    return false;
+                centre = pMarker->mapToScene(QPointF(pMarker->width() / 2, pMarker->height() / 2)).toPoint();
+                return centre == before;
+            },
+            waitLimitMilliseconds()));
         m_window.grabWindow().save(
             directory + QStringLiteral("/play-%1-%2.png").arg(index + 1).arg(QString::fromLatin1(step.name)));
 
-        const QPoint centre =
-            pMarker->mapToScene(QPointF(pMarker->width() / 2, pMarker->height() / 2)).toPoint();
         QTest::mouseMove(&m_window, centre);
         QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier, centre);
         EXPECT_TRUE(QTest::qWaitFor(
@@ -567,7 +573,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheBundledTutorialPlaysToItsEndByTheHintsCli
     ASSERT_TRUE(QTest::qWaitFor([&] { return progressReports().size() >= 3; }, waitLimitMilliseconds()));
     EXPECT_EQ(progressReports(), (QStringList{"Start", "BasicsDone", "TutorialEnd"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return startScreenRounds() > roundsBefore; }, waitLimitMilliseconds()));
-    QTest::qWait(500);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     m_window.grabWindow().save(directory + QStringLiteral("/play-5-end.png"));
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
     EXPECT_EQ(startScreen.count(), 1);

@@ -37,7 +37,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsSkillsButtonShowsTheCharactersL
     // The face switches to the game window on a later frame; the picture waits for it.
     EXPECT_TRUE(QTest::qWaitFor([&] { return roadwidgetshown_test::shownWithContent(pWidget); },
                                 waitLimitMilliseconds()));
-    QTest::qWait(500);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-skills-widget.png"));
 
     ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));

@@ -125,7 +125,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheStoreButtonAsksTheServerAndItsAnswerOpens
     const QString coins = QLocale(QLocale::English).toString(catalogue.coins());
     EXPECT_TRUE(QTest::qWaitFor([&] { return pCoins->property("amountText").toString() == coins; },
                                 waitLimitMilliseconds()));
-    QTest::qWait(100);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-store-gl.png"));
 }
 
@@ -375,7 +375,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheMapsMenuAndDragReachTheServerAndTheQuitDi
     const auto& pMenu = marok::gamewindow::contextMenuControllerInstance;
     ASSERT_NE(pMenu, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&pMenu] { return pMenu->isShown(); }, waitLimitMilliseconds()));
-    QTest::qWait(100);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-context-menu-gl.png"));
     QObject* pLook = nullptr;
     for (QObject* pEntry : pMenu->entries())
@@ -406,7 +406,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheMapsMenuAndDragReachTheServerAndTheQuitDi
     QQuickItem* pQuit = m_pClient->getQuitDialog()->dialogItem();
     ASSERT_NE(pQuit, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([pQuit] { return pQuit->isVisible(); }, waitLimitMilliseconds()));
-    QTest::qWait(100);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-quit-dialog-gl.png"));
     EXPECT_EQ(pGameWindow->gameWindowState(), marok::gamewindow::TGameWindowController::IN_GAME_STATE);
     m_pClient->getQuitDialog()->onDialogButtonClicked(
@@ -452,7 +452,7 @@ TEST_F(GameSessionRoadTest, OnScreenLensHelpExplainsTheFieldUnderThePointer)
     ASSERT_NE(pPanel, nullptr);
     EXPECT_TRUE(pPanel->isVisible());
     EXPECT_FALSE(QRectF(pPanel->position(), pPanel->size()).contains(scene)) << "the panel stands beside the field";
-    QTest::qWait(100);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-lenshelp-gl.png"));
 
     QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier, scene);
