@@ -23,6 +23,8 @@ Item {
     property bool maximized: true
     // A widget that grows into the room free below it when it comes into a sidebar.
     property bool fillsFreeRoom: false
+    // Tab moves among the widget's own fields.
+    readonly property bool holdsTabFocus: true
     readonly property int maximizedContentHeight: contentHeight
     readonly property int minHeight: captionBar.height + resizer.height
     readonly property int initialHeight: minHeight + (maximized ? clampedContentHeight(initialContentHeight) : 0)
