@@ -400,7 +400,7 @@ void TGameClient::onShowCharacterSelectionDialogRequested()
     if (!pLogin)
         return;
     pLogin->stopAuthentication();
-    pLogin->returnToCharacterSelection();
+    pLogin->showCharacterSelectionOverGame();
 }
 
 void TGameClient::onStartTargetSelection()
