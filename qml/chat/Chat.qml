@@ -261,6 +261,8 @@ FocusScope {
                 Layout.fillWidth: true
                 implicitHeight: 24
                 focus: true
+                // Return sends and Tab switches the channel by the chat-on hotkeys.
+                readonly property bool leavesKeysToHotkeys: true
                 maximumLength: 255
                 font.pixelSize: 12
                 Keys.onReturnPressed: chat.sendInput()

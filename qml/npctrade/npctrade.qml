@@ -269,7 +269,14 @@ MarokSidebarWidget {
                 width: 64
                 validator: IntValidator { bottom: 0; top: 10000 }
                 text: trade.controller ? String(trade.controller.amountPreselected) : "0"
-                onEditingFinished: if (trade.controller) trade.controller.setAmountPreselected(parseInt(text) || 0)
+                // Each typed digit is the amount, so that the price follows it and Ok trades what
+                // the field shows; Return and the end of the editing commit it once more.
+                function commit() {
+                    if (trade.controller)
+                        trade.controller.setAmountPreselected(parseInt(text) || 0)
+                }
+                onTextEdited: commit()
+                onEditingFinished: commit()
             }
         }
         TradeAmountSlider {

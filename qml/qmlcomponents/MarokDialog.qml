@@ -14,6 +14,8 @@ FocusScope {
     default property alias content: contentColumn.data
     property int contentSpacing: 10
     readonly property int framePadding: MarokStyle.margin + 4
+    // Tab moves among the dialog's own fields.
+    readonly property bool holdsTabFocus: true
 
     width: 440
     height: captionBar.height + contentColumn.implicitHeight + 2 * framePadding

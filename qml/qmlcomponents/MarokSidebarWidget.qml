@@ -30,6 +30,8 @@ Item {
     property int wantedContentHeight: 0
     // A fit minimised the widget, not the player: freed room shows it again.
     property bool minimisedByFit: false
+    // Tab moves among the widget's own fields.
+    readonly property bool holdsTabFocus: true
     readonly property int maximizedContentHeight: contentHeight
     // The height stored and taken along to another sidebar: the one the player gave it, not what a
     // fit took it down to for the moment.

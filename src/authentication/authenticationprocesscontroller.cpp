@@ -264,6 +264,7 @@ void TAuthenticationProcessController::loginWithCredentials(const QString& email
     const QByteArray fingerprint = credentialsFingerprint(email, password);
     const bool otherCredentials = fingerprint != m_credentialsFingerprint;
     m_credentialsFingerprint = fingerprint;
+    m_characterSelectionOverGame = false;
     m_accountLoginData.email = email;
     m_accountLoginData.password = password;
     m_accountLoginData.credentialGuard = TCredentialGuard::fromSecret(password);
@@ -294,6 +295,14 @@ void TAuthenticationProcessController::returnToCharacterSelection()
         Q_EMIT advanceStateMachineDirectlyToCharacterSelection();
     else
         startMachineWith(&TAuthenticationProcessController::onLoginStateMachineStartedShortcutToCharacterSelection);
+}
+
+void TAuthenticationProcessController::showCharacterSelectionOverGame()
+{
+    if (!m_authenticated)
+        return;
+    m_characterSelectionOverGame = true;
+    returnToCharacterSelection();
 }
 
 void TAuthenticationProcessController::resetAuthentication()
@@ -483,6 +492,7 @@ void TAuthenticationProcessController::onShowCharacterSelectionStateLeft()
 
 void TAuthenticationProcessController::onStartGameServerLoginStateEntered()
 {
+    m_characterSelectionOverGame = false;
     m_characterLoginQueue = m_pCharacterSelection->characterLoginQueue();
     if (!m_characterLoginQueue.isEmpty())
         m_pCharacterSelection->setLastSelectedCharacterName(m_characterLoginQueue.first().characterName);
@@ -527,7 +537,9 @@ void TAuthenticationProcessController::onLoginAbortedStateEntered()
     m_pCharacterSelection->close();
     m_pDialogs->closeTwoFactorTokenInput();
     m_pDialogs->closeMessage();
-    resetAuthentication();
+    // Cancelled over a running game: the player goes on playing it, with the login it needs.
+    if (!std::exchange(m_characterSelectionOverGame, false))
+        resetAuthentication();
     requestStop();
     Q_EMIT abort();
 }

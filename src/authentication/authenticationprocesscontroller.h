@@ -59,6 +59,9 @@ public:
     void loginWithCredentials(const QString& email, const QString& password);
     // Virtual for the reactions to lost sessions, whose tests record them.
     virtual void returnToCharacterSelection();
+    // The character list over a game that goes on meanwhile: cancelling it returns to that game,
+    // whose logout still comes back to the list, so the login is kept.
+    virtual void showCharacterSelectionOverGame();
     virtual void resetAuthentication();
     TAccountLoginData getAccountLoginData() const { return m_accountLoginData; }
     QList<TCharacterLoginData> getCharacterLoginQueue() const { return m_characterLoginQueue; }
@@ -136,6 +139,8 @@ private:
     TAccountLoginData m_accountLoginData;
     QList<TCharacterLoginData> m_characterLoginQueue;
     bool m_authenticated = false;
+    // Set while the character list shows over a game; its cancel then keeps the login.
+    bool m_characterSelectionOverGame = false;
     // Tells other credentials from the same ones after the password is forgotten.
     QByteArray m_fingerprintSalt;
     QByteArray m_credentialsFingerprint;

@@ -461,6 +461,14 @@ private:
     void startGameserverSession(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo);
     // A session-dump playback or the tutorial; none of the live session's login signals apply.
     void startSessiondumpSession(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo);
+    // The primary session is the tutorial a character of the login plays (entered from the
+    // character list), or a tutorial played without one (`--tutorial`).
+    bool playsTutorialOfACharacter() const;
+    bool playsTutorialWithoutACharacter() const;
+    // A character's tutorial is left as the world is: Ctrl+G shows the character list over it,
+    // and its logout returns to that list instead of going on into the game server.
+    void connectTutorialOfACharacter(game::IGameSession& session);
+    void dropQueuedSessionsOnTutorialLogout(const gameactions::IGameAction& gameAction);
     void detachPrimaryGameSession();
     void connectSessionSignalToWrapper(const game::IGameSession& session, void (game::IGameSession::*pSignal)(),
                                        ::shared::TQtConnectionWrapper& wrapper);

@@ -8,7 +8,6 @@
 #include "game/igamesession.h"
 #include "game/sessiondumpgamesession.h"
 #include "game/spellinfostorage.h"
-#include "game/tutorialsessiondumpgamesession.h"
 #include "gameactions/messageactions.h"
 #include "gameactions/sessionactions.h"
 #include "minimap/minimapdiskioasync.h"
@@ -211,8 +210,9 @@ void TGameClient::onExitClientRequested()
     using gamewindow::TMessageDialogButton;
     const TMessageDialogButton cancelButton(EMessageDialogButtonIdentifier::CANCEL, qtTrId("cancel"),
                                             TMessageDialogButton::ESCAPE);
-    // The tutorial has no character to log out: it offers only leaving and staying.
-    const bool tutorial = dynamic_cast<game::TTutorialSessiondumpGameSession*>(m_pPrimaryGameSession.get()) != nullptr;
+    // A tutorial without a character has none to log out: it offers only leaving and staying. A
+    // character's tutorial is left as the world is, its logout returning to the character list.
+    const bool tutorial = playsTutorialWithoutACharacter();
     const std::vector<TMessageDialogButton> buttons = tutorial
         ? std::vector<TMessageDialogButton>{TMessageDialogButton(EMessageDialogButtonIdentifier::OK,
                                                                  qtTrId("quit_game_exit_button"),
@@ -225,7 +225,8 @@ void TGameClient::onExitClientRequested()
                                  TMessageDialogButton::RETURN_OR_ENTER),
             cancelButton};
     // A played recording has no character list to return to: its logout ends the playback.
-    const bool playback = dynamic_cast<game::TSessiondumpGameSession*>(m_pPrimaryGameSession.get()) != nullptr;
+    const bool playback = dynamic_cast<game::TSessiondumpGameSession*>(m_pPrimaryGameSession.get()) != nullptr
+        && !playsTutorialOfACharacter();
     const QString text = tutorial ? qtTrId("quit_game_end_tutorial_warning")
         : playback                ? qtTrId("quit_game_end_playback_warning")
                                   : qtTrId("quit_game_logout_warning");

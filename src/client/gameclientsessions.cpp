@@ -69,6 +69,8 @@ void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Pa
 
 void TGameClient::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
+    if (pGameAction)
+        dropQueuedSessionsOnTutorialLogout(*pGameAction);
     if (!pGameAction || pGameAction->getType() != gameactions::TGameActionSessiondumpStart::TYPE_ID)
         return;
     const auto pStart = std::dynamic_pointer_cast<gameactions::TGameActionSessiondumpStart>(pGameAction);
@@ -217,6 +219,7 @@ void TGameClient::startSessiondumpSession(const std::shared_ptr<game::TGameSessi
     pSession->initialize(pMetaInfo);
     // The playback replaces the primary session without clearing it first.
     setPrimaryGameSession(pSession);
+    connectTutorialOfACharacter(*pSession);
     pSession->start();
 }
 
@@ -400,7 +403,7 @@ void TGameClient::onShowCharacterSelectionDialogRequested()
     if (!pLogin)
         return;
     pLogin->stopAuthentication();
-    pLogin->returnToCharacterSelection();
+    pLogin->showCharacterSelectionOverGame();
 }
 
 void TGameClient::onStartTargetSelection()

@@ -139,12 +139,20 @@ void TEventFilterManager::updateEventFilters()
     const bool overlaid = m_contextMenuOpen || m_tutorialOverlayActive;
     const bool keyboardFocusTaken = m_keyboardFocusTaken || m_dialogFocused;
 
+    const bool discardKeys = overlaid && !m_recordingShortcut;
+    // The filter installed last sees a key first: over the tutorial the hotkeys that leave it
+    // must come before the discard, so the shortcut filter goes on again after it, and the key
+    // event handler after both, so that it sees the keys the hotkeys take.
+    if (m_pKeyboardShortcutHandler && discardKeys && !m_discardAllKeyboardInputFilterInstalled)
+        placeFilter(m_pKeyboardShortcutHandler->getEventFilter(), false, m_keyboardShortcutFilterInstalled);
+    placeFilter(m_pDiscardAllKeyboardInputFilter, discardKeys, m_discardAllKeyboardInputFilterInstalled);
     if (m_pKeyboardShortcutHandler) {
         placeFilter(m_pKeyboardShortcutHandler->getEventFilter(),
-                    m_shortcutsEnabled && !overlaid && !m_recordingShortcut, m_keyboardShortcutFilterInstalled);
+                    m_shortcutsEnabled && !m_contextMenuOpen && !m_recordingShortcut,
+                    m_keyboardShortcutFilterInstalled);
         m_pKeyboardShortcutHandler->setRestricted(keyboardFocusTaken);
+        m_pKeyboardShortcutHandler->setLeavingOnly(m_tutorialOverlayActive);
     }
-
     const bool keyEventHandlerRemoved = placeFilter(
         m_pKeyEventHandler.get(), m_movementKeysEnabled && !keyboardFocusTaken && !overlaid && !m_recordingShortcut,
         m_keyEventHandlerInstalled);
@@ -154,8 +162,6 @@ void TEventFilterManager::updateEventFilters()
 
     placeFilter(m_pRecordKeyboardShortcutHandler.get(), m_recordingShortcut && !overlaid,
                 m_recordKeyboardShortcutHandlerInstalled);
-    placeFilter(m_pDiscardAllKeyboardInputFilter, overlaid && !m_recordingShortcut,
-                m_discardAllKeyboardInputFilterInstalled);
     placeFilter(m_pDiscardUnhandledMouseButtonsFilter, m_gameWindowActive,
                 m_discardUnhandledMouseButtonsFilterInstalled);
 }

@@ -6,6 +6,7 @@
 #include "gameactions/messageactions.h"
 #include "gameactions/objectactions.h"
 #include "gameactions/optionsactions.h"
+#include "gameactions/sessionactions.h"
 #include "input/chatmodesource.h"
 #include "input/hotkeyactiontable.h"
 #include "input/keyboardshortcuthandlereventfilter.h"
@@ -76,6 +77,13 @@ std::shared_ptr<gameactions::IGameAction> objectUseAction(const marok::config::T
             setting.objectTypeId, setting.smartMode ? gameactions::TGameActionTryToEquip::SMART_MODE : 0, pObject);
     }
     return nullptr;
+}
+
+bool leavesTheSession(const gameactions::IGameAction& gameAction)
+{
+    if (const auto* pQuit = dynamic_cast<const gameactions::TGameActionQuitGame*>(&gameAction))
+        return pQuit->isLogout();
+    return gameAction.getType() == gameactions::TGameActionChangeCharacter::TYPE_ID;
 }
 
 }  // namespace
@@ -182,7 +190,12 @@ bool TKeyboardShortcutHandler::onShortcutPressed(const QKeySequence& keySequence
         }
         m_lastRepeatTimes[keySequence] = now;
     }
-    if (m_restricted && !pGameAction->isAllowedWhileKeyboardFocusTaken()) {
+    // Over the tutorial its hint holds the focus, and only leaving it is the player's to ask.
+    if (m_leavingOnly) {
+        if (!leavesTheSession(*pGameAction)) {
+            return false;
+        }
+    } else if (m_restricted && !pGameAction->isAllowedWhileKeyboardFocusTaken()) {
         return false;
     }
     Q_EMIT publishGameAction(pGameAction);

@@ -55,6 +55,11 @@ public:
     bool isRestricted() const { return m_restricted; }
     void setRestricted(bool restricted) { m_restricted = restricted; }
 
+    // Set while the tutorial's overlay holds the screen: then only the actions that leave the
+    // session (the logout, the change of character) are published.
+    bool isLeavingOnly() const { return m_leavingOnly; }
+    void setLeavingOnly(bool leavingOnly) { m_leavingOnly = leavingOnly; }
+
     const std::map<QKeySequence, marok::config::TMarokHotkeyActionSetting>& getBindings() const { return m_bindings; }
 
     // Whether the press was consumed: true only when an action was published.
@@ -93,6 +98,7 @@ private:
     std::map<QKeySequence, qint64> m_lastRepeatTimes;
     std::map<QKeySequence, marok::config::TMarokHotkeyActionSetting> m_bindings;
     bool m_restricted = false;
+    bool m_leavingOnly = false;
 };
 
 }  // namespace marok::input

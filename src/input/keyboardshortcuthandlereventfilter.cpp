@@ -1,5 +1,6 @@
 #include "input/keyboardshortcuthandlereventfilter.h"
 
+#include "input/focusedtextinput.h"
 #include "input/keyboardshortcuthandler.h"
 
 #include <QEvent>
@@ -46,6 +47,10 @@ bool TKeyboardShortcutHandlerEventFilter::eventFilter(QObject* pWatched, QEvent*
     }
     const QKeySequence keySequence(pKeyEvent->key() | int(pKeyEvent->modifiers()));
     if (m_keySequences.count(keySequence) == 0) {
+        return false;
+    }
+    // A typed amount or name is the field's: its digits, Return and Tab are not the game's.
+    if (focusedTextInputTakesKey(pWatched, *pKeyEvent)) {
         return false;
     }
     // A filter that throws would unwind through the event loop.

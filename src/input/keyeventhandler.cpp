@@ -1,6 +1,7 @@
 #include "input/keyeventhandler.h"
 
 #include "input/arrowkeys.h"
+#include "input/focusedtextinput.h"
 #include "input/keyboardstatusstorage.h"
 
 #include <QEvent>
@@ -20,7 +21,6 @@ TKeyEventHandler::~TKeyEventHandler() = default;
 
 bool TKeyEventHandler::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    Q_UNUSED(pWatched)
     const QEvent::Type type = pEvent->type();
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !m_pStatusStorage)
         return false;
@@ -32,6 +32,9 @@ bool TKeyEventHandler::eventFilter(QObject* pWatched, QEvent* pEvent)
         keypad = false;
 
     if (type == QEvent::KeyPress) {
+        // The cursor keys of a focused field move its cursor, not the character.
+        if (focusedTextInputTakesKey(pWatched, *pKeyEvent))
+            return false;
         // Num Lock changes what the number block's keys mean.
         if (key == Qt::Key_NumLock)
             m_pStatusStorage->releaseKeys(true);

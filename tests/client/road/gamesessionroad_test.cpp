@@ -416,4 +416,46 @@ INSTANTIATE_TEST_SUITE_P(Choices, GameSessionRoadChoiceTest,
                              return info.param.isEmpty() ? std::string("None") : std::string("Two");
                          });
 
+namespace changecharacter_test {
+
+// Ctrl+G shows the character list over the world, whose Cancel returns to the world; a logout
+// after that comes back to the list as every logout does: the cancelled list keeps the login.
+TEST_F(GameSessionRoadTest, OnScreenACancelledCharacterListOverTheWorldKeepsTheLogoutsWayBackToIt)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    // As the built-in presets bind them, in either chat mode.
+    bindRoadHotkey(*m_pOptions, QStringLiteral("Ctrl+G"), QStringLiteral("ChangeCharacter"));
+    bindRoadHotkey(*m_pOptions, QStringLiteral("Ctrl+Q"), QStringLiteral("Logout"));
+    ASSERT_TRUE(enterWorldOnScreen());
+    ASSERT_NE(waitForShownMapWindow(), nullptr);
+    m_window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    const auto pLogin = m_pClient->getAuthenticationProcessController();
+    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
+    const auto& ended = recordEndedSessions();
+    const int shownInTheWorld = m_pCharacterSelection->shown;
+
+    QTest::keyClick(&m_window, Qt::Key_G, Qt::ControlModifier);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_pCharacterSelection->shown == shownInTheWorld + 1; }, waitLimitMilliseconds()));
+    Q_EMIT m_pCharacterSelection->abort();
+    QTest::qWait(100);
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), pSession) << "the world goes on";
+    EXPECT_TRUE(pLogin->isAuthenticated());
+
+    const int framesBeforeLogout = int(frameBodies().size());
+    QTest::keyClick(&m_window, Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_FALSE(sentAfter(framesBeforeLogout, QStringLiteral("14")).isEmpty()) << "no logout was sent";
+    // The server closes the link after the quit.
+    pSession->disconnectFromGameserver();
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_pCharacterSelection->shown == shownInTheWorld + 2; }, waitLimitMilliseconds()))
+        << "the logout ended on the login screen";
+    EXPECT_TRUE(pLogin->isAuthenticated());
+}
+
+}  // namespace changecharacter_test
+
 }  // namespace gamesessionroad

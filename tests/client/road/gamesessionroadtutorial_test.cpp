@@ -612,6 +612,91 @@ TEST_F(GameSessionRoadTest, TheQuitDialogOfTheTutorialOffersOnlyExitAndCancel)
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
 }
 
+namespace charactertutorial_test {
+
+enum class ELeaveRoad { CtrlQ, QuitDialogLogout, CtrlG };
+
+struct TLeaveCase
+{
+    std::string name;
+    ELeaveRoad road;
+};
+
+class CharacterTutorialRoadTest
+    : public GameSessionRoadTest
+    , public ::testing::WithParamInterface<TLeaveCase>
+{
+};
+
+// The tutorial of a character entered from the character list is left as the world is: Ctrl+Q
+// and the close dialog's Logout return to the list, and the game server waiting behind the
+// tutorial is not logged in; Ctrl+G shows the list over the tutorial, which plays on.
+TEST_P(CharacterTutorialRoadTest, OnScreenTheTutorialIsLeftForTheCharacterListAsTheWorldIs)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    const TLeaveCase& c = GetParam();
+    bindRoadHotkey(*m_pOptions, QStringLiteral("Ctrl+G"), QStringLiteral("ChangeCharacter"));
+    bindRoadHotkey(*m_pOptions, QStringLiteral("Ctrl+Q"), QStringLiteral("Logout"));
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(registerGraphicsResources());
+    // The product's own catalogue: the bundled tutorial.
+    m_pFileSystemHelper->tutorialCatalog = m_pFileSystemHelper->TMarokFileSystemHelper::readTutorialCatalog();
+    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
+    ASSERT_TRUE(startRoad(QJsonObject{}, QStringLiteral("success"), TUTORIAL_CHARACTER_NAME));
+    ASSERT_TRUE(loginAndChoose(TUTORIAL_CHARACTER_NAME));
+    const auto pSession = waitForTutorialSession();
+    ASSERT_NE(pSession, nullptr);
+    ASSERT_NE(waitForShownMapWindow(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pClient->getEventFilterManager()->tutorialOverlayActive(); },
+                                waitLimitMilliseconds()));
+    m_window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    const auto& ended = recordEndedSessions();
+    const int shownBefore = m_pCharacterSelection->shown;
+
+    switch (c.road) {
+    case ELeaveRoad::CtrlG:
+        QTest::keyClick(&m_window, Qt::Key_G, Qt::ControlModifier);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return m_pCharacterSelection->shown == shownBefore + 1; }, waitLimitMilliseconds()));
+        EXPECT_EQ(m_pClient->getPrimaryGameSession(), pSession);
+        EXPECT_TRUE(ended.empty());
+        return;
+    case ELeaveRoad::CtrlQ:
+        QTest::keyClick(&m_window, Qt::Key_Q, Qt::ControlModifier);
+        break;
+    case ELeaveRoad::QuitDialogLogout: {
+        m_pClient->onExitClientRequested();
+        QQuickItem* pDialog = m_pClient->getQuitDialog()->dialogItem();
+        ASSERT_NE(pDialog, nullptr);
+        EXPECT_EQ(pDialog->property("message").toString(), qtTrId("quit_game_logout_warning"));
+        const auto& buttons = m_pClient->getQuitDialog()->buttons();
+        ASSERT_EQ(buttons.size(), 3U) << "Exit, Logout and Cancel";
+        EXPECT_EQ(buttons.at(1)->identifier(), marok::gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED);
+        EXPECT_EQ(buttons.at(1)->label(), qtTrId("quit_game_logout_button"));
+        m_pClient->getQuitDialog()->onDialogButtonClicked(
+            int(marok::gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED), false);
+        break;
+    }
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_pCharacterSelection->shown == shownBefore + 1; }, waitLimitMilliseconds()))
+        << "the logout did not return to the character list";
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
+    EXPECT_TRUE(m_server.events("name").empty()) << "the game server behind the tutorial was logged in";
+    EXPECT_FALSE(m_pClient->getEventFilterManager()->tutorialOverlayActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, CharacterTutorialRoadTest,
+                         ::testing::Values(TLeaveCase{"CtrlQ", ELeaveRoad::CtrlQ},
+                                           TLeaveCase{"QuitDialogLogout", ELeaveRoad::QuitDialogLogout},
+                                           TLeaveCase{"CtrlG", ELeaveRoad::CtrlG}),
+                         marok::test::TCaseNameMember());
+
+}  // namespace charactertutorial_test
+
 // Started by the session's signal, or by action 77 as the use-with handler publishes it (a
 // session's router hands it on to the client's).
 TEST_F(GameSessionRoadTest, ATargetSelectionTakesTheInputUntilEscape)

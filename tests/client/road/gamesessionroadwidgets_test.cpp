@@ -240,4 +240,131 @@ TEST_F(GameSessionRoadTest, OnScreenTheServersTradeOffersOpenBothTradeWidgetsInT
     widgetroad_test::saveRoadScreenshot(m_window, pNpcTrade, QStringLiteral("road-trade-widgets.png"));
 }
 
+namespace npctradetyping_test {
+
+struct TTypedAmountCase
+{
+    std::string name;
+    bool chatModeOn;
+    // Whether Return commits the typed amount before Ok is clicked.
+    bool pressReturn;
+};
+
+class NpcTradeTypedAmountRoadTest
+    : public GameSessionRoadTest
+    , public ::testing::WithParamInterface<TTypedAmountCase>
+{
+protected:
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&m_window, key, modifiers);
+    }
+    void click(QQuickItem* pItem)
+    {
+        ASSERT_NE(pItem, nullptr);
+        QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier,
+                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    }
+    static bool inside(const QQuickItem* pItem, const QQuickItem* pAncestor)
+    {
+        for (; pItem != nullptr; pItem = pItem->parentItem()) {
+            if (pItem == pAncestor)
+                return true;
+        }
+        return false;
+    }
+};
+
+// The amount a player types into the NPC trade is what Ok buys, in either chat mode, although
+// both bind Return and Tab and the chat-on mode Ctrl+A: the focused field takes its keys before
+// the hotkeys, the price follows each digit, Tab stays in the widget and switches no chat tab.
+// The widget has lost the keyboard to a click elsewhere first, as it does in play.
+TEST_P(NpcTradeTypedAmountRoadTest, OnScreenTheTypedAmountIsWhatOkTrades)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    using namespace marok::test::tradebodies;
+    const TTypedAmountCase& c = GetParam();
+    auto chatOptions = m_pOptions->getChatOptions();
+    chatOptions.chatModeOn = c.chatModeOn;
+    m_pOptions->setChatOptions(chatOptions);
+    ASSERT_TRUE(marok::test::installClientTranslation());
+    ASSERT_TRUE(registerGraphicsResources());
+    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
+    const QByteArray npcOffer = npcOfferBody(QStringLiteral("Dara"), 0, QString(),
+                                             {{FLASK, 2, QStringLiteral("Glass Flask"), 0, 5, 0}});
+    m_serverScriptedBodies = QJsonArray{QString::fromLatin1(resourceBalanceBody(0, 1000).toHex())};
+    m_serverAnswers = QJsonArray{
+        QJsonObject{{"on", "96"}, {"bodies", QJsonArray{QString::fromLatin1(npcOffer.toHex())}}, {"once", true}}};
+    ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
+    ASSERT_TRUE(startRoad(QJsonObject{{"kit_map", true}}));
+    ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
+    ASSERT_TRUE(enterWorld());
+    QQuickItem* pMap = waitForShownMapWindow();
+    ASSERT_NE(pMap, nullptr);
+    m_window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    std::vector<int> published;
+    QObject::connect(m_pClient->getGameActionRouter()->getInternalRouter(),
+                     &marok::game::TInternalGameActionRouter::publishGameActionInternal, &m_window,
+                     [&published](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {
+                         published.push_back(pAction->getType());
+                     });
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionSendChatMessageToNpc>(QStringLiteral("trade"), QString(),
+                                                                              quint16(0)));
+    QQuickItem* pTrade = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pTrade = findRoadItem(m_window.contentItem(), QStringLiteral("npctrade"));
+            return pTrade != nullptr && findRoadItem(pTrade, QStringLiteral("npcTradeGood_110")) != nullptr
+                && pTrade->isVisible();
+        },
+        waitLimitMilliseconds()));
+    auto* pController = pTrade->property("widgetController").value<QObject*>();
+    ASSERT_NE(pController, nullptr);
+    QQuickItem* pAmount = findRoadItem(pTrade, QStringLiteral("npcTradeAmountField"));
+    ASSERT_NE(pAmount, nullptr);
+
+    // A click on the map takes the keyboard from the widget; the row and the field are clicked.
+    click(pMap);
+    click(findRoadItem(pTrade, QStringLiteral("npcTradeGood_110")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pController->property("amountPreselected").toInt() == 1; },
+                                waitLimitMilliseconds()));
+    click(pAmount);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pAmount->hasActiveFocus(); }, waitLimitMilliseconds()));
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    pressKey(Qt::Key_7);
+    EXPECT_EQ(pAmount->property("text").toString(), QStringLiteral("7"));
+    EXPECT_EQ(pController->property("amountPreselected").toInt(), 7) << "the price follows the digit";
+    EXPECT_TRUE(pController->property("buyOrSellPrice").toString().startsWith(QStringLiteral("35")))
+        << pController->property("buyOrSellPrice").toString().toStdString();
+
+    const std::size_t publishedBeforeTab = published.size();
+    pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(inside(m_window.activeFocusItem(), pTrade)) << "Tab moves within the widget";
+    EXPECT_EQ(std::count(published.begin() + long(publishedBeforeTab), published.end(), 107), 0)
+        << "Tab switched the chat tab";
+    if (c.pressReturn) {
+        click(pAmount);
+        pressKey(Qt::Key_Return);
+        EXPECT_EQ(pController->property("amountPreselected").toInt(), 7);
+    }
+    const int framesBefore = int(frameBodies().size());
+    click(findRoadItem(pTrade, QStringLiteral("npcTradeOkButton")));
+    // Buy: the flask, liquid 2, seven of them.
+    EXPECT_TRUE(sentAfter(framesBefore, QStringLiteral("7a6e00020700")).startsWith(QStringLiteral("7a6e00020700")))
+        << frameBodies().join(' ').toStdString();
+    widgetroad_test::saveRoadScreenshot(
+        m_window, pTrade, QStringLiteral("road-npctrade-typed-%1.png").arg(QString::fromStdString(c.name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(ChatModes, NpcTradeTypedAmountRoadTest,
+                         ::testing::Values(TTypedAmountCase{"ChatOnOkOnly", true, false},
+                                           TTypedAmountCase{"ChatOnReturnThenOk", true, true},
+                                           TTypedAmountCase{"ChatOffReturnThenOk", false, true}),
+                         marok::test::TCaseNameMember());
+
+}  // namespace npctradetyping_test
+
 }  // namespace gamesessionroad

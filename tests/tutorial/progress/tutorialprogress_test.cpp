@@ -1,5 +1,6 @@
 // Tutorial mode and the progress reports: what the handler publishes, in which order, and the
 // reports the progress service receives.
+#include "fakeloginservice.h"
 #include "gameactions/optionsactions.h"
 #include "gameactions/tutorialactions.h"
 #include "main/fakehttpserver.h"
@@ -113,6 +114,22 @@ TEST_F(TutorialProgress, AFailedReportIsAnErrorSignalAndTheEndStillCounts)
     EXPECT_EQ(m_published, QStringList{QStringLiteral("219(Brina Holt)")});
     ASSERT_TRUE(errors.wait(marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(errors.count(), 1);
+}
+
+// The project's fake login service, which the fake world's client reports to, takes the reports
+// as the real service does.
+TEST(TutorialProgressToTheFakeLoginService, EveryReportIsTaken)
+{
+    marok::test::TFakeLoginService service;
+    ASSERT_TRUE(service.start());
+    QUrl url = service.url();
+    url.setPath(QStringLiteral("/clientservices/tutorialprogress.php"));
+    TTutorialProgressUploader uploader(url, SESSION_ID, CHARACTER, nullptr,
+                                       std::make_unique<::shared::TJsonDocumentHttpPostSender>());
+    QSignalSpy finished(&uploader, &TTutorialProgressUploader::finished);
+    uploader.upload(QStringLiteral("Start"));
+    ASSERT_TRUE(finished.wait(marok::test::waitLimitMilliseconds()));
+    EXPECT_TRUE(finished.at(0).at(0).toBool()) << uploader.getLastErrorCode();
 }
 
 }  // namespace tutorialprogress_test
