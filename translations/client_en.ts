@@ -99,6 +99,14 @@
         <source>edit_hotkey_caption</source>
         <translation>Edit Hotkey: %1</translation>
     </message>
+    <message id="edit_hotkey_escape_text">
+        <source>edit_hotkey_escape_text</source>
+        <translation>Escape closes this window. To give the action the Escape key, click "Use Escape".</translation>
+    </message>
+    <message id="edit_hotkey_record_escape">
+        <source>edit_hotkey_record_escape</source>
+        <translation>Use Escape</translation>
+    </message>
     <message id="edit_hotkey_chatmode">
         <source>edit_hotkey_chatmode</source>
         <translation>Chat mode: %1</translation>

@@ -36,7 +36,8 @@ QList<QKeySequence> modifierOnlyKeySequences()
 
 }  // namespace
 
-const QUrl TRecordKeyboardShortcutDialogController::DIALOG_URL(QStringLiteral("qrc:/qml/RecordKeyboardShortcutDialog.qml"));
+const QUrl TRecordKeyboardShortcutDialogController::DIALOG_URL(
+    QStringLiteral("qrc:/qml/RecordKeyboardShortcutDialog.qml"));
 
 TRecordKeyboardShortcutDialogController::TRecordKeyboardShortcutDialogController(
     std::shared_ptr<input::TEventFilterManager> pEventFilterManager, QQmlEngine* pEngine, QQuickItem* pParentItem)
@@ -108,10 +109,16 @@ void TRecordKeyboardShortcutDialogController::showDialog(bool ChatModeOn, bool O
 
 void TRecordKeyboardShortcutDialogController::onKeySequenceEntered(const QKeySequence& NewKeySequence)
 {
+    // The recorder takes every key, so the dialog's own way out is looked for here.
+    if (NewKeySequence == QKeySequence(Qt::Key_Escape) && isDialogOpen()) {
+        onCancelButtonClicked();
+        return;
+    }
     QKeySequence sequence = NewKeySequence;
     if (m_onlySingleKey && !sequence.isEmpty()) {
         const int last = sequence[sequence.count() - 1];
-        sequence = QKeySequence(last & ~int(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        sequence = QKeySequence(last
+                                & ~int(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     }
     m_keySequence = m_modifierOnlyKeySequences.contains(sequence) ? QKeySequence() : sequence;
     Q_EMIT keySequenceChanged(m_keySequence);
@@ -132,6 +139,12 @@ void TRecordKeyboardShortcutDialogController::onClearButtonClicked()
 void TRecordKeyboardShortcutDialogController::onCancelButtonClicked()
 {
     finish();
+}
+
+void TRecordKeyboardShortcutDialogController::onRecordEscapeButtonClicked()
+{
+    m_keySequence = QKeySequence(Qt::Key_Escape);
+    Q_EMIT keySequenceChanged(m_keySequence);
 }
 
 void TRecordKeyboardShortcutDialogController::requestClose()

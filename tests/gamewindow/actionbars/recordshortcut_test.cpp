@@ -57,10 +57,7 @@ protected:
     {
         return findItem(m_pDialog->dialogItem(), QStringLiteral("keySequenceText"))->property("text").toString();
     }
-    bool warningShown() const
-    {
-        return findItem(m_pDialog->dialogItem(), QStringLiteral("warningText"))->isVisible();
-    }
+    bool warningShown() const { return findItem(m_pDialog->dialogItem(), QStringLiteral("warningText"))->isVisible(); }
 
     marok::test::TActionBarTexts m_texts;
     std::unique_ptr<TRecordKeyboardShortcutDialogController> m_pDialog;
@@ -78,16 +75,20 @@ TEST_F(RecordShortcutDialogTest, ShortcutTable)
         bool hardcoded;
     };
     const TCase cases[] = {
-        {"Ctrl alone records an empty sequence", false, QKeySequence(int(Qt::ControlModifier)), QStringLiteral("<Empty>"), false},
+        {"Ctrl alone records an empty sequence", false, QKeySequence(int(Qt::ControlModifier)),
+         QStringLiteral("<Empty>"), false},
         {"Shift+Alt+Ctrl alone records nothing either", false,
-         QKeySequence(int(Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier)), QStringLiteral("<Empty>"), false},
+         QKeySequence(int(Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier)), QStringLiteral("<Empty>"),
+         false},
         {"single key: Ctrl+F5 records F5", true, QKeySequence(Qt::CTRL | Qt::Key_F5), QStringLiteral("F5"), false},
         {"single key: Ctrl+Num+8 keeps Num+8", true, QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_8),
          QStringLiteral("Num+8"), false},
         {"Up is reserved", false, QKeySequence(Qt::Key_Up), QStringLiteral("Up"), true},
-        {"Num+Home is reserved", false, QKeySequence(Qt::KeypadModifier | Qt::Key_Home), QStringLiteral("Num+Home"), true},
+        {"Num+Home is reserved", false, QKeySequence(Qt::KeypadModifier | Qt::Key_Home), QStringLiteral("Num+Home"),
+         true},
         {"Ctrl+Up is not", false, QKeySequence(Qt::CTRL | Qt::Key_Up), QStringLiteral("Ctrl+Up"), false},
-        {"Shift+Backtab shows Tab", false, QKeySequence(Qt::SHIFT | Qt::Key_Backtab), QStringLiteral("Shift+Tab"), false},
+        {"Shift+Backtab shows Tab", false, QKeySequence(Qt::SHIFT | Qt::Key_Backtab), QStringLiteral("Shift+Tab"),
+         false},
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -118,8 +119,24 @@ TEST_F(RecordShortcutDialogTest, KeysAreRecordedWhileOpenAndTheWaysOut)
         {"ok takes the recorded key", "okButton", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_F3)}},
         {"clear selects an empty sequence", "clearButton", nullptr, {QKeySequence()}},
         {"cancel selects nothing", "cancelButton", nullptr, {}},
-        {"a request to close selects nothing", nullptr,
-         [](TRecordKeyboardShortcutDialogController& dialog) { dialog.requestClose(); }, {}},
+        {"a request to close selects nothing",
+         nullptr,
+         [](TRecordKeyboardShortcutDialogController& dialog) { dialog.requestClose(); },
+         {}},
+        {"Escape pressed leaves and selects nothing",
+         nullptr,
+         [this](TRecordKeyboardShortcutDialogController&) { press(Qt::Key_Escape); },
+         {}},
+        {"its button records Escape, which ok takes",
+         nullptr,
+         [this](TRecordKeyboardShortcutDialogController& dialog) {
+             clickItem(findItem(dialog.dialogItem(), QStringLiteral("recordEscapeButton")));
+             EXPECT_EQ(shownSequence(), QStringLiteral("Esc"));
+             EXPECT_TRUE(dialog.isDialogOpen());
+             saveScreenshot(QStringLiteral("actionbars"), QStringLiteral("record-shortcut-escape"));
+             clickItem(findItem(dialog.dialogItem(), QStringLiteral("okButton")));
+         },
+         {QKeySequence(Qt::Key_Escape)}},
     };
     for (const TWayOut& wayOut : waysOut) {
         SCOPED_TRACE(wayOut.name);
@@ -131,13 +148,13 @@ TEST_F(RecordShortcutDialogTest, KeysAreRecordedWhileOpenAndTheWaysOut)
                   QStringLiteral("[chat mode Chat On]"));
         EXPECT_EQ(m_pDialog->dialogItem()->property("caption").toString(), QStringLiteral("[edit hotkey Use Flask]"));
         press(Qt::Key_F3, Qt::ControlModifier);
-        const int recordedWhileOpen = recorded.count();
-        EXPECT_GT(recordedWhileOpen, 0);
+        EXPECT_GT(recorded.count(), 0);
         EXPECT_EQ(shownSequence(), QStringLiteral("Ctrl+F3"));
         if (wayOut.buttonName != nullptr)
             clickItem(findItem(m_pDialog->dialogItem(), QString::fromLatin1(wayOut.buttonName)));
         else
             wayOut.leave(*m_pDialog);
+        const int recordedWhileOpen = recorded.count();
         EXPECT_FALSE(m_pDialog->isDialogOpen());
         EXPECT_EQ(m_selected, wayOut.selected);
         press(Qt::Key_F4);
