@@ -215,6 +215,34 @@
         <source>battlelist_empty_caption</source>
         <translation>No creatures in view.</translation>
     </message>
+    <message id="battlelist_party_empty_caption">
+        <source>battlelist_party_empty_caption</source>
+        <translation>No party members in view.</translation>
+    </message>
+    <message id="vip_empty_caption">
+        <source>vip_empty_caption</source>
+        <translation>No VIPs to show.</translation>
+    </message>
+    <message id="blacklist_empty_caption">
+        <source>blacklist_empty_caption</source>
+        <translation>Nobody is ignored.</translation>
+    </message>
+    <message id="whitelist_empty_caption">
+        <source>whitelist_empty_caption</source>
+        <translation>Nobody is on the white list.</translation>
+    </message>
+    <message id="bosstiary_empty_caption">
+        <source>bosstiary_empty_caption</source>
+        <translation>No bosses to show.</translation>
+    </message>
+    <message id="tournament_phases_empty_caption">
+        <source>tournament_phases_empty_caption</source>
+        <translation>No tournament is announced.</translation>
+    </message>
+    <message id="exaltation_forge_history_empty_caption">
+        <source>exaltation_forge_history_empty_caption</source>
+        <translation>You have not used the forge yet.</translation>
+    </message>
     <message id="list_empty_caption">
         <source>list_empty_caption</source>
         <translation>No entries.</translation>
