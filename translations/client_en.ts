@@ -1383,6 +1383,15 @@
         <source>create_account</source>
         <translation>Create account</translation>
     </message>
+    <message id="web_page_not_opened_caption">
+        <source>web_page_not_opened_caption</source>
+        <translation>No Web Browser</translation>
+    </message>
+    <message id="web_page_not_opened">
+        <source>web_page_not_opened</source>
+        <translation>No web browser could be opened for this page. You can open it yourself at:
+%1</translation>
+    </message>
     <message id="manage_account">
         <source>manage_account</source>
         <translation>Manage account</translation>
