@@ -134,10 +134,12 @@ ColumnLayout {
         }
     }
 
+    // Only where the objects listed have classifications (or tiers): empty, disabled boxes would
+    // offer a choice there is not.
     RowLayout {
         Layout.fillWidth: true
         spacing: MarokStyle.spacing
-        enabled: picker.classificationEnabled
+        visible: picker.classificationEnabled
 
         ComboBox {
             id: classificationBox
@@ -155,8 +157,7 @@ ColumnLayout {
             id: tierBox
             objectName: "tierBox"
             Layout.fillWidth: true
-            visible: picker.tierSelectionShown
-            enabled: picker.tierEnabled
+            visible: picker.tierSelectionShown && picker.tierEnabled
             model: picker.tiers
             currentIndex: picker.tierIndex
             onActivated: {
