@@ -99,6 +99,14 @@
         <source>edit_hotkey_caption</source>
         <translation>Edit Hotkey: %1</translation>
     </message>
+    <message id="edit_hotkey_escape_text">
+        <source>edit_hotkey_escape_text</source>
+        <translation>Escape closes this window. To give the action the Escape key, click "Use Escape".</translation>
+    </message>
+    <message id="edit_hotkey_record_escape">
+        <source>edit_hotkey_record_escape</source>
+        <translation>Use Escape</translation>
+    </message>
     <message id="edit_hotkey_chatmode">
         <source>edit_hotkey_chatmode</source>
         <translation>Chat mode: %1</translation>
@@ -206,6 +214,34 @@
     <message id="battlelist_empty_caption">
         <source>battlelist_empty_caption</source>
         <translation>No creatures in view.</translation>
+    </message>
+    <message id="battlelist_party_empty_caption">
+        <source>battlelist_party_empty_caption</source>
+        <translation>No party members in view.</translation>
+    </message>
+    <message id="vip_empty_caption">
+        <source>vip_empty_caption</source>
+        <translation>No VIPs to show.</translation>
+    </message>
+    <message id="blacklist_empty_caption">
+        <source>blacklist_empty_caption</source>
+        <translation>Nobody is ignored.</translation>
+    </message>
+    <message id="whitelist_empty_caption">
+        <source>whitelist_empty_caption</source>
+        <translation>Nobody is on the white list.</translation>
+    </message>
+    <message id="bosstiary_empty_caption">
+        <source>bosstiary_empty_caption</source>
+        <translation>No bosses to show.</translation>
+    </message>
+    <message id="tournament_phases_empty_caption">
+        <source>tournament_phases_empty_caption</source>
+        <translation>No tournament is announced.</translation>
+    </message>
+    <message id="exaltation_forge_history_empty_caption">
+        <source>exaltation_forge_history_empty_caption</source>
+        <translation>You have not used the forge yet.</translation>
     </message>
     <message id="list_empty_caption">
         <source>list_empty_caption</source>
@@ -1346,6 +1382,15 @@
     <message id="create_account">
         <source>create_account</source>
         <translation>Create account</translation>
+    </message>
+    <message id="web_page_not_opened_caption">
+        <source>web_page_not_opened_caption</source>
+        <translation>No Web Browser</translation>
+    </message>
+    <message id="web_page_not_opened">
+        <source>web_page_not_opened</source>
+        <translation>No web browser could be opened for this page. You can open it yourself at:
+%1</translation>
     </message>
     <message id="manage_account">
         <source>manage_account</source>

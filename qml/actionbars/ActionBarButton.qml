@@ -109,6 +109,7 @@ Item {
 
     Text {
         objectName: "upgradeTierText"
+        z: 1
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 2
@@ -122,6 +123,7 @@ Item {
 
     Text {
         objectName: "amountText"
+        z: 1
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         anchors.margins: 2
@@ -136,6 +138,8 @@ Item {
     Text {
         id: hotkeyText
         objectName: "hotkeyText"
+        // Over the shades: the label reads while the button waits or cannot act.
+        z: 1
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.margins: 2

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
 // Records a hotkey: every key combination pressed while it is open is shown here, with notes on
-// keys that are in use or reserved. OK takes it, Clear removes the hotkey, Cancel keeps it.
+// keys that are in use or reserved. OK takes it, Clear removes the hotkey, Cancel (or Escape)
+// keeps it; Escape itself is given to the hotkey by its own button.
 MarokDialog {
     id: recordDialog
 
@@ -10,7 +11,7 @@ MarokDialog {
     readonly property bool hardcoded: controller !== null && controller.keySequenceHardcoded
     readonly property bool occupied: controller !== null && controller.keySequenceOccupied
 
-    width: 360
+    width: 420
     caption: controller ? qsTrId("edit_hotkey_caption").arg(controller.actionDescription) : ""
 
     Component.onCompleted: {
@@ -38,6 +39,16 @@ MarokDialog {
         color: MarokStyle.textDefault
         font.pixelSize: MarokStyle.fontSizeNormal
         text: qsTrId("edit_hotkey_text")
+    }
+
+    Text {
+        objectName: "escapeHintText"
+        width: parent.width
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        color: MarokStyle.grey1
+        font.pixelSize: MarokStyle.fontSizeSmall
+        text: qsTrId("edit_hotkey_escape_text")
     }
 
     Text {
@@ -84,6 +95,13 @@ MarokDialog {
     Item {
         width: parent.width
         height: buttonRow.height
+
+        MarokDialogButton {
+            objectName: "recordEscapeButton"
+            anchors.left: parent.left
+            text: qsTrId("edit_hotkey_record_escape")
+            onClicked: if (recordDialog.controller) recordDialog.controller.onRecordEscapeButtonClicked()
+        }
 
         Row {
             id: buttonRow

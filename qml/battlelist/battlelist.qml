@@ -97,6 +97,7 @@ MarokSidebarWidget {
     MarokEmptyListText {
         anchors.centerIn: rows
         visible: rows.count === 0
-        text: qsTrId("battlelist_empty_caption")
+        text: qsTrId(battleList.widgetController && battleList.widgetController.isPartyView
+                     ? "battlelist_party_empty_caption" : "battlelist_empty_caption")
     }
 }

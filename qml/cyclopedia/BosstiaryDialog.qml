@@ -103,6 +103,7 @@ CyclopediaPage {
         spacing: MarokStyle.spacing
 
         Repeater {
+            id: bossRepeater
             model: bosstiaryPage.controller ? bosstiaryPage.controller.bosses : null
             delegate: Rectangle {
                 objectName: "boss_" + model.bossRaceId
@@ -183,6 +184,16 @@ CyclopediaPage {
                 readonly property int killsForMasteryValue: model.killsForMastery
             }
         }
+    }
+
+    MarokEmptyListText {
+        objectName: "bosstiaryEmptyText"
+        anchors.centerIn: undefined
+        anchors.horizontalCenter: bossGrid.horizontalCenter
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, bossGrid.width)
+        visible: bossRepeater.count === 0
+        text: qsTrId("bosstiary_empty_caption")
     }
 
     Row {

@@ -228,9 +228,14 @@ CyclopediaPage {
                     hoverEnabled: true
                     onClicked: monstersPage.controller.onMonsterRaceClicked(modelData.raceID)
                 }
-                ToolTip.visible: raceMouse.containsMouse
-                ToolTip.delay: MarokStyle.tooltipDelay
-                ToolTip.text: modelData.unlockState
+                // Below the cell: above the first row it would cover the page's title.
+                ToolTip {
+                    objectName: "raceUnlockStateToolTip"
+                    y: parent.height + 3
+                    visible: raceMouse.containsMouse
+                    delay: MarokStyle.tooltipDelay
+                    text: modelData.unlockState
+                }
             }
         }
     }

@@ -38,6 +38,7 @@ MarokDialog {
         property string captionId: ""
         property string settingsCaptionId: ""
         property string permanentTextId: ""
+        property string emptyTextId: ""
         property var switches: []
         property var rows: []
         property int selectedRow: -1
@@ -170,6 +171,12 @@ MarokDialog {
                     }
                 }
             }
+
+            MarokEmptyListText {
+                objectName: section.listName + "EmptyText"
+                visible: rowList.count === 0
+                text: qsTrId(section.emptyTextId)
+            }
         }
 
         Row {
@@ -206,6 +213,7 @@ MarokDialog {
             captionId: "blacklist_cpation"
             settingsCaptionId: "gloabl_blacklisting_settings"
             permanentTextId: "ignore_permanently"
+            emptyTextId: "blacklist_empty_caption"
             switches: [
                 { "property": "blacklistActive", "textId": "activate_blacklist_list" },
                 { "property": "ignoreYelling", "textId": "ignore_yelling" },
@@ -222,6 +230,7 @@ MarokDialog {
             captionId: "whitelist_cpation"
             settingsCaptionId: "gloabl_whitelisting_settings"
             permanentTextId: "allow_permanently"
+            emptyTextId: "whitelist_empty_caption"
             switches: [
                 { "property": "whitelistActive", "textId": "activate_whitelist_list" },
                 { "property": "allowVips", "textId": "allow_vip_messages" }

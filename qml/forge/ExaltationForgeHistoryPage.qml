@@ -112,6 +112,12 @@ Item {
                     }
                 }
             }
+
+            MarokEmptyListText {
+                objectName: "historyEmptyText"
+                visible: historyList.count === 0
+                text: qsTrId("exaltation_forge_history_empty_caption")
+            }
         }
 
         Row {

@@ -134,15 +134,20 @@ ColumnLayout {
         }
     }
 
+    // Only where the objects listed have classifications (or tiers): empty, disabled boxes would
+    // offer a choice there is not. Their row keeps its height, so that the list below stays put
+    // from one category to the next.
     RowLayout {
         Layout.fillWidth: true
+        Layout.fillHeight: false
+        Layout.preferredHeight: classificationBox.implicitHeight
         spacing: MarokStyle.spacing
-        enabled: picker.classificationEnabled
 
         ComboBox {
             id: classificationBox
             objectName: "classificationBox"
             Layout.fillWidth: true
+            visible: picker.classificationEnabled
             model: picker.classifications
             currentIndex: picker.classificationIndex
             onActivated: {
@@ -155,8 +160,7 @@ ColumnLayout {
             id: tierBox
             objectName: "tierBox"
             Layout.fillWidth: true
-            visible: picker.tierSelectionShown
-            enabled: picker.tierEnabled
+            visible: picker.classificationEnabled && picker.tierSelectionShown && picker.tierEnabled
             model: picker.tiers
             currentIndex: picker.tierIndex
             onActivated: {

@@ -69,7 +69,9 @@ MarokSidebarWidget {
             }
             Text {
                 objectName: "npcTradeCurrencyName"
-                text: trade.controller ? trade.controller.currencyName : ""
+                // Gold is named as the prices name it, not after the coin that stands for it.
+                text: !trade.controller ? "" : trade.controller.currencyIsGold ? qsTrId("npc_trade_currency_gold")
+                                                                                 : trade.controller.currencyName
                 textFormat: Text.PlainText
                 color: MarokStyle.gold1
                 font.pixelSize: MarokStyle.fontSizeSmall + 1
@@ -322,6 +324,7 @@ MarokSidebarWidget {
                                                      .arg(trade.controller.inventoryBalance).arg(trade.controller.bankBalance) : ""
                 }
                 Text {
+                    objectName: "npcTradePriceUnit"
                     text: qsTrId(trade.controller && trade.controller.currencyIsGold ? "npc_trade_currency_gold"
                                                                                       : "npc_trade_currency_stock")
                     textFormat: Text.PlainText

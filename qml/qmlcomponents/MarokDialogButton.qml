@@ -1,7 +1,9 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents/MarokControls" as MarokControls
 
-// A button of a dialog's button row: plain-text label, never takes the keyboard from the dialog.
+// A button of a dialog's button row: plain-text label, with its picture beside it where it has
+// one; never takes the keyboard from the dialog.
 // A highlighted button marks the chosen one of a row of choices.
 Button {
     id: dialogButton
@@ -10,13 +12,9 @@ Button {
     implicitWidth: Math.max(86, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: MarokStyle.buttonHeight + 8
 
-    contentItem: Text {
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        textFormat: Text.PlainText
-        color: dialogButton.enabled ? MarokStyle.white2 : MarokStyle.textDisabled
-        font.pixelSize: MarokStyle.fontSizeNormal
-        text: dialogButton.text
+    contentItem: MarokControls.ButtonContent {
+        control: dialogButton
+        cutsLabel: false
     }
     background: Rectangle {
         radius: 2

@@ -60,6 +60,9 @@ QtObject {
     readonly property color textDefault: white3
     readonly property color textDisabled: grey2
     readonly property color textCaption: gold1
+    // Texts the player clicks to go somewhere: the gold of the frames, lighter under the mouse.
+    readonly property color link: gold2
+    readonly property color linkHovered: gold1
     // The outline around captions drawn straight over the game, as the lens help's.
     readonly property color lensHelpCaptionOutline: "#000000"
 

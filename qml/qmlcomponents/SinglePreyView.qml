@@ -171,10 +171,15 @@ Rectangle {
                         smoothTextureFiltering: preyView.clientSettingSmoothFiltering
                     }
                     Text {
+                        objectName: "gridCreatureName"
+                        // Clear of the frame on every side; a long name takes a second line.
                         anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 3
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: parent.width - 4
+                        width: parent.width - 8
                         horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                         color: MarokStyle.white2

@@ -40,8 +40,7 @@ Item {
                 opacity: managerView.canOpen ? 1.0 : 0.4
                 onClicked: if (managerView.canOpen) managerView.controller.openAdditionalSidebar(managerView.position)
 
-                HoverHandler { id: addHover }
-                ToolTip.visible: addHover.hovered
+                ToolTip.visible: addButton.hovered
                 ToolTip.delay: MarokStyle.tooltipDelay
                 ToolTip.text: managerView.canOpen ? qsTrId("sidebar_manager_add_tooltip")
                                                   : qsTrId("sidebar_manager_add_not_possible_tooltip")
@@ -56,8 +55,7 @@ Item {
                 onClicked: if (managerView.canClose)
                                managerView.controller.closeSidebarClosestToGamewindow(managerView.position)
 
-                HoverHandler { id: removeHover }
-                ToolTip.visible: removeHover.hovered
+                ToolTip.visible: removeButton.hovered
                 ToolTip.delay: MarokStyle.tooltipDelay
                 ToolTip.text: managerView.canClose ? qsTrId("sidebar_manager_remove_tooltip")
                                                    : qsTrId("sidebar_manager_remove_not_possible_tooltip")
@@ -69,8 +67,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 symbol: "?"
 
-                HoverHandler { id: helpHover }
-                ToolTip.visible: helpHover.hovered
+                ToolTip.visible: helpButton.hovered
                 ToolTip.delay: MarokStyle.tooltipDelay
                 ToolTip.text: qsTrId("sidebar_manager_lenshelp_caption") + "\n" + qsTrId("sidebar_manager_lenshelp")
             }

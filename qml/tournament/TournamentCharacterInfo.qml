@@ -82,7 +82,7 @@ Rectangle {
             objectName: "createCharacterLink"
             anchors.horizontalCenter: parent.horizontalCenter
             textFormat: Text.PlainText
-            color: createMouse.containsMouse ? MarokStyle.white1 : MarokStyle.blue1
+            color: createMouse.containsMouse ? MarokStyle.linkHovered : MarokStyle.link
             font.underline: true
             text: qsTrId("create_tournament_character")
             MouseArea {

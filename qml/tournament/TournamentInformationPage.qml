@@ -194,7 +194,7 @@ Item {
                         Text {
                             objectName: "createCharacterLink"
                             textFormat: Text.PlainText
-                            color: linkMouse.containsMouse ? MarokStyle.white1 : MarokStyle.blue1
+                            color: linkMouse.containsMouse ? MarokStyle.linkHovered : MarokStyle.link
                             font.underline: true
                             text: qsTrId("create_tournament_character")
                             MouseArea {
@@ -237,6 +237,7 @@ Item {
                                 objectName: "phase" + modelData.phase
                                 width: parent.width
                                 spacing: 2
+                                visible: informationPage.phase !== null
                                 readonly property bool current: informationPage.phase !== null
                                                                 && informationPage.phase.currentTournamentPhase === modelData.phase
                                 Text {
@@ -278,6 +279,12 @@ Item {
                                 }
                             }
                         }
+                    }
+
+                    MarokEmptyListText {
+                        objectName: "phasesEmptyText"
+                        visible: informationPage.phase === null
+                        text: qsTrId("tournament_phases_empty_caption")
                     }
                 }
             }

@@ -153,4 +153,10 @@ MarokSidebarWidget {
             }
         }
     }
+
+    MarokEmptyListText {
+        anchors.centerIn: vipList
+        visible: vipList.count === 0
+        text: qsTrId("vip_empty_caption")
+    }
 }

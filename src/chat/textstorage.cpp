@@ -82,7 +82,9 @@ qint64 TTextStorage::now() const
 
 void TTextStorage::updateTexts(qint64 now)
 {
-    m_statusLine.updateVisibility(now);
+    // The status line is the interface's: it keeps its time on the client's clock, which runs on
+    // where the frames' time is a recording's (which stands still once the recording has ended).
+    m_statusLine.updateVisibility(this->now());
     m_infoLine.updateVisibility(now);
     m_beneathMiddle.update(now);
     m_privateMessages.update(now);

@@ -22,7 +22,8 @@ namespace marok::chat {
 
 // The texts shown on the map: the status and info lines, the two queues of on-screen messages,
 // speech bubbles and NPC conversation bubbles. It needs the player's creature to drop NPC
-// bubbles the player walked away from.
+// bubbles the player walked away from. Its clock is the client's; the status line, a text of the
+// interface, is timed by it alone, never by the time of the frame (a recording's in a playback).
 class TTextStorage
     : public QObject
     , public ::shared::INextFrameUpdatable

@@ -350,6 +350,17 @@ void TGameClient::createMessageDialogs()
             &TGameClient::onAbortConnectClientToGameserver);
     connect(&m_pMessageDialogs->quitDialog(), &gamewindow::TMessageDialogController::buttonClicked, this,
             &TGameClient::onConfirmOrCancelExitGame);
+    // Without a browser the player is given the page's address to open by hand.
+    connect(m_pOpenWebsiteGameActionHandler.get(), &input::TOpenWebsiteGameActionHandler::pageNotOpened, this,
+            [pDialog = &m_pMessageDialogs->webPageNotOpenedDialog()](const QUrl& url) {
+                try {
+                    pDialog->showMessage(qtTrId("web_page_not_opened_caption"),
+                                         qtTrId("web_page_not_opened").arg(url.toString(QUrl::RemoveUserInfo)),
+                                         gamewindow::createOkButtons());
+                } catch (const std::exception& error) {
+                    qWarning() << "The page that no browser opened cannot be told:" << error.what();
+                }
+            });
 }
 
 void TGameClient::createDisconnectReaction()

@@ -59,19 +59,24 @@ QUrl withAppendedText(const QUrl& url, const QString& text)
     return QUrl(url.toString() + text);
 }
 
-void openInBrowser(const QUrl& url)
-{
-    QTimer::singleShot(0, [url] { QDesktopServices::openUrl(url); });
-}
-
 }  // namespace
 
 TOpenWebsiteGameActionHandler::TOpenWebsiteGameActionHandler(
     std::shared_ptr<marok::config::TMarokConfig> pConfiguration, TUrlOpener opener, QObject* pParent)
     : QObject(pParent)
     , m_pConfiguration(std::move(pConfiguration))
-    , m_opener(opener ? std::move(opener) : TUrlOpener(openInBrowser))
+    , m_opener(std::move(opener))
 {
+    if (m_opener)
+        return;
+    // The browser's answer comes after the action has been handled.
+    m_opener = [this](const QUrl& url) {
+        QTimer::singleShot(0, this, [this, url] {
+            if (!QDesktopServices::openUrl(url))
+                Q_EMIT pageNotOpened(url);
+        });
+        return true;
+    };
 }
 
 TOpenWebsiteGameActionHandler::~TOpenWebsiteGameActionHandler() = default;
@@ -141,7 +146,7 @@ QUrl TOpenWebsiteGameActionHandler::configuredUrl(const QString& key) const
     return m_pConfiguration ? m_pConfiguration->getUrl(key, QUrl()) : QUrl();
 }
 
-void TOpenWebsiteGameActionHandler::open(const QUrl& url) const
+void TOpenWebsiteGameActionHandler::open(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty()
@@ -150,7 +155,8 @@ void TOpenWebsiteGameActionHandler::open(const QUrl& url) const
                                        << url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
         return;
     }
-    m_opener(url);
+    if (!m_opener(url))
+        Q_EMIT pageNotOpened(url);
 }
 
 }  // namespace marok::input

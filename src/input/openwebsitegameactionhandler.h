@@ -20,13 +20,15 @@ class TGameActionOpenSurveyUrl;
 namespace marok::input {
 
 // Opens the configured web pages that game actions ask for in the system browser. Only http and
-// https addresses reach the browser; anything else is logged and dropped.
+// https addresses reach the browser; anything else is logged and dropped. A page that no browser
+// could open is told with its address, so that the player can open it by hand.
 class TOpenWebsiteGameActionHandler : public QObject
 {
     Q_OBJECT
 
 public:
-    using TUrlOpener = std::function<void(const QUrl&)>;
+    // Answers whether the page could be opened.
+    using TUrlOpener = std::function<bool(const QUrl&)>;
 
     // Without an opener the URL goes to the desktop's browser on the next pass of the event loop,
     // after the action has been handled; tests pass their own.
@@ -37,6 +39,10 @@ public:
     // The address a web-page action asks for; an empty URL for other actions and unset keys.
     QUrl urlFor(const gameactions::IGameAction& gameAction) const;
 
+Q_SIGNALS:
+    // No browser took the page (none installed, or none could start).
+    void pageNotOpened(QUrl Url);
+
 public Q_SLOTS:
     void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
     void handleOpenGetPremiumUrlGameAction(
@@ -45,7 +51,7 @@ public Q_SLOTS:
 
 private:
     QUrl configuredUrl(const QString& key) const;
-    void open(const QUrl& url) const;
+    void open(const QUrl& url);
 
     std::shared_ptr<marok::config::TMarokConfig> m_pConfiguration;
     TUrlOpener m_opener;

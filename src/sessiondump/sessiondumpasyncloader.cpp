@@ -201,8 +201,9 @@ bool TSessiondumpAsyncLoader::readFirstPass()
             return true;
         m_metadata = metadata;
         m_pFirstPassProcessor->open();
+        // One line, so that the whole header stands in the log's format.
         qDebug().noquote() << QStringLiteral(
-                                  "Sessiondump read:\nWorldName: %1\nTimestamp:%2\nHeader length:%3\nCharacter:%4")
+                                  "Sessiondump read: WorldName: %1, Timestamp: %2, Header length: %3, Character: %4")
                                   .arg(m_metadata.worldName,
                                        QLocale::system().toString(m_metadata.startTime, QLocale::ShortFormat),
                                        QString::number(m_metadata.headerLength), m_metadata.characterName);

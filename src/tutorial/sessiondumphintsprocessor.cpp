@@ -35,6 +35,8 @@ void TSessiondumpHintsProcessor::handleGameAction(std::shared_ptr<marok::gameact
         const auto pSkipTo = std::dynamic_pointer_cast<marok::gameactions::TGameActionSessiondumpSkipTo>(pGameAction);
         if (pSkipTo && m_pHints)
             m_pHints->skipTo(marok::gameactions::sessiondumpSkipToTimestamp(*pSkipTo));
+        // A skip back brings hints of a time told before: they are told again.
+        m_announcedTimestamp = -1;
         updateHints();
         return;
     }
@@ -69,11 +71,14 @@ void TSessiondumpHintsProcessor::processHintStep(marok::sessiondump::TSessiondum
 void TSessiondumpHintsProcessor::publishDueHints(qint64 now)
 {
     while (m_pCurrentHint && m_pCurrentHint->getTimestamp() <= now) {
-        // A waiting condition is due again at every frame; it is told once, as it becomes current.
+        // A waiting condition is due again at every frame; it is told once, as it becomes current,
+        // and the hints that share its time with it are told with it.
         if (m_pAnnouncedHint.lock() != m_pCurrentHint) {
             m_pAnnouncedHint = m_pCurrentHint;
-            qInfo().noquote() << QStringLiteral("Tutorial hint at %1 ms is current")
-                                     .arg(m_pCurrentHint->getTimestamp());
+            if (m_pCurrentHint->getTimestamp() != m_announcedTimestamp)
+                qInfo().noquote() << QStringLiteral("Tutorial hint at %1 ms is current")
+                                         .arg(m_pCurrentHint->getTimestamp());
+            m_announcedTimestamp = m_pCurrentHint->getTimestamp();
         }
         // The actions go through the router at once; a skip among them moves the hints.
         for (const auto& pGameAction : m_pCurrentHint->takeGameActionsToPublish())

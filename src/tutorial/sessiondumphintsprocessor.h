@@ -51,6 +51,8 @@ private:
     std::shared_ptr<TSessiondumpHints> m_pHints;
     std::shared_ptr<TSessiondumpHintBase> m_pCurrentHint;
     std::weak_ptr<TSessiondumpHintBase> m_pAnnouncedHint;
+    // The time of the hints last told current: the hints of one time are told as one.
+    qint64 m_announcedTimestamp = -1;
 };
 
 }  // namespace marok::tutorial

@@ -13,6 +13,6 @@ T.ToolButton {
     font.pixelSize: MarokStyle.fontSizeNormal
     hoverEnabled: true
 
-    contentItem: ButtonText { control: control }
+    contentItem: ButtonContent { control: control }
     background: ButtonBackground { control: control }
 }

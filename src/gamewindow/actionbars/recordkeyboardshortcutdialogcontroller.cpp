@@ -108,6 +108,11 @@ void TRecordKeyboardShortcutDialogController::showDialog(bool ChatModeOn, bool O
 
 void TRecordKeyboardShortcutDialogController::onKeySequenceEntered(const QKeySequence& NewKeySequence)
 {
+    // The recorder takes every key, so the dialog's own way out is looked for here.
+    if (NewKeySequence == QKeySequence(Qt::Key_Escape) && isDialogOpen()) {
+        onCancelButtonClicked();
+        return;
+    }
     QKeySequence sequence = NewKeySequence;
     if (m_onlySingleKey && !sequence.isEmpty()) {
         const int last = sequence[sequence.count() - 1];
@@ -132,6 +137,12 @@ void TRecordKeyboardShortcutDialogController::onClearButtonClicked()
 void TRecordKeyboardShortcutDialogController::onCancelButtonClicked()
 {
     finish();
+}
+
+void TRecordKeyboardShortcutDialogController::onRecordEscapeButtonClicked()
+{
+    m_keySequence = QKeySequence(Qt::Key_Escape);
+    Q_EMIT keySequenceChanged(m_keySequence);
 }
 
 void TRecordKeyboardShortcutDialogController::requestClose()

@@ -17,7 +17,8 @@ namespace marok::gamewindow {
 
 // Records the key combination of a hotkey. While it is open the event filter manager records
 // every combination pressed instead of letting it act; the dialog shows it with notes on keys
-// in use or reserved, and hands the chosen one (or an empty one, to clear) to its owner.
+// in use or reserved, and hands the chosen one (or an empty one, to clear) to its owner. Escape
+// pressed alone cancels, as in every dialog; a button records Escape as the key.
 class TRecordKeyboardShortcutDialogController : public TDialogControllerBase
 {
     Q_OBJECT
@@ -56,6 +57,8 @@ public Q_SLOTS:
     void onOkButtonClicked();
     void onClearButtonClicked();
     void onCancelButtonClicked();
+    // Escape itself leaves the dialog, so it is recorded by a button of its own.
+    void onRecordEscapeButtonClicked();
     Q_INVOKABLE void requestClose();
 
 private:

@@ -19,6 +19,7 @@ TMessageDialogsPart::TMessageDialogsPart(const TFeaturePartContext& context)
     , m_pQuitDialog(makeDialog(context, false))
     , m_pLoginAdviceDialog(makeDialog(context, true))
     , m_pConfigurationInvalidDialog(makeDialog(context, true))
+    , m_pWebPageNotOpenedDialog(makeDialog(context, true))
 {
 }
 

@@ -20,6 +20,7 @@ public:
     TMessageDialogController& quitDialog() const { return *m_pQuitDialog; }
     TMessageDialogController& loginAdviceDialog() const { return *m_pLoginAdviceDialog; }
     TMessageDialogController& configurationInvalidDialog() const { return *m_pConfigurationInvalidDialog; }
+    TMessageDialogController& webPageNotOpenedDialog() const { return *m_pWebPageNotOpenedDialog; }
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
 
@@ -28,6 +29,7 @@ private:
     std::unique_ptr<TMessageDialogController> m_pQuitDialog;
     std::unique_ptr<TMessageDialogController> m_pLoginAdviceDialog;
     std::unique_ptr<TMessageDialogController> m_pConfigurationInvalidDialog;
+    std::unique_ptr<TMessageDialogController> m_pWebPageNotOpenedDialog;
 };
 
 }  // namespace marok::gamewindow

@@ -36,13 +36,11 @@ void TSidebarsPart::connectToGameSession(const std::shared_ptr<game::IGameSessio
         return;
     TSidebarManager* pManager = m_pManager.get();
     if (const auto pTextStorage = pGameSession->getTextStorage()) {
-        m_SessionConnections.addConnection(
-            QObject::connect(pManager, &TSidebarManager::noRoomForWidget, pTextStorage.get(),
-                             [pText = pTextStorage.get()] {
-                                 pText->setStatusLineMessage(
-                                     QStringLiteral("sidebar_no_room_for_widget"),
-                                     chat::getTextOverlayColor(chat::EChatmessageMode::FAILURE), false);
-                             }));
+        m_SessionConnections.addConnection(QObject::connect(
+            pManager, &TSidebarManager::noRoomForWidget, pTextStorage.get(), [pText = pTextStorage.get()] {
+                pText->setStatusLineMessage(qtTrId("sidebar_no_room_for_widget"),
+                                            chat::getTextOverlayColor(chat::EChatmessageMode::FAILURE), false);
+            }));
     }
     const auto pCreatureStorage = pGameSession->getCreatureStorage();
     if (!pCreatureStorage)

@@ -239,9 +239,14 @@ TEST_F(TTextStorageTest, StatusLineShowsFiveSecondsAndKeepsItsFlags)
     m_storage.setStatusLineMessage(QStringLiteral("{#ff0000|x}"), Qt::green, true);
     EXPECT_TRUE(m_storage.statusLineMessageContainsColorCodings());
     EXPECT_EQ(m_storage.getStatusLineMessageColor(), QColor(Qt::green));
-    m_storage.update(now() + 4999);
+    // Five seconds of the storage's clock, whatever time the frames bring (a recording's may stand).
+    m_pClock->advanceMilliseconds(4999);
+    m_storage.update(0);
     EXPECT_TRUE(m_storage.isStatusLineMessageVisible());
-    m_storage.update(now() + 5000);
+    m_storage.update(now() + 60000);
+    EXPECT_TRUE(m_storage.isStatusLineMessageVisible());
+    m_pClock->advanceMilliseconds(1);
+    m_storage.update(0);
     EXPECT_FALSE(m_storage.isStatusLineMessageVisible());
 }
 

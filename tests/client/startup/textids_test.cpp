@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -74,31 +75,100 @@ void collectWholeLiterals(const QString& text, int open, QStringList& literals)
     }
 }
 
-TTextIds literalTextIds()
+// Calls `receive(file name, text)` for every source file of the client and its views.
+void forEachSourceFile(const std::function<void(const QString&, const QString&)>& receive)
 {
-    static const QRegularExpression call(QStringLiteral("\\b(?:qtTrId|qsTrId|tr|QT_TRID_NOOP)\\s*\\("));
-    static const QRegularExpression textId(QStringLiteral("^[a-z][a-z0-9_]*[a-z0-9]$"));
-    TTextIds ids;
     for (const QString& folder : {QStringLiteral("src"), QStringLiteral("qml")}) {
         QDirIterator files(test::sourcePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h"),
                                                       QStringLiteral("*.qml"), QStringLiteral("*.js")},
                            QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QString text = QString::fromUtf8(file.readAll());
-            for (auto match = call.globalMatch(text); match.hasNext();) {
-                QStringList literals;
-                collectWholeLiterals(text, match.next().capturedEnd(), literals);
-                for (const QString& literal : literals) {
-                    if (textId.match(literal).hasMatch())
-                        ids.emplace(literal, files.fileName());
-                }
-            }
+            if (file.open(QIODevice::ReadOnly))
+                receive(files.fileName(), QString::fromUtf8(file.readAll()));
         }
     }
+}
+
+// The whole literals in the argument lists of the calls `call` finds in `text`.
+QStringList wholeLiteralsOfCalls(const QRegularExpression& call, const QString& text)
+{
+    QStringList literals;
+    for (auto match = call.globalMatch(text); match.hasNext();)
+        collectWholeLiterals(text, match.next().capturedEnd(), literals);
+    return literals;
+}
+
+TTextIds literalTextIds()
+{
+    static const QRegularExpression call(QStringLiteral("\\b(?:qtTrId|qsTrId|tr|QT_TRID_NOOP)\\s*\\("));
+    static const QRegularExpression textId(QStringLiteral("^[a-z][a-z0-9_]*[a-z0-9]$"));
+    TTextIds ids;
+    forEachSourceFile([&ids](const QString& fileName, const QString& text) {
+        for (const QString& literal : wholeLiteralsOfCalls(call, text)) {
+            if (textId.match(literal).hasMatch())
+                ids.emplace(literal, fileName);
+        }
+    });
     return ids;
+}
+
+// The calls and bindings that put a text on screen as it is given: the status and info lines,
+// the messages on the map, captions, titles, message boxes and the texts of views. A text id
+// written straight into one of them reaches the player raw.
+const QRegularExpression& showingCall()
+{
+    static const QRegularExpression call(QStringLiteral(
+        "\\b(?:setStatusLineMessage|setInfoMessage|addBeneathMiddleMessage|addPrivateMessageText|showMessage"
+        "|setCaption|setWindowTitle|setText|setHintAreaTitle|TGameActionSetStatusLine>|QMessageBox::\\w+"
+        "|QMessageBox)\\s*\\(|(?:^|[{;]\\s*|\\s)(?:text|caption|title|placeholderText|ToolTip\\.text)\\s*:\\s*(?=\")"));
+    return call;
+}
+
+// The functions that take a text id and look its text up themselves (`const char* captionId`):
+// a plain literal handed to one of them is an id, as it should be.
+QSet<QString> functionsTakingTextIds()
+{
+    static const QRegularExpression declaration(
+        QStringLiteral("\\b(\\w+)\\s*\\(\\s*const\\s+char\\s*\\*\\s*\\w*(?:Id|_id)\\b"));
+    QSet<QString> names;
+    forEachSourceFile([&names](const QString&, const QString& text) {
+        for (auto match = declaration.globalMatch(text); match.hasNext();)
+            names.insert(match.next().captured(1));
+    });
+    return names;
+}
+
+// A literal made a text as it is (QStringLiteral("...")) counts as a literal written there.
+QString withoutTextWrappers(const QString& text)
+{
+    static const QRegularExpression wrapper(
+        QStringLiteral("\\b(?:QStringLiteral|QLatin1String|QString::fromLatin1|QString::fromUtf8)\\s*\\(\\s*(\"(?:[^"
+                       "\"\\\\]|\\\\.)*\")\\s*\\)"));
+    return QString(text).replace(wrapper, QStringLiteral("\\1"));
+}
+
+// The literal of a QML binding starts right after the colon; a call's after its parenthesis.
+// The literals in a call of a function of `idTakers` are ids on their way to a text call.
+QStringList literalsShownAsGiven(const QString& source, const QSet<QString>& idTakers = {})
+{
+    const QString text = withoutTextWrappers(source);
+    QStringList literals;
+    for (auto match = showingCall().globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        if (found.captured().endsWith(QLatin1Char('('))) {
+            static const QRegularExpression name(QStringLiteral("\\w+(?=\\s*\\($)"));
+            if (!idTakers.contains(name.match(found.captured()).captured()))
+                collectWholeLiterals(text, found.capturedEnd(), literals);
+            continue;
+        }
+        const int end = text.indexOf(QLatin1Char('"'), found.capturedEnd() + 1);
+        const int lineEnd = text.indexOf(QLatin1Char('\n'), found.capturedEnd());
+        const QString rest = text.mid(end + 1, (lineEnd < 0 ? text.size() : lineEnd) - end - 1).trimmed();
+        if (end > 0 && (rest.isEmpty() || rest.startsWith(QLatin1Char(';')) || rest.startsWith(QLatin1Char('}'))))
+            literals << text.mid(found.capturedEnd() + 1, end - found.capturedEnd() - 1);
+    }
+    return literals;
 }
 
 TTextIds spellNameTextIds()
@@ -196,7 +266,58 @@ TEST(TextIds, TheSourceScanTakesWholeIdsAndLeavesPartsOfBuiltOnes)
     static const QRegularExpression call(QStringLiteral("\\b(?:qtTrId|qsTrId|tr)\\s*\\("));
     for (auto match = call.globalMatch(text); match.hasNext();)
         collectWholeLiterals(text, match.next().capturedEnd(), literals);
-    EXPECT_EQ(literals, QStringList({QStringLiteral("first_id"), QStringLiteral("second_id"), QStringLiteral("nested")}));
+    EXPECT_EQ(literals,
+              QStringList({QStringLiteral("first_id"), QStringLiteral("second_id"), QStringLiteral("nested")}));
+}
+
+// An id handed to a place that shows its text as given would be on screen as it is written.
+TEST(TextIds, NoIdIsShownWithoutItsText)
+{
+    const QHash<QString, QString> texts = englishTexts();
+    ASSERT_FALSE(texts.isEmpty()) << "no texts read from translations/client_en.ts";
+    const QSet<QString> idTakers = functionsTakingTextIds();
+    QStringList raw;
+    forEachSourceFile([&](const QString& fileName, const QString& text) {
+        for (const QString& literal : literalsShownAsGiven(text, idTakers)) {
+            if (texts.contains(literal))
+                raw << QStringLiteral("%1 (%2)").arg(literal, fileName);
+        }
+    });
+    EXPECT_TRUE(raw.isEmpty()) << raw.size() << " ids are shown as they are written, outside a text call:\n  "
+                               << raw.join(QStringLiteral("\n  ")).toStdString();
+}
+
+TEST(TextIds, TheScanOfShownTextsTakesLiteralsGivenAsTheyAre)
+{
+    struct TCase
+    {
+        const char* name;
+        const char* source;
+        QStringList literals;
+    };
+    const TCase cases[] = {
+        {"a status line call",
+         "pText->setStatusLineMessage(\n    QStringLiteral(\"no_room\"), colour, false);",
+         {QStringLiteral("no_room")}},
+        {"a translated status line", "pText->setStatusLineMessage(qtTrId(\"no_room\"), colour, false);", {}},
+        {"a status line action",
+         "std::make_shared<TGameActionSetStatusLine>(\"no_room\", colour)",
+         {QStringLiteral("no_room")}},
+        {"a message box", "QMessageBox::warning(nullptr, \"title_id\", text)", {QStringLiteral("title_id")}},
+        {"a view's text", "Text {\n    text: \"dialog_caption\"\n}", {QStringLiteral("dialog_caption")}},
+        {"a view's caption after a brace",
+         "MarokDialog { caption: \"dialog_caption\" }",
+         {QStringLiteral("dialog_caption")}},
+        {"a call of a function that takes ids", "m_notices.showMessage(\"store_caption\", text)", {}},
+        {"a view's translated text", "Text { text: qsTrId(\"dialog_caption\") }", {}},
+        {"a view's joined text", "Text { text: \"Lv \" + level }", {}},
+        {"a property that only ends in text", "readonly property string shortText: \"x_y\"", {}},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        EXPECT_EQ(literalsShownAsGiven(QString::fromLatin1(testCase.source), {QStringLiteral("showMessage")}),
+                  testCase.literals);
+    }
 }
 
 }  // namespace

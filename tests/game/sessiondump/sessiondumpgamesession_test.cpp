@@ -3,6 +3,7 @@
 #include "gamesessiondouble.h"
 #include "sessiondumpfixtures.h"
 
+#include "chat/textstorage.h"
 #include "container/container.h"
 #include "container/containerstorage.h"
 #include "creatures/creature.h"
@@ -232,6 +233,38 @@ TEST_F(SessiondumpGameSessionTest, TheHeaderNamesThePlayerOfADumpWithoutItsLogin
     EXPECT_TRUE(pPlayerCreature->isPlayer());
     EXPECT_EQ(pPlayerCreature->getName(), QStringLiteral("Aldric Vane"));
     EXPECT_EQ(playerAdded.count(), 1);
+}
+
+// The play speed drops to 0 at the end of a recording, and its time stands; the status line is
+// the interface's and keeps its five seconds of the client's time.
+TEST_F(SessiondumpGameSessionTest, TheStatusLineKeepsItsDurationAfterTheRecordingHasEnded)
+{
+    auto pMetaInfo = metaInfo<TSessiondumpGameSessionMetaInfo>();
+    pMetaInfo->sessiondumpUrl = QUrl::fromLocalFile(marok::test::sessiondumpFixturePath(QStringLiteral("world_entry")));
+    auto pSession = makeSession<TSessiondumpGameSession>();
+    pSession->initialize(pMetaInfo);
+    const auto pTexts = pSession->getTextStorage();
+    QSignalSpy finished(pSession->getSessiondumpPlayer().get(), &TSessiondumpPlayer::finished);
+    pSession->start();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            m_services.pClock->advanceMilliseconds(100);
+            pTexts->setStatusLineMessage(QStringLiteral("shown as the recording ends"), Qt::white, false);
+            pSession->processNetwork();
+            return finished.count() > 0;
+        },
+        marok::test::waitLimitMilliseconds()));
+    const auto frameAfter = [&](qint64 milliseconds) {
+        m_services.pClock->advanceMilliseconds(milliseconds);
+        pSession->onPrepareNextFrameToRender(m_services.pClock->currentTimestampMilliseconds());
+        return pTexts->isStatusLineMessageVisible();
+    };
+    EXPECT_TRUE(frameAfter(0));
+    EXPECT_FALSE(frameAfter(5000)) << "the line shown as the recording ended goes";
+
+    pTexts->setStatusLineMessage(QStringLiteral("shown after the end"), Qt::white, false);
+    EXPECT_TRUE(frameAfter(4999));
+    EXPECT_FALSE(frameAfter(1)) << "a line shown after the end goes after five seconds";
 }
 
 TEST_F(SessiondumpGameSessionTest, TheRecordedMessagesReachTheSessionsQueue)

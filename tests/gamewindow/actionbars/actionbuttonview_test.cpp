@@ -10,9 +10,11 @@
 #include "qmlcomponents/tooltips/tooltipareaquickitem.h"
 
 #include <QList>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
 
 #include <memory>
 #include <vector>
@@ -97,6 +99,7 @@ TEST_F(ActionButtonViewTest, EachKindShowsItsDetailsAndClicksReachTheButton)
     m_buttons[1]->updateCooldownDisplay(1000);
     m_buttons[2]->assignText(QStringLiteral("hi <all>"), true);
     m_buttons[2]->setEnabled(false);
+    m_buttons[2]->setKeySequences({QKeySequence(Qt::Key_F3)});
     m_buttons[3]->assignPassiveAbility(marok::game::PassiveAbilityGiftOfLife);
     m_buttons[3]->setAnchoredCooldown({6000, 6000, 0, false});
     m_buttons[3]->updateCooldownDisplay(0);
@@ -114,7 +117,19 @@ TEST_F(ActionButtonViewTest, EachKindShowsItsDetailsAndClicksReachTheButton)
     EXPECT_FALSE(part(0, "disabledShade")->isVisible());
     EXPECT_TRUE(part(3, "cooldownShade")->isVisible());
     EXPECT_FALSE(part(0, "actionText")->isVisible());
-    saveScreenshot(QStringLiteral("actionbars"), QStringLiteral("action-buttons"));
+    const QImage shown = saveScreenshot(QStringLiteral("actionbars"), QStringLiteral("action-buttons"));
+    // The hotkey of a button that cannot act reads in its own colour over the button's shade.
+    QQuickItem* pHotkey = part(2, "hotkeyText");
+    const qreal scale = shown.width() / qreal(window().width());
+    const QRect label = QRectF(pHotkey->mapToScene(QPointF()) * scale, pHotkey->size() * scale).toRect();
+    int goldPixels = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y) {
+        for (int x = label.left(); x <= label.right(); ++x) {
+            const QColor colour(shown.pixel(x, y));
+            goldPixels += colour.red() >= 200 && colour.green() >= 180 && colour.blue() >= 120 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(goldPixels, 0) << "the label is drawn under a shade";
 
     std::vector<int> triggered;
     std::vector<uint> menus;

@@ -118,8 +118,24 @@ TEST_F(RecordShortcutDialogTest, KeysAreRecordedWhileOpenAndTheWaysOut)
         {"ok takes the recorded key", "okButton", nullptr, {QKeySequence(Qt::CTRL | Qt::Key_F3)}},
         {"clear selects an empty sequence", "clearButton", nullptr, {QKeySequence()}},
         {"cancel selects nothing", "cancelButton", nullptr, {}},
-        {"a request to close selects nothing", nullptr,
-         [](TRecordKeyboardShortcutDialogController& dialog) { dialog.requestClose(); }, {}},
+        {"a request to close selects nothing",
+         nullptr,
+         [](TRecordKeyboardShortcutDialogController& dialog) { dialog.requestClose(); },
+         {}},
+        {"Escape pressed leaves and selects nothing",
+         nullptr,
+         [this](TRecordKeyboardShortcutDialogController&) { press(Qt::Key_Escape); },
+         {}},
+        {"its button records Escape, which ok takes",
+         nullptr,
+         [this](TRecordKeyboardShortcutDialogController& dialog) {
+             clickItem(findItem(dialog.dialogItem(), QStringLiteral("recordEscapeButton")));
+             EXPECT_EQ(shownSequence(), QStringLiteral("Esc"));
+             EXPECT_TRUE(dialog.isDialogOpen());
+             saveScreenshot(QStringLiteral("actionbars"), QStringLiteral("record-shortcut-escape"));
+             clickItem(findItem(dialog.dialogItem(), QStringLiteral("okButton")));
+         },
+         {QKeySequence(Qt::Key_Escape)}},
     };
     for (const TWayOut& wayOut : waysOut) {
         SCOPED_TRACE(wayOut.name);
@@ -131,13 +147,13 @@ TEST_F(RecordShortcutDialogTest, KeysAreRecordedWhileOpenAndTheWaysOut)
                   QStringLiteral("[chat mode Chat On]"));
         EXPECT_EQ(m_pDialog->dialogItem()->property("caption").toString(), QStringLiteral("[edit hotkey Use Flask]"));
         press(Qt::Key_F3, Qt::ControlModifier);
-        const int recordedWhileOpen = recorded.count();
-        EXPECT_GT(recordedWhileOpen, 0);
+        EXPECT_GT(recorded.count(), 0);
         EXPECT_EQ(shownSequence(), QStringLiteral("Ctrl+F3"));
         if (wayOut.buttonName != nullptr)
             clickItem(findItem(m_pDialog->dialogItem(), QString::fromLatin1(wayOut.buttonName)));
         else
             wayOut.leave(*m_pDialog);
+        const int recordedWhileOpen = recorded.count();
         EXPECT_FALSE(m_pDialog->isDialogOpen());
         EXPECT_EQ(m_selected, wayOut.selected);
         press(Qt::Key_F4);

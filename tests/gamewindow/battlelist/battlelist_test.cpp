@@ -265,17 +265,33 @@ TEST_F(BattleListView, ShowsTheCreaturesInViewInAgeOrderWithTheirBars)
     EXPECT_EQ(changed.count(), 1);
 }
 
-// With nobody in view the list says so; the words go once a creature shows.
+// With nobody in view the list says so, the party list in words of its own; the words go once a
+// creature shows.
 TEST_F(BattleListView, AnEmptyListSaysSoInWords)
 {
+    givePremium();
+    toggle(WIDGET_PARTY_LIST);
+    const TBattleListController* pParty = lists().partyBattleList();
+    ASSERT_NE(pParty, nullptr);
     TBattleListController& list = openPrimary();
     m_pSession->onMessageAtEndOfLoginRampUpReceived();
     frame();
-    QQuickItem* pEmpty = findItem(list.getWidgetQuickItem(), QStringLiteral("emptyListText"));
-    ASSERT_NE(pEmpty, nullptr);
-    EXPECT_TRUE(pEmpty->isVisible());
-    EXPECT_EQ(pEmpty->property("text").toString(), englishText("battlelist_empty_caption"));
+    struct TCase
+    {
+        const char* name;
+        const TBattleListController* pList;
+        const char* textId;
+    };
+    for (const TCase& testCase : {TCase{"battle list", &list, "battlelist_empty_caption"},
+                                  TCase{"party list", pParty, "battlelist_party_empty_caption"}}) {
+        SCOPED_TRACE(testCase.name);
+        QQuickItem* pWords = findItem(testCase.pList->getWidgetQuickItem(), QStringLiteral("emptyListText"));
+        ASSERT_NE(pWords, nullptr);
+        EXPECT_TRUE(pWords->isVisible());
+        EXPECT_EQ(pWords->property("text").toString(), englishText(testCase.textId));
+    }
     saveScreenshot(QStringLiteral("battlelist"), QStringLiteral("empty_list"));
+    QQuickItem* pEmpty = findItem(list.getWidgetQuickItem(), QStringLiteral("emptyListText"));
 
     addTheScenariosCreatures();
     m_pWidgets->updateWithTimestamp(0);

@@ -433,6 +433,19 @@ protected:
     }
 };
 
+// The box of the tooltip open over `pItem`, its own or the one it attaches; none while closed.
+QQuickItem* openToolTipOf(QQuickItem* pItem)
+{
+    for (QObject* pChild : pItem->children()) {
+        const bool attached = QByteArray(pChild->metaObject()->className()).contains("ToolTipAttached");
+        QObject* pToolTip = attached ? pChild->property("toolTip").value<QObject*>() : pChild;
+        const auto* pContent = pToolTip != nullptr ? pToolTip->property("contentItem").value<QQuickItem*>() : nullptr;
+        if (pContent != nullptr && pToolTip->property("opened").toBool() && pContent->parentItem() != nullptr)
+            return pContent->parentItem();
+    }
+    return nullptr;
+}
+
 // The three views with what they show, and the clicks that reach the tab and the server.
 TEST_F(BestiaryViewTest, TheViewsShowTheGridsAndTheRacesPageAndPassClicksOn)
 {
@@ -458,6 +471,16 @@ TEST_F(BestiaryViewTest, TheViewsShowTheGridsAndTheRacesPageAndPassClicksOn)
     EXPECT_NE(findItem(pageItem(QStringLiteral("race_4464")), QStringLiteral("unknownRaceMark")), nullptr);
     EXPECT_TRUE(pageItem(QStringLiteral("monstersBackButton"))->isVisible());
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("monsters-races"));
+    // The research stage of a race of the first row shows clear of the page's title.
+    QQuickItem* pRat = pageItem(QStringLiteral("race_1"));
+    QTest::mouseMove(&window(), pRat->mapToScene(QPointF(pRat->width() / 2, pRat->height() / 2)).toPoint());
+    QQuickItem* pStage = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (pStage = openToolTipOf(pRat)) != nullptr; }));
+    const QRectF title = pageItem(QStringLiteral("monstersCaption"))
+                             ->mapRectToScene(pageItem(QStringLiteral("monstersCaption"))->boundingRect());
+    EXPECT_FALSE(pStage->mapRectToScene(pStage->boundingRect()).intersects(title));
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("monsters-research-stage"));
+    QTest::mouseMove(&window(), QPoint(2, 2));
     clickItem(pageItem(QStringLiteral("race_1")));
     EXPECT_EQ(requests(), QStringList{"race 1"});
 

@@ -370,6 +370,20 @@ TEST_F(BossViewsTest, TheBosstiaryPageShowsTheBossesAndPassesClicksOn)
     EXPECT_EQ(pages.count(), 0);
 }
 
+// A page without bosses says so in words over its page count; they go with the first boss.
+TEST_F(BossViewsTest, AnEmptyBosstiaryPageSaysSo)
+{
+    open(6);
+    QTest::qWait(50);
+    QQuickItem* pWords = pageItem("bosstiaryPage", QStringLiteral("bosstiaryEmptyText"));
+    ASSERT_NE(pWords, nullptr);
+    EXPECT_TRUE(pWords->isVisible());
+    EXPECT_EQ(pWords->property("text").toString(), englishText("bosstiary_empty_caption"));
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("bosstiary-empty"));
+    storage().setBosstiaryEntries({{501, QStringLiteral("Mire Matron"), 1, 30}});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pWords->isVisible(); }));
+}
+
 // The boss slots page: the points, a free slot's list, a locked slot and the boosted boss.
 TEST_F(BossViewsTest, TheBossSlotsPageShowsTheSlotsAndPassesClicksOn)
 {

@@ -378,6 +378,9 @@ TEST_F(ItemInfoTabTest, ChangingBetweenClassifiedCategoriesStartsTheClassificati
         step.act();
         EXPECT_EQ(tab().enableTierAndClassificationSelection(), step.enabled) << step.name;
         EXPECT_EQ(tab().indexOfSelectedClassification(), step.index) << step.name;
+        // Where no classification applies, its box is not offered empty.
+        EXPECT_EQ(item(QStringLiteral("classificationBox"))->isVisible(), step.enabled) << step.name;
+        EXPECT_FALSE(item(QStringLiteral("tierBox"))->isVisible()) << step.name << ": the cyclopedia chooses no tier";
     }
     // Without the forge's classifications from the server: "all" and "none".
     EXPECT_EQ(tab().availableClassifications().size(), 2);

@@ -104,6 +104,27 @@ TEST_F(WhiteBlacklistDialogTest, TheViewShowsTheFilterAndAddingTwiceWithoutNamin
     EXPECT_EQ(whiteBlacklistPairs(m_pFilter->getWhitelist()), whitelistBefore);
 }
 
+// Each list says in its own words that it is empty; the words go with its first row.
+TEST_F(WhiteBlacklistDialogTest, EmptyListsSaySoInTheirOwnWords)
+{
+    m_pFilter->setLists({}, {});
+    open();
+    ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pDialog));
+    const std::pair<const char*, const char*> words[] = {{"blacklist", "blacklist_empty_caption"},
+                                                         {"whitelist", "whitelist_empty_caption"}};
+    for (const auto& [list, textId] : words) {
+        SCOPED_TRACE(list);
+        QQuickItem* pWords = item(QString::fromLatin1(list) + QStringLiteral("EmptyText"));
+        ASSERT_NE(pWords, nullptr);
+        EXPECT_TRUE(pWords->isVisible());
+        EXPECT_EQ(pWords->property("text").toString(), englishText(textId));
+    }
+    saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("white-blacklist-empty"));
+    click(QStringLiteral("blacklistAddButton"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !item(QStringLiteral("blacklistEmptyText"))->isVisible(); }));
+    EXPECT_TRUE(item(QStringLiteral("whitelistEmptyText"))->isVisible());
+}
+
 TEST_F(WhiteBlacklistDialogTest, RowsOfOneNameInAnyCaseEndAsOneEntryTheLowerRowWinning)
 {
     open();

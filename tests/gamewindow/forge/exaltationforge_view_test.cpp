@@ -560,6 +560,19 @@ TEST_F(ExaltationForgeView, SelectionsOutsideTheObjectRangesAreLoggedAndIgnored)
     EXPECT_EQ(transfer()->property("targetObjectTypeId").toInt(), WARDED_CUIRASS);
 }
 
+TEST_F(ExaltationForgeView, AnEmptyHistorySaysSoUntilItsFirstRow)
+{
+    m_pForgeDialog->handleGameAction(simple(OPEN_FORGE));
+    ASSERT_TRUE(dialogShows(*m_pForgeDialog));
+    QQuickItem* pWords = item(QStringLiteral("historyEmptyText"));
+    ASSERT_NE(pWords, nullptr);
+    EXPECT_TRUE(pWords->isVisible());
+    EXPECT_EQ(pWords->property("text").toString(), englishText("exaltation_forge_history_empty_caption"));
+    saveScreenshot(QStringLiteral("forge"), QStringLiteral("exaltation_forge_history_empty"));
+    m_pForge->setHistory(0, 1, {{1000, "Fused", "", false}});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pWords->isVisible(); }));
+}
+
 TEST_F(ExaltationForgeView, LeavingTheHistoryEmptiesItAndComingBackAsksAgain)
 {
     m_pForge->setHistory(0, 1, {{1000, "Fused", "", false}, {2000, "Converted", "", false}});

@@ -149,6 +149,11 @@ TEST_F(TradeLiveViewTest, FromTheNpcsOfferThroughBothTradesToTheirClose)
     EXPECT_EQ(goods.index(1, 0).data(262).toString(), QStringLiteral("Iron Helm"));
     EXPECT_EQ(npcTrade.getCurrencyName(), QStringLiteral("Copper Piece"));
     EXPECT_EQ(npcTrade.getCurrencyTypeId(), GOLD_COIN);
+    // One word for the currency, above the goods and beside the price.
+    const auto shownText = [&npcTrade](const char* objectName) {
+        return findItem(npcTrade.getWidgetQuickItem(), QString::fromLatin1(objectName))->property("text").toString();
+    };
+    EXPECT_EQ(shownText("npcTradeCurrencyName"), shownText("npcTradePriceUnit"));
 
     // 2. The helm: one preselected, 28 at most, 27 in shopping bags; 21 in bags cost 1,090.
     click(pHelmRow);

@@ -64,6 +64,19 @@ TEST_F(PreyDialogView, OpensOnBothTabsAndClicksReachTheControllers)
     EXPECT_EQ(textOf(findItem(pActive, "timeLeft")), "02:00");
     EXPECT_EQ(textOf(findItem(dialogItem("preySlot1"), "slotCaption")), englishText("prey_select_your_prey"));
     saveScreenshot(QStringLiteral("prey"), QStringLiteral("dialog_prey_tab"));
+    // Each name of the grid stays clear of its cell's frame.
+    for (int cell = 0; cell < 3; ++cell) {
+        SCOPED_TRACE(cell);
+        QQuickItem* pCell = findItem(dialogItem("preySlot1"), QStringLiteral("gridCreature%1").arg(cell));
+        QQuickItem* pName = findItem(pCell, "gridCreatureName");
+        ASSERT_NE(pName, nullptr);
+        const QRectF drawn = pName->mapRectToItem(
+            pCell,
+            QRectF(pName->width() / 2 - pName->property("contentWidth").toReal() / 2, 0,
+                   pName->property("contentWidth").toReal(), pName->height()));
+        EXPECT_TRUE(QRectF(pCell->boundingRect()).adjusted(2, 2, -2, -2).contains(drawn))
+            << textOf(pName).toStdString();
+    }
 
     // A grid creature and its confirm button reach the server; the bestiary filter is typed.
     clickItem(findItem(dialogItem("preySlot1"), "gridCreature2"));

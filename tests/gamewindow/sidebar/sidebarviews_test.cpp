@@ -24,6 +24,21 @@ QString toolTipOf(QQuickItem* pItem)
             pToolTip = pChild;
     return pToolTip != nullptr ? pToolTip->property("text").toString() : QString();
 }
+
+// The text of the tooltip the pointer brought up over `pItem`, as the player reads it; empty while
+// none is open.
+QString shownToolTip(QQuickItem* pItem)
+{
+    for (QObject* pChild : pItem->children()) {
+        if (!QString::fromLatin1(pChild->metaObject()->className()).contains(QLatin1String("ToolTipAttached")))
+            continue;
+        const auto* pToolTip = pChild->property("toolTip").value<QObject*>();
+        const auto* pContent = pToolTip != nullptr ? pToolTip->property("contentItem").value<QQuickItem*>() : nullptr;
+        if (pContent != nullptr && pToolTip->property("opened").toBool() && pContent->isVisible())
+            return pContent->property("text").toString();
+    }
+    return QString();
+}
 }  // namespace sidebarviews_test
 
 using SidebarViews = SidebarViewTest;
@@ -65,9 +80,35 @@ TEST_F(SidebarViews, TheButtonsOpenAndCloseSidebarsOnTheirSideWhenThereIsRoom)
     EXPECT_EQ(secondX, firstX - 176);
     EXPECT_GT(manager.sidebar(100)->sidebarQuickItem()->mapToScene(QPointF()).x(), 0);
 
-
     clickItem(window(), pLeftRemove);
     EXPECT_EQ(manager.sidebarCount(TSidebarManager::LEFT), 0);
+}
+
+// Greyed or not, each button of the strip says what it does once the pointer rests on it.
+TEST_F(SidebarViews, EveryButtonOfTheStripShowsItsTooltipWhenHovered)
+{
+    createManager();
+    QQuickItem* pLeftSide = findItem(root(), QStringLiteral("leftSidebarManager"));
+    const std::pair<const char*, QString> buttons[] = {
+        {"sidebarManagerAddButton", englishText("sidebar_manager_add_not_possible_tooltip")},
+        {"sidebarManagerRemoveButton", englishText("sidebar_manager_remove_not_possible_tooltip")},
+        {"sidebarManagerHelpButton",
+         englishText("sidebar_manager_lenshelp_caption") + QStringLiteral("\n")
+             + englishText("sidebar_manager_lenshelp")},
+    };
+    for (const auto& [objectName, text] : buttons) {
+        SCOPED_TRACE(objectName);
+        QQuickItem* pButton = findItem(pLeftSide, QString::fromLatin1(objectName));
+        ASSERT_NE(pButton, nullptr);
+        QTest::mouseMove(&window(),
+                         pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sidebarviews_test::shownToolTip(pButton) == text; }))
+            << sidebarviews_test::shownToolTip(pButton).toStdString();
+        if (objectName == buttons[0].first)
+            saveScreenshot(QStringLiteral("sidebar"), QStringLiteral("sidebar_manager_greyed_add_tooltip"));
+        QTest::mouseMove(&window(), QPoint(WINDOW_WIDTH / 2, 300));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sidebarviews_test::shownToolTip(pButton).isEmpty(); }));
+    }
 }
 
 }  // namespace marok::gamewindow::test

@@ -105,6 +105,22 @@ TEST_F(TournamentDialogView, OpeningAsksForBalancesAndInformationAndTheTabsSwitc
     EXPECT_EQ(dialog().dialogItem(), nullptr);
 }
 
+// Before the server has told of a tournament its phases say so in words, not three bare names.
+TEST_F(TournamentDialogView, WithoutAnnouncedPhasesThePanelSaysSo)
+{
+    openOn(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogItem("phasePanel") != nullptr; }));
+    QQuickItem* pWords = dialogItem("phasesEmptyText");
+    ASSERT_NE(pWords, nullptr);
+    EXPECT_TRUE(pWords->isVisible());
+    EXPECT_EQ(textOf(pWords), englishText("tournament_phases_empty_caption"));
+    EXPECT_FALSE(dialogItem("phase0")->isVisible());
+    saveScreenshot(QStringLiteral("tournament"), QStringLiteral("dialog_information_without_phases"));
+    fillTournament();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pWords->isVisible(); }));
+    EXPECT_TRUE(dialogItem("phase0")->isVisible());
+}
+
 TEST_F(TournamentDialogView, TabSwitchesLeaveAndEnterPagesOnlyOnAChange)
 {
     fillTournament();

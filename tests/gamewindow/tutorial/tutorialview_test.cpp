@@ -15,6 +15,7 @@
 #include "main/checkoutpaths.h"
 #include "qmlcomponents/quickitemfactory.h"
 
+#include <QQmlComponent>
 #include <QQuickImageProvider>
 #include <QSignalSpy>
 #include <QTest>
@@ -195,6 +196,47 @@ TEST_F(TutorialViewTest, AMarkerMadeFromTheMarkerTemplateFileIsHighlightedToo)
     overlay().updateOverlayItems();
     ASSERT_NE(overlayItem(7), nullptr);
     EXPECT_EQ(overlayItem(7)->position(), QPointF(500, 400));
+}
+
+// A field's frame and a list row's: the row's text keeps a line's height inside its frame.
+TEST_F(TutorialViewTest, TheMarkerFrameLeavesItsRowsTextALineInside)
+{
+    const struct
+    {
+        const char* name;
+        QSizeF size;
+    } cases[] = {{"a map field", QSizeF(32, 32)}, {"a battle list row", QSizeF(170, 22)}};
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        QQuickItem* pMarker = marok::qmlcomponents::createQuickItem(
+            QUrl(QStringLiteral("qrc:/qmlcomponents/MarokTutorialMarkerTemplate.qml")), &engine(), m_pRoot, m_pRoot);
+        ASSERT_NE(pMarker, nullptr);
+        pMarker->setSize(testCase.size);
+        QQuickItem* pFrame = findItem(pMarker, QStringLiteral("tutorialMarkerFrame"));
+        ASSERT_NE(pFrame, nullptr);
+        const qreal frame = pFrame->property("border").value<QObject*>()->property("width").toReal();
+        EXPECT_GE(frame, 2);
+        EXPECT_GE(testCase.size.height() - 2 * frame, 16) << "frame " << frame;
+        if (testCase.size.width() > testCase.size.height()) {
+            // Over a row's name, as the battle list shows it.
+            auto* pName = new QQuickItem(m_pRoot);
+            pName->setPosition(QPointF(600, 60));
+            pName->setSize(testCase.size);
+            pMarker->setParentItem(pName);
+            QQmlComponent label(&engine());
+            label.setData("import QtQuick 2.15\nRectangle { anchors.fill: parent; color: \"#2e2e2e\"; z: -1\n"
+                          "Text { x: 24; anchors.verticalCenter: parent.verticalCenter; color: \"#f0f0f0\"; "
+                          "text: \"Training Rat\" } }",
+                          QUrl());
+            auto* pLabel = qobject_cast<QQuickItem*>(label.create());
+            ASSERT_NE(pLabel, nullptr);
+            pLabel->setParentItem(pName);
+            saveScreenshot(QStringLiteral("tutorial"), QStringLiteral("marker-on-row"));
+            delete pName;
+            continue;
+        }
+        delete pMarker;
+    }
 }
 
 TEST_F(TutorialViewTest, MarkersUnderHiddenParentsGetNothingUntilTheyShowWithTheirHint)

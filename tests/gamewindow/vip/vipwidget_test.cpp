@@ -150,6 +150,23 @@ TEST_F(VipWidgetTest, ListsEachVipOnceAndUnderEveryGroupWhenGroupsAreShownWithUn
     saveScreenshot(QStringLiteral("vip"), QStringLiteral("vip_widget_groups"));
 }
 
+TEST_F(VipWidgetTest, AnEmptyListSaysSoInWordsThatGoWithTheFirstVip)
+{
+    createWidgetsManager();
+    toggle(WIDGET_VIP);
+    auto* pVip = qobject_cast<TVipWidgetController*>(m_pWidgets->openWidget(WIDGET_VIP));
+    ASSERT_NE(pVip, nullptr);
+    QCoreApplication::processEvents();
+    QQuickItem* pWords = findItem(pVip->getWidgetQuickItem(), QStringLiteral("emptyListText"));
+    ASSERT_NE(pWords, nullptr);
+    EXPECT_TRUE(pWords->isVisible());
+    EXPECT_EQ(pWords->property("text").toString(), englishText("vip_empty_caption"));
+    saveScreenshot(QStringLiteral("vip"), QStringLiteral("vip_widget_empty"));
+
+    storage().addOrUpdateVip(ANN, QStringLiteral("Ann"), QString(), 0, false, creatures::VIP_STATE_ONLINE, {});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pWords->isVisible(); }));
+}
+
 TEST_F(VipWidgetTest, AGroupMissingFromTheGroupsIsListedUnderUngrouped)
 {
     TVipWidgetController& vip = openVip();

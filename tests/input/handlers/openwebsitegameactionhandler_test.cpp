@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -40,7 +41,10 @@ protected:
         pSettings->endGroup();
         m_pConfig = std::make_shared<marok::config::TMarokConfig>(std::move(pSettings));
         m_pHandler = std::make_unique<TOpenWebsiteGameActionHandler>(
-            m_pConfig, [this](const QUrl& url) { m_opened.push_back(url); });
+            m_pConfig, [this](const QUrl& url) {
+                m_opened.push_back(url);
+                return m_browserOpens;
+            });
     }
 
     void setUrl(const QString& key, const QString& value)
@@ -50,13 +54,17 @@ protected:
         pSettings->sync();
         m_pHandler = std::make_unique<TOpenWebsiteGameActionHandler>(
             std::make_shared<marok::config::TMarokConfig>(std::move(pSettings)),
-            [this](const QUrl& url) { m_opened.push_back(url); });
+            [this](const QUrl& url) {
+                m_opened.push_back(url);
+                return m_browserOpens;
+            });
     }
 
     QTemporaryDir m_directory;
     std::shared_ptr<marok::config::TMarokConfig> m_pConfig;
     std::unique_ptr<TOpenWebsiteGameActionHandler> m_pHandler;
     std::vector<QUrl> m_opened;
+    bool m_browserOpens = true;
 };
 
 struct TPageCase
@@ -159,6 +167,18 @@ TEST_F(WebPages, AnUnsetOrNonWebAddressOfAKeyIsNotOpened)
     setUrl("manualUrl", "file:///tmp/manual.html");
     m_pHandler->handleGameAction(std::make_shared<TGameActionSimple>(179));
     EXPECT_TRUE(m_opened.empty());
+}
+
+// Without a browser the player is told the address, which stays whole.
+TEST_F(WebPages, APageNoBrowserOpenedIsToldWithItsAddress)
+{
+    QSignalSpy notOpened(m_pHandler.get(), &TOpenWebsiteGameActionHandler::pageNotOpened);
+    m_pHandler->handleGameAction(std::make_shared<TGameActionSimple>(177));
+    EXPECT_EQ(notOpened.count(), 0) << "a browser opened it";
+    m_browserOpens = false;
+    m_pHandler->handleGameAction(std::make_shared<TGameActionSimple>(177));
+    ASSERT_EQ(notOpened.count(), 1);
+    EXPECT_EQ(notOpened.at(0).at(0).toUrl(), QUrl(QStringLiteral("https://pages.example.invalid/accessAccountUrl")));
 }
 
 TEST_F(WebPages, OtherActionsAreIgnored)

@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -53,7 +54,10 @@ protected:
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         marok::qmlcomponents::initQmlComponentsResources();
         marok::qmlcomponents::registerQmlTypes();
+        // The components draw the client's pictures on their buttons.
+        ASSERT_TRUE(QResource::registerResource(marok::test::graphicsResourcesFile()));
     }
+    static void TearDownTestSuite() { QResource::unregisterResource(marok::test::graphicsResourcesFile()); }
 };
 
 TEST_F(QmlComponentsDirectory, EveryFileOfTheFolderIsInTheResources)

@@ -301,6 +301,7 @@ TEST(SessiondumpPlayer, PlaysADownloadAsItsPiecesArrive)
     server.setResponse("/world_entry.sdump", response);
 
     TPlayerRig rig(server.url(QStringLiteral("/world_entry.sdump")));
+    marok::test::TMessageCapture capture;
     QSignalSpy metadataLoaded(rig.pLoader.get(), &TSessiondumpAsyncLoader::sessiondumpMetadataLoaded);
     QSignalSpy loaded(&rig.player, &TSessiondumpPlayer::finishedLoadingSessiondump);
     QSignalSpy finished(&rig.player, &TSessiondumpPlayer::finished);
@@ -316,6 +317,12 @@ TEST(SessiondumpPlayer, PlaysADownloadAsItsPiecesArrive)
 
     ASSERT_TRUE(server.sendNextBodyChunk());
     ASSERT_TRUE(metadataLoaded.wait(marok::test::waitLimitMilliseconds()));
+    // The header is told as one line of the log.
+    const QStringList header = capture.messages(QtDebugMsg).filter(QStringLiteral("Sessiondump read"));
+    ASSERT_EQ(header.size(), 1);
+    EXPECT_FALSE(header.front().contains(QLatin1Char('\n'))) << header.front().toStdString();
+    EXPECT_TRUE(header.front().contains(QStringLiteral("Character: ") + rig.pLoader->getMetadata().characterName))
+        << header.front().toStdString();
     rig.step(1000);
     EXPECT_EQ(rig.received, (QStringList{"23", "10", "15", "100"}));
     rig.step(1000);

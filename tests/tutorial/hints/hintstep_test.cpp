@@ -127,6 +127,7 @@ TEST(TutorialHintStep, ASkipAmongTheHintsMovesPlaybackAndMarksTheSkippedHintsDon
                                         "3000": [%2], "11000": [%3])")
                          .arg(progressHints({"Before"}), progressHints({"Skipped"}), progressHints({"After"})));
     rig.load();
+    marok::test::TMessageCapture capture;
     rig.step(0);
     rig.step(1500);
     for (int step = 0; step < 4; ++step)
@@ -134,6 +135,9 @@ TEST(TutorialHintStep, ASkipAmongTheHintsMovesPlaybackAndMarksTheSkippedHintsDon
     EXPECT_EQ(rig.log, (QStringList{"0", "hint Before", "skip 11000", "hint After", "12000"}))
         << "the skip drops the texts on its way, and the hint at 3000 never fires";
     EXPECT_GE(rig.player.getCurrentTimestamp(), 11000);
+    EXPECT_EQ(capture.messages(QtInfoMsg).filter(QStringLiteral("is current")),
+              (QStringList{"Tutorial hint at 1000 ms is current", "Tutorial hint at 11000 ms is current"}))
+        << "the two hints at 1000 are told as one";
 }
 
 TEST(TutorialHintStep, AWaitingConditionHoldsPlaybackUntilThePlayerDoesTheExpectedThing)
