@@ -25,6 +25,7 @@
 #include "gamewindow/analysers/lootandwastewidgetcontroller.h"
 #include "gamewindow/analysers/qmlgainwastemodel.h"
 #include "main/casenames.h"
+#include "main/testwaits.h"
 #include "shared/product/marokfilesystemhelper.h"
 #include "store/storegameactions.h"
 
@@ -685,7 +686,7 @@ TEST_F(AnalyserWidgetsTest, TheWasteAnalyserKeepsItsOwnOptionsAndMirrorsItsGauge
     EXPECT_TRUE(wasteAnalyser.isGaugeVisible());
     EXPECT_TRUE(wasteAnalyser.isGaugeMirrored());
     EXPECT_EQ(wasteAnalyser.gainWasteValueString(), QStringLiteral("500"));
-    QTRY_VERIFY_WITH_TIMEOUT(wasteAnalyser.itemsModel().rowCount() == 1, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wasteAnalyser.itemsModel().rowCount() == 1; }, marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(captionOf(wasteAnalyser), englishText("waste_caption"));
     saveScreenshot(QStringLiteral("analysers"), QStringLiteral("waste_analyser"));
 

@@ -8,6 +8,7 @@
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
 #include "gamewindow/statusbar/statusbarcontroller.h"
 #include "input/eventfiltermanager.h"
+#include "main/testwaits.h"
 
 #include "protobuf/protocol/gameserver_player_data.pb.h"
 #include "protobuf/protocol/gameserver_player_state.pb.h"
@@ -111,7 +112,7 @@ std::vector<QString> StatusBarTest::menuTexts() const
 
 void StatusBarTest::clickMenuEntry(const QString& text)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(m_pContextMenu->isShown(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pContextMenu->isShown(); }, marok::test::waitLimitMilliseconds()));
     for (int index = 0;; ++index) {
         QQuickItem* pRow = findItem(m_pContextMenu->menuItem(), QStringLiteral("entry%1").arg(index));
         ASSERT_NE(pRow, nullptr) << "no menu entry " << text.toStdString();

@@ -6,6 +6,7 @@
 #include "game/statusbarstorage.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/statusbar/statusbarcontroller.h"
+#include "main/testwaits.h"
 #include "store/storegameactions.h"
 
 #include <QQmlProperty>
@@ -131,14 +132,14 @@ TEST_F(StatusBarViewTest, ARightClickOpensTheMenuWhoseEntriesMoveTheBarAndToggle
 {
     storage().setPosition(TStatusbarStorage::TOP);
     clickItem(findItem(bar(), "contextMenuArea"), Qt::RightButton);
-    QTRY_VERIFY_WITH_TIMEOUT(m_pContextMenu->isShown(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pContextMenu->isShown(); }, marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(menuTexts().front(), englishText("statusbar_position_left"));
     saveScreenshot(QStringLiteral("statusbar"), QStringLiteral("context_menu"));
 
     clickMenuEntry(englishText("statusbar_position_bottom"));
     EXPECT_EQ(storage().position(), TStatusbarStorage::BOTTOM);
     EXPECT_EQ(m_pStatusBar->dialogAnchor(), TStatusBarController::Bottom);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_pContextMenu->isShown(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_pContextMenu->isShown(); }, marok::test::waitLimitMilliseconds()));
 
     clickItem(findItem(bar(), "contextMenuArea"), Qt::RightButton);
     clickMenuEntry(englishText("statusbar_show_magic_level"));

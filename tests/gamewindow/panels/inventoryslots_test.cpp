@@ -23,6 +23,7 @@
 #include "input/mouseinputmapper.h"
 #include "kitappearances.h"
 #include "kitspritesinview.h"
+#include "main/testwaits.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
@@ -375,9 +376,9 @@ TEST_F(InventorySlotsMouseTest, AClickOnASlotWhileATargetIsSoughtPublishesTheSlo
 
     QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, slotCentre(6));
 
-    QTRY_COMPARE_WITH_TIMEOUT(selectionPublished,
-                              std::vector<int>{TTargetSelectionController::TARGET_SELECTION_FINISHED_ACTION_TYPE_ID},
-                              5000);
+    const std::vector<int> finished{TTargetSelectionController::TARGET_SELECTION_FINISHED_ACTION_TYPE_ID};
+    QTest::qWaitFor([&] { return selectionPublished == finished; }, marok::test::waitLimitMilliseconds());
+    ASSERT_EQ(selectionPublished, finished);
     // The selection took the click: the slot's own left-click action never ran.
     EXPECT_EQ(m_publishedTypes, (std::vector<int>{gameactions::TGameActionTargetSelected::TYPE_ID}));
     ASSERT_FALSE(m_pSlotSession->pProvider->askedSlots.empty());

@@ -9,6 +9,7 @@
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "input/eventfiltermanager.h"
 #include "main/casenames.h"
+#include "main/testwaits.h"
 #include "main/quickviewfixture.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "qmlcomponents/targetselectionquickitem.h"
@@ -106,7 +107,11 @@ protected:
     bool targetCursorShown() const { return mouseCursorControllerInstance->dragOrTargetSelection; }
     int counter(const char* name) const { return m_pGameWindow->property(name).toInt(); }
     // The queued end has run.
-    void waitForTheEnd() { QTRY_COMPARE_WITH_TIMEOUT(published, std::vector<int>{79}, 5000); }
+    void waitForTheEnd()
+    {
+        QTest::qWaitFor([this] { return published == std::vector<int>{79}; }, marok::test::waitLimitMilliseconds());
+        ASSERT_EQ(published, std::vector<int>{79});
+    }
 
     QQuickItem* m_pGameWindow = nullptr;
     TTargetSelectionQuickItem* m_pOpen = nullptr;
