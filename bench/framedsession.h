@@ -94,12 +94,16 @@ public:
 
 // The client-wide services, a fully built session over them with a sound controller, and its
 // player creature, which walks east one field per step, for ever. The object types are the
-// given ones, or none; the clock is the session's (a frame driver reads its frame times from it).
+// given ones, or none; the clock is the session's (a frame driver reads its frame times from it);
+// the meta information is a playback's, with the given values.
 struct TFramedSession
 {
-    explicit TFramedSession(std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager =
-                                std::make_shared<marok::appearances::TAppearancesManager>(),
-                            std::shared_ptr<::shared::IClockService> pClock = std::make_shared<::shared::TClockService>())
+    explicit TFramedSession(
+        std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager =
+            std::make_shared<marok::appearances::TAppearancesManager>(),
+        std::shared_ptr<::shared::IClockService> pClock = std::make_shared<::shared::TClockService>(),
+        std::shared_ptr<marok::game::TGameSessionMetaInfo> pMetaInfo =
+            std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>())
     {
         pSession = std::make_shared<TBenchmarkSession>(
             std::make_shared<marok::shared::TMarokFileSystemHelper>(QDir(baseDirectory.path()),
@@ -110,7 +114,7 @@ struct TFramedSession
             std::make_shared<marok::cyclopedia::TItemPriceStorage>(),
             std::make_shared<marok::sound::TSoundController>(),
             std::make_shared<marok::input::TKeyboardShortcutHandler>(), &spellInfoStorage, &passiveAbilityInfoStorage);
-        pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
+        pSession->initialize(pMetaInfo);
         pPlayer->setPosition(TWorldMapCoordinate(1000, 1000, 7));
         Q_EMIT pSession->getCreatureStorage()->playerAdded(pPlayer);
     }

@@ -3804,6 +3804,10 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>gameserver_login_no_answer</source>
         <translation>The game world did not answer the login in time. Please try again later.</translation>
     </message>
+    <message id="gameserver_receive_backlog_full">
+        <source>gameserver_receive_backlog_full</source>
+        <translation>The game world sent more than the client could read in time, so the connection was closed.</translation>
+    </message>
     <message id="news_category_clientfeatures">
         <source>news_category_clientfeatures</source>
         <translation>Client Features</translation>

@@ -18,8 +18,10 @@ ListView {
 
     signal emptyAreaClicked(int button, int modifiers)
 
+    // Asked for at every new line: done once the lines of this turn are in, so that a burst of
+    // lines lays the view out once instead of once a line.
     function scrollToEnd() {
-        chatOutput.positionViewAtBeginning()
+        Qt.callLater(chatOutput.positionViewAtBeginning)
     }
 
     function rowAndPosition(x, y) {

@@ -33,9 +33,11 @@ std::shared_ptr<marok::game::TGameserverGameSessionMetaInfo> makeGameserverGameS
     pMetaInfo->movementConfiguration->minPercentageOfCurrentMovementBeforeSendNext =
         configuration.getMinPercentageOfCurrentMovementBeforeSendNext();
     pMetaInfo->gameserverLoginPublicKeyModulus = marok::authentication::gameserverLoginPublicKeyModulus(configuration);
-    pMetaInfo->loginAnswerTimeoutMilliseconds =
-        int(std::min<quint32>(configuration.getUIntWithMinimum(marok::config::GAMESERVER_LOGIN_TIMEOUT_SETTING),
-                              std::numeric_limits<int>::max()));
+    pMetaInfo->loginAnswerTimeoutMilliseconds = int(
+        std::min<quint32>(configuration.getUIntWithMinimum(marok::config::GAMESERVER_LOGIN_TIMEOUT_SETTING),
+                          std::numeric_limits<int>::max()));
+    pMetaInfo->receiveBacklogLimitBytes =
+        qint64(configuration.getUIntWithMinimum(marok::config::RECEIVE_BACKLOG_LIMIT_SETTING)) * 1024;
     marok::authentication::TGameserverLoginRequestData& request = pMetaInfo->loginRequestData;
     request.accountLoginData.email = login.email;
     request.accountLoginData.stayLoggedIn = login.stayLoggedIn;

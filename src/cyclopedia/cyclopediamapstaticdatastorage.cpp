@@ -27,6 +27,7 @@ namespace {
 constexpr float MASK_SCALE = 0.03125f;
 constexpr float LOCAL_MINIMAP_TILE_SCALE = 0.03125f;
 constexpr int LOCAL_MINIMAP_TILE_SIDE = 256;
+constexpr int MAX_LOCAL_MINIMAP_TILES_ACROSS = 32;
 constexpr int FLOOR_COUNT = 16;
 // The world's range. Asset values beyond it would make the tile grid and the house floors run
 // for billions of steps.
@@ -320,8 +321,23 @@ void TCyclopediaMapStaticDataStorage::buildLocalMinimapTileGrid()
     auto& index = m_pIndexes->mapTileIndexes[EMinimapTileType::LocalMinimap];
     const int firstX = m_mapBounds.first.x / LOCAL_MINIMAP_TILE_SIDE * LOCAL_MINIMAP_TILE_SIDE;
     const int firstY = m_mapBounds.first.y / LOCAL_MINIMAP_TILE_SIDE * LOCAL_MINIMAP_TILE_SIDE;
-    for (int x = firstX; x < m_mapBounds.end.x; x += LOCAL_MINIMAP_TILE_SIDE) {
-        for (int y = firstY; y < m_mapBounds.end.y; y += LOCAL_MINIMAP_TILE_SIDE) {
+    // Bounds as wide as the world's range would make a million tiles; the grid covers at most a
+    // square of tiles far larger than any world from the bounds' first corner.
+    constexpr int MOST_FIELDS_ACROSS = MAX_LOCAL_MINIMAP_TILES_ACROSS * LOCAL_MINIMAP_TILE_SIDE;
+    const int endX = std::min(m_mapBounds.end.x, firstX + MOST_FIELDS_ACROSS);
+    const int endY = std::min(m_mapBounds.end.y, firstY + MOST_FIELDS_ACROSS);
+    if (endX < m_mapBounds.end.x || endY < m_mapBounds.end.y)
+        qWarning().noquote() << QStringLiteral("The map asset's bounds from (%1, %2) to (%3, %4) are wider than %5 "
+                                               "fields; the local minimap covers (%1, %2) to (%6, %7)")
+                                    .arg(m_mapBounds.first.x)
+                                    .arg(m_mapBounds.first.y)
+                                    .arg(m_mapBounds.end.x)
+                                    .arg(m_mapBounds.end.y)
+                                    .arg(MOST_FIELDS_ACROSS)
+                                    .arg(endX)
+                                    .arg(endY);
+    for (int x = firstX; x < endX; x += LOCAL_MINIMAP_TILE_SIDE) {
+        for (int y = firstY; y < endY; y += LOCAL_MINIMAP_TILE_SIDE) {
             for (int z = 0; z < FLOOR_COUNT; ++z) {
                 const TWorldMapCoordinate tile(x, y, z);
                 const TWorldMapArea key(tile, TWorldMapExtent(LOCAL_MINIMAP_TILE_SIDE, LOCAL_MINIMAP_TILE_SIDE, 1));

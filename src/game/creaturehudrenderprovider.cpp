@@ -162,8 +162,9 @@ const std::vector<TCreatureHUDRenderInfo>& TCreatureHUDRenderProvider::getCreatu
     };
     for (const auto& entry : m_creaturesInView)
         fillRecordOf(*entry.pCreature);
-    // The own character outside the window comes last.
-    if (pPlayer)
+    // The own character outside the window comes last, while the map holds it: a full map that
+    // does not hold it took it off.
+    if (pPlayer && pPlayer->isOnMap())
         fillRecordOf(*pPlayer);
     m_infos.resize(count);
     return m_infos;

@@ -50,6 +50,10 @@ using namespace marok::protobuf::protocol;
 
 namespace {
 
+// The messages one turn of the event loop reads at most: a flood waits in the road's backlog while
+// input, timers and frames are served between turns.
+constexpr marok::protocol::TGameserverReceiveRoad::TTurnBudget RECEIVE_TURN_BUDGET{500, 8};
+
 std::unique_ptr<marok::network::TGameserverNetworkPacketConnection> makeLink()
 {
     return std::make_unique<marok::network::TGameserverNetworkPacketConnection>(
@@ -94,9 +98,8 @@ void TGameserverGameSession::initialize(const std::shared_ptr<TGameSessionMetaIn
         m_pClientOptions, getKeyboardShortcutHandler(), getSpellInfoStorage());
     m_pClientSessiondumpRecorder = createClientSessiondumpRecorder();
     const marok::authentication::TCharacterLoginData& character = pLiveMetaInfo->loginRequestData.characterLoginData;
-    m_pClientSessiondumpRecorder->startRecording(
-        {character.characterName, character.worldName,
-         static_cast<quint32>(pLiveMetaInfo->loginRequestData.assetsVersion)});
+    m_pClientSessiondumpRecorder->startRecording({character.characterName, character.worldName,
+                                                  static_cast<quint32>(pLiveMetaInfo->loginRequestData.assetsVersion)});
     // The crash handler may outlive the session: it asks through a weak reference.
     std::weak_ptr<marok::sessiondump::TClientSessiondumpRecorder> pRecorder = m_pClientSessiondumpRecorder;
     ::shared::TCrashHandler::instance().setSessionDataProvider([pRecorder] {
@@ -128,7 +131,12 @@ void TGameserverGameSession::createNetworkPipeline(const TGameserverGameSessionM
     const std::shared_ptr<::shared::TXteaHelper> pXteaHelper = m_pAuthenticationAndEncryptionInfo->getXteaHelper();
     m_pReceiveRoad = std::make_shared<marok::protocol::TGameserverReceiveRoad>(*m_pProtocolMessageQueue, pXteaHelper,
                                                                                appearanceTypeSets);
+    m_pReceiveRoad->setTurnBudget(RECEIVE_TURN_BUDGET);
+    m_pReceiveRoad->setBacklogLimit(metaInfo.receiveBacklogLimitBytes);
     m_pReceiveRoad->attach(*m_pDualConnection);
+    connect(m_pReceiveRoad.get(), &marok::protocol::TGameserverReceiveRoad::packetQueued,
+            m_pNetworkQualityProtocolMessageHandler.get(),
+            &marok::network::TNetworkQualityProtocolMessageHandler::handleUnreadTraffic);
     m_pSendRoad = std::make_shared<marok::protocol::TGameserverSendRoad>(
         pXteaHelper, metaInfo.gameserverLoginPublicKeyModulus, appearanceTypeSets);
     m_pSendRoad->attach(*m_pDualConnection);
@@ -159,14 +167,15 @@ void TGameserverGameSession::watchLoginAnswer(int timeoutMilliseconds)
         m_loginAnswered = true;
         m_LoginAnswerTimer.stop();
     };
-    connect(m_pLoginProtocolMessageHandler.get(), &marok::authentication::TLoginProtocolMessageHandler::gameLoginErrorMessage, this,
-            answered);
-    connect(m_pLoginProtocolMessageHandler.get(), &marok::authentication::TLoginProtocolMessageHandler::gameLoginWaitMessage, this,
-            answered);
+    connect(m_pLoginProtocolMessageHandler.get(),
+            &marok::authentication::TLoginProtocolMessageHandler::gameLoginErrorMessage, this, answered);
+    connect(m_pLoginProtocolMessageHandler.get(),
+            &marok::authentication::TLoginProtocolMessageHandler::gameLoginWaitMessage, this, answered);
     connect(m_pProtocolMessageQueue.get(), &TProtocolMessageQueue::receivedLoginSuccessMessage, this, answered);
     connect(pConnection, &TGameserverDualConnection::disconnected, &m_LoginAnswerTimer, &QTimer::stop);
     connect(&m_LoginAnswerTimer, &QTimer::timeout, this, [this, pConnection, timeoutMilliseconds] {
-        qWarning().noquote() << QStringLiteral("The game server did not answer the login within %1 ms; the link is closed")
+        qWarning().noquote() << QStringLiteral(
+                                    "The game server did not answer the login within %1 ms; the link is closed")
                                     .arg(timeoutMilliseconds);
         pConnection->onProtocolError(qtTrId("gameserver_login_no_answer"));
     });

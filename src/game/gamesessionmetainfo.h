@@ -54,6 +54,8 @@ public:
     // How long the game server may take to answer the login once the link is up (NETWORK
     // section); a server that stays silent or sends half a frame must not hold the player.
     int loginAnswerTimeoutMilliseconds = 15000;
+    // The most the server's packets may hold while they wait to be read (NETWORK section).
+    qint64 receiveBacklogLimitBytes = 16 * 1024 * 1024;
 };
 
 // The playback of a recorded session.

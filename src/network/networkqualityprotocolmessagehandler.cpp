@@ -78,7 +78,9 @@ void TNetworkQualityProtocolMessageHandler::updatePingSchedule()
             m_latency = age - age % ESTIMATE_STEP_MILLISECONDS;
         }
     }
-    if (currentTime >= m_pingTimeoutTime && !m_timedOut) {
+    const bool serverSpokeLately = m_unreadTrafficSeen
+        && currentTime - m_lastUnreadTrafficTime < PING_TIMEOUT_MILLISECONDS;
+    if (currentTime >= m_pingTimeoutTime && !m_timedOut && !serverSpokeLately) {
         m_timedOut = true;
         Q_EMIT pingTimeoutOccurred();
     }
@@ -153,6 +155,12 @@ void TNetworkQualityProtocolMessageHandler::handlePingBackMessage(marok::protobu
         m_latencyMeasured = true;
         m_latency = currentTime - sentAt;
     }
+}
+
+void TNetworkQualityProtocolMessageHandler::handleUnreadTraffic()
+{
+    m_lastUnreadTrafficTime = now();
+    m_unreadTrafficSeen = true;
 }
 
 void TNetworkQualityProtocolMessageHandler::sendPing()

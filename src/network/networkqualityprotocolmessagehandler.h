@@ -22,6 +22,10 @@ namespace marok::network {
 // its own on a schedule, measures or estimates the round trip, signals a ping timeout and its
 // recovery, and turns the sequence flow's requests into connection ping-backs. The session's
 // network tick drives `updatePingSchedule` once the game login has succeeded.
+//
+// The timeout counts the server's silence: bytes that arrived and wait unread behind the
+// client's own backlog may hold the answer, so the warning waits until the server has sent
+// nothing for the timeout's length as well.
 class TNetworkQualityProtocolMessageHandler : public QObject
 {
     Q_OBJECT
@@ -65,6 +69,8 @@ public Q_SLOTS:
     virtual void handleLoginSuccessMessage(marok::protobuf::protocol::GameserverMessageLoginSuccess Message);
     virtual void handlePingMessage(marok::protobuf::protocol::GameserverMessagePing Message);
     virtual void handlePingBackMessage(marok::protobuf::protocol::GameserverMessagePingBack Message);
+    // The server's bytes arrived that the client has not read yet.
+    virtual void handleUnreadTraffic();
     virtual void sendPing();
     virtual void sendPingBack();
     virtual void sendConnectionPing(marok::network::EConnectionType ConnectionType);
@@ -79,6 +85,8 @@ private:
     qint64 m_nextPingTime = NEVER;
     qint64 m_pingTimeoutTime = NEVER;
     bool m_timedOut = false;
+    qint64 m_lastUnreadTrafficTime = 0;
+    bool m_unreadTrafficSeen = false;
     std::deque<qint64> m_pingSendTimes;
 };
 

@@ -14,6 +14,7 @@
 #include <QLoggingCategory>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <exception>
 
 namespace marok::protocol {
@@ -42,22 +43,27 @@ TGameserverReceiveRoad::TGameserverReceiveRoad(TProtocolMessageQueue& queue,
           std::make_shared<TProtocolServerMessageProcessor>(m_pTranslator, queue, rejectUnknownMessages)))
 {
     connect(m_pSequenceFlow.get(), &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded, this,
-            &TGameserverReceiveRoad::decodePacket);
+            &TGameserverReceiveRoad::takePacket);
     connect(m_pSequenceFlow.get(), &TGameserverNetworkPacketSequenceFlowProcessor::protocolError, this,
             &TGameserverReceiveRoad::fail);
     connect(m_pPacketProcessor.get(), &TProtocolServerPacketProcessor::streamCorrupted, this,
             &TGameserverReceiveRoad::fail);
     connect(&queue, &TProtocolMessageQueue::receivedMessage, m_pSequenceFlow.get(),
             &TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage);
+    m_nextTurn.setSingleShot(true);
+    m_nextTurn.setInterval(0);
+    connect(&m_nextTurn, &QTimer::timeout, this, [this] {
+        m_readThisTurn = 0;
+        readBacklog();
+    });
 }
 
 TGameserverReceiveRoad::~TGameserverReceiveRoad() = default;
 
 void TGameserverReceiveRoad::reset()
 {
+    dropBacklog();
     m_pSequenceFlow->reset();
-    m_pMessageStream->seek(m_pMessageStream->size());
-    m_pMessageStream->discardConsumedData();
     m_pTranslator->resetReadingState();
     m_pPacketProcessor->setStopped(false);
     m_stopped = false;
@@ -98,6 +104,97 @@ void TGameserverReceiveRoad::handleNetworkPacket(TGameserverNetworkPacket Networ
     m_pSequenceFlow->handleNetworkPacket(std::move(NetworkPacket));
 }
 
+void TGameserverReceiveRoad::setTurnBudget(const TTurnBudget& budget)
+{
+    m_budget = budget;
+}
+
+void TGameserverReceiveRoad::setBacklogLimit(qint64 bytes)
+{
+    m_backlogLimit = bytes;
+}
+
+qint64 TGameserverReceiveRoad::backlogBytes() const
+{
+    return m_backlogPayloadBytes + m_pPacketProcessor->unreadBytes();
+}
+
+void TGameserverReceiveRoad::takePacket(const TGameserverNetworkPacket& NetworkPacket)
+{
+    if (m_stopped)
+        return;
+    if (m_budget.messages <= 0) {
+        decodePacket(NetworkPacket);
+        return;
+    }
+    m_backlog.push(NetworkPacket);
+    m_backlogPayloadBytes += NetworkPacket.payload.size();
+    if (m_backlogLimit > 0 && backlogBytes() > m_backlogLimit) {
+        qCCritical(lcReceiveRoad).noquote()
+            << QStringLiteral("The game server's packets wait unread with %1 bytes in %2 packets, beyond the limit of "
+                              "%3 bytes; the link is closed")
+                   .arg(backlogBytes())
+                   .arg(m_backlog.size())
+                   .arg(m_backlogLimit);
+        fail(qtTrId("gameserver_receive_backlog_full"));
+        return;
+    }
+    readBacklog();
+    if (!m_stopped && backlogBytes() > 0)
+        Q_EMIT packetQueued();
+}
+
+bool TGameserverReceiveRoad::turnHasBudget(int readThisTurn) const
+{
+    if (readThisTurn >= m_budget.messages)
+        return false;
+    return m_budget.milliseconds <= 0 || readThisTurn == 0 || m_turnClock.elapsed() < m_budget.milliseconds;
+}
+
+void TGameserverReceiveRoad::readBacklog()
+{
+    // A handler that runs an event loop comes back here through the next turn: the call that
+    // runs the handler reads on once it returns, in order.
+    if (m_reading || m_stopped)
+        return;
+    const QScopedValueRollback<bool> reading(m_reading, true);
+    // Messages are read a few at a time between looks at the clock.
+    constexpr int MESSAGES_BETWEEN_CLOCK_READINGS = 8;
+    while (!m_stopped && !m_pPacketProcessor->isStopped() && turnHasBudget(m_readThisTurn)) {
+        if (!m_pPacketProcessor->hasUnreadMessages()) {
+            if (m_backlog.empty())
+                break;
+            const TGameserverNetworkPacket packet = m_backlog.take();
+            m_backlogPayloadBytes -= packet.payload.size();
+            if (!decodeInto(packet, m_decoded))
+                break;
+            m_pPacketProcessor->appendPacket(m_decoded);
+            continue;
+        }
+        if (m_readThisTurn == 0) {
+            // The turn begins: its budget is given back once the event loop has come round.
+            m_turnClock.start();
+            m_nextTurn.start();
+        }
+        const int left = m_budget.messages - m_readThisTurn;
+        const int read = m_pPacketProcessor->readMessages(
+            m_budget.milliseconds > 0 ? std::min(left, MESSAGES_BETWEEN_CLOCK_READINGS) : left);
+        m_readThisTurn += std::max(read, 1);
+    }
+    if (!m_stopped && backlogBytes() > 0 && !m_nextTurn.isActive())
+        m_nextTurn.start();
+}
+
+void TGameserverReceiveRoad::dropBacklog()
+{
+    m_nextTurn.stop();
+    m_pMessageStream->seek(m_pMessageStream->size());
+    m_pMessageStream->discardConsumedData();
+    m_backlog = {};
+    m_backlogPayloadBytes = 0;
+    m_readThisTurn = 0;
+}
+
 void TGameserverReceiveRoad::decodePacket(const TGameserverNetworkPacket& NetworkPacket)
 {
     if (m_stopped)
@@ -107,14 +204,22 @@ void TGameserverReceiveRoad::decodePacket(const TGameserverNetworkPacket& Networ
     TGameserverNetworkPacket nested;
     TGameserverNetworkPacket& packet = m_decoding ? nested : m_decoded;
     const QScopedValueRollback<bool> decoding(m_decoding, true);
-    if (const QString problem = decipherAndInflate(NetworkPacket, packet); !problem.isEmpty()) {
-        qCCritical(lcReceiveRoad).noquote() << problem;
-        fail(problem);
+    if (!decodeInto(NetworkPacket, packet))
         return;
-    }
-    Q_EMIT packetDecoded(packet);
     // A message that cannot be read is reported with streamCorrupted, which ends the road.
     m_pPacketProcessor->processPacket(packet);
+}
+
+bool TGameserverReceiveRoad::decodeInto(const TGameserverNetworkPacket& NetworkPacket,
+                                        TGameserverNetworkPacket& decoded)
+{
+    if (const QString problem = decipherAndInflate(NetworkPacket, decoded); !problem.isEmpty()) {
+        qCCritical(lcReceiveRoad).noquote() << problem;
+        fail(problem);
+        return false;
+    }
+    Q_EMIT packetDecoded(decoded);
+    return true;
 }
 
 // The payload stage throws on a packet it cannot turn into message bytes; the failure becomes a
@@ -135,6 +240,7 @@ void TGameserverReceiveRoad::fail(const QString& ErrorDescription)
     if (m_stopped)
         return;
     m_stopped = true;
+    dropBacklog();
     m_pSequenceFlow->stop();
     m_pPacketProcessor->setStopped(true);
     Q_EMIT protocolError(ErrorDescription);

@@ -2,8 +2,11 @@
 
 #include "appearances/appearancetypesets.h"
 #include "network/gameservernetworkpacket.h"
+#include "protocol/messagefifo.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 
@@ -32,11 +35,25 @@ class TProtocolServerPacketProcessor;
 // this is the one place that acts on it: the first error stops every stage, so that no later
 // packet is read, and is reported once with protocolError, which closes an attached dual
 // connection with the error's text.
+//
+// Without a turn budget every packet is read, and its messages handled, inside the call that
+// delivers it. With one, at most that many messages are read in one turn of the event loop: the
+// packets behind them wait in the road's backlog, in order, and the next turn reads on, so that
+// input, timers and frames are served between turns however much the server sends. A backlog
+// beyond its limit ends the road with its own reason.
 class TGameserverReceiveRoad : public QObject
 {
     Q_OBJECT
 
 public:
+    // What one turn of the event loop reads at most: `messages` messages, or fewer once
+    // `milliseconds` have passed (0: no time limit). At least one message is read per turn.
+    struct TTurnBudget
+    {
+        int messages = 0;
+        int milliseconds = 0;
+    };
+
     // The queue is the session's and must outlive the road. pXteaHelper holds the session key
     // the login handler sets; without one, ciphered packets cannot be read.
     // rejectUnknownMessages is off only to replay a recorded session.
@@ -54,6 +71,15 @@ public:
     // position it has seen. Attached connections stay attached.
     void reset();
 
+    // A budget of no messages reads everything at once, as the road does until it gets one.
+    void setTurnBudget(const TTurnBudget& budget);
+    // The most bytes the backlog may hold, packets waiting and the unread rest of the packet being
+    // read; 0 is no limit.
+    void setBacklogLimit(qint64 bytes);
+    qint64 backlogBytes() const;
+    // Packets waiting, not counting the one being read.
+    std::size_t backlogPacketCount() const { return m_backlog.size(); }
+
     marok::network::TGameserverNetworkPacketSequenceFlowProcessor& sequenceFlow() const;
     TProtocolServerPacketProcessor& packetProcessor() const;
     TProtobufServerMessageTranslator& translator() const;
@@ -63,6 +89,9 @@ Q_SIGNALS:
     void protocolError(QString ErrorDescription);
     // A packet's body, deciphered and inflated, just before its messages are read.
     void packetDecoded(marok::network::TGameserverNetworkPacket NetworkPacket);
+    // A packet of the server arrived and waits behind others: the server speaks although the
+    // client has not read it yet.
+    void packetQueued();
 
 public Q_SLOTS:
     // A packet as a link delivers it: framed, tagged with its route, maybe ciphered and
@@ -70,7 +99,18 @@ public Q_SLOTS:
     void handleNetworkPacket(marok::network::TGameserverNetworkPacket NetworkPacket);
 
 private:
+    // A packet the sequence flow released, read now or queued behind the backlog.
+    void takePacket(const marok::network::TGameserverNetworkPacket& NetworkPacket);
+    // Reads the backlog until the turn's budget is spent, then leaves the rest to the next turn.
+    void readBacklog();
+    // True while the turn may read another message after `readThisTurn` of them.
+    bool turnHasBudget(int readThisTurn) const;
+    void dropBacklog();
     void decodePacket(const marok::network::TGameserverNetworkPacket& NetworkPacket);
+    // Deciphers and inflates the packet into `decoded` and announces it; false when the road
+    // failed on it.
+    bool decodeInto(const marok::network::TGameserverNetworkPacket& NetworkPacket,
+                    marok::network::TGameserverNetworkPacket& decoded);
     // The payload stage's reason for refusing the packet, empty when its body is ready in
     // `decoded`.
     QString decipherAndInflate(const marok::network::TGameserverNetworkPacket& NetworkPacket,
@@ -88,6 +128,16 @@ private:
     marok::network::TGameserverNetworkPacket m_decoded;
     bool m_decoding = false;
     bool m_stopped = false;
+
+    TTurnBudget m_budget;
+    qint64 m_backlogLimit = 0;
+    TMessageFifo<marok::network::TGameserverNetworkPacket> m_backlog;
+    qint64 m_backlogPayloadBytes = 0;
+    // Fires once the event loop has come round: the next turn begins.
+    QTimer m_nextTurn;
+    QElapsedTimer m_turnClock;
+    int m_readThisTurn = 0;
+    bool m_reading = false;
 };
 
 }  // namespace marok::protocol

@@ -35,8 +35,10 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <limits>
+#include <stdexcept>
 #include <typeinfo>
 #include <vector>
 
@@ -290,7 +292,18 @@ void TProtobufServerMessageTranslator::resetReadingState()
 
 void TProtobufServerMessageTranslator::parseFullMap(GameserverMessageFullMap& message)
 {
-    m_currentPosition = readCoordinate();
+    // How many fields the area holds follows from the window around its centre; a centre below
+    // the deepest floor gives no window, and the area's end, and with it the next message's
+    // start, cannot be found.
+    constexpr std::int32_t DEEPEST_FLOOR = 15;
+    const marok::worldmap::TWorldMapCoordinate centre = readCoordinate();
+    if (centre.z > DEEPEST_FLOOR)
+        throw std::runtime_error(QStringLiteral("FullMap centres on no field: (%1, %2, %3)")
+                                     .arg(centre.x)
+                                     .arg(centre.y)
+                                     .arg(centre.z)
+                                     .toStdString());
+    m_currentPosition = centre;
     setCoordinate(*message.mutable_position(), m_currentPosition);
     readMapArea(*message.mutable_area(), marok::worldmap::getMapWindowCuboid(m_currentPosition));
 }

@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 
 #include <exception>
+#include <limits>
 
 namespace marok::protocol {
 
@@ -28,42 +29,68 @@ bool TProtocolServerPacketProcessor::processPacket(const marok::network::TGamese
 {
     if (m_stopped)
         return true;
+    appendPacket(packet);
+    readMessages(std::numeric_limits<int>::max());
+    return !m_stopped;
+}
+
+void TProtocolServerPacketProcessor::appendPacket(const marok::network::TGameserverNetworkPacket& packet)
+{
+    if (m_stopped)
+        return;
     m_pMessageStream->appendData(packet.payload);
-    const qint64 packetStart = m_pMessageStream->pos();
-    while (!m_pMessageStream->atEnd() && !m_stopped) {
+    m_packet = {packet.timestamp, packet.sequenceNumber, packet.connectionType, int(packet.payload.size()),
+                m_pMessageStream->pos()};
+}
+
+int TProtocolServerPacketProcessor::readMessages(int maximum)
+{
+    int read = 0;
+    while (read < maximum && !m_pMessageStream->atEnd() && !m_stopped) {
         marok::protobuf::TGameserverMessagePointer pMessage;
-        if (const QString problem = readNextMessage(packet, packetStart, pMessage); !problem.isEmpty()) {
+        if (const QString problem = readNextMessage(pMessage); !problem.isEmpty()) {
             qCCritical(lcPackets).noquote() << "Error while processing network packet" << problem;
             m_pMessageStream->seek(m_pMessageStream->size());
             m_pMessageStream->discardConsumedData();
             m_stopped = true;
             Q_EMIT streamCorrupted(problem);
-            return false;
+            return read;
         }
+        ++read;
         m_pMessageProcessor->deliverMessage(pMessage);
     }
-    m_pMessageStream->discardConsumedData();
-    return true;
+    if (m_pMessageStream->atEnd())
+        m_pMessageStream->discardConsumedData();
+    return read;
+}
+
+bool TProtocolServerPacketProcessor::hasUnreadMessages() const
+{
+    return !m_stopped && !m_pMessageStream->atEnd();
+}
+
+qint64 TProtocolServerPacketProcessor::unreadBytes() const
+{
+    return m_pMessageStream->size() - m_pMessageStream->pos();
 }
 
 // Decoding throws; the failure becomes a value here, before the message goes to the queue, so
 // that nothing a handler does is mistaken for a broken stream.
-QString TProtocolServerPacketProcessor::readNextMessage(const marok::network::TGameserverNetworkPacket& packet,
-                                                        qint64 packetStart,
-                                                        marok::protobuf::TGameserverMessagePointer& pMessage)
+QString TProtocolServerPacketProcessor::readNextMessage(marok::protobuf::TGameserverMessagePointer& pMessage)
 {
     const qint64 messageStart = m_pMessageStream->pos();
     const int opcode = static_cast<quint8>(m_pMessageStream->data().at(static_cast<int>(messageStart)));
     try {
-        pMessage = m_pMessageProcessor->readNextMessage(packet.timestamp, packet.sequenceNumber, packet.connectionType);
+        pMessage = m_pMessageProcessor->readNextMessage(m_packet.timestamp, m_packet.sequenceNumber,
+                                                        m_packet.connectionType);
         return {};
     } catch (const std::exception& exception) {
         return QStringLiteral("%1 (opcode %2 at offset %3 of %4 bytes, packet %5)")
             .arg(QString::fromUtf8(exception.what()))
             .arg(opcode)
-            .arg(messageStart - packetStart)
-            .arg(packet.payload.size())
-            .arg(packet.sequenceNumber);
+            .arg(messageStart - m_packet.start)
+            .arg(m_packet.size)
+            .arg(m_packet.sequenceNumber);
     }
 }
 

@@ -35,6 +35,14 @@ public:
 
     // False when the packet broke the stream (and the processor has stopped).
     virtual bool processPacket(const marok::network::TGameserverNetworkPacket& packet);
+    // Takes the packet's body behind what is left unread.
+    void appendPacket(const marok::network::TGameserverNetworkPacket& packet);
+    // Reads and delivers at most `maximum` messages of the appended body; returns how many were
+    // read (dropped ones count). On a message that breaks the stream the processor stops.
+    int readMessages(int maximum);
+    bool hasUnreadMessages() const;
+    // The bytes appended and not read yet.
+    qint64 unreadBytes() const;
 
     bool isStopped() const { return m_stopped; }
     // Packets are ignored once stopped; a packet being processed ends after its current message.
@@ -44,11 +52,21 @@ Q_SIGNALS:
     void streamCorrupted(const QString& reason);
 
 private:
+    // What a message read from the appended body is tagged and reported with.
+    struct TPacketInfo
+    {
+        qint64 timestamp = 0;
+        quint32 sequenceNumber = 0;
+        marok::network::EConnectionType connectionType = marok::network::EConnectionType::Protected;
+        int size = 0;
+        qint64 start = 0;
+    };
+
     // The reason the next message could not be decoded, empty when pMessage holds it.
-    QString readNextMessage(const marok::network::TGameserverNetworkPacket& packet, qint64 packetStart,
-                            marok::protobuf::TGameserverMessagePointer& pMessage);
+    QString readNextMessage(marok::protobuf::TGameserverMessagePointer& pMessage);
 
     marok::network::TUnencryptedRawMessageStream* m_pMessageStream;
+    TPacketInfo m_packet;
     std::shared_ptr<TProtocolServerMessageProcessor> m_pMessageProcessor;
     bool m_stopped = false;
 };

@@ -7,8 +7,8 @@
 #include "chat/htmlformattinghelper.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
-#include "gameactions/clipboardactions.h"
 #include "game/igamesession.h"
+#include "gameactions/clipboardactions.h"
 #include "gamewindow/chat/chatactiontypes.h"
 #include "gamewindow/chat/chatclickaction.h"
 #include "input/mouseinputmapper.h"
@@ -23,7 +23,6 @@
 namespace marok::gamewindow {
 
 namespace {
-
 
 // A document laid out as a chat row is measured: the view's width and font, no margin.
 void setUpChatRowDocument(QTextDocument& document, const QString& html, int width, const QFont& font)
@@ -66,8 +65,8 @@ struct TChatChannelController::TTutorialMarkerCache
     QPointer<TChatTutorialMarkerRenderInfo> pInfo;
 };
 
-const std::vector<int> TChatChannelController::LINE_CONTEXT_MENU_TYPES = {
-    44, 61, 123, 161, 162, 1, 57, 141, 58, 1, 148, 149, 1, 172, 163, 1, 156, 1, 59};
+const std::vector<int> TChatChannelController::LINE_CONTEXT_MENU_TYPES = {44,  61,  123, 161, 162, 1, 57,  141, 58, 1,
+                                                                          148, 149, 1,   172, 163, 1, 156, 1,   59};
 
 TChatChannelController::TChatChannelController(std::shared_ptr<config::TClientOptions> pClientOptions,
                                                std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseInputMapper,
@@ -79,6 +78,9 @@ TChatChannelController::TChatChannelController(std::shared_ptr<config::TClientOp
     , m_Font(initialChatRowFont())
     , m_pTutorialMarkerCache(std::make_unique<TTutorialMarkerCache>())
 {
+    m_rangeUpdate.setSingleShot(true);
+    m_rangeUpdate.setInterval(0);
+    connect(&m_rangeUpdate, &QTimer::timeout, this, &TChatChannelController::applyChannelRange);
     if (m_pClientOptions) {
         onChatChannelControllerOptionsChanged();
         connect(m_pClientOptions.get(), &config::TClientOptions::chatChannelControllerOptionsChanged, this,
@@ -192,7 +194,7 @@ void TChatChannelController::setChatChannel(const std::shared_ptr<chat::TChatCha
     onIdRangeChanged(pChatChannel->getFirstEntryId(), pChatChannel->getAfterLastEntryId());
     chat::TChatChannel* pChannel = pChatChannel.get();
     m_ChannelConnections.addConnection(
-        connect(pChannel, &chat::TChatChannel::idRangeChanged, this, &TChatChannelController::onIdRangeChanged));
+        connect(pChannel, &chat::TChatChannel::idRangeChanged, this, &TChatChannelController::onChannelRangeChanged));
     m_ChannelConnections.addConnection(connect(pChannel, &chat::TChatChannel::serverLogSubscriptionChanged, this,
                                                &TChatChannelController::chatChannelPropertyChanged));
     m_ChannelConnections.addConnection(connect(pChannel, &chat::TChatChannel::isClosedChanged, this,
@@ -208,6 +210,7 @@ void TChatChannelController::setChatChannel(const std::shared_ptr<chat::TChatCha
 
 void TChatChannelController::clearChatChannel()
 {
+    m_rangeUpdate.stop();
     if (m_pChatChannel) {
         m_ChannelConnections.disconnectAll();
         m_pChatChannel.reset();
@@ -268,8 +271,27 @@ void TChatChannelController::onIdRangeChanged(chat::TChatEntryID FirstId, chat::
     }
     while (!m_Entries.isEmpty() && m_Entries.last()->entryId < FirstId)
         removeOldestEntry();
-    for (chat::TChatEntryID id = newestId + 1; id < AfterLastId; ++id)
-        insertNewestEntry(id);
+    insertNewestEntries(newestId + 1, AfterLastId);
+}
+
+void TChatChannelController::onChannelRangeChanged(chat::TChatEntryID FirstId, chat::TChatEntryID AfterLastId)
+{
+    // An emptied channel is followed at once; new lines once the event loop has come round, so
+    // that the many lines of one turn, a flood's, come in as one insertion: each insertion at the
+    // top renumbers every row the view holds.
+    if (FirstId >= AfterLastId) {
+        m_rangeUpdate.stop();
+        onIdRangeChanged(FirstId, AfterLastId);
+        return;
+    }
+    if (!m_rangeUpdate.isActive())
+        m_rangeUpdate.start();
+}
+
+void TChatChannelController::applyChannelRange()
+{
+    if (m_pChatChannel)
+        onIdRangeChanged(m_pChatChannel->getFirstEntryId(), m_pChatChannel->getAfterLastEntryId());
 }
 
 void TChatChannelController::removeOldestEntry()
@@ -288,20 +310,25 @@ void TChatChannelController::removeOldestEntry()
         Q_EMIT scrollViewToEnd();
 }
 
-void TChatChannelController::insertNewestEntry(chat::TChatEntryID id)
+void TChatChannelController::insertNewestEntries(chat::TChatEntryID firstId, chat::TChatEntryID afterLastId)
 {
-    auto* pEntry = new TChatChannelEntryRenderInfo;
-    fillEntry(*pEntry, id);
+    if (firstId >= afterLastId)
+        return;
+    const int count = afterLastId - firstId;
     const bool hadRows = !m_Entries.isEmpty();
-    beginInsertRows(QModelIndex(), 0, 0);
-    m_Entries.prepend(pEntry);
+    beginInsertRows(QModelIndex(), 0, count - 1);
+    for (chat::TChatEntryID id = firstId; id < afterLastId; ++id) {
+        auto* pEntry = new TChatChannelEntryRenderInfo;
+        fillEntry(*pEntry, id);
+        m_Entries.prepend(pEntry);
+    }
     endInsertRows();
-    // The selected lines moved up by one row.
+    // The selected lines moved up by the new rows.
     if (hadRows) {
-        ++m_selectionUpperRow;
-        ++m_selectionLowerRow;
-        ++m_selectionCursorRow;
-        ++m_selectionAnchorRow;
+        m_selectionUpperRow += count;
+        m_selectionLowerRow += count;
+        m_selectionCursorRow += count;
+        m_selectionAnchorRow += count;
     }
     if (m_autoScrollToEnd)
         Q_EMIT scrollViewToEnd();
@@ -390,8 +417,7 @@ void TChatChannelController::onChatChannelControllerOptionsChanged()
 
 void TChatChannelController::onEntryFormatChanged(bool ShowTimestamp, bool ShowTimestampSeconds, bool ShowLevel)
 {
-    if (ShowTimestamp == m_showTimestamp && ShowTimestampSeconds == m_showTimestampSeconds
-        && ShowLevel == m_showLevel)
+    if (ShowTimestamp == m_showTimestamp && ShowTimestampSeconds == m_showTimestampSeconds && ShowLevel == m_showLevel)
         return;
     m_showTimestamp = ShowTimestamp;
     m_showTimestampSeconds = ShowTimestampSeconds;
@@ -567,16 +593,16 @@ QString TChatChannelController::selectedText() const
     const int upper = std::min(m_selectionUpperRow, int(m_Entries.size()) - 1);
     for (int row = upper; row >= m_selectionLowerRow && row >= 0; --row) {
         const TChatChannelEntryRenderInfo& entry = *m_Entries[row];
-        pieces << chat::THtmlFormattingHelper::toPlainText(entry.text).mid(entry.selectionStart,
-                                                                           entry.selectionEnd - entry.selectionStart);
+        pieces << chat::THtmlFormattingHelper::toPlainText(entry.text)
+                      .mid(entry.selectionStart, entry.selectionEnd - entry.selectionStart);
     }
     return pieces.join(QLatin1Char('\n'));
 }
 
 void TChatChannelController::copySelection()
 {
-    Q_EMIT publishGameAction(
-        std::make_shared<gameactions::TGameActionCopyTextToClipboard>(chatactions::COPY_TEXT_TO_CLIPBOARD, selectedText()));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionCopyTextToClipboard>(
+        chatactions::COPY_TEXT_TO_CLIPBOARD, selectedText()));
 }
 
 QString TChatChannelController::allLinesAsPlainText() const
@@ -604,11 +630,10 @@ void TChatChannelController::onChannelClicked(int EntryId, int MouseButtonRaw, i
     const bool offerThanks = channelId && *channelId == THANKS_CHANNEL_ID;
     const auto candidates = pProvider->getChatEntryGameActions(row.text, chatEntry, selectedText(), playerName,
                                                                offerThanks, m_isSecondaryView ? 1 : 0);
-    runChatClickAction(*m_pMouseInputMapper, chatactions::CHAT_LINE_MOUSE_AREA, MouseButtonRaw, KeyboardModifiersRaw, candidates,
-                       arrangedMenuEntries(LINE_CONTEXT_MENU_TYPES),
-                       [this](std::shared_ptr<gameactions::IGameAction> pAction) {
-                           Q_EMIT publishGameAction(std::move(pAction));
-                       });
+    runChatClickAction(
+        *m_pMouseInputMapper, chatactions::CHAT_LINE_MOUSE_AREA, MouseButtonRaw, KeyboardModifiersRaw, candidates,
+        arrangedMenuEntries(LINE_CONTEXT_MENU_TYPES),
+        [this](std::shared_ptr<gameactions::IGameAction> pAction) { Q_EMIT publishGameAction(std::move(pAction)); });
 }
 
 }  // namespace marok::gamewindow

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -120,7 +121,10 @@ private:
     void fillEntry(TChatChannelEntryRenderInfo& entry, chat::TChatEntryID id) const;
     void removeAllEntries();
     void removeOldestEntry();
-    void insertNewestEntry(chat::TChatEntryID id);
+    // The lines from firstId to before afterLastId, the newest at the top, in one insertion.
+    void insertNewestEntries(chat::TChatEntryID firstId, chat::TChatEntryID afterLastId);
+    void onChannelRangeChanged(chat::TChatEntryID FirstId, chat::TChatEntryID AfterLastId);
+    void applyChannelRange();
     void resetSizeHints();
     QSize sizeHint(TChatChannelEntryRenderInfo& entry) const;
     QVariant tutorialMarker(int row) const;
@@ -150,6 +154,8 @@ private:
     QFont m_Font;
     bool m_autoScrollToEnd = true;
     ::shared::TQtConnectionManager m_ChannelConnections;
+    // Runs once the event loop has come round after the channel's range changed.
+    QTimer m_rangeUpdate;
     std::unique_ptr<TTutorialMarkerCache> m_pTutorialMarkerCache;
 };
 

@@ -454,6 +454,21 @@ TEST_F(CyclopediaMapStaticDataTest, CoordinatesBeyondTheWorldAreLimitedToIt)
     EXPECT_EQ(storage.queryMapTiles(EMinimapTileType::LocalMinimap, wholeFloor(0), 16).size(), 144u);
 }
 
+// Bounds over the whole range a coordinate can name would make a million grid tiles to build on
+// every load: the grid stops at 32 tiles across from the bounds' first corner, with a warning.
+TEST_F(CyclopediaMapStaticDataTest, BoundsOverTheWholeWorldBuildABoundedLocalMinimapGrid)
+{
+    map::Map message;
+    setCoordinate(message.mutable_top_left_tile_coordinate(), 0, 0, 0);
+    setCoordinate(message.mutable_bottom_right_tile_coordinate(), 65535, 65535, 15);
+    TStorage storage;
+    marok::test::TMessageCapture capture;
+    storage.setMapAssetData(bytesOf(message));
+
+    EXPECT_EQ(storage.queryMapTiles(EMinimapTileType::LocalMinimap, wholeFloor(0), 16).size(), 32u * 32u * 16u);
+    EXPECT_EQ(capture.warnings().filter(QStringLiteral("wider than 8192 fields")).size(), 1);
+}
+
 TEST_F(CyclopediaMapStaticDataTest, QueriesLookAtOneFloorExceptTheTileQueryWithItsFloorCount)
 {
     TStorage storage;

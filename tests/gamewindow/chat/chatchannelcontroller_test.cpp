@@ -42,7 +42,8 @@ protected:
     // A channel that keeps `keep` lines after `count` were added: ids count-keep .. count-1.
     std::shared_ptr<chat::TChatChannel> channelWith(int count, int keep = 1000)
     {
-        auto pChannel = std::make_shared<chat::TChatChannel>(keep, std::make_shared<chat::TLocalChatChannelIdentifier>());
+        auto pChannel = std::make_shared<chat::TChatChannel>(keep,
+                                                             std::make_shared<chat::TLocalChatChannelIdentifier>());
         for (int id = 0; id < count; ++id)
             pChannel->addEntry(plainEntry(QStringLiteral("line %1").arg(id)));
         return pChannel;
@@ -92,7 +93,9 @@ struct TRangeCase
     int insertions;
 };
 
-class ChatChannelRangeTest : public ChatChannelControllerTest, public ::testing::WithParamInterface<TRangeCase>
+class ChatChannelRangeTest
+    : public ChatChannelControllerTest
+    , public ::testing::WithParamInterface<TRangeCase>
 {
 };
 
@@ -125,6 +128,22 @@ INSTANTIATE_TEST_SUITE_P(
                       TRangeCase{"AJumpPastTheNewestRowIsRebuilt", 5, 30, 0, 8, {37, 36, 35, 34, 33}, 1, 1},
                       TRangeCase{"AnUnchangedRangeChangesNothing", 5, 10, 0, 0, {9, 8, 7, 6, 5}, 0, 0}),
     marok::test::TCaseNameMember());
+
+// Every insertion at the top renumbers each row a view holds: the lines of one turn of the event
+// loop, a flood's, come in as one insertion, and the oldest go as the channel drops them.
+TEST_F(ChatChannelControllerTest, TheLinesOfOneTurnComeInAsOneInsertion)
+{
+    const auto pChannel = channelWith(90, 100);
+    m_model.setChatChannel(pChannel);
+    QSignalSpy inserted(&m_model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&m_model, &QAbstractItemModel::rowsRemoved);
+    for (int i = 0; i < 30; ++i)
+        pChannel->addEntry(plainEntry(QStringLiteral("new %1").arg(i)));
+    QTRY_COMPARE(rowIds().front(), 119);
+    EXPECT_EQ(rowIds().back(), 20);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(removed.count(), 20) << "the oldest rows, at the bottom, renumber no other row";
+}
 
 TEST_F(ChatChannelControllerTest, AnEmptyRangeEmptiesTheModel)
 {
@@ -271,7 +290,8 @@ TEST_F(ChatChannelControllerTest, LocalChatAndServerLogCanNeitherBeClosedNorSubs
     EXPECT_EQ(close.count() + subscribe.count(), 0);
     EXPECT_TRUE(m_model.writesToLocalChat());
     for (const auto& pIdentifier : std::vector<std::shared_ptr<chat::TChatChannelIdentifierBase>>{
-             std::make_shared<chat::TLocalChatChannelIdentifier>(), std::make_shared<chat::TServerLogChannelIdentifier>()}) {
+             std::make_shared<chat::TLocalChatChannelIdentifier>(),
+             std::make_shared<chat::TServerLogChannelIdentifier>()}) {
         m_model.setChatChannel(std::make_shared<chat::TChatChannel>(10, pIdentifier));
         EXPECT_FALSE(m_model.canBeClosed());
         EXPECT_FALSE(m_model.canSubscribeToServerLog());

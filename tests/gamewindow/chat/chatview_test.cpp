@@ -8,6 +8,8 @@
 #include "chat/chatgameactions.h"
 #include "gameactions/chatactions.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,18 +27,18 @@ TEST_F(ChatConsoleViewTest, ShowsTabsAndLinesAndTakesClicksAndKeys)
     attachSession();
     showWindow(QSize(800, 260));
     const auto pStorage = m_pSession->getChatChannelStorage();
-    pStorage->openChatChannel(std::make_shared<chat::TChannelIDChatChannelIdentifier>(5, QStringLiteral("Trade")), false);
+    pStorage->openChatChannel(std::make_shared<chat::TChannelIDChatChannelIdentifier>(5, QStringLiteral("Trade")),
+                              false);
     pStorage->openChatChannel(std::make_shared<chat::TChannelIDChatChannelIdentifier>(6, QStringLiteral("<b>x</b>")),
                               false);
     const QDateTime time(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
-    pStorage->addLocalChatLine(time, QColor(240, 240, 0), QStringLiteral("hi & welcome"), QStringLiteral("Ann"),
-                               20, false, 0);
-    pStorage->addLocalChatLine(time, QColor(240, 240, 0), QStringLiteral("second"), QStringLiteral("Bob"), 7, false,
-                               0);
+    pStorage->addLocalChatLine(time, QColor(240, 240, 0), QStringLiteral("hi & welcome"), QStringLiteral("Ann"), 20,
+                               false, 0);
+    pStorage->addLocalChatLine(time, QColor(240, 240, 0), QStringLiteral("second"), QStringLiteral("Bob"), 7, false, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownTabNames().size() == 4; }, 2000));
-    EXPECT_EQ(shownTabNames(), (QStringList{englishText("chat_channel_name_local_chat"),
-                                                       englishText("chat_channel_name_server_log"), "Trade",
-                                                       "<b>x</b>"}));
+    EXPECT_EQ(shownTabNames(),
+              (QStringList{englishText("chat_channel_name_local_chat"), englishText("chat_channel_name_server_log"),
+                           "Trade", "<b>x</b>"}));
     EXPECT_EQ(m_pChat->chatChannelTabController().currentRowId(), 0);
 
     // The rows as the player reads them, newest at the bottom (row 0).
@@ -69,8 +71,8 @@ TEST_F(ChatConsoleViewTest, ShowsTabsAndLinesAndTakesClicksAndKeys)
     QTest::keyClick(&window(), Qt::Key_Return);
     const auto published = takePublished();
     ASSERT_EQ(published.size(), 1u);
-    const auto pSend =
-        std::dynamic_pointer_cast<gameactions::TGameActionSendChatMessageWithChannelID>(published.front());
+    const auto pSend = std::dynamic_pointer_cast<gameactions::TGameActionSendChatMessageWithChannelID>(
+        published.front());
     ASSERT_NE(pSend, nullptr);
     EXPECT_EQ(pSend->getText(), QStringLiteral("hi"));
     EXPECT_EQ(pSend->getChannelId(), 5);
@@ -135,12 +137,65 @@ TEST_F(ChatConsoleViewTest, TheTutorialMarkerFramesTheNpcKeywordThatAClickSays)
                       pMarker->mapToScene(QPointF(pMarker->width() / 2, pMarker->height() / 2)).toPoint());
     const auto published = takePublished();
     ASSERT_EQ(published.size(), 1u);
-    const auto pSay = std::dynamic_pointer_cast<gameactions::TGameActionSetCurrentChatChannelInputText>(published.front());
+    const auto pSay = std::dynamic_pointer_cast<gameactions::TGameActionSetCurrentChatChannelInputText>(
+        published.front());
     ASSERT_NE(pSay, nullptr);
     EXPECT_EQ(pSay->getText(), QStringLiteral("hi"));
 
     pStorage->removeAllTutorialMarkers();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return chatItem(QStringLiteral("chatKeywordTutorialMarker")) == nullptr; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return chatItem(QStringLiteral("chatKeywordTutorialMarker")) == nullptr; }, 2000));
+}
+
+// Counts the rows of the chat views that are deleted, as the event loop gets round to them.
+class TDroppedRowCounter : public QObject
+{
+public:
+    TDroppedRowCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TDroppedRowCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::DeferredDelete && pObject->objectName().startsWith(QStringLiteral("chatLine")))
+            ++m_count;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
+// A flood's lines come many to a turn of the event loop: the view is laid out once they are in,
+// so that it makes the rows it shows, not a row for each line received that waits to be deleted
+// until the turn is over.
+TEST_F(ChatConsoleViewTest, ABurstOfLinesInOneTurnMakesOnlyTheRowsItShows)
+{
+    attachSession();
+    showWindow(QSize(800, 260));
+    const auto pStorage = m_pSession->getChatChannelStorage();
+    const QDateTime time(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    const auto say = [&](int number) {
+        pStorage->addLocalChatLine(time, QColor(240, 240, 0), QStringLiteral("line %1").arg(number),
+                                   QStringLiteral("Ann"), 20, false, 0);
+    };
+    say(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chatItem(QStringLiteral("chatLine0")) != nullptr; }, 2000));
+    TDroppedRowCounter dropped;
+    constexpr int BURST = 1500;
+    for (int number = 1; number <= BURST; ++number)
+        say(number);
+    QQuickItem* pNewest = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pNewest = chatItem(QStringLiteral("chatLine0"));
+            return pNewest && pNewest->property("text").toString().contains(QStringLiteral("line %1").arg(BURST));
+        },
+        2000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_LT(dropped.count(), 50) << "rows made for lines that were never shown";
+    saveScreenshot(QStringLiteral("chat"), QStringLiteral("burst"));
 }
 
 TEST_F(ChatConsoleViewTest, TheSecondaryViewShowsBesideTheMainView)

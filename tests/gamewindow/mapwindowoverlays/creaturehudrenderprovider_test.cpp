@@ -231,6 +231,24 @@ TEST_F(CreatureHUDRenderProvider, TheOwnCharacterOffTheMapStillGetsItsRecordLast
     EXPECT_TRUE(list.back().isOwnCharacter);
 }
 
+// A full map elsewhere that holds none of the creatures takes all of them off the map: none of
+// them, the own character neither, is drawn over the empty map.
+TEST_F(CreatureHUDRenderProvider, AFullMapThatHoldsNoneOfTheCreaturesLeavesNoRecord)
+{
+    ASSERT_EQ(records().size(), 3u);
+    // Every field of the window at (0, 0, 0) empty: 18 x 14 fields on each of 8 floors.
+    marok::test::TWireBytes fullMap;
+    fullMap.u8(100).coordinate(0, 0, 0);
+    int fields = 18 * 14 * 8;
+    for (; fields > 256; fields -= 256)
+        fullMap.emptyField(255);
+    fullMap.emptyField(unsigned(fields - 1));
+    ASSERT_TRUE(m_kit.pFeeder->feed(fullMap));
+    m_kit.pSession->onPrepareNextFrameToRender(10100);
+    EXPECT_TRUE(records().empty()) << records().size() << " records, the first of creature "
+                                   << (records().empty() ? 0 : records().front().creatureId);
+}
+
 TEST_F(CreatureHUDRenderProvider, EachFrameWritesItsRecordsOverTheLastOnesInOneKeptList)
 {
     const auto& provider = *m_kit.pSession->getCreatureHUDRenderProvider();
@@ -242,11 +260,8 @@ TEST_F(CreatureHUDRenderProvider, EachFrameWritesItsRecordsOverTheLastOnesInOneK
     // The rat walks out of the window: the records after its place move up, rewritten whole.
     const auto centre = m_kit.pSession->getWorldMapViewport()->getCenterField();
     const auto ratField = creature(RAT).getPosition();
-    ASSERT_TRUE(m_kit.pFeeder->feed(marok::test::TWireBytes()
-                                        .u8(109)
-                                        .u16(0xFFFF)
-                                        .u32(RAT)
-                                        .coordinate(centre.x + 8, centre.y, centre.z)));
+    ASSERT_TRUE(m_kit.pFeeder->feed(
+        marok::test::TWireBytes().u8(109).u16(0xFFFF).u32(RAT).coordinate(centre.x + 8, centre.y, centre.z)));
     ASSERT_NE(creature(RAT).getPosition(), ratField);
     const std::vector<TCreatureHUDRenderInfo>& second = provider.getCreatureHUDRenderInfos();
     EXPECT_EQ(&second, &first);
@@ -386,8 +401,8 @@ TEST_P(CreatureHUDRenderProviderAnchor, TallOutfitsMoveTheAnchorUpAndLeft)
         m_type.m_category = c.category;
         m_type.setFrameGroup(marok::appearances::FRAME_GROUP_OUTFIT_IDLE, {});
         m_type.setFrameGroup(marok::appearances::FRAME_GROUP_OUTFIT_MOVING, {});
-        rat.setOutfitInstance(
-            std::make_shared<marok::appearances::TOutfitAppearanceInstance>(m_type, 2, marok::appearances::TAnimationInfo{}));
+        rat.setOutfitInstance(std::make_shared<marok::appearances::TOutfitAppearanceInstance>(
+            m_type, 2, marok::appearances::TAnimationInfo{}));
     }
     const auto list = records();
     const TCreatureHUDRenderInfo* pRat = recordOf(list, RAT);

@@ -101,6 +101,23 @@ TEST_F(NetworkQualityTest, SilentServerGetsThreePingsThenATimeoutAndRecoversOnAn
     EXPECT_FALSE(m_handler.isTimedOut());
 }
 
+// The answer to a ping may wait unread behind the client's own backlog: while the server's bytes
+// keep arriving there is no warning, and the timeout counts from the last of them.
+TEST_F(NetworkQualityTest, ServerBytesWaitingUnreadHoldTheTimeoutUntilTheServerFallsSilent)
+{
+    QSignalSpy timeouts(&m_handler, &TNetworkQualityProtocolMessageHandler::pingTimeoutOccurred);
+    tickNow();
+    // Bytes arrive every second for 20 s, none of them read.
+    for (qint64 second = 1; second <= 20; ++second) {
+        tickUntil(LOGIN_TIME + second * 1000);
+        m_handler.handleUnreadTraffic();
+    }
+    tickUntil(LOGIN_TIME + 34950);
+    EXPECT_EQ(timeouts.count(), 0) << "the server spoke 14.95 s ago";
+    tickUntil(LOGIN_TIME + 35000);
+    EXPECT_EQ(timeouts.count(), 1) << "15 s of silence since the last bytes";
+}
+
 TEST_F(NetworkQualityTest, LatencyIsMeasuredOnAnswerAndEstimatedWhileOverdue)
 {
     struct TStep

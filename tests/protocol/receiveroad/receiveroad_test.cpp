@@ -1,5 +1,6 @@
 // The receive road's one error path: the first packet a stage cannot trust ends the road with
 // one error, closes the attached connection, and nothing behind it is read.
+#include "main/messagecapture.h"
 #include "network/dualconnectioninfo.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacketconnection.h"
@@ -13,9 +14,10 @@
 #include "protocol/protocolmessagequeue.h"
 #include "shared/clock/clockservice.h"
 #include "shared/crypto/xteahelper.h"
-#include "main/messagecapture.h"
 
 #include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -246,4 +248,57 @@ TEST(ReceiveRoad, APacketDecodedWhileAnotherIsBeingReadKeepsItsOwnBody)
     std::sort(session.received.begin(), session.received.end());
     EXPECT_EQ(session.received, (std::vector<quint32>{1, 2, 2, 3}));
     EXPECT_TRUE(session.errors.isEmpty());
+}
+
+// A flood read a budget of messages a turn: what the delivering call reads is bounded, a timer
+// of the event loop runs between turns, and every message is still read once and in order.
+TEST(ReceiveRoad, ABudgetedRoadReadsAFloodAFewMessagesATurnWhileTheEventLoopGoesOn)
+{
+    constexpr int BUDGET = 10;
+    constexpr int PACKETS = 6;
+    constexpr int MESSAGES_PER_PACKET = 7;
+    TAttachedRoad session;
+    session.road.setTurnBudget({BUDGET, 0});
+    // What a timer of the event loop saw each time it ran.
+    std::vector<std::size_t> seenByTimer;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] { seenByTimer.push_back(session.received.size()); });
+    timer.start();
+
+    for (quint32 sequence = 1; sequence <= PACKETS; ++sequence)
+        session.road.handleNetworkPacket(TAttachedRoad::ciphered(sequence, QByteArray(MESSAGES_PER_PACKET, PING)));
+    EXPECT_EQ(session.received.size(), std::size_t(BUDGET)) << "the delivering turn reads its budget only";
+    EXPECT_GT(session.road.backlogBytes(), 0);
+
+    constexpr std::size_t ALL = PACKETS * MESSAGES_PER_PACKET;
+    QTRY_COMPARE(session.received.size(), ALL);
+    EXPECT_TRUE(std::is_sorted(session.received.begin(), session.received.end()));
+    EXPECT_EQ(session.road.backlogBytes(), 0);
+    ASSERT_FALSE(seenByTimer.empty());
+    EXPECT_LT(seenByTimer.front(), ALL) << "the timer ran while the flood was still read";
+    for (std::size_t i = 1; i < seenByTimer.size(); ++i)
+        EXPECT_LE(seenByTimer[i] - seenByTimer[i - 1], std::size_t(BUDGET)) << "turn " << i;
+    EXPECT_TRUE(session.errors.isEmpty());
+}
+
+// A backlog that grows beyond its limit ends the road with a reason of its own, the connection
+// is closed, and nothing that waited is read.
+TEST(ReceiveRoad, ABacklogBeyondItsLimitEndsTheRoadWithItsOwnReason)
+{
+    TAttachedRoad session;
+    session.road.setTurnBudget({1, 0});
+    session.road.setBacklogLimit(64);
+    marok::test::TMessageCapture capture;
+    quint32 sequence = 1;
+    while (session.errors.isEmpty() && sequence < 20)
+        session.road.handleNetworkPacket(TAttachedRoad::ciphered(sequence++, QByteArray(20, PING)));
+    ASSERT_EQ(session.errors.size(), 1);
+    EXPECT_EQ(session.errors[0], qtTrId("gameserver_receive_backlog_full"));
+    EXPECT_EQ(sequence, 4u) << "the 19 bytes left of the first packet and two packets of 24 pass 64";
+    EXPECT_TRUE(session.pDual->isStopped()) << "the connection is closed";
+    EXPECT_FALSE(capture.messages(QtCriticalMsg).filter("beyond the limit of 64 bytes").isEmpty());
+    EXPECT_EQ(session.road.backlogBytes(), 0) << "what waited is dropped";
+    QTest::qWait(10);
+    EXPECT_EQ(session.received, (std::vector<quint32>{1})) << "the one message of the first turn";
 }

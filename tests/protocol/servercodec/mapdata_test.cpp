@@ -488,18 +488,24 @@ TEST_P(ServerBrokenBodies, ThrowWithTheirReason)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ServerBrokenBodies,
-    ::testing::Values(TBrokenBody{"CutInTheCoordinate", TWireBytes().u8(105).u16(1), "not enough bytes"},
-                      TBrokenBody{"FieldWithoutTerminator", TWireBytes().u8(105).coordinate(1, 2, 3).u16(PLAIN_OBJECT),
-                                  "not enough bytes"},
-                      TBrokenBody{"StringLongerThanTheBody", TWireBytes().u8(20).u16(500).raw("abc"),
-                                  "not enough bytes"},
-                      TBrokenBody{"SkipPastTheArea", TWireBytes().u8(105).coordinate(1, 2, 3).emptyField(9),
-                                  "Skip fields exceeds the number of fields to read"},
-                      // The one field of the area skips one more: a field the area does not have.
-                      TBrokenBody{"SkipOnePastTheArea", TWireBytes().u8(105).coordinate(1, 2, 3).emptyField(1),
-                                  "Skip fields exceeds the number of fields to read"},
-                      TBrokenBody{"TwoZeroIds", TWireBytes().u8(105).coordinate(1, 2, 3).u16(0).u16(0).emptyField(),
-                                  "field has more than one zero id appearance"}),
+    ::testing::Values(
+        TBrokenBody{"CutInTheCoordinate", TWireBytes().u8(105).u16(1), "not enough bytes"},
+        TBrokenBody{"FieldWithoutTerminator", TWireBytes().u8(105).coordinate(1, 2, 3).u16(PLAIN_OBJECT),
+                    "not enough bytes"},
+        TBrokenBody{"StringLongerThanTheBody", TWireBytes().u8(20).u16(500).raw("abc"), "not enough bytes"},
+        TBrokenBody{"SkipPastTheArea", TWireBytes().u8(105).coordinate(1, 2, 3).emptyField(9),
+                    "Skip fields exceeds the number of fields to read"},
+        // The one field of the area skips one more: a field the area does not have.
+        TBrokenBody{"SkipOnePastTheArea", TWireBytes().u8(105).coordinate(1, 2, 3).emptyField(1),
+                    "Skip fields exceeds the number of fields to read"},
+        TBrokenBody{"TwoZeroIds", TWireBytes().u8(105).coordinate(1, 2, 3).u16(0).u16(0).emptyField(),
+                    "field has more than one zero id appearance"},
+        // Below the deepest floor no window, and so no length of the area, can be
+        // found: its fields must not be read as the messages behind it.
+        TBrokenBody{"FullMapBelowTheDeepestFloor", TWireBytes().u8(100).coordinate(65535, 65535, 255).emptyField(255),
+                    "FullMap centres on no field: (65535, 65535, 255)"},
+        TBrokenBody{"FullMapOneFloorBelowTheDeepest", TWireBytes().u8(100).coordinate(100, 100, 16).emptyField(255),
+                    "FullMap centres on no field: (100, 100, 16)"}),
     marok::test::TCaseNameMember());
 
 // The map messages of one packet reach their own typed signals in order, each slice read
