@@ -73,8 +73,11 @@ inline const QString UPLOAD_RATE_KEY = QStringLiteral("uploadRateSec");
 inline const TUIntSetting MAX_CONCURRENT_DOWNLOADS_SETTING{NETWORK_SECTION, QStringLiteral("maxConcurrentDownloads"), 5,
                                                            1};
 // Once the game server's link is up, its answer to the login must come within this time.
-inline const TUIntSetting GAMESERVER_LOGIN_TIMEOUT_SETTING{NETWORK_SECTION, QStringLiteral("gameserverLoginTimeoutMsec"),
-                                                           15000, 1000};
+inline const TUIntSetting GAMESERVER_LOGIN_TIMEOUT_SETTING{NETWORK_SECTION,
+                                                           QStringLiteral("gameserverLoginTimeoutMsec"), 15000, 1000};
+// The login service's whole answer must come within this time, however slowly it comes.
+inline const TUIntSetting LOGIN_ANSWER_DEADLINE_SETTING{NETWORK_SECTION, QStringLiteral("loginAnswerDeadlineMsec"),
+                                                        60000, 1000};
 // Hexadecimal public modulus of the game server's login key; the exponent is 65537.
 inline const QString GAMESERVER_LOGIN_PUBLIC_KEY_KEY = QStringLiteral("gameserverLoginPublicKey");
 
