@@ -96,6 +96,29 @@ int saturatedJsonInt(const QJsonObject& json, const QString& key, int minimum, i
     return static_cast<int>(::shared::readJsonDouble(json, key, minimum, maximum, defaultValue));
 }
 
+// A number stored for `option` outside what it may hold (`lowest`..`highest` and its read range)
+// is logged with the value used instead, so that an edited file's odd volume is no mystery.
+QString asText(double number)
+{
+    return QString::number(number, 'g', 15);
+}
+
+void logNumberOutsideRange(const QJsonObject& json, EClientOption option, double lowest, double highest, double used)
+{
+    const QJsonValue member = json.value(clientOptionKey(option));
+    if (!member.isDouble())
+        return;
+    const TClientOptionReadRange& range = clientOptionDefinition(option).readRange;
+    const double minimum = range.hasMinimum ? std::max(lowest, range.minimum) : lowest;
+    const double maximum = range.hasMaximum ? std::min(highest, range.maximum) : highest;
+    const double stored = member.toDouble();
+    if (stored >= minimum && stored <= maximum)
+        return;
+    qCWarning(clientOptionsLog).noquote()
+        << QStringLiteral("The option %1 holds %2, outside %3 to %4; %5 is used")
+               .arg(clientOptionKey(option), asText(stored), asText(minimum), asText(maximum), asText(used));
+}
+
 }  // namespace
 
 void TClientOptions::writeBoolOptions(QJsonObject& json) const
@@ -121,6 +144,7 @@ void TClientOptions::readIntOptions(const QJsonObject& json)
         const int read = applyReadRange(option,
                                         saturatedJsonInt(json, clientOptionKey(option), 0, INT_MAX_VALUE, value));
         value = withSchemeRowInList(option, read);
+        logNumberOutsideRange(json, option, 0, INT_MAX_VALUE, value);
     }
 }
 
@@ -136,6 +160,7 @@ void TClientOptions::readFloatOptions(const QJsonObject& json)
         const double read = ::shared::readJsonDouble(json, clientOptionKey(option), 0.0, FLOAT_MAX_VALUE,
                                                      static_cast<double>(value));
         value = applyReadRange(option, static_cast<float>(read));
+        logNumberOutsideRange(json, option, 0.0, FLOAT_MAX_VALUE, value);
     }
 }
 
@@ -155,6 +180,7 @@ void TClientOptions::readDateTimeOptions(const QJsonObject& json)
 {
     for (auto& [option, value] : m_dateTimeOptions) {
         const int seconds = saturatedJsonInt(json, clientOptionKey(option), 0, INT_MAX_VALUE, 0);
+        logNumberOutsideRange(json, option, 0, INT_MAX_VALUE, seconds);
         value = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
     }
 }
@@ -251,7 +277,9 @@ QJsonObject TClientOptions::readUpgradedRootObject(const QJsonDocument& document
         const QJsonValue version = root.value(QStringLiteral("clientOptionsVersion"));
         throw std::runtime_error(
             QStringLiteral("The client options' version %1 is not a whole number.")
-                .arg(QString::fromUtf8(QJsonDocument(QJsonArray{version}).toJson(QJsonDocument::Compact)).mid(1).chopped(1))
+                .arg(QString::fromUtf8(QJsonDocument(QJsonArray{version}).toJson(QJsonDocument::Compact))
+                         .mid(1)
+                         .chopped(1))
                 .toStdString());
     }
     return migrateClientOptionsDocument(document.object(), *m_pDefaultHotkeySets);

@@ -395,8 +395,8 @@ TEST(ClientOptionsDocument, AnOversizedDocumentOrADirectoryIsKeptAsideAndReporte
         EXPECT_TRUE(store->getLoadErrorText().contains(directory.documentPath()))
             << store->getLoadErrorText().toStdString();
         EXPECT_TRUE(store->hasEqualOptionValues(TClientOptions::defaults()));
-        const QStringList kept = directory.configDirectory().entryList(
-            {QStringLiteral("clientoptions.json.broken-*")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList kept = directory.configDirectory().entryList({QStringLiteral("clientoptions.json.broken-*")},
+                                                                       QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
         EXPECT_EQ(kept.size(), 1);
 
         // The first save then writes a sound file where the damaged one was.
@@ -523,13 +523,15 @@ TEST(ClientOptionsDocument, FirstStartAndDamagedStartSaveTheSameHotkeyFlags)
 }
 
 // Whole numbers outside int end at the bound of the option's range on their side, as floats
-// do, instead of reading as 0 (which the minimum then turned into "muted" or "smallest").
+// do, instead of reading as 0 (which the minimum then turned into "muted" or "smallest"). A
+// number outside the option's range is logged with the value used.
 struct TIntegerCase
 {
     const char* name;
     O option;
     const char* storedNumber;
     qint64 expected;
+    bool logged;
 };
 MAROK_PRINT_CASE_AS(TIntegerCase, testCase.name)
 
@@ -540,6 +542,7 @@ class StoredIntegerTest : public ::testing::TestWithParam<TIntegerCase>
 TEST_P(StoredIntegerTest, ClampsTowardsItsSign)
 {
     const TIntegerCase& testCase = GetParam();
+    marok::test::TMessageCapture capture;
     TOptionsDirectory directory;
     directory.writeDocument(QStringLiteral(R"({"clientOptionsVersion": 7, "options": {"%1": %2}})")
                                 .arg(clientOptionKey(testCase.option), QLatin1String(testCase.storedNumber))
@@ -551,24 +554,38 @@ TEST_P(StoredIntegerTest, ClampsTowardsItsSign)
     } else {
         EXPECT_EQ(store->getIntOption(testCase.option), testCase.expected);
     }
+    const QStringList logged = capture.messages(QtWarningMsg)
+                                   .filter(QStringLiteral("The option %1 holds").arg(clientOptionKey(testCase.option)));
+    EXPECT_EQ(logged.size(), testCase.logged ? 1 : 0) << capture.warnings().join('\n').toStdString();
+    if (testCase.logged && !logged.isEmpty())
+        EXPECT_TRUE(logged.first().endsWith(QStringLiteral("; %1 is used").arg(testCase.expected)))
+            << logged.first().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StoredIntegerTest,
-    ::testing::Values(TIntegerCase{"VolumeJustAboveInt", O::SoundMasterVolume, "2147483648", 2147483647},
-                      TIntegerCase{"VolumeFarAboveInt", O::SoundMusicVolume, "1e300", 2147483647},
-                      TIntegerCase{"VolumeBelowInt", O::SoundUiVolume, "-2147483649", 0},
-                      TIntegerCase{"VolumeInRange", O::SoundItemsVolume, "35", 35},
-                      TIntegerCase{"RangedAboveInt", O::FrameRateLimit, "2147483648", 200},
-                      TIntegerCase{"RangedBelowInt", O::FrameRateLimit, "-1e300", 10},
-                      TIntegerCase{"RangedInIntAboveRange", O::FrameRateLimit, "2147483647", 200},
-                      TIntegerCase{"FractionCutTowardsZero", O::FrameRateLimit, "150.9", 150},
-                      TIntegerCase{"MinimumOnlyAboveInt", O::MapWindowHeight, "1e20", 2147483647},
-                      TIntegerCase{"MinimumOnlyBelowInt", O::MapWindowHeight, "-1e20", 176},
-                      TIntegerCase{"SchemeRowAboveIntFallsBackToItsDefault", O::ControlSchemeIndex, "4294967296", 2},
-                      TIntegerCase{"DateTimeAboveInt", O::TournamentButtonLastHighlightDateTime, "4294967296",
-                                   2147483647},
-                      TIntegerCase{"DateTimeBelowZero", O::TournamentButtonLastHighlightDateTime, "-4294967296", 0}),
+    ::testing::Values(
+        TIntegerCase{"VolumeJustAboveInt", O::SoundMasterVolume, "2147483648", 100, true},
+        TIntegerCase{"VolumeFarAboveInt", O::SoundMusicVolume, "1e300", 100, true},
+        TIntegerCase{"VolumeBeyondFloatToUnsigned", O::SoundMasterVolume, "1e23", 100, true},
+        TIntegerCase{"VolumeLargestInt", O::SoundAmbienceVolume, "2147483647", 100, true},
+        TIntegerCase{"VolumeThatTruncatedToAByteAsItsRemainder", O::SoundBattleOwnVolume, "300", 100, true},
+        TIntegerCase{"VolumeThatTruncatedToAByteAsZero", O::SoundEventsVolume, "256", 100, true},
+        TIntegerCase{"VolumeJustAboveItsMaximum", O::SoundUiVolume, "101", 100, true},
+        TIntegerCase{"VolumeAtItsMaximum", O::SoundMasterVolumeOld, "100", 100, false},
+        TIntegerCase{"VolumeBelowZero", O::SoundBattleOthersVolume, "-1", 0, true},
+        TIntegerCase{"VolumeBelowInt", O::SoundUiVolume, "-2147483649", 0, true},
+        TIntegerCase{"VolumeInRange", O::SoundItemsVolume, "35", 35, false},
+        TIntegerCase{"RangedAboveInt", O::FrameRateLimit, "2147483648", 200, true},
+        TIntegerCase{"RangedBelowInt", O::FrameRateLimit, "-1e300", 10, true},
+        TIntegerCase{"RangedInIntAboveRange", O::FrameRateLimit, "2147483647", 200, true},
+        TIntegerCase{"FractionCutTowardsZero", O::FrameRateLimit, "150.9", 150, false},
+        TIntegerCase{"MinimumOnlyAboveInt", O::MapWindowHeight, "1e20", 2147483647, true},
+        TIntegerCase{"MinimumOnlyBelowInt", O::MapWindowHeight, "-1e20", 176, true},
+        TIntegerCase{"UnrangedBelowZero", O::KeyboardDelayMs, "-1", 0, true},
+        TIntegerCase{"SchemeRowAboveIntFallsBackToItsDefault", O::ControlSchemeIndex, "4294967296", 2, true},
+        TIntegerCase{"DateTimeAboveInt", O::TournamentButtonLastHighlightDateTime, "4294967296", 2147483647, true},
+        TIntegerCase{"DateTimeBelowZero", O::TournamentButtonLastHighlightDateTime, "-4294967296", 0, true}),
     [](const ::testing::TestParamInfo<TIntegerCase>& info) { return std::string(info.param.name); });
 
 // A chat text over the limit costs only that binding's excess: the binding keeps the first
