@@ -8,6 +8,8 @@
 #include "chat/chatgameactions.h"
 #include "gameactions/chatactions.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,18 +27,18 @@ TEST_F(ChatConsoleViewTest, ShowsTabsAndLinesAndTakesClicksAndKeys)
     attachSession();
     showWindow(QSize(800, 260));
     const auto pStorage = m_pSession->getChatChannelStorage();
-    pStorage->openChatChannel(std::make_shared<chat::TChannelIDChatChannelIdentifier>(5, QStringLiteral("Trade")), false);
+    pStorage->openChatChannel(std::make_shared<chat::TChannelIDChatChannelIdentifier>(5, QStringLiteral("Trade")),
+                              false);
     pStorage->openChatChannel(std::make_shared<chat::TChannelIDChatChannelIdentifier>(6, QStringLiteral("<b>x</b>")),
                               false);
     const QDateTime time(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC);
-    pStorage->addLocalChatLine(time, QColor(240, 240, 0), QStringLiteral("hi & welcome"), QStringLiteral("Ann"),
-                               20, false, 0);
-    pStorage->addLocalChatLine(time, QColor(240, 240, 0), QStringLiteral("second"), QStringLiteral("Bob"), 7, false,
-                               0);
+    pStorage->addLocalChatLine(time, QColor(240, 240, 0), QStringLiteral("hi & welcome"), QStringLiteral("Ann"), 20,
+                               false, 0);
+    pStorage->addLocalChatLine(time, QColor(240, 240, 0), QStringLiteral("second"), QStringLiteral("Bob"), 7, false, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownTabNames().size() == 4; }, 2000));
-    EXPECT_EQ(shownTabNames(), (QStringList{englishText("chat_channel_name_local_chat"),
-                                                       englishText("chat_channel_name_server_log"), "Trade",
-                                                       "<b>x</b>"}));
+    EXPECT_EQ(shownTabNames(),
+              (QStringList{englishText("chat_channel_name_local_chat"), englishText("chat_channel_name_server_log"),
+                           "Trade", "<b>x</b>"}));
     EXPECT_EQ(m_pChat->chatChannelTabController().currentRowId(), 0);
 
     // The rows as the player reads them, newest at the bottom (row 0).
@@ -69,8 +71,8 @@ TEST_F(ChatConsoleViewTest, ShowsTabsAndLinesAndTakesClicksAndKeys)
     QTest::keyClick(&window(), Qt::Key_Return);
     const auto published = takePublished();
     ASSERT_EQ(published.size(), 1u);
-    const auto pSend =
-        std::dynamic_pointer_cast<gameactions::TGameActionSendChatMessageWithChannelID>(published.front());
+    const auto pSend = std::dynamic_pointer_cast<gameactions::TGameActionSendChatMessageWithChannelID>(
+        published.front());
     ASSERT_NE(pSend, nullptr);
     EXPECT_EQ(pSend->getText(), QStringLiteral("hi"));
     EXPECT_EQ(pSend->getChannelId(), 5);
@@ -100,6 +102,27 @@ TEST_F(ChatConsoleViewTest, AFullInputLineSaysItIsFull)
     saveScreenshot(QStringLiteral("chat"), QStringLiteral("input-full"));
     QTest::keyClick(&window(), Qt::Key_Backspace);
     EXPECT_FALSE(pHint->isVisible());
+}
+
+// A pasted TAB separates the words it stood between, as a space.
+TEST_F(ChatConsoleViewTest, APastedTabIsSentAsASpace)
+{
+    attachSession();
+    showWindow(QSize(800, 260));
+    QQuickItem* pInput = chatItem(QStringLiteral("chatInput"));
+    ASSERT_NE(pInput, nullptr);
+    QGuiApplication::clipboard()->setText(QStringLiteral("tab\there"));
+    pInput->forceActiveFocus();
+    takePublished();
+    QTest::keyClick(&window(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([pInput] { return !pInput->property("text").toString().isEmpty(); }, 2000));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    const auto published = takePublished();
+    ASSERT_EQ(published.size(), 1u);
+    const auto pSend = std::dynamic_pointer_cast<gameactions::TGameActionSendChatMessageWithSpeechVolume>(
+        published.front());
+    ASSERT_NE(pSend, nullptr);
+    EXPECT_EQ(pSend->getText(), QStringLiteral("tab here"));
 }
 
 // The tutorial's talk step: its marker frames the NPC's keyword in the NPC channel, where a click
@@ -135,12 +158,14 @@ TEST_F(ChatConsoleViewTest, TheTutorialMarkerFramesTheNpcKeywordThatAClickSays)
                       pMarker->mapToScene(QPointF(pMarker->width() / 2, pMarker->height() / 2)).toPoint());
     const auto published = takePublished();
     ASSERT_EQ(published.size(), 1u);
-    const auto pSay = std::dynamic_pointer_cast<gameactions::TGameActionSetCurrentChatChannelInputText>(published.front());
+    const auto pSay = std::dynamic_pointer_cast<gameactions::TGameActionSetCurrentChatChannelInputText>(
+        published.front());
     ASSERT_NE(pSay, nullptr);
     EXPECT_EQ(pSay->getText(), QStringLiteral("hi"));
 
     pStorage->removeAllTutorialMarkers();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return chatItem(QStringLiteral("chatKeywordTutorialMarker")) == nullptr; }, 2000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return chatItem(QStringLiteral("chatKeywordTutorialMarker")) == nullptr; }, 2000));
 }
 
 TEST_F(ChatConsoleViewTest, TheSecondaryViewShowsBesideTheMainView)
