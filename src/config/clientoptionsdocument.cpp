@@ -6,6 +6,7 @@
 #include "config/clientoptionslog.h"
 #include "config/clientoptionsmigration.h"
 #include "config/hotkeyoptionsjson.h"
+#include "config/jsonmerge.h"
 #include "shared/files/fileaside.h"
 #include "shared/json/jsonvalidators.h"
 #include "shared/product/marokfilesystemhelper.h"
@@ -296,10 +297,12 @@ void TClientOptions::loadFromFile()
     bool loaded = false;
     m_loadFailed = false;
     m_loadErrorText.clear();
+    m_documentOnDisk = QJsonDocument();
     // The file is named and looked at once for the read and for keeping it aside.
     const QFileInfo file(m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME));
     try {
         const QJsonDocument document = m_pFileSystemHelper->readClientOptionsDocument(file);
+        m_documentOnDisk = document;
         const QJsonObject root = readUpgradedRootObject(document);
         setDefaults(false);
         resetSections();
@@ -328,6 +331,7 @@ void TClientOptions::loadFromFile()
     if (loaded)
         emitAllOptionsChanged();
     mergeDefaultGlobalShortcuts();
+    m_ownDocumentOnDisk = toJson();
 }
 
 void TClientOptions::resetSections()
@@ -443,20 +447,55 @@ void TClientOptions::saveToJsonFile()
         return;
     }
     // The close saves, and the application's end saves again: unchanged, the file stays as it is.
-    const QJsonDocument document = toJson();
-    if (document == m_lastSavedDocument
-        && QFileInfo::exists(m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME))) {
+    const QJsonDocument own = toJson();
+    const QFileInfo file(m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME));
+    const std::optional<QJsonDocument> toSave = documentToSave(own, file);
+    if (!toSave) {
         return;
     }
+    const QJsonDocument& document = *toSave;
     try {
         m_pFileSystemHelper->writeClientOptionsDocument(document);
         m_lastSavedDocument = document;
+        m_documentOnDisk = document;
+        m_ownDocumentOnDisk = own;
         m_saveFailureReported = false;
     } catch (const std::exception& error) {
         qCWarning(clientOptionsLog).noquote() << "Saving the client options failed:" << error.what();
         reportSaveFailure(
             QStringLiteral("Marok could not save your configuration:\n%1").arg(QString::fromUtf8(error.what())));
     }
+}
+
+std::optional<QJsonDocument> TClientOptions::documentToSave(const QJsonDocument& own, const QFileInfo& file)
+{
+    if (!file.exists())
+        return own;
+    QJsonDocument onDisk;
+    try {
+        onDisk = m_pFileSystemHelper->readClientOptionsDocument(file);
+    } catch (const std::exception& error) {
+        qCWarning(clientOptionsLog).noquote()
+            << "The options file cannot be read before the save; this client's options replace it:" << error.what();
+        return own;
+    }
+    if (onDisk == m_documentOnDisk) {
+        if (own == m_lastSavedDocument)
+            return std::nullopt;
+        return own;
+    }
+    if (!onDisk.isObject() || clientOptionsDocumentVersion(onDisk.object()) != CURRENT_CLIENT_OPTIONS_VERSION)
+        return own;
+    const QJsonDocument merged(mergedJsonObject(m_ownDocumentOnDisk.object(), own.object(), onDisk.object()));
+    if (merged == onDisk) {
+        // Nothing of this client's is missing from the file: it stays as the other one wrote it.
+        m_documentOnDisk = onDisk;
+        m_ownDocumentOnDisk = own;
+        return std::nullopt;
+    }
+    qCInfo(clientOptionsLog) << "Another client saved the options file since this one read it: only this client's "
+                                "own changes are written over it";
+    return merged;
 }
 
 void TClientOptions::reportSaveFailure(const QString& text)

@@ -743,6 +743,51 @@ TEST(ClientOptionsDocument, NothingIsSavedForTheDefaultsOrWhileAnotherSetIsLoade
 
 // The close saves the options and the application's end saves them again: the second, with
 // nothing changed, writes nothing; a change, or a file gone since, is written.
+// Two clients on one user-data folder: each save writes the saving client's own changes over
+// what the other saved meanwhile, and neither loses the other's.
+TEST(ClientOptionsDocument, TwoClientsOnOneFileKeepEachOthersChanges)
+{
+    TOptionsDirectory directory;
+    const auto first = directory.loadStore();
+    first->saveToJsonFile();
+    const auto second = directory.loadStore();
+    second->saveToJsonFile();
+
+    struct TStep
+    {
+        const char* name;
+        TClientOptions* pClient;
+        EClientOption option;
+        int frameRateLimit;  // 0: the option is ticked, no frame rate set
+    };
+    const TStep steps[] = {
+        {"the second ticks the arcs and saves at once", second.get(), O::PlayerHudShowArcs, 0},
+        {"the first ticks remember e-mail and saves at its end", first.get(), O::RememberLoginEmail, 0},
+        {"the second sets a frame rate", second.get(), O::FrameRateLimit, 120},
+        {"the first sets another and saves again", first.get(), O::FrameRateLimit, 90},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.frameRateLimit == 0)
+            step.pClient->setBoolOption(step.option, !step.pClient->getBoolOption(step.option));
+        else
+            step.pClient->setIntOption(step.option, step.frameRateLimit);
+        step.pClient->saveToJsonFile();
+    }
+    const auto reader = directory.loadStore();
+    EXPECT_NE(reader->getBoolOption(O::PlayerHudShowArcs), TClientOptions().getBoolOption(O::PlayerHudShowArcs));
+    EXPECT_NE(reader->getBoolOption(O::RememberLoginEmail), TClientOptions().getBoolOption(O::RememberLoginEmail));
+    // The same option changed by both: the last to save wins.
+    EXPECT_EQ(reader->getIntOption(O::FrameRateLimit), 90);
+
+    // A save of the second without a change of its own keeps the first's changes as well.
+    second->saveToJsonFile();
+    const auto afterUnchanged = directory.loadStore();
+    EXPECT_EQ(afterUnchanged->getIntOption(O::FrameRateLimit), 90);
+    EXPECT_NE(afterUnchanged->getBoolOption(O::RememberLoginEmail),
+              TClientOptions().getBoolOption(O::RememberLoginEmail));
+}
+
 TEST(ClientOptionsDocument, ASaveOfUnchangedOptionsWritesNothingAgain)
 {
     TOptionsDirectory directory;
