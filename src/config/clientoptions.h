@@ -201,6 +201,9 @@ private:
     void reportSaveFailure(const QString& text);
     // An upgrade may drop what an older layout held: the file as it was stays beside the new.
     void keepDocumentBeforeUpgrade(const QFileInfo& file, int version);
+    // A copy of the file as it is, named by `kind`, before a save writes what was read of it;
+    // without the copy, saving is off.
+    void keepDocumentCopy(const QFileInfo& file, const QString& kind, const QString& why);
     // The document to save: this client's, or, when another client wrote the file since this one
     // read or wrote it, that file with this client's own changes over it; none when the file
     // holds it already.
@@ -235,6 +238,8 @@ private:
     // another client wrote since gets only the changes of this one over it.
     QJsonDocument m_documentOnDisk;
     QJsonDocument m_ownDocumentOnDisk;
+    // Bindings of the loaded document that repeated a key of their set and mode.
+    int m_collapsedHotkeyBindings = 0;
     bool m_saveFailureReported = false;
 };
 

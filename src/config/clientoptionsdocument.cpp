@@ -233,7 +233,7 @@ void TClientOptions::fromJson(const QJsonDocument& document)
         m_buttonBarOptions = buttonBarOptionsFromJson(member("controlButtonsOptions").toObject());
     }
     if (member("hotkeyOptions").isObject()) {
-        m_hotkeyOptions = hotkeyOptionsFromJson(member("hotkeyOptions").toObject());
+        m_hotkeyOptions = hotkeyOptionsFromJson(member("hotkeyOptions").toObject(), &m_collapsedHotkeyBindings);
     }
     if (member("chatOptions").isObject()) {
         m_chatOptions = chatOptionsFromJson(member("chatOptions").toObject());
@@ -297,6 +297,7 @@ void TClientOptions::loadFromFile()
     bool loaded = false;
     m_loadFailed = false;
     m_loadErrorText.clear();
+    m_collapsedHotkeyBindings = 0;
     m_documentOnDisk = QJsonDocument();
     // The file is named and looked at once for the read and for keeping it aside.
     const QFileInfo file(m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME));
@@ -310,6 +311,8 @@ void TClientOptions::loadFromFile()
         const int version = clientOptionsDocumentVersion(document.object());
         if (document.isObject() && version < CURRENT_CLIENT_OPTIONS_VERSION)
             keepDocumentBeforeUpgrade(file, version);
+        else if (m_collapsedHotkeyBindings > 0)
+            keepDocumentCopy(file, QStringLiteral("repaired"), QStringLiteral("before saving its hotkeys collapsed"));
         m_newerDocumentVersion = version > CURRENT_CLIENT_OPTIONS_VERSION ? version : 0;
         if (m_newerDocumentVersion != 0) {
             qCWarning(clientOptionsLog).noquote()
@@ -385,20 +388,24 @@ void TClientOptions::keepBrokenDocument(const QFileInfo& file)
 
 void TClientOptions::keepDocumentBeforeUpgrade(const QFileInfo& file, int version)
 {
-    if (!file.exists())
-        return;
-    const QString path = file.filePath();
     // A document without a version is of the first layout.
     const int keptVersion = std::max(version, 0);
-    const QString keptPath = ::shared::keptFilePath(path, QStringLiteral("version-%1").arg(keptVersion));
-    if (QFile::copy(path, keptPath)) {
-        qCInfo(clientOptionsLog).noquote()
-            << "Kept the client options of version" << keptVersion << "as" << keptPath << "before upgrading them";
+    keepDocumentCopy(file, QStringLiteral("version-%1").arg(keptVersion),
+                     QStringLiteral("before upgrading them from version %1").arg(keptVersion));
+}
+
+void TClientOptions::keepDocumentCopy(const QFileInfo& file, const QString& kind, const QString& why)
+{
+    if (!file.exists())
+        return;
+    const QString keptPath = ::shared::keptFilePath(file.filePath(), kind);
+    if (QFile::copy(file.filePath(), keptPath)) {
+        qCInfo(clientOptionsLog).noquote() << "Kept the client options as" << keptPath << why;
         return;
     }
     m_savingBlocked = true;
-    qCWarning(clientOptionsLog).noquote() << "Could not keep the client options of version" << keptVersion << "as"
-                                          << keptPath << "before upgrading them; they are not saved over";
+    qCWarning(clientOptionsLog).noquote()
+        << "Could not keep the client options as" << keptPath << why << "; they are not saved over";
 }
 
 bool TClientOptions::keepNewerDocument()

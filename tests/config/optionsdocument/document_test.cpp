@@ -460,6 +460,89 @@ TEST(ClientOptionsDocument, ADocumentOfANewerVersionIsKeptBeforeTheFirstSave)
 
 // An upgrade may drop what an older layout held, so the file as it was stays beside the upgraded
 // one, byte for byte; a current document needs no copy.
+// A file of many bindings over few keys: one key holds one binding, so the save writes fewer.
+// The log says so once per set and mode, and the file as it was stays beside the saved one.
+TEST(ClientOptionsDocument, RepeatedHotkeysCollapseWithOneLineAndTheFileKeptAside)
+{
+    QJsonArray bindings;
+    const QStringList keys{QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("Ctrl+F3")};
+    for (int binding = 0; binding < 3000; ++binding)
+        bindings.append(
+            QJsonObject{{"keysequence", keys.at(binding % keys.size())},
+                        {"actionsetting", QJsonObject{{"chatText", QStringLiteral("line %1").arg(binding)}}}});
+    const QJsonObject root{
+        {"clientOptionsVersion", CURRENT_CLIENT_OPTIONS_VERSION},
+        {"hotkeyOptions", QJsonObject{{"hotkeySets", QJsonObject{{"Knight", QJsonObject{{"chatOff", bindings}}}}}}}};
+    const QByteArray original = QJsonDocument(root).toJson(QJsonDocument::Compact);
+    TOptionsDirectory directory;
+    directory.writeDocument(original);
+    marok::test::TMessageCapture capture;
+    const auto store = directory.loadStore();
+    ASSERT_FALSE(store->hasLoadFailed()) << store->getLoadErrorText().toStdString();
+    store->saveToJsonFile();
+
+    const QStringList told = capture.messages(QtWarningMsg).filter(QStringLiteral("repeated a key"));
+    ASSERT_EQ(told.size(), 1) << capture.warnings().join('\n').toStdString();
+    EXPECT_TRUE(told.first().contains(QStringLiteral("Hotkey set 'Knight', chat off: 2997 bindings")))
+        << told.first().toStdString();
+    const QJsonArray saved = directory.readDocumentObject()
+                                 .value("hotkeyOptions")
+                                 .toObject()
+                                 .value("hotkeySets")
+                                 .toObject()
+                                 .value("Knight")
+                                 .toObject()
+                                 .value("chatOff")
+                                 .toArray();
+    // Beside the default shortcuts merged in, each key once, with its last binding.
+    QStringList savedKeys;
+    for (const QJsonValue& binding : saved) {
+        const QString key = binding.toObject().value("keysequence").toString();
+        if (!keys.contains(key))
+            continue;
+        savedKeys.append(key);
+        const int last = 3000 - keys.size() + keys.indexOf(key);
+        EXPECT_EQ(binding.toObject().value("actionsetting").toObject().value("chatText").toString(),
+                  QStringLiteral("line %1").arg(last));
+    }
+    EXPECT_EQ(savedKeys.size(), keys.size()) << savedKeys.join(' ').toStdString();
+    const QStringList copies = directory.configDirectory().entryList({QStringLiteral("clientoptions.json.repaired-*")},
+                                                                     QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    QFile copy(directory.configDirectory().filePath(copies.first()));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), original);
+}
+
+// A link that leads to no file reads as none, and the save puts a regular file in its place:
+// the log says so before.
+TEST(ClientOptionsDocument, ALinkToNoFileIsLoggedBeforeTheSaveReplacesIt)
+{
+    struct TCase
+    {
+        const char* name;
+        QString target;  // relative to the configuration directory
+        bool linkReplaced;
+    };
+    const TCase cases[] = {{"loops to itself", QStringLiteral("clientoptions.json"), true},
+                           {"names a file not there", QStringLiteral("elsewhere.json"), false}};
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TOptionsDirectory directory;
+        ASSERT_TRUE(QDir().mkpath(directory.configDirectory().path()));
+        ASSERT_TRUE(QFile::link(testCase.target, directory.documentPath()));
+        marok::test::TMessageCapture capture;
+        const auto store = directory.loadStore();
+        const QStringList told = capture.messages(QtWarningMsg).filter(QStringLiteral("is a symbolic link"));
+        ASSERT_EQ(told.size(), 1) << capture.warnings().join('\n').toStdString();
+        EXPECT_TRUE(told.first().contains(directory.documentPath())) << told.first().toStdString();
+        store->saveToJsonFile();
+        const QFileInfo saved(directory.documentPath());
+        EXPECT_EQ(saved.isSymLink(), !testCase.linkReplaced);
+        EXPECT_TRUE(saved.isFile());
+    }
+}
+
 TEST(ClientOptionsDocument, AnOlderDocumentIsKeptBesideTheUpgradedOne)
 {
     struct TCase
