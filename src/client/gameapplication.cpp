@@ -570,7 +570,8 @@ void TGameApplication::onTerminationRequested(int signalNumber)
         quit();
         return;
     }
-    closeForScripts();
+    // As the quit dialog's logout: the server hears that the character leaves.
+    m_pGameClient->onLogOutAndCloseRequested();
 }
 
 void TGameApplication::closeForScripts()
