@@ -3764,6 +3764,14 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>login_service_unreachable</source>
         <translation>The login service could not be reached. Please check your connection and try again.</translation>
     </message>
+    <message id="login_service_redirected">
+        <source>login_service_redirected</source>
+        <translation>The login service sent the client elsewhere instead of answering. Please try again later.</translation>
+    </message>
+    <message id="login_service_certificate_unverified">
+        <source>login_service_certificate_unverified</source>
+        <translation>The login service's certificate could not be verified, so your login was not sent. Please try again later.</translation>
+    </message>
     <message id="login_service_failed">
         <source>login_service_failed</source>
         <translation>The login service could not handle the login. Please try again later.</translation>

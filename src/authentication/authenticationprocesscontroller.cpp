@@ -37,19 +37,27 @@ QString loginFailureText(const TLoginRequestUploader& uploader)
         return qtTrId("login_failed_error_message");
     switch (uploader.getLastNetworkError()) {
     case QNetworkReply::NoError:
+        // An answer of another status than 200 was not read: its text is the network layer's.
+        if (uploader.lastAnswerWasRedirect())
+            return qtTrId("login_service_redirected");
+        if (uploader.getLastHttpStatus() != ::shared::HTTP_STATUS_OK)
+            return qtTrId("login_service_failed");
+        return uploader.getLastErrorText();
     // An address the client refuses to post to: its text is the client's own and names the
     // setting to mend.
     case QNetworkReply::ProtocolUnknownError:
         return uploader.getLastErrorText();
+    // The service was reached, but could not show that it is the one named (the log says why).
+    case QNetworkReply::SslHandshakeFailedError:
+        return qtTrId("login_service_certificate_unverified");
     // The transfer timeout ends the request as cancelled; nobody cancelled it.
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::TimeoutError:
         return qtTrId("login_service_no_answer");
     default:
         // Below the content errors the service was never reached; from them on it answered.
-        return uploader.getLastNetworkError() < QNetworkReply::ContentAccessDenied
-            ? qtTrId("login_service_unreachable")
-            : qtTrId("login_service_failed");
+        return uploader.getLastNetworkError() < QNetworkReply::ContentAccessDenied ? qtTrId("login_service_unreachable")
+                                                                                   : qtTrId("login_service_failed");
     }
 }
 

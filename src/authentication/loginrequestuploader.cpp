@@ -12,6 +12,7 @@
 #include <QJsonParseError>
 
 #include <algorithm>
+#include <limits>
 
 static void registerAuthenticationResource()
 {
@@ -180,9 +181,8 @@ bool TLoginRequestUploader::emergencyMessageDueNow() const
 void TLoginRequestUploader::dispatchFailure(const QJsonObject& answer)
 {
     // The text the login shows, from the service or the network, never the request's data.
-    qWarning().noquote() << QStringLiteral("The login failed (error code %1): %2")
-                                .arg(getLastErrorCode())
-                                .arg(getLastErrorText());
+    qWarning().noquote()
+        << QStringLiteral("The login failed (error code %1): %2").arg(getLastErrorCode()).arg(getLastErrorText());
     switch (getLastErrorCode()) {
     case ERROR_MISSING_TWO_FACTOR_TOKEN:
         Q_EMIT loginFailedDueToMissingTwoFactorToken();
@@ -211,7 +211,10 @@ std::unique_ptr<TLoginRequestUploader> makeLoginRequestUploader(const marok::con
                                                                 marok::config::TClientOptions* pClientOptions)
 {
     auto pSender = std::make_unique<::shared::TJsonDocumentHttpPostSender>();
-    pSender->setAddressOrigin(config.describeSetting(marok::config::URLS_SECTION, marok::config::LOGIN_WEB_SERVICE_KEY));
+    pSender->setAddressOrigin(
+        config.describeSetting(marok::config::URLS_SECTION, marok::config::LOGIN_WEB_SERVICE_KEY));
+    const quint32 deadline = config.getUIntWithMinimum(marok::config::LOGIN_ANSWER_DEADLINE_SETTING);
+    pSender->setAnswerDeadline(int(std::min<quint32>(deadline, std::numeric_limits<int>::max())));
     return std::make_unique<TLoginRequestUploader>(config.getLoginWebServiceUrl(),
                                                    std::make_shared<TAuthenticationJsonDocumentHelper>(),
                                                    std::move(pSender), std::move(pClock), pClientOptions);

@@ -2,6 +2,7 @@
 
 #include "client/tutorialcatalogentry.h"
 
+#include "sessiondump/sessiondumpasyncloader.h"
 #include "shared/product/clientversion.h"
 
 #include <QCommandLineParser>
@@ -14,6 +15,11 @@ namespace {
 
 const QString PRODUCT_NAME = QStringLiteral("Marok");
 const QString DESCRIPTION = QStringLiteral("The Marok game client.");
+
+bool isPlayableRecording(const QUrl& url)
+{
+    return url.isEmpty() || sessiondump::TSessiondumpAsyncLoader::isAllowedUrl(url);
+}
 
 QString programName(const QStringList& arguments)
 {
@@ -83,9 +89,13 @@ TCommandLine parseCommandLine(const QStringList& arguments, EUnknownArguments un
     } else if (parser.isSet(version)) {
         commandLine.action = TCommandLine::EAction::ShowVersion;
         commandLine.output = QStringLiteral("%1 %2\n").arg(PRODUCT_NAME, marok::shared::fullVersionText());
-    } else if (unknownArguments == EUnknownArguments::Refuse && (!parsed || !positional.isEmpty())) {
+    } else if (unknownArguments == EUnknownArguments::Refuse
+               && (!parsed || !positional.isEmpty() || !isPlayableRecording(commandLine.sessiondumpUrl))) {
+        // A recording the client would not fetch is refused here rather than reported as a
+        // connection to the game world that could not be made.
         const QString reason = !parsed ? parser.errorText()
-                                       : QStringLiteral("Unexpected argument '%1'.").arg(positional.first());
+            : !positional.isEmpty()    ? QStringLiteral("Unexpected argument '%1'.").arg(positional.first())
+                                    : sessiondump::TSessiondumpAsyncLoader::refusedUrlText(commandLine.sessiondumpUrl);
         commandLine.action = TCommandLine::EAction::Refuse;
         commandLine.output = QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(program, reason);
     }

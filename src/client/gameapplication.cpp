@@ -11,8 +11,8 @@
 #include "client/qmltyperegistration.h"
 #include "client/resourcefiles.h"
 #include "client/runningclientmarker.h"
-#include "client/terminationsignalwatcher.h"
 #include "client/startfailuremessage.h"
+#include "client/terminationsignalwatcher.h"
 #include "client/translatorholder.h"
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
@@ -64,12 +64,6 @@ constexpr int NORMAL_START_MODE = 0;
 constexpr int LATEST_EXIT_AFTER_START_MSEC = 60000;
 // How long the scripts' screenshot waits for the start screen before it takes what shows.
 constexpr int USER_INTERFACE_WAIT_MSEC = 10000;
-
-QString optionsLoadFailureText(const QString& loadErrorText)
-{
-    return QStringLiteral("Your settings could not be read, so Marok started with its default settings.\n\n%1")
-        .arg(loadErrorText);
-}
 
 QString newerOptionsKeptText(int version, const QString& keptPath)
 {
@@ -185,9 +179,8 @@ void TGameApplication::setUpServices()
             &TGameApplication::showErrorAsPopupAndCriticalLog);
     connect(m_pOptions.get(), &config::TClientOptions::keptNewerClientOptions, this,
             &TGameApplication::onKeptNewerClientOptions);
-    // The texts wait for the main window.
-    if (m_pOptions->hasLoadFailed())
-        showErrorAsPopupAndCriticalLog(optionsLoadFailureText(m_pOptions->getLoadErrorText()));
+    // A file that failed to load is told by the client's own dialog once the game window shows;
+    // a popup here would tell it a second time.
     // An options file that failed to load was moved aside by the options themselves, and one of
     // a newer version is copied aside by this first save, so it cannot overwrite either.
     m_pOptions->saveToJsonFile();
@@ -394,8 +387,8 @@ void TGameApplication::onClientPluginReadyToClose()
 bool TGameApplication::saveOptionsForClose()
 {
     bool failed = false;
-    const QMetaObject::Connection failure = connect(m_pOptions.get(), &config::TClientOptions::failedToSaveClientOptions,
-                                                    this, [&failed] { failed = true; });
+    const QMetaObject::Connection failure = connect(
+        m_pOptions.get(), &config::TClientOptions::failedToSaveClientOptions, this, [&failed] { failed = true; });
     m_pOptions->saveToJsonFile();
     disconnect(failure);
     return !failed;
@@ -414,8 +407,9 @@ bool TGameApplication::waitForErrorDialogsBeforeClose()
         connect(
             pDialog, &QObject::destroyed, this,
             [this] {
-                const bool lastOneRead =
-                    findChildren<gamewindow::TMessageDialogController*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+                const bool lastOneRead = findChildren<gamewindow::TMessageDialogController*>(QString(),
+                                                                                             Qt::FindDirectChildrenOnly)
+                                             .isEmpty();
                 if (m_waitingForErrorDialogsBeforeClose && lastOneRead)
                     onClientPluginReadyToClose();
             },
@@ -513,12 +507,12 @@ void TGameApplication::finishStartForScripts()
             const auto pGameWindow = m_pGameClient != nullptr ? m_pGameClient->getGameWindowController() : nullptr;
             if (pGameWindow == nullptr)
                 return;
-            m_gameScreenConnection =
-                connect(pGameWindow.get(), &gamewindow::TGameWindowController::gameScreenNowDisplayed, this,
-                        [this, watchNextFrame] {
-                            disconnect(m_gameScreenConnection);
-                            watchNextFrame();
-                        });
+            m_gameScreenConnection = connect(pGameWindow.get(),
+                                             &gamewindow::TGameWindowController::gameScreenNowDisplayed, this,
+                                             [this, watchNextFrame] {
+                                                 disconnect(m_gameScreenConnection);
+                                                 watchNextFrame();
+                                             });
         };
         if (m_pGameClient != nullptr && !m_pGameClient->hasUserInterface())
             connect(m_pGameClient.get(), &TGameClient::userInterfaceStarted, this, watchGameScreen);
@@ -576,7 +570,8 @@ void TGameApplication::onTerminationRequested(int signalNumber)
         quit();
         return;
     }
-    closeForScripts();
+    // As the quit dialog's logout: the server hears that the character leaves.
+    m_pGameClient->onLogOutAndCloseRequested();
 }
 
 void TGameApplication::closeForScripts()

@@ -166,6 +166,8 @@ class TGameClient : public TGameClientBase
     Q_OBJECT
 
 public:
+    // How long a close from outside waits for the server to end the link after the logout.
+    static constexpr int LOGOUT_BEFORE_CLOSE_MSEC = 3000;
     // Starts the launcher with a mode and its argument; true when it started.
     using TLauncherStarter = std::function<bool(marok::shared::ELauncherMode, const QString&)>;
     // Blocks the GUI thread for a number of microseconds.
@@ -299,6 +301,9 @@ public Q_SLOTS:
     void onExitClientRequested();
     // The quit dialog's exit without the dialog, for scripts that end the client themselves.
     void onExitClientWithoutAskingRequested();
+    // An end asked from outside (a termination signal): a live session is logged out first, and
+    // the client closes once the server ended the link, or after LOGOUT_BEFORE_CLOSE_MSEC.
+    void onLogOutAndCloseRequested();
     void onConfirmOrCancelExitGame(marok::gamewindow::EMessageDialogButtonIdentifier Identifier);
     // The crash-report dialog's answer: posts the previous run's report to "crashReportUrl".
     void onSendCrashReportRequested(bool SendFullReport);
@@ -539,6 +544,7 @@ private:
     bool m_assetsFailed = false;
     bool m_userInterfaceCreated = false;
     bool m_readyToCloseEmitted = false;
+    bool m_closingAfterLogout = false;
     QMetaObject::Connection m_assetDataConnection;
     // The features of the user interface, in the order the user-interface start made them. They
     // borrow the services above and go first, the last made first.

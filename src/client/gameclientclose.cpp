@@ -20,6 +20,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 #include <QtDebug>
 
 #include <exception>
@@ -257,6 +258,29 @@ void TGameClient::onConfirmOrCancelExitGame(marok::gamewindow::EMessageDialogBut
 void TGameClient::onExitClientWithoutAskingRequested()
 {
     closeClient();
+}
+
+void TGameClient::onLogOutAndCloseRequested()
+{
+    if (!m_pPrimaryGameSession) {
+        closeClient();
+        return;
+    }
+    // A second request does not wait again.
+    if (std::exchange(m_closingAfterLogout, true)) {
+        if (!m_readyToCloseEmitted)
+            closeClient();
+        return;
+    }
+    // The server ends the link after the logout; the close waits for that, so that the message
+    // leaves the socket before the client ends, but not for a server that never does.
+    const auto closeOnce = [this] {
+        if (!m_readyToCloseEmitted)
+            closeClient();
+    };
+    connect(this, &TGameClient::currentGamesessionDisconnected, this, closeOnce);
+    QTimer::singleShot(LOGOUT_BEFORE_CLOSE_MSEC, this, closeOnce);
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionQuitGame>(true));
 }
 
 void TGameClient::closeClient()

@@ -7,8 +7,8 @@
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
 #include "gamewindow/actionbars/actionbarspart.h"
-#include "gamewindow/framework/dialogstackcontroller.h"
 #include "gamewindow/chat/chatpart.h"
+#include "gamewindow/framework/dialogstackcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
@@ -56,7 +56,8 @@ void TGameClient::createGameWindow()
     const QUrl hints = pConfiguration ? pConfiguration->getUrl(config::HINTS_URL_KEY, QUrl()) : QUrl();
     auto pGameWindow = std::make_shared<gamewindow::TGameWindowController>(
         getGameActionRouter(), getAppearanceInstanceFactory(), getQmlEngine(), getClientOptions(),
-        m_pPlaceholderItem.data(), m_pEventFilterManager, hints, clientWebService, getMarokFileSystemHelper(), m_pClock);
+        m_pPlaceholderItem.data(), m_pEventFilterManager, hints, clientWebService, getMarokFileSystemHelper(),
+        m_pClock);
     pGameWindow->loadGameWindow();
     m_pGameWindow = addFeaturePart(std::make_unique<gamewindow::TGameWindowPart>(pGameWindow));
     connectGameWindow(*pGameWindow);
@@ -140,8 +141,8 @@ void TGameClient::createSidebars()
     Q_EMIT numberOfSidebarsChanged(pManager->sidebars().size());
     m_pSidebarWidgets = addFeaturePart(std::make_unique<gamewindow::TSidebarWidgetsPart>(
         featurePartContext(), m_pSidebars->sharedManager(), m_pEventFilterManager,
-        m_pGameWindow->controller().gameWindowItem(), m_pPremiumTimeStorage, getMouseInputMapper(),
-        getClientOptions(), getSpellInfoStorage(), getMarokFileSystemHelper()));
+        m_pGameWindow->controller().gameWindowItem(), m_pPremiumTimeStorage, getMouseInputMapper(), getClientOptions(),
+        getSpellInfoStorage(), getMarokFileSystemHelper()));
     m_pSidebarPanels = addFeaturePart(std::make_unique<gamewindow::TSidebarPanelsPart>(
         featurePartContext(), m_pSidebars->sharedManager(), getClientOptions(), m_pPremiumTimeStorage,
         m_pSidebarWidgets->manager(), getMouseInputMapper()));
@@ -204,8 +205,10 @@ void TGameClient::checkClientOptionsAtStart()
         const QString reason = pOptions->getLoadErrorText();
         const QString text = (reason.isEmpty() ? QString() : reason + QStringLiteral("\n\n"))
             + qtTrId("configuration_invalid");
-        if (auto* pDialog = getConfigurationInvalidDialog())
+        if (auto* pDialog = getConfigurationInvalidDialog()) {
             pDialog->showMessage(qtTrId("configuration_invalid_caption"), text, gamewindow::createOkButtons());
+            qInfo().noquote() << "Shown to the user:" << text;
+        }
         return;
     }
     if (!pOptions->isRendererChangeConfirmationRequired())

@@ -10,6 +10,8 @@ namespace {
 using O = EClientOption;
 
 constexpr TClientOptionReadRange NO_READ_RANGE{};
+// A volume is a percentage; the sound takes it as one.
+constexpr TClientOptionReadRange VOLUME_READ_RANGE{true, 0.0, true, 100.0};
 
 // Persisted keys are kept exactly as older documents spell them, typos and capitals included.
 const std::vector<TClientOptionDefinition> OPTION_DEFINITIONS = {
@@ -202,7 +204,7 @@ const std::vector<TClientOptionDefinition> OPTION_DEFINITIONS = {
     {EClientOption::ScreenshotsTrackedLootEnabled, "screenshotsTrackedLootEnabled", EClientOptionType::Bool, 0,
      NO_READ_RANGE},
     {EClientOption::ScreenshotsUseBacklog, "screenshotsUseBacklog", EClientOptionType::Bool, 0, NO_READ_RANGE},
-    {EClientOption::SoundAmbienceVolume, "soundAmbienceVolume", EClientOptionType::Int, 100, NO_READ_RANGE},
+    {EClientOption::SoundAmbienceVolume, "soundAmbienceVolume", EClientOptionType::Int, 100, VOLUME_READ_RANGE},
     {EClientOption::SoundBattleCreaturesAttacksEnabled, "soundBattleCreaturesAttacksEnabled", EClientOptionType::Bool,
      1, NO_READ_RANGE},
     {EClientOption::SoundBattleCreaturesDeathEnabled, "soundBattleCreaturesDeathEnabled", EClientOptionType::Bool, 1,
@@ -210,7 +212,7 @@ const std::vector<TClientOptionDefinition> OPTION_DEFINITIONS = {
     {EClientOption::SoundBattleCreaturesNoisesEnabled, "soundBattleCreaturesNoisesEnabled", EClientOptionType::Bool, 1,
      NO_READ_RANGE},
     {EClientOption::SoundBattleCreaturesVolume, "soundBattleCreaturesVolume", EClientOptionType::Int, 100,
-     NO_READ_RANGE},
+     VOLUME_READ_RANGE},
     {EClientOption::SoundBattleOthersAttackSpellsEnabled, "soundBattleOthersAttackSpellsEnabled",
      EClientOptionType::Bool, 1, NO_READ_RANGE},
     {EClientOption::SoundBattleOthersHealingSpellsEnabled, "soundBattleOthersHealingSpellsEnabled",
@@ -219,7 +221,7 @@ const std::vector<TClientOptionDefinition> OPTION_DEFINITIONS = {
      NO_READ_RANGE},
     {EClientOption::SoundBattleOthersSupportSpellsEnabled, "soundBattleOthersSupportSpellsEnabled",
      EClientOptionType::Bool, 1, NO_READ_RANGE},
-    {EClientOption::SoundBattleOthersVolume, "soundBattleOthersVolume", EClientOptionType::Int, 100, NO_READ_RANGE},
+    {EClientOption::SoundBattleOthersVolume, "soundBattleOthersVolume", EClientOptionType::Int, 100, VOLUME_READ_RANGE},
     {EClientOption::SoundBattleOthersWeaponsEnabled, "soundBattleOthersWeaponsEnabled", EClientOptionType::Bool, 1,
      NO_READ_RANGE},
     {EClientOption::SoundBattleOwnAttackSpellsEnabled, "soundBattleOwnAttackSpellsEnabled", EClientOptionType::Bool, 1,
@@ -230,20 +232,20 @@ const std::vector<TClientOptionDefinition> OPTION_DEFINITIONS = {
      NO_READ_RANGE},
     {EClientOption::SoundBattleOwnSupportSpellsEnabled, "soundBattleOwnSupportSpellsEnabled", EClientOptionType::Bool,
      1, NO_READ_RANGE},
-    {EClientOption::SoundBattleOwnVolume, "soundBattleOwnVolume", EClientOptionType::Int, 100, NO_READ_RANGE},
+    {EClientOption::SoundBattleOwnVolume, "soundBattleOwnVolume", EClientOptionType::Int, 100, VOLUME_READ_RANGE},
     {EClientOption::SoundBattleOwnWeaponsEnabled, "soundBattleOwnWeaponsEnabled", EClientOptionType::Bool, 1,
      NO_READ_RANGE},
     {EClientOption::SoundChatEnabled, "ChatEnabled", EClientOptionType::Bool, 1, NO_READ_RANGE},
     {EClientOption::SoundEatingEnabled, "soundEatingEnabled", EClientOptionType::Bool, 1, NO_READ_RANGE},
-    {EClientOption::SoundEventsVolume, "soundEventsVolume", EClientOptionType::Int, 100, NO_READ_RANGE},
+    {EClientOption::SoundEventsVolume, "soundEventsVolume", EClientOptionType::Int, 100, VOLUME_READ_RANGE},
     {EClientOption::SoundGlobalMessagesEnabled, "GlobalMessagesEnabled", EClientOptionType::Bool, 1, NO_READ_RANGE},
     {EClientOption::SoundGuildMessagesEnabled, "GuildMessagesEnabled", EClientOptionType::Bool, 1, NO_READ_RANGE},
-    {EClientOption::SoundItemsVolume, "soundItemsVolume", EClientOptionType::Int, 100, NO_READ_RANGE},
+    {EClientOption::SoundItemsVolume, "soundItemsVolume", EClientOptionType::Int, 100, VOLUME_READ_RANGE},
     {EClientOption::SoundAnthemEnabled, "soundAnthemEnabled", EClientOptionType::Bool, 1, NO_READ_RANGE},
-    {EClientOption::SoundMasterVolume, "soundMasterVolume", EClientOptionType::Int, 100, NO_READ_RANGE},
-    {EClientOption::SoundMasterVolumeOld, "soundMasterVolumeOld", EClientOptionType::Int, 100, NO_READ_RANGE},
+    {EClientOption::SoundMasterVolume, "soundMasterVolume", EClientOptionType::Int, 100, VOLUME_READ_RANGE},
+    {EClientOption::SoundMasterVolumeOld, "soundMasterVolumeOld", EClientOptionType::Int, 100, VOLUME_READ_RANGE},
     {EClientOption::SoundMoveItemEnabled, "soundMoveItemEnabled", EClientOptionType::Bool, 1, NO_READ_RANGE},
-    {EClientOption::SoundMusicVolume, "soundMusicVolume", EClientOptionType::Int, 50, NO_READ_RANGE},
+    {EClientOption::SoundMusicVolume, "soundMusicVolume", EClientOptionType::Int, 50, VOLUME_READ_RANGE},
     {EClientOption::SoundNpcMessagesEnabled, "NpcMessageseEnabled", EClientOptionType::Bool, 1, NO_READ_RANGE},
     {EClientOption::SoundPartyEnabled, "soundPartyEnabled", EClientOptionType::Bool, 1, NO_READ_RANGE},
     {EClientOption::SoundPartyMessagesEnabled, "PartyMessagesEnabled", EClientOptionType::Bool, 1, NO_READ_RANGE},
@@ -256,7 +258,7 @@ const std::vector<TClientOptionDefinition> OPTION_DEFINITIONS = {
      NO_READ_RANGE},
     {EClientOption::SoundUiInteractionsEnabled, "soundUiInteractionsEnabled", EClientOptionType::Bool, 1,
      NO_READ_RANGE},
-    {EClientOption::SoundUiVolume, "soundUiVolume", EClientOptionType::Int, 100, NO_READ_RANGE},
+    {EClientOption::SoundUiVolume, "soundUiVolume", EClientOptionType::Int, 100, VOLUME_READ_RANGE},
     {EClientOption::SoundVipEnabled, "soundVipEnabled", EClientOptionType::Bool, 1, NO_READ_RANGE},
     {EClientOption::TournamentButtonLastHighlightDateTime, "tournamentButtonLastHighlightDateTime",
      EClientOptionType::DateTime, 0, NO_READ_RANGE},

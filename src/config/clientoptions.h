@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -200,6 +201,13 @@ private:
     void reportSaveFailure(const QString& text);
     // An upgrade may drop what an older layout held: the file as it was stays beside the new.
     void keepDocumentBeforeUpgrade(const QFileInfo& file, int version);
+    // A copy of the file as it is, named by `kind`, before a save writes what was read of it;
+    // without the copy, saving is off.
+    void keepDocumentCopy(const QFileInfo& file, const QString& kind, const QString& why);
+    // The document to save: this client's, or, when another client wrote the file since this one
+    // read or wrote it, that file with this client's own changes over it; none when the file
+    // holds it already.
+    std::optional<QJsonDocument> documentToSave(const QJsonDocument& own, const QFileInfo& file);
 
     std::shared_ptr<marok::shared::TMarokFileSystemHelper> m_pFileSystemHelper;
     std::unordered_map<EClientOption, bool> m_boolOptions;
@@ -226,6 +234,12 @@ private:
     int m_newerDocumentVersion = 0;
     // What the last save wrote: a save of the same document writes nothing again.
     QJsonDocument m_lastSavedDocument;
+    // The file as this client last read or wrote it, and its own document then: a file that
+    // another client wrote since gets only the changes of this one over it.
+    QJsonDocument m_documentOnDisk;
+    QJsonDocument m_ownDocumentOnDisk;
+    // Bindings of the loaded document that repeated a key of their set and mode.
+    int m_collapsedHotkeyBindings = 0;
     bool m_saveFailureReported = false;
 };
 

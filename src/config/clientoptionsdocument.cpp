@@ -6,6 +6,7 @@
 #include "config/clientoptionslog.h"
 #include "config/clientoptionsmigration.h"
 #include "config/hotkeyoptionsjson.h"
+#include "config/jsonmerge.h"
 #include "shared/files/fileaside.h"
 #include "shared/json/jsonvalidators.h"
 #include "shared/product/marokfilesystemhelper.h"
@@ -96,6 +97,29 @@ int saturatedJsonInt(const QJsonObject& json, const QString& key, int minimum, i
     return static_cast<int>(::shared::readJsonDouble(json, key, minimum, maximum, defaultValue));
 }
 
+// A number stored for `option` outside what it may hold (`lowest`..`highest` and its read range)
+// is logged with the value used instead, so that an edited file's odd volume is no mystery.
+QString asText(double number)
+{
+    return QString::number(number, 'g', 15);
+}
+
+void logNumberOutsideRange(const QJsonObject& json, EClientOption option, double lowest, double highest, double used)
+{
+    const QJsonValue member = json.value(clientOptionKey(option));
+    if (!member.isDouble())
+        return;
+    const TClientOptionReadRange& range = clientOptionDefinition(option).readRange;
+    const double minimum = range.hasMinimum ? std::max(lowest, range.minimum) : lowest;
+    const double maximum = range.hasMaximum ? std::min(highest, range.maximum) : highest;
+    const double stored = member.toDouble();
+    if (stored >= minimum && stored <= maximum)
+        return;
+    qCWarning(clientOptionsLog).noquote()
+        << QStringLiteral("The option %1 holds %2, outside %3 to %4; %5 is used")
+               .arg(clientOptionKey(option), asText(stored), asText(minimum), asText(maximum), asText(used));
+}
+
 }  // namespace
 
 void TClientOptions::writeBoolOptions(QJsonObject& json) const
@@ -121,6 +145,7 @@ void TClientOptions::readIntOptions(const QJsonObject& json)
         const int read = applyReadRange(option,
                                         saturatedJsonInt(json, clientOptionKey(option), 0, INT_MAX_VALUE, value));
         value = withSchemeRowInList(option, read);
+        logNumberOutsideRange(json, option, 0, INT_MAX_VALUE, value);
     }
 }
 
@@ -136,6 +161,7 @@ void TClientOptions::readFloatOptions(const QJsonObject& json)
         const double read = ::shared::readJsonDouble(json, clientOptionKey(option), 0.0, FLOAT_MAX_VALUE,
                                                      static_cast<double>(value));
         value = applyReadRange(option, static_cast<float>(read));
+        logNumberOutsideRange(json, option, 0.0, FLOAT_MAX_VALUE, value);
     }
 }
 
@@ -155,6 +181,7 @@ void TClientOptions::readDateTimeOptions(const QJsonObject& json)
 {
     for (auto& [option, value] : m_dateTimeOptions) {
         const int seconds = saturatedJsonInt(json, clientOptionKey(option), 0, INT_MAX_VALUE, 0);
+        logNumberOutsideRange(json, option, 0, INT_MAX_VALUE, seconds);
         value = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
     }
 }
@@ -206,7 +233,7 @@ void TClientOptions::fromJson(const QJsonDocument& document)
         m_buttonBarOptions = buttonBarOptionsFromJson(member("controlButtonsOptions").toObject());
     }
     if (member("hotkeyOptions").isObject()) {
-        m_hotkeyOptions = hotkeyOptionsFromJson(member("hotkeyOptions").toObject());
+        m_hotkeyOptions = hotkeyOptionsFromJson(member("hotkeyOptions").toObject(), &m_collapsedHotkeyBindings);
     }
     if (member("chatOptions").isObject()) {
         m_chatOptions = chatOptionsFromJson(member("chatOptions").toObject());
@@ -251,7 +278,9 @@ QJsonObject TClientOptions::readUpgradedRootObject(const QJsonDocument& document
         const QJsonValue version = root.value(QStringLiteral("clientOptionsVersion"));
         throw std::runtime_error(
             QStringLiteral("The client options' version %1 is not a whole number.")
-                .arg(QString::fromUtf8(QJsonDocument(QJsonArray{version}).toJson(QJsonDocument::Compact)).mid(1).chopped(1))
+                .arg(QString::fromUtf8(QJsonDocument(QJsonArray{version}).toJson(QJsonDocument::Compact))
+                         .mid(1)
+                         .chopped(1))
                 .toStdString());
     }
     return migrateClientOptionsDocument(document.object(), *m_pDefaultHotkeySets);
@@ -268,10 +297,13 @@ void TClientOptions::loadFromFile()
     bool loaded = false;
     m_loadFailed = false;
     m_loadErrorText.clear();
+    m_collapsedHotkeyBindings = 0;
+    m_documentOnDisk = QJsonDocument();
     // The file is named and looked at once for the read and for keeping it aside.
     const QFileInfo file(m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME));
     try {
         const QJsonDocument document = m_pFileSystemHelper->readClientOptionsDocument(file);
+        m_documentOnDisk = document;
         const QJsonObject root = readUpgradedRootObject(document);
         setDefaults(false);
         resetSections();
@@ -279,6 +311,8 @@ void TClientOptions::loadFromFile()
         const int version = clientOptionsDocumentVersion(document.object());
         if (document.isObject() && version < CURRENT_CLIENT_OPTIONS_VERSION)
             keepDocumentBeforeUpgrade(file, version);
+        else if (m_collapsedHotkeyBindings > 0)
+            keepDocumentCopy(file, QStringLiteral("repaired"), QStringLiteral("before saving its hotkeys collapsed"));
         m_newerDocumentVersion = version > CURRENT_CLIENT_OPTIONS_VERSION ? version : 0;
         if (m_newerDocumentVersion != 0) {
             qCWarning(clientOptionsLog).noquote()
@@ -300,6 +334,7 @@ void TClientOptions::loadFromFile()
     if (loaded)
         emitAllOptionsChanged();
     mergeDefaultGlobalShortcuts();
+    m_ownDocumentOnDisk = toJson();
 }
 
 void TClientOptions::resetSections()
@@ -353,20 +388,24 @@ void TClientOptions::keepBrokenDocument(const QFileInfo& file)
 
 void TClientOptions::keepDocumentBeforeUpgrade(const QFileInfo& file, int version)
 {
-    if (!file.exists())
-        return;
-    const QString path = file.filePath();
     // A document without a version is of the first layout.
     const int keptVersion = std::max(version, 0);
-    const QString keptPath = ::shared::keptFilePath(path, QStringLiteral("version-%1").arg(keptVersion));
-    if (QFile::copy(path, keptPath)) {
-        qCInfo(clientOptionsLog).noquote()
-            << "Kept the client options of version" << keptVersion << "as" << keptPath << "before upgrading them";
+    keepDocumentCopy(file, QStringLiteral("version-%1").arg(keptVersion),
+                     QStringLiteral("before upgrading them from version %1").arg(keptVersion));
+}
+
+void TClientOptions::keepDocumentCopy(const QFileInfo& file, const QString& kind, const QString& why)
+{
+    if (!file.exists())
+        return;
+    const QString keptPath = ::shared::keptFilePath(file.filePath(), kind);
+    if (QFile::copy(file.filePath(), keptPath)) {
+        qCInfo(clientOptionsLog).noquote() << "Kept the client options as" << keptPath << why;
         return;
     }
     m_savingBlocked = true;
-    qCWarning(clientOptionsLog).noquote() << "Could not keep the client options of version" << keptVersion << "as"
-                                          << keptPath << "before upgrading them; they are not saved over";
+    qCWarning(clientOptionsLog).noquote()
+        << "Could not keep the client options as" << keptPath << why << "; they are not saved over";
 }
 
 bool TClientOptions::keepNewerDocument()
@@ -415,20 +454,55 @@ void TClientOptions::saveToJsonFile()
         return;
     }
     // The close saves, and the application's end saves again: unchanged, the file stays as it is.
-    const QJsonDocument document = toJson();
-    if (document == m_lastSavedDocument
-        && QFileInfo::exists(m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME))) {
+    const QJsonDocument own = toJson();
+    const QFileInfo file(m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME));
+    const std::optional<QJsonDocument> toSave = documentToSave(own, file);
+    if (!toSave) {
         return;
     }
+    const QJsonDocument& document = *toSave;
     try {
         m_pFileSystemHelper->writeClientOptionsDocument(document);
         m_lastSavedDocument = document;
+        m_documentOnDisk = document;
+        m_ownDocumentOnDisk = own;
         m_saveFailureReported = false;
     } catch (const std::exception& error) {
         qCWarning(clientOptionsLog).noquote() << "Saving the client options failed:" << error.what();
         reportSaveFailure(
             QStringLiteral("Marok could not save your configuration:\n%1").arg(QString::fromUtf8(error.what())));
     }
+}
+
+std::optional<QJsonDocument> TClientOptions::documentToSave(const QJsonDocument& own, const QFileInfo& file)
+{
+    if (!file.exists())
+        return own;
+    QJsonDocument onDisk;
+    try {
+        onDisk = m_pFileSystemHelper->readClientOptionsDocument(file);
+    } catch (const std::exception& error) {
+        qCWarning(clientOptionsLog).noquote()
+            << "The options file cannot be read before the save; this client's options replace it:" << error.what();
+        return own;
+    }
+    if (onDisk == m_documentOnDisk) {
+        if (own == m_lastSavedDocument)
+            return std::nullopt;
+        return own;
+    }
+    if (!onDisk.isObject() || clientOptionsDocumentVersion(onDisk.object()) != CURRENT_CLIENT_OPTIONS_VERSION)
+        return own;
+    const QJsonDocument merged(mergedJsonObject(m_ownDocumentOnDisk.object(), own.object(), onDisk.object()));
+    if (merged == onDisk) {
+        // Nothing of this client's is missing from the file: it stays as the other one wrote it.
+        m_documentOnDisk = onDisk;
+        m_ownDocumentOnDisk = own;
+        return std::nullopt;
+    }
+    qCInfo(clientOptionsLog) << "Another client saved the options file since this one read it: only this client's "
+                                "own changes are written over it";
+    return merged;
 }
 
 void TClientOptions::reportSaveFailure(const QString& text)

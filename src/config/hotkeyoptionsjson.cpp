@@ -5,6 +5,8 @@
 #include "shared/json/jsonvalidators.h"
 
 #include <QJsonValue>
+#include <QKeySequence>
+#include <QSet>
 #include <QtDebug>
 
 #include <array>
@@ -110,8 +112,11 @@ TMarokHotkeyActionSetting readBindingSetting(const QJsonObject& json, const Name
     return hotkeyActionSettingFromJson(cut);
 }
 
-void readBindings(const QJsonArray& array, const QString& setName, uint8_t chatMode, THotkeyOptions& options)
+// The number of bindings that repeated a key sequence read before.
+int readBindings(const QJsonArray& array, const QString& setName, uint8_t chatMode, THotkeyOptions& options)
 {
+    QSet<QKeySequence> boundKeys;
+    int collapsed = 0;
     for (const QJsonValue& element : array) {
         const QJsonObject binding = element.toObject();
         const QJsonValue keyText = binding.value(QStringLiteral("keysequence"));
@@ -140,8 +145,21 @@ void readBindings(const QJsonArray& array, const QString& setName, uint8_t chatM
                 << QStringLiteral("Hotkey %1 names no action; the binding was dropped").arg(bindingName());
             continue;
         }
+        if (boundKeys.contains(keySequence))
+            ++collapsed;
+        boundKeys.insert(keySequence);
         options.addHotkey(setName, chatMode, keySequence, setting);
     }
+    if (collapsed > 0) {
+        // One key holds one binding: the save writes each key once.
+        qCWarning(clientOptionsLog).noquote()
+            << QStringLiteral("Hotkey set '%1', %2: %3 bindings repeated a key bound before them; each of the %4 "
+                              "keys keeps its last binding")
+                   .arg(setName, chatModeName(chatMode))
+                   .arg(collapsed)
+                   .arg(boundKeys.size());
+    }
+    return collapsed;
 }
 
 }  // namespace
@@ -275,8 +293,9 @@ QJsonObject hotkeyOptionsToJson(const THotkeyOptions& options)
                        {QStringLiteral("hotkeySets"), sets}};
 }
 
-THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& json)
+THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& json, int* pCollapsedBindings)
 {
+    int collapsed = 0;
     // A missing flag keeps the default of a new THotkeyOptions, so that a fresh start and a start
     // after a damaged file store the same value.
     THotkeyOptions options;
@@ -291,7 +310,8 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& json)
         const QJsonObject setJson = ::shared::readJsonObject(sets, setName);
         options.setHotkeySet(setName, THotkeySet());
         for (const uint8_t chatMode : {CHAT_MODE_OFF, CHAT_MODE_ON}) {
-            readBindings(::shared::readJsonArray(setJson, chatModeMember(chatMode)), setName, chatMode, options);
+            collapsed += readBindings(::shared::readJsonArray(setJson, chatModeMember(chatMode)), setName, chatMode,
+                                      options);
         }
         const QJsonValue actionBarOptions = setJson.value(QStringLiteral("actionBarOptions"));
         if (actionBarOptions.isObject()) {
@@ -308,6 +328,8 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& json)
     } else if (options.hasHotkeySets()) {
         options.setCurrentHotkeySetName(options.hotkeySetNameList().constFirst());
     }
+    if (pCollapsedBindings)
+        *pCollapsedBindings = collapsed;
     return options;
 }
 

@@ -15,8 +15,10 @@ constexpr int MAXIMUM_HOTKEY_CHAT_TEXT_LENGTH = 255;
 
 QJsonObject hotkeyOptionsToJson(const THotkeyOptions& options);
 // A chat text over the limit is cut to it, with a warning naming the binding or button; the
-// rest reads as usual. Missing flags keep the defaults of a new THotkeyOptions.
-THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& json);
+// rest reads as usual. Missing flags keep the defaults of a new THotkeyOptions. Bindings that
+// repeat a key sequence of their set and mode collapse to the last, logged once per set and mode
+// and counted in `pCollapsedBindings` when given.
+THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& json, int* pCollapsedBindings = nullptr);
 
 QJsonObject hotkeySetToJson(const THotkeySet& hotkeySet);
 // { "chatOff": [...], "chatOn": [...] }; bindings with an empty setting are left out.

@@ -79,6 +79,9 @@ inline const TUIntSetting GAMESERVER_LOGIN_TIMEOUT_SETTING{NETWORK_SECTION,
 // that sends more than the client can read ends its link.
 inline const TUIntSetting RECEIVE_BACKLOG_LIMIT_SETTING{NETWORK_SECTION, QStringLiteral("receiveBacklogLimitKilobytes"),
                                                         16384, 256};
+// The login service's whole answer must come within this time, however slowly it comes.
+inline const TUIntSetting LOGIN_ANSWER_DEADLINE_SETTING{NETWORK_SECTION, QStringLiteral("loginAnswerDeadlineMsec"),
+                                                        60000, 1000};
 // Hexadecimal public modulus of the game server's login key; the exponent is 65537.
 inline const QString GAMESERVER_LOGIN_PUBLIC_KEY_KEY = QStringLiteral("gameserverLoginPublicKey");
 

@@ -59,10 +59,18 @@ bool TSessiondumpAsyncLoader::isAllowedUrl(const QUrl& url)
     return ::shared::isLocalDocumentUrl(url) || ::shared::isAllowedServiceUrl(url);
 }
 
+QString TSessiondumpAsyncLoader::refusedUrlText(const QUrl& url)
+{
+    return QStringLiteral(
+               "The recording's address '%1' is not allowed: a recording is played from a file on this computer "
+               "or from an https address.")
+        .arg(url.toDisplayString());
+}
+
 void TSessiondumpAsyncLoader::startLoading()
 {
     if (!isAllowedUrl(m_url)) {
-        const QString message = QStringLiteral("Sessiondump URL '%1' is not allowed").arg(m_url.toDisplayString());
+        const QString message = refusedUrlText(m_url);
         // The owner learns of the error as of any failed download: after it has started.
         QTimer::singleShot(0, this, [this, message] { fail(message); });
         return;
@@ -333,8 +341,8 @@ void TSessiondumpAsyncLoader::fail(const QString& errorMessage)
     dropReply();
     m_pPlaybackChain.reset();
     m_pFirstPassProcessor.reset();
-    qWarning().noquote() << QStringLiteral("The sessiondump '%1' could not be played: %2")
-                                .arg(m_url.toDisplayString(), errorMessage);
+    qWarning().noquote()
+        << QStringLiteral("The sessiondump '%1' could not be played: %2").arg(m_url.toDisplayString(), errorMessage);
     Q_EMIT sessiondumpLoadingError(errorMessage);
 }
 

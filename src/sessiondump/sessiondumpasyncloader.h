@@ -64,6 +64,8 @@ public:
 
     // Whether the loader fetches this URL at all.
     static bool isAllowedUrl(const QUrl& url);
+    // Why a URL that is not allowed is refused, in words for the one who gave it.
+    static QString refusedUrlText(const QUrl& url);
 
     virtual void startLoading();
     virtual void startPlayback(const marok::appearances::TAppearanceTypeSets& appearanceTypeSets);

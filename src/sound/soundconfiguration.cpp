@@ -4,6 +4,8 @@
 #include "config/clientoptions.h"
 #include "sound/soundgamesessionsource.h"
 
+#include <algorithm>
+
 namespace marok::sound {
 
 namespace {
@@ -55,22 +57,32 @@ bool TSoundConfiguration::isOn(EClientOption Option) const
 
 quint8 TSoundConfiguration::scaledVolume(quint8 Master, quint32 Category)
 {
+    // Percentages: a larger level would make the product overflow the byte it ends in.
+    const quint32 master = std::min<quint32>(Master, MAXIMUM_VOLUME);
+    const quint32 category = std::min<quint32>(Category, MAXIMUM_VOLUME);
     // Single precision on purpose: it is what decides the pinned results such as 53 × 100 → 52.
-    const float scaled = float(Master) / 100.0f * float(Category) / 100.0f * 100.0f;
+    const float scaled = float(master) / 100.0f * float(category) / 100.0f * 100.0f;
     return static_cast<quint8>(static_cast<quint32>(scaled));
+}
+
+quint8 TSoundConfiguration::volumeOption(EClientOption Option) const
+{
+    // The options are read into their range; one set to another value still is no level.
+    return m_pClientOptions
+        ? static_cast<quint8>(std::clamp(m_pClientOptions->getIntOption(Option), 0, static_cast<int>(MAXIMUM_VOLUME)))
+        : 0;
 }
 
 quint8 TSoundConfiguration::masterVolume() const
 {
-    return m_pClientOptions ? static_cast<quint8>(m_pClientOptions->getIntOption(EClientOption::SoundMasterVolume))
-                            : 0;
+    return volumeOption(EClientOption::SoundMasterVolume);
 }
 
 quint8 TSoundConfiguration::categoryVolume(EClientOption Option) const
 {
     if (!m_pClientOptions)
         return 0;
-    return scaledVolume(masterVolume(), static_cast<quint32>(m_pClientOptions->getIntOption(Option)));
+    return scaledVolume(masterVolume(), volumeOption(Option));
 }
 
 quint8 TSoundConfiguration::musicVolume() const
@@ -133,8 +145,7 @@ TSoundEffectSettings TSoundConfiguration::battleSettings(ESoundSource Source, bo
     }
 }
 
-TSoundEffectSettings TSoundConfiguration::getEffectSettings(proto::ENumericSoundType Type,
-                                                            const TSoundContext& Context,
+TSoundEffectSettings TSoundConfiguration::getEffectSettings(proto::ENumericSoundType Type, const TSoundContext& Context,
                                                             ESoundSource Source) const
 {
     // Only the switches a type needs are read: this runs for every effect of a combat batch.

@@ -13,7 +13,7 @@
 namespace marok::config {
 class TClientOptions;
 enum class EClientOption : int;
-}
+}  // namespace marok::config
 
 namespace marok::sound {
 
@@ -51,8 +51,8 @@ public:
     // sessions.
     void setGameSession(std::shared_ptr<ISoundGameSessionSource> pGameSession);
 
-    TSoundEffectSettings getEffectSettings(marok::protobuf::sound::ENumericSoundType Type,
-                                           const TSoundContext& Context, ESoundSource Source) const;
+    TSoundEffectSettings getEffectSettings(marok::protobuf::sound::ENumericSoundType Type, const TSoundContext& Context,
+                                           ESoundSource Source) const;
 
     // The master volume scales every other one.
     quint8 masterVolume() const;
@@ -66,7 +66,11 @@ public:
     quint8 creaturesVolume() const;
     bool shouldPlayMusic() const;
 
-    // A category volume under a master volume, truncated the way the volumes are everywhere.
+    // The highest level of every volume: a percentage.
+    static constexpr quint32 MAXIMUM_VOLUME = 100;
+
+    // A category volume under a master volume, truncated the way the volumes are everywhere;
+    // levels above the maximum count as the maximum.
     static quint8 scaledVolume(quint8 Master, quint32 Category);
 
 Q_SIGNALS:
@@ -78,6 +82,8 @@ public Q_SLOTS:
 private:
     bool isOn(marok::config::EClientOption Option) const;
     quint8 categoryVolume(marok::config::EClientOption Option) const;
+    // The option's level within 0 to the maximum.
+    quint8 volumeOption(marok::config::EClientOption Option) const;
     TSoundEffectSettings battleSettings(ESoundSource Source, bool OwnEnabled, bool OthersEnabled,
                                         bool CreaturesEnabled) const;
     bool isChatSoundEnabled(const TSoundContext& Context) const;

@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QTextStream>
 #include <QTimer>
 
@@ -34,6 +35,8 @@ int playSessiondump(const QStringList& arguments)
         err << "usage: marok-sessiondump play URL [--speed X] [--skip-to MS]\n";
         return 2;
     }
+    // The loader and the player log for the client; the tool reports the outcome itself, once.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\ndefault.info=false\ndefault.warning=false"));
     const QUrl url = QUrl::fromUserInput(parser.positionalArguments().at(1), QDir::currentPath(),
                                          QUrl::AssumeLocalFile);
 

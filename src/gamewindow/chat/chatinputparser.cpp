@@ -66,8 +66,11 @@ QString withoutControlCharacters(const QString& input)
 {
     QString kept;
     kept.reserve(input.size());
+    // A pasted TAB stands between two words: removed, it would join them.
     for (const QChar character : input)
-        if (character.category() != QChar::Other_Control)
+        if (character == QLatin1Char('\t'))
+            kept.append(QLatin1Char(' '));
+        else if (character.category() != QChar::Other_Control)
             kept.append(character);
     return kept;
 }

@@ -34,7 +34,7 @@ struct TParsedChatInput
 
 TParsedChatInput parseChatInput(const QString& input);
 
-// The line without its control characters, which no server shows.
+// The line without its control characters, which no server shows; a TAB becomes a space.
 QString withoutControlCharacters(const QString& input);
 // Whether the protocol's one-byte text encoding carries every character of the text: the
 // writer would send "?" for any other.

@@ -4,6 +4,7 @@
 #include <QNetworkRequest>
 #include <QSet>
 #include <QSslError>
+#include <QTimer>
 
 namespace shared {
 
@@ -60,7 +61,7 @@ void TJsonDocumentHttpPostSender::post(const QUrl& url, const QJsonDocument& doc
         const QString reason = serviceAddressRefusalReason(url, m_addressOrigin);
         logServiceAddressRefusal(url, m_addressOrigin);
         QMetaObject::invokeMethod(
-            this, [this, reason] { Q_EMIT finished(QNetworkReply::ProtocolUnknownError, reason, QByteArray()); },
+            this, [this, reason] { Q_EMIT finished(QNetworkReply::ProtocolUnknownError, reason, QByteArray(), 0); },
             Qt::QueuedConnection);
         return;
     }
@@ -68,14 +69,31 @@ void TJsonDocumentHttpPostSender::post(const QUrl& url, const QJsonDocument& doc
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"metadata\""));
     request.setTransferTimeout(m_transferTimeoutMilliseconds);
-    m_pNetworkAccessManager->post(request, document.toJson(QJsonDocument::Compact));
+    QNetworkReply* pReply = m_pNetworkAccessManager->post(request, document.toJson(QJsonDocument::Compact));
+    // The timer dies with the reply. Aborted, the reply ends as the transfer timeout ends it, so
+    // that its user tells a dripping answer like a silent one.
+    auto* pDeadline = new QTimer(pReply);
+    pDeadline->setSingleShot(true);
+    connect(pDeadline, &QTimer::timeout, pReply, &QNetworkReply::abort);
+    pDeadline->start(m_answerDeadlineMilliseconds);
 }
 
 void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* Reply)
 {
     if (!Reply)
         return;
-    Q_EMIT finished(Reply->error(), Reply->errorString(), Reply->readAll());
+    const QVariant statusAttribute = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = statusAttribute.isValid() ? statusAttribute.toInt() : 0;
+    if (status != 0 && status != HTTP_STATUS_OK) {
+        const QByteArray location = Reply->rawHeader("Location");
+        qWarning().noquote() << QStringLiteral("The answer of %1 has the HTTP status %2 (Location: %3), not %4: it "
+                                               "is not read")
+                                    .arg(Reply->request().url().toDisplayString())
+                                    .arg(status)
+                                    .arg(location.isEmpty() ? QStringLiteral("none") : QString::fromUtf8(location))
+                                    .arg(HTTP_STATUS_OK);
+    }
+    Q_EMIT finished(Reply->error(), Reply->errorString(), Reply->readAll(), status);
     Reply->deleteLater();
 }
 

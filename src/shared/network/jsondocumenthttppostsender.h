@@ -26,7 +26,10 @@ void logServiceAddressRefusal(const QUrl& url, const QString& origin);
 // Posts one JSON document per request and reports the raw outcome by `finished`. Addresses
 // that are not https (plain http only to loopback hosts) are refused without a request; the
 // refusal arrives by `finished` from the event loop like any other outcome. TLS errors are
-// never ignored, and a request that moves no data for the transfer timeout fails.
+// never ignored, a request that moves no data for the transfer timeout fails, and so does one
+// whose answer is not whole by the answer deadline. An answer whose status is not 200 (a
+// redirect, which is never followed, included) is logged with its status and `Location`;
+// `finished` carries the status (0 when no answer came) so that its user reads no such body.
 class TJsonDocumentHttpPostSender : public QObject
 {
     Q_OBJECT
@@ -38,12 +41,14 @@ public:
     virtual void post(const QUrl& url, const QJsonDocument& document);
 
     void setTransferTimeout(int milliseconds) { m_transferTimeoutMilliseconds = milliseconds; }
+    void setAnswerDeadline(int milliseconds) { m_answerDeadlineMilliseconds = milliseconds; }
     // Where the address comes from ("the setting URLS/x in '<file>'"): a refusal names it, so
     // that the user knows what to mend.
     void setAddressOrigin(const QString& origin) { m_addressOrigin = origin; }
 
 Q_SIGNALS:
-    void finished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString, QByteArray ReplyFromServer);
+    void finished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString, QByteArray ReplyFromServer,
+                  int HttpStatus);
     void authenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
 
 public Q_SLOTS:
@@ -52,6 +57,7 @@ public Q_SLOTS:
 private:
     std::unique_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
     int m_transferTimeoutMilliseconds = DEFAULT_NETWORK_TRANSFER_TIMEOUT_MILLISECONDS;
+    int m_answerDeadlineMilliseconds = DEFAULT_NETWORK_ANSWER_DEADLINE_MILLISECONDS;
     QString m_addressOrigin;
 };
 

@@ -50,16 +50,21 @@ bool TJsonDocumentUploaderBase::readErrorCode(const QJsonObject& root, int& erro
 }
 
 void TJsonDocumentUploaderBase::onFinished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString,
-                                           QByteArray ReplyFromServer)
+                                           QByteArray ReplyFromServer, int HttpStatus)
 {
     m_lastErrorText.clear();
     m_lastErrorCode = 0;
     m_lastNetworkError = NetworkErrorCode;
+    m_lastHttpStatus = HttpStatus;
     bool uploadSuccessful = false;
     QJsonDocument reply;
 
     if (NetworkErrorCode != QNetworkReply::NoError) {
         m_lastErrorText = NetworkErrorString;
+    } else if (HttpStatus != HTTP_STATUS_OK) {
+        // A redirect's body, however good it looks, is no answer of the service asked; the
+        // sender logged the status and where it pointed.
+        m_lastErrorText = QStringLiteral("The answer has the HTTP status %1").arg(HttpStatus);
     } else {
         QJsonParseError parseError;
         reply = QJsonDocument::fromJson(ReplyFromServer, &parseError);

@@ -14,7 +14,7 @@
 namespace shared {
 
 // Base of every JSON upload: posts a document through its sender and judges the reply.
-// The reply succeeds when the network call succeeded, the body is JSON, and the root
+// The reply succeeds when the network call succeeded with the status 200, the body is JSON, and the root
 // object's "errorCode" is absent or the number 0. A failed upload leaves the reason in
 // `getLastErrorText` and `getLastErrorCode`.
 class TJsonDocumentUploaderBase : public QObject
@@ -41,6 +41,9 @@ public:
     QNetworkReply::NetworkError getLastNetworkError() const { return m_lastNetworkError; }
     // The sender refused the address without a request; it logged why, once per address.
     bool lastFailureWasRefusedAddress() const { return m_lastNetworkError == QNetworkReply::ProtocolUnknownError; }
+    // The HTTP status of the last answer, 0 when none came.
+    int getLastHttpStatus() const { return m_lastHttpStatus; }
+    bool lastAnswerWasRedirect() const { return m_lastHttpStatus >= 300 && m_lastHttpStatus < 400; }
 
 Q_SIGNALS:
     void finished(bool UploadSuccessful, QJsonDocument ReplyFromServer);
@@ -48,13 +51,14 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void onFinished(QNetworkReply::NetworkError NetworkErrorCode, QString NetworkErrorString,
-                    QByteArray ReplyFromServer);
+                    QByteArray ReplyFromServer, int HttpStatus = HTTP_STATUS_OK);
 
 protected:
     std::unique_ptr<TJsonDocumentHttpPostSender> m_pSender;
     QString m_lastErrorText;
     int m_lastErrorCode = 0;
     QNetworkReply::NetworkError m_lastNetworkError = QNetworkReply::NoError;
+    int m_lastHttpStatus = 0;
 
 private:
     // Reads the reply's "errorCode"; false when it is present but no whole number.

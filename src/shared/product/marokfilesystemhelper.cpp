@@ -312,6 +312,14 @@ QJsonDocument TMarokFileSystemHelper::readClientOptionsDocument() const
 QJsonDocument TMarokFileSystemHelper::readClientOptionsDocument(const QFileInfo& file) const
 {
     const QString path = file.filePath();
+    if (file.isSymLink() && !file.exists()) {
+        // A link that loops or leads nowhere reads as no file; the next save puts a regular file
+        // in its place, which the user should hear of.
+        qWarning().noquote() << QStringLiteral("The options file '%1' is a symbolic link to '%2', which is no file: "
+                                               "the defaults are used, and the next save replaces the link with a "
+                                               "regular file")
+                                    .arg(path, file.symLinkTarget());
+    }
     if (file.exists() && !file.isFile())
         throw std::runtime_error(QStringLiteral("Unable to load '%1': it is not a file").arg(path).toStdString());
     // Not read at all: parsing a huge document would take the memory and time of the start.

@@ -4,17 +4,21 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/clientoptionsections.h"
+#include "config/marokconfig.h"
 #include "fakecollaborators.h"
 #include "fakeloginservicetest.h"
 #include "game/premiumtimestorage.h"
 #include "gameactions/dialogactions.h"
 #include "gameactions/tutorialactions.h"
 #include "main/fakeclock.h"
+#include "main/messagecapture.h"
 #include "main/testwaits.h"
 #include "news/newsstorage.h"
 
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -191,6 +195,9 @@ TEST_F(AuthenticationProcessControllerTest, FailedWebLoginShowsTheReasonAndEndsU
         {"garbage", "x", "login_failed_error_message"},
         // HTTP 500: the client's words, the network layer's text only in the log.
         {"broken", "x", "login_service_failed"},
+        // Redirects are not followed, and their bodies are nobody's login answer.
+        {"moved", "x", "login_service_redirected"},
+        {"movedempty", "x", "login_service_redirected"},
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.user.toStdString());
@@ -227,8 +234,13 @@ TEST_F(AuthenticationProcessControllerTest, AnUnreachableOrSilentServiceIsToldIn
         QString expectedText;
     };
     const TCase cases[] = {
-        {"silent", QUrl(QStringLiteral("http://127.0.0.1:%1/login").arg(silent.serverPort())), "login_service_no_answer"},
+        {"silent", QUrl(QStringLiteral("http://127.0.0.1:%1/login").arg(silent.serverPort())),
+         "login_service_no_answer"},
         {"refused", QUrl(QStringLiteral("http://127.0.0.1:%1/login").arg(closedPort)), "login_service_unreachable"},
+        // Reached, but its certificate names 127.0.0.1 only: not a service that cannot be reached.
+        {"certificate of another name",
+         QUrl(QStringLiteral("https://localhost:%1/login").arg(s_pService->url().port())),
+         "login_service_certificate_unverified"},
         // The client's own refusal keeps its text, which says what to mend.
         {"not https", QUrl(QStringLiteral("http://services.example.invalid/login")),
          "Refusing to post to 'http://services.example.invalid/login': only https addresses are allowed"},
@@ -248,6 +260,32 @@ TEST_F(AuthenticationProcessControllerTest, AnUnreachableOrSilentServiceIsToldIn
         Q_EMIT m_pDialogs->messageAccepted();
         ASSERT_TRUE(waitFor([&controller] { return !controller.isRunning(); }));
     }
+}
+
+// Its transfer timeout starts again with every byte: the deadline of config.ini ends an answer
+// that drips, with the words and the log line of a silent service.
+TEST_F(AuthenticationProcessControllerTest, ADrippingAnswerEndsAtTheConfiguredDeadlineLikeASilentOne)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    auto pSettings = std::make_unique<QSettings>(directory.filePath("config.ini"), QSettings::IniFormat);
+    pSettings->setValue(marok::config::URLS_SECTION + "/" + marok::config::LOGIN_WEB_SERVICE_KEY,
+                        s_pService->url().toString());
+    pSettings->setValue(marok::config::LOGIN_ANSWER_DEADLINE_SETTING.section + "/"
+                            + marok::config::LOGIN_ANSWER_DEADLINE_SETTING.key,
+                        1000);
+    const std::unique_ptr<TLoginRequestUploader> pUploader = makeLoginRequestUploader(
+        marok::config::TMarokConfig(std::move(pSettings)), m_pClock, m_pOptions.get());
+    TAuthenticationProcessController controller(*m_pOptions, *m_pPremium, *m_pNews, *m_pSelection, *pUploader,
+                                                *m_pAssets, *m_pDialogs, m_pClock);
+    marok::test::TMessageCapture capture;
+    controller.loginWithCredentials("drip@players.example", "correct horse");
+    ASSERT_TRUE(waitFor([this] { return m_pDialogs->caption == "loginerror_caption"; }));
+    EXPECT_EQ(m_pDialogs->text, "login_service_no_answer");
+    EXPECT_EQ(capture.warnings().filter("The login failed (error code 0): Operation canceled").size(), 1)
+        << capture.warnings().join('\n').toStdString();
+    Q_EMIT m_pDialogs->messageAccepted();
+    ASSERT_TRUE(waitFor([&controller] { return !controller.isRunning(); }));
 }
 
 TEST_F(AuthenticationProcessControllerTest, AbortedAfterALoginLeavesNoAuthentication)

@@ -30,7 +30,7 @@ struct AssetStartCase
     QString variant;  // empty: the kit's own set
     // What the run must log; "%ASSETS%" and "%SOUNDS%" stand for the folders the client looks in.
     QString logged;
-    bool shown;  // whether it is also shown to the user, in one dialog
+    bool shown;                       // whether it is also shown to the user, in one dialog
     QString audioDriver = QString();  // the only audio output OpenAL may use; empty: the test's
     // Nothing is installed; the asset base setting points the client at the kit instead.
     bool kitThroughTheSetting = false;
@@ -41,17 +41,6 @@ class AssetStartProcessTest
     , public ::testing::WithParamInterface<AssetStartCase>
 {
 protected:
-    void installAssets(const QString& sourceBase)
-    {
-        const QDir install(m_temporary.filePath(QStringLiteral("install")));
-        for (const QString& directory : {QStringLiteral("assets"), QStringLiteral("sounds")}) {
-            const QDir source(QDir(sourceBase).filePath(directory));
-            ASSERT_TRUE(install.mkpath(directory));
-            for (const QString& name : source.entryList(QDir::Files))
-                ASSERT_TRUE(QFile::copy(source.filePath(name), install.filePath(directory + "/" + name)));
-        }
-    }
-
     // Runs the client on a virtual display until its log holds `text` or the process ends;
     // true when the text came while the client was still running. The client is then ended.
     QString withFolders(QString text) const
@@ -103,9 +92,9 @@ TEST_P(AssetStartProcessTest, LoadsTheInstalledAssetsAndStaysUp)
     const QString logged = withFolders(GetParam().logged);
     // The error popup is the last step of a failure, the completion line the last of a success;
     // sound effects are decoded in the background and may come later.
-    const QString last = GetParam().shown ? QStringLiteral("Shown to the user: ") + logged
-                         : GetParam().audioDriver.isEmpty() ? QStringLiteral("All assets are loaded (assetsComplete)")
-                                                            : logged;
+    const QString last = GetParam().shown  ? QStringLiteral("Shown to the user: ") + logged
+        : GetParam().audioDriver.isEmpty() ? QStringLiteral("All assets are loaded (assetsComplete)")
+                                           : logged;
     ASSERT_TRUE(runUntilLogged(last, GetParam().audioDriver, assetBase)) << clientLog().toStdString();
     const QByteArray log = clientLog();
     EXPECT_TRUE(log.contains(logged.toUtf8())) << log.toStdString();
@@ -126,9 +115,8 @@ TEST_F(AssetStartProcessTest, DamagedAppearancesRefuseTheAskedForRecordingWithIt
         GTEST_SKIP() << "Xvfb is not installed";
     installGraphicsResources();
     installAssets(marok::test::assetkit::variantDirectory(QStringLiteral("truncated-appearances")));
-    const QString refused =
-        QStringLiteral("'%1' is not played: the game's files could not be loaded.")
-            .arg(QDir::cleanPath(QFileInfo(sampleRecordingPath()).absoluteFilePath()));
+    const QString refused = QStringLiteral("'%1' is not played: the game's files could not be loaded.")
+                                .arg(QDir::cleanPath(QFileInfo(sampleRecordingPath()).absoluteFilePath()));
     ASSERT_TRUE(runUntilLogged(QStringLiteral("Shown to the user: ") + refused, QString(), QString(),
                                {QStringLiteral("--sessiondump"), sampleRecordingPath()}))
         << clientLog().toStdString();

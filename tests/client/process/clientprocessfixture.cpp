@@ -116,6 +116,17 @@ void ClientProcessTest::SetUp()
     ASSERT_TRUE(QFile::copy(builtBin.filePath("client.en"), binDirectory() + "/client.en"));
 }
 
+void ClientProcessTest::installAssets(const QString& sourceBase)
+{
+    const QDir install(m_temporary.filePath(QStringLiteral("install")));
+    for (const QString& directory : {QStringLiteral("assets"), QStringLiteral("sounds")}) {
+        const QDir source(QDir(sourceBase).filePath(directory));
+        ASSERT_TRUE(install.mkpath(directory));
+        for (const QString& name : source.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(source.filePath(name), install.filePath(directory + "/" + name)));
+    }
+}
+
 void ClientProcessTest::installGraphicsResources()
 {
     const QString source = QFileInfo(CLIENT_EXECUTABLE).dir().filePath("graphics_resources.rcc");

@@ -74,6 +74,8 @@ protected:
     void SetUp() override;
 
     void installGraphicsResources();
+    // Copies the assets and sounds of an asset set (the kit's folder or one of its variants).
+    void installAssets(const QString& sourceBase);
 
     // Offscreen draws no frame that can be grabbed; the start screen is checked on a virtual X
     // display, as the run script starts the client on a machine without one. A run that does

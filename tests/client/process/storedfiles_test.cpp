@@ -4,6 +4,8 @@
 
 #include "clientprocessfixture.h"
 
+#include "assetkitfiles.h"
+
 #include "config/marokconfig.h"
 
 #include <QDir>
@@ -130,24 +132,32 @@ TEST_F(StoredFilesTest, AFileOfANewerVersionIsKeptUnchangedAndTheUserToldOnce)
         << textsShownToTheUser().join("\n---\n").toStdString();
 }
 
-TEST_F(StoredFilesTest, ADamagedFileIsKeptAsideAndThePopupNamesTheCopy)
+TEST_F(StoredFilesTest, ADamagedFileIsKeptAsideAndOneDialogNamesTheCopyOnce)
 {
     const QByteArray damaged("{ \"clientWindowOptions\": { \"clientWindowWidth\": 8");
     writeOptions(damaged);
+    // With the game's files the game window starts, and with it the client's own dialog.
+    installAssets(marok::test::assetkit::kitDirectory());
 
     const TClientRun run = start();
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     const QStringList kept = optionsFilesNamed("clientoptions.json.broken-*");
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(readFile(optionsDirectory() + "/" + kept.first()), damaged);
+    // One dialog, the client's own, says it once: where the copy went, and that the defaults hold.
     const QString told = shownTextContaining(QStringLiteral("could not be read"));
     EXPECT_TRUE(told.contains(QDir(optionsDirectory()).filePath(kept.first())))
+        << textsShownToTheUser().join("\n---\n").toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("was reset to the defaults")))
+        << textsShownToTheUser().join("\n---\n").toStdString();
+    EXPECT_EQ(textsShownToTheUser().filter(QStringLiteral("default")).size(), 1)
         << textsShownToTheUser().join("\n---\n").toStdString();
 }
 
 TEST_F(StoredFilesTest, AValidDocumentThatIsNoObjectIsReportedWithItsReason)
 {
     writeOptions("[1, 2, 3]");
+    installAssets(marok::test::assetkit::kitDirectory());
 
     const TClientRun run = start();
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();

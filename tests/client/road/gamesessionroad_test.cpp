@@ -142,15 +142,15 @@ TEST_F(GameSessionRoadTest, TheRestoredBattleListShowsTheArrivingCreaturesAndAtt
 {
     using namespace battlelistroad_test;
     m_serverAnswers = QJsonArray{QJsonObject{
-            {"on", "1e"},
-            {"once", true},
-            {"bodies",
-             QJsonArray{"6a6500650007016100000000001000004001080047726579205261746402c900000000000000000000dc00000000000"
-                        "100ff0000",
-                        "6a63006400070161000000000011000040010a004d6172736820546f61646402c90000000000000000000"
-                        "0dc00000000000100ff0000",
-                        "6a64006700070161000000000012000080020400446172616402c900000000000000000000dc00000000000"
-                        "200ff0000"}}}};
+        {"on", "1e"},
+        {"once", true},
+        {"bodies",
+         QJsonArray{"6a6500650007016100000000001000004001080047726579205261746402c900000000000000000000dc00000000000"
+                    "100ff0000",
+                    "6a63006400070161000000000011000040010a004d6172736820546f61646402c90000000000000000000"
+                    "0dc00000000000100ff0000",
+                    "6a64006700070161000000000012000080020400446172616402c900000000000000000000dc00000000000"
+                    "200ff0000"}}}};
     ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
     m_pClient->getMouseInputMapper()->setControlScheme(marok::input::CONTROL_SCHEME_CLASSIC);
     ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
@@ -176,12 +176,12 @@ TEST_F(GameSessionRoadTest, TheRestoredBattleListShowsTheArrivingCreaturesAndAtt
     };
     // Clicks reach the controller as the row's signal carries them.
     int sent = frameBodies().size();
-    ASSERT_TRUE(QMetaObject::invokeMethod(pList, "creatureClicked", Q_ARG(int, int(GREY_RAT)), Q_ARG(int, 1),
-                                          Q_ARG(int, 0)));
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(pList, "creatureClicked", Q_ARG(int, int(GREY_RAT)), Q_ARG(int, 1), Q_ARG(int, 0)));
     EXPECT_TRUE(sentAfter(sent, QStringLiteral("a11000004010000040"))) << frameBodies().join(' ').toStdString();
     sent = frameBodies().size();
-    ASSERT_TRUE(QMetaObject::invokeMethod(pList, "creatureClicked", Q_ARG(int, int(GREY_RAT)), Q_ARG(int, 1),
-                                          Q_ARG(int, 0)));
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(pList, "creatureClicked", Q_ARG(int, int(GREY_RAT)), Q_ARG(int, 1), Q_ARG(int, 0)));
     EXPECT_TRUE(sentAfter(sent, QStringLiteral("a10000000000000000"))) << frameBodies().join(' ').toStdString();
 
     // With the chat off, as its button turns it, the default set's keys: Space (attack next)
@@ -196,7 +196,8 @@ TEST_F(GameSessionRoadTest, TheRestoredBattleListShowsTheArrivingCreaturesAndAtt
     }
     sent = frameBodies().size();
     QTest::keyClick(&m_window, Qt::Key_Space, Qt::ControlModifier);
-    EXPECT_TRUE(sentAfter(sent, QStringLiteral("a11100004011000040"))) << frameBodies().mid(sent).join(' ').toStdString();
+    EXPECT_TRUE(sentAfter(sent, QStringLiteral("a11100004011000040")))
+        << frameBodies().mid(sent).join(' ').toStdString();
 }
 
 struct TQuitCase
@@ -362,6 +363,30 @@ TEST_F(GameSessionRoadTest, ALogoutThroughTheQuitDialogEndsTheSessionWithoutReco
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
     EXPECT_EQ(readyToClose.count(), 0);
     EXPECT_FALSE(m_pClient->getGameSessionDisconnectReactionController()->reconnect);
+}
+
+// An end asked from outside the window (a termination signal) in the world: the server hears
+// the logout that the quit dialog's logout sends, and only then does the client close.
+TEST_F(GameSessionRoadTest, AnEndFromOutsideLogsOutBeforeTheClientCloses)
+{
+    ASSERT_TRUE(startRoad(QJsonObject{}));
+    ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    QSignalSpy rampUpFinished(m_pClient->getPrimaryGameSession().get(), &IGameSession::loginRampUpFinished);
+    ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
+    QSignalSpy readyToClose(m_pClient.get(), &marok::client::TGameClient::clientReadyToClose);
+    const auto logoutFrames = [this] {
+        int count = 0;
+        for (const QJsonValue& frame : m_server.events("frame"))
+            count += frame.toObject().value("body").toString().startsWith(QLatin1String("14")) ? 1 : 0;
+        return count;
+    };
+
+    m_pClient->onLogOutAndCloseRequested();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logoutFrames() == 1; }, waitLimitMilliseconds()));
+    ASSERT_TRUE(QTest::qWaitFor([&readyToClose] { return readyToClose.count() == 1; }, waitLimitMilliseconds()));
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
 }
 
 TEST_F(GameSessionRoadTest, WithOptionTrackingTheConnectionPostsTheOptionsWithTheAccountButNoSecret)

@@ -395,8 +395,8 @@ TEST(ClientOptionsDocument, AnOversizedDocumentOrADirectoryIsKeptAsideAndReporte
         EXPECT_TRUE(store->getLoadErrorText().contains(directory.documentPath()))
             << store->getLoadErrorText().toStdString();
         EXPECT_TRUE(store->hasEqualOptionValues(TClientOptions::defaults()));
-        const QStringList kept = directory.configDirectory().entryList(
-            {QStringLiteral("clientoptions.json.broken-*")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList kept = directory.configDirectory().entryList({QStringLiteral("clientoptions.json.broken-*")},
+                                                                       QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
         EXPECT_EQ(kept.size(), 1);
 
         // The first save then writes a sound file where the damaged one was.
@@ -460,6 +460,89 @@ TEST(ClientOptionsDocument, ADocumentOfANewerVersionIsKeptBeforeTheFirstSave)
 
 // An upgrade may drop what an older layout held, so the file as it was stays beside the upgraded
 // one, byte for byte; a current document needs no copy.
+// A file of many bindings over few keys: one key holds one binding, so the save writes fewer.
+// The log says so once per set and mode, and the file as it was stays beside the saved one.
+TEST(ClientOptionsDocument, RepeatedHotkeysCollapseWithOneLineAndTheFileKeptAside)
+{
+    QJsonArray bindings;
+    const QStringList keys{QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("Ctrl+F3")};
+    for (int binding = 0; binding < 3000; ++binding)
+        bindings.append(
+            QJsonObject{{"keysequence", keys.at(binding % keys.size())},
+                        {"actionsetting", QJsonObject{{"chatText", QStringLiteral("line %1").arg(binding)}}}});
+    const QJsonObject root{
+        {"clientOptionsVersion", CURRENT_CLIENT_OPTIONS_VERSION},
+        {"hotkeyOptions", QJsonObject{{"hotkeySets", QJsonObject{{"Knight", QJsonObject{{"chatOff", bindings}}}}}}}};
+    const QByteArray original = QJsonDocument(root).toJson(QJsonDocument::Compact);
+    TOptionsDirectory directory;
+    directory.writeDocument(original);
+    marok::test::TMessageCapture capture;
+    const auto store = directory.loadStore();
+    ASSERT_FALSE(store->hasLoadFailed()) << store->getLoadErrorText().toStdString();
+    store->saveToJsonFile();
+
+    const QStringList told = capture.messages(QtWarningMsg).filter(QStringLiteral("repeated a key"));
+    ASSERT_EQ(told.size(), 1) << capture.warnings().join('\n').toStdString();
+    EXPECT_TRUE(told.first().contains(QStringLiteral("Hotkey set 'Knight', chat off: 2997 bindings")))
+        << told.first().toStdString();
+    const QJsonArray saved = directory.readDocumentObject()
+                                 .value("hotkeyOptions")
+                                 .toObject()
+                                 .value("hotkeySets")
+                                 .toObject()
+                                 .value("Knight")
+                                 .toObject()
+                                 .value("chatOff")
+                                 .toArray();
+    // Beside the default shortcuts merged in, each key once, with its last binding.
+    QStringList savedKeys;
+    for (const QJsonValue& binding : saved) {
+        const QString key = binding.toObject().value("keysequence").toString();
+        if (!keys.contains(key))
+            continue;
+        savedKeys.append(key);
+        const int last = 3000 - keys.size() + keys.indexOf(key);
+        EXPECT_EQ(binding.toObject().value("actionsetting").toObject().value("chatText").toString(),
+                  QStringLiteral("line %1").arg(last));
+    }
+    EXPECT_EQ(savedKeys.size(), keys.size()) << savedKeys.join(' ').toStdString();
+    const QStringList copies = directory.configDirectory().entryList({QStringLiteral("clientoptions.json.repaired-*")},
+                                                                     QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    QFile copy(directory.configDirectory().filePath(copies.first()));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), original);
+}
+
+// A link that leads to no file reads as none, and the save puts a regular file in its place:
+// the log says so before.
+TEST(ClientOptionsDocument, ALinkToNoFileIsLoggedBeforeTheSaveReplacesIt)
+{
+    struct TCase
+    {
+        const char* name;
+        QString target;  // relative to the configuration directory
+        bool linkReplaced;
+    };
+    const TCase cases[] = {{"loops to itself", QStringLiteral("clientoptions.json"), true},
+                           {"names a file not there", QStringLiteral("elsewhere.json"), false}};
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TOptionsDirectory directory;
+        ASSERT_TRUE(QDir().mkpath(directory.configDirectory().path()));
+        ASSERT_TRUE(QFile::link(testCase.target, directory.documentPath()));
+        marok::test::TMessageCapture capture;
+        const auto store = directory.loadStore();
+        const QStringList told = capture.messages(QtWarningMsg).filter(QStringLiteral("is a symbolic link"));
+        ASSERT_EQ(told.size(), 1) << capture.warnings().join('\n').toStdString();
+        EXPECT_TRUE(told.first().contains(directory.documentPath())) << told.first().toStdString();
+        store->saveToJsonFile();
+        const QFileInfo saved(directory.documentPath());
+        EXPECT_EQ(saved.isSymLink(), !testCase.linkReplaced);
+        EXPECT_TRUE(saved.isFile());
+    }
+}
+
 TEST(ClientOptionsDocument, AnOlderDocumentIsKeptBesideTheUpgradedOne)
 {
     struct TCase
@@ -523,13 +606,15 @@ TEST(ClientOptionsDocument, FirstStartAndDamagedStartSaveTheSameHotkeyFlags)
 }
 
 // Whole numbers outside int end at the bound of the option's range on their side, as floats
-// do, instead of reading as 0 (which the minimum then turned into "muted" or "smallest").
+// do, instead of reading as 0 (which the minimum then turned into "muted" or "smallest"). A
+// number outside the option's range is logged with the value used.
 struct TIntegerCase
 {
     const char* name;
     O option;
     const char* storedNumber;
     qint64 expected;
+    bool logged;
 };
 MAROK_PRINT_CASE_AS(TIntegerCase, testCase.name)
 
@@ -540,6 +625,7 @@ class StoredIntegerTest : public ::testing::TestWithParam<TIntegerCase>
 TEST_P(StoredIntegerTest, ClampsTowardsItsSign)
 {
     const TIntegerCase& testCase = GetParam();
+    marok::test::TMessageCapture capture;
     TOptionsDirectory directory;
     directory.writeDocument(QStringLiteral(R"({"clientOptionsVersion": 7, "options": {"%1": %2}})")
                                 .arg(clientOptionKey(testCase.option), QLatin1String(testCase.storedNumber))
@@ -551,24 +637,38 @@ TEST_P(StoredIntegerTest, ClampsTowardsItsSign)
     } else {
         EXPECT_EQ(store->getIntOption(testCase.option), testCase.expected);
     }
+    const QStringList logged = capture.messages(QtWarningMsg)
+                                   .filter(QStringLiteral("The option %1 holds").arg(clientOptionKey(testCase.option)));
+    EXPECT_EQ(logged.size(), testCase.logged ? 1 : 0) << capture.warnings().join('\n').toStdString();
+    if (testCase.logged && !logged.isEmpty())
+        EXPECT_TRUE(logged.first().endsWith(QStringLiteral("; %1 is used").arg(testCase.expected)))
+            << logged.first().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StoredIntegerTest,
-    ::testing::Values(TIntegerCase{"VolumeJustAboveInt", O::SoundMasterVolume, "2147483648", 2147483647},
-                      TIntegerCase{"VolumeFarAboveInt", O::SoundMusicVolume, "1e300", 2147483647},
-                      TIntegerCase{"VolumeBelowInt", O::SoundUiVolume, "-2147483649", 0},
-                      TIntegerCase{"VolumeInRange", O::SoundItemsVolume, "35", 35},
-                      TIntegerCase{"RangedAboveInt", O::FrameRateLimit, "2147483648", 200},
-                      TIntegerCase{"RangedBelowInt", O::FrameRateLimit, "-1e300", 10},
-                      TIntegerCase{"RangedInIntAboveRange", O::FrameRateLimit, "2147483647", 200},
-                      TIntegerCase{"FractionCutTowardsZero", O::FrameRateLimit, "150.9", 150},
-                      TIntegerCase{"MinimumOnlyAboveInt", O::MapWindowHeight, "1e20", 2147483647},
-                      TIntegerCase{"MinimumOnlyBelowInt", O::MapWindowHeight, "-1e20", 176},
-                      TIntegerCase{"SchemeRowAboveIntFallsBackToItsDefault", O::ControlSchemeIndex, "4294967296", 2},
-                      TIntegerCase{"DateTimeAboveInt", O::TournamentButtonLastHighlightDateTime, "4294967296",
-                                   2147483647},
-                      TIntegerCase{"DateTimeBelowZero", O::TournamentButtonLastHighlightDateTime, "-4294967296", 0}),
+    ::testing::Values(
+        TIntegerCase{"VolumeJustAboveInt", O::SoundMasterVolume, "2147483648", 100, true},
+        TIntegerCase{"VolumeFarAboveInt", O::SoundMusicVolume, "1e300", 100, true},
+        TIntegerCase{"VolumeBeyondFloatToUnsigned", O::SoundMasterVolume, "1e23", 100, true},
+        TIntegerCase{"VolumeLargestInt", O::SoundAmbienceVolume, "2147483647", 100, true},
+        TIntegerCase{"VolumeThatTruncatedToAByteAsItsRemainder", O::SoundBattleOwnVolume, "300", 100, true},
+        TIntegerCase{"VolumeThatTruncatedToAByteAsZero", O::SoundEventsVolume, "256", 100, true},
+        TIntegerCase{"VolumeJustAboveItsMaximum", O::SoundUiVolume, "101", 100, true},
+        TIntegerCase{"VolumeAtItsMaximum", O::SoundMasterVolumeOld, "100", 100, false},
+        TIntegerCase{"VolumeBelowZero", O::SoundBattleOthersVolume, "-1", 0, true},
+        TIntegerCase{"VolumeBelowInt", O::SoundUiVolume, "-2147483649", 0, true},
+        TIntegerCase{"VolumeInRange", O::SoundItemsVolume, "35", 35, false},
+        TIntegerCase{"RangedAboveInt", O::FrameRateLimit, "2147483648", 200, true},
+        TIntegerCase{"RangedBelowInt", O::FrameRateLimit, "-1e300", 10, true},
+        TIntegerCase{"RangedInIntAboveRange", O::FrameRateLimit, "2147483647", 200, true},
+        TIntegerCase{"FractionCutTowardsZero", O::FrameRateLimit, "150.9", 150, false},
+        TIntegerCase{"MinimumOnlyAboveInt", O::MapWindowHeight, "1e20", 2147483647, true},
+        TIntegerCase{"MinimumOnlyBelowInt", O::MapWindowHeight, "-1e20", 176, true},
+        TIntegerCase{"UnrangedBelowZero", O::KeyboardDelayMs, "-1", 0, true},
+        TIntegerCase{"SchemeRowAboveIntFallsBackToItsDefault", O::ControlSchemeIndex, "4294967296", 2, true},
+        TIntegerCase{"DateTimeAboveInt", O::TournamentButtonLastHighlightDateTime, "4294967296", 2147483647, true},
+        TIntegerCase{"DateTimeBelowZero", O::TournamentButtonLastHighlightDateTime, "-4294967296", 0, true}),
     [](const ::testing::TestParamInfo<TIntegerCase>& info) { return std::string(info.param.name); });
 
 // A chat text over the limit costs only that binding's excess: the binding keeps the first
@@ -726,6 +826,51 @@ TEST(ClientOptionsDocument, NothingIsSavedForTheDefaultsOrWhileAnotherSetIsLoade
 
 // The close saves the options and the application's end saves them again: the second, with
 // nothing changed, writes nothing; a change, or a file gone since, is written.
+// Two clients on one user-data folder: each save writes the saving client's own changes over
+// what the other saved meanwhile, and neither loses the other's.
+TEST(ClientOptionsDocument, TwoClientsOnOneFileKeepEachOthersChanges)
+{
+    TOptionsDirectory directory;
+    const auto first = directory.loadStore();
+    first->saveToJsonFile();
+    const auto second = directory.loadStore();
+    second->saveToJsonFile();
+
+    struct TStep
+    {
+        const char* name;
+        TClientOptions* pClient;
+        EClientOption option;
+        int frameRateLimit;  // 0: the option is ticked, no frame rate set
+    };
+    const TStep steps[] = {
+        {"the second ticks the arcs and saves at once", second.get(), O::PlayerHudShowArcs, 0},
+        {"the first ticks remember e-mail and saves at its end", first.get(), O::RememberLoginEmail, 0},
+        {"the second sets a frame rate", second.get(), O::FrameRateLimit, 120},
+        {"the first sets another and saves again", first.get(), O::FrameRateLimit, 90},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.frameRateLimit == 0)
+            step.pClient->setBoolOption(step.option, !step.pClient->getBoolOption(step.option));
+        else
+            step.pClient->setIntOption(step.option, step.frameRateLimit);
+        step.pClient->saveToJsonFile();
+    }
+    const auto reader = directory.loadStore();
+    EXPECT_NE(reader->getBoolOption(O::PlayerHudShowArcs), TClientOptions().getBoolOption(O::PlayerHudShowArcs));
+    EXPECT_NE(reader->getBoolOption(O::RememberLoginEmail), TClientOptions().getBoolOption(O::RememberLoginEmail));
+    // The same option changed by both: the last to save wins.
+    EXPECT_EQ(reader->getIntOption(O::FrameRateLimit), 90);
+
+    // A save of the second without a change of its own keeps the first's changes as well.
+    second->saveToJsonFile();
+    const auto afterUnchanged = directory.loadStore();
+    EXPECT_EQ(afterUnchanged->getIntOption(O::FrameRateLimit), 90);
+    EXPECT_NE(afterUnchanged->getBoolOption(O::RememberLoginEmail),
+              TClientOptions().getBoolOption(O::RememberLoginEmail));
+}
+
 TEST(ClientOptionsDocument, ASaveOfUnchangedOptionsWritesNothingAgain)
 {
     TOptionsDirectory directory;

@@ -8,8 +8,10 @@
 #include "chat/chatgameactions.h"
 #include "gameactions/chatactions.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -102,6 +104,27 @@ TEST_F(ChatConsoleViewTest, AFullInputLineSaysItIsFull)
     saveScreenshot(QStringLiteral("chat"), QStringLiteral("input-full"));
     QTest::keyClick(&window(), Qt::Key_Backspace);
     EXPECT_FALSE(pHint->isVisible());
+}
+
+// A pasted TAB separates the words it stood between, as a space.
+TEST_F(ChatConsoleViewTest, APastedTabIsSentAsASpace)
+{
+    attachSession();
+    showWindow(QSize(800, 260));
+    QQuickItem* pInput = chatItem(QStringLiteral("chatInput"));
+    ASSERT_NE(pInput, nullptr);
+    QGuiApplication::clipboard()->setText(QStringLiteral("tab\there"));
+    pInput->forceActiveFocus();
+    takePublished();
+    QTest::keyClick(&window(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([pInput] { return !pInput->property("text").toString().isEmpty(); }, 2000));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    const auto published = takePublished();
+    ASSERT_EQ(published.size(), 1u);
+    const auto pSend = std::dynamic_pointer_cast<gameactions::TGameActionSendChatMessageWithSpeechVolume>(
+        published.front());
+    ASSERT_NE(pSend, nullptr);
+    EXPECT_EQ(pSend->getText(), QStringLiteral("tab here"));
 }
 
 // The tutorial's talk step: its marker frames the NPC's keyword in the NPC channel, where a click

@@ -404,12 +404,11 @@ INSTANTIATE_TEST_SUITE_P(
                           "Magic byte of sessiondump packet is invalid"},
         TLoadingErrorCase{"LargerThanTheCatalogueSays", fixtureUrl("world_entry"), 100, "larger than expected"},
         TLoadingErrorCase{"NotAllowedScheme", QUrl("ftp://127.0.0.1/a.dmp"), 0,
-                          "Sessiondump URL 'ftp://127.0.0.1/a.dmp' is not allowed"},
+                          "The recording's address 'ftp://127.0.0.1/a.dmp' is not allowed: a recording is played"},
         TLoadingErrorCase{"UnreachableLoopbackServer", QUrl("http://127.0.0.1:1/a.dmp"), 0, "refused"},
         TLoadingErrorCase{"PlainHttpToAnotherHost", QUrl("http://example.invalid/a.dmp"), 0, "is not allowed"},
         TLoadingErrorCase{"MissingFile", QUrl::fromLocalFile("/nonexistent/marok/a.dmp"), 0, "a.dmp"}),
     [](const auto& info) { return std::string(info.param.name); });
-
 
 // The world entry cut or changed: data that ends before a whole header or within a packet, and a
 // header of a format version this client does not know, end the loading with their reason,

@@ -50,8 +50,8 @@ TEST(SessiondumpTool, EndsWithTheFormatErrorAloneAndStatusOne)
         EXPECT_EQ(run.exitCode, 1) << name;
         EXPECT_EQ(run.standardError, fixture.value("error").toString() + QLatin1Char('\n')) << name;
     }
-    const marok::test::TSessiondumpToolRun missing =
-        marok::test::runSessiondumpTool(QStringLiteral("info"), QStringLiteral("/nonexistent/none.dmp"));
+    const marok::test::TSessiondumpToolRun missing = marok::test::runSessiondumpTool(
+        QStringLiteral("info"), QStringLiteral("/nonexistent/none.dmp"));
     EXPECT_EQ(missing.exitCode, 1);
 }
 
@@ -63,12 +63,32 @@ TEST(SessiondumpTool, PlaysADumpToItsEnd)
         QStringLiteral("play"), marok::test::sessiondumpFixturePath(QStringLiteral("envelopes")));
     EXPECT_EQ(played.exitCode, 0) << played.standardError.toStdString();
     EXPECT_EQ(played.standardOutput, (QStringList{"0 23", "0 180", "250 180", "260 1", "finished"}));
+    // The loader's log lines are the client's, not the tool's.
+    EXPECT_TRUE(played.standardError.isEmpty()) << played.standardError.toStdString();
 
-    const marok::test::TSessiondumpToolRun failed = marok::test::runSessiondumpTool(
-        QStringLiteral("play"), marok::test::sessiondumpFixturePath(QStringLiteral("packet_magic")));
-    EXPECT_EQ(failed.exitCode, 1);
-    EXPECT_TRUE(failed.standardError.contains("Magic byte of sessiondump packet is invalid"))
-        << failed.standardError.toStdString();
+    // A failure is the reason, once, on its own line.
+    struct TFailure
+    {
+        QString address;
+        QString reason;
+    };
+    const TFailure failures[] = {
+        {marok::test::sessiondumpFixturePath(QStringLiteral("packet_magic")),
+         QStringLiteral("Magic byte of sessiondump packet is invalid")},
+        {QStringLiteral("ftp://127.0.0.1/a.sdump"),
+         QStringLiteral("The recording's address 'ftp://127.0.0.1/a.sdump' "
+                        "is not allowed")},
+        {QStringLiteral("data:application/octet-stream,AAAA"), QStringLiteral("is not allowed")},
+    };
+    for (const TFailure& failure : failures) {
+        SCOPED_TRACE(failure.address.toStdString());
+        const marok::test::TSessiondumpToolRun failed = marok::test::runSessiondumpTool(QStringLiteral("play"),
+                                                                                        failure.address);
+        EXPECT_EQ(failed.exitCode, 1);
+        const QStringList lines = failed.standardError.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 1) << failed.standardError.toStdString();
+        EXPECT_TRUE(lines.first().contains(failure.reason)) << failed.standardError.toStdString();
+    }
 }
 
 }  // namespace

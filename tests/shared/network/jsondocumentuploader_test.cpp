@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,10 @@ TEST_F(JsonDocumentUploaderTest, RepliesAreJudgedByTheirErrorCode)
         {"error code with fraction", 200, R"({"errorCode": 0.5})", false,
          shared::TJsonDocumentUploaderBase::MALFORMED_ERROR_CODE, "", true},
         {"HTTP error", 500, R"({"errorCode": 0})", false, 0, "", false},
+        // Not followed, and not the answer of the service asked, however good its body.
+        {"redirect with a success body", 301, R"({"session": {"key": "x"}})", false, 0, "", false},
+        {"redirect with an empty body", 301, "", false, 0, "", false},
+        {"no content", 204, "", false, 0, "", false},
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -88,6 +93,62 @@ TEST_F(JsonDocumentUploaderTest, RepliesAreJudgedByTheirErrorCode)
             EXPECT_EQ(m_uploader.getLastErrorText(), testCase.errorText);
         }
     }
+}
+
+TEST_F(JsonDocumentUploaderTest, AnAnswerOfAnotherStatusIsLoggedWithItsStatusAndLocation)
+{
+    struct Case
+    {
+        int status;
+        QByteArray location;
+        QString expectedLine;
+    };
+    const Case cases[] = {
+        {301, "https://elsewhere.invalid/login", "HTTP status 301 (Location: https://elsewhere.invalid/login)"},
+        {307, "", "HTTP status 307 (Location: none)"},
+        {404, "", "HTTP status 404 (Location: none)"},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.status);
+        TFakeHttpResponse response{testCase.status, R"({"session": {"key": "x"}})", {}, 0, false};
+        if (!testCase.location.isEmpty())
+            response.headers.append({"Location", testCase.location});
+        m_server.setDefaultResponse(response);
+        marok::test::TMessageCapture capture;
+        ASSERT_FALSE(uploadAndWait(m_server.url(QStringLiteral("/moved"))).value(0).toBool());
+        const QStringList lines = capture.takeMessages(QtWarningMsg).filter(testCase.expectedLine);
+        ASSERT_EQ(lines.size(), 1) << capture.warnings().join('\n').toStdString();
+        EXPECT_TRUE(lines.first().contains(m_server.url(QStringLiteral("/moved")).toDisplayString()));
+        EXPECT_EQ(m_uploader.getLastHttpStatus(), testCase.status);
+    }
+}
+
+// The transfer timeout starts again with every byte: only the answer deadline ends an answer
+// that keeps dripping, and it ends as a silent one does.
+TEST_F(JsonDocumentUploaderTest, ADrippingAnswerEndsAtTheDeadlineLikeASilentOne)
+{
+    m_server.setDefaultResponse(TFakeHttpResponse{200, "{}", {}, 0, true});
+    m_pSender->setTransferTimeout(300);
+    uploadAndWait(m_server.url(QStringLiteral("/silent")));
+    const QString silentText = m_uploader.getLastErrorText();
+    const QNetworkReply::NetworkError silentError = m_uploader.getLastNetworkError();
+
+    TFakeHttpResponse dripping;
+    dripping.bodyChunks = {"{"};
+    for (int piece = 0; piece < 2000; ++piece)
+        dripping.bodyChunks.append(" ");
+    dripping.bodyChunks.append("}");
+    m_server.setDefaultResponse(dripping);
+    m_pSender->setTransferTimeout(10000);
+    m_pSender->setAnswerDeadline(500);
+    QTimer drip;
+    QObject::connect(&drip, &QTimer::timeout, &m_server, [this] { m_server.sendNextBodyChunk(); });
+    drip.start(20);
+    const QList<QVariant> arguments = uploadAndWait(m_server.url(QStringLiteral("/dripping")));
+    ASSERT_EQ(arguments.size(), 2);
+    EXPECT_FALSE(arguments[0].toBool());
+    EXPECT_EQ(m_uploader.getLastNetworkError(), silentError);
+    EXPECT_EQ(m_uploader.getLastErrorText(), silentText);
 }
 
 TEST_F(JsonDocumentUploaderTest, PostsCompactJsonWithBothHeaders)

@@ -2,8 +2,8 @@
 // loud, the chat channel check, the category volumes and when the settings change.
 
 #include "config/clientoption.h"
-#include "soundrig.h"
 #include "sound/soundgamesessionsource.h"
+#include "soundrig.h"
 
 #include "main/testwaits.h"
 
@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <optional>
 #include <string>
@@ -34,20 +36,34 @@ class TAnyContext : public marok::sound::ISoundContext
 };
 
 const std::vector<EClientOption> ALL_SWITCHES = {
-    EClientOption::SoundBattleCreaturesAttacksEnabled,  EClientOption::SoundBattleCreaturesDeathEnabled,
-    EClientOption::SoundBattleCreaturesNoisesEnabled,   EClientOption::SoundBattleOthersAttackSpellsEnabled,
-    EClientOption::SoundBattleOthersHealingSpellsEnabled, EClientOption::SoundBattleOthersSpellsEnabled,
-    EClientOption::SoundBattleOthersSupportSpellsEnabled, EClientOption::SoundBattleOthersWeaponsEnabled,
-    EClientOption::SoundBattleOwnAttackSpellsEnabled,   EClientOption::SoundBattleOwnHealingSpellsEnabled,
-    EClientOption::SoundBattleOwnSpellsEnabled,         EClientOption::SoundBattleOwnSupportSpellsEnabled,
-    EClientOption::SoundBattleOwnWeaponsEnabled,        EClientOption::SoundChatEnabled,
-    EClientOption::SoundEatingEnabled,                  EClientOption::SoundGlobalMessagesEnabled,
-    EClientOption::SoundGuildMessagesEnabled,           EClientOption::SoundAnthemEnabled,
-    EClientOption::SoundMoveItemEnabled,                EClientOption::SoundNpcMessagesEnabled,
-    EClientOption::SoundPartyEnabled,                   EClientOption::SoundPartyMessagesEnabled,
-    EClientOption::SoundPrivateMessagesEnabled,         EClientOption::SoundPrivateMessagesWithoutTabEnabled,
-    EClientOption::SoundRaidMessagesEnabled,            EClientOption::SoundSystemMessagesEnabled,
-    EClientOption::SoundTeamFinderMessagesEnabled,      EClientOption::SoundUiInteractionsEnabled,
+    EClientOption::SoundBattleCreaturesAttacksEnabled,
+    EClientOption::SoundBattleCreaturesDeathEnabled,
+    EClientOption::SoundBattleCreaturesNoisesEnabled,
+    EClientOption::SoundBattleOthersAttackSpellsEnabled,
+    EClientOption::SoundBattleOthersHealingSpellsEnabled,
+    EClientOption::SoundBattleOthersSpellsEnabled,
+    EClientOption::SoundBattleOthersSupportSpellsEnabled,
+    EClientOption::SoundBattleOthersWeaponsEnabled,
+    EClientOption::SoundBattleOwnAttackSpellsEnabled,
+    EClientOption::SoundBattleOwnHealingSpellsEnabled,
+    EClientOption::SoundBattleOwnSpellsEnabled,
+    EClientOption::SoundBattleOwnSupportSpellsEnabled,
+    EClientOption::SoundBattleOwnWeaponsEnabled,
+    EClientOption::SoundChatEnabled,
+    EClientOption::SoundEatingEnabled,
+    EClientOption::SoundGlobalMessagesEnabled,
+    EClientOption::SoundGuildMessagesEnabled,
+    EClientOption::SoundAnthemEnabled,
+    EClientOption::SoundMoveItemEnabled,
+    EClientOption::SoundNpcMessagesEnabled,
+    EClientOption::SoundPartyEnabled,
+    EClientOption::SoundPartyMessagesEnabled,
+    EClientOption::SoundPrivateMessagesEnabled,
+    EClientOption::SoundPrivateMessagesWithoutTabEnabled,
+    EClientOption::SoundRaidMessagesEnabled,
+    EClientOption::SoundSystemMessagesEnabled,
+    EClientOption::SoundTeamFinderMessagesEnabled,
+    EClientOption::SoundUiInteractionsEnabled,
     EClientOption::SoundVipEnabled,
 };
 
@@ -132,27 +148,55 @@ const std::vector<TEffectRow> EFFECT_ROWS = {
     // Spells: a spell switch counts only with its side's group switch.
     {"OwnAttackSpell", 1, S::Own, {O::SoundBattleOwnSpellsEnabled, O::SoundBattleOwnAttackSpellsEnabled}, true, C::Own},
     {"OwnAttackSpellWithoutGroup", 1, S::Own, {O::SoundBattleOwnAttackSpellsEnabled}, false, C::Own},
-    {"OwnAttackSpellWithOthersGroup", 1, S::Own,
-     {O::SoundBattleOthersSpellsEnabled, O::SoundBattleOwnAttackSpellsEnabled}, false, C::Own},
-    {"OthersAttackSpell", 1, S::Others,
-     {O::SoundBattleOthersSpellsEnabled, O::SoundBattleOthersAttackSpellsEnabled}, true, C::Others},
+    {"OwnAttackSpellWithOthersGroup",
+     1,
+     S::Own,
+     {O::SoundBattleOthersSpellsEnabled, O::SoundBattleOwnAttackSpellsEnabled},
+     false,
+     C::Own},
+    {"OthersAttackSpell",
+     1,
+     S::Others,
+     {O::SoundBattleOthersSpellsEnabled, O::SoundBattleOthersAttackSpellsEnabled},
+     true,
+     C::Others},
     {"OthersAttackSpellWithoutGroup", 1, S::Others, {O::SoundBattleOthersAttackSpellsEnabled}, false, C::Others},
-    {"OthersAttackSpellWithOwnGroup", 1, S::Others,
-     {O::SoundBattleOwnSpellsEnabled, O::SoundBattleOthersAttackSpellsEnabled}, false, C::Others},
+    {"OthersAttackSpellWithOwnGroup",
+     1,
+     S::Others,
+     {O::SoundBattleOwnSpellsEnabled, O::SoundBattleOthersAttackSpellsEnabled},
+     false,
+     C::Others},
     {"CreatureAttackSpell", 1, S::Creature, {O::SoundBattleCreaturesAttacksEnabled}, true, C::Creatures},
     {"CreatureAttackSpellOff", 1, S::Creature, {O::SoundBattleOwnSpellsEnabled}, false, C::Creatures},
     {"UnspecifiedAttackSpellIgnoresSwitches", 1, S::Unspecified, {}, true, C::Master},
-    {"OwnHealingSpell", 2, S::Own, {O::SoundBattleOwnSpellsEnabled, O::SoundBattleOwnHealingSpellsEnabled}, true,
+    {"OwnHealingSpell",
+     2,
+     S::Own,
+     {O::SoundBattleOwnSpellsEnabled, O::SoundBattleOwnHealingSpellsEnabled},
+     true,
      C::Own},
     {"OwnHealingSpellWithoutGroup", 2, S::Own, {O::SoundBattleOwnHealingSpellsEnabled}, false, C::Own},
-    {"OthersHealingSpell", 2, S::Others,
-     {O::SoundBattleOthersSpellsEnabled, O::SoundBattleOthersHealingSpellsEnabled}, true, C::Others},
+    {"OthersHealingSpell",
+     2,
+     S::Others,
+     {O::SoundBattleOthersSpellsEnabled, O::SoundBattleOthersHealingSpellsEnabled},
+     true,
+     C::Others},
     {"CreatureHealingSpell", 2, S::Creature, {O::SoundBattleCreaturesAttacksEnabled}, true, C::Creatures},
     {"UnspecifiedHealingSpell", 2, S::Unspecified, {}, true, C::Master},
-    {"OwnSupportSpell", 3, S::Own, {O::SoundBattleOwnSpellsEnabled, O::SoundBattleOwnSupportSpellsEnabled}, true,
+    {"OwnSupportSpell",
+     3,
+     S::Own,
+     {O::SoundBattleOwnSpellsEnabled, O::SoundBattleOwnSupportSpellsEnabled},
+     true,
      C::Own},
-    {"OthersSupportSpell", 3, S::Others,
-     {O::SoundBattleOthersSpellsEnabled, O::SoundBattleOthersSupportSpellsEnabled}, true, C::Others},
+    {"OthersSupportSpell",
+     3,
+     S::Others,
+     {O::SoundBattleOthersSpellsEnabled, O::SoundBattleOthersSupportSpellsEnabled},
+     true,
+     C::Others},
     {"OthersSupportSpellWithoutGroup", 3, S::Others, {O::SoundBattleOthersSupportSpellsEnabled}, false, C::Others},
     {"CreatureSupportSpell", 3, S::Creature, {}, false, C::Creatures},
     {"UnspecifiedSupportSpell", 3, S::Unspecified, {}, true, C::Master},
@@ -176,8 +220,12 @@ const std::vector<TEffectRow> EFFECT_ROWS = {
     {"EventWithMaster", 11, S::Unspecified, {}, true, C::Events},
     {"UiInteraction", 12, S::Unspecified, {O::SoundUiInteractionsEnabled}, true, C::Ui},
     {"UiInteractionOff", 12, S::Unspecified, {}, false, C::Ui},
-    {"WhisperWithoutOpenChat", 13, S::Unspecified,
-     {O::SoundChatEnabled, O::SoundPrivateMessagesWithoutTabEnabled}, true, C::Ui},
+    {"WhisperWithoutOpenChat",
+     13,
+     S::Unspecified,
+     {O::SoundChatEnabled, O::SoundPrivateMessagesWithoutTabEnabled},
+     true,
+     C::Ui},
     {"WhisperWithoutChatSwitch", 13, S::Unspecified, {O::SoundPrivateMessagesWithoutTabEnabled}, false, C::Ui},
     {"ChatMessageWithoutContext", 14, S::Unspecified, {O::SoundChatEnabled}, false, C::Ui},
     {"Party", 15, S::Unspecified, {O::SoundPartyEnabled}, true, C::Ui},
@@ -189,15 +237,31 @@ const std::vector<TEffectRow> EFFECT_ROWS = {
     {"ServerMessage", 18, S::Unspecified, {O::SoundSystemMessagesEnabled}, true, C::Ui},
     {"ServerMessageOff", 18, S::Unspecified, {}, false, C::Ui},
     // A generic spell plays when any of its side's spell kinds does.
-    {"OwnGenericSpellByHealing", 19, S::Own,
-     {O::SoundBattleOwnSpellsEnabled, O::SoundBattleOwnHealingSpellsEnabled}, true, C::Own},
-    {"OwnGenericSpellBySupport", 19, S::Own,
-     {O::SoundBattleOwnSpellsEnabled, O::SoundBattleOwnSupportSpellsEnabled}, true, C::Own},
+    {"OwnGenericSpellByHealing",
+     19,
+     S::Own,
+     {O::SoundBattleOwnSpellsEnabled, O::SoundBattleOwnHealingSpellsEnabled},
+     true,
+     C::Own},
+    {"OwnGenericSpellBySupport",
+     19,
+     S::Own,
+     {O::SoundBattleOwnSpellsEnabled, O::SoundBattleOwnSupportSpellsEnabled},
+     true,
+     C::Own},
     {"OwnGenericSpellGroupAlone", 19, S::Own, {O::SoundBattleOwnSpellsEnabled}, false, C::Own},
-    {"OthersGenericSpellByAttack", 19, S::Others,
-     {O::SoundBattleOthersSpellsEnabled, O::SoundBattleOthersAttackSpellsEnabled}, true, C::Others},
-    {"OthersGenericSpellWithoutGroup", 19, S::Others,
-     {O::SoundBattleOthersAttackSpellsEnabled, O::SoundBattleOthersHealingSpellsEnabled}, false, C::Others},
+    {"OthersGenericSpellByAttack",
+     19,
+     S::Others,
+     {O::SoundBattleOthersSpellsEnabled, O::SoundBattleOthersAttackSpellsEnabled},
+     true,
+     C::Others},
+    {"OthersGenericSpellWithoutGroup",
+     19,
+     S::Others,
+     {O::SoundBattleOthersAttackSpellsEnabled, O::SoundBattleOthersHealingSpellsEnabled},
+     false,
+     C::Others},
     {"CreatureGenericSpell", 19, S::Creature, {O::SoundBattleCreaturesAttacksEnabled}, true, C::Creatures},
     {"UnspecifiedGenericSpell", 19, S::Unspecified, {}, true, C::Master},
     {"SourceOutOfRangeOnASpell", 1, static_cast<S>(7), {}, true, C::Master},
@@ -230,8 +294,8 @@ TEST_F(TConfigurationFixture, MasterVolumeZeroDisablesEventAndUiSoundsAndSilence
     m_rig.setOption(EClientOption::SoundMasterVolume, 0);
     for (int type = 0; type <= 19; ++type) {
         SCOPED_TRACE(type);
-        const auto settings =
-            m_rig.configuration->getEffectSettings(static_cast<proto::ENumericSoundType>(type), nullptr, S::Own);
+        const auto settings = m_rig.configuration->getEffectSettings(static_cast<proto::ENumericSoundType>(type),
+                                                                     nullptr, S::Own);
         const bool eventOrUi = type == proto::NUMERIC_SOUND_TYPE_EVENT || type == proto::NUMERIC_SOUND_TYPE_UI;
         const bool chatWithoutContext = type == proto::NUMERIC_SOUND_TYPE_CHAT_MESSAGE;
         EXPECT_EQ(settings.enabled, !eventOrUi && !chatWithoutContext);
@@ -324,8 +388,7 @@ TEST_F(TConfigurationFixture, TheChatCheckFailsWithoutChatSwitchContextOrSession
     setSwitches(ALL_SWITCHES);
     m_pSession->facts = channel(5);
     const auto play = [this](const TSoundContext& Context) {
-        return m_rig.configuration
-            ->getEffectSettings(proto::NUMERIC_SOUND_TYPE_CHAT_MESSAGE, Context, S::Unspecified)
+        return m_rig.configuration->getEffectSettings(proto::NUMERIC_SOUND_TYPE_CHAT_MESSAGE, Context, S::Unspecified)
             .enabled;
     };
     const TSoundContext context = std::make_shared<TAnyContext>();
@@ -351,8 +414,23 @@ struct TVolumeRow
 TEST(SoundConfigurationVolumes, ScaleInSinglePrecisionAndTruncate)
 {
     const std::vector<TVolumeRow> rows = {
-        {80, 50, 40}, {53, 100, 52}, {100, 53, 52}, {59, 100, 58}, {100, 59, 58}, {84, 75, 62},
-        {100, 100, 100}, {0, 100, 0}, {100, 0, 0},
+        {80, 50, 40},
+        {53, 100, 52},
+        {100, 53, 52},
+        {59, 100, 58},
+        {100, 59, 58},
+        {84, 75, 62},
+        {100, 100, 100},
+        {0, 100, 0},
+        {100, 0, 0},
+        // Levels above the maximum count as the maximum; their product once overflowed the byte,
+        // or a float beyond 2^32 was converted to an unsigned integer.
+        {100, 101, 100},
+        {100, 256, 100},
+        {100, 300, 100},
+        {100, 2147483647, 100},
+        {255, 2147483647, 100},
+        {200, 50, 50},
     };
     for (const TVolumeRow& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.master << " x " << row.category);
@@ -375,6 +453,20 @@ TEST_F(TConfigurationFixture, EveryCategoryReadsItsOwnOptionUnderTheMaster)
     EXPECT_EQ(configuration.itemsVolume(), 36);      // 45
     EXPECT_EQ(configuration.eventsVolume(), 28);     // 36
     EXPECT_EQ(configuration.uiVolume(), 21);         // 27
+}
+
+// An option set outside its range after reading is no level the sound can take either.
+TEST_F(TConfigurationFixture, OptionsOutsideTheirRangeGiveTheNearestLevel)
+{
+    const TVolumeRow rows[] = {{300, 50, 50},          {256, 100, 100},     {-1, 100, 0},
+                               {100, 2147483647, 100}, {2147483647, -5, 0}, {100, 300, 100}};
+    for (const TVolumeRow& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.master << " x " << row.category);
+        m_rig.setOption(EClientOption::SoundMasterVolume, row.master);
+        m_rig.setOption(EClientOption::SoundMusicVolume, row.category);
+        EXPECT_EQ(m_rig.configuration->masterVolume(), std::clamp(row.master, 0, 100));
+        EXPECT_EQ(m_rig.configuration->musicVolume(), row.expected);
+    }
 }
 
 TEST_F(TConfigurationFixture, MusicPlaysOnlyWithMasterMusicAndAnthem)
