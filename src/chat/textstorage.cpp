@@ -82,6 +82,7 @@ qint64 TTextStorage::now() const
 
 void TTextStorage::updateTexts(qint64 now)
 {
+    m_frameTime = now;
     // The status line is the interface's: it keeps its time on the client's clock, which runs on
     // where the frames' time is a recording's (which stands still once the recording has ended).
     m_statusLine.updateVisibility(this->now());
@@ -209,7 +210,9 @@ bool TTextStorage::infoMessageContainsColorCodings() const
 void TTextStorage::pushMessage(TTextMessageQueue& queue, const QString& Text, qint64 Duration, const QColor& Color)
 {
     queue.push(Text, Duration, Color);
-    queue.update(now());
+    // A message on the map starts on the time its updates bring (a recording's in a playback), so
+    // that its duration is counted on the clock that ends it.
+    queue.update(m_frameTime >= 0 ? m_frameTime : now());
 }
 
 bool TTextStorage::isBeneathMiddleMessageVisible() const

@@ -97,6 +97,8 @@ private:
     void removeNpcBubblesOutOfReach();
 
     std::shared_ptr<::shared::IClockService> m_pClockService;
+    // The time the last update brought, -1 before the first.
+    qint64 m_frameTime = -1;
     int m_maximumNumberOfSpeechBubbles;
     int m_textMessageQueueLength;
     std::weak_ptr<marok::creatures::TCreature> m_pPlayerCreature;

@@ -87,6 +87,22 @@ TEST_F(TTextStorageTest, PrivateTextLastsTwiceAsLongWhenNothingShows)
     EXPECT_EQ(m_storage.getPrivateMessageText(), QStringLiteral("Bert:\n") + TWENTY_CHARACTERS);
 }
 
+// In a playback the frames bring the recording's time, far from the client's clock: a message on
+// the map is timed on the frames' time it is updated with, not started on the other clock.
+TEST_F(TTextStorageTest, AMapMessageIsTimedOnTheFramesTimeItIsUpdatedWith)
+{
+    constexpr qint64 RECORDING_TIME = 16000;
+    m_storage.updateTexts(RECORDING_TIME);
+    m_storage.addBeneathMiddleMessage(TWENTY_CHARACTERS, YELLOW);
+    const qint64 shown = 2 * TTextStorage::getLineDuration(TWENTY_CHARACTERS);
+    m_storage.updateTexts(RECORDING_TIME + 250);
+    EXPECT_TRUE(m_storage.isBeneathMiddleMessageVisible());
+    m_storage.updateTexts(RECORDING_TIME + shown - 1);
+    EXPECT_TRUE(m_storage.isBeneathMiddleMessageVisible());
+    m_storage.updateTexts(RECORDING_TIME + shown);
+    EXPECT_FALSE(m_storage.isBeneathMiddleMessageVisible());
+}
+
 TEST_F(TTextStorageTest, TenthPendingMessagePushesOutTheOldestPendingOne)
 {
     m_storage.addBeneathMiddleMessage(QStringLiteral("shown"), YELLOW);

@@ -235,14 +235,15 @@ class FakeWorldRoadTest(unittest.TestCase):
         run.stop()
         for refusal in ("Refusing to post", "Invalid URL", "There is no address", "Handler of server message"):
             self.assertNotIn(refusal, run.log())
-        # The client kept its files below the run's own base directory, none in the build's: a run
-        # beside this one would otherwise read and write over them.
+        # The client kept its files below the run's own base directory, not the build's: a run
+        # beside this one would otherwise read and write over them. A client has one base
+        # directory, so its files there show that it used none of the build's folders (which other
+        # tests that start the client from the build write at the same time).
+        self.assertNotEqual(os.path.realpath(run.base), os.path.realpath(BUILD))
         for name in ("minimap", "log", "cache"):
             with self.subTest(name):
                 self.assertNotEqual(run.files_written(os.path.join(run.base, name), run.started), [],
                                     "nothing in the run's own %s" % name)
-                self.assertEqual(run.files_written(os.path.join(BUILD, name), run.started), [],
-                                 "written into the build's %s" % name)
 
 
 if __name__ == "__main__":
