@@ -81,6 +81,12 @@ struct TBossSlotsCyclopediaContext
 {
 };
 
+// The cyclopedia's own names for three of them; the backlog names above stay for the tabs that
+// say "backlog".
+using TItemInfoCyclopediaContext = TItemInfoBacklogContext;
+using TMonsterInfoCyclopediaContext = TMonsterBacklogContext;
+using THousesInfoCyclopediaContext = THousesBacklogContext;
+
 // Equal when every field is; floats compare as floats, so a context with a NaN zoom equals
 // nothing, not even itself.
 bool operator==(const TItemInfoBacklogContext& left, const TItemInfoBacklogContext& right);
