@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import com.brantel.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // One marker on the sidebar minimap: its symbol, 12 x 12 pixels centred on the marked field,
 // and its description as a tooltip when there is one. A click goes to the overlay that holds

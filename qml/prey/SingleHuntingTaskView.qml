@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.brantel.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // One hunting-task slot laid out by its state: the races to choose from with the hunt amount,
 // the running or finished hunt with its reward, the locked slot's unlock buttons, or the

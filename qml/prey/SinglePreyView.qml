@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.brantel.qmlcomponents 1.0
+import "qrc:/qmlcomponents"
 
 // One prey slot: its caption, the creature with bonus, grade and time left, the creatures to
 // choose from (offered list or bestiary), and the slot's buttons with their prices. The prices

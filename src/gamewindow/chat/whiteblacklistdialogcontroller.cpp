@@ -1,4 +1,4 @@
-#include "gamewindow/dialogs/whiteblacklistdialogcontroller.h"
+#include "gamewindow/chat/whiteblacklistdialogcontroller.h"
 
 #include "chat/whiteblacklist.h"
 #include "gameactions/gameaction.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/dialogs/deathdialogcontroller.h"
+#include "gamewindow/death/deathdialogcontroller.h"
 
 #include "game/igamesession.h"
 #include "game/playerprotocolmessagehandler.h"

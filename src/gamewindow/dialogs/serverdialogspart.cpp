@@ -1,10 +1,10 @@
 #include "gamewindow/dialogs/serverdialogspart.h"
 
 #include "game/gameactionrouter.h"
-#include "gamewindow/dialogs/deathdialogcontroller.h"
+#include "gamewindow/death/deathdialogcontroller.h"
 #include "gamewindow/dialogs/edittextcontroller.h"
-#include "gamewindow/dialogs/hirelingnamechangecontroller.h"
-#include "gamewindow/dialogs/servermodaldialogcontroller.h"
+#include "gamewindow/store/hirelingnamechangecontroller.h"
+#include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 
 namespace marok::gamewindow {
 

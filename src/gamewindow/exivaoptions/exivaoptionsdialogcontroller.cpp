@@ -1,4 +1,4 @@
-#include "gamewindow/dialogs/exivaoptionsdialogcontroller.h"
+#include "gamewindow/exivaoptions/exivaoptionsdialogcontroller.h"
 
 #include "exivaoptions/exivaoptionsstorage.h"
 #include "game/gamesessiontypes.h"

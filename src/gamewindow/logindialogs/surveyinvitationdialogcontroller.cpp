@@ -1,4 +1,4 @@
-#include "gamewindow/dialogs/surveyinvitationdialogcontroller.h"
+#include "gamewindow/logindialogs/surveyinvitationdialogcontroller.h"
 
 #include "config/clientoptions.h"
 #include "config/clientoptionsections.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/dialogs/twofactoremailcodedialogcontroller.h"
+#include "gamewindow/logindialogs/twofactoremailcodedialogcontroller.h"
 
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 

@@ -1,4 +1,4 @@
-#include "gamewindow/dialogs/editminimapmarkerdialogcontroller.h"
+#include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 
 #include "game/gameactionrouter.h"
 #include "minimap/minimapmarker.h"

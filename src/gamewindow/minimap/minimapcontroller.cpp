@@ -1,6 +1,6 @@
 // The minimap panel's bindings: the session, the storages and the panel item, and the refresh
 // that keeps the map, its crosshair and its markers in step with them.
-#include "gamewindow/panels/minimapcontroller.h"
+#include "gamewindow/minimap/minimapcontroller.h"
 
 #include "creatures/creature.h"
 #include "game/igamesession.h"

@@ -1,6 +1,6 @@
 // The minimap panel's input: the buttons, the rose, the hotkeys, drags, clicks on the map and its
 // markers, and the cursor over the map.
-#include "gamewindow/panels/minimapcontroller.h"
+#include "gamewindow/minimap/minimapcontroller.h"
 
 #include "creatures/creature.h"
 #include "gameactions/contextmenuactions.h"

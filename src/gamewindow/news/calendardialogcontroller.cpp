@@ -1,4 +1,4 @@
-#include "gamewindow/dialogs/calendardialogcontroller.h"
+#include "gamewindow/news/calendardialogcontroller.h"
 #include "gamewindow/framework/serverdatetime.h"
 
 #include "game/gameactionrouter.h"

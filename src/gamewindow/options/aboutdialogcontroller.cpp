@@ -1,4 +1,4 @@
-#include "gamewindow/dialogs/aboutdialogcontroller.h"
+#include "gamewindow/options/aboutdialogcontroller.h"
 
 #include "gamewindow/dialogs/edittextcontroller.h"
 #include "shared/product/clientversion.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/dialogs/bugreportdialogcontroller.h"
+#include "gamewindow/reporting/bugreportdialogcontroller.h"
 
 #include "creatures/creature.h"
 #include "game/gameprotocolmessagehandler.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/dialogs/reportreasons.h"
+#include "gamewindow/reporting/reportreasons.h"
 
 namespace marok::gamewindow {
 

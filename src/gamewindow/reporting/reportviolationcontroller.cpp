@@ -1,10 +1,10 @@
-#include "gamewindow/dialogs/reportviolationcontroller.h"
+#include "gamewindow/reporting/reportviolationcontroller.h"
 
 #include "chat/chatmessagemode.h"
 #include "game/igamesession.h"
 #include "gameactions/messageactions.h"
 #include "gameactions/reportactions.h"
-#include "gamewindow/dialogs/reportreasons.h"
+#include "gamewindow/reporting/reportreasons.h"
 #include "gamewindow/framework/routedcontroller.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "shared/clock/clockservice.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/dialogs/servermodaldialogcontroller.h"
+#include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 
 #include "game/igamesession.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"

@@ -1,6 +1,6 @@
-#include "gamewindow/dialogs/hirelingconfigurationdialogcontroller.h"
+#include "gamewindow/store/hirelingconfigurationdialogcontroller.h"
 
-#include "gamewindow/dialogs/hirelingnamechangecontroller.h"
+#include "gamewindow/store/hirelingnamechangecontroller.h"
 
 #include <QDebug>
 

@@ -1,4 +1,4 @@
-#include "gamewindow/dialogs/hirelingnamechangecontroller.h"
+#include "gamewindow/store/hirelingnamechangecontroller.h"
 
 #include "game/igamesession.h"
 #include "game/playerprotocolmessagehandler.h"

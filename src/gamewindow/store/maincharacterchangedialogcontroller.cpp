@@ -1,6 +1,6 @@
-#include "gamewindow/dialogs/maincharacterchangedialogcontroller.h"
+#include "gamewindow/store/maincharacterchangedialogcontroller.h"
 
-#include "gamewindow/dialogs/qmlpossiblemainchar.h"
+#include "gamewindow/store/qmlpossiblemainchar.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "gamewindow/dialogs/marketcointransactiondetailsdialogcontroller.h"
+#include "gamewindow/store/marketcointransactiondetailsdialogcontroller.h"
 
-#include "gamewindow/dialogs/qmlchildtransaction.h"
+#include "gamewindow/store/qmlchildtransaction.h"
 #include "gamewindow/store/storetexts.h"
 
 #include <utility>

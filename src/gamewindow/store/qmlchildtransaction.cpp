@@ -1,4 +1,4 @@
-#include "gamewindow/dialogs/qmlchildtransaction.h"
+#include "gamewindow/store/qmlchildtransaction.h"
 
 #include "gamewindow/store/storetexts.h"
 

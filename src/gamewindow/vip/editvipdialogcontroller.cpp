@@ -1,6 +1,6 @@
-#include "gamewindow/dialogs/editvipdialogcontroller.h"
+#include "gamewindow/vip/editvipdialogcontroller.h"
 
-#include "gamewindow/dialogs/vipgroupinfo.h"
+#include "gamewindow/vip/vipgroupinfo.h"
 
 #include <QQuickItem>
 #include <QVariant>

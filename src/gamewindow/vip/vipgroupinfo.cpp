@@ -1,4 +1,4 @@
-#include "gamewindow/dialogs/vipgroupinfo.h"
+#include "gamewindow/vip/vipgroupinfo.h"
 
 namespace marok::gamewindow {
 

@@ -57,7 +57,7 @@
 #include "gamewindow/cyclopedia/iteminfodialogcontroller.h"
 #include "gamewindow/cyclopedia/monsterdialogcontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
-#include "gamewindow/dialogs/editvipdialogcontroller.h"
+#include "gamewindow/vip/editvipdialogcontroller.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/lenshelp/lenshelpmanager.h"

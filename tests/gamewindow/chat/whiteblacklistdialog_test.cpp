@@ -6,7 +6,7 @@
 #include "chat/whiteblacklist.h"
 #include "config/clientoptions.h"
 #include "gameactions/gameaction.h"
-#include "gamewindow/dialogs/whiteblacklistdialogcontroller.h"
+#include "gamewindow/chat/whiteblacklistdialogcontroller.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -7,7 +7,7 @@
 #include "game/playerprotocolmessagehandler.h"
 #include "gameactions/sessionactions.h"
 #include "gamesessiondouble.h"
-#include "gamewindow/dialogs/deathdialogcontroller.h"
+#include "gamewindow/death/deathdialogcontroller.h"
 #include "protobuf/protocol/gameserver_login.pb.h"
 #include "protocol/storeopenparameters.h"
 #include "store/storegameactions.h"

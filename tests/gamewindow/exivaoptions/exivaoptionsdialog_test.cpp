@@ -7,7 +7,7 @@
 #include "game/gamesessiontypes.h"
 #include "gameactions/optionsactions.h"
 #include "gamesessiondouble.h"
-#include "gamewindow/dialogs/exivaoptionsdialogcontroller.h"
+#include "gamewindow/exivaoptions/exivaoptionsdialogcontroller.h"
 
 #include <QQuickItem>
 #include <QTest>

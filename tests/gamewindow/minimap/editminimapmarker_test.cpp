@@ -2,7 +2,7 @@
 // edit requests open with, and what ok and cancel leave in the storage.
 #include "dialogviewfixture.h"
 
-#include "gamewindow/dialogs/editminimapmarkerdialogcontroller.h"
+#include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "main/checkoutpaths.h"
 #include "minimap/minimapmarker.h"
 #include "minimap/minimapmarkergameactions.h"

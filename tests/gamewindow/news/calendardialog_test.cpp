@@ -4,7 +4,7 @@
 
 #include "game/servertime.h"
 #include "gameactions/gameaction.h"
-#include "gamewindow/dialogs/calendardialogcontroller.h"
+#include "gamewindow/news/calendardialogcontroller.h"
 #include "main/casenames.h"
 #include "main/checkoutpaths.h"
 #include "main/fakeclock.h"

@@ -2,7 +2,7 @@
 // read-only text viewer and the website request.
 #include "dialogviewfixture.h"
 
-#include "gamewindow/dialogs/aboutdialogcontroller.h"
+#include "gamewindow/options/aboutdialogcontroller.h"
 #include "gamewindow/dialogs/edittextcontroller.h"
 #include "gamewindow/dialogs/edittextuidata.h"
 #include "shared/files/filesystemhelper.h"

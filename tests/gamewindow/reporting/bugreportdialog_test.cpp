@@ -8,7 +8,7 @@
 #include "gameactions/messageactions.h"
 #include "gameactions/reportactions.h"
 #include "gamesessiondouble.h"
-#include "gamewindow/dialogs/bugreportdialogcontroller.h"
+#include "gamewindow/reporting/bugreportdialogcontroller.h"
 #include "protobuf/protocol/gameclient_reports_requests.pb.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
 

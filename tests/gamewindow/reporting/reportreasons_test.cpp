@@ -1,10 +1,12 @@
-// The rules a report offers for each kind: counts, codes in order and the text ids of caption
-// and example (no translation is loaded here, so a text is its id).
-#include "gamewindow/dialogs/reportreasons.h"
+// The rules a report offers for each kind: counts, codes in order and the texts of caption and
+// example by their ids (the program's other cases may have loaded the English texts).
+#include "gamewindow/reporting/reportreasons.h"
 #include "main/casenames.h"
 #include "main/qtprinters.h"
 
 #include <gtest/gtest.h>
+
+#include <QtGlobal>
 
 #include <string>
 #include <vector>
@@ -56,9 +58,9 @@ TEST(ReportReasonTexts, CaptionsAndExamplesFollowTheKind)
 {
     const auto names = ruleViolationReasonsForReportType(0);
     ASSERT_EQ(names.size(), 11u);
-    EXPECT_EQ(names.front().name, QStringLiteral("insulting_reason_caption"));
-    EXPECT_EQ(names.front().description, QStringLiteral("insulting_name_example"));
-    EXPECT_EQ(names.back().description, QStringLiteral("supporting_rule_violation_name_example"));
+    EXPECT_EQ(names.front().name, qtTrId("insulting_reason_caption"));
+    EXPECT_EQ(names.front().description, qtTrId("insulting_name_example"));
+    EXPECT_EQ(names.back().description, qtTrId("supporting_rule_violation_name_example"));
 
     const auto hirelings = ruleViolationReasonsForReportType(3);
     ASSERT_EQ(hirelings.size(), names.size());
@@ -69,8 +71,8 @@ TEST(ReportReasonTexts, CaptionsAndExamplesFollowTheKind)
 
     const auto bot = ruleViolationReasonsForReportType(2);
     ASSERT_EQ(bot.size(), 1u);
-    EXPECT_EQ(bot.front().name, QStringLiteral("using_unofficial_software_to_play_reason_caption"));
-    EXPECT_EQ(bot.front().description, QStringLiteral("using_unofficial_software_to_play_bot_example"));
+    EXPECT_EQ(bot.front().name, qtTrId("using_unofficial_software_to_play_reason_caption"));
+    EXPECT_EQ(bot.front().description, qtTrId("using_unofficial_software_to_play_bot_example"));
 
     // The text report is the statement report without rows 7, 8, 13, 14 and 22.
     const auto statements = ruleViolationReasonsForReportType(1);
@@ -85,8 +87,8 @@ TEST(ReportReasonTexts, CaptionsAndExamplesFollowTheKind)
     for (const TReportReason& reason : texts)
         actual.push_back(reason.description);
     EXPECT_EQ(actual, expected);
-    EXPECT_EQ(statements[6].description, QStringLiteral("duplicated_statement_statement_example"));
-    EXPECT_EQ(statements.back().name, QStringLiteral("right_third_party_reason_caption"));
+    EXPECT_EQ(statements[6].description, qtTrId("duplicated_statement_statement_example"));
+    EXPECT_EQ(statements.back().name, qtTrId("right_third_party_reason_caption"));
 }
 
 TEST(ReportReasonTexts, ACharacterNameTargetCarriesNoStatement)

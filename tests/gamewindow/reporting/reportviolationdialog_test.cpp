@@ -6,7 +6,7 @@
 #include "gameactions/messageactions.h"
 #include "gameactions/reportactions.h"
 #include "gamesessiondouble.h"
-#include "gamewindow/dialogs/reportviolationcontroller.h"
+#include "gamewindow/reporting/reportviolationcontroller.h"
 #include "main/fakeclock.h"
 #include "protobuf/protocol/gameclient_reports_requests.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"

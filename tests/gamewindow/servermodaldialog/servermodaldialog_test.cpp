@@ -5,7 +5,7 @@
 #include "game/gamesessionmetainfo.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "gamesessiondouble.h"
-#include "gamewindow/dialogs/servermodaldialogcontroller.h"
+#include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 #include "protobuf/protocol/gameclient_reports_requests.pb.h"
 #include "protobuf/protocol/gameserver_dialogs_imbuing_questlog.pb.h"
 

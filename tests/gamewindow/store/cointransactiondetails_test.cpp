@@ -3,8 +3,8 @@
 // history with its currencies.
 #include "dialogviewfixture.h"
 
-#include "gamewindow/dialogs/marketcointransactiondetailsdialogcontroller.h"
-#include "gamewindow/dialogs/qmlchildtransaction.h"
+#include "gamewindow/store/marketcointransactiondetailsdialogcontroller.h"
+#include "gamewindow/store/qmlchildtransaction.h"
 #include "main/checkoutpaths.h"
 #include "store/storerecords.h"
 

@@ -3,8 +3,8 @@
 #include "dialogviewfixture.h"
 
 #include "creatures/creaturesex.h"
-#include "gamewindow/dialogs/hirelingconfigurationdialogcontroller.h"
-#include "gamewindow/dialogs/maincharacterchangedialogcontroller.h"
+#include "gamewindow/store/hirelingconfigurationdialogcontroller.h"
+#include "gamewindow/store/maincharacterchangedialogcontroller.h"
 
 #include <QQuickItem>
 #include <QTest>

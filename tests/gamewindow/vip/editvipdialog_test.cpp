@@ -2,8 +2,8 @@
 // reports a change or nothing changed.
 #include "dialogviewfixture.h"
 
-#include "gamewindow/dialogs/editvipdialogcontroller.h"
-#include "gamewindow/dialogs/vipgroupinfo.h"
+#include "gamewindow/vip/editvipdialogcontroller.h"
+#include "gamewindow/vip/vipgroupinfo.h"
 #include "main/checkoutpaths.h"
 
 #include <QQuickItem>
