@@ -54,6 +54,7 @@
 #include "gamewindow/skillwheel/skillwheeldialogcontroller.h"
 #include "gamewindow/stash/confirmmoveobjecttostashdialogcontroller.h"
 #include "gamewindow/stash/stashdialogcontroller.h"
+#include "gamewindow/store/hirelingnamechangecontroller.h"
 #include "gamewindow/store/storedialogcontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/framework/textcopycontroller.h"
@@ -144,6 +145,7 @@ void TGameClient::createControllersInOrder()
         [this] { createEvents(); },
         [this] { addFeaturePart(gamewindow::createCalendarPart(featurePartContext(), m_pClock, m_pEventsStorage)); },
         [this] { m_pServerDialogs = addFeaturePart(std::make_unique<gamewindow::TServerDialogsPart>(featurePartContext())); },
+        [this] { addFeaturePart(gamewindow::createHirelingNameChangePart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createLinkCopyWarningPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createReportViolationPart(featurePartContext(), m_pClock)); },
         [this] { addFeaturePart(gamewindow::createBugReportPart(featurePartContext())); },

@@ -15,6 +15,9 @@ A sidebar widget lives in its feature's folder: the controller that a widget kin
 (`sidebarWidgetFactory<TFoo>`, or `std::make_unique<TFooController>` beside it) is defined in a
 header outside the folder of the file that lists the kinds, which holds the widgets' framework only.
 
+Inside the game window (src/gamewindow), folders name each other one way only: no two folders
+include each other, and the dialogs' framework (framework/) includes no other folder of the window.
+
 Exits 1 and names the file, what it names and the broken rule for every violation.
 """
 
@@ -65,6 +68,25 @@ KNOWN_VIOLATIONS = {
     ('input', 'marok::game::TPlayerMovementIntentHandlerConfiguration'): 'as its text storage',
     ('input', 'marok::minimap::TMinimapTileStorage'): 'as its text storage',
     ('input', 'marok::worldmap::TWorldMapStorage'): 'as its text storage',
+}
+
+# The window's folders and its framework, whose ties the folder check reads.
+WINDOW_COMPONENT = 'gamewindow'
+WINDOW_FRAMEWORK = 'framework'
+WINDOW_INCLUDE = re.compile(r'^\s*#\s*include\s+"gamewindow/([^/"]+)/[^"]+"', re.M)
+# Folders of the window that still include each other, each pair with what resolves it. The check
+# fails once one is gone, so that the list only shrinks.
+_WIDGET_KINDS_REASON = ('the widgets manager still lists every widget kind and keeps the battle lists and '
+                        'containers; it goes once each feature registers its kind from its own part')
+KNOWN_MUTUAL_FOLDERS = {
+    ('analysers', 'widgets'): _WIDGET_KINDS_REASON,
+    ('battlelist', 'widgets'): _WIDGET_KINDS_REASON,
+    ('container', 'widgets'): _WIDGET_KINDS_REASON,
+    ('imbuing', 'widgets'): _WIDGET_KINDS_REASON,
+    ('prey', 'widgets'): _WIDGET_KINDS_REASON,
+    ('questlog', 'widgets'): _WIDGET_KINDS_REASON,
+    ('tournament', 'widgets'): _WIDGET_KINDS_REASON,
+    ('unjustifiedpoints', 'widgets'): _WIDGET_KINDS_REASON,
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -267,6 +289,34 @@ def widget_placement_problems(texts, root):
     return problems
 
 
+def window_folder_problems(component_texts, source_dir, root):
+    """Folders of the window that include each other, and the framework including a folder."""
+    includes = {}
+    for path, text in component_texts:
+        parts = os.path.relpath(path, source_dir).split(os.sep)
+        if len(parts) < 2:
+            continue
+        for other in WINDOW_INCLUDE.findall(text):
+            if other != parts[0]:
+                includes.setdefault((parts[0], other), path)
+    problems = []
+    mutual = set()
+    for (folder, other), path in sorted(includes.items()):
+        if folder == WINDOW_FRAMEWORK:
+            problems.append('%s: the window\'s framework includes its folder %s: pass what it needs in, or move '
+                            'the shared piece into the framework' % (os.path.relpath(path, root), other))
+        if folder < other and (other, folder) in includes:
+            mutual.add((folder, other))
+            if (folder, other) not in KNOWN_MUTUAL_FOLDERS:
+                problems.append('%s and %s include each other (%s, %s): let one name the other, or share the piece '
+                                'through the framework' % (folder, other, os.path.relpath(path, root),
+                                                           os.path.relpath(includes[(other, folder)], root)))
+    for pair in sorted(set(KNOWN_MUTUAL_FOLDERS) - mutual):
+        problems.append('%s and %s no longer include each other: remove them from KNOWN_MUTUAL_FOLDERS in '
+                        'tests/layout/check_includes.py' % pair)
+    return problems
+
+
 def check(graph):
     """The list of problems, one text each."""
     problems = []
@@ -310,6 +360,9 @@ def check(graph):
                     problems.append('%s:%d: forward-declares %s of %s but %s'
                                     % (relative, line, qualified, other, problem))
     problems.extend(widget_placement_problems(texts, root))
+    if WINDOW_COMPONENT in components:
+        problems.extend(window_folder_problems(texts[WINDOW_COMPONENT], components[WINDOW_COMPONENT]['source_dir'],
+                                               root))
     for name, qualified in sorted(set(KNOWN_VIOLATIONS) - known_seen):
         problems.append('%s no longer forward-declares %s against the layers: remove it from KNOWN_VIOLATIONS in '
                         'tests/layout/check_includes.py' % (name, qualified))

@@ -1,4 +1,4 @@
-#include "gamewindow/options/actionbarsqmloptionspage.h"
+#include "gamewindow/actionbars/actionbarsqmloptionspage.h"
 
 #include "config/clientoptions.h"
 

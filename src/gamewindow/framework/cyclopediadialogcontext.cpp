@@ -1,4 +1,4 @@
-#include "gamewindow/cyclopedia/cyclopediadialogcontext.h"
+#include "gamewindow/framework/cyclopediadialogcontext.h"
 
 #include <tuple>
 

@@ -1,4 +1,4 @@
-#include "gamewindow/cyclopedia/cyclopediadialogtab.h"
+#include "gamewindow/framework/cyclopediadialogtab.h"
 
 namespace marok::gamewindow {
 

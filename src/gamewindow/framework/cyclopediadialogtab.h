@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/cyclopedia/cyclopediadialogcontext.h"
+#include "gamewindow/framework/cyclopediadialogcontext.h"
 #include "gamewindow/framework/dialogtabpage.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "gamewindow/options/optionpageqmlwrapperbase.h"
+#include "gamewindow/framework/optionpageqmlwrapperbase.h"
 
 namespace marok::config {
 

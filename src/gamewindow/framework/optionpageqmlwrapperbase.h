@@ -64,4 +64,4 @@ uint optionAsUInt(int value);
 
 }  // namespace marok::config
 
-#include "gamewindow/options/optionpageqmlwrapperbase_impl.h"
+#include "gamewindow/framework/optionpageqmlwrapperbase_impl.h"

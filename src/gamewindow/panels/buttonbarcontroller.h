@@ -5,7 +5,7 @@
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/news/newsbuttoncontroller.h"
 #include "gamewindow/panels/bosstiarybuttoncontroller.h"
-#include "gamewindow/panels/gameactionpanelcontroller.h"
+#include "gamewindow/sidebar/gameactionpanelcontroller.h"
 #include "gamewindow/social/socialbuttoncontroller.h"
 #include "gamewindow/store/storebuttoncontroller.h"
 #include "gamewindow/widgets/sidebarwidgettype.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/panels/gameactionpanelcontroller.h"
+#include "gamewindow/sidebar/gameactionpanelcontroller.h"
 
 #include "game/igamesession.h"
 #include "gameactions/gameaction.h"

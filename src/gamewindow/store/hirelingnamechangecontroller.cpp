@@ -2,6 +2,7 @@
 
 #include "game/igamesession.h"
 #include "game/playerprotocolmessagehandler.h"
+#include "game/gameactionrouter.h"
 #include "gameactions/outfitactions.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 
@@ -55,6 +56,15 @@ void THirelingNameChangeController::onNameEntered(const QString& name)
     m_hirelingName = name;
     Q_EMIT publishGameAction(
         std::make_shared<gameactions::TGameActionSetHirelingName>(m_hirelingName, m_creatureId, m_objectId));
+}
+
+std::unique_ptr<THirelingNameChangePart> createHirelingNameChangePart(const TFeaturePartContext& context)
+{
+    auto pPart = std::make_unique<THirelingNameChangePart>(
+        std::make_unique<THirelingNameChangeController>(context.pEngine, context.pDialogPlaceholder));
+    if (context.pGameActionRouter != nullptr)
+        context.pGameActionRouter->connectGameActionPublisher(&pPart->controller());
+    return pPart;
 }
 
 }  // namespace marok::gamewindow

@@ -2,6 +2,7 @@
 
 #include "appearances/appearanceinstanceuniqueid.h"
 #include "creatures/creature.h"
+#include "gamewindow/framework/featurepart.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QObject>
@@ -59,5 +60,10 @@ private:
     appearances::TAppearanceInstanceUniqueID m_objectId = 0;
     QString m_hirelingName;
 };
+
+using THirelingNameChangePart = TControllerPart<THirelingNameChangeController>;
+
+// The name change the server opens for a hireling, publishing to the client's router.
+std::unique_ptr<THirelingNameChangePart> createHirelingNameChangePart(const TFeaturePartContext& context);
 
 }  // namespace marok::gamewindow
