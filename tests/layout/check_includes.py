@@ -76,18 +76,7 @@ WINDOW_FRAMEWORK = 'framework'
 WINDOW_INCLUDE = re.compile(r'^\s*#\s*include\s+"gamewindow/([^/"]+)/[^"]+"', re.M)
 # Folders of the window that still include each other, each pair with what resolves it. The check
 # fails once one is gone, so that the list only shrinks.
-_WIDGET_KINDS_REASON = ('the widgets manager still lists every widget kind and keeps the battle lists and '
-                        'containers; it goes once each feature registers its kind from its own part')
-KNOWN_MUTUAL_FOLDERS = {
-    ('analysers', 'widgets'): _WIDGET_KINDS_REASON,
-    ('battlelist', 'widgets'): _WIDGET_KINDS_REASON,
-    ('container', 'widgets'): _WIDGET_KINDS_REASON,
-    ('imbuing', 'widgets'): _WIDGET_KINDS_REASON,
-    ('prey', 'widgets'): _WIDGET_KINDS_REASON,
-    ('questlog', 'widgets'): _WIDGET_KINDS_REASON,
-    ('tournament', 'widgets'): _WIDGET_KINDS_REASON,
-    ('unjustifiedpoints', 'widgets'): _WIDGET_KINDS_REASON,
-}
+KNOWN_MUTUAL_FOLDERS = {}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc')

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamewindow/widgets/contentoptionswidgetcontroller.h"
-#include "gamewindow/widgets/sidebarwidgettype.h"
+#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
+#include "gamewindow/sidebar/sidebarwidgettype.h"
 
 #include <map>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/analysers/analyserpremium.h"
-#include "gamewindow/widgets/contentoptionswidgetcontroller.h"
+#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QTimer>

@@ -2,7 +2,7 @@
 
 #include "gamewindow/analysers/analysergraphplot.h"
 #include "gamewindow/analysers/analyserpremium.h"
-#include "gamewindow/widgets/contentoptionswidgetcontroller.h"
+#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QVariantList>

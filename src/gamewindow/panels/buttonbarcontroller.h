@@ -8,7 +8,7 @@
 #include "gamewindow/sidebar/gameactionpanelcontroller.h"
 #include "gamewindow/social/socialbuttoncontroller.h"
 #include "gamewindow/store/storebuttoncontroller.h"
-#include "gamewindow/widgets/sidebarwidgettype.h"
+#include "gamewindow/sidebar/sidebarwidgettype.h"
 
 #include <QAbstractItemModel>
 

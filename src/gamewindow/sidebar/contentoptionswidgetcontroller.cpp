@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/contentoptionswidgetcontroller.h"
+#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
 
 #include "game/igamesession.h"
 

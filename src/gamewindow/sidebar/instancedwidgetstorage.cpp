@@ -1,4 +1,4 @@
-#include "gamewindow/widgets/instancedwidgetstorage.h"
+#include "gamewindow/sidebar/instancedwidgetstorage.h"
 
 #include "game/igamesession.h"
 #include "gamewindow/sidebar/sidebarmanager.h"

@@ -2,7 +2,7 @@
 
 #include "config/sidebarwidgetoptions.h"
 #include "gamewindow/sidebar/sidebarid.h"
-#include "gamewindow/widgets/sidebarwidgettype.h"
+#include "gamewindow/sidebar/sidebarwidgettype.h"
 #include "shared/clock/timeunits.h"
 #include "shared/connections/qtconnectionmanager.h"
 

@@ -73,7 +73,7 @@
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "gamewindow/tutorial/tutorialpart.h"
 #include "gamewindow/waitdialog/waitdialogcontroller.h"
-#include "gamewindow/widgets/sidebarwidgettype.h"
+#include "gamewindow/sidebar/sidebarwidgettype.h"
 #include "gamewindow/vip/vipwidgetcontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "imbuingserverbodies.h"
