@@ -74,9 +74,6 @@ KNOWN_VIOLATIONS = {
 WINDOW_COMPONENT = 'gamewindow'
 WINDOW_FRAMEWORK = 'framework'
 WINDOW_INCLUDE = re.compile(r'^\s*#\s*include\s+"gamewindow/([^/"]+)/[^"]+"', re.M)
-# Folders of the window that still include each other, each pair with what resolves it. The check
-# fails once one is gone, so that the list only shrinks.
-KNOWN_MUTUAL_FOLDERS = {}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc')
@@ -289,20 +286,14 @@ def window_folder_problems(component_texts, source_dir, root):
             if other != parts[0]:
                 includes.setdefault((parts[0], other), path)
     problems = []
-    mutual = set()
     for (folder, other), path in sorted(includes.items()):
         if folder == WINDOW_FRAMEWORK:
             problems.append('%s: the window\'s framework includes its folder %s: pass what it needs in, or move '
                             'the shared piece into the framework' % (os.path.relpath(path, root), other))
         if folder < other and (other, folder) in includes:
-            mutual.add((folder, other))
-            if (folder, other) not in KNOWN_MUTUAL_FOLDERS:
-                problems.append('%s and %s include each other (%s, %s): let one name the other, or share the piece '
-                                'through the framework' % (folder, other, os.path.relpath(path, root),
-                                                           os.path.relpath(includes[(other, folder)], root)))
-    for pair in sorted(set(KNOWN_MUTUAL_FOLDERS) - mutual):
-        problems.append('%s and %s no longer include each other: remove them from KNOWN_MUTUAL_FOLDERS in '
-                        'tests/layout/check_includes.py' % pair)
+            problems.append('%s and %s include each other (%s, %s): let one name the other, or share the piece '
+                            'through the framework' % (folder, other, os.path.relpath(path, root),
+                                                       os.path.relpath(includes[(other, folder)], root)))
     return problems
 
 

@@ -20,10 +20,9 @@ class CheckIncludesTest(unittest.TestCase):
         self.components = {}
         self.targets = {}
         # The real tree's known violations mean nothing to a made-up one.
-        for known in ('KNOWN_VIOLATIONS', 'KNOWN_MUTUAL_FOLDERS'):
-            patcher = mock.patch.object(check_includes, known, {})
-            patcher.start()
-            self.addCleanup(patcher.stop)
+        patcher = mock.patch.object(check_includes, 'KNOWN_VIOLATIONS', {})
+        patcher.start()
+        self.addCleanup(patcher.stop)
 
     def tearDown(self):
         self.directory.cleanup()
@@ -210,7 +209,7 @@ class CheckIncludesTest(unittest.TestCase):
                 self.assertOneProblem(os.path.join('src', 'gamewindow', 'widgets', 'sidebarwidgetkinds.cpp'),
                                       controller, 'widgets\' framework folder', "feature's folder")
 
-    def test_window_folders_that_include_each_other_fail_unless_known(self):
+    def test_window_folders_that_include_each_other_fail(self):
         chat = {'chat/chatcontroller.cpp': '#include "gamewindow/vip/vipwidgetcontroller.h"\n',
                 'vip/vipwidgetcontroller.h': '#pragma once\n'}
         self.component('gamewindow', [], dict(chat))
@@ -218,13 +217,6 @@ class CheckIncludesTest(unittest.TestCase):
         chat['vip/vipwidgetcontroller.cpp'] = '#include "gamewindow/chat/chatcontroller.h"\n'
         self.component('gamewindow', [], chat)
         self.assertOneProblem('chat and vip include each other', 'chatcontroller.cpp', 'vipwidgetcontroller.cpp')
-        known = {('chat', 'vip'): 'the VIP list waits for its own chat channel'}
-        with mock.patch.object(check_includes, 'KNOWN_MUTUAL_FOLDERS', known):
-            self.assertEqual(self.problems(), [])
-            del chat['vip/vipwidgetcontroller.cpp']
-            self.root = tempfile.mkdtemp(dir=self.directory.name)
-            self.component('gamewindow', [], chat)
-            self.assertOneProblem('chat and vip no longer include each other', 'KNOWN_MUTUAL_FOLDERS')
 
     def test_the_window_framework_including_a_feature_folder_fails(self):
         self.component('gamewindow', [], {
