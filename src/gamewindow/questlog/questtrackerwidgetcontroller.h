@@ -91,6 +91,7 @@ Q_SIGNALS:
 public Q_SLOTS:
     // Every frame.
     void triggerUpdate();
+    void updateEveryFrame(::shared::TMilliseconds frameTimestamp) override;
     void onTrackedQuestFlagsChanged();
 
 private:

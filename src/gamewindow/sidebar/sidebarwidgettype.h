@@ -29,4 +29,11 @@ enum EWidgetType : int {
     WIDGET_IMBUEMENT_TRACKER = 23,
 };
 
+// The widgets the server opens and closes, which no toggle and no saved layout names.
+enum EServerWidget : int {
+    SERVER_WIDGET_NPC_TRADE,
+    SERVER_WIDGET_PLAYER_TRADE,
+    SERVER_WIDGET_DEPOT_SEARCH,
+};
+
 }  // namespace marok::gamewindow
