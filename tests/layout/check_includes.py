@@ -74,6 +74,18 @@ KNOWN_VIOLATIONS = {
 WINDOW_COMPONENT = 'gamewindow'
 WINDOW_FRAMEWORK = 'framework'
 WINDOW_INCLUDE = re.compile(r'^\s*#\s*include\s+"gamewindow/([^/"]+)/[^"]+"', re.M)
+# The sidebar widgets' framework builds on the sidebars and the window's framework alone: each
+# feature registers its widget kinds from its own folder.
+WIDGETS_FRAMEWORK = 'widgets'
+WIDGETS_FRAMEWORK_BASES = ('sidebar', WINDOW_FRAMEWORK)
+# Feature folders the widgets' framework still includes, each with why. The check fails once one
+# of them is no longer included, so that the list only shrinks.
+WIDGETS_FRAMEWORK_ALLOWED = {
+    'battlelist': 'the manager owns the battle lists\' storage: their instances are saved in and restored '
+                  'from the layout beside the kinds, and the storage hears the manager\'s game actions',
+    'container': 'the manager saves and restores the container windows\' places in the layout, and its part '
+                 'makes the container storage controller',
+}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc')
@@ -91,8 +103,8 @@ DECLARATION = re.compile(
     r'|(?:class|struct|enum\s+class|enum\s+struct|enum)\s+(?:[A-Z][A-Z0-9_]+\s+)?(?P<defined>\w+)\s*'
     r'(?:final\s*)?(?::[^;{}]*)?\{'
     r'|(?P<open>\{)|(?P<close>\})')
-# What names a sidebar widget kind's controller in the file that lists the kinds.
-WIDGET_KINDS = re.compile(r'\baddWidgetKind\s*\(|\bopenServerDrivenWidget\s*\(')
+# What names a sidebar widget kind's controller in the file that registers the kind.
+WIDGET_KINDS = re.compile(r'\bregisterWidgetKind\s*\(|\bregisterServerWidget\s*\(')
 WIDGET_CONTROLLER = re.compile(r'sidebarWidgetFactory<\s*(\w+)\s*>|make_unique<\s*(\w+Controller)\s*>')
 
 
@@ -253,7 +265,7 @@ def reference_problem(name, other, dependencies, components):
 
 
 def widget_placement_problems(texts, root):
-    """A widget kind's controller defined in the widgets' framework folder, one text each."""
+    """A registered widget kind's controller defined in the widgets' framework folder, one text each."""
     problems = []
     for name, component_texts in sorted(texts.items()):
         headers = {}
@@ -264,11 +276,11 @@ def widget_placement_problems(texts, root):
         for path, text in component_texts:
             if not path.endswith('.cpp') or not WIDGET_KINDS.search(text):
                 continue
-            framework = os.path.dirname(path)
             for match in WIDGET_CONTROLLER.finditer(text):
                 controller = match.group(1) or match.group(2)
                 header = headers.get(controller)
-                if header and os.path.dirname(header) == framework:
+                framework = header and os.path.dirname(header)
+                if framework and os.path.basename(framework) == WIDGETS_FRAMEWORK:
                     problems.append('%s: the sidebar widget controller %s lies in the widgets\' framework folder %s: '
                                     'move it to its feature\'s folder'
                                     % (os.path.relpath(path, root), controller, os.path.relpath(framework, root)))
@@ -290,10 +302,19 @@ def window_folder_problems(component_texts, source_dir, root):
         if folder == WINDOW_FRAMEWORK:
             problems.append('%s: the window\'s framework includes its folder %s: pass what it needs in, or move '
                             'the shared piece into the framework' % (os.path.relpath(path, root), other))
+        if folder == WIDGETS_FRAMEWORK and other not in WIDGETS_FRAMEWORK_BASES + tuple(WIDGETS_FRAMEWORK_ALLOWED):
+            problems.append('%s: the sidebar widgets\' framework includes the feature folder %s: let the feature '
+                            'register its widget kind from its own folder and reach it through the widget base\'s '
+                            'hooks' % (os.path.relpath(path, root), other))
         if folder < other and (other, folder) in includes:
             problems.append('%s and %s include each other (%s, %s): let one name the other, or share the piece '
                             'through the framework' % (folder, other, os.path.relpath(path, root),
                                                        os.path.relpath(includes[(other, folder)], root)))
+    if os.path.isdir(os.path.join(source_dir, WIDGETS_FRAMEWORK)):
+        for other in sorted(WIDGETS_FRAMEWORK_ALLOWED):
+            if (WIDGETS_FRAMEWORK, other) not in includes:
+                problems.append('the sidebar widgets\' framework no longer includes %s: remove it from '
+                                'WIDGETS_FRAMEWORK_ALLOWED in tests/layout/check_includes.py' % other)
     return problems
 
 
