@@ -36,6 +36,14 @@ protected:
         return types;
     }
 
+    // The mouse moves onto the middle of the item, after a frame was drawn.
+    void hoverItem(QQuickItem* pItem)
+    {
+        ASSERT_NE(pItem, nullptr);
+        window().grabWindow();
+        QTest::mouseMove(&window(), pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    }
+
     std::vector<quint32> balanceRequests() const
     {
         std::vector<quint32> types;
@@ -64,6 +72,11 @@ TEST_F(PreyDialogView, OpensOnBothTabsAndClicksReachTheControllers)
     EXPECT_EQ(textOf(findItem(pActive, "timeLeft")), "02:00");
     EXPECT_EQ(textOf(findItem(dialogItem("preySlot1"), "slotCaption")), englishText("prey_select_your_prey"));
     saveScreenshot(QStringLiteral("prey"), QStringLiteral("dialog_prey_tab"));
+    // The box below the slots says what the slot under the mouse is.
+    hoverItem(dialogItem("preySlot1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return textOf(dialogItem("hoverText")) == englishText("prey_hover_prey_view_inactive");
+    })) << textOf(dialogItem("hoverText")).toStdString();
 
     // A grid creature and its confirm button reach the server; the bestiary filter is typed.
     clickItem(findItem(dialogItem("preySlot1"), "gridCreature2"));
@@ -91,6 +104,10 @@ TEST_F(PreyDialogView, OpensOnBothTabsAndClicksReachTheControllers)
     EXPECT_EQ(textOf(findItem(dialogItem("huntingTaskSlot1"), "huntCount")), "120 / 600");
     EXPECT_EQ(textOf(findItem(dialogItem("huntingTaskSlot1"), "rewardTokens")), "9");
     EXPECT_EQ(textOf(findItem(dialogItem("huntingTaskSlot2"), "slotCaption")), englishText("prey_locked"));
+    hoverItem(dialogItem("huntingTaskSlot1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return textOf(dialogItem("hoverText")) == englishText("preyhuntingtask_hunting_caption");
+    })) << textOf(dialogItem("hoverText")).toStdString();
     saveScreenshot(QStringLiteral("prey"), QStringLiteral("dialog_hunting_tasks_tab"));
     const QStringList claimed = sentDuring([&] {
         clickItem(findItem(dialogItem("huntingTaskSlot0"), "race_3"));
