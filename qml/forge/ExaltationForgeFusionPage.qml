@@ -53,18 +53,9 @@ ExaltationForgeObjectsPage {
 
     Row {
         spacing: 8
-        Rectangle {
+        ExaltationForgeObjectSlot {
             objectName: "resourceSlot"
-            width: 44
-            height: 44
-            color: MarokStyle.inputBackground
-            border.color: MarokStyle.dialogBorder
-            SingleObjecAppearanceInstanceRenderer {
-                anchors.centerIn: parent
-                width: 32
-                height: 32
-                typeid: fusionPage.controller ? fusionPage.controller.resourceObjectTypeId : 0
-            }
+            typeId: fusionPage.controller ? fusionPage.controller.resourceObjectTypeId : 0
         }
         Text {
             objectName: "resourceCountText"

@@ -50,18 +50,9 @@ ExaltationForgeObjectsPage {
 
     Row {
         spacing: 8
-        Rectangle {
+        ExaltationForgeObjectSlot {
             objectName: "sourceSlot"
-            width: 44
-            height: 44
-            color: MarokStyle.inputBackground
-            border.color: MarokStyle.dialogBorder
-            SingleObjecAppearanceInstanceRenderer {
-                anchors.centerIn: parent
-                width: 32
-                height: 32
-                typeid: transferPage.controller ? transferPage.controller.sourceObjectTypeId : 0
-            }
+            typeId: transferPage.controller ? transferPage.controller.sourceObjectTypeId : 0
             MouseArea {
                 id: sourceHover
                 anchors.fill: parent
