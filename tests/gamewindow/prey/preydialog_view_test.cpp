@@ -72,11 +72,6 @@ TEST_F(PreyDialogView, OpensOnBothTabsAndClicksReachTheControllers)
     EXPECT_EQ(textOf(findItem(pActive, "timeLeft")), "02:00");
     EXPECT_EQ(textOf(findItem(dialogItem("preySlot1"), "slotCaption")), englishText("prey_select_your_prey"));
     saveScreenshot(QStringLiteral("prey"), QStringLiteral("dialog_prey_tab"));
-    // The box below the slots says what the slot under the mouse is.
-    hoverItem(dialogItem("preySlot1"));
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return textOf(dialogItem("hoverText")) == englishText("prey_hover_prey_view_inactive");
-    })) << textOf(dialogItem("hoverText")).toStdString();
 
     // A grid creature and its confirm button reach the server; the bestiary filter is typed.
     clickItem(findItem(dialogItem("preySlot1"), "gridCreature2"));
@@ -92,6 +87,11 @@ TEST_F(PreyDialogView, OpensOnBothTabsAndClicksReachTheControllers)
     EXPECT_TRUE(marok::gamewindow::test::dialogShows(preyPage().bonusRerollConfirmation()));
     saveScreenshot(QStringLiteral("prey"), QStringLiteral("bonus_reroll_question"));
     preyPage().bonusRerollConfirmation().closeDialog();
+    // The box below the slots says what the slot under the mouse is.
+    hoverItem(dialogItem("preySlot1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return textOf(dialogItem("hoverText")) == englishText("prey_hover_prey_view_inactive");
+    })) << textOf(dialogItem("hoverText")).toStdString();
 
     // The tab bar's second tab.
     clickItem(dialogItem("tab2"));
