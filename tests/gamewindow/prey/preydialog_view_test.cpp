@@ -6,8 +6,11 @@
 #include "gameactions/messageactions.h"
 #include "gamewindow/prey/preyrenderinfo.h"
 #include "main/checkoutpaths.h"
+#include "store/storegameactions.h"
 
 #include <QSignalSpy>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +45,13 @@ protected:
         ASSERT_NE(pItem, nullptr);
         window().grabWindow();
         QTest::mouseMove(&window(), pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    }
+
+    int storeOpenings() const
+    {
+        return int(std::count_if(m_publishedActions.begin(), m_publishedActions.end(), [](const auto& pAction) {
+            return std::dynamic_pointer_cast<marok::gameactions::TGameActionOpenStore>(pAction) != nullptr;
+        }));
     }
 
     std::vector<quint32> balanceRequests() const
@@ -109,6 +119,11 @@ TEST_F(PreyDialogView, OpensOnBothTabsAndClicksReachTheControllers)
         return textOf(dialogItem("hoverText")) == englishText("preyhuntingtask_hunting_caption");
     })) << textOf(dialogItem("hoverText")).toStdString();
     saveScreenshot(QStringLiteral("prey"), QStringLiteral("dialog_hunting_tasks_tab"));
+    // The locked slot's two ways to unlock each open the store.
+    const int openingsBefore = storeOpenings();
+    clickItem(findItem(dialogItem("huntingTaskSlot2"), "unlockPermanentlyButton"));
+    clickItem(findItem(dialogItem("huntingTaskSlot2"), "unlockTemporarilyButton"));
+    EXPECT_EQ(storeOpenings(), openingsBefore + 2);
     const QStringList claimed = sentDuring([&] {
         clickItem(findItem(dialogItem("huntingTaskSlot0"), "race_3"));
         clickItem(findItem(dialogItem("huntingTaskSlot0"), "startHuntButton"));
