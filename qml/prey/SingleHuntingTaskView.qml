@@ -54,13 +54,7 @@ Rectangle {
         anchors.margins: 6
         spacing: 6
 
-        Text {
-            objectName: "slotCaption"
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            textFormat: Text.PlainText
-            font.bold: true
-            color: MarokStyle.textCaption
+        PreySlotCaption {
             text: helper.caption
         }
 
@@ -261,23 +255,11 @@ Rectangle {
             }
         }
 
-        ColumnLayout {
+        PreyUnlockButtons {
             visible: helper.state === helper.locked
-            Layout.alignment: Qt.AlignHCenter
-            MarokDialogButton {
-                objectName: "unlockPermanentlyButton"
-                visible: taskView.task !== null && taskView.task.unlockOption !== PreyRenderInfo.UNLOCK_OPTION_NONE
-                icon.source: "/images/prey-unlock-permanently.png"
-                text: qsTrId("prey_unlock_permanently")
-                onClicked: taskView.task.unlockSlotPermanently()
-            }
-            MarokDialogButton {
-                objectName: "unlockTemporarilyButton"
-                visible: taskView.task !== null && taskView.task.unlockOption === PreyRenderInfo.UNLOCK_OPTION_PREMIUM_OR_STORE
-                icon.source: "/images/prey-unlock-temporarily.png"
-                text: qsTrId("prey_unlock_with_premium")
-                onClicked: taskView.task.unlockSlotWithPremium()
-            }
+            unlockOption: taskView.task ? taskView.task.unlockOption : PreyRenderInfo.UNLOCK_OPTION_NONE
+            onUnlockPermanentlyClicked: taskView.task.unlockSlotPermanently()
+            onUnlockWithPremiumClicked: taskView.task.unlockSlotWithPremium()
         }
 
         Image {

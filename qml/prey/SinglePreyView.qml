@@ -49,13 +49,7 @@ Rectangle {
         anchors.margins: 6
         spacing: 6
 
-        Text {
-            objectName: "slotCaption"
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            textFormat: Text.PlainText
-            font.bold: true
-            color: MarokStyle.textCaption
+        PreySlotCaption {
             text: !m ? "" : m.isLocked ? qsTrId("prey_locked") : m.isSelecting ? qsTrId("prey_select_your_prey")
                 : m.isActive ? qsTrId("prey_selected") : qsTrId("prey_inactive")
         }
@@ -249,23 +243,11 @@ Rectangle {
         }
 
         // The locked slot's ways to unlock.
-        ColumnLayout {
+        PreyUnlockButtons {
             visible: m !== null && m.isLocked
-            Layout.alignment: Qt.AlignHCenter
-            MarokDialogButton {
-                objectName: "unlockPermanentlyButton"
-                visible: m !== null && m.unlockOption !== PreyRenderInfo.UNLOCK_OPTION_NONE
-                icon.source: "/images/prey-unlock-permanently.png"
-                text: qsTrId("prey_unlock_permanently")
-                onClicked: m.unlockPermanentlyClicked()
-            }
-            MarokDialogButton {
-                objectName: "unlockTemporarilyButton"
-                visible: m !== null && m.unlockOption === PreyRenderInfo.UNLOCK_OPTION_PREMIUM_OR_STORE
-                icon.source: "/images/prey-unlock-temporarily.png"
-                text: qsTrId("prey_unlock_with_premium")
-                onClicked: m.unlockWithPermiumClicked()
-            }
+            unlockOption: m ? m.unlockOption : PreyRenderInfo.UNLOCK_OPTION_NONE
+            onUnlockPermanentlyClicked: m.unlockPermanentlyClicked()
+            onUnlockWithPremiumClicked: m.unlockWithPermiumClicked()
         }
 
         Item {

@@ -2,9 +2,11 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
-// A choice among the ways to use an object; plain-text label, never takes the keyboard.
+// One choice of several, drawn like the dialogs' check boxes; plain-text label, never takes the
+// keyboard.
 RadioButton {
     id: radioButton
+    property color disabledTextColor: MarokStyle.textDisabled
 
     focusPolicy: Qt.NoFocus
     spacing: 6
@@ -34,7 +36,7 @@ RadioButton {
         leftPadding: radioButton.indicator.width + radioButton.spacing
         verticalAlignment: Text.AlignVCenter
         textFormat: Text.PlainText
-        color: radioButton.enabled ? MarokStyle.textDefault : MarokStyle.textDisabled
+        color: radioButton.enabled ? MarokStyle.textDefault : radioButton.disabledTextColor
         font.pixelSize: MarokStyle.fontSizeNormal
         text: radioButton.text
     }
