@@ -6,10 +6,10 @@ marok_benchmark(gamewindow_bosstracker DEPENDS marok_gamewindow marok_bossbestia
 marok_benchmark(gamewindow_mapwindow DEPENDS marok_client marok_gamewindow marok_game marok_renderer marok_worldmap
                 marok_creatures marok_protobuf Qt5::Quick)
 # The widgets manager's frame with every widget open beside an empty manager; it runs on the
-# tests' session double.
+# tests' session double, with every feature's widget kinds of the sidebar tests' support.
 if(MAROK_BUILD_TESTS)
   marok_benchmark(gamewindow_widgetsmanager DEPENDS marok_gamewindow marok_bossbestiary marok_game_testsupport
-                  Qt5::Quick)
+                  marok_sidebar_testsupport Qt5::Quick)
 endif()
 # The overlays' per-frame calls without a change beside an empty call and plain member writes.
 marok_benchmark(gamewindow_overlays DEPENDS marok_gamewindow Qt5::Quick Qt5::Test)

@@ -2,6 +2,7 @@
 // the boss tracker holding 200 bosses on cooldown, beside the same call on a manager with no
 // widgets. Within one second the full call must stay within three times the empty one ("ratio"
 // of the full frame).
+#include "everysidebarwidgetkind.h"
 #include "gamewindowqml.h"
 #include "guibenchmarkmain.h"
 
@@ -96,6 +97,7 @@ public:
         m_pWidgets = std::make_unique<marok::gamewindow::TSidebarWidgetsManager>(
             m_pSidebars, m_pContainers, std::make_shared<marok::input::TEventFilterManager>(nullptr, nullptr, nullptr),
             m_pRoot.get());
+        marok::gamewindow::test::registerEverySidebarWidgetKind(*m_pWidgets);
         m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
         m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
         m_pSession->onWorldTournamentTypeReceived(marok::game::WorldTournamentTypeRegular);

@@ -190,6 +190,13 @@ function(marok_test name)
   cmake_parse_arguments(ARG "" "SHARDS" "DEPENDS;ENVIRONMENT;NO_BATCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  # A subfolder with a CMakeLists.txt of its own builds its own target (a feature's test support
+  # beside its tests), so its sources are not the program's.
+  file(GLOB_RECURSE own_lists RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(own_list IN LISTS own_lists)
+    get_filename_component(own_dir ${own_list} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${own_dir}/")
+  endforeach()
   add_executable(test_${name} ${sources})
   marok_defer_batching(test_${name} MAROK_TEST_BATCH_SIZE "${sources}" "${ARG_NO_BATCH}")
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)

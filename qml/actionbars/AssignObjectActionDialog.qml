@@ -73,7 +73,7 @@ MarokDialog {
                 { textId: "hotkeys_with_crosshair", value: 3 },
                 { textId: "hotkeys_equip_object", value: 4 }
             ]
-            delegate: ActionBarRadioButton {
+            delegate: MarokRadioButton {
                 objectName: "useTypeRadioButton" + modelData.value
                 text: qsTrId(modelData.textId)
                 checked: objectDialog.useType === modelData.value

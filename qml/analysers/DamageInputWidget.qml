@@ -81,125 +81,115 @@ MarokSidebarWidget {
         }
     }
 
-    Flickable {
-        id: flick
+    AnalyserScrollColumn {
+        id: lines
         anchors.fill: parent
         anchors.margins: MarokStyle.spacing
-        clip: true
-        contentHeight: lines.height
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+        columnObjectName: "damageInputLines"
+        spacing: 2
 
+        Text {
+            text: qsTrId("damageinput_summary_caption")
+            textFormat: Text.PlainText
+            color: MarokStyle.gold1
+            font.pixelSize: MarokStyle.fontSizeSmall + 1
+        }
+        AnalyserValueRow {
+            objectName: "damageInputTotal"
+            label: qsTrId("damageinput_total").replace(/:$/, "")
+            value: analyser.controller ? analyser.controller.totalDamageString : ""
+        }
+        AnalyserValueRow {
+            objectName: "damageInputMaximum"
+            label: qsTrId("damageinput_maximum").replace(/:$/, "")
+            value: analyser.controller ? analyser.controller.maxDpsTakenString : ""
+        }
+        AnalyserGraph {
+            objectName: "damageInputGraph"
+            visible: analyser.controller !== null && analyser.controller.showDamageGraph
+            width: lines.lineWidth
+            points: analyser.controller ? analyser.controller.damageGraphModel : []
+            maximumY: analyser.controller ? analyser.controller.damageTakenGraphMaxY : 1
+            yLabel: qsTrId("damageinput_graph_damage_label")
+        }
         Column {
-            id: lines
-            objectName: "damageInputLines"
-            // The scroll bar's room is kept free, so that it never covers the values on the right.
-            width: flick.width - MarokStyle.scrollBarWidth
-            spacing: 2
-
+            objectName: "damageInputTypes"
+            visible: analyser.controller !== null && analyser.controller.showDamageTypeList
+            width: lines.lineWidth
             Text {
-                text: qsTrId("damageinput_summary_caption")
+                text: qsTrId("damageinput_damagetype_caption")
                 textFormat: Text.PlainText
                 color: MarokStyle.gold1
                 font.pixelSize: MarokStyle.fontSizeSmall + 1
             }
-            AnalyserValueRow {
-                objectName: "damageInputTotal"
-                label: qsTrId("damageinput_total").replace(/:$/, "")
-                value: analyser.controller ? analyser.controller.totalDamageString : ""
+            TypeRows {
+                model: analyser.controller ? analyser.controller.damageTypesModel : null
+                emptyText: qsTrId("damageinput_nodata")
             }
-            AnalyserValueRow {
-                objectName: "damageInputMaximum"
-                label: qsTrId("damageinput_maximum").replace(/:$/, "")
-                value: analyser.controller ? analyser.controller.maxDpsTakenString : ""
+        }
+        Column {
+            objectName: "damageInputSources"
+            visible: analyser.controller !== null && analyser.controller.showDamageSourceList
+            width: lines.lineWidth
+            Text {
+                text: qsTrId("damageinput_damagesource_caption")
+                textFormat: Text.PlainText
+                color: MarokStyle.gold1
+                font.pixelSize: MarokStyle.fontSizeSmall + 1
             }
-            AnalyserGraph {
-                objectName: "damageInputGraph"
-                visible: analyser.controller !== null && analyser.controller.showDamageGraph
-                width: lines.width
-                points: analyser.controller ? analyser.controller.damageGraphModel : []
-                maximumY: analyser.controller ? analyser.controller.damageTakenGraphMaxY : 1
-                yLabel: qsTrId("damageinput_graph_damage_label")
+            Repeater {
+                id: sourceRepeater
+                model: analyser.controller ? analyser.controller.damageSourcesModel : null
+                delegate: Rectangle {
+                    objectName: "damageInputSource" + index
+                    width: lines.lineWidth
+                    height: 16
+                    color: analyser.controller && analyser.controller.detailedDamageSource === model.sourceName
+                           ? MarokStyle.tableRowSelected : "transparent"
+                    Text {
+                        objectName: "damageInputSourceName"
+                        anchors.left: parent.left
+                        anchors.right: sourceValue.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        elide: Text.ElideRight
+                        text: model.sourceName
+                        textFormat: Text.PlainText
+                        color: MarokStyle.textDefault
+                        font.pixelSize: MarokStyle.fontSizeSmall + 1
+                    }
+                    Text {
+                        id: sourceValue
+                        objectName: "damageInputSourceValue"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("damageinput_damage_absolute").arg(model.damageValueString) + " "
+                              + qsTrId("damageinput_damage_percentage_only").arg(model.percentageFromTotalString)
+                        textFormat: Text.PlainText
+                        color: MarokStyle.textDefault
+                        font.pixelSize: MarokStyle.fontSizeSmall + 1
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: if (analyser.controller) analyser.controller.onDamageSourceDetailsRequested(model.sourceName)
+                    }
+                }
+            }
+            Text {
+                visible: sourceRepeater.count === 0
+                text: qsTrId("damageinput_nodata")
+                textFormat: Text.PlainText
+                color: MarokStyle.grey1
+                font.pixelSize: MarokStyle.fontSizeSmall + 1
             }
             Column {
-                objectName: "damageInputTypes"
-                visible: analyser.controller !== null && analyser.controller.showDamageTypeList
-                width: lines.width
-                Text {
-                    text: qsTrId("damageinput_damagetype_caption")
-                    textFormat: Text.PlainText
-                    color: MarokStyle.gold1
-                    font.pixelSize: MarokStyle.fontSizeSmall + 1
-                }
+                objectName: "damageInputSourceDetail"
+                visible: analyser.controller !== null && analyser.controller.detailedDamageSource !== ""
+                width: lines.lineWidth
+                leftPadding: 8
                 TypeRows {
-                    model: analyser.controller ? analyser.controller.damageTypesModel : null
-                    emptyText: qsTrId("damageinput_nodata")
-                }
-            }
-            Column {
-                objectName: "damageInputSources"
-                visible: analyser.controller !== null && analyser.controller.showDamageSourceList
-                width: lines.width
-                Text {
-                    text: qsTrId("damageinput_damagesource_caption")
-                    textFormat: Text.PlainText
-                    color: MarokStyle.gold1
-                    font.pixelSize: MarokStyle.fontSizeSmall + 1
-                }
-                Repeater {
-                    id: sourceRepeater
-                    model: analyser.controller ? analyser.controller.damageSourcesModel : null
-                    delegate: Rectangle {
-                        objectName: "damageInputSource" + index
-                        width: lines.width
-                        height: 16
-                        color: analyser.controller && analyser.controller.detailedDamageSource === model.sourceName
-                               ? MarokStyle.tableRowSelected : "transparent"
-                        Text {
-                            objectName: "damageInputSourceName"
-                            anchors.left: parent.left
-                            anchors.right: sourceValue.left
-                            anchors.verticalCenter: parent.verticalCenter
-                            elide: Text.ElideRight
-                            text: model.sourceName
-                            textFormat: Text.PlainText
-                            color: MarokStyle.textDefault
-                            font.pixelSize: MarokStyle.fontSizeSmall + 1
-                        }
-                        Text {
-                            id: sourceValue
-                            objectName: "damageInputSourceValue"
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTrId("damageinput_damage_absolute").arg(model.damageValueString) + " "
-                                  + qsTrId("damageinput_damage_percentage_only").arg(model.percentageFromTotalString)
-                            textFormat: Text.PlainText
-                            color: MarokStyle.textDefault
-                            font.pixelSize: MarokStyle.fontSizeSmall + 1
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: if (analyser.controller) analyser.controller.onDamageSourceDetailsRequested(model.sourceName)
-                        }
-                    }
-                }
-                Text {
-                    visible: sourceRepeater.count === 0
-                    text: qsTrId("damageinput_nodata")
-                    textFormat: Text.PlainText
-                    color: MarokStyle.grey1
-                    font.pixelSize: MarokStyle.fontSizeSmall + 1
-                }
-                Column {
-                    objectName: "damageInputSourceDetail"
-                    visible: analyser.controller !== null && analyser.controller.detailedDamageSource !== ""
-                    width: lines.width
-                    leftPadding: 8
-                    TypeRows {
-                        width: lines.width - 8
-                        model: analyser.controller ? analyser.controller.damageTypesFromSourceModel : null
-                    }
+                    width: lines.lineWidth - 8
+                    model: analyser.controller ? analyser.controller.damageTypesFromSourceModel : null
                 }
             }
         }

@@ -31,112 +31,102 @@ MarokSidebarWidget {
         }
     ]
 
-    Flickable {
-        id: flick
+    AnalyserScrollColumn {
+        id: lines
         anchors.fill: parent
         anchors.margins: MarokStyle.spacing
-        clip: true
-        contentHeight: lines.height
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded }
+        columnObjectName: "impactLines"
+        spacing: 4
 
+        ImpactView {
+            objectName: "impactDamage"
+            width: lines.lineWidth
+            abbreviation: "dps"
+            gaugeVisible: analyser.controller !== null && analyser.controller.isDpsGaugeVisible
+            sumString: analyser.controller ? analyser.controller.damageSumString : ""
+            perSecond: analyser.controller ? analyser.controller.damagePerSecond : 0
+            perSecondString: analyser.controller ? analyser.controller.dpsString : ""
+            maxString: analyser.controller ? analyser.controller.maxDpsString : ""
+            allTimeMaxString: analyser.controller ? analyser.controller.damageAllTimeMaxString : ""
+            targetValue: analyser.controller ? analyser.controller.dpsTargetValue : 0
+            targetValueString: analyser.controller ? analyser.controller.dpsTargetValueString : ""
+            graphVisible: analyser.controller !== null && analyser.controller.isDpsGraphVisible
+            graphSeries: analyser.controller ? analyser.controller.dpsGraph : null
+            showSessionValues: analyser.controller !== null && analyser.controller.showSessionValues
+            onGaugeMenuRequested: if (analyser.controller) analyser.controller.onShowDpsGaugeContextMenu()
+            onGraphMenuRequested: if (analyser.controller) analyser.controller.onShowDpsGraphContextMenu()
+        }
         Column {
-            id: lines
-            objectName: "impactLines"
-            // The scroll bar's room is kept free, so that it never covers the values on the right.
-            width: flick.width - MarokStyle.scrollBarWidth
-            spacing: 4
-
-            ImpactView {
-                objectName: "impactDamage"
-                width: lines.width
-                abbreviation: "dps"
-                gaugeVisible: analyser.controller !== null && analyser.controller.isDpsGaugeVisible
-                sumString: analyser.controller ? analyser.controller.damageSumString : ""
-                perSecond: analyser.controller ? analyser.controller.damagePerSecond : 0
-                perSecondString: analyser.controller ? analyser.controller.dpsString : ""
-                maxString: analyser.controller ? analyser.controller.maxDpsString : ""
-                allTimeMaxString: analyser.controller ? analyser.controller.damageAllTimeMaxString : ""
-                targetValue: analyser.controller ? analyser.controller.dpsTargetValue : 0
-                targetValueString: analyser.controller ? analyser.controller.dpsTargetValueString : ""
-                graphVisible: analyser.controller !== null && analyser.controller.isDpsGraphVisible
-                graphSeries: analyser.controller ? analyser.controller.dpsGraph : null
-                showSessionValues: analyser.controller !== null && analyser.controller.showSessionValues
-                onGaugeMenuRequested: if (analyser.controller) analyser.controller.onShowDpsGaugeContextMenu()
-                onGraphMenuRequested: if (analyser.controller) analyser.controller.onShowDpsGraphContextMenu()
+            objectName: "impactTypes"
+            visible: analyser.controller !== null && analyser.controller.isDamageTypesVisible
+            width: lines.lineWidth
+            Text {
+                text: qsTrId("impact_typed_damage_caption")
+                textFormat: Text.PlainText
+                color: MarokStyle.gold1
+                font.pixelSize: MarokStyle.fontSizeSmall + 1
             }
-            Column {
-                objectName: "impactTypes"
-                visible: analyser.controller !== null && analyser.controller.isDamageTypesVisible
-                width: lines.width
-                Text {
-                    text: qsTrId("impact_typed_damage_caption")
-                    textFormat: Text.PlainText
-                    color: MarokStyle.gold1
-                    font.pixelSize: MarokStyle.fontSizeSmall + 1
-                }
-                Repeater {
-                    id: typeRepeater
-                    model: analyser.controller ? analyser.controller.typedDamageModel : null
-                    delegate: Item {
-                        objectName: "impactType" + model.typeIdentifier
-                        width: lines.width
-                        height: 16
-                        Image {
-                            id: typeIcon
-                            anchors.left: parent.left
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 12
-                            height: 12
-                            source: model.typeImage
-                        }
-                        Text {
-                            anchors.left: typeIcon.right
-                            anchors.leftMargin: 3
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: model.typeName
-                            textFormat: Text.PlainText
-                            color: MarokStyle.textDefault
-                            font.pixelSize: MarokStyle.fontSizeSmall + 1
-                        }
-                        Text {
-                            objectName: "impactTypeValue"
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTrId("impact_typed_damage").arg(model.valueString).arg(model.percentageFromTotalString)
-                            textFormat: Text.PlainText
-                            color: MarokStyle.textDefault
-                            font.pixelSize: MarokStyle.fontSizeSmall + 1
-                        }
+            Repeater {
+                id: typeRepeater
+                model: analyser.controller ? analyser.controller.typedDamageModel : null
+                delegate: Item {
+                    objectName: "impactType" + model.typeIdentifier
+                    width: lines.lineWidth
+                    height: 16
+                    Image {
+                        id: typeIcon
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 12
+                        height: 12
+                        source: model.typeImage
+                    }
+                    Text {
+                        anchors.left: typeIcon.right
+                        anchors.leftMargin: 3
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: model.typeName
+                        textFormat: Text.PlainText
+                        color: MarokStyle.textDefault
+                        font.pixelSize: MarokStyle.fontSizeSmall + 1
+                    }
+                    Text {
+                        objectName: "impactTypeValue"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("impact_typed_damage").arg(model.valueString).arg(model.percentageFromTotalString)
+                        textFormat: Text.PlainText
+                        color: MarokStyle.textDefault
+                        font.pixelSize: MarokStyle.fontSizeSmall + 1
                     }
                 }
-                Text {
-                    objectName: "impactNoTypes"
-                    visible: typeRepeater.count === 0
-                    text: qsTrId("impact_typed_no_data")
-                    textFormat: Text.PlainText
-                    color: MarokStyle.grey1
-                    font.pixelSize: MarokStyle.fontSizeSmall + 1
-                }
             }
-            ImpactView {
-                objectName: "impactHealing"
-                width: lines.width
-                abbreviation: "hps"
-                gaugeVisible: analyser.controller !== null && analyser.controller.isHpsGaugeVisible
-                sumString: analyser.controller ? analyser.controller.healingSumString : ""
-                perSecond: analyser.controller ? analyser.controller.healingPerSecond : 0
-                perSecondString: analyser.controller ? analyser.controller.hpsString : ""
-                maxString: analyser.controller ? analyser.controller.maxHpsString : ""
-                allTimeMaxString: analyser.controller ? analyser.controller.healingAllTimeMaxString : ""
-                targetValue: analyser.controller ? analyser.controller.hpsTargetValue : 0
-                targetValueString: analyser.controller ? analyser.controller.hpsTargetValueString : ""
-                graphVisible: analyser.controller !== null && analyser.controller.isHpsGraphVisible
-                graphSeries: analyser.controller ? analyser.controller.hpsGraph : null
-                showSessionValues: analyser.controller !== null && analyser.controller.showSessionValues
-                onGaugeMenuRequested: if (analyser.controller) analyser.controller.onShowHpsGaugeContextMenu()
-                onGraphMenuRequested: if (analyser.controller) analyser.controller.onShowHpsGraphContextMenu()
+            Text {
+                objectName: "impactNoTypes"
+                visible: typeRepeater.count === 0
+                text: qsTrId("impact_typed_no_data")
+                textFormat: Text.PlainText
+                color: MarokStyle.grey1
+                font.pixelSize: MarokStyle.fontSizeSmall + 1
             }
+        }
+        ImpactView {
+            objectName: "impactHealing"
+            width: lines.lineWidth
+            abbreviation: "hps"
+            gaugeVisible: analyser.controller !== null && analyser.controller.isHpsGaugeVisible
+            sumString: analyser.controller ? analyser.controller.healingSumString : ""
+            perSecond: analyser.controller ? analyser.controller.healingPerSecond : 0
+            perSecondString: analyser.controller ? analyser.controller.hpsString : ""
+            maxString: analyser.controller ? analyser.controller.maxHpsString : ""
+            allTimeMaxString: analyser.controller ? analyser.controller.healingAllTimeMaxString : ""
+            targetValue: analyser.controller ? analyser.controller.hpsTargetValue : 0
+            targetValueString: analyser.controller ? analyser.controller.hpsTargetValueString : ""
+            graphVisible: analyser.controller !== null && analyser.controller.isHpsGraphVisible
+            graphSeries: analyser.controller ? analyser.controller.hpsGraph : null
+            showSessionValues: analyser.controller !== null && analyser.controller.showSessionValues
+            onGaugeMenuRequested: if (analyser.controller) analyser.controller.onShowHpsGaugeContextMenu()
+            onGraphMenuRequested: if (analyser.controller) analyser.controller.onShowHpsGraphContextMenu()
         }
     }
 }

@@ -20,14 +20,14 @@ MarokDialog {
 
     // The tab bar's order, which is not the order of the tab values.
     readonly property var tabs: [
-        { tabId: Cyclopedia.ItemInfo, text: qsTrId("cyclopedia_items_function"), icon: "/images/icon-cyclopedia-iteminfo.png" },
-        { tabId: Cyclopedia.Monsters, text: qsTrId("cyclopedia_monsters_function"), icon: "/images/icon-cyclopedia-monsterinfo.png" },
-        { tabId: Cyclopedia.BonusEffects, text: qsTrId("cyclopedia_bonuseffects_function"), icon: "/images/icon-cyclopedia-monsterbonusinfo.png" },
-        { tabId: Cyclopedia.Map, text: qsTrId("cyclopedia_map_function"), icon: "/images/icon-cyclopedia-map.png" },
-        { tabId: Cyclopedia.Houses, text: qsTrId("cyclopedia_houses_function"), icon: "/images/icon-cyclopedia-houses.png" },
-        { tabId: Cyclopedia.CharacterInfo, text: qsTrId("cyclopedia_characterinfo_function"), icon: "/images/icon-cyclopedia-characterinfo.png" },
-        { tabId: Cyclopedia.Bosstiary, text: qsTrId("cyclopedia_bosstiary_function"), icon: "/images/icon-cyclopedia-bosstiary.png" },
-        { tabId: Cyclopedia.BossSlots, text: qsTrId("cyclopedia_bossslots_function"), icon: "/images/icon-cyclopedia-bossslots.png" }
+        { tabId: Cyclopedia.ItemInfo, text: qsTrId("cyclopedia_items_function"), icon: "/images/icon-cyclopedia-iteminfo.png", page: "ItemInfoDialog.qml", pageController: "itemInfoDialogController" },
+        { tabId: Cyclopedia.Monsters, text: qsTrId("cyclopedia_monsters_function"), icon: "/images/icon-cyclopedia-monsterinfo.png", page: "MonstersDialog.qml", pageController: "monstersDialogController" },
+        { tabId: Cyclopedia.BonusEffects, text: qsTrId("cyclopedia_bonuseffects_function"), icon: "/images/icon-cyclopedia-monsterbonusinfo.png", page: "MonsterBonusEffectsDialog.qml", pageController: "bonusEffectsDialogController" },
+        { tabId: Cyclopedia.Map, text: qsTrId("cyclopedia_map_function"), icon: "/images/icon-cyclopedia-map.png", page: "CyclopediaMapDialog.qml", pageController: "mapDialogController" },
+        { tabId: Cyclopedia.Houses, text: qsTrId("cyclopedia_houses_function"), icon: "/images/icon-cyclopedia-houses.png", page: "HousesInfoDialog.qml", pageController: "housesDialogController" },
+        { tabId: Cyclopedia.CharacterInfo, text: qsTrId("cyclopedia_characterinfo_function"), icon: "/images/icon-cyclopedia-characterinfo.png", page: "CharacterInfoDialog.qml", pageController: "characterInfoDialogController" },
+        { tabId: Cyclopedia.Bosstiary, text: qsTrId("cyclopedia_bosstiary_function"), icon: "/images/icon-cyclopedia-bosstiary.png", page: "BosstiaryDialog.qml", pageController: "bosstiaryDialogController" },
+        { tabId: Cyclopedia.BossSlots, text: qsTrId("cyclopedia_bossslots_function"), icon: "/images/icon-cyclopedia-bossslots.png", page: "BossSlotsDialog.qml", pageController: "bossSlotsDialogController" }
     ]
 
     function isTab() {
@@ -35,37 +35,6 @@ MarokDialog {
             if (arguments[index] === cyclopediaDialog.currentTab)
                 return true
         return false
-    }
-
-    function pageUrl(tab) {
-        switch (tab) {
-        case Cyclopedia.ItemInfo: return "qrc:/qml/ItemInfoDialog.qml"
-        case Cyclopedia.Monsters: return "qrc:/qml/MonstersDialog.qml"
-        case Cyclopedia.BonusEffects: return "qrc:/qml/MonsterBonusEffectsDialog.qml"
-        case Cyclopedia.Map: return "qrc:/qml/CyclopediaMapDialog.qml"
-        case Cyclopedia.CharacterInfo: return "qrc:/qml/CharacterInfoDialog.qml"
-        case Cyclopedia.Houses: return "qrc:/qml/HousesInfoDialog.qml"
-        case Cyclopedia.Bosstiary: return "qrc:/qml/BosstiaryDialog.qml"
-        case Cyclopedia.BossSlots: return "qrc:/qml/BossSlotsDialog.qml"
-        default: return ""
-        }
-    }
-
-    function tabController(tab) {
-        var c = cyclopediaDialog.controller
-        if (!c)
-            return null
-        switch (tab) {
-        case Cyclopedia.ItemInfo: return c.itemInfoDialogController
-        case Cyclopedia.Monsters: return c.monstersDialogController
-        case Cyclopedia.BonusEffects: return c.bonusEffectsDialogController
-        case Cyclopedia.Map: return c.mapDialogController
-        case Cyclopedia.CharacterInfo: return c.characterInfoDialogController
-        case Cyclopedia.Houses: return c.housesDialogController
-        case Cyclopedia.Bosstiary: return c.bosstiaryDialogController
-        case Cyclopedia.BossSlots: return c.bossSlotsDialogController
-        default: return null
-        }
     }
 
     function close() {
@@ -90,12 +59,11 @@ MarokDialog {
         width: parent.width
         height: 440
 
-        Loader {
-            id: pageLoader
-            objectName: "pageLoader"
+        MarokDialogPageLoader {
             anchors.fill: parent
-            source: cyclopediaDialog.pageUrl(cyclopediaDialog.currentTab)
-            onLoaded: item.controller = cyclopediaDialog.tabController(cyclopediaDialog.currentTab)
+            tabs: cyclopediaDialog.tabs
+            currentTab: cyclopediaDialog.currentTab
+            controller: cyclopediaDialog.controller
         }
     }
 

@@ -18,34 +18,11 @@ MarokDialog {
     width: 720
 
     readonly property var tabs: [
-        { tabId: ExaltationForge.Fusion, text: qsTrId("exaltation_forge_fusion_tab_caption"), icon: "/images/icon-fusion.png" },
-        { tabId: ExaltationForge.Transfer, text: qsTrId("exaltation_forge_transfer_tab_caption"), icon: "/images/icon-transfer.png" },
-        { tabId: ExaltationForge.Conversion, text: qsTrId("exaltation_forge_conversion_tab_caption"), icon: "/images/icon-conversion.png" },
-        { tabId: ExaltationForge.History, text: qsTrId("history"), icon: "/images/icon-history.png" }
+        { tabId: ExaltationForge.Fusion, text: qsTrId("exaltation_forge_fusion_tab_caption"), icon: "/images/icon-fusion.png", page: "ExaltationForgeFusionPage.qml", pageController: "fusionController" },
+        { tabId: ExaltationForge.Transfer, text: qsTrId("exaltation_forge_transfer_tab_caption"), icon: "/images/icon-transfer.png", page: "ExaltationForgeTransferPage.qml", pageController: "transferController" },
+        { tabId: ExaltationForge.Conversion, text: qsTrId("exaltation_forge_conversion_tab_caption"), icon: "/images/icon-conversion.png", page: "ExaltationForgeConversionPage.qml", pageController: "conversionController" },
+        { tabId: ExaltationForge.History, text: qsTrId("history"), icon: "/images/icon-history.png", page: "ExaltationForgeHistoryPage.qml", pageController: "historyController" }
     ]
-
-    function pageUrl(tab) {
-        switch (tab) {
-        case ExaltationForge.Fusion: return "qrc:/qml/ExaltationForgeFusionPage.qml"
-        case ExaltationForge.Transfer: return "qrc:/qml/ExaltationForgeTransferPage.qml"
-        case ExaltationForge.Conversion: return "qrc:/qml/ExaltationForgeConversionPage.qml"
-        case ExaltationForge.History: return "qrc:/qml/ExaltationForgeHistoryPage.qml"
-        default: return ""
-        }
-    }
-
-    function pageController(tab) {
-        var c = forgeDialog.controller
-        if (!c)
-            return null
-        switch (tab) {
-        case ExaltationForge.Fusion: return c.fusionController
-        case ExaltationForge.Transfer: return c.transferController
-        case ExaltationForge.Conversion: return c.conversionController
-        case ExaltationForge.History: return c.historyController
-        default: return null
-        }
-    }
 
     function close() {
         if (forgeDialog.controller)
@@ -69,14 +46,14 @@ MarokDialog {
         width: parent.width
         height: 400
 
-        Loader {
-            objectName: "pageLoader"
+        MarokDialogPageLoader {
             anchors.fill: parent
-            source: forgeDialog.pageUrl(forgeDialog.currentTab)
+            tabs: forgeDialog.tabs
+            currentTab: forgeDialog.currentTab
+            controller: forgeDialog.controller
             onLoaded: {
                 item.readOnlyMode = forgeDialog.readOnlyMode
                 item.smoothTextureFiltering = forgeDialog.controller ? forgeDialog.controller.smoothTextureFiltering : false
-                item.controller = forgeDialog.pageController(forgeDialog.currentTab)
             }
         }
     }

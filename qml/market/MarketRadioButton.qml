@@ -1,40 +1,8 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
-// One choice of the offer form's kind, drawn like the dialogs' check boxes.
-RadioButton {
-    id: radioButton
-
-    focusPolicy: Qt.NoFocus
-    spacing: 6
-    padding: 2
-
-    indicator: Rectangle {
-        x: radioButton.leftPadding
-        anchors.verticalCenter: parent.verticalCenter
-        width: 14
-        height: 14
-        radius: 7
-        color: MarokStyle.inputBackground
-        border.color: radioButton.hovered ? MarokStyle.focusFrame : MarokStyle.dialogBorder
-        border.width: 1
-
-        Rectangle {
-            anchors.centerIn: parent
-            width: 6
-            height: 6
-            radius: 3
-            visible: radioButton.checked
-            color: MarokStyle.gold2
-        }
-    }
-    contentItem: Text {
-        leftPadding: radioButton.indicator.width + radioButton.spacing
-        verticalAlignment: Text.AlignVCenter
-        textFormat: Text.PlainText
-        color: MarokStyle.textDefault
-        font.pixelSize: MarokStyle.fontSizeNormal
-        text: radioButton.text
-    }
+// One choice of the offer form's kind; its label keeps its colour while the form waits for an
+// object, so that the choice stays readable.
+MarokRadioButton {
+    disabledTextColor: MarokStyle.textDefault
 }

@@ -26,30 +26,16 @@ Item {
                 raceSelectionPrice: page.controller.raceSelectionPrice
                 cancelHuntingTaskPrice: page.controller.cancelHuntingTaskPrice
                 rerollRewardPrice: page.controller.rerollRewardPrice
-                onHoverTextChanged: hoverText.text = hoverText
+                onHoverTextChanged: hoverArea.text = hoverText
             }
         }
     }
 
-    Rectangle {
+    PreyHoverTextBox {
         id: hoverArea
         anchors.top: slotRow.bottom
         anchors.topMargin: 8
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 40
-        color: MarokStyle.inputBackground
-        border.color: MarokStyle.grey2
-
-        Text {
-            id: hoverText
-            objectName: "hoverText"
-            anchors.fill: parent
-            anchors.margins: 4
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            color: MarokStyle.white3
-            font.pixelSize: MarokStyle.fontSizeSmall
-        }
     }
 }

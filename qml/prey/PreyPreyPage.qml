@@ -40,30 +40,16 @@ Item {
                 bonusRerollTooExpensive: page.controller.bonusRerollTooExpensive
                 choosePreyPrice: page.controller.choosePreyPrice
                 choosePreyTooExpensive: page.controller.choosePreyTooExpensive
-                onHoverTextChanged: if (page.allowHover) hoverText.text = hoverText
+                onHoverTextChanged: if (page.allowHover) hoverArea.text = hoverText
             }
         }
     }
 
-    Rectangle {
+    PreyHoverTextBox {
         id: hoverArea
         anchors.top: slotRow.bottom
         anchors.topMargin: 8
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 40
-        color: MarokStyle.inputBackground
-        border.color: MarokStyle.grey2
-
-        Text {
-            id: hoverText
-            objectName: "hoverText"
-            anchors.fill: parent
-            anchors.margins: 4
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            color: MarokStyle.white3
-            font.pixelSize: MarokStyle.fontSizeSmall
-        }
     }
 }

@@ -17,43 +17,14 @@ MarokDialog {
     width: 900
 
     readonly property var tabs: [
-        { tabId: Social.JoinTeam, text: qsTrId("social_jointeam_tab_caption"), icon: "/images/social/icon-findpartygroup.png" },
-        { tabId: Social.AssembleTeam, text: qsTrId("social_assembleteam_tab_caption"), icon: "/images/social/icon-createpartygroup.png" },
-        { tabId: Social.FriendList, text: qsTrId("social_friendlist_tab_caption"), icon: "/images/social/icon-friends-friendlist.png" },
-        { tabId: Social.Invites, text: qsTrId("social_friendsinvites_tab_caption"), tooltip: qsTrId("social_friendsinvites_tab_tooltip"), icon: "/images/social/icon-friends-invites.png" },
-        { tabId: Social.AccountSearch, text: qsTrId("social_accountsearch_tab_caption"), tooltip: qsTrId("social_accountsearch_tab_tooltip"), icon: "/images/social/icon-friends-accountsearch.png" },
-        { tabId: Social.Badges, text: qsTrId("social_badges_tab_caption"), icon: "/images/social/icon-friends-badges.png" },
-        { tabId: Social.FriendsConfiguration, text: qsTrId("social_friendsconfiguration_tab_caption"), icon: "/images/social/icon-friends-configuration.png" }
+        { tabId: Social.JoinTeam, text: qsTrId("social_jointeam_tab_caption"), icon: "/images/social/icon-findpartygroup.png", page: "TeamJoinPage.qml", pageController: "joinTeamController" },
+        { tabId: Social.AssembleTeam, text: qsTrId("social_assembleteam_tab_caption"), icon: "/images/social/icon-createpartygroup.png", page: "TeamAssemblePage.qml", pageController: "assembleTeamController" },
+        { tabId: Social.FriendList, text: qsTrId("social_friendlist_tab_caption"), icon: "/images/social/icon-friends-friendlist.png", page: "FriendsFriendListPage.qml", pageController: "friendListController" },
+        { tabId: Social.Invites, text: qsTrId("social_friendsinvites_tab_caption"), tooltip: qsTrId("social_friendsinvites_tab_tooltip"), icon: "/images/social/icon-friends-invites.png", page: "FriendsInvitesPage.qml", pageController: "invitesController" },
+        { tabId: Social.AccountSearch, text: qsTrId("social_accountsearch_tab_caption"), tooltip: qsTrId("social_accountsearch_tab_tooltip"), icon: "/images/social/icon-friends-accountsearch.png", page: "FriendsAccountSearchPage.qml", pageController: "accountSearchController" },
+        { tabId: Social.Badges, text: qsTrId("social_badges_tab_caption"), icon: "/images/social/icon-friends-badges.png", page: "FriendsBadgesPage.qml", pageController: "badgesController" },
+        { tabId: Social.FriendsConfiguration, text: qsTrId("social_friendsconfiguration_tab_caption"), icon: "/images/social/icon-friends-configuration.png", page: "FriendsConfigurationPage.qml", pageController: "configurationController" }
     ]
-
-    function pageUrl(tab) {
-        switch (tab) {
-        case Social.FriendList: return "qrc:/qml/FriendsFriendListPage.qml"
-        case Social.Invites: return "qrc:/qml/FriendsInvitesPage.qml"
-        case Social.AccountSearch: return "qrc:/qml/FriendsAccountSearchPage.qml"
-        case Social.Badges: return "qrc:/qml/FriendsBadgesPage.qml"
-        case Social.FriendsConfiguration: return "qrc:/qml/FriendsConfigurationPage.qml"
-        case Social.JoinTeam: return "qrc:/qml/TeamJoinPage.qml"
-        case Social.AssembleTeam: return "qrc:/qml/TeamAssemblePage.qml"
-        default: return ""
-        }
-    }
-
-    function pageController(tab) {
-        var c = socialDialog.controller
-        if (!c)
-            return null
-        switch (tab) {
-        case Social.FriendList: return c.friendListController
-        case Social.Invites: return c.invitesController
-        case Social.AccountSearch: return c.accountSearchController
-        case Social.Badges: return c.badgesController
-        case Social.FriendsConfiguration: return c.configurationController
-        case Social.JoinTeam: return c.joinTeamController
-        case Social.AssembleTeam: return c.assembleTeamController
-        default: return null
-        }
-    }
 
     function close() {
         if (socialDialog.controller)
@@ -77,11 +48,11 @@ MarokDialog {
         width: parent.width
         height: 520
 
-        Loader {
-            objectName: "pageLoader"
+        MarokDialogPageLoader {
             anchors.fill: parent
-            source: socialDialog.pageUrl(socialDialog.currentTab)
-            onLoaded: item.controller = socialDialog.pageController(socialDialog.currentTab)
+            tabs: socialDialog.tabs
+            currentTab: socialDialog.currentTab
+            controller: socialDialog.controller
         }
     }
 

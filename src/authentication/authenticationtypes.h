@@ -89,6 +89,10 @@ struct TWorldListEntry
     qint32 tournamentWorldType = 0;
 };
 
+// The names the game client's session gives the login answer's rows.
+using TCharacterEntry = TCharacterListEntry;
+using TWorldEntry = TWorldListEntry;
+
 using TCharacterList = QList<TCharacterListEntry>;
 // By world id; a later entry with the same id replaces the earlier one.
 using TWorldList = std::map<qint32, TWorldListEntry>;
@@ -125,7 +129,8 @@ struct TDuePaymentInformation
     quint32 dueTimestamp = 0;
 };
 
-using TCharacterTradeDuePayments = QList<TDuePaymentInformation>;
+using TCharacterTradeDuePayment = TDuePaymentInformation;
+using TCharacterTradeDuePayments = QList<TCharacterTradeDuePayment>;
 
 // Field by field; the character selection rebuilds nothing for an unchanged answer.
 bool operator==(const TCharacterListEntry& left, const TCharacterListEntry& right);

@@ -21,13 +21,13 @@
 #include "gamewindow/crashreport/crashreportpart.h"
 #include "gamewindow/cyclopedia/cyclopediapart.h"
 #include "gamewindow/social/socialpart.h"
-#include "gamewindow/dialogs/calendardialogcontroller.h"
-#include "gamewindow/dialogs/editminimapmarkerdialogcontroller.h"
+#include "gamewindow/news/calendardialogcontroller.h"
+#include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/dialogs/linkcopywarningdialogcontroller.h"
-#include "gamewindow/dialogs/bugreportdialogcontroller.h"
-#include "gamewindow/dialogs/exivaoptionsdialogcontroller.h"
-#include "gamewindow/dialogs/whiteblacklistdialogcontroller.h"
-#include "gamewindow/dialogs/reportviolationcontroller.h"
+#include "gamewindow/reporting/bugreportdialogcontroller.h"
+#include "gamewindow/exivaoptions/exivaoptionsdialogcontroller.h"
+#include "gamewindow/chat/whiteblacklistdialogcontroller.h"
+#include "gamewindow/reporting/reportviolationcontroller.h"
 #include "gamewindow/dialogs/serverdialogspart.h"
 #include "gamewindow/inspect/inspectpart.h"
 #include "gamewindow/outfits/outfitspart.h"
@@ -54,6 +54,7 @@
 #include "gamewindow/skillwheel/skillwheeldialogcontroller.h"
 #include "gamewindow/stash/confirmmoveobjecttostashdialogcontroller.h"
 #include "gamewindow/stash/stashdialogcontroller.h"
+#include "gamewindow/store/hirelingnamechangecontroller.h"
 #include "gamewindow/store/storedialogcontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/framework/textcopycontroller.h"
@@ -144,6 +145,7 @@ void TGameClient::createControllersInOrder()
         [this] { createEvents(); },
         [this] { addFeaturePart(gamewindow::createCalendarPart(featurePartContext(), m_pClock, m_pEventsStorage)); },
         [this] { m_pServerDialogs = addFeaturePart(std::make_unique<gamewindow::TServerDialogsPart>(featurePartContext())); },
+        [this] { addFeaturePart(gamewindow::createHirelingNameChangePart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createLinkCopyWarningPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createReportViolationPart(featurePartContext(), m_pClock)); },
         [this] { addFeaturePart(gamewindow::createBugReportPart(featurePartContext())); },

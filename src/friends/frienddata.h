@@ -104,6 +104,9 @@ struct TVisibilitySetting
     bool operator==(const TVisibilitySetting& other) const;
 };
 
+// The friends storage's name for it.
+using TFriendVisibilitySetting = TVisibilitySetting;
+
 struct TFriendAccountSearchResult
 {
     bool isOnline = false;

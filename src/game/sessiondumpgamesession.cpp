@@ -30,26 +30,12 @@ constexpr int REFRESH_VIEWS_ACTION_TYPE_ID = 281;
 
 }  // namespace
 
-TSessiondumpGameSession::TSessiondumpGameSession(
-    std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper,
-    std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
-    std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-    std::shared_ptr<marok::config::TClientOptions> pClientOptions,
-    std::shared_ptr<marok::shared::TMarokClipboardHelper> pClipboardHelper,
-    std::shared_ptr<marok::shared::TMarokUrlTools> pUrlTools, std::shared_ptr<::shared::IClockService> pClockService,
-    std::shared_ptr<marok::cyclopedia::TItemPriceStorage> pItemPriceStorage,
-    std::shared_ptr<marok::sound::TSoundController> pSoundController,
-    std::shared_ptr<marok::input::TKeyboardShortcutHandler> pKeyboardShortcutHandler,
-    TSpellInfoStorage* pSpellInfoStorage, TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage)
-    : TGameSessionBase(std::move(pFileSystemHelper), std::move(pAppearancesManager),
-                       std::move(pAppearanceInstanceFactory), std::move(pClientOptions), std::move(pClipboardHelper),
-                       std::move(pUrlTools), pClockService, std::move(pItemPriceStorage), std::move(pSoundController),
-                       std::move(pKeyboardShortcutHandler), pSpellInfoStorage, pPassiveAbilityInfoStorage)
-    , m_pProgressClockService(std::make_shared<marok::sessiondump::TSessiondumpProgressClockService>(pClockService))
+std::shared_ptr<marok::sessiondump::TSessiondumpProgressClockService> TSessiondumpGameSession::takeOverSessionClock()
 {
-    // The building steps hand the session clock to their components: they all run on
-    // playback time.
-    m_pClockService = m_pProgressClockService;
+    auto pProgressClockService = std::make_shared<marok::sessiondump::TSessiondumpProgressClockService>(
+        m_pClockService);
+    m_pClockService = pProgressClockService;
+    return pProgressClockService;
 }
 
 TSessiondumpGameSession::~TSessiondumpGameSession() = default;

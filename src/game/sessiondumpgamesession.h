@@ -31,18 +31,7 @@ public:
     static constexpr qint64 RESET_ADVANCE_MILLISECONDS = 60000;
 
     // The base's twelve client-wide services; the progress clock runs over the client clock.
-    TSessiondumpGameSession(std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper,
-                            std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
-                            std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-                            std::shared_ptr<marok::config::TClientOptions> pClientOptions,
-                            std::shared_ptr<marok::shared::TMarokClipboardHelper> pClipboardHelper,
-                            std::shared_ptr<marok::shared::TMarokUrlTools> pUrlTools,
-                            std::shared_ptr<::shared::IClockService> pClockService,
-                            std::shared_ptr<marok::cyclopedia::TItemPriceStorage> pItemPriceStorage,
-                            std::shared_ptr<marok::sound::TSoundController> pSoundController,
-                            std::shared_ptr<marok::input::TKeyboardShortcutHandler> pKeyboardShortcutHandler,
-                            TSpellInfoStorage* pSpellInfoStorage,
-                            TPassiveAbilityInfoStorage* pPassiveAbilityInfoStorage);
+    using TGameSessionBase::TGameSessionBase;
     ~TSessiondumpGameSession() override;
 
     // The base's queue, the meta information (std::invalid_argument "wrong type of
@@ -88,7 +77,12 @@ protected:
     // the link ends a live one: the client returns to its start screen.
     void endPlayback();
 
-    std::shared_ptr<marok::sessiondump::TSessiondumpProgressClockService> m_pProgressClockService;
+    // Puts a progress clock over the session clock and makes it the session clock: the building
+    // steps hand the session clock to their components, and they all run on playback time.
+    std::shared_ptr<marok::sessiondump::TSessiondumpProgressClockService> takeOverSessionClock();
+
+    std::shared_ptr<marok::sessiondump::TSessiondumpProgressClockService> m_pProgressClockService =
+        takeOverSessionClock();
     std::shared_ptr<marok::sessiondump::TSessiondumpPlayer> m_pSessiondumpPlayer;
     std::shared_ptr<TSessiondumpGameSessionMetaInfo> m_pMetaInfo;
     ::shared::TQtConnectionManager m_ConnectionManager;

@@ -25,6 +25,17 @@ class TGameActionOpenCyclopedia : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 246;
+    // The tab it opens, by the numbers its senders use.
+    enum ETab {
+        OPEN_ITEM_INFO = 0,
+        OPEN_MONSTERS = 1,
+        OPEN_CHARACTER_INFO = 2,
+        OPEN_BONUS_EFFECTS = 3,
+        OPEN_MAP = 4,
+        OPEN_HOUSES = 5,
+        OPEN_BOSSTIARY = 6,
+        OPEN_BOSS_SLOTS = 7,
+    };
     explicit TGameActionOpenCyclopedia(int tab, const marok::worldmap::TWorldMapCoordinate& coordinate = {},
                                        quint32 value = 0)
         : TGameActionSimple(TYPE_ID)

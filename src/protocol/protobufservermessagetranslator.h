@@ -230,6 +230,11 @@ private:
     // Id, name and participants of a channel the player has joined or opened.
     template <typename Message>
     void readOpenedChannel(Message& message);
+    // A chat message's mode, what that mode adds (read by `readByMode`, which is given the wire
+    // value even outside the enumeration) and the text that ends the body.
+    template <typename Message, typename Enum, typename ReadByMode>
+    void readChatModeAndText(Message& message, void (Message::*setMode)(Enum), const char* fieldName,
+                             ReadByMode readByMode);
     void readKeyValuePairs(marok::protobuf::protocol::InspectObjectInformation& entry);
     void readOtherIcons(marok::protobuf::protocol::CreatureData& creature);
     // The creature id that starts most creature updates, into both id fields.

@@ -14,6 +14,16 @@ namespace marok::protocol {
 using namespace marok::protobuf::protocol;
 using detail::setCoordinate;
 
+template <typename Message, typename Enum, typename ReadByMode>
+void TProtobufServerMessageTranslator::readChatModeAndText(Message& message, void (Message::*setMode)(Enum),
+                                                           const char* fieldName, ReadByMode readByMode)
+{
+    const quint8 mode = m_cursor.readUInt8();
+    setCheckedEnum(message, setMode, &ChatmessageMode_IsValid, mode, fieldName);
+    readByMode(mode);
+    message.set_text(m_cursor.readStringAsUtf8());
+}
+
 void TProtobufServerMessageTranslator::parseTalk(GameserverMessageTalk& message)
 {
     message.set_statement_id(m_cursor.readUInt32());
@@ -21,66 +31,64 @@ void TProtobufServerMessageTranslator::parseTalk(GameserverMessageTalk& message)
     if (message.statement_id() != 0)
         message.set_recently_traded(m_cursor.readBool());
     message.set_speaker_level(m_cursor.readUInt16());
-    const quint8 mode = m_cursor.readUInt8();
-    setCheckedEnum(message, &GameserverMessageTalk::set_mode, &ChatmessageMode_IsValid, mode, "Talk.mode");
-    switch (mode) {
-    case CHATMESSAGE_MODE_SAY:
-    case CHATMESSAGE_MODE_WHISPER:
-    case CHATMESSAGE_MODE_YELL:
-    case CHATMESSAGE_MODE_SPELL:
-    case CHATMESSAGE_MODE_NPC_FROM_START_BLOCK:
-    case CHATMESSAGE_MODE_BARK_LOW:
-    case CHATMESSAGE_MODE_BARK_LOUD:
-    case CHATMESSAGE_MODE_POTION:
-    case CHATMESSAGE_MODE_BARK_LOGGED: {
-        setCoordinate(*message.mutable_position(), readCoordinate());
-        break;
-    }
-    case CHATMESSAGE_MODE_CHANNEL:
-    case CHATMESSAGE_MODE_CHANNEL_HIGHLIGHT:
-    case CHATMESSAGE_MODE_GAMEMASTER_CHANNEL:
-        message.set_channel_id(m_cursor.readUInt16());
-        break;
-    default:
-        break;
-    }
-    message.set_text(m_cursor.readStringAsUtf8());
+    readChatModeAndText(message, &GameserverMessageTalk::set_mode, "Talk.mode", [&](quint8 mode) {
+        switch (mode) {
+        case CHATMESSAGE_MODE_SAY:
+        case CHATMESSAGE_MODE_WHISPER:
+        case CHATMESSAGE_MODE_YELL:
+        case CHATMESSAGE_MODE_SPELL:
+        case CHATMESSAGE_MODE_NPC_FROM_START_BLOCK:
+        case CHATMESSAGE_MODE_BARK_LOW:
+        case CHATMESSAGE_MODE_BARK_LOUD:
+        case CHATMESSAGE_MODE_POTION:
+        case CHATMESSAGE_MODE_BARK_LOGGED: {
+            setCoordinate(*message.mutable_position(), readCoordinate());
+            break;
+        }
+        case CHATMESSAGE_MODE_CHANNEL:
+        case CHATMESSAGE_MODE_CHANNEL_HIGHLIGHT:
+        case CHATMESSAGE_MODE_GAMEMASTER_CHANNEL:
+            message.set_channel_id(m_cursor.readUInt16());
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void TProtobufServerMessageTranslator::parseMessage(GameserverMessageMessage& message)
 {
-    const quint8 mode = m_cursor.readUInt8();
-    setCheckedEnum(message, &GameserverMessageMessage::set_mode, &ChatmessageMode_IsValid, mode, "Message.mode");
-    switch (mode) {
-    case CHATMESSAGE_MODE_CHANNEL_MANAGEMENT:
-    case CHATMESSAGE_MODE_GUILD:
-    case CHATMESSAGE_MODE_PARTY_MANAGEMENT:
-    case CHATMESSAGE_MODE_PARTY:
-        message.set_channel_id(m_cursor.readUInt16());
-        break;
-    case CHATMESSAGE_MODE_DAMAGE_DEALED:
-    case CHATMESSAGE_MODE_DAMAGE_RECEIVED:
-    case CHATMESSAGE_MODE_DAMAGE_OTHERS:
-        setCoordinate(*message.mutable_position(), readCoordinate());
-        message.set_value(m_cursor.readInt32());
-        message.set_color(m_cursor.readUInt8());
-        message.set_second_value(m_cursor.readInt32());
-        message.set_second_color(m_cursor.readUInt8());
-        break;
-    case CHATMESSAGE_MODE_HEAL:
-    case CHATMESSAGE_MODE_EXP:
-    case CHATMESSAGE_MODE_HEAL_OTHERS:
-    case CHATMESSAGE_MODE_EXP_OTHERS:
-    case CHATMESSAGE_MODE_MANA:
-    case CHATMESSAGE_MODE_TOURNAMENT_SCORE:
-        setCoordinate(*message.mutable_position(), readCoordinate());
-        message.set_value(m_cursor.readInt32());
-        message.set_color(m_cursor.readUInt8());
-        break;
-    default:
-        break;
-    }
-    message.set_text(m_cursor.readStringAsUtf8());
+    readChatModeAndText(message, &GameserverMessageMessage::set_mode, "Message.mode", [&](quint8 mode) {
+        switch (mode) {
+        case CHATMESSAGE_MODE_CHANNEL_MANAGEMENT:
+        case CHATMESSAGE_MODE_GUILD:
+        case CHATMESSAGE_MODE_PARTY_MANAGEMENT:
+        case CHATMESSAGE_MODE_PARTY:
+            message.set_channel_id(m_cursor.readUInt16());
+            break;
+        case CHATMESSAGE_MODE_DAMAGE_DEALED:
+        case CHATMESSAGE_MODE_DAMAGE_RECEIVED:
+        case CHATMESSAGE_MODE_DAMAGE_OTHERS:
+            setCoordinate(*message.mutable_position(), readCoordinate());
+            message.set_value(m_cursor.readInt32());
+            message.set_color(m_cursor.readUInt8());
+            message.set_second_value(m_cursor.readInt32());
+            message.set_second_color(m_cursor.readUInt8());
+            break;
+        case CHATMESSAGE_MODE_HEAL:
+        case CHATMESSAGE_MODE_EXP:
+        case CHATMESSAGE_MODE_HEAL_OTHERS:
+        case CHATMESSAGE_MODE_EXP_OTHERS:
+        case CHATMESSAGE_MODE_MANA:
+        case CHATMESSAGE_MODE_TOURNAMENT_SCORE:
+            setCoordinate(*message.mutable_position(), readCoordinate());
+            message.set_value(m_cursor.readInt32());
+            message.set_color(m_cursor.readUInt8());
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void TProtobufServerMessageTranslator::parseChannels(GameserverMessageChannels& message)
@@ -163,21 +171,20 @@ void TProtobufServerMessageTranslator::parseShowGameNews(GameserverMessageShowGa
 
 void TProtobufServerMessageTranslator::parseClientTalk(GameclientMessageTalk& message)
 {
-    const quint8 mode = m_cursor.readUInt8();
-    setCheckedEnum(message, &GameclientMessageTalk::set_mode, &ChatmessageMode_IsValid, mode, "ClientTalk.mode");
-    switch (mode) {
-    case CHATMESSAGE_MODE_PRIVATE_TO:
-    case CHATMESSAGE_MODE_GAMEMASTER_PRIVATE_TO:
-        message.set_receiver(m_cursor.readStringAsUtf8());
-        break;
-    case CHATMESSAGE_MODE_CHANNEL:
-    case CHATMESSAGE_MODE_GAMEMASTER_CHANNEL:
-        message.set_channel_id(m_cursor.readUInt16());
-        break;
-    default:
-        break;
-    }
-    message.set_text(m_cursor.readStringAsUtf8());
+    readChatModeAndText(message, &GameclientMessageTalk::set_mode, "ClientTalk.mode", [&](quint8 mode) {
+        switch (mode) {
+        case CHATMESSAGE_MODE_PRIVATE_TO:
+        case CHATMESSAGE_MODE_GAMEMASTER_PRIVATE_TO:
+            message.set_receiver(m_cursor.readStringAsUtf8());
+            break;
+        case CHATMESSAGE_MODE_CHANNEL:
+        case CHATMESSAGE_MODE_GAMEMASTER_CHANNEL:
+            message.set_channel_id(m_cursor.readUInt16());
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 }  // namespace marok::protocol

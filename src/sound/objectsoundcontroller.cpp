@@ -8,7 +8,7 @@ namespace marok::sound {
 
 namespace {
 
-constexpr quint32 NONE_NEAR = 10;
+constexpr marok::worldmap::TWorldMapExtentX NONE_NEAR = 10;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void TObjectSoundController::updateObjectSoundCounts()
         // streams sharing an appearance type do not change each other's counts.
         const std::size_t buckets = std::min<std::size_t>(std::size_t(stream.maxSoundDistance) + 1, NONE_NEAR);
         std::size_t count = 0;
-        quint32 nearest = NONE_NEAR;
+        marok::worldmap::TWorldMapExtentX nearest = NONE_NEAR;
         for (const quint16 type : stream.countedAppearanceTypes) {
             if (type >= table.size())
                 continue;
@@ -43,11 +43,11 @@ void TObjectSoundController::updateObjectSoundCounts()
                 if (row[bucket] <= 0)
                     continue;
                 count += static_cast<std::size_t>(row[bucket]);
-                nearest = std::min(nearest, static_cast<quint32>(bucket));
+                nearest = std::min(nearest, static_cast<marok::worldmap::TWorldMapExtentX>(bucket));
             }
         }
         // A stream never reported counts as (0, 0), so the first frame reports every stream.
-        auto& reported = m_reported.try_emplace(stream.id, std::pair<std::size_t, quint32>(0, 0)).first->second;
+        auto& reported = m_reported.try_emplace(stream.id, std::pair<std::size_t, marok::worldmap::TWorldMapExtentX>(0, 0)).first->second;
         const bool changed = reported.first != count || reported.second != nearest;
         reported = {count, nearest};
         if (changed)

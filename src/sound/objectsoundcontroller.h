@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/geometry/worldmapextent.h"
 #include "sound/soundeffectid.h"
 
 #include <QObject>
@@ -46,13 +47,13 @@ public:
 
 Q_SIGNALS:
     void ambienceObjectStreamCountChanged(marok::sound::TSoundEffectID SoundEffectID, std::size_t Count,
-                                          quint32 NearestDistance);
+                                          marok::worldmap::TWorldMapExtentX NearestDistance);
 
 private:
     std::shared_ptr<const TObjectCountTable> m_pObjectCounts;
     std::shared_ptr<marok::sound::TSoundMetadataManager> m_pSoundMetadataManager;
     // Per stream: the count and the nearest distance last reported.
-    std::unordered_map<TSoundEffectID, std::pair<std::size_t, quint32>> m_reported;
+    std::unordered_map<TSoundEffectID, std::pair<std::size_t, marok::worldmap::TWorldMapExtentX>> m_reported;
     int m_frameCount = 0;
 };
 

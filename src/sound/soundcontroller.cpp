@@ -154,7 +154,7 @@ void TSoundController::onPlayerDataChanged()
 }
 
 void TSoundController::onAmbienceObjectStreamCountChanged(TSoundEffectID SoundEffectID, std::size_t Count,
-                                                          quint32 NearestDistance)
+                                                          marok::worldmap::TWorldMapExtentX NearestDistance)
 {
     m_pAmbienceObjects->ambienceObjectStreamCountChanged(SoundEffectID, Count, NearestDistance);
 }

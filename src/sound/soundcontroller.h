@@ -3,6 +3,7 @@
 #include "gameactions/gameaction.h"
 #include "shared/clock/timeunits.h"
 #include "shared/geometry/worldmapcoordinate.h"
+#include "shared/geometry/worldmapextent.h"
 #include "sound/soundcontrollerbase.h"
 
 #include <QMetaObject>
@@ -81,7 +82,7 @@ public Q_SLOTS:
     void onPlayerPositionChanged(marok::worldmap::TWorldMapCoordinate Position);
     void onPlayerDataChanged();
     void onAmbienceObjectStreamCountChanged(marok::sound::TSoundEffectID SoundEffectID, std::size_t Count,
-                                            quint32 NearestDistance);
+                                            marok::worldmap::TWorldMapExtentX NearestDistance);
     void onQueuedSoundsTimerTriggered();
 
 private:

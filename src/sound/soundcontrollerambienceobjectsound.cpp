@@ -58,7 +58,7 @@ void TSoundControllerAmbienceObjectSound::fadeOut(TEntry& Entry, const QString& 
 
 void TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged(TSoundEffectID StreamId,
                                                                            std::size_t Count,
-                                                                           quint32 NearestDistance)
+                                                                           marok::worldmap::TWorldMapExtentX NearestDistance)
 {
     qCDebug(soundAmbienceObjectSoundsLog).noquote()
         << "TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged for object sound" << StreamId
@@ -123,7 +123,7 @@ void TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged(TSoun
     updateVolumeForPlayer(player, NearestDistance, volume);
 }
 
-void TSoundControllerAmbienceObjectSound::updateVolumeForPlayer(TActiveSoundPlayer& Player, quint32 NearestDistance,
+void TSoundControllerAmbienceObjectSound::updateVolumeForPlayer(TActiveSoundPlayer& Player, marok::worldmap::TWorldMapExtentX NearestDistance,
                                                                 quint8 Volume) const
 {
     const marok::config::TSoundSettings settings = configuration()->getSoundSettings();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/geometry/worldmapextent.h"
 #include "sound/soundcontrollerbase.h"
 #include "sound/soundmetadata.h"
 
@@ -23,7 +24,7 @@ public:
     {
         TAmbienceObjectStreamInfo stream;
         std::size_t count = 0;
-        quint32 nearestDistance = 0;
+        marok::worldmap::TWorldMapExtentX nearestDistance = 0;
         std::unique_ptr<TActiveSoundPlayer> player;
     };
 
@@ -34,7 +35,7 @@ public:
     // The start screen stops every loop and forgets every stream.
     void setStartScreenMode(bool StartScreen) override;
 
-    void ambienceObjectStreamCountChanged(TSoundEffectID StreamId, std::size_t Count, quint32 NearestDistance);
+    void ambienceObjectStreamCountChanged(TSoundEffectID StreamId, std::size_t Count, marok::worldmap::TWorldMapExtentX NearestDistance);
     void stopAllAmbienceObjectSounds();
 
     // Null for a stream without an entry.
@@ -48,7 +49,7 @@ private:
     // The volume object sounds play at, or 0 when the options silence them.
     quint8 playableVolume() const;
     void fadeOut(TEntry& Entry, const QString& Reason);
-    void updateVolumeForPlayer(TActiveSoundPlayer& Player, quint32 NearestDistance, quint8 Volume) const;
+    void updateVolumeForPlayer(TActiveSoundPlayer& Player, marok::worldmap::TWorldMapExtentX NearestDistance, quint8 Volume) const;
 
     std::unordered_map<TSoundEffectID, TEntry> m_entries;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/clock/unixtimestamp.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -69,8 +71,8 @@ struct TTeamParameters
     std::set<quint8> Vocations;
     quint16 TeamSize = NOT_SET;
     quint16 FreeSlots = NOT_SET;
-    // Seconds since the Unix epoch; 1 starts at once, 0 means no time.
-    quint32 StartTime = 0;
+    // 1 starts at once, 0 means no time.
+    ::shared::TUnixTimestamp StartTime = 0;
     TTeamActivity Activity;
     bool IncludeParty = false;
 

@@ -15,6 +15,9 @@ A sidebar widget lives in its feature's folder: the controller that a widget kin
 (`sidebarWidgetFactory<TFoo>`, or `std::make_unique<TFooController>` beside it) is defined in a
 header outside the folder of the file that lists the kinds, which holds the widgets' framework only.
 
+Inside the game window (src/gamewindow), folders name each other one way only: no two folders
+include each other, and the dialogs' framework (framework/) includes no other folder of the window.
+
 Exits 1 and names the file, what it names and the broken rule for every violation.
 """
 
@@ -67,6 +70,23 @@ KNOWN_VIOLATIONS = {
     ('input', 'marok::worldmap::TWorldMapStorage'): 'as its text storage',
 }
 
+# The window's folders and its framework, whose ties the folder check reads.
+WINDOW_COMPONENT = 'gamewindow'
+WINDOW_FRAMEWORK = 'framework'
+WINDOW_INCLUDE = re.compile(r'^\s*#\s*include\s+"gamewindow/([^/"]+)/[^"]+"', re.M)
+# The sidebar widgets' framework builds on the sidebars and the window's framework alone: each
+# feature registers its widget kinds from its own folder.
+WIDGETS_FRAMEWORK = 'widgets'
+WIDGETS_FRAMEWORK_BASES = ('sidebar', WINDOW_FRAMEWORK)
+# Feature folders the widgets' framework still includes, each with why. The check fails once one
+# of them is no longer included, so that the list only shrinks.
+WIDGETS_FRAMEWORK_ALLOWED = {
+    'battlelist': 'the manager owns the battle lists\' storage: their instances are saved in and restored '
+                  'from the layout beside the kinds, and the storage hears the manager\'s game actions',
+    'container': 'the manager saves and restores the container windows\' places in the layout, and its part '
+                 'makes the container storage controller',
+}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc')
 HEADER_SUFFIXES = ('.h', '.hpp')
@@ -83,8 +103,8 @@ DECLARATION = re.compile(
     r'|(?:class|struct|enum\s+class|enum\s+struct|enum)\s+(?:[A-Z][A-Z0-9_]+\s+)?(?P<defined>\w+)\s*'
     r'(?:final\s*)?(?::[^;{}]*)?\{'
     r'|(?P<open>\{)|(?P<close>\})')
-# What names a sidebar widget kind's controller in the file that lists the kinds.
-WIDGET_KINDS = re.compile(r'\baddWidgetKind\s*\(|\bopenServerDrivenWidget\s*\(')
+# What names a sidebar widget kind's controller in the file that registers the kind.
+WIDGET_KINDS = re.compile(r'\bregisterWidgetKind\s*\(|\bregisterServerWidget\s*\(')
 WIDGET_CONTROLLER = re.compile(r'sidebarWidgetFactory<\s*(\w+)\s*>|make_unique<\s*(\w+Controller)\s*>')
 
 
@@ -245,7 +265,7 @@ def reference_problem(name, other, dependencies, components):
 
 
 def widget_placement_problems(texts, root):
-    """A widget kind's controller defined in the widgets' framework folder, one text each."""
+    """A registered widget kind's controller defined in the widgets' framework folder, one text each."""
     problems = []
     for name, component_texts in sorted(texts.items()):
         headers = {}
@@ -256,14 +276,45 @@ def widget_placement_problems(texts, root):
         for path, text in component_texts:
             if not path.endswith('.cpp') or not WIDGET_KINDS.search(text):
                 continue
-            framework = os.path.dirname(path)
             for match in WIDGET_CONTROLLER.finditer(text):
                 controller = match.group(1) or match.group(2)
                 header = headers.get(controller)
-                if header and os.path.dirname(header) == framework:
+                framework = header and os.path.dirname(header)
+                if framework and os.path.basename(framework) == WIDGETS_FRAMEWORK:
                     problems.append('%s: the sidebar widget controller %s lies in the widgets\' framework folder %s: '
                                     'move it to its feature\'s folder'
                                     % (os.path.relpath(path, root), controller, os.path.relpath(framework, root)))
+    return problems
+
+
+def window_folder_problems(component_texts, source_dir, root):
+    """Folders of the window that include each other, and the framework including a folder."""
+    includes = {}
+    for path, text in component_texts:
+        parts = os.path.relpath(path, source_dir).split(os.sep)
+        if len(parts) < 2:
+            continue
+        for other in WINDOW_INCLUDE.findall(text):
+            if other != parts[0]:
+                includes.setdefault((parts[0], other), path)
+    problems = []
+    for (folder, other), path in sorted(includes.items()):
+        if folder == WINDOW_FRAMEWORK:
+            problems.append('%s: the window\'s framework includes its folder %s: pass what it needs in, or move '
+                            'the shared piece into the framework' % (os.path.relpath(path, root), other))
+        if folder == WIDGETS_FRAMEWORK and other not in WIDGETS_FRAMEWORK_BASES + tuple(WIDGETS_FRAMEWORK_ALLOWED):
+            problems.append('%s: the sidebar widgets\' framework includes the feature folder %s: let the feature '
+                            'register its widget kind from its own folder and reach it through the widget base\'s '
+                            'hooks' % (os.path.relpath(path, root), other))
+        if folder < other and (other, folder) in includes:
+            problems.append('%s and %s include each other (%s, %s): let one name the other, or share the piece '
+                            'through the framework' % (folder, other, os.path.relpath(path, root),
+                                                       os.path.relpath(includes[(other, folder)], root)))
+    if os.path.isdir(os.path.join(source_dir, WIDGETS_FRAMEWORK)):
+        for other in sorted(WIDGETS_FRAMEWORK_ALLOWED):
+            if (WIDGETS_FRAMEWORK, other) not in includes:
+                problems.append('the sidebar widgets\' framework no longer includes %s: remove it from '
+                                'WIDGETS_FRAMEWORK_ALLOWED in tests/layout/check_includes.py' % other)
     return problems
 
 
@@ -310,6 +361,9 @@ def check(graph):
                     problems.append('%s:%d: forward-declares %s of %s but %s'
                                     % (relative, line, qualified, other, problem))
     problems.extend(widget_placement_problems(texts, root))
+    if WINDOW_COMPONENT in components:
+        problems.extend(window_folder_problems(texts[WINDOW_COMPONENT], components[WINDOW_COMPONENT]['source_dir'],
+                                               root))
     for name, qualified in sorted(set(KNOWN_VIOLATIONS) - known_seen):
         problems.append('%s no longer forward-declares %s against the layers: remove it from KNOWN_VIOLATIONS in '
                         'tests/layout/check_includes.py' % (name, qualified))

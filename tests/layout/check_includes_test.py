@@ -20,9 +20,10 @@ class CheckIncludesTest(unittest.TestCase):
         self.components = {}
         self.targets = {}
         # The real tree's known violations mean nothing to a made-up one.
-        patcher = mock.patch.object(check_includes, 'KNOWN_VIOLATIONS', {})
-        patcher.start()
-        self.addCleanup(patcher.stop)
+        for name in ('KNOWN_VIOLATIONS', 'WIDGETS_FRAMEWORK_ALLOWED'):
+            patcher = mock.patch.object(check_includes, name, {})
+            patcher.start()
+            self.addCleanup(patcher.stop)
 
     def tearDown(self):
         self.directory.cleanup()
@@ -183,31 +184,78 @@ class CheckIncludesTest(unittest.TestCase):
             self.assertOneProblem('market', 'marok::game::TPlayerData', 'no longer', 'KNOWN_VIOLATIONS')
 
     def test_a_sidebar_widget_controller_in_the_widgets_framework_folder_fails(self):
-        kinds = ('#include "gamewindow/prey/preywidgetcontroller.h"\n'
-                 '#include "gamewindow/widgets/weatherwidgetcontroller.h"\n'
-                 'void TSidebarWidgetsManager::addKinds() {\n'
-                 '    addWidgetKind(WIDGET_PREY, sidebarWidgetFactory<TPreyWidgetController>(pItem));\n'
-                 '    addWidgetKind(WIDGET_WEATHER, sidebarWidgetFactory<TWeatherWidgetController>(pItem));\n'
-                 '    openServerDrivenWidget(m_pTrade, [] { return std::make_unique<TNPCTradeController>(); });\n}\n')
+        def controller(name):
+            return 'namespace marok::gamewindow {\nclass %s\n{\n};\n}\n' % name
         sources = {
-            'widgets/sidebarwidgetkinds.cpp': kinds,
-            'widgets/sidebarwidgetsmanager.h': 'namespace marok::gamewindow {\nclass TSidebarWidgetsManager\n{\n};\n}\n',
-            'prey/preywidgetcontroller.h': 'namespace marok::gamewindow {\nclass TPreyWidgetController\n{\n};\n}\n',
-            'npctrade/npctradecontroller.h': 'namespace marok::gamewindow {\nclass TNPCTradeController\n{\n};\n}\n',
+            'prey/preywidgetkind.cpp': '#include "gamewindow/prey/preywidgetcontroller.h"\n'
+                                       'void registerPreyWidgetKind(TSidebarWidgetsManager& manager) {\n'
+                                       '    manager.registerWidgetKind(WIDGET_PREY, '
+                                       '{sidebarWidgetFactory<TPreyWidgetController>()});\n}\n',
+            'npctrade/npctradewidgetkind.cpp': 'void registerNPCTradeWidget(TSidebarWidgetsManager& manager) {\n'
+                                               '    kind.create = [](auto& c) { '
+                                               'return std::make_unique<TNPCTradeController>(c); };\n'
+                                               '    manager.registerServerWidget(SERVER_WIDGET_NPC_TRADE, kind);\n}\n',
+            'widgets/sidebarwidgetsmanager.h': controller('TSidebarWidgetsManager'),
+            'prey/preywidgetcontroller.h': controller('TPreyWidgetController'),
+            'npctrade/npctradecontroller.h': controller('TNPCTradeController'),
         }
         self.component('gamewindow', [], dict(sources))
         self.assertEqual(self.problems(), [])
-        for controller, header in (('TWeatherWidgetController', 'widgets/weatherwidgetcontroller.h'),
-                                   ('TNPCTradeController', 'widgets/npctradecontroller.h')):
-            with self.subTest(controller=controller):
+        for name, kinds, header in (('TPreyWidgetController', 'prey/preywidgetkind.cpp', 'prey/preywidgetcontroller.h'),
+                                    ('TNPCTradeController', 'npctrade/npctradewidgetkind.cpp',
+                                     'npctrade/npctradecontroller.h')):
+            with self.subTest(controller=name):
                 self.root = tempfile.mkdtemp(dir=self.directory.name)
                 moved = dict(sources)
-                moved[header] = 'namespace marok::gamewindow {\nclass %s\n{\n};\n}\n' % controller
-                if controller == 'TNPCTradeController':
-                    del moved['npctrade/npctradecontroller.h']
+                del moved[header]
+                moved['widgets/' + os.path.basename(header)] = controller(name)
                 self.component('gamewindow', [], moved)
-                self.assertOneProblem(os.path.join('src', 'gamewindow', 'widgets', 'sidebarwidgetkinds.cpp'),
-                                      controller, 'widgets\' framework folder', "feature's folder")
+                self.assertOneProblem(os.path.join('src', 'gamewindow', kinds), name, 'widgets\' framework folder',
+                                      "feature's folder")
+
+    def test_the_widgets_framework_including_a_feature_folder_fails(self):
+        sources = {
+            'widgets/sidebarwidgetsmanager.cpp': '#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"\n'
+                                                 '#include "gamewindow/framework/featurepart.h"\n'
+                                                 '#include "gamewindow/battlelist/battlelistcontrollerstorage.h"\n',
+            'sidebar/sidebarwidgetcontrollerbase.h': '#pragma once\n',
+            'framework/featurepart.h': '#pragma once\n',
+            'battlelist/battlelistcontrollerstorage.h': '#pragma once\n',
+            'prey/preywidgetcontroller.h': '#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"\n',
+        }
+        allowed = {'battlelist': 'the manager owns its storage'}
+        with mock.patch.object(check_includes, 'WIDGETS_FRAMEWORK_ALLOWED', allowed):
+            self.component('gamewindow', [], dict(sources))
+            self.assertEqual(self.problems(), [])
+            planted = dict(sources)
+            planted['widgets/sidebarwidgetkinds.cpp'] = '#include "gamewindow/prey/preywidgetcontroller.h"\n'
+            self.component('gamewindow', [], planted)
+            self.assertOneProblem('sidebarwidgetkinds.cpp', "sidebar widgets' framework includes the feature folder "
+                                  'prey', 'register its widget kind')
+        # An allowance that nothing needs any more must leave the list.
+        self.root = tempfile.mkdtemp(dir=self.directory.name)
+        with mock.patch.object(check_includes, 'WIDGETS_FRAMEWORK_ALLOWED', dict(allowed, container='its part')):
+            self.component('gamewindow', [], dict(sources))
+            self.assertOneProblem('no longer includes container', 'WIDGETS_FRAMEWORK_ALLOWED')
+
+    def test_window_folders_that_include_each_other_fail(self):
+        chat = {'chat/chatcontroller.cpp': '#include "gamewindow/vip/vipwidgetcontroller.h"\n',
+                'vip/vipwidgetcontroller.h': '#pragma once\n'}
+        self.component('gamewindow', [], dict(chat))
+        self.assertEqual(self.problems(), [])
+        chat['vip/vipwidgetcontroller.cpp'] = '#include "gamewindow/chat/chatcontroller.h"\n'
+        self.component('gamewindow', [], chat)
+        self.assertOneProblem('chat and vip include each other', 'chatcontroller.cpp', 'vipwidgetcontroller.cpp')
+
+    def test_the_window_framework_including_a_feature_folder_fails(self):
+        self.component('gamewindow', [], {
+            'framework/dialogcontrollerbase.cpp': '#include "gamewindow/framework/dialogstack.h"\n'
+                                                  '#include "gamewindow/contextmenu/contextmenucontroller.h"\n',
+            'contextmenu/contextmenucontroller.h': '#include "gamewindow/framework/dialogcontrollerbase.h"\n'})
+        problems = sorted(self.problems())
+        self.assertEqual(len(problems), 2, problems)
+        self.assertIn('contextmenu and framework include each other', problems[0])
+        self.assertIn("the window's framework includes its folder contextmenu", problems[1])
 
 
 if __name__ == '__main__':

@@ -19,7 +19,7 @@
 #include "game/runetable.h"
 #include "game/spellinfostorage.h"
 #include "game/characterconfigurationmanager.h"
-#include "gamewindow/options/actionbarsqmloptionspage.h"
+#include "gamewindow/actionbars/actionbarsqmloptionspage.h"
 #include "input/hotkeyactiontable.h"
 #include "qmlcomponents/quickitemfactory.h"
 #include "shared/player/playerdataprovider.h"

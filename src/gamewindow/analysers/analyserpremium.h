@@ -18,15 +18,6 @@ namespace marok::gamewindow {
 
 class TContextMenuController;
 
-// A sidebar widget that shows premium features: the widgets manager hands it the client's
-// premium time storage on opening and whenever the storage changes.
-class IPremiumAnalyserWidget
-{
-public:
-    virtual ~IPremiumAnalyserWidget() = default;
-    virtual void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage) = 0;
-};
-
 // The premium time storage an analyser was handed, with the one connection that tells the
 // analyser of a change of premium.
 class TAnalyserPremium

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamewindow/widgets/contentoptionswidgetcontroller.h"
-#include "gamewindow/widgets/sidebarwidgettype.h"
+#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
+#include "gamewindow/sidebar/sidebarwidgettype.h"
 
 #include <map>
 #include <memory>
@@ -38,7 +38,7 @@ public:
     TAnalyticsSelectorWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine);
     ~TAnalyticsSelectorWidgetController() override;
 
-    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage) override;
     bool isPremium() const;
     bool lootTrackerVisible() const { return isOpen(WIDGET_LOOT_TRACKER); }
     bool lootAnalyserVisible() const { return isOpen(WIDGET_LOOT_ANALYSER); }
@@ -65,8 +65,8 @@ Q_SIGNALS:
     void premiumTimeChanged();
 
 public Q_SLOTS:
-    void onWidgetVisible(marok::gamewindow::EWidgetType WidgetType);
-    void onWidgetHidden(marok::gamewindow::EWidgetType WidgetType);
+    void onWidgetVisible(marok::gamewindow::EWidgetType WidgetType) override;
+    void onWidgetHidden(marok::gamewindow::EWidgetType WidgetType) override;
 
 private:
     bool isOpen(EWidgetType type) const;

@@ -2,7 +2,7 @@
 
 #include "gamewindow/analysers/analysergraphplot.h"
 #include "gamewindow/analysers/analyserpremium.h"
-#include "gamewindow/widgets/contentoptionswidgetcontroller.h"
+#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QSortFilterProxyModel>
@@ -24,9 +24,7 @@ class TGenericEnterTextDialogController;
 // or the recent window: totals, rates per second, the all-time largest hit and heal, the damage
 // per type, and with premium a gauge against the player's target and a graph of each. A view
 // over the character's impact storage, which also keeps the widget's switches and targets.
-class TImpactWidgetController
-    : public TContentOptionsWidgetController
-    , public IPremiumAnalyserWidget
+class TImpactWidgetController : public TContentOptionsWidgetController
 {
     Q_OBJECT
     Q_PROPERTY(QString damageSumString READ damageSumString NOTIFY damageValuesChanged FINAL)

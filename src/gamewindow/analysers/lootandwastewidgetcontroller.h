@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/analysers/analyserpremium.h"
-#include "gamewindow/widgets/contentoptionswidgetcontroller.h"
+#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QTimer>
@@ -27,9 +27,7 @@ struct TGainWasteSide;
 // over its own side of the character's gain and waste storage with its own options. It shows the
 // side's total and value per hour, the items of the last hour, and with premium a gauge against
 // the player's target and a graph of the last hour.
-class TLootAndWasteWidgetController
-    : public TContentOptionsWidgetController
-    , public IPremiumAnalyserWidget
+class TLootAndWasteWidgetController : public TContentOptionsWidgetController
 {
     Q_OBJECT
     Q_PROPERTY(int widgetKind READ widgetKind CONSTANT)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/widgets/contentoptionswidgetcontroller.h"
+#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
 #include "gamewindow/analysers/loottrackerrowsmodel.h"
 #include "shared/connections/qtconnectionmanager.h"
 

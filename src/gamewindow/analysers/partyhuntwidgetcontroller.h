@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/analysers/analyserpremium.h"
-#include "gamewindow/widgets/contentoptionswidgetcontroller.h"
+#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
 
 #include <QTimer>
 #include <QVariant>
@@ -22,9 +22,7 @@ class TPartyHuntMembersListModelSortFilterProxy;
 // The sidebar widget of the party's shared hunt as the server counts it: the session length, the
 // loot prices in use, the party's gain, waste and balance, and a row per member. Its menu resets
 // the hunt for the whole party or only here, switches the loot prices, and copies the figures.
-class TPartyHuntWidgetController
-    : public TContentOptionsWidgetController
-    , public IPremiumAnalyserWidget
+class TPartyHuntWidgetController : public TContentOptionsWidgetController
 {
     Q_OBJECT
     Q_PROPERTY(QString sessionLengthString READ sessionLengthString NOTIFY sessionLengthChanged FINAL)

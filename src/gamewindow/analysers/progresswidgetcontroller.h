@@ -2,7 +2,7 @@
 
 #include "gamewindow/analysers/analysergraphplot.h"
 #include "gamewindow/analysers/analyserpremium.h"
-#include "gamewindow/widgets/contentoptionswidgetcontroller.h"
+#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QVariantList>
@@ -26,9 +26,7 @@ class TGenericEnterTextDialogController;
 // a gauge against the player's target and a graph of the last hour. Experience changes come many
 // times a second, so the texts follow at most once a second, the gauge every 50 ms and the graph
 // every 10 s, on the session's clock.
-class TProgressWidgetController
-    : public TContentOptionsWidgetController
-    , public IPremiumAnalyserWidget
+class TProgressWidgetController : public TContentOptionsWidgetController
 {
     Q_OBJECT
     Q_PROPERTY(bool isGaugeVisible READ isGaugeVisible NOTIFY optionsChanged FINAL)

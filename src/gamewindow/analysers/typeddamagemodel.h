@@ -90,4 +90,9 @@ private:
 
 using TSortedTypedDamageModel = TSortedDamageModel<TTypedDamageModel, TYPED_DAMAGE_VALUE_ROLE, TYPED_DAMAGE_IDENTIFIER_ROLE>;
 
+// The damage input analyser's names for the row and its models.
+using TDamageWithType = TTypedDamage;
+using TDamageTypedModel = TTypedDamageModel;
+using TSortedDamageTypedModel = TSortedTypedDamageModel;
+
 }  // namespace marok::gamewindow

@@ -2,8 +2,8 @@
 
 #include "config/battlelistid.h"
 #include "gamewindow/battlelist/battlelistdatamodel.h"
-#include "gamewindow/widgets/instancedwidgetstorage.h"
-#include "gamewindow/widgets/sidebarwidgettype.h"
+#include "gamewindow/sidebar/instancedwidgetstorage.h"
+#include "gamewindow/sidebar/sidebarwidgettype.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <memory>

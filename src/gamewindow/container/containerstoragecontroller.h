@@ -1,7 +1,7 @@
 #pragma once
 
 #include "container/containerid.h"
-#include "gamewindow/widgets/instancedwidgetstorage.h"
+#include "gamewindow/sidebar/instancedwidgetstorage.h"
 
 #include <QTimer>
 

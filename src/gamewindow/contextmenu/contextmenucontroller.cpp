@@ -4,6 +4,7 @@
 #include "gameactions/contextmenuactions.h"
 #include "gameactions/tutorialactions.h"
 #include "gamewindow/contextmenu/contextmenuentrytexts.h"
+#include "gamewindow/framework/dialogcontrollerbase.h"
 #include "input/discardallkeyboardinputeventfilter.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"
@@ -27,6 +28,16 @@ const QUrl TContextMenuController::MENU_URL(QStringLiteral("qrc:/qmlcomponents/C
 std::shared_ptr<TContextMenuController> contextMenuControllerInstance;
 
 namespace {
+
+// A dialog that opens closes the process-wide menu; the dialogs' framework knows no menu of its
+// own, so the menu tells it what to do, once, wherever a program has a menu.
+const bool CLOSES_BEFORE_DIALOGS = [] {
+    TDialogControllerBase::setBeforeDialogShows([] {
+        if (const auto pContextMenu = contextMenuControllerInstance)
+            pContextMenu->onRequestClose();
+    });
+    return true;
+}();
 
 // Copies its text to the clipboard through the clipboard's game-action handler.
 constexpr int COPY_TEXT_TO_CLIPBOARD_TYPE_ID = 141;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/cyclopedia/bossslotobjects.h"
-#include "gamewindow/cyclopedia/cyclopediadialogtab.h"
+#include "gamewindow/framework/cyclopediadialogtab.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/cyclopedia/cyclopediadialogtab.h"
+#include "gamewindow/framework/cyclopediadialogtab.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QObject>

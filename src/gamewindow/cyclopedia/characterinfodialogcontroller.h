@@ -2,7 +2,7 @@
 
 #include "cyclopedia/characterinfopages.h"
 #include "cyclopedia/characterinfostorage.h"
-#include "gamewindow/cyclopedia/cyclopediadialogtab.h"
+#include "gamewindow/framework/cyclopediadialogtab.h"
 #include "shared/connections/qtconnectionmanager.h"
 #include "uihelpers/skillentryupdater.h"
 

@@ -4,7 +4,7 @@
 #include "cyclopedia/combatplayerstatisticsprovider.h"
 #include "friends/frienddata.h"
 #include "game/damagetypenames.h"
-#include "gamewindow/social/accountsearchmodels.h"
+#include "gamewindow/cyclopedia/accountbadgesmodel.h"
 #include "protocol/protocolenumconversions.h"
 #include "shared/colors/colorpalette.h"
 #include "uihelpers/gameimageurls.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "appearances/appearancetypeid.h"
-#include "gamewindow/cyclopedia/cyclopediadialogcontext.h"
+#include "gameactions/cyclopediaactions.h"
+#include "gamewindow/framework/cyclopediadialogcontext.h"
 #include "gamewindow/framework/dialogcontrollerbase.h"
 #include "shared/connections/qtconnectionmanager.h"
 
@@ -85,14 +86,14 @@ public:
 
     // The open-cyclopedia action's open types.
     enum EOpenType {
-        OPEN_ITEM_INFO = 0,
-        OPEN_MONSTERS = 1,
-        OPEN_CHARACTER_INFO = 2,
-        OPEN_BONUS_EFFECTS = 3,
-        OPEN_MAP = 4,
-        OPEN_HOUSES = 5,
-        OPEN_BOSSTIARY = 6,
-        OPEN_BOSS_SLOTS = 7,
+        OPEN_ITEM_INFO = gameactions::TGameActionOpenCyclopedia::OPEN_ITEM_INFO,
+        OPEN_MONSTERS = gameactions::TGameActionOpenCyclopedia::OPEN_MONSTERS,
+        OPEN_CHARACTER_INFO = gameactions::TGameActionOpenCyclopedia::OPEN_CHARACTER_INFO,
+        OPEN_BONUS_EFFECTS = gameactions::TGameActionOpenCyclopedia::OPEN_BONUS_EFFECTS,
+        OPEN_MAP = gameactions::TGameActionOpenCyclopedia::OPEN_MAP,
+        OPEN_HOUSES = gameactions::TGameActionOpenCyclopedia::OPEN_HOUSES,
+        OPEN_BOSSTIARY = gameactions::TGameActionOpenCyclopedia::OPEN_BOSSTIARY,
+        OPEN_BOSS_SLOTS = gameactions::TGameActionOpenCyclopedia::OPEN_BOSS_SLOTS,
     };
 
     static const QUrl DIALOG_URL;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
-#include "gamewindow/cyclopedia/cyclopediadialogtab.h"
+#include "gamewindow/framework/cyclopediadialogtab.h"
 #include "gamewindow/cyclopedia/housesmodel.h"
 #include "shared/connections/qtconnectionmanager.h"
 

@@ -2,7 +2,7 @@
 
 #include "appearances/appearancetypeid.h"
 #include "game/gameprotocolmessagehandler.h"
-#include "gamewindow/cyclopedia/cyclopediadialogtab.h"
+#include "gamewindow/framework/cyclopediadialogtab.h"
 #include "gamewindow/itemlists/appearancetypelistmodelsortfilterproxy.h"
 #include "shared/connections/qtconnectionmanager.h"
 

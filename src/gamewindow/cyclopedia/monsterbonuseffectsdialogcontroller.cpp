@@ -348,32 +348,35 @@ void TMonsterBonusEffectsDialogController::askForConfirmation(PendingConfirmatio
     m_pConfirmDialog->showMessage(qtTrId(captionId), text, createYesNoButtons());
 }
 
-void TMonsterBonusEffectsDialogController::unlockBonusEffect(int BonusEffectID)
+std::optional<marok::cyclopedia::TMonsterBonusEffectData>
+TMonsterBonusEffectsDialogController::selectBonusEffectToConfirm(int BonusEffectID)
 {
     if (!m_pGameSession)
-        return;
+        return std::nullopt;
     if (BonusEffectID < 0 || BonusEffectID > 0xFF) {
         qWarning() << "The charms have no charm" << BonusEffectID;
-        return;
+        return std::nullopt;
     }
     m_selectedBonusEffectId = quint8(BonusEffectID);
-    const auto effect = m_pGameSession->getMonsterBonusEffectStorage()->getBonusEffect(m_selectedBonusEffectId);
+    return m_pGameSession->getMonsterBonusEffectStorage()->getBonusEffect(m_selectedBonusEffectId);
+}
+
+void TMonsterBonusEffectsDialogController::unlockBonusEffect(int BonusEffectID)
+{
+    const auto effect = selectBonusEffectToConfirm(BonusEffectID);
+    if (!effect)
+        return;
     askForConfirmation(PendingConfirmation::Unlock, "monsters_confirm_unlock_charm_caption",
-                       qtTrId("monsters_confirm_unlock_charm").arg(effect.name, englishNumber(effect.cost)));
+                       qtTrId("monsters_confirm_unlock_charm").arg(effect->name, englishNumber(effect->cost)));
 }
 
 void TMonsterBonusEffectsDialogController::clearBonusEffect(int BonusEffectID)
 {
-    if (!m_pGameSession)
+    const auto effect = selectBonusEffectToConfirm(BonusEffectID);
+    if (!effect)
         return;
-    if (BonusEffectID < 0 || BonusEffectID > 0xFF) {
-        qWarning() << "The charms have no charm" << BonusEffectID;
-        return;
-    }
-    m_selectedBonusEffectId = quint8(BonusEffectID);
-    const auto effect = m_pGameSession->getMonsterBonusEffectStorage()->getBonusEffect(m_selectedBonusEffectId);
     askForConfirmation(PendingConfirmation::Clear, "monsters_confirm_unassign_charm_caption",
-                       qtTrId("monsters_confirm_unassign_charm").arg(effect.name, englishNumber(effect.value)));
+                       qtTrId("monsters_confirm_unassign_charm").arg(effect->name, englishNumber(effect->value)));
 }
 
 void TMonsterBonusEffectsDialogController::assignBonusEffectToMonster(int BonusEffectID, int monsterRaceID)

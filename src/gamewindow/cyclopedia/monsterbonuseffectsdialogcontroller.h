@@ -1,6 +1,7 @@
 #pragma once
 
-#include "gamewindow/cyclopedia/cyclopediadialogtab.h"
+#include "cyclopedia/monsterbonuseffectdata.h"
+#include "gamewindow/framework/cyclopediadialogtab.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QColor>
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QQmlEngine;
 class QQuickItem;
@@ -146,6 +148,9 @@ private:
     // 0 no store offer applies (no premium), 1 premium without improved charms, 2 unlimited.
     int storeButtonState() const;
     void askForConfirmation(PendingConfirmation kind, const char* captionId, const QString& text);
+    // The charm an unlock or a clear asks about, remembered for the confirmation; none without a
+    // session or for an id that names no charm.
+    std::optional<marok::cyclopedia::TMonsterBonusEffectData> selectBonusEffectToConfirm(int BonusEffectID);
     std::shared_ptr<marok::appearances::TOutfitAppearanceInstance> raceLook(int raceId) const;
     qint64 totalGold() const;
     int charmPoints() const;

@@ -18,7 +18,7 @@
 #include "gamewindow/cyclopedia/qmlmonsterobjects.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/trackers/trackermenus.h"
-#include "gamewindow/widgets/sidebarwidgettype.h"
+#include "gamewindow/sidebar/sidebarwidgettype.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "shared/images/imageurls.h"
 #include "shared/text/numbertext.h"

@@ -2,7 +2,7 @@
 
 #include "appearances/appearancetypeid.h"
 #include "cyclopedia/monsterrace.h"
-#include "gamewindow/cyclopedia/cyclopediadialogtab.h"
+#include "gamewindow/framework/cyclopediadialogtab.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QList>

@@ -13,7 +13,6 @@
 #include "gameactions/contextmenuactions.h"
 #include "gameactions/cyclopediaactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "gamewindow/cyclopediamap/minimaprendererquickitem.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/framework/mousecursorcontroller.h"
@@ -612,7 +611,7 @@ void TCyclopediaMapDialogController::handleGameAction(std::shared_ptr<marok::gam
         const quint32 houseId = selection.id;
         QTimer::singleShot(0, this, [this, houseId]() {
             Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionOpenCyclopedia>(
-                TCyclopediaDialogController::OPEN_HOUSES, worldmap::TWorldMapCoordinate(), houseId));
+                gameactions::TGameActionOpenCyclopedia::OPEN_HOUSES, worldmap::TWorldMapCoordinate(), houseId));
         });
         break;
     }
@@ -700,7 +699,7 @@ void TCyclopediaMapDialogController::onCreatureClicked(int RaceIDRaw)
         return;
     }
     Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionOpenCyclopedia>(
-        TCyclopediaDialogController::OPEN_MONSTERS, worldmap::TWorldMapCoordinate(), quint32(RaceIDRaw)));
+        gameactions::TGameActionOpenCyclopedia::OPEN_MONSTERS, worldmap::TWorldMapCoordinate(), quint32(RaceIDRaw)));
 }
 
 void TCyclopediaMapDialogController::askYesNo(const char* captionId, const QString& text)

@@ -4,7 +4,7 @@
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "gameactions/cyclopediaactions.h"
 #include "gameactions/gameaction.h"
-#include "gamewindow/cyclopedia/cyclopediadialogtab.h"
+#include "gamewindow/framework/cyclopediadialogtab.h"
 #include "gamewindow/cyclopediamap/cyclopediamapselection.h"
 #include "gamewindow/cyclopediamap/minimaprendererquickitem.h"
 #include "shared/connections/qtconnectionmanager.h"

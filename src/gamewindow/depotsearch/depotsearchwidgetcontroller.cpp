@@ -733,4 +733,9 @@ void TDepotSearchWidgetController::onLevelUpClicked()
         pStorage->clear();
 }
 
+void TDepotSearchWidgetController::updateEveryFrame(::shared::TMilliseconds)
+{
+    updateHoveredSlot();
+}
+
 }  // namespace marok::gamewindow

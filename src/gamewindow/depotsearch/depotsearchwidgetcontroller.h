@@ -137,6 +137,7 @@ public:
     // Sets the cursor of the hovered slot from the binding of a left click there; the widgets
     // manager calls it every frame, so it asks the provider for that one slot only.
     void updateHoveredSlot();
+    void updateEveryFrame(::shared::TMilliseconds frameTimestamp) override;
 
 Q_SIGNALS:
     void detailListDataChanged();

@@ -1,22 +1,19 @@
 #include "gamewindow/dialogs/serverdialogspart.h"
 
 #include "game/gameactionrouter.h"
-#include "gamewindow/dialogs/deathdialogcontroller.h"
+#include "gamewindow/death/deathdialogcontroller.h"
 #include "gamewindow/dialogs/edittextcontroller.h"
-#include "gamewindow/dialogs/hirelingnamechangecontroller.h"
-#include "gamewindow/dialogs/servermodaldialogcontroller.h"
+#include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 
 namespace marok::gamewindow {
 
 TServerDialogsPart::TServerDialogsPart(const TFeaturePartContext& context)
     : m_pServerModalDialog(std::make_unique<TServerModalDialogController>(context.pEngine, context.pDialogPlaceholder))
     , m_pDeathDialog(std::make_unique<TDeathDialogController>(context.pEngine, context.pDialogPlaceholder))
-    , m_pHirelingNameChange(std::make_unique<THirelingNameChangeController>(context.pEngine, context.pDialogPlaceholder))
     , m_pEditText(std::make_unique<TEditTextController>(context.pEngine, context.pDialogPlaceholder))
 {
     if (context.pGameActionRouter != nullptr) {
         context.pGameActionRouter->connectGameActionPublisher(m_pDeathDialog.get());
-        context.pGameActionRouter->connectGameActionPublisher(m_pHirelingNameChange.get());
         context.pGameActionRouter->connectGameActionPublisher(m_pEditText.get());
     }
 }
@@ -27,7 +24,6 @@ void TServerDialogsPart::connectToGameSession(const std::shared_ptr<game::IGameS
 {
     m_pServerModalDialog->connectToGameSession(pGameSession);
     m_pDeathDialog->connectToGameSession(pGameSession);
-    m_pHirelingNameChange->setGameSession(pGameSession);
     m_pEditText->connectToGameSession(pGameSession);
 }
 

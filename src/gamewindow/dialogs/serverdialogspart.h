@@ -8,7 +8,6 @@ namespace marok::gamewindow {
 
 class TDeathDialogController;
 class TEditTextController;
-class THirelingNameChangeController;
 class TServerModalDialogController;
 
 // The dialogs the game server opens, each following the primary session.
@@ -20,7 +19,6 @@ public:
 
     TServerModalDialogController& serverModalDialog() const { return *m_pServerModalDialog; }
     TDeathDialogController& deathDialog() const { return *m_pDeathDialog; }
-    THirelingNameChangeController& hirelingNameChange() const { return *m_pHirelingNameChange; }
     TEditTextController& editText() const { return *m_pEditText; }
 
     // Once per rendered frame: the death dialog waits some frames before it opens.
@@ -31,7 +29,6 @@ public:
 private:
     std::unique_ptr<TServerModalDialogController> m_pServerModalDialog;
     std::unique_ptr<TDeathDialogController> m_pDeathDialog;
-    std::unique_ptr<THirelingNameChangeController> m_pHirelingNameChange;
     std::unique_ptr<TEditTextController> m_pEditText;
 };
 

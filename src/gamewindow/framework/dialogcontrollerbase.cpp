@@ -1,11 +1,12 @@
 #include "gamewindow/framework/dialogcontrollerbase.h"
 
-#include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/framework/dialogstackcontroller.h"
 #include "qmlcomponents/quickitemfactory.h"
 #include "qmlcomponents/soundhelperservice.h"
 
 #include <QQuickItem>
+
+#include <utility>
 
 namespace marok::gamewindow {
 
@@ -43,10 +44,25 @@ TDialogControllerBase::~TDialogControllerBase()
     TDialogControllerBase::destroyDialogItem();
 }
 
+namespace {
+
+std::function<void()>& beforeDialogShows()
+{
+    static std::function<void()> action;
+    return action;
+}
+
+}  // namespace
+
+void TDialogControllerBase::setBeforeDialogShows(std::function<void()> action)
+{
+    beforeDialogShows() = std::move(action);
+}
+
 void TDialogControllerBase::showDialog()
 {
-    if (const auto pContextMenu = contextMenuControllerInstance)
-        pContextMenu->onRequestClose();
+    if (const auto& action = beforeDialogShows())
+        action();
     if (const auto pStack = dialogStackControllerInstance) {
         pStack->pushDialog(this);
     } else {

@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QUrl>
 
+#include <functional>
+
 class QQmlEngine;
 
 namespace marok::gamewindow {
@@ -23,10 +25,12 @@ public:
     // Leaves the dialog stack; the items go by deleteLater.
     ~TDialogControllerBase() override;
 
-    // Closes an open context menu, puts the dialog on top of the stack (or, without a stack,
-    // shows its items) and plays the dialog sound. Creates nothing: callers create the items
-    // first.
+    // Runs what must go before any dialog shows (the context menu closes), puts the dialog on top
+    // of the stack (or, without a stack, shows its items) and plays the dialog sound. Creates
+    // nothing: callers create the items first.
     virtual void showDialog();
+    // What every dialog's showing runs first, for the whole process; the last one set holds.
+    static void setBeforeDialogShows(std::function<void()> action);
     // Hides the items and takes the dialog off the stack; the items stay.
     virtual void hideDialog();
     // Drops the items and emits dialogClosed, also when there were none.

@@ -118,4 +118,9 @@ void TImbuementTrackerWidgetController::toggleFilter(bool config::TImbuementTrac
     m_pSidebarOptions->setImbuementTrackerWidgetOptions(options);
 }
 
+void TImbuementTrackerWidgetController::updateEveryFrame(::shared::TMilliseconds frameTimestamp)
+{
+    updateWithTimestamp(frameTimestamp);
+}
+
 }  // namespace marok::gamewindow

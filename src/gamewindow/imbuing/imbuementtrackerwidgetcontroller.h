@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/widgets/contentoptionswidgetcontroller.h"
+#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
 
 #include <memory>
 
@@ -32,6 +32,7 @@ public:
     TImbuedObjectsModel& imbuedObjects() const;
     // Once per frame, with the frame's time in milliseconds: the remaining durations count down.
     void updateWithTimestamp(qint64 nowMilliseconds);
+    void updateEveryFrame(::shared::TMilliseconds frameTimestamp) override;
 
 public Q_SLOTS:
     // Only the inventory position counts; the button and the modifiers are those of any click.

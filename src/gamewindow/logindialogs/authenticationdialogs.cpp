@@ -1,8 +1,8 @@
 #include "gamewindow/logindialogs/authenticationdialogs.h"
 
 #include "gamewindow/charactertrade/charactertradeduepaymentdialogcontroller.h"
-#include "gamewindow/dialogs/surveyinvitationdialogcontroller.h"
-#include "gamewindow/dialogs/twofactoremailcodedialogcontroller.h"
+#include "gamewindow/logindialogs/surveyinvitationdialogcontroller.h"
+#include "gamewindow/logindialogs/twofactoremailcodedialogcontroller.h"
 #include "gamewindow/logindialogs/emergencydialogcontroller.h"
 #include "gamewindow/logindialogs/returnerrewarddialogcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"

@@ -15,7 +15,7 @@
 namespace marok::minimap {
 
 namespace minimapmarkeroverlaycontroller_detail {
-const QUrl MINIMAP_MARKER_QML(QStringLiteral("qrc:/qmlcomponents/MinimapMarker.qml"));
+const QUrl MINIMAP_MARKER_QML(QStringLiteral("qrc:/qml/MinimapMarker.qml"));
 constexpr std::size_t MINIMAP_MARKER_START_BUCKETS = 8;
 }  // namespace minimapmarkeroverlaycontroller_detail
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/qtrenderer.h"
-#include "gamewindow/options/optionpageqmlwrapperbase.h"
+#include "gamewindow/framework/optionpageqmlwrapperbase.h"
 
 #include <QString>
 #include <QStringList>

@@ -9,7 +9,7 @@
 #include "gamewindow/actionbars/recordkeyboardshortcutdialogcontroller.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
-#include "gamewindow/options/optionpageqmlwrapperbase.h"
+#include "gamewindow/framework/optionpageqmlwrapperbase.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QKeySequence>

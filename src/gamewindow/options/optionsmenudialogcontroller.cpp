@@ -7,7 +7,7 @@
 #include "game/igamesession.h"
 #include "gameactions/dialogactions.h"
 #include "gameactions/optionsactions.h"
-#include "gamewindow/options/actionbarsqmloptionspage.h"
+#include "gamewindow/actionbars/actionbarsqmloptionspage.h"
 #include "gamewindow/options/buttonbarqmloptionspage.h"
 #include "gamewindow/options/controlsqmloptionspage.h"
 #include "gamewindow/options/graphicsqmloptionspages.h"

@@ -2,7 +2,7 @@
 
 #include "gameactions/gameaction.h"
 #include "gamewindow/framework/dialogcontrollerbase.h"
-#include "gamewindow/dialogs/aboutdialogcontroller.h"
+#include "gamewindow/options/aboutdialogcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/options/optionsbackups.h"
 #include "shared/connections/qtconnectionmanager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/options/optionpageqmlwrapperbase.h"
+#include "gamewindow/framework/optionpageqmlwrapperbase.h"
 
 namespace marok::config {
 

@@ -5,10 +5,10 @@
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/news/newsbuttoncontroller.h"
 #include "gamewindow/panels/bosstiarybuttoncontroller.h"
-#include "gamewindow/panels/gameactionpanelcontroller.h"
+#include "gamewindow/sidebar/gameactionpanelcontroller.h"
 #include "gamewindow/social/socialbuttoncontroller.h"
 #include "gamewindow/store/storebuttoncontroller.h"
-#include "gamewindow/widgets/sidebarwidgettype.h"
+#include "gamewindow/sidebar/sidebarwidgettype.h"
 
 #include <QAbstractItemModel>
 

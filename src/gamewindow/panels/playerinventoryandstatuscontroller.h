@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameactions/gameaction.h"
-#include "gamewindow/panels/gameactionpanelcontroller.h"
+#include "gamewindow/sidebar/gameactionpanelcontroller.h"
 
 #include <QList>
 #include <QString>

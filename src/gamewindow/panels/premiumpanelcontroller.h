@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/premiumfeature.h"
-#include "gamewindow/panels/gameactionpanelcontroller.h"
+#include "gamewindow/sidebar/gameactionpanelcontroller.h"
 #include "protocol/storeopenparameters.h"
 #include "shared/connections/qtconnectionmanager.h"
 

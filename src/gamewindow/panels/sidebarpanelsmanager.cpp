@@ -5,7 +5,7 @@
 #include "game/igamesession.h"
 #include "gamewindow/panels/buttonbarcontroller.h"
 #include "gamewindow/panels/hitpointmanabarcontroller.h"
-#include "gamewindow/panels/minimapcontroller.h"
+#include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/panels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/panels/premiumpanelcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"

@@ -176,4 +176,9 @@ void TQuestTrackerWidgetController::onShowContextMenuForQuestflag(int QuestflagI
     pMenu->showContextMenu();
 }
 
+void TQuestTrackerWidgetController::updateEveryFrame(::shared::TMilliseconds)
+{
+    triggerUpdate();
+}
+
 }  // namespace marok::gamewindow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/widgets/contentoptionswidgetcontroller.h"
+#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
 
 #include <QList>
 #include <QObject>
@@ -91,6 +91,7 @@ Q_SIGNALS:
 public Q_SLOTS:
     // Every frame.
     void triggerUpdate();
+    void updateEveryFrame(::shared::TMilliseconds frameTimestamp) override;
     void onTrackedQuestFlagsChanged();
 
 private:

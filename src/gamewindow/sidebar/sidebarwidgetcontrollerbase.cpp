@@ -261,4 +261,14 @@ void TSidebarWidgetControllerBase::onManuallyResizing()
     m_ResizeSettleTimer.start();
 }
 
+void TSidebarWidgetControllerBase::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage>) { }
+
+void TSidebarWidgetControllerBase::onWidgetVisible(EWidgetType) { }
+
+void TSidebarWidgetControllerBase::onWidgetHidden(EWidgetType) { }
+
+void TSidebarWidgetControllerBase::updateEveryFrame(::shared::TMilliseconds) { }
+
+void TSidebarWidgetControllerBase::handleGameAction(std::shared_ptr<gameactions::IGameAction>) { }
+
 }  // namespace marok::gamewindow

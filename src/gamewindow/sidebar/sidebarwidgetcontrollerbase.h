@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gamewindow/sidebar/sidebarid.h"
+#include "gamewindow/sidebar/sidebarwidgettype.h"
+#include "shared/clock/timeunits.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QObject>
@@ -17,7 +19,8 @@ class TSidebarOptions;
 }
 namespace marok::game {
 class IGameSession;
-}
+class TPremiumTimeStorage;
+}  // namespace marok::game
 namespace marok::gameactions {
 class IGameAction;
 }
@@ -81,6 +84,17 @@ public:
     static constexpr int RESIZE_SETTLE_MILLISECONDS = 100;
 
     Q_INVOKABLE void setCursorToResizeVertical(bool Enabled);
+
+    // What the widgets manager tells every open widget it owns, whatever its kind; a widget
+    // overrides what concerns it. The premium time storage, on opening and when it changes.
+    virtual void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+    // A widget kind (this one's included) became visible or hidden; on opening, once per open kind.
+    virtual void onWidgetVisible(marok::gamewindow::EWidgetType WidgetType);
+    virtual void onWidgetHidden(marok::gamewindow::EWidgetType WidgetType);
+    // Every frame, with the frame's timestamp.
+    virtual void updateEveryFrame(::shared::TMilliseconds frameTimestamp);
+    // Every game action the router hands the manager, after the manager handled it.
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 Q_SIGNALS:
     void widgetClosed();

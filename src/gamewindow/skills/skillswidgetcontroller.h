@@ -39,7 +39,7 @@ public:
     static const TRowLayout& rowLayout();
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
-    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage) override;
     // Shows or hides the bar of a bar kind's row and stores the choice.
     void setProgressBarVisible(int kind, bool visible);
 

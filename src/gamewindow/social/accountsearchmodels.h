@@ -1,6 +1,7 @@
 #pragma once
 
 #include "friends/frienddata.h"
+#include "gamewindow/cyclopedia/accountbadgesmodel.h"
 #include "shared/models/simplevectorabstractlistmodel.h"
 
 #include <QObject>
@@ -40,22 +41,6 @@ public:
 
 protected:
     QVariant entryData(const marok::friends::TAccountCharacterListEntry& entry, int role) const override;
-};
-
-// The public badges of a found account, in the server's order.
-class TAccountBadgesModel : public ::shared::TSimpleVectorAbstractListModel<marok::friends::TFriendBadge>
-{
-    Q_OBJECT
-
-public:
-    enum ERole { BadgeIdRole = Qt::UserRole + 1, BadgeNameRole, BadgeIconRole };
-
-    explicit TAccountBadgesModel(QObject* pParent = nullptr);
-
-    QHash<int, QByteArray> roleNames() const override;
-
-protected:
-    QVariant entryData(const marok::friends::TFriendBadge& entry, int role) const override;
 };
 
 // One search result's characters, as one object the view binds while the result stays.

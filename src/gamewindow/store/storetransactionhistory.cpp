@@ -1,7 +1,7 @@
 #include "gamewindow/store/storetransactionhistory.h"
 
 #include "gameactions/marketactions.h"
-#include "gamewindow/dialogs/marketcointransactiondetailsdialogcontroller.h"
+#include "gamewindow/store/marketcointransactiondetailsdialogcontroller.h"
 #include "gamewindow/store/qmlstorehistory.h"
 #include "gamewindow/store/storedialogshow.h"
 #include "store/storeprotocolmessagehandler.h"

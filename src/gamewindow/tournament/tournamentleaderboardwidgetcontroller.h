@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/widgets/contentoptionswidgetcontroller.h"
+#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
 
 #include <memory>
 

@@ -124,4 +124,11 @@ void TBossTrackerWidgetController::requestWidgetConfigurationMenu()
     pMenu->showContextMenu();
 }
 
+void TBossTrackerWidgetController::updateEveryFrame(::shared::TMilliseconds)
+{
+    // The bosses' cooldowns run on the session's clock, not the frame's.
+    if (m_pGameSession)
+        updateWithTimestamp(m_pGameSession->getCurrentTimestamp());
+}
+
 }  // namespace marok::gamewindow

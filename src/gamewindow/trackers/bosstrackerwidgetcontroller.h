@@ -30,6 +30,7 @@ public:
     bool hasUnlockedAnyBosses() const;
     // Once per frame with the session's time; the cooldowns change once a second.
     void updateWithTimestamp(qint64 nowMilliseconds);
+    void updateEveryFrame(::shared::TMilliseconds frameTimestamp) override;
 
     Q_INVOKABLE void requestWidgetConfigurationMenu();
     Q_INVOKABLE void requestFilterByBossName(const QString& Filter);

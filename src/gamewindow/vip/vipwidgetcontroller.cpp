@@ -10,7 +10,7 @@
 #include "gameactions/gameaction.h"
 #include "gameactions/socialactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/dialogs/editvipdialogcontroller.h"
+#include "gamewindow/vip/editvipdialogcontroller.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "input/mouseinputmapper.h"

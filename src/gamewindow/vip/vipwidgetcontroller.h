@@ -57,7 +57,7 @@ public Q_SLOTS:
                              int KeyboardModifiersRaw);
     void onWidgetClicked(int MouseButtonRaw, int KeyboardModifiersRaw);
     void onPlayerNameToAddToVipListReceived(const QString& PlayerName);
-    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction) override;
     void onVipDataEdited(const marok::creatures::TVipData& VipData);
     void saveWidgetOptions() override;
     void onGroupNameToAddToVipListReceived(const QString& GroupName);

@@ -1,133 +1,79 @@
-// Which widget kinds the widgets manager toggles, and how each is built, and the widgets the
-// server opens and closes: the NPC trade, the player trade and the depot search.
-#include "container/containerprotocolmessagehandler.h"
+// The widget kinds the features register with the widgets manager, what every kind's factory is
+// handed, and the widgets the server opens and closes.
 #include "game/igamesession.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
-#include "gamewindow/trackers/bestiarytrackerwidgetcontroller.h"
-#include "gamewindow/trackers/bosstrackerwidgetcontroller.h"
-#include "gamewindow/analysers/analyticsselectorwidgetcontroller.h"
-#include "gamewindow/analysers/damageinputwidgetcontroller.h"
-#include "gamewindow/depotsearch/depotsearchwidgetcontroller.h"
-#include "gamewindow/analysers/huntingsessionwidgetcontroller.h"
-#include "gamewindow/imbuing/imbuementtrackerwidgetcontroller.h"
-#include "gamewindow/analysers/impactwidgetcontroller.h"
-#include "gamewindow/analysers/lootandwastewidgetcontroller.h"
-#include "gamewindow/analysers/loottrackingwidgetcontroller.h"
-#include "gamewindow/npctrade/npctradecontroller.h"
-#include "gamewindow/analysers/partyhuntwidgetcontroller.h"
-#include "gamewindow/playertrade/playertradecontroller.h"
-#include "gamewindow/prey/preywidgetcontroller.h"
-#include "gamewindow/analysers/progresswidgetcontroller.h"
-#include "gamewindow/questlog/questtrackerwidgetcontroller.h"
+#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/widgets/sidebarwidgetsmanager.h"
-#include "gamewindow/skills/skillswidgetcontroller.h"
-#include "gamewindow/spelllist/spelllistwidgetcontroller.h"
-#include "gamewindow/tournament/tournamentleaderboardwidgetcontroller.h"
-#include "gamewindow/unjustifiedpoints/unjustifiedpointswidgetcontroller.h"
-#include "gamewindow/vip/vipwidgetcontroller.h"
-#include "trade/npctradeprotocolmessagehandler.h"
-#include "trade/playertradeprotocolmessagehandler.h"
 
 #include <QPointer>
 
 namespace marok::gamewindow {
 
-namespace {
-
-// A factory of a widget built on the game window item and the engine.
-template <typename TWidget, typename... TArguments>
-std::function<std::unique_ptr<TSidebarWidgetControllerBase>()> sidebarWidgetFactory(QQuickItem* pItem,
-                                                                                  QQmlEngine* pEngine,
-                                                                                  TArguments... arguments)
+void TSidebarWidgetsManager::registerWidgetKind(EWidgetType type, TSidebarWidgetKind kind)
 {
-    return [pItem, pEngine, arguments...] { return std::make_unique<TWidget>(arguments..., pItem, pEngine); };
+    m_Widgets[type].registered = std::move(kind);
 }
 
-}  // namespace
-
-void TSidebarWidgetsManager::addWidgetKinds()
+void TSidebarWidgetsManager::registerServerWidget(EServerWidget widget, TServerWidgetKind kind)
 {
-    QQmlEngine* pEngine = m_pSidebarManager ? m_pSidebarManager->qmlEngine() : nullptr;
-    QQuickItem* pItem = m_pGameWindowQuickItem;
-    addWidgetKind(WIDGET_SKILLS, sidebarWidgetFactory<TSkillsWidgetController>(pItem, pEngine));
-    addWidgetKind(WIDGET_VIP, sidebarWidgetFactory<TVipWidgetController>(pItem, pEngine, m_pMouseMapper));
-    addWidgetKind(WIDGET_UNJUSTIFIED_POINTS, sidebarWidgetFactory<TUnjustifiedPointsWidgetController>(pItem, pEngine),
-                  false);
-    addWidgetKind(WIDGET_PREY, sidebarWidgetFactory<TPreyWidgetController>(pItem, pEngine));
-    addWidgetKind(WIDGET_SPELL_LIST,
-                  sidebarWidgetFactory<TSpellListWidgetController>(pItem, pEngine, m_pSpellInfoStorage), false);
-    addWidgetKind(WIDGET_QUEST_TRACKER, sidebarWidgetFactory<TQuestTrackerWidgetController>(pItem, pEngine));
-    addWidgetKind(WIDGET_BESTIARY_TRACKER, sidebarWidgetFactory<TBestiaryTrackerWidgetController>(pItem, pEngine));
-    addWidgetKind(WIDGET_BOSS_TRACKER, [pItem, pEngine, this] {
-        return std::make_unique<TBossTrackerWidgetController>(pItem, pEngine, m_pEventFilterManager);
-    });
-    addWidgetKind(WIDGET_LOOT_TRACKER, sidebarWidgetFactory<TLootTrackingWidgetController>(pItem, pEngine));
-    addWidgetKind(WIDGET_PROGRESS_ANALYSER, sidebarWidgetFactory<TProgressWidgetController>(pItem, pEngine));
-    addWidgetKind(WIDGET_LOOT_ANALYSER,
-                  sidebarWidgetFactory<TLootAndWasteWidgetController>(pItem, pEngine, TLootAndWasteWidgetController::LOOT));
-    addWidgetKind(WIDGET_WASTE_ANALYSER, sidebarWidgetFactory<TLootAndWasteWidgetController>(
-                                             pItem, pEngine, TLootAndWasteWidgetController::WASTE));
-    addWidgetKind(WIDGET_IMPACT_ANALYSER, sidebarWidgetFactory<TImpactWidgetController>(pItem, pEngine));
-    addWidgetKind(WIDGET_DAMAGE_INPUT_ANALYSER, sidebarWidgetFactory<TDamageInputWidgetController>(pItem, pEngine));
-    addWidgetKind(WIDGET_HUNTING_SESSION_ANALYSER, [pItem, pEngine, this] {
-        auto pWidget = std::make_unique<THuntingSessionWidgetController>(pItem, pEngine);
-        pWidget->setMarokFileSystemHelper(m_pFileSystemHelper);
-        return pWidget;
-    });
-    addWidgetKind(WIDGET_ANALYTICS_SELECTOR, sidebarWidgetFactory<TAnalyticsSelectorWidgetController>(pItem, pEngine));
-    addWidgetKind(WIDGET_TOURNAMENT_LEADERBOARD,
-                  sidebarWidgetFactory<TTournamentLeaderboardWidgetController>(pItem, pEngine), false);
-    addWidgetKind(WIDGET_PARTY_HUNT_ANALYSER, sidebarWidgetFactory<TPartyHuntWidgetController>(pItem, pEngine));
-    addWidgetKind(WIDGET_IMBUEMENT_TRACKER, sidebarWidgetFactory<TImbuementTrackerWidgetController>(pItem, pEngine));
+    m_ServerWidgets[widget].registered = std::move(kind);
+}
+
+TSidebarWidgetContext TSidebarWidgetsManager::widgetContext() const
+{
+    TSidebarWidgetContext context;
+    context.pGameWindowItem = m_pGameWindowQuickItem;
+    context.pQmlEngine = m_pSidebarManager ? m_pSidebarManager->qmlEngine() : nullptr;
+    context.pMouseMapper = m_pMouseMapper;
+    context.pSpellInfoStorage = m_pSpellInfoStorage;
+    context.pEventFilterManager = m_pEventFilterManager;
+    context.pFileSystemHelper = m_pFileSystemHelper;
+    context.pClientOptions = m_pClientOptions;
+    return context;
+}
+
+TSidebarWidgetControllerBase* TSidebarWidgetsManager::serverWidget(EServerWidget widget) const
+{
+    const auto it = m_ServerWidgets.find(widget);
+    return it != m_ServerWidgets.end() ? it->second.pWidget.get() : nullptr;
 }
 
 void TSidebarWidgetsManager::connectServerDrivenWidgetRequests()
 {
-    if (const auto pNPCTrade = m_pGameSession->getNPCTradeProtocolMessageHandler()) {
-        m_SessionConnections.addConnection(connect(pNPCTrade.get(), &trade::TNPCTradeProtocolMessageHandler::requestOpenNPCTradeWidget,
-                                                   this, &TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest));
-        m_SessionConnections.addConnection(connect(pNPCTrade.get(), &trade::TNPCTradeProtocolMessageHandler::requestCloseNPCTradeWidget,
-                                                   this, &TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest));
-    }
-    if (const auto pPlayerTrade = m_pGameSession->getPlayerTradeProtocolMessageHandler()) {
-        m_SessionConnections.addConnection(
-            connect(pPlayerTrade.get(), &trade::TPlayerTradeProtocolMessageHandler::requestOpenPlayerTradeWidget, this,
-                    &TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest));
-        m_SessionConnections.addConnection(
-            connect(pPlayerTrade.get(), &trade::TPlayerTradeProtocolMessageHandler::requestClosePlayerTradeWidget, this,
-                    &TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest));
-    }
-    if (const auto pContainers = m_pGameSession->getContainerProtocolMessageHandler()) {
-        m_SessionConnections.addConnection(
-            connect(pContainers.get(), &container::TContainerProtocolMessageHandler::requestOpenDepotSearchWidget, this,
-                    &TSidebarWidgetsManager::onDepotSearchWidgetOpenRequest));
-        m_SessionConnections.addConnection(
-            connect(pContainers.get(), &container::TContainerProtocolMessageHandler::requestCloseDepotSearchWidget, this,
-                    &TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest));
+    for (const auto& [widget, serverWidget] : m_ServerWidgets) {
+        if (!serverWidget.registered.followRequests)
+            continue;
+        TServerWidgetRequests requests;
+        requests.pReceiver = this;
+        requests.pConnections = &m_SessionConnections;
+        requests.open = [this, widget = widget] { openServerWidget(widget); };
+        requests.close = [this, widget = widget] { closeServerWidget(widget); };
+        serverWidget.registered.followRequests(*m_pGameSession, requests);
     }
 }
 
 void TSidebarWidgetsManager::closeServerDrivenWidgets()
 {
-    m_pNPCTradeWidget.reset();
-    m_pPlayerTradeWidget.reset();
-    m_pDepotSearchWidget.reset();
+    for (auto& [widget, serverWidget] : m_ServerWidgets)
+        serverWidget.pWidget.reset();
 }
 
-void TSidebarWidgetsManager::openServerDrivenWidget(std::unique_ptr<TSidebarWidgetControllerBase>& pWidget,
-                                                    TWidgetFactory create,
-                                                    void (TSidebarWidgetsManager::*onCloseRequest)(), bool keepOpen)
+void TSidebarWidgetsManager::openServerWidget(EServerWidget Widget)
 {
-    if (pWidget && keepOpen)
+    const auto it = m_ServerWidgets.find(Widget);
+    if (it == m_ServerWidgets.end() || !it->second.registered.create)
+        return;
+    std::unique_ptr<TSidebarWidgetControllerBase>& pWidget = it->second.pWidget;
+    if (pWidget && it->second.registered.keepsOpenWidget)
         return;
     // The replaced widget goes before its successor takes its place.
     pWidget.reset();
-    std::unique_ptr<TSidebarWidgetControllerBase> pNewWidget = create();
+    std::unique_ptr<TSidebarWidgetControllerBase> pNewWidget = it->second.registered.create(widgetContext());
     const QPointer<TSidebarWidgetControllerBase> pRequester(pNewWidget.get());
     // A late request of a replaced widget must not close its successor.
-    prepareWidget(*pNewWidget, true, [this, onCloseRequest, &pWidget, pRequester] {
-        if (!pRequester.isNull() && pWidget.get() == pRequester.data())
-            (this->*onCloseRequest)();
+    prepareWidget(*pNewWidget, true, [this, Widget, pRequester] {
+        if (!pRequester.isNull() && serverWidget(Widget) == pRequester.data())
+            closeServerWidget(Widget);
     });
     if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
         pNewWidget->maximize();
@@ -136,52 +82,14 @@ void TSidebarWidgetsManager::openServerDrivenWidget(std::unique_ptr<TSidebarWidg
         m_pSidebarManager->addWidgetToSidebarWithSpace(pWidget.get());
 }
 
-void TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest()
+void TSidebarWidgetsManager::closeServerWidget(EServerWidget Widget)
 {
-    QQmlEngine* pEngine = m_pSidebarManager ? m_pSidebarManager->qmlEngine() : nullptr;
-    QQuickItem* pItem = m_pGameWindowQuickItem;
-    openServerDrivenWidget(
-        m_pNPCTradeWidget,
-        [pItem, pEngine, this] { return std::make_unique<TNPCTradeController>(pItem, pEngine, m_pEventFilterManager); },
-        &TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest, true);
-}
-
-void TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest()
-{
-    m_pNPCTradeWidget.reset();
-}
-
-void TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest()
-{
-    QQmlEngine* pEngine = m_pSidebarManager ? m_pSidebarManager->qmlEngine() : nullptr;
-    openServerDrivenWidget(m_pPlayerTradeWidget,
-                           sidebarWidgetFactory<TPlayerTradeController>(m_pGameWindowQuickItem, pEngine),
-                           &TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest, false);
-}
-
-void TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest()
-{
-    m_pPlayerTradeWidget.reset();
-}
-
-void TSidebarWidgetsManager::onDepotSearchWidgetOpenRequest()
-{
-    QQmlEngine* pEngine = m_pSidebarManager ? m_pSidebarManager->qmlEngine() : nullptr;
-    QQuickItem* pItem = m_pGameWindowQuickItem;
-    openServerDrivenWidget(
-        m_pDepotSearchWidget,
-        [pItem, pEngine, this] {
-            return std::make_unique<TDepotSearchWidgetController>(pItem, pEngine, m_pEventFilterManager,
-                                                                  m_pClientOptions, m_pMouseMapper);
-        },
-        &TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest, true);
-}
-
-void TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest()
-{
-    if (m_pDepotSearchWidget)
-        m_pDepotSearchWidget->saveWidgetOptions();
-    m_pDepotSearchWidget.reset();
+    const auto it = m_ServerWidgets.find(Widget);
+    if (it == m_ServerWidgets.end())
+        return;
+    if (it->second.pWidget && it->second.registered.savesOptionsOnClose)
+        it->second.pWidget->saveWidgetOptions();
+    it->second.pWidget.reset();
 }
 
 }  // namespace marok::gamewindow

@@ -10,15 +10,6 @@
 #include "gamewindow/container/containerstoragecontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
-#include "gamewindow/trackers/bosstrackerwidgetcontroller.h"
-#include "gamewindow/analysers/analyticsselectorwidgetcontroller.h"
-#include "gamewindow/depotsearch/depotsearchwidgetcontroller.h"
-#include "gamewindow/imbuing/imbuementtrackerwidgetcontroller.h"
-#include "gamewindow/analysers/analyserpremium.h"
-#include "gamewindow/questlog/questtrackerwidgetcontroller.h"
-#include "gamewindow/skills/skillswidgetcontroller.h"
-#include "gamewindow/vip/vipwidgetcontroller.h"
-#include "imbuing/imbuingprotocolmessagehandler.h"
 
 #include <QColor>
 #include <QPointer>
@@ -64,7 +55,6 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
           std::make_unique<TBattleListControllerStorage>(m_pSidebarManager, pGameWindowQuickItem, std::move(pMouseMapper)))
 {
     qRegisterMetaType<EWidgetType>("marok::gamewindow::EWidgetType");
-    addWidgetKinds();
 
     if (m_pSidebarManager) {
         m_Connections.addConnection(connect(m_pSidebarManager.get(), &TSidebarManager::widgetConfigurationChanged, this,
@@ -98,16 +88,8 @@ TSidebarWidgetsManager::~TSidebarWidgetsManager()
     for (auto it = m_Widgets.rbegin(); it != m_Widgets.rend(); ++it)
         it->second.pWidget.reset();
     m_pBattleListStorage.reset();
-    m_pDepotSearchWidget.reset();
-    m_pPlayerTradeWidget.reset();
-    m_pNPCTradeWidget.reset();
-}
-
-void TSidebarWidgetsManager::addWidgetKind(EWidgetType type, TWidgetFactory create, bool forwardsGameActions)
-{
-    TWidgetKind& kind = m_Widgets[type];
-    kind.create = std::move(create);
-    kind.forwardsGameActions = forwardsGameActions;
+    for (auto it = m_ServerWidgets.rbegin(); it != m_ServerWidgets.rend(); ++it)
+        it->second.pWidget.reset();
 }
 
 TSidebarWidgetControllerBase* TSidebarWidgetsManager::openWidget(EWidgetType type) const
@@ -122,7 +104,8 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<game::IG
     // Cleared first, so that closing the previous character's widgets saves nothing over its layout.
     m_pSidebarOptions.reset();
     m_DegradedRestore.reset();
-    m_ImbuementTrackingRequested = false;
+    for (auto& [type, kind] : m_Widgets)
+        kind.sessionAsked = false;
     m_pGameSession = pGameSession;
     closeAllWidgets();
     if (m_pGameSession) {
@@ -251,14 +234,13 @@ void TSidebarWidgetsManager::onTogglePartyHuntAnalyserWidget(TSidebarID TargetSi
 
 bool TSidebarWidgetsManager::mayToggle(EWidgetType type) const
 {
-    // No leaderboard on a world without tournament: the toggle neither opens nor closes.
-    return !(type == WIDGET_TOURNAMENT_LEADERBOARD && m_pGameSession &&
-             m_pGameSession->getWorldTournamentType() == game::WorldTournamentTypeNone);
+    const TSidebarWidgetKind& kind = m_Widgets.at(type).registered;
+    return !(kind.mayToggle && m_pGameSession && !kind.mayToggle(*m_pGameSession));
 }
 
 bool TSidebarWidgetsManager::mayOpen(EWidgetType type)
 {
-    if (type != WIDGET_HUNTING_SESSION_ANALYSER || hasPremium())
+    if (!m_Widgets.at(type).registered.needsPremium || hasPremium())
         return true;
     Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSetStatusLine>(
         qtTrId("battlelist_need_premium"), WIDGETS_MANAGER_NEED_PREMIUM_COLOUR));
@@ -267,9 +249,10 @@ bool TSidebarWidgetsManager::mayOpen(EWidgetType type)
 
 void TSidebarWidgetsManager::toggleWidget(EWidgetType type, TSidebarID targetSidebarId)
 {
-    if (!mayToggle(type))
+    const auto it = m_Widgets.find(type);
+    if (it == m_Widgets.end() || !it->second.registered.create || !mayToggle(type))
         return;
-    TWidgetKind& kind = m_Widgets.at(type);
+    TWidgetKind& kind = it->second;
     if (kind.pWidget) {
         onWidgetClosed(type, true);
         return;
@@ -292,31 +275,24 @@ void TSidebarWidgetsManager::prepareWidget(TSidebarWidgetControllerBase& widget,
 void TSidebarWidgetsManager::openWidget(EWidgetType type, TWidgetKind& kind, TSidebarID targetSidebarId)
 {
     // A view that fails to load throws from here, before anything is kept or told.
-    std::unique_ptr<TSidebarWidgetControllerBase> pWidget = kind.create();
+    std::unique_ptr<TSidebarWidgetControllerBase> pWidget = kind.registered.create(widgetContext());
     TSidebarWidgetControllerBase* pRawWidget = pWidget.get();
     const QPointer<TSidebarWidgetControllerBase> pRequester(pRawWidget);
-    prepareWidget(*pRawWidget, kind.forwardsGameActions, [this, type, pRequester] {
+    prepareWidget(*pRawWidget, kind.registered.forwardsGameActions, [this, type, pRequester] {
         // A late request of a widget already gone must not close its successor.
         const TSidebarWidgetControllerBase* pOpen = openWidget(type);
         if (pOpen == nullptr || pOpen == pRequester.data())
             onWidgetClosed(type, true);
     });
     kind.pWidget = std::move(pWidget);
-    if (auto* pSelector = qobject_cast<TAnalyticsSelectorWidgetController*>(pRawWidget)) {
-        connect(this, &TSidebarWidgetsManager::widgetVisible, pSelector,
-                &TAnalyticsSelectorWidgetController::onWidgetVisible);
-        connect(this, &TSidebarWidgetsManager::widgetHidden, pSelector,
-                &TAnalyticsSelectorWidgetController::onWidgetHidden);
-        for (const auto& [openType, openKind] : m_Widgets) {
-            if (openKind.pWidget)
-                pSelector->onWidgetVisible(openType);
-        }
-        giveAnalyticsSelectorThePremiumTimeStorage();
+    // It hears of the other visible widgets from now on, through the manager's own signals.
+    connect(this, &TSidebarWidgetsManager::widgetVisible, pRawWidget, &TSidebarWidgetControllerBase::onWidgetVisible);
+    connect(this, &TSidebarWidgetsManager::widgetHidden, pRawWidget, &TSidebarWidgetControllerBase::onWidgetHidden);
+    for (const auto& [openType, openKind] : m_Widgets) {
+        if (openKind.pWidget)
+            pRawWidget->onWidgetVisible(openType);
     }
-    if (type == WIDGET_SKILLS)
-        giveSkillsWidgetThePremiumTimeStorage();
-    if (auto* pAnalyser = dynamic_cast<IPremiumAnalyserWidget*>(pRawWidget))
-        pAnalyser->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    pRawWidget->setPremiumTimeStorage(m_pPremiumTimeStorage);
     // Widgets opened while the character logs in keep the size of their options.
     if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
         pRawWidget->maximize();
@@ -343,12 +319,6 @@ bool TSidebarWidgetsManager::hasPremium() const
     return m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium();
 }
 
-void TSidebarWidgetsManager::giveAnalyticsSelectorThePremiumTimeStorage()
-{
-    if (auto* pSelector = qobject_cast<TAnalyticsSelectorWidgetController*>(openWidget(WIDGET_ANALYTICS_SELECTOR)))
-        pSelector->setPremiumTimeStorage(m_pPremiumTimeStorage);
-}
-
 void TSidebarWidgetsManager::connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
     disconnect(m_PremiumConnection);
@@ -356,57 +326,53 @@ void TSidebarWidgetsManager::connectToPremiumTimeStorage(std::shared_ptr<game::T
     if (m_pPremiumTimeStorage)
         m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
                                       &TSidebarWidgetsManager::onPremiumTimeChanged);
-    onHuntingSessionAnalyserLosingPremium();
+    closeWidgetsLosingPremium();
     m_pBattleListStorage->setPremiumTimeStorage(m_pPremiumTimeStorage);
-    giveAnalyticsSelectorThePremiumTimeStorage();
-    giveSkillsWidgetThePremiumTimeStorage();
-    giveAnalysersThePremiumTimeStorage();
+    giveWidgetsThePremiumTimeStorage();
 }
 
-void TSidebarWidgetsManager::giveAnalysersThePremiumTimeStorage()
+void TSidebarWidgetsManager::giveWidgetsThePremiumTimeStorage()
 {
-    for (const auto& widget : m_Widgets) {
-        if (auto* pAnalyser = dynamic_cast<IPremiumAnalyserWidget*>(widget.second.pWidget.get()))
-            pAnalyser->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    for (const auto& [type, kind] : m_Widgets) {
+        if (kind.pWidget)
+            kind.pWidget->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
-}
-
-void TSidebarWidgetsManager::giveSkillsWidgetThePremiumTimeStorage()
-{
-    if (auto* pSkills = qobject_cast<TSkillsWidgetController*>(openWidget(WIDGET_SKILLS)))
-        pSkills->setPremiumTimeStorage(m_pPremiumTimeStorage);
 }
 
 void TSidebarWidgetsManager::onPremiumTimeChanged()
 {
-    onHuntingSessionAnalyserLosingPremium();
+    closeWidgetsLosingPremium();
 }
 
-void TSidebarWidgetsManager::onHuntingSessionAnalyserLosingPremium()
+void TSidebarWidgetsManager::closeWidgetsLosingPremium()
 {
-    if (!hasPremium() && openWidget(WIDGET_HUNTING_SESSION_ANALYSER) != nullptr)
-        onWidgetClosed(WIDGET_HUNTING_SESSION_ANALYSER, false);
+    if (hasPremium())
+        return;
+    for (const auto& [type, kind] : m_Widgets) {
+        if (kind.registered.needsPremium && kind.pWidget)
+            onWidgetClosed(type, false);
+    }
 }
 
 void TSidebarWidgetsManager::onWidgetVisible(EWidgetType Type)
 {
-    if (Type != WIDGET_IMBUEMENT_TRACKER || !m_pGameSession)
+    const auto it = m_Widgets.find(Type);
+    if (it == m_Widgets.end() || !it->second.registered.whenVisible || !m_pGameSession)
         return;
-    if (const auto pHandler = m_pGameSession->getImbuingProtocolMessageHandler()) {
-        pHandler->trackImbuements(true);
-        m_ImbuementTrackingRequested = true;
-    }
+    if (it->second.registered.whenVisible(*m_pGameSession))
+        it->second.sessionAsked = true;
 }
 
 void TSidebarWidgetsManager::onWidgetHidden(EWidgetType Type)
 {
-    // Only a tracking this session asked for is switched off: the close handlers also tell a
-    // tracker hidden that was never open, as on every session change.
-    if (Type != WIDGET_IMBUEMENT_TRACKER || !m_pGameSession || !m_ImbuementTrackingRequested)
+    // Only what this session was asked for is taken back: the close handlers also tell a kind
+    // hidden that was never open, as on every session change.
+    const auto it = m_Widgets.find(Type);
+    if (it == m_Widgets.end() || !it->second.sessionAsked || !m_pGameSession)
         return;
-    m_ImbuementTrackingRequested = false;
-    if (const auto pHandler = m_pGameSession->getImbuingProtocolMessageHandler())
-        pHandler->trackImbuements(false);
+    it->second.sessionAsked = false;
+    if (it->second.registered.whenHidden)
+        it->second.registered.whenHidden(*m_pGameSession);
 }
 
 void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds CurrentTimestamp)
@@ -414,16 +380,14 @@ void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds Current
     m_pBattleListStorage->triggerUpdate();
     if (m_pContainerStorageController)
         m_pContainerStorageController->updateItemModels(static_cast<quint64>(std::max<qint64>(CurrentTimestamp, 0)));
-    auto* pBossTracker = static_cast<TBossTrackerWidgetController*>(openWidget(WIDGET_BOSS_TRACKER));
-    if (pBossTracker != nullptr && m_pGameSession)
-        pBossTracker->updateWithTimestamp(m_pGameSession->getCurrentTimestamp());
-    auto* pImbuementTracker = static_cast<TImbuementTrackerWidgetController*>(openWidget(WIDGET_IMBUEMENT_TRACKER));
-    if (pImbuementTracker != nullptr)
-        pImbuementTracker->updateWithTimestamp(CurrentTimestamp);
-    if (auto* pQuestTracker = static_cast<TQuestTrackerWidgetController*>(openWidget(WIDGET_QUEST_TRACKER)))
-        pQuestTracker->triggerUpdate();
-    if (auto* pDepotSearch = static_cast<TDepotSearchWidgetController*>(m_pDepotSearchWidget.get()))
-        pDepotSearch->updateHoveredSlot();
+    for (const auto& [type, kind] : m_Widgets) {
+        if (kind.pWidget)
+            kind.pWidget->updateEveryFrame(CurrentTimestamp);
+    }
+    for (const auto& [widget, serverWidget] : m_ServerWidgets) {
+        if (serverWidget.pWidget)
+            serverWidget.pWidget->updateEveryFrame(CurrentTimestamp);
+    }
 }
 
 void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<gameactions::IGameAction> pGameAction)
@@ -439,9 +403,11 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<gameactions::IGame
                 toggleWidget(type, namesASidebar ? static_cast<TSidebarID>(sidebarId) : NO_SIDEBAR_ID);
         }
     }
-    // Every action, the toggle included.
-    if (auto* pVip = static_cast<TVipWidgetController*>(openWidget(WIDGET_VIP)))
-        pVip->handleGameAction(pGameAction);
+    // Every action, the toggle included, to every open widget of a kind.
+    for (const auto& [type, kind] : m_Widgets) {
+        if (kind.pWidget)
+            kind.pWidget->handleGameAction(pGameAction);
+    }
     m_pBattleListStorage->handleGameAction(pGameAction);
 }
 

@@ -2,7 +2,8 @@
 
 #include "config/sidebarwidgetoptions.h"
 #include "gamewindow/sidebar/sidebarid.h"
-#include "gamewindow/widgets/sidebarwidgettype.h"
+#include "gamewindow/sidebar/sidebarwidgettype.h"
+#include "gamewindow/widgets/sidebarwidgetkind.h"
 #include "shared/clock/timeunits.h"
 #include "shared/connections/qtconnectionmanager.h"
 
@@ -14,27 +15,16 @@
 #include <memory>
 #include <optional>
 
-class QQuickItem;
-
+// The kind header declares what the widgets are built from.
 namespace marok::config {
-class TClientOptions;
 class TSidebarOptions;
-}  // namespace marok::config
+}
 namespace marok::game {
-class IGameSession;
 class TPremiumTimeStorage;
-class TSpellInfoStorage;
-}  // namespace marok::game
+}
 namespace marok::gameactions {
 class IGameAction;
 }
-namespace marok::shared {
-class TMarokFileSystemHelper;
-}
-namespace marok::input {
-class TEventFilterManager;
-class TMouseInputToGameActionMapper;
-}  // namespace marok::input
 
 namespace marok::gamewindow {
 
@@ -45,7 +35,8 @@ class TSidebarWidgetControllerBase;
 
 // Opens, closes and owns the sidebar widgets that are not containers: a toggle opens a closed
 // widget and closes an open one, a widget's own close request closes it once the event loop
-// turns, and the server opens and closes the trade and depot-search widgets. The battle lists
+// turns, and the server opens and closes the widgets it drives. Each feature registers its
+// kinds; the manager knows a widget by its base alone. The battle lists
 // live in its battle-list storage. It keeps the open widgets on the current session, tells which
 // kinds are visible, and saves the arrangement of the widgets whenever it changes and rebuilds it
 // when the character's stored arrangement arrives.
@@ -58,9 +49,7 @@ public:
 
     // The widgets are placed through `pSidebarManager` and built with its engine. Without a
     // container storage controller no arrangement is saved. The mouse mapper tells what clicks
-    // on the battle lists and the VIP list mean; the spell list lists the storage's spells; the
-    // hunting session analyser saves its summaries through the file-system helper; the depot
-    // search's item lists follow the client options.
+    // on the battle lists mean; it and the rest are handed to every kind's factory.
     TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
                            std::shared_ptr<TContainerStorageController> pContainerStorageController,
                            std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
@@ -75,12 +64,14 @@ public:
     // arrangement, then follows the new character's.
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
     void connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+    // A kind registered twice keeps the later registration.
+    void registerWidgetKind(EWidgetType type, TSidebarWidgetKind kind);
+    // Its requests are followed from the next session on.
+    void registerServerWidget(EServerWidget widget, TServerWidgetKind kind);
     void closeAllWidgets();
     // Null when the kind is closed or not built by this manager.
     TSidebarWidgetControllerBase* openWidget(EWidgetType type) const;
-    TSidebarWidgetControllerBase* npcTradeWidget() const { return m_pNPCTradeWidget.get(); }
-    TSidebarWidgetControllerBase* playerTradeWidget() const { return m_pPlayerTradeWidget.get(); }
-    TSidebarWidgetControllerBase* depotSearchWidget() const { return m_pDepotSearchWidget.get(); }
+    TSidebarWidgetControllerBase* serverWidget(EServerWidget widget) const;
     TBattleListControllerStorage& battleListStorage() const { return *m_pBattleListStorage; }
     // The arrangement on screen, sorted by position in each sidebar; the default one while a
     // restore runs or without options.
@@ -111,12 +102,8 @@ public Q_SLOTS:
     void onToggleAnalyticsSelectorWidget(marok::gamewindow::TSidebarID TargetSidebarId);
     void onToggleTournamentLeaderboardWidget(marok::gamewindow::TSidebarID TargetSidebarId);
     void onTogglePartyHuntAnalyserWidget(marok::gamewindow::TSidebarID TargetSidebarId);
-    void onNPCTradeWidgetOpenRequest();
-    void onNPCTradeWidgetCloseRequest();
-    void onPlayerTradeWidgetOpenRequest();
-    void onPlayerTradeWidgetCloseRequest();
-    void onDepotSearchWidgetOpenRequest();
-    void onDepotSearchWidgetCloseRequest();
+    void openServerWidget(marok::gamewindow::EServerWidget Widget);
+    void closeServerWidget(marok::gamewindow::EServerWidget Widget);
     void updateWithTimestamp(::shared::TMilliseconds CurrentTimestamp);
     void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
@@ -129,17 +116,20 @@ private Q_SLOTS:
     void onWidgetHidden(marok::gamewindow::EWidgetType Type);
 
 private:
-    using TWidgetFactory = std::function<std::unique_ptr<TSidebarWidgetControllerBase>()>;
     struct TWidgetKind
     {
-        TWidgetFactory create;
-        // Its publishGameAction reaches the router.
-        bool forwardsGameActions = true;
+        TSidebarWidgetKind registered;
+        std::unique_ptr<TSidebarWidgetControllerBase> pWidget;
+        // Its `whenVisible` asked the session for something that `whenHidden` takes back.
+        bool sessionAsked = false;
+    };
+    struct TServerWidget
+    {
+        TServerWidgetKind registered;
         std::unique_ptr<TSidebarWidgetControllerBase> pWidget;
     };
 
-    void addWidgetKinds();
-    void addWidgetKind(EWidgetType type, TWidgetFactory create, bool forwardsGameActions = true);
+    TSidebarWidgetContext widgetContext() const;
     void toggleWidget(EWidgetType type, TSidebarID targetSidebarId);
     // False when the kind may not open now; says why where the player should know.
     bool mayOpen(EWidgetType type);
@@ -150,15 +140,10 @@ private:
                        const std::function<void()>& onCloseRequest);
     void closeEveryWidgetUnsaved();
     void closeServerDrivenWidgets();
-    // Opens a server-driven widget unless `keepOpen` and it is open already.
-    void openServerDrivenWidget(std::unique_ptr<TSidebarWidgetControllerBase>& pWidget, TWidgetFactory create,
-                                void (TSidebarWidgetsManager::*onCloseRequest)(), bool keepOpen);
     void connectServerDrivenWidgetRequests();
     bool hasPremium() const;
-    void giveAnalyticsSelectorThePremiumTimeStorage();
-    void giveSkillsWidgetThePremiumTimeStorage();
-    void giveAnalysersThePremiumTimeStorage();
-    void onHuntingSessionAnalyserLosingPremium();
+    void giveWidgetsThePremiumTimeStorage();
+    void closeWidgetsLosingPremium();
     bool canSaveLayout() const;
     void storeLayout();
     // The sidebars the restore opens for `saved`: right first, then left.
@@ -181,15 +166,12 @@ private:
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     QMetaObject::Connection m_PremiumConnection;
     bool m_Restoring = false;
-    bool m_ImbuementTrackingRequested = false;
     // What a restore built after it had to drop saved sidebars: not stored over the player's
     // arrangement until the player changes it.
     std::optional<config::TSidebarWidgetLayout> m_DegradedRestore;
     std::unique_ptr<TBattleListControllerStorage> m_pBattleListStorage;
     std::map<EWidgetType, TWidgetKind> m_Widgets;
-    std::unique_ptr<TSidebarWidgetControllerBase> m_pNPCTradeWidget;
-    std::unique_ptr<TSidebarWidgetControllerBase> m_pPlayerTradeWidget;
-    std::unique_ptr<TSidebarWidgetControllerBase> m_pDepotSearchWidget;
+    std::map<EServerWidget, TServerWidget> m_ServerWidgets;
 };
 
 }  // namespace marok::gamewindow

@@ -6,6 +6,9 @@
 
 namespace marok::worldmap {
 
+// A distance along one axis in fields, as a coordinate's difference holds it.
+using TWorldMapExtentX = std::int32_t;
+
 // A difference or size in fields and floors; dx, dy and dz are stored in x, y and z.
 class TWorldMapExtent
     : public ::shared::TExtent

@@ -91,7 +91,7 @@ protected:
 
     TDepotSearchWidgetController* widget() const
     {
-        return dynamic_cast<TDepotSearchWidgetController*>(m_pWidgets->depotSearchWidget());
+        return dynamic_cast<TDepotSearchWidgetController*>(m_pWidgets->serverWidget(SERVER_WIDGET_DEPOT_SEARCH));
     }
 
     // The server's counts: 12 pelts and one blade of tier 1.

@@ -146,7 +146,7 @@ protected:
     }
     TDepotSearchWidgetController* depotSearch() const
     {
-        return dynamic_cast<TDepotSearchWidgetController*>(m_pWidgets->depotSearchWidget());
+        return dynamic_cast<TDepotSearchWidgetController*>(m_pWidgets->serverWidget(SERVER_WIDGET_DEPOT_SEARCH));
     }
     QQuickItem* widgetItem(const QString& name) const
     {

@@ -8,7 +8,7 @@
 #include "gameactions/outfitactions.h"
 #include "gamesessiondouble.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
-#include "gamewindow/dialogs/hirelingnamechangecontroller.h"
+#include "gamewindow/store/hirelingnamechangecontroller.h"
 #include "protobuf/protocol/gameserver_tournament_services.pb.h"
 
 #include <QQuickItem>

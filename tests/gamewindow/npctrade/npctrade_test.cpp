@@ -99,7 +99,7 @@ protected:
     TNPCTradeController& openOnStorage()
     {
         Q_EMIT m_pSession->getNPCTradeProtocolMessageHandler()->requestOpenNPCTradeWidget();
-        auto* pWidget = qobject_cast<TNPCTradeController*>(m_pWidgets->npcTradeWidget());
+        auto* pWidget = qobject_cast<TNPCTradeController*>(m_pWidgets->serverWidget(SERVER_WIDGET_NPC_TRADE));
         EXPECT_NE(pWidget, nullptr);
         settle();
         return *pWidget;
@@ -157,7 +157,7 @@ protected:
     // Lets the widget's pending rebuild run.
     void settle()
     {
-        auto* pWidget = qobject_cast<TNPCTradeController*>(m_pWidgets->npcTradeWidget());
+        auto* pWidget = qobject_cast<TNPCTradeController*>(m_pWidgets->serverWidget(SERVER_WIDGET_NPC_TRADE));
         if (pWidget != nullptr) {
             EXPECT_TRUE(QTest::qWaitFor([pWidget] { return !pWidget->isRebuildPending(); }));
         }

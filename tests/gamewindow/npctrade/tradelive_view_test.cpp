@@ -137,8 +137,9 @@ protected:
 TEST_F(TradeLiveViewTest, FromTheNpcsOfferThroughBothTradesToTheirClose)
 {
     // 1. The offer opens the widget with what Dara sells, by name, in gold.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidgets->npcTradeWidget() != nullptr; }, waitLimitMilliseconds()));
-    auto& npcTrade = *qobject_cast<TNPCTradeController*>(m_pWidgets->npcTradeWidget());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidgets->serverWidget(SERVER_WIDGET_NPC_TRADE) != nullptr; },
+                                waitLimitMilliseconds()));
+    auto& npcTrade = *qobject_cast<TNPCTradeController*>(m_pWidgets->serverWidget(SERVER_WIDGET_NPC_TRADE));
     ASSERT_TRUE(QTest::qWaitFor([&] { return npcTrade.getTotalBalance().startsWith(QStringLiteral("1,500")); },
                                 waitLimitMilliseconds()));
     QQuickItem* pHelmRow = waitForItem(npcTrade, QStringLiteral("npcTradeGood_130"));
@@ -203,17 +204,17 @@ TEST_F(TradeLiveViewTest, FromTheNpcsOfferThroughBothTradesToTheirClose)
     ASSERT_TRUE(serverSees({"796e0002"}));
     saveScreenshot(QStringLiteral("npctrade"), QStringLiteral("tradelive_npc"));
     click(findItem(npcTrade.getWidgetQuickItem(), QStringLiteral("sidebarWidgetCloseButton")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidgets->npcTradeWidget() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidgets->serverWidget(SERVER_WIDGET_NPC_TRADE) == nullptr; }));
     ASSERT_TRUE(serverSees({"7c"}));
 
     // 5. Ayla's two objects and Bob's four.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            auto* pWidget = qobject_cast<TPlayerTradeController*>(m_pWidgets->playerTradeWidget());
+            auto* pWidget = qobject_cast<TPlayerTradeController*>(m_pWidgets->serverWidget(SERVER_WIDGET_PLAYER_TRADE));
             return pWidget != nullptr && pWidget->getCounterOffer().size() == 4;
         },
         waitLimitMilliseconds()));
-    auto& playerTrade = *qobject_cast<TPlayerTradeController*>(m_pWidgets->playerTradeWidget());
+    auto& playerTrade = *qobject_cast<TPlayerTradeController*>(m_pWidgets->serverWidget(SERVER_WIDGET_PLAYER_TRADE));
     EXPECT_EQ(playerTrade.getOwnOffer().size(), 2);
     EXPECT_EQ(findItem(playerTrade.getWidgetQuickItem(), QStringLiteral("playerTradeName_0"))->property("text"),
               QStringLiteral("Ayla"));
@@ -246,7 +247,7 @@ TEST_F(TradeLiveViewTest, FromTheNpcsOfferThroughBothTradesToTheirClose)
     EXPECT_EQ(framesSeen(), framesBeforeBadSlot) << "slot 4 and the inspection send nothing";
 
     click(findItem(playerTrade.getWidgetQuickItem(), QStringLiteral("sidebarWidgetCloseButton")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidgets->playerTradeWidget() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidgets->serverWidget(SERVER_WIDGET_PLAYER_TRADE) == nullptr; }));
     ASSERT_TRUE(serverSees({"80"}));
 }
 

@@ -2,7 +2,7 @@
 // and what they do with values QML should never send.
 #include "config/clientoptions.h"
 #include "config/rendererchoice.h"
-#include "gamewindow/options/actionbarsqmloptionspage.h"
+#include "gamewindow/actionbars/actionbarsqmloptionspage.h"
 #include "gamewindow/options/buttonbarqmloptionspage.h"
 #include "gamewindow/options/controlsqmloptionspage.h"
 #include "gamewindow/options/graphicsqmloptionspages.h"

@@ -11,7 +11,7 @@
 #include "config/rendererchoice.h"
 #include "gameactions/combatactions.h"
 #include "gameactions/optionsactions.h"
-#include "gamewindow/options/actionbarsqmloptionspage.h"
+#include "gamewindow/actionbars/actionbarsqmloptionspage.h"
 #include "gamewindow/options/buttonbarqmloptionspage.h"
 #include "gamewindow/options/controlsqmloptionspage.h"
 #include "gamewindow/options/graphicsqmloptionspages.h"

@@ -7,7 +7,7 @@
 #include "config/sidebaroptions.h"
 #include "gamewindow/panels/buttonbarcontroller.h"
 #include "gamewindow/panels/hitpointmanabarcontroller.h"
-#include "gamewindow/panels/minimapcontroller.h"
+#include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/panels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/panels/premiumpanelcontroller.h"
 #include "main/casenames.h"

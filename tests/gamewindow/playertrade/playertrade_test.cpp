@@ -57,7 +57,7 @@ protected:
     {
         handler().getPlayerTradeStorage()->setOwnOffer(QStringLiteral("Ayla"), offerOf(2));
         Q_EMIT handler().requestOpenPlayerTradeWidget();
-        auto* pWidget = qobject_cast<TPlayerTradeController*>(m_pWidgets->playerTradeWidget());
+        auto* pWidget = qobject_cast<TPlayerTradeController*>(m_pWidgets->serverWidget(SERVER_WIDGET_PLAYER_TRADE));
         EXPECT_NE(pWidget, nullptr);
         return *pWidget;
     }
@@ -108,7 +108,7 @@ TEST_F(PlayerTradeTest, WaitsForTheOfferThenForTheChoiceAndTheButtonsFollow)
     QObject::connect(&handler(), &trade::TPlayerTradeProtocolMessageHandler::sendRejectTrade, m_pWidgets.get(),
                      [&rejected] { ++rejected; });
     click(findItem(widget.getWidgetQuickItem(), QStringLiteral("playerTradeRejectButton")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidgets->playerTradeWidget() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidgets->serverWidget(SERVER_WIDGET_PLAYER_TRADE) == nullptr; }));
     EXPECT_EQ(rejected, 1);
 }
 

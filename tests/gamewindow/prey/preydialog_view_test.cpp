@@ -6,8 +6,11 @@
 #include "gameactions/messageactions.h"
 #include "gamewindow/prey/preyrenderinfo.h"
 #include "main/checkoutpaths.h"
+#include "store/storegameactions.h"
 
 #include <QSignalSpy>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,21 @@ protected:
         for (const auto& pAction : m_publishedActions)
             types.push_back(pAction->getType());
         return types;
+    }
+
+    // The mouse moves onto the middle of the item, after a frame was drawn.
+    void hoverItem(QQuickItem* pItem)
+    {
+        ASSERT_NE(pItem, nullptr);
+        window().grabWindow();
+        QTest::mouseMove(&window(), pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    }
+
+    int storeOpenings() const
+    {
+        return int(std::count_if(m_publishedActions.begin(), m_publishedActions.end(), [](const auto& pAction) {
+            return std::dynamic_pointer_cast<marok::gameactions::TGameActionOpenStore>(pAction) != nullptr;
+        }));
     }
 
     std::vector<quint32> balanceRequests() const
@@ -92,6 +110,11 @@ TEST_F(PreyDialogView, OpensOnBothTabsAndClicksReachTheControllers)
     EXPECT_TRUE(marok::gamewindow::test::dialogShows(preyPage().bonusRerollConfirmation()));
     saveScreenshot(QStringLiteral("prey"), QStringLiteral("bonus_reroll_question"));
     preyPage().bonusRerollConfirmation().closeDialog();
+    // The box below the slots says what the slot under the mouse is.
+    hoverItem(dialogItem("preySlot1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return textOf(dialogItem("hoverText")) == englishText("prey_hover_prey_view_inactive");
+    })) << textOf(dialogItem("hoverText")).toStdString();
 
     // The tab bar's second tab.
     clickItem(dialogItem("tab2"));
@@ -104,7 +127,16 @@ TEST_F(PreyDialogView, OpensOnBothTabsAndClicksReachTheControllers)
     EXPECT_EQ(textOf(findItem(dialogItem("huntingTaskSlot1"), "huntCount")), "120 / 600");
     EXPECT_EQ(textOf(findItem(dialogItem("huntingTaskSlot1"), "rewardTokens")), "9");
     EXPECT_EQ(textOf(findItem(dialogItem("huntingTaskSlot2"), "slotCaption")), englishText("prey_locked"));
+    hoverItem(dialogItem("huntingTaskSlot1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return textOf(dialogItem("hoverText")) == englishText("preyhuntingtask_hunting_caption");
+    })) << textOf(dialogItem("hoverText")).toStdString();
     saveScreenshot(QStringLiteral("prey"), QStringLiteral("dialog_hunting_tasks_tab"));
+    // The locked slot's two ways to unlock each open the store.
+    const int openingsBefore = storeOpenings();
+    clickItem(findItem(dialogItem("huntingTaskSlot2"), "unlockPermanentlyButton"));
+    clickItem(findItem(dialogItem("huntingTaskSlot2"), "unlockTemporarilyButton"));
+    EXPECT_EQ(storeOpenings(), openingsBefore + 2);
     const QStringList claimed = sentDuring([&] {
         clickItem(findItem(dialogItem("huntingTaskSlot0"), "race_3"));
         clickItem(findItem(dialogItem("huntingTaskSlot0"), "startHuntButton"));

@@ -9,7 +9,7 @@
 #include "config/clientoptions.h"
 #include "fakeloginserver.h"
 #include "game/gameactionrouter.h"
-#include "gamewindow/dialogs/marketcointransactiondetailsdialogcontroller.h"
+#include "gamewindow/store/marketcointransactiondetailsdialogcontroller.h"
 #include "gamewindow/store/storebuttoncontroller.h"
 #include "gamewindow/store/storepurchaseconfirmationdialogcontroller.h"
 #include "gamewindow/store/storepurchasesuccessdialogcontroller.h"

@@ -14,7 +14,7 @@
 #include "gameactions/socialactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
-#include "gamewindow/dialogs/editvipdialogcontroller.h"
+#include "gamewindow/vip/editvipdialogcontroller.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/vip/vipwidgetcontroller.h"

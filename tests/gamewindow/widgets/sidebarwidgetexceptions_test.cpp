@@ -96,8 +96,8 @@ TEST_F(WidgetExceptions, ASecondNpcTradeRequestKeepsTheWidgetAndASecondPlayerTra
 
     Q_EMIT pNpcTrade->requestOpenNPCTradeWidget();
     Q_EMIT pPlayerTrade->requestOpenPlayerTradeWidget();
-    const QPointer<TSidebarWidgetControllerBase> pFirstNpcTrade = widgets.npcTradeWidget();
-    const QPointer<TSidebarWidgetControllerBase> pFirstPlayerTrade = widgets.playerTradeWidget();
+    const QPointer<TSidebarWidgetControllerBase> pFirstNpcTrade = widgets.serverWidget(SERVER_WIDGET_NPC_TRADE);
+    const QPointer<TSidebarWidgetControllerBase> pFirstPlayerTrade = widgets.serverWidget(SERVER_WIDGET_PLAYER_TRADE);
     ASSERT_FALSE(pFirstNpcTrade.isNull());
     ASSERT_FALSE(pFirstPlayerTrade.isNull());
 
@@ -107,9 +107,9 @@ TEST_F(WidgetExceptions, ASecondNpcTradeRequestKeepsTheWidgetAndASecondPlayerTra
     Q_EMIT pPlayerTrade->requestOpenPlayerTradeWidget();
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(widgets.npcTradeWidget(), pFirstNpcTrade.data());
+    EXPECT_EQ(widgets.serverWidget(SERVER_WIDGET_NPC_TRADE), pFirstNpcTrade.data());
     EXPECT_TRUE(pFirstPlayerTrade.isNull());
-    EXPECT_NE(widgets.playerTradeWidget(), nullptr);
+    EXPECT_NE(widgets.serverWidget(SERVER_WIDGET_PLAYER_TRADE), nullptr);
     EXPECT_EQ(visible.count(), 0);
     // Neither is part of the saved arrangement.
     EXPECT_EQ(widgets.captureCurrentWidgetLayout(), widgetsLayout({{}}, 0));

@@ -4,7 +4,7 @@
 #include "widgetsmanagerfixture.h"
 
 #include "config/sidebaroptions.h"
-#include "gamewindow/widgets/contentoptionswidgetcontroller.h"
+#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "main/casenames.h"
 

@@ -1,5 +1,7 @@
 #include "widgetsmanagerfixture.h"
 
+#include "everysidebarwidgetkind.h"
+
 #include "config/sidebaroptions.h"
 #include "container/container.h"
 #include "container/containerstorage.h"
@@ -105,6 +107,7 @@ TSidebarWidgetsManager& WidgetsManagerTest::createWidgetsManager(int gameWindowW
                                                           &m_gameWindowItem, m_pMouseMapper,
                                                           m_services.pSpellInfoStorage.get(), m_services.pFileSystemHelper,
                                                           m_services.pClientOptions);
+    registerEverySidebarWidgetKind(*m_pWidgets);
     m_pRouter->connectGameActionPublisher(m_pContainers.get());
     m_pRouter->connectGameActionHandler(m_pContainers.get());
     m_pRouter->connectGameActionPublisher(m_pWidgets.get());

@@ -129,14 +129,14 @@ TEST_F(ServerOpenedWidgetView, TradesDepotSearchBattleListAndContainerShowTheirC
     // The container window announces its caption once the event loop turns.
     QTest::qWait(0);
 
-    ASSERT_NE(widgets.npcTradeWidget(), nullptr);
-    ASSERT_NE(widgets.playerTradeWidget(), nullptr);
-    ASSERT_NE(widgets.depotSearchWidget(), nullptr);
+    ASSERT_NE(widgets.serverWidget(SERVER_WIDGET_NPC_TRADE), nullptr);
+    ASSERT_NE(widgets.serverWidget(SERVER_WIDGET_PLAYER_TRADE), nullptr);
+    ASSERT_NE(widgets.serverWidget(SERVER_WIDGET_DEPOT_SEARCH), nullptr);
     ASSERT_NE(widgets.battleListStorage().primaryBattleList(), nullptr);
     ASSERT_NE(m_pContainers->openWidget(2), nullptr);
-    EXPECT_EQ(captionOf(*widgets.npcTradeWidget()), englishText("npc_trade_caption"));
-    EXPECT_EQ(captionOf(*widgets.playerTradeWidget()), englishText("player_trade_caption"));
-    EXPECT_EQ(captionOf(*widgets.depotSearchWidget()), englishText("depot_search_widget_caption"));
+    EXPECT_EQ(captionOf(*widgets.serverWidget(SERVER_WIDGET_NPC_TRADE)), englishText("npc_trade_caption"));
+    EXPECT_EQ(captionOf(*widgets.serverWidget(SERVER_WIDGET_PLAYER_TRADE)), englishText("player_trade_caption"));
+    EXPECT_EQ(captionOf(*widgets.serverWidget(SERVER_WIDGET_DEPOT_SEARCH)), englishText("depot_search_widget_caption"));
     EXPECT_EQ(captionOf(*widgets.battleListStorage().primaryBattleList()), englishText("battlelist_caption"));
     // The window shows the container's caption: its name with capital initials.
     EXPECT_EQ(captionOf(*m_pContainers->openWidget(2)), QStringLiteral("Brown Bag"));
@@ -147,9 +147,9 @@ TEST_F(ServerOpenedWidgetView, TradesDepotSearchBattleListAndContainerShowTheirC
     Q_EMIT m_pSession->getPlayerTradeProtocolMessageHandler()->requestClosePlayerTradeWidget();
     Q_EMIT m_pSession->getContainerProtocolMessageHandler()->requestCloseDepotSearchWidget();
     m_pSession->getContainerStorage()->removeContainer(2);
-    EXPECT_EQ(widgets.npcTradeWidget(), nullptr);
-    EXPECT_EQ(widgets.playerTradeWidget(), nullptr);
-    EXPECT_EQ(widgets.depotSearchWidget(), nullptr);
+    EXPECT_EQ(widgets.serverWidget(SERVER_WIDGET_NPC_TRADE), nullptr);
+    EXPECT_EQ(widgets.serverWidget(SERVER_WIDGET_PLAYER_TRADE), nullptr);
+    EXPECT_EQ(widgets.serverWidget(SERVER_WIDGET_DEPOT_SEARCH), nullptr);
     EXPECT_EQ(m_pContainers->openWidget(2), nullptr);
 }
 
@@ -182,7 +182,7 @@ TEST_F(NPCTradeView, AnOfferShowsTheGoodsAndOkBuysTheChosenAmountInShoppingBags)
     const auto pHandler = m_pSession->getNPCTradeProtocolMessageHandler();
     Q_EMIT pHandler->requestOpenNPCTradeWidget();
 
-    auto* pWidget = qobject_cast<TNPCTradeController*>(widgets.npcTradeWidget());
+    auto* pWidget = qobject_cast<TNPCTradeController*>(widgets.serverWidget(SERVER_WIDGET_NPC_TRADE));
     ASSERT_NE(pWidget, nullptr);
     QQuickItem* pItem = pWidget->getWidgetQuickItem();
     QQuickItem* pHelmRow = nullptr;
@@ -245,7 +245,7 @@ TEST_F(NPCTradeView, AnOfferShowsTheGoodsAndOkBuysTheChosenAmountInShoppingBags)
     QQuickItem* pCloseButton = findItem(pItem, QStringLiteral("sidebarWidgetCloseButton"));
     ASSERT_NE(pCloseButton, nullptr);
     widgetviews_test::clickCentreOf(window(), pCloseButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widgets.npcTradeWidget() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widgets.serverWidget(SERVER_WIDGET_NPC_TRADE) == nullptr; }));
     EXPECT_TRUE(pStorage->getOffers().empty()) << "closing ends the trade";
 }
 
@@ -274,7 +274,7 @@ TEST_F(PlayerTradeView, ShowsBothOffersAcceptsLooksAndRejectsOnClose)
     Q_EMIT pHandler->requestOpenPlayerTradeWidget();
     pStorage->setCounterOffer(QStringLiteral("Bob"), offerOf(4));
 
-    auto* pWidget = qobject_cast<TPlayerTradeController*>(widgets.playerTradeWidget());
+    auto* pWidget = qobject_cast<TPlayerTradeController*>(widgets.serverWidget(SERVER_WIDGET_PLAYER_TRADE));
     ASSERT_NE(pWidget, nullptr);
     QQuickItem* pItem = pWidget->getWidgetQuickItem();
     EXPECT_EQ(captionOf(*pWidget), englishText("player_trade_caption"));
@@ -311,7 +311,7 @@ TEST_F(PlayerTradeView, ShowsBothOffersAcceptsLooksAndRejectsOnClose)
     EXPECT_EQ(looks.size(), 1u) << "a slot outside the offers is refused";
 
     widgetviews_test::clickCentreOf(window(), findItem(pItem, QStringLiteral("sidebarWidgetCloseButton")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return widgets.playerTradeWidget() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widgets.serverWidget(SERVER_WIDGET_PLAYER_TRADE) == nullptr; }));
     EXPECT_EQ(rejected, 1);
 }
 

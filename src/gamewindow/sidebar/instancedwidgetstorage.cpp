@@ -1,0 +1,90 @@
+#include "gamewindow/sidebar/instancedwidgetstorage.h"
+
+#include "game/igamesession.h"
+#include "gamewindow/sidebar/sidebarmanager.h"
+
+namespace marok::gamewindow {
+
+TInstancedWidgetStorage::TInstancedWidgetStorage(std::shared_ptr<TSidebarManager> pSidebarManager,
+                                                 QQuickItem* pGameWindowQuickItem)
+    : m_pSidebarManager(std::move(pSidebarManager))
+    , m_pGameWindowQuickItem(pGameWindowQuickItem)
+{
+}
+
+TInstancedWidgetStorage::~TInstancedWidgetStorage() = default;
+
+void TInstancedWidgetStorage::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
+{
+    m_pGameSession = pGameSession;
+    for (const auto& [instance, pWidget] : m_Widgets)
+        pWidget->connectToGameSession(m_pGameSession);
+}
+
+std::vector<TInstancedWidgetStorage::TInstance> TInstancedWidgetStorage::openInstanceIds() const
+{
+    std::vector<TInstance> instances;
+    instances.reserve(m_Widgets.size());
+    for (const auto& [instance, pWidget] : m_Widgets)
+        instances.push_back(instance);
+    return instances;
+}
+
+TSidebarWidgetControllerBase* TInstancedWidgetStorage::openWidget(TInstance instance) const
+{
+    const auto it = m_Widgets.find(instance);
+    return it != m_Widgets.end() ? it->second.get() : nullptr;
+}
+
+TSidebarWidgetControllerBase* TInstancedWidgetStorage::createInstance(
+    TInstance instance, const std::function<std::unique_ptr<TSidebarWidgetControllerBase>()>& create)
+{
+    if (m_Widgets.count(instance) != 0)
+        return nullptr;
+    std::unique_ptr<TSidebarWidgetControllerBase> pWidget = create();
+    TSidebarWidgetControllerBase* pRawWidget = pWidget.get();
+    // Queued: the widget is deleted after its own signal has returned.
+    connect(
+        pRawWidget, &TSidebarWidgetControllerBase::widgetClosed, this,
+        [this, instance] { closeInstance(instance); }, Qt::QueuedConnection);
+    connect(pRawWidget, &TSidebarWidgetControllerBase::publishGameAction, this,
+            &TInstancedWidgetStorage::publishGameAction);
+    pRawWidget->connectToGameSession(m_pGameSession);
+    if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
+        pRawWidget->maximize();
+    m_Widgets[instance] = std::move(pWidget);
+    return pRawWidget;
+}
+
+TSidebarWidgetControllerBase* TInstancedWidgetStorage::adoptInstance(
+    TInstance instance, TSidebarID sidebarId, std::unique_ptr<TSidebarWidgetControllerBase> pWidget)
+{
+    TSidebarWidgetControllerBase* pRawWidget = pWidget.get();
+    m_Widgets[instance] = std::move(pWidget);
+    if (m_pSidebarManager)
+        m_pSidebarManager->addWidget(sidebarId, pRawWidget);
+    return pRawWidget;
+}
+
+TSidebarWidgetControllerBase* TInstancedWidgetStorage::openInstance(
+    TInstance instance, TSidebarID sidebarId,
+    const std::function<std::unique_ptr<TSidebarWidgetControllerBase>()>& create)
+{
+    TSidebarWidgetControllerBase* pRawWidget = createInstance(instance, create);
+    if (pRawWidget != nullptr && m_pSidebarManager)
+        m_pSidebarManager->addWidget(sidebarId, pRawWidget);
+    return pRawWidget;
+}
+
+bool TInstancedWidgetStorage::closeInstanceQuietly(TInstance instance)
+{
+    return m_Widgets.erase(instance) != 0;
+}
+
+void TInstancedWidgetStorage::closeInstance(TInstance instance)
+{
+    if (closeInstanceQuietly(instance))
+        Q_EMIT instanceRemoved(instance);
+}
+
+}  // namespace marok::gamewindow

@@ -1,0 +1,36 @@
+#include "everysidebarwidgetkind.h"
+
+#include "gamewindow/analysers/analyserwidgetkinds.h"
+#include "gamewindow/depotsearch/depotsearchwidgetkind.h"
+#include "gamewindow/imbuing/imbuementtrackerwidgetkind.h"
+#include "gamewindow/npctrade/npctradewidgetkind.h"
+#include "gamewindow/playertrade/playertradewidgetkind.h"
+#include "gamewindow/prey/preywidgetkind.h"
+#include "gamewindow/questlog/questtrackerwidgetkind.h"
+#include "gamewindow/skills/skillswidgetkind.h"
+#include "gamewindow/spelllist/spelllistwidgetkind.h"
+#include "gamewindow/tournament/tournamentleaderboardwidgetkind.h"
+#include "gamewindow/trackers/trackerwidgetkinds.h"
+#include "gamewindow/unjustifiedpoints/unjustifiedpointswidgetkind.h"
+#include "gamewindow/vip/vipwidgetkind.h"
+
+namespace marok::gamewindow::test {
+
+void registerEverySidebarWidgetKind(TSidebarWidgetsManager& manager)
+{
+    registerSkillsWidgetKind(manager);
+    registerVipWidgetKind(manager);
+    registerUnjustifiedPointsWidgetKind(manager);
+    registerPreyWidgetKind(manager);
+    registerSpellListWidgetKind(manager);
+    registerQuestTrackerWidgetKind(manager);
+    registerTrackerWidgetKinds(manager);
+    registerAnalyserWidgetKinds(manager);
+    registerTournamentLeaderboardWidgetKind(manager);
+    registerImbuementTrackerWidgetKind(manager);
+    registerNPCTradeWidget(manager);
+    registerPlayerTradeWidget(manager);
+    registerDepotSearchWidget(manager);
+}
+
+}  // namespace marok::gamewindow::test
