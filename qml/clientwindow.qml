@@ -22,7 +22,8 @@ Window {
     width: 1280
     height: 960
     minimumWidth: minimumMapWidth + numberOfSidebars * sidebarWidth + leftAndRightStatusActionBarWidth
-    minimumHeight: 600
+    // Low enough that a window manager's frame fits beside it on a screen 600 high.
+    minimumHeight: 560
     visible: true
     color: "#041020"
 

@@ -239,7 +239,7 @@ TEST_P(FramedPlacementTest, PutsTheWindowAndItsFrameOnTheScreen)
 {
     const TFramedCase& testCase = GetParam();
     const TScreenAreas screens{testCase.screen, testCase.screen, {testCase.screen}};
-    const QSize minimum(480, 600);
+    const QSize minimum(480, 560);
     // Where the window goes, placed with the frame or (before the window manager tells it) without.
     const auto place = [&](const QMargins& frame) {
         const QRect& stored = testCase.stored;
@@ -265,8 +265,7 @@ TEST_P(FramedPlacementTest, PutsTheWindowAndItsFrameOnTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(Table, FramedPlacementTest,
                          ::testing::Values(
-                             // The client's minimum height is the whole screen's: the title bar stays on it.
-                             TFramedCase{"FirstOn800x600", QRect(0, 0, 800, 600), QRect(), QRect(4, 24, 792, 600)},
+                             TFramedCase{"FirstOn800x600", QRect(0, 0, 800, 600), QRect(), QRect(4, 24, 792, 572)},
                              TFramedCase{"FirstOn1024x768", QRect(0, 0, 1024, 768), QRect(), QRect(4, 24, 1016, 740)},
                              TFramedCase{"FirstOn1280x1024", QRect(0, 0, 1280, 1024), QRect(), QRect(4, 42, 1272, 960)},
                              TFramedCase{"StoredOnALargerScreenOn1024x768", QRect(0, 0, 1024, 768),
@@ -389,7 +388,7 @@ TEST_P(FramedWindowTest, OnScreenTheWindowAndItsFrameLieOnTheScreen)
     TClientWindowGeometryKeeper keeper(options);
     QQuickWindow window;
     // As the client's main window comes: its minimum and default size, shown.
-    window.setMinimumSize(QSize(480, 600));
+    window.setMinimumSize(QSize(480, 560));
     window.resize(1280, 960);
     window.show();
     keeper.attachWindow(&window);

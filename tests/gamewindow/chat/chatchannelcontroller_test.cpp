@@ -6,6 +6,7 @@
 #include "gameactions/clipboardactions.h"
 #include "gamewindow/chat/chatchannelcontroller.h"
 #include "main/casenames.h"
+#include "main/testwaits.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -139,7 +140,8 @@ TEST_F(ChatChannelControllerTest, TheLinesOfOneTurnComeInAsOneInsertion)
     QSignalSpy removed(&m_model, &QAbstractItemModel::rowsRemoved);
     for (int i = 0; i < 30; ++i)
         pChannel->addEntry(plainEntry(QStringLiteral("new %1").arg(i)));
-    QTRY_COMPARE(rowIds().front(), 119);
+    QTest::qWaitFor([&] { return rowIds().front() == 119; }, marok::test::waitLimitMilliseconds());
+    ASSERT_EQ(rowIds().front(), 119);
     EXPECT_EQ(rowIds().back(), 20);
     EXPECT_EQ(inserted.count(), 1);
     EXPECT_EQ(removed.count(), 20) << "the oldest rows, at the bottom, renumber no other row";

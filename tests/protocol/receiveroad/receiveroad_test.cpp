@@ -2,6 +2,7 @@
 // one error, closes the attached connection, and nothing behind it is read.
 #include "main/messagecapture.h"
 #include "network/dualconnectioninfo.h"
+#include "main/testwaits.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacketconnection.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"
@@ -272,7 +273,8 @@ TEST(ReceiveRoad, ABudgetedRoadReadsAFloodAFewMessagesATurnWhileTheEventLoopGoes
     EXPECT_GT(session.road.backlogBytes(), 0);
 
     constexpr std::size_t ALL = PACKETS * MESSAGES_PER_PACKET;
-    QTRY_COMPARE(session.received.size(), ALL);
+    QTest::qWaitFor([&] { return session.received.size() == ALL; }, marok::test::waitLimitMilliseconds());
+    ASSERT_EQ(session.received.size(), ALL);
     EXPECT_TRUE(std::is_sorted(session.received.begin(), session.received.end()));
     EXPECT_EQ(session.road.backlogBytes(), 0);
     ASSERT_FALSE(seenByTimer.empty());
