@@ -72,8 +72,8 @@ BENCHMARK(BM_HundredLinesIntoFullChannel)->Arg(100)->Arg(1000)->Unit(benchmark::
 // The same hundred lines formatted and measured alone: the floor of the model's work.
 void BM_FormatAndMeasureHundredLinesAlone(benchmark::State& state)
 {
-    const QFont font = TChatChannelController(std::make_shared<marok::config::TClientOptions>(), nullptr, false)
-                           .chatFont();
+    const QFont font =
+        TChatChannelController(std::make_shared<marok::config::TClientOptions>(), nullptr, false).chatFont();
     int next = 0;
     for (auto _ : state) {
         for (int i = 0; i < LINES; ++i) {

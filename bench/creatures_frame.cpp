@@ -246,7 +246,11 @@ void BM_BareStepArithmetic(benchmark::State& state)
     }
     reportPerWalker(state, count, allocationsBefore);
 }
-BENCHMARK(BM_BareStepArithmetic)->ArgName("walkers")->Arg(FEW_WALKERS)->Arg(MANY_WALKERS)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareStepArithmetic)
+    ->ArgName("walkers")
+    ->Arg(FEW_WALKERS)
+    ->Arg(MANY_WALKERS)
+    ->Unit(benchmark::kMicrosecond);
 
 // The floor of the whole frame: the step arithmetic above, the field a creature is drawn on, the
 // walking cycle's phase and its sprite, and a draw record per creature, over flat arrays.
@@ -314,7 +318,11 @@ void BM_BareCreaturesFrame(benchmark::State& state)
     }
     reportPerWalker(state, count, allocationsBefore);
 }
-BENCHMARK(BM_BareCreaturesFrame)->ArgName("walkers")->Arg(FEW_WALKERS)->Arg(MANY_WALKERS)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareCreaturesFrame)
+    ->ArgName("walkers")
+    ->Arg(FEW_WALKERS)
+    ->Arg(MANY_WALKERS)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

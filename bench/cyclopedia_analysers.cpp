@@ -34,8 +34,9 @@ std::unique_ptr<TImpactStorage> fullImpactStorage()
 void reportImpactAllocations(benchmark::State& state, std::int64_t allocationsBefore)
 {
     const double iterations = double(state.iterations());
-    state.counters["allocations_per_iteration"] =
-        iterations > 0 ? double(marok::bench::allocationCount() - allocationsBefore) / iterations : 0.0;
+    state.counters["allocations_per_iteration"] = iterations > 0
+        ? double(marok::bench::allocationCount() - allocationsBefore) / iterations
+        : 0.0;
 }
 
 void BM_ImpactDataRefreshOnFullWindows(benchmark::State& state)

@@ -59,7 +59,8 @@ int countSprites(const IScenegraphDrawCommand& command)
         return 1;
     int count = 0;
     if (command.hasChildren())
-        for (const auto& pChild : static_cast<const marok::renderer::TScenegraphDrawCommandWithChilds&>(command).getChildren())
+        for (const auto& pChild :
+             static_cast<const marok::renderer::TScenegraphDrawCommandWithChilds&>(command).getChildren())
             count += countSprites(*pChild);
     return count;
 }

@@ -101,8 +101,8 @@ public:
     {
         marok::bench::initGameWindowQmlOnce();
         m_services.pAppearancesManager = marok::bench::kitAppearancesManager();
-        m_services.pAppearanceInstanceFactory =
-            std::make_shared<marok::appearances::TAppearanceInstanceFactory>(m_services.pAppearancesManager);
+        m_services.pAppearanceInstanceFactory = std::make_shared<marok::appearances::TAppearanceInstanceFactory>(
+            m_services.pAppearancesManager);
         m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
         m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
         startCooldowns();
@@ -207,7 +207,8 @@ void BM_ActionBarsFrame(benchmark::State& state)
         bench.frame(now);
     }
     marok::bench::reportPerFrame(state, allocationsBefore);
-    state.counters["signals_per_frame"] = double(bench.takeSignals()) / double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["signals_per_frame"] = double(bench.takeSignals())
+        / double(std::max<int64_t>(state.iterations(), 1));
 }
 BENCHMARK(BM_ActionBarsFrame);
 
@@ -236,7 +237,8 @@ void BM_ActionBarsUnchangedFrame(benchmark::State& state)
     for (auto _ : state)
         bench.frame(now);
     marok::bench::reportPerFrame(state, allocationsBefore);
-    state.counters["signals_per_frame"] = double(bench.takeSignals()) / double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["signals_per_frame"] = double(bench.takeSignals())
+        / double(std::max<int64_t>(state.iterations(), 1));
 }
 BENCHMARK(BM_ActionBarsUnchangedFrame);
 

@@ -106,10 +106,11 @@ struct TBusyBench : marok::bench::TAnalyserBenchSession
         static const auto pFactory = std::make_shared<marok::appearances::TAppearanceInstanceFactory>(
             marok::bench::kitAppearancesManager());
         std::vector<marok::cyclopedia::TDroppedLoot> drops;
-        drops.emplace_back(quint32(now / 1000), QStringLiteral("Grey Rat"), QUuid(),
-                           pFactory->createCumulativeObject(quint16(BENCH_FIRST_TRACKED_TYPE + second % BENCH_TRACKED_TYPES),
-                                                            2, marok::appearances::TAnimationInfo{}),
-                           now, nullptr);
+        drops.emplace_back(
+            quint32(now / 1000), QStringLiteral("Grey Rat"), QUuid(),
+            pFactory->createCumulativeObject(quint16(BENCH_FIRST_TRACKED_TYPE + second % BENCH_TRACKED_TYPES), 2,
+                                             marok::appearances::TAnimationInfo{}),
+            now, nullptr);
         tracking().processLootDrops(std::move(drops));
         // What the storage's coalescing timer does a tenth of a second later.
         tracking().onUpdateSignalTimerExpired();
@@ -231,7 +232,8 @@ struct TOpenWidgets
         // The engine gets the image strips the client's engine has (the party rows' flags).
         marok::shared::registerImageProviders(&engine);
         for (marok::gamewindow::TSidebarWidgetControllerBase* pWidget :
-             std::initializer_list<marok::gamewindow::TSidebarWidgetControllerBase*>{&impact, &progress, &tracker, &party})
+             std::initializer_list<marok::gamewindow::TSidebarWidgetControllerBase*>{&impact, &progress, &tracker,
+                                                                                     &party})
             pWidget->connectToGameSession(bench.pSession);
         impact.setPremiumTimeStorage(bench.pPremium);
         progress.setPremiumTimeStorage(bench.pPremium);
@@ -372,9 +374,9 @@ void BM_ExperienceChangeTheThrottleDrops(benchmark::State& state)
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state)
         Q_EMIT bench.progress().experienceDataChanged();
-    state.counters["allocations_per_change"] =
-        state.iterations() > 0 ? double(marok::bench::allocationCount() - allocationsBefore) / double(state.iterations())
-                               : 0.0;
+    state.counters["allocations_per_change"] = state.iterations() > 0
+        ? double(marok::bench::allocationCount() - allocationsBefore) / double(state.iterations())
+        : 0.0;
 }
 BENCHMARK(BM_ExperienceChangeTheThrottleDrops);
 
@@ -394,15 +396,15 @@ BENCHMARK(BM_ExperienceChangeTheThrottleDrops);
 {
     for (const marok::cyclopedia::TDroppedLoot& drop : drops) {
         const marok::gamewindow::TQmlDroppedLoot row(drop);
-        benchmark::DoNotOptimize(QDateTime::fromSecsSinceEpoch(drop.m_dropTime, Qt::UTC)
-                                     .toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss")));
+        benchmark::DoNotOptimize(
+            QDateTime::fromSecsSinceEpoch(drop.m_dropTime, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss")));
     }
 }
 
 void BM_DropRowTimes(benchmark::State& state)
 {
-    const auto pFactory =
-        std::make_shared<marok::appearances::TAppearanceInstanceFactory>(marok::bench::kitAppearancesManager());
+    const auto pFactory = std::make_shared<marok::appearances::TAppearanceInstanceFactory>(
+        marok::bench::kitAppearancesManager());
     std::vector<marok::cyclopedia::TDroppedLoot> drops;
     for (int second = 0; second < 60; ++second)
         drops.emplace_back(quint32(BENCH_START / 1000 + second), QStringLiteral("Grey Rat"), QUuid(),

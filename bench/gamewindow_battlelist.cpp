@@ -101,8 +101,8 @@ public:
     TResetBattleListModel& resetModel() { return m_resetModel; }
 
 private:
-    std::unique_ptr<TBattleListDataModelSortFilterProxy> makeProxy(QAbstractItemModel* pModel,
-                                                                   const marok::config::TBattleListWidgetOptions& options)
+    std::unique_ptr<TBattleListDataModelSortFilterProxy> makeProxy(
+        QAbstractItemModel* pModel, const marok::config::TBattleListWidgetOptions& options)
     {
         auto pProxy = std::make_unique<TBattleListDataModelSortFilterProxy>();
         pProxy->setSourceModel(pModel);

@@ -11,8 +11,8 @@
 #include "container/containerrenderprovider.h"
 #include "gamewindow/container/containercontroller.h"
 #include "gamewindow/window/gamewindowpart.h"
-#include "input/mouseinputmapper.h"
 #include "gamewindowqml.h"
+#include "input/mouseinputmapper.h"
 #include "qmlcomponents/registerqmltypes.h"
 
 #include <QQmlEngine>

@@ -106,7 +106,8 @@ public:
     {
         const auto& camera = *m_renderer.getRenderInfoStorage()->getCamera();
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
-            if (marok::gamewindow::TCyclopediaMapDialogController::fieldAtPixel(camera, m_pixels[i].x(), m_pixels[i].y())
+            if (marok::gamewindow::TCyclopediaMapDialogController::fieldAtPixel(camera, m_pixels[i].x(),
+                                                                                m_pixels[i].y())
                 != m_fields[i])
                 return "a marker's pixel lies on another field";
             if (storage().getRenderInfosAt(m_fields[i]).empty())
@@ -172,8 +173,9 @@ void runBesideBareQuery(benchmark::State& state, const std::string& counter, TMe
 
 void BM_HoverBesideBareQuery(benchmark::State& state)
 {
-    runBesideBareQuery(state, "ns_hover",
-                       [](TMapTabScene& scene, const QPoint& pixel) { scene.tab().hoverAtPixelCoordinate(pixel.x(), pixel.y()); });
+    runBesideBareQuery(state, "ns_hover", [](TMapTabScene& scene, const QPoint& pixel) {
+        scene.tab().hoverAtPixelCoordinate(pixel.x(), pixel.y());
+    });
 }
 BENCHMARK(BM_HoverBesideBareQuery)->Unit(benchmark::kMicrosecond);
 

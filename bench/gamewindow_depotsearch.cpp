@@ -70,11 +70,12 @@ public:
             &m_gameWindow, &m_engine, std::make_shared<marok::input::TEventFilterManager>(nullptr, nullptr, nullptr),
             m_services.pClientOptions, std::make_shared<marok::input::TMouseInputToGameActionMapper>());
         m_names.reserve(40000);
-        marok::bench::kitAppearancesManager()->forEachAppearanceType([this](const marok::appearances::TAppearanceType& type) {
-            if (type.m_category == marok::appearances::APPEARANCE_CATEGORY_OBJECTS)
-                m_names.push_back(type.m_name);
-            return true;
-        });
+        marok::bench::kitAppearancesManager()->forEachAppearanceType(
+            [this](const marok::appearances::TAppearanceType& type) {
+                if (type.m_category == marok::appearances::APPEARANCE_CATEGORY_OBJECTS)
+                    m_names.push_back(type.m_name);
+                return true;
+            });
         m_collator.setCaseSensitivity(Qt::CaseInsensitive);
     }
 
@@ -151,7 +152,8 @@ void BM_KeystrokeRefilter(benchmark::State& state)
     int round = 0;
     for (auto _ : state) {
         // A letter more, then back, so that every round types one key.
-        const QString name = round++ % 2 == 0 ? QStringLiteral("Generated Item 1") : QStringLiteral("Generated Item 12");
+        const QString name = round++ % 2 == 0 ? QStringLiteral("Generated Item 1")
+                                              : QStringLiteral("Generated Item 12");
         refilterNanoseconds += nanosecondsOf([&] { bench.refilter(name); });
         bareNanoseconds += nanosecondsOf([&] { bench.barePass(name, false); });
     }
@@ -184,15 +186,15 @@ void BM_HoveredSlot(benchmark::State& state)
         updateNanoseconds += nanosecondsOf([&] { bench.widget().updateHoveredSlot(); });
         updateAllocations += marok::bench::allocationCount() - before;
         before = marok::bench::allocationCount();
-        bareNanoseconds += nanosecondsOf([&] {
-            benchmark::DoNotOptimize(marok::gamewindow::gameActionsForDepotSearchSlot(0, 5, pProvider));
-        });
+        bareNanoseconds += nanosecondsOf(
+            [&] { benchmark::DoNotOptimize(marok::gamewindow::gameActionsForDepotSearchSlot(0, 5, pProvider)); });
         bareAllocations += marok::bench::allocationCount() - before;
     }
     marok::bench::reportAgainstBareCall(state, "ns_update", updateNanoseconds, bareNanoseconds, updateAllocations,
                                         double(state.iterations()));
-    state.counters["bare_allocations_per_call"] =
-        state.iterations() > 0 ? double(bareAllocations) / double(state.iterations()) : 0.0;
+    state.counters["bare_allocations_per_call"] = state.iterations() > 0
+        ? double(bareAllocations) / double(state.iterations())
+        : 0.0;
 }
 BENCHMARK(BM_HoveredSlot)->Unit(benchmark::kMicrosecond);
 

@@ -119,7 +119,8 @@ void BM_DragMove(benchmark::State& state)
         return;
     }
     // The first row's drop area, after every other one.
-    if (marok::qmlcomponents::findDropArea(POINT, pRoot, marok::gamewindow::TDragAndDropControllerEventFilter::MIME_TYPE)
+    if (marok::qmlcomponents::findDropArea(POINT, pRoot,
+                                           marok::gamewindow::TDragAndDropControllerEventFilter::MIME_TYPE)
         == nullptr) {
         state.SkipWithError("no drop area under the point");
         return;

@@ -46,8 +46,8 @@ class TCountingInstanceFactory : public marok::appearances::TAppearanceInstanceF
 {
 public:
     using TAppearanceInstanceFactory::TAppearanceInstanceFactory;
-    const marok::appearances::TAppearanceType& getAppearanceType(int category,
-                                                                 marok::appearances::TAppearanceType::ID id) const override
+    const marok::appearances::TAppearanceType& getAppearanceType(
+        int category, marok::appearances::TAppearanceType::ID id) const override
     {
         ++lookups;
         return TAppearanceInstanceFactory::getAppearanceType(category, id);

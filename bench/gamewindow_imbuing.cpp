@@ -21,8 +21,8 @@
 #include "container/stashstorage.h"
 #include "game/gamesessionmetainfo.h"
 #include "gamesessiondouble.h"
-#include "gamewindow/stash/stashdialogcontroller.h"
 #include "gamewindow/imbuing/imbuedobjectsmodel.h"
+#include "gamewindow/stash/stashdialogcontroller.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -135,7 +135,8 @@ public:
         }
     }
 
-    const marok::appearances::TAppearanceType& getAppearanceType(int, const marok::appearances::TAppearanceType::ID& id) const override
+    const marok::appearances::TAppearanceType& getAppearanceType(
+        int, const marok::appearances::TAppearanceType::ID& id) const override
     {
         return m_types.at(id);
     }

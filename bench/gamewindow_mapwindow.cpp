@@ -15,11 +15,11 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/creaturehudrenderinfo.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "gamewindow/mapwindow/lightmappainteditem.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowhoveractions.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
-#include "gamewindow/framework/mousecursorcontroller.h"
 #include "input/mouseinputmapper.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "renderer/visiblefloors.h"
@@ -82,8 +82,8 @@ struct TMapWindowBench
         pOptions->setBoolOption(EClientOption::MouseAnimatedCursor, true);
 
         marok::input::insertBuiltInControlSchemes(*pMapper);
-        marok::gamewindow::mouseCursorControllerInstance =
-            std::make_shared<marok::gamewindow::TMouseCursorController>(nullptr, pOptions);
+        marok::gamewindow::mouseCursorControllerInstance = std::make_shared<marok::gamewindow::TMouseCursorController>(
+            nullptr, pOptions);
         window.resize(480, 352);
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qml/MapWindowPane.qml")));
         pPane.reset(qobject_cast<QQuickItem*>(component.create()));
@@ -91,7 +91,8 @@ struct TMapWindowBench
             throw std::runtime_error(component.errorString().toStdString());
         pPane->setParentItem(window.contentItem());
         pPane->setSize(QSizeF(480, 352));
-        pController = std::make_unique<marok::gamewindow::TMapWindowController>(&engine, pPane.get(), pOptions, pMapper);
+        pController = std::make_unique<marok::gamewindow::TMapWindowController>(&engine, pPane.get(), pOptions,
+                                                                                pMapper);
         pController->connectToGameSession(pSession);
         window.show();
         // The window's place on the screen comes with its exposure.

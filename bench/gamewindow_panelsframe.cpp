@@ -34,8 +34,8 @@ std::vector<std::shared_ptr<marok::appearances::TAppearanceInstance>> animatedSl
 {
     const auto animatedTypes = marok::bench::animatedKitObjectTypes();
     std::vector<std::shared_ptr<marok::appearances::TAppearanceInstance>> objects;
-    for (std::size_t slot = 0; slot < std::size_t(marok::gamewindow::TPlayerInventoryAndStatusController::INVENTORY_SLOT_COUNT);
-         ++slot)
+    for (std::size_t slot = 0;
+         slot < std::size_t(marok::gamewindow::TPlayerInventoryAndStatusController::INVENTORY_SLOT_COUNT); ++slot)
         objects.push_back(std::make_shared<marok::appearances::TPatternObjectAppearanceInstance>(
             *animatedTypes[slot % animatedTypes.size()], marok::worldmap::TWorldMapCoordinate(1000, 1000, 7),
             marok::appearances::TAnimationInfo{quint64(slot * 37), 0}));
@@ -67,7 +67,8 @@ public:
             info.slotId = position;
             info.pObject = std::dynamic_pointer_cast<marok::appearances::TObjectAppearanceInstance>(
                 m_objects[std::size_t(position)]);
-            static_cast<marok::container::TContainerSlotQmlInformation*>(slotObjects[position])->setSlotRenderInfo(info);
+            static_cast<marok::container::TContainerSlotQmlInformation*>(slotObjects[position])
+                ->setSlotRenderInfo(info);
         }
     }
 

@@ -42,8 +42,8 @@ marok::gameactions::TSkillWheelDialogData fullWheel()
 void reportPerChange(benchmark::State& state, std::int64_t allocations, double changesPerIteration)
 {
     const double changes = double(state.iterations()) * changesPerIteration;
-    state.counters["ns_per_change"]
-        = benchmark::Counter(changes / 1e9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_change"] = benchmark::Counter(changes / 1e9,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocations_per_change"] = changes > 0 ? double(allocations) / changes : 0.0;
 }
 
@@ -83,8 +83,8 @@ private:
     QTranslator m_translator;
     bool m_translated = false;
     marok::gamewindow::TSkillWheelDialogController m_controller;
-    const std::shared_ptr<marok::gameactions::TGameActionOpenOrUpdateSkillWheelDialog> m_pWheel
-        = std::make_shared<marok::gameactions::TGameActionOpenOrUpdateSkillWheelDialog>(fullWheel());
+    const std::shared_ptr<marok::gameactions::TGameActionOpenOrUpdateSkillWheelDialog> m_pWheel =
+        std::make_shared<marok::gameactions::TGameActionOpenOrUpdateSkillWheelDialog>(fullWheel());
 };
 
 void BM_SkillWheelPointChangeWithRebuild(benchmark::State& state)

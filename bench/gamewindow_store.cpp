@@ -16,9 +16,9 @@
 #include "game/playerdata.h"
 #include "gamesessiondouble.h"
 #include "gamewindow/store/qmlstoreoffer.h"
+#include "gamewindow/store/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/store/storedescriptionmanager.h"
 #include "gamewindow/store/storedialogcontroller.h"
-#include "gamewindow/store/storeandresourcebalancehelpercontroller.h"
 #include "store/storestorage.h"
 
 #include <QCoreApplication>

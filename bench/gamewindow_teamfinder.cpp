@@ -88,13 +88,15 @@ void BM_ActivitySearchKeystroke(benchmark::State& state)
         activity.name = QStringLiteral("%1 %2").arg(QString::fromLatin1(PLACES[row % 6])).arg(row);
         activity.alias = row % 4 == 0 ? QStringLiteral("Below the %1").arg(QString::fromLatin1(PLACES[(row + 1) % 6]))
                                       : QString();
-        activity.searchText = activity.typeName + QStringLiteral(": ") + activity.name + QLatin1Char(' ') + activity.alias;
+        activity.searchText = activity.typeName + QStringLiteral(": ") + activity.name + QLatin1Char(' ')
+            + activity.alias;
         texts.push_back(activity.searchText);
         activities.push_back(activity);
     }
     TActivitiesSortProxyModel proxy;
     proxy.setActivities(activities);
-    runKeystrokes(state, [&](const QString& filter) { typeInto(proxy, filter); }, texts);
+    runKeystrokes(
+        state, [&](const QString& filter) { typeInto(proxy, filter); }, texts);
 }
 BENCHMARK(BM_ActivitySearchKeystroke);
 
@@ -105,7 +107,8 @@ void BM_TeamSearchKeystroke(benchmark::State& state)
         TTeamData team;
         team.Id = quint32(row + 1);
         team.LeaderName = QStringLiteral("%1son %2").arg(QString::fromLatin1(PLACES[(row + 2) % 6])).arg(row);
-        team.Parameters.Activity = row % 3 == 0 ? TTeamActivity(TTeamActivityOther{}) : TTeamActivity(TTeamActivityHunt{0, 0});
+        team.Parameters.Activity = row % 3 == 0 ? TTeamActivity(TTeamActivityOther{})
+                                                : TTeamActivity(TTeamActivityHunt{0, 0});
         team.Parameters.StartTime = 1;
         teams.push_back(team);
     }
@@ -115,7 +118,8 @@ void BM_TeamSearchKeystroke(benchmark::State& state)
     std::vector<QString> texts;
     for (const TTeamsListRow& row : proxy.teamsModel().entries())
         texts.push_back(row.searchText);
-    runKeystrokes(state, [&](const QString& filter) { typeInto(proxy, filter); }, texts);
+    runKeystrokes(
+        state, [&](const QString& filter) { typeInto(proxy, filter); }, texts);
 }
 BENCHMARK(BM_TeamSearchKeystroke);
 

@@ -92,8 +92,9 @@ void BM_TournamentWidgetPush(benchmark::State& state)
     benchmark::DoNotOptimize(widget.tournamentLeaderboardData());
     marok::bench::reportAgainstBareCall(state, "ns_widget_push", widgetNanoseconds, bareNanoseconds, widgetAllocations,
                                         double(pushes));
-    state.counters["extra_allocations_per_call"] =
-        pushes > 0 ? double(widgetAllocations - bareAllocations) / double(pushes) : 0.0;
+    state.counters["extra_allocations_per_call"] = pushes > 0
+        ? double(widgetAllocations - bareAllocations) / double(pushes)
+        : 0.0;
     state.counters["rows"] = ROWS;
     widget.connectToGameSession(nullptr);
 }

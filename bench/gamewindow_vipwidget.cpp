@@ -23,8 +23,9 @@ void addVips(marok::creatures::TVipStorage& storage)
         std::vector<quint8> groups;
         for (int group = 1; group <= i % 3; ++group)
             groups.push_back(quint8(group));
-        storage.addOrUpdateVip(marok::creatures::TCharacterID(1000 + i), QStringLiteral("Friend %1").arg(i * 7919 % 1000),
-                               QString(), quint32(i % 11), false, marok::creatures::EVipState(i % 6), groups);
+        storage.addOrUpdateVip(marok::creatures::TCharacterID(1000 + i),
+                               QStringLiteral("Friend %1").arg(i * 7919 % 1000), QString(), quint32(i % 11), false,
+                               marok::creatures::EVipState(i % 6), groups);
     }
 }
 

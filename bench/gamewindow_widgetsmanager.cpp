@@ -92,8 +92,8 @@ public:
             findNamed(m_pRoot.get(), QStringLiteral("leftSidebarPlaceholder")),
             findNamed(m_pRoot.get(), QStringLiteral("leftSidebarManager")));
         m_pSidebars->onUnusedWidthChanged(1200);
-        m_pContainers = std::make_shared<marok::gamewindow::TContainerStorageController>(
-            m_pSidebars, nullptr, nullptr, m_pRoot.get());
+        m_pContainers = std::make_shared<marok::gamewindow::TContainerStorageController>(m_pSidebars, nullptr, nullptr,
+                                                                                         m_pRoot.get());
         m_pWidgets = std::make_unique<marok::gamewindow::TSidebarWidgetsManager>(
             m_pSidebars, m_pContainers, std::make_shared<marok::input::TEventFilterManager>(nullptr, nullptr, nullptr),
             m_pRoot.get());

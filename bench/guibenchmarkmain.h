@@ -29,4 +29,5 @@ private:
 
 }  // namespace marok::bench
 
-#define MAROK_BENCHMARK_MAIN_WITH_GUI_APPLICATION() MAROK_BENCHMARK_MAIN_WITH_APPLICATION(marok::bench::TOffscreenGuiApplication)
+#define MAROK_BENCHMARK_MAIN_WITH_GUI_APPLICATION()                                                                    \
+    MAROK_BENCHMARK_MAIN_WITH_APPLICATION(marok::bench::TOffscreenGuiApplication)

@@ -233,8 +233,8 @@ public:
     // What any move must learn: where the point lies in the world and what lies there.
     std::optional<marok::worldmap::TWorldMapPickResult> bareMove(const QPoint& viewPoint) const
     {
-        const std::optional<QPoint> world =
-            marok::gamewindow::worldMapPointOf(m_framed.pSession->getWorldMapCamera().get(), viewPoint);
+        const std::optional<QPoint> world = marok::gamewindow::worldMapPointOf(
+            m_framed.pSession->getWorldMapCamera().get(), viewPoint);
         return world ? m_framed.pSession->getWorldMapPicker()->pick(world->x(), world->y()) : std::nullopt;
     }
 

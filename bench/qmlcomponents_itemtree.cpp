@@ -73,8 +73,8 @@ void BM_FindDropTargetAcceptingKeys(benchmark::State& state)
     const QString className = QStringLiteral("QQuickDropArea");
     const QPointF point(390, 590);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            marok::qmlcomponents::findItemOfClassAtAcceptingKeys(point, tree.root()->childItems(), className, dragKeys));
+        benchmark::DoNotOptimize(marok::qmlcomponents::findItemOfClassAtAcceptingKeys(point, tree.root()->childItems(),
+                                                                                      className, dragKeys));
     }
     state.counters["items"] = countItems(tree.root());
 }

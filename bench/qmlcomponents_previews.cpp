@@ -37,8 +37,8 @@ constexpr qint64 FRAME_MILLISECONDS = 16;
 struct TPreviewRig
 {
     TPreviewRig()
-        : storagesManager(std::make_shared<marok::appearances::TAppearanceInstanceFactory>(
-            marok::bench::kitAppearancesManager()))
+        : storagesManager(
+            std::make_shared<marok::appearances::TAppearanceInstanceFactory>(marok::bench::kitAppearancesManager()))
     {
         engine.rootContext()->setContextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"),
                                                  &storagesManager);
@@ -112,8 +112,8 @@ void BM_BareSpriteCommandsFromReadyRecords(benchmark::State& state)
 {
     TPreviewRig rig;
     std::vector<marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact> records;
-    const auto* pTree =
-        dynamic_cast<const marok::renderer::TScenegraphDrawCommandWithChilds*>(rig.pRenderer->getScenegraphDrawCommands().get());
+    const auto* pTree = dynamic_cast<const marok::renderer::TScenegraphDrawCommandWithChilds*>(
+        rig.pRenderer->getScenegraphDrawCommands().get());
     for (const auto& pChild : pTree->getChildren()) {
         const auto& sprite = static_cast<const marok::renderer::TSpriteScenegraphDrawCommand&>(*pChild);
         marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact record;
@@ -128,7 +128,8 @@ void BM_BareSpriteCommandsFromReadyRecords(benchmark::State& state)
     for (auto _ : state) {
         auto pCamera = marok::renderer::makeCameraDrawCommand(QMatrix4x4());
         for (const auto& record : records)
-            pCamera->addChild(std::make_unique<marok::renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(record));
+            pCamera->addChild(
+                std::make_unique<marok::renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(record));
         pTreeCopy = std::move(pCamera);
         benchmark::DoNotOptimize(pTreeCopy.get());
     }

@@ -54,9 +54,8 @@ class TTextureGraveyard
 public:
     std::shared_ptr<TSpriteTexture> make(const QSize& size)
     {
-        return std::shared_ptr<TSpriteTexture>(
-            new TSpriteTexture(std::make_shared<TSizedTexture>(size), QPoint(), 1.0),
-            [this](TSpriteTexture* pReleased) { m_released.push_back(pReleased); });
+        return std::shared_ptr<TSpriteTexture>(new TSpriteTexture(std::make_shared<TSizedTexture>(size), QPoint(), 1.0),
+                                               [this](TSpriteTexture* pReleased) { m_released.push_back(pReleased); });
     }
     void reserve(std::size_t count) { m_released.reserve(count); }
     void clear()
@@ -117,8 +116,9 @@ void BM_CollectAndSortBaseline(benchmark::State& state)
     std::unordered_map<quint32, TBareEntry> map;
     for (int number = 0; number < entries; ++number) {
         map.emplace(quint32(number),
-                    TBareEntry{quint32(number + 2), std::make_shared<TSpriteTexture>(
-                                                        std::make_shared<TSizedTexture>(sizeOf(number)), QPoint(), 1.0)});
+                    TBareEntry{quint32(number + 2),
+                               std::make_shared<TSpriteTexture>(std::make_shared<TSizedTexture>(sizeOf(number)),
+                                                                QPoint(), 1.0)});
     }
     std::vector<std::pair<quint32, quint64>> pairs;
     for (auto _ : state) {

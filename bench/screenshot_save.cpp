@@ -44,8 +44,8 @@ QVector<QImage> screenshotBenchFrames()
 void BM_ScreenshotManagerSavePath(benchmark::State& state)
 {
     QTemporaryDir base;
-    const auto pFileSystem =
-        std::make_shared<marok::shared::TMarokFileSystemHelper>(QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>());
+    const auto pFileSystem = std::make_shared<marok::shared::TMarokFileSystemHelper>(
+        QDir(base.path()), std::make_shared<::shared::TFileSystemHelper>());
     marok::screenshot::TScreenshotSaveJob job;
     job.images = screenshotBenchFrames();
     job.fileNames = marok::screenshot::screenshotFileNames(QDateTime::currentDateTimeUtc(), QStringLiteral("Bench"),

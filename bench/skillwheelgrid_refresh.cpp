@@ -21,20 +21,35 @@ using skillwheelgridtest::TTilePoints;
 TTilePoints mixedRefreshPoints()
 {
     return skillwheelgridtest::tilePointsOf({
-        { 14, 50 }, { 13, 75 }, { 12, 100 }, { 8, 75 }, { 7, 100 }, { 6, 150 }, { 2, 100 }, { 1, 150 }, { 0, 200 },
-        { 15, 50 }, { 16, 75 }, { 17, 100 }, { 9, 75 }, { 10, 40 },
-        { 20, 30 },
-        { 21, 50 }, { 22, 75 }, { 27, 20 },
+        {14, 50},
+        {13, 75},
+        {12, 100},
+        {8, 75},
+        {7, 100},
+        {6, 150},
+        {2, 100},
+        {1, 150},
+        {0, 200},
+        {15, 50},
+        {16, 75},
+        {17, 100},
+        {9, 75},
+        {10, 40},
+        {20, 30},
+        {21, 50},
+        {22, 75},
+        {27, 20},
     });
 }
 
 void reportPerRefresh(benchmark::State& state, std::int64_t allocationsBefore)
 {
     const double refreshes = double(state.iterations());
-    state.counters["ns_per_refresh"]
-        = benchmark::Counter(refreshes / 1e9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocations_per_refresh"]
-        = refreshes > 0 ? double(marok::bench::allocationCount() - allocationsBefore) / refreshes : 0.0;
+    state.counters["ns_per_refresh"] = benchmark::Counter(refreshes / 1e9,
+                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations_per_refresh"] = refreshes > 0
+        ? double(marok::bench::allocationCount() - allocationsBefore) / refreshes
+        : 0.0;
 }
 
 void BM_SkillWheelDialogRefresh(benchmark::State& state)

@@ -59,8 +59,8 @@ std::shared_ptr<marok::sound::TSoundMetadataManager> silentEffects()
 void BM_CombatControllerBatch(benchmark::State& state)
 {
     const auto pOptions = std::make_shared<marok::config::TClientOptions>();
-    const auto pConfiguration =
-        std::make_shared<marok::sound::TSoundConfiguration>(marok::config::TSoundSettings{}, pOptions);
+    const auto pConfiguration = std::make_shared<marok::sound::TSoundConfiguration>(marok::config::TSoundSettings{},
+                                                                                    pOptions);
     const auto pMetadata = silentEffects();
     const auto pSounds = std::make_shared<marok::sound::TSoundManager>(nullptr, pMetadata);
     const auto pPlayers = std::make_shared<marok::sound::TSoundPlayerManager>(64, pConfiguration);
@@ -91,8 +91,8 @@ void BM_BareLoudestPerEffect(benchmark::State& state)
             const int master = options.getIntOption(EClientOption::SoundMasterVolume);
             const int category = options.getIntOption(EClientOption::SoundBattleCreaturesVolume);
             volume.volume = options.getBoolOption(EClientOption::SoundBattleCreaturesNoisesEnabled)
-                                ? static_cast<quint8>(master * category / 100)
-                                : 0;
+                ? static_cast<quint8>(master * category / 100)
+                : 0;
             volume.distance = marok::sound::distanceLevel(settings, PLAYER, effect.coordinate);
             const auto [it, inserted] = loudest.try_emplace(effect.numericSoundEffectId, volume);
             if (!inserted && volume.effectiveVolume() > it->second.effectiveVolume())

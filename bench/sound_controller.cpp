@@ -142,8 +142,8 @@ void BM_SoundControllerFrame(benchmark::State& state)
 {
     const TToneFile toneFile;
     const auto pOptions = std::make_shared<marok::config::TClientOptions>();
-    const auto pConfiguration =
-        std::make_shared<marok::sound::TSoundConfiguration>(marok::config::TSoundSettings{}, pOptions);
+    const auto pConfiguration = std::make_shared<marok::sound::TSoundConfiguration>(marok::config::TSoundSettings{},
+                                                                                    pOptions);
     const auto pMetadata = metadata();
     const auto pSounds = std::make_shared<marok::sound::TSoundManager>(nullptr, pMetadata);
     const QByteArray tone = toneWav();

@@ -61,8 +61,12 @@ const std::vector<TEffectJob>& effectJobs()
         QFile manifestFile(QDir(benchmarkAssetKitDirectory()).filePath(QStringLiteral("assetkit-manifest.json")));
         if (!manifestFile.open(QIODevice::ReadOnly))
             fail("cannot read the kit's manifest");
-        const QJsonObject sounds =
-            QJsonDocument::fromJson(manifestFile.readAll()).object().value("sounds").toObject().value("sounds").toObject();
+        const QJsonObject sounds = QJsonDocument::fromJson(manifestFile.readAll())
+                                       .object()
+                                       .value("sounds")
+                                       .toObject()
+                                       .value("sounds")
+                                       .toObject();
         std::vector<TEffectJob> kitEffects;
         for (const QJsonValue& value : sounds) {
             const QJsonObject sound = value.toObject();

@@ -50,7 +50,8 @@ struct TActionsBench
     // window's first cell) or the centre's, which holds none.
     QPoint pointAt(bool withCreature) const
     {
-        const TWorldMapCoordinate field = withCreature ? rig.pCreatures->getCreature(0x10000000)->getPosition() : CENTRE;
+        const TWorldMapCoordinate field = withCreature ? rig.pCreatures->getCreature(0x10000000)->getPosition()
+                                                       : CENTRE;
         return QPoint(32 * (field.x + field.z) + 16, 32 * (field.y + field.z) + 16);
     }
 

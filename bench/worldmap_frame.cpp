@@ -70,8 +70,7 @@ struct TFrameBench
         pVolume->updateRenderVolume();
         pProvider = std::make_shared<marok::worldmap::TWorldMapRenderProvider>(
             pVolume, rig.pStorage, rig.pCreatures, rig.handler.getAmbientLightStorage(), rig.handler.getEffectStorage(),
-            pOptions,
-            withTracker ? std::make_shared<marok::appearances::TAppearanceInstanceTracker>() : nullptr);
+            pOptions, withTracker ? std::make_shared<marok::appearances::TAppearanceInstanceTracker>() : nullptr);
         pPicker = std::make_shared<marok::worldmap::TWorldMapPicker>(pVolume, pProvider, rig.pStorage);
     }
 

@@ -139,8 +139,8 @@ void BM_BuildLightMapWithWalkingCreature(benchmark::State& state)
         return instances;
     };
     // Both stacks of each field made once, so that the frames measure the map and not the stacks.
-    const std::array<marok::worldmap::TWorldMapField::TInstances, 4> stacks{
-        stackOf(west, false), stackOf(west, true), stackOf(east, false), stackOf(east, true)};
+    const std::array<marok::worldmap::TWorldMapField::TInstances, 4> stacks{stackOf(west, false), stackOf(west, true),
+                                                                            stackOf(east, false), stackOf(east, true)};
     const auto pWest = lit.view.pStorage->getOrCreateField(west);
     const auto pEast = lit.view.pStorage->getOrCreateField(east);
     bool onWest = true;

@@ -75,7 +75,8 @@ EObjectInstanceClass objectInstanceClass(const protocol::AppearanceInstance& pro
     // The first extension present decides.
     const std::pair<bool, EObjectInstanceClass> extensions[] = {
         {protocolInstance.HasExtension(protocol::LiquidObject::liquid_object), EObjectInstanceClass::Liquid},
-        {protocolInstance.HasExtension(protocol::CumulativeObject::cumulative_object), EObjectInstanceClass::Cumulative},
+        {protocolInstance.HasExtension(protocol::CumulativeObject::cumulative_object),
+         EObjectInstanceClass::Cumulative},
         {protocolInstance.HasExtension(protocol::ContainerObject::container_object), EObjectInstanceClass::Container},
         {protocolInstance.HasExtension(protocol::ShowOffSocketObject::show_off_socket_object),
          EObjectInstanceClass::ShowOffSocket},

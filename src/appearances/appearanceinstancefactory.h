@@ -38,8 +38,7 @@ class TUpgradeableObjectAppearanceInstance;
 class TWearoutObjectAppearanceInstance;
 
 // The class of instance the factory makes of an object on the map.
-enum class EObjectInstanceClass
-{
+enum class EObjectInstanceClass {
     Pattern,
     Hangable,
     Liquid,

@@ -26,7 +26,10 @@ public:
     void remove(const std::shared_ptr<TAppearanceInstance>& pInstance);
     void clear() { m_instances.clear(); }
     // The instance with that number; null when the storage has none.
-    std::shared_ptr<TAppearanceInstance> find(quint32 instanceNumber) const { return m_instances.value(instanceNumber); }
+    std::shared_ptr<TAppearanceInstance> find(quint32 instanceNumber) const
+    {
+        return m_instances.value(instanceNumber);
+    }
     int getInstanceCount() const { return m_instances.size(); }
     const std::shared_ptr<TAppearanceInstanceFactory>& getFactory() const { return m_pFactory; }
     void setAnimating(bool animating) { m_animating = animating; }

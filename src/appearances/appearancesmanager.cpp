@@ -312,9 +312,8 @@ void TAppearancesManager::forEachAppearanceType(const std::function<bool(const T
 {
     // The categories' numbers are their places in the array, so it holds them in ascending order.
     for (const TAppearanceTypeTable& types : m_appearanceTypes) {
-        const bool completed = types.visitInOrder([&visit](TAppearanceType::ID, const TAppearanceType& type) {
-            return visit(type);
-        });
+        const bool completed = types.visitInOrder(
+            [&visit](TAppearanceType::ID, const TAppearanceType& type) { return visit(type); });
         if (!completed)
             return;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "appearances/appearancetype.h"
-#include "appearances/appearancetypetable.h"
 #include "appearances/appearancetypespritesheetmapping.h"
+#include "appearances/appearancetypetable.h"
 #include "appearances/specialappearances.h"
 
 #include <QByteArray>

@@ -16,12 +16,13 @@ TAppearanceTypeSpritesheetMapping::TAppearanceTypeSpritesheetMapping()
 
 TAppearanceTypeSpritesheetMapping::~TAppearanceTypeSpritesheetMapping() = default;
 
-std::shared_ptr<const TAppearanceTypeSpritesheetMapping::TSpritesheetIdSet> TAppearanceTypeSpritesheetMapping::shareSet()
+std::shared_ptr<const TAppearanceTypeSpritesheetMapping::TSpritesheetIdSet>
+TAppearanceTypeSpritesheetMapping::shareSet()
 {
     const auto holdsExactlyTheTypeSheets = [this](const TSpritesheetIdSet& set) {
         return set.size() == m_typeSheets.size()
-               && std::all_of(m_typeSheets.begin(), m_typeSheets.end(),
-                              [&set](const TSpritesheetID* pSheet) { return set.count(*pSheet) != 0; });
+            && std::all_of(m_typeSheets.begin(), m_typeSheets.end(),
+                           [&set](const TSpritesheetID* pSheet) { return set.count(*pSheet) != 0; });
     };
     if (!m_pLastSet || !holdsExactlyTheTypeSheets(*m_pLastSet)) {
         TSpritesheetIdSet set;
@@ -60,8 +61,8 @@ void TAppearanceTypeSpritesheetMapping::addAppearanceType(const TSpritesheetsMet
     // Types come by ascending id within their category, so each one mostly goes to the end.
     const auto byId = [](const TCategorySets::value_type& entry, quint16 id) { return entry.first < id; };
     const auto found = category.empty() || category.back().first < type.m_id
-                           ? category.end()
-                           : std::lower_bound(category.begin(), category.end(), type.m_id, byId);
+        ? category.end()
+        : std::lower_bound(category.begin(), category.end(), type.m_id, byId);
     if (found != category.end() && found->first == type.m_id)
         found->second = std::move(pSet);
     else

@@ -43,8 +43,7 @@ TAppearanceType& TAppearanceTypeTable::insertOrAssign(TAppearanceType type)
 {
     const TAppearanceType::ID id = type.m_id;
     const auto found = lowerBound(id);
-    TAppearanceType& stored =
-        found != m_index.end() && found->first == id ? m_types[found->second] : add(found, id);
+    TAppearanceType& stored = found != m_index.end() && found->first == id ? m_types[found->second] : add(found, id);
     return stored = std::move(type);
 }
 

@@ -14,10 +14,7 @@ public:
 
     // An object steps only through the phases of its layout, which it never changes; without an
     // animation in the layout there is no animator to step.
-    bool isAnimated() const override
-    {
-        return m_pSpriteSequence && m_pSpriteSequence->getLayout().m_hasAnimation;
-    }
+    bool isAnimated() const override { return m_pSpriteSequence && m_pSpriteSequence->getLayout().m_hasAnimation; }
 };
 
 inline TObjectAppearanceInstance::~TObjectAppearanceInstance() = default;

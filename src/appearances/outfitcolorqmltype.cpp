@@ -132,8 +132,8 @@ void TOutfitColorQmlType::copyFrom(TOutfitColorQmlType* pOther)
 
 QJsonObject TOutfitColorQmlType::toJsonObject() const
 {
-    return QJsonObject{{HEAD_KEY, int(m_head)}, {TORSO_KEY, int(m_torso)}, {DETAIL_KEY, int(m_detail)},
-                       {LEGS_KEY, int(m_legs)}};
+    return QJsonObject{
+        {HEAD_KEY, int(m_head)}, {TORSO_KEY, int(m_torso)}, {DETAIL_KEY, int(m_detail)}, {LEGS_KEY, int(m_legs)}};
 }
 
 bool TOutfitColorQmlType::canBeFilledFromJsonObject(const QJsonObject& JsonObject) const

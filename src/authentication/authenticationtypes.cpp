@@ -18,8 +18,7 @@ auto fields(const TCharacterListEntry& entry)
 auto fields(const TWorldListEntry& entry)
 {
     return std::tie(entry.id, entry.name, entry.unprotectedAddress, entry.protectedAddress, entry.unprotectedPort,
-                    entry.protectedPort, entry.location, entry.previewState, entry.pvpType,
-                    entry.tournamentWorldType);
+                    entry.protectedPort, entry.location, entry.previewState, entry.pvpType, entry.tournamentWorldType);
 }
 
 auto fields(const TPlaySessionData& data)

@@ -6,8 +6,8 @@
 
 namespace marok::chat {
 
-std::optional<marok::sound::TSoundChatContextFacts> describeChatSoundContext(
-    const TChatChannelStorage* pChannelStorage, const marok::sound::TSoundContext& Context)
+std::optional<marok::sound::TSoundChatContextFacts> describeChatSoundContext(const TChatChannelStorage* pChannelStorage,
+                                                                             const marok::sound::TSoundContext& Context)
 {
     const auto pIdentifier = std::dynamic_pointer_cast<const TChatChannelIdentifierBase>(Context);
     if (!pIdentifier)
@@ -18,8 +18,8 @@ std::optional<marok::sound::TSoundChatContextFacts> describeChatSoundContext(
         facts.channelId = pWithId->getChannelId();
     if (pChannelStorage) {
         // The storage looks channels up by a mutable identifier; it only compares it.
-        const auto pChannel =
-            pChannelStorage->findChatChannel(std::const_pointer_cast<TChatChannelIdentifierBase>(pIdentifier));
+        const auto pChannel = pChannelStorage->findChatChannel(
+            std::const_pointer_cast<TChatChannelIdentifierBase>(pIdentifier));
         facts.muted = pChannel && pChannel->isMuted();
     }
     return facts;

@@ -111,7 +111,6 @@ TGameClient::TGameClient(QQmlEngine* engine, QQuickItem* placeholderItem,
             qCritical() << "The network tick failed:" << error.what();
         }
     });
-
 }
 
 TGameClient::~TGameClient()

@@ -155,8 +155,8 @@ void TGameClient::createSidebars()
     Q_EMIT numberOfSidebarsChanged(pManager->sidebars().size());
     m_pSidebarWidgets = addFeaturePart(std::make_unique<gamewindow::TSidebarWidgetsPart>(
         featurePartContext(), m_pSidebars->sharedManager(), m_pEventFilterManager,
-        m_pGameWindow->controller().gameWindowItem(), m_pPremiumTimeStorage, getMouseInputMapper(),
-        getClientOptions(), getSpellInfoStorage(), getMarokFileSystemHelper()));
+        m_pGameWindow->controller().gameWindowItem(), m_pPremiumTimeStorage, getMouseInputMapper(), getClientOptions(),
+        getSpellInfoStorage(), getMarokFileSystemHelper()));
     // Each feature adds its widget kinds, one row per feature.
     if (gamewindow::TSidebarWidgetsManager* pWidgets = m_pSidebarWidgets->manager()) {
         gamewindow::registerSkillsWidgetKind(*pWidgets);

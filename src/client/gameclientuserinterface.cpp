@@ -16,48 +16,48 @@
 #include "gameactions/interfaceactions.h"
 #include "gamewindow/blessings/blessingspart.h"
 #include "gamewindow/charactertrade/charactertradedialogcontroller.h"
+#include "gamewindow/chat/whiteblacklistdialogcontroller.h"
 #include "gamewindow/container/selectobjectamountdialogcontroller.h"
 #include "gamewindow/contextmenu/contextmenupart.h"
 #include "gamewindow/crashreport/crashreportpart.h"
 #include "gamewindow/cyclopedia/cyclopediapart.h"
-#include "gamewindow/social/socialpart.h"
-#include "gamewindow/news/calendardialogcontroller.h"
-#include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/dialogs/linkcopywarningdialogcontroller.h"
-#include "gamewindow/reporting/bugreportdialogcontroller.h"
-#include "gamewindow/exivaoptions/exivaoptionsdialogcontroller.h"
-#include "gamewindow/chat/whiteblacklistdialogcontroller.h"
-#include "gamewindow/reporting/reportviolationcontroller.h"
 #include "gamewindow/dialogs/serverdialogspart.h"
-#include "gamewindow/inspect/inspectpart.h"
-#include "gamewindow/outfits/outfitspart.h"
 #include "gamewindow/disconnectreaction/disconnectreactionpart.h"
+#include "gamewindow/exivaoptions/exivaoptionsdialogcontroller.h"
 #include "gamewindow/forge/exaltationforgedialogcontroller.h"
+#include "gamewindow/framework/textcopycontroller.h"
 #include "gamewindow/highscores/highscoresdialogcontroller.h"
 #include "gamewindow/imbuing/imbuingdialogcontroller.h"
+#include "gamewindow/inspect/inspectpart.h"
 #include "gamewindow/logindialogs/authenticationdialogs.h"
 #include "gamewindow/logindialogs/loginuserinterfacepart.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/market/marketcontroller.h"
 #include "gamewindow/messagedialog/messagedialogspart.h"
-#include "gamewindow/overlays/overlayspart.h"
+#include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
+#include "gamewindow/news/calendardialogcontroller.h"
 #include "gamewindow/news/newsdialogcontroller.h"
 #include "gamewindow/options/optionspart.h"
+#include "gamewindow/outfits/outfitspart.h"
+#include "gamewindow/overlays/overlayspart.h"
 #include "gamewindow/panels/premiumpanelcontroller.h"
-#include "gamewindow/questlog/questlogcontroller.h"
 #include "gamewindow/panels/sidebarpanelsmanager.h"
 #include "gamewindow/panels/sidebarpanelspart.h"
 #include "gamewindow/prey/preydialogcontroller.h"
-#include "gamewindow/rewardwall/rewardwalldialogcontroller.h"
+#include "gamewindow/questlog/questlogcontroller.h"
 #include "gamewindow/quickloot/managelootcontainerdialogcontroller.h"
-#include "gamewindow/tournament/tournamentdialogcontroller.h"
+#include "gamewindow/reporting/bugreportdialogcontroller.h"
+#include "gamewindow/reporting/reportviolationcontroller.h"
+#include "gamewindow/rewardwall/rewardwalldialogcontroller.h"
 #include "gamewindow/skillwheel/skillwheeldialogcontroller.h"
+#include "gamewindow/social/socialpart.h"
 #include "gamewindow/stash/confirmmoveobjecttostashdialogcontroller.h"
 #include "gamewindow/stash/stashdialogcontroller.h"
 #include "gamewindow/store/hirelingnamechangecontroller.h"
 #include "gamewindow/store/storedialogcontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
-#include "gamewindow/framework/textcopycontroller.h"
+#include "gamewindow/tournament/tournamentdialogcontroller.h"
 #include "gamewindow/widgets/sidebarwidgetsmanager.h"
 #include "gamewindow/widgets/sidebarwidgetspart.h"
 #include "gamewindow/window/gamewindowpart.h"
@@ -144,7 +144,9 @@ void TGameClient::createControllersInOrder()
         [this] { createCyclopedia(); },
         [this] { createEvents(); },
         [this] { addFeaturePart(gamewindow::createCalendarPart(featurePartContext(), m_pClock, m_pEventsStorage)); },
-        [this] { m_pServerDialogs = addFeaturePart(std::make_unique<gamewindow::TServerDialogsPart>(featurePartContext())); },
+        [this] {
+            m_pServerDialogs = addFeaturePart(std::make_unique<gamewindow::TServerDialogsPart>(featurePartContext()));
+        },
         [this] { addFeaturePart(gamewindow::createHirelingNameChangePart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createLinkCopyWarningPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createReportViolationPart(featurePartContext(), m_pClock)); },
@@ -158,9 +160,12 @@ void TGameClient::createControllersInOrder()
         },
         [this] {
             addFeaturePart(gamewindow::createStashPart(featurePartContext(), getMouseInputMapper(),
-                                                       getAppearancesManager(), getTraderStorage(), getClientOptions()));
+                                                       getAppearancesManager(), getTraderStorage(),
+                                                       getClientOptions()));
         },
-        [this] { addFeaturePart(gamewindow::createConfirmMoveObjectToStashPart(featurePartContext(), getClientOptions())); },
+        [this] {
+            addFeaturePart(gamewindow::createConfirmMoveObjectToStashPart(featurePartContext(), getClientOptions()));
+        },
         [this] {
             addFeaturePart(gamewindow::createManageLootContainerPart(featurePartContext(), getClientOptions(),
                                                                      m_pPremiumTimeStorage));
@@ -175,21 +180,29 @@ void TGameClient::createControllersInOrder()
         [this] { addFeaturePart(gamewindow::createQuestLogPart(featurePartContext())); },
         [this] { addFeaturePart(gamewindow::createHighscoresDialogPart(featurePartContext(), m_pClock)); },
         [this] { addFeaturePart(gamewindow::createPreyPart(featurePartContext(), getClientOptions())); },
-        [this] { addFeaturePart(gamewindow::createRewardWallPart(featurePartContext(), m_pClock, m_pPremiumTimeStorage)); },
+        [this] {
+            addFeaturePart(gamewindow::createRewardWallPart(featurePartContext(), m_pClock, m_pPremiumTimeStorage));
+        },
         [this] { addFeaturePart(gamewindow::createSkillWheelPart(featurePartContext(), m_pPremiumTimeStorage)); },
         [this] {
-            addFeaturePart(gamewindow::createTournamentPart(featurePartContext(), getClientOptions(), m_pPremiumTimeStorage));
+            addFeaturePart(
+                gamewindow::createTournamentPart(featurePartContext(), getClientOptions(), m_pPremiumTimeStorage));
         },
         [this] {
-            addFeaturePart(gamewindow::createNewsDialogPart(featurePartContext(), clientWebServiceUrl(getConfiguration().get()),
+            addFeaturePart(gamewindow::createNewsDialogPart(featurePartContext(),
+                                                            clientWebServiceUrl(getConfiguration().get()),
                                                             m_pNewsStorage, m_pClock, getMarokFileSystemHelper()));
         },
-        [this] { addFeaturePart(std::make_unique<gamewindow::TInspectPart>(featurePartContext(), getClientOptions())); },
         [this] {
-            addFeaturePart(std::make_unique<gamewindow::TOutfitsPart>(featurePartContext(), getAppearanceInstanceFactory(),
-                                                                      getClientOptions()));
+            addFeaturePart(std::make_unique<gamewindow::TInspectPart>(featurePartContext(), getClientOptions()));
         },
-        [this] { addFeaturePart(gamewindow::createEditMinimapMarkerPart(featurePartContext(), getMinimapMarkerStorage())); },
+        [this] {
+            addFeaturePart(std::make_unique<gamewindow::TOutfitsPart>(
+                featurePartContext(), getAppearanceInstanceFactory(), getClientOptions()));
+        },
+        [this] {
+            addFeaturePart(gamewindow::createEditMinimapMarkerPart(featurePartContext(), getMinimapMarkerStorage()));
+        },
         [this] { createOptionsMenu(); },
         [this] { createDisconnectReaction(); },
         [this] {
@@ -243,8 +256,9 @@ gamewindow::TFeaturePartContext TGameClient::featurePartContext() const
 void TGameClient::createCyclopedia()
 {
     m_pCyclopedia = addFeaturePart(gamewindow::createCyclopediaPart(
-        featurePartContext(), {getAppearancesManager(), getClientOptions(), getMouseInputMapper(), m_pPremiumTimeStorage,
-                               getMinimapMarkerStorage(), getCyclopediaMapStaticDataStorage()}));
+        featurePartContext(),
+        {getAppearancesManager(), getClientOptions(), getMouseInputMapper(), m_pPremiumTimeStorage,
+         getMinimapMarkerStorage(), getCyclopediaMapStaticDataStorage()}));
     // A session that began before the user interface reaches the dialog now.
     m_pCyclopedia->connectToGameSession(m_pPrimaryGameSession);
 }
@@ -256,15 +270,10 @@ gamewindow::TCyclopediaDialogController* TGameClient::getCyclopediaDialog() cons
 
 void TGameClient::createOptionsMenu()
 {
-    gamewindow::TOptionsPartServices services{getClientOptions(),
-                                              m_pSlidingFPSCounter,
-                                              getMarokFileSystemHelper(),
-                                              m_pEventFilterManager,
-                                              getAppearanceInstanceFactory(),
-                                              getMinimapTileDiskIO(),
-                                              getMinimapTileStorage(),
-                                              getSpellInfoStorage(),
-                                              std::make_shared<TSystemFileChooser>()};
+    gamewindow::TOptionsPartServices services{
+        getClientOptions(),      m_pSlidingFPSCounter,           getMarokFileSystemHelper(),
+        m_pEventFilterManager,   getAppearanceInstanceFactory(), getMinimapTileDiskIO(),
+        getMinimapTileStorage(), getSpellInfoStorage(),          std::make_shared<TSystemFileChooser>()};
     auto* pPart = addFeaturePart(gamewindow::createOptionsPart(featurePartContext(), std::move(services)));
     m_pOptionsMenu = &pPart->controller();
     connect(m_pOptionsMenu, &gamewindow::TOptionsMenuDialogController::standAloneClientConfigImportRequest, this,
@@ -280,8 +289,8 @@ void TGameClient::createOptionsMenu()
 
 void TGameClient::createSocial()
 {
-    m_pSocial = addFeaturePart(gamewindow::createSocialPart(featurePartContext(), getClientOptions(),
-                                                            m_pPremiumTimeStorage, getCyclopediaMapStaticDataStorage()));
+    m_pSocial = addFeaturePart(gamewindow::createSocialPart(
+        featurePartContext(), getClientOptions(), m_pPremiumTimeStorage, getCyclopediaMapStaticDataStorage()));
     m_pSocial->connectToGameSession(m_pPrimaryGameSession);
 }
 
@@ -531,7 +540,8 @@ gamewindow::TTargetSelectionController* TGameClient::getTargetSelectionControlle
 void TGameClient::connectSidebarWidgetsToModeSwitch()
 {
     TClientOptionsModeSwitchHandler* pModeSwitch = getClientOptionsModeSwitchHandler();
-    gamewindow::TSidebarWidgetsManager* pWidgets = m_pSidebarWidgets != nullptr ? m_pSidebarWidgets->manager() : nullptr;
+    gamewindow::TSidebarWidgetsManager* pWidgets = m_pSidebarWidgets != nullptr ? m_pSidebarWidgets->manager()
+                                                                                : nullptr;
     // A switch of the options' mode brings the character's arrangement back.
     if (pModeSwitch != nullptr && pWidgets != nullptr)
         connect(&pModeSwitch->getSwitcher(), &config::TClientOptionsModeSwitcher::configureSidebarFromClientOptions,

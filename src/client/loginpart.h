@@ -47,9 +47,8 @@ class TLoginPart : public gamewindow::IFeaturePart
 {
 public:
     TLoginPart(std::unique_ptr<authentication::TLoginRequestUploader> pLoginRequestUploader,
-               config::TClientOptions& clientOptions,
-               game::TPremiumTimeStorage& premiumTimeStorage, news::TNewsStorage& newsStorage,
-               const TAuthenticationUserInterface& userInterface,
+               config::TClientOptions& clientOptions, game::TPremiumTimeStorage& premiumTimeStorage,
+               news::TNewsStorage& newsStorage, const TAuthenticationUserInterface& userInterface,
                std::unique_ptr<authentication::IAssetLoadingState> pAssetLoadingState,
                std::shared_ptr<::shared::IClockService> pClock);
     ~TLoginPart() override;

@@ -23,8 +23,8 @@ QStringList argumentsOf(int argc, char** argv)
 int main(int argc, char** argv)
 {
     // Help and version need no display, so they are answered before the application exists.
-    const marok::client::TCommandLine early =
-        marok::client::parseCommandLine(argumentsOf(argc, argv), marok::client::EUnknownArguments::Ignore);
+    const marok::client::TCommandLine early = marok::client::parseCommandLine(argumentsOf(argc, argv),
+                                                                              marok::client::EUnknownArguments::Ignore);
     if (early.action != marok::client::TCommandLine::EAction::Start) {
         std::cout << early.output.toStdString() << std::flush;
         return 0;

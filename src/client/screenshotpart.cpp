@@ -40,7 +40,7 @@ TScreenshotPart::TScreenshotPart(std::shared_ptr<marok::config::TClientOptions> 
                                  std::shared_ptr<marok::gamewindow::TGameWindowController> pGameWindow,
                                  marok::game::TGameActionRouter& router)
     : m_pManager(std::make_unique<marok::screenshot::TScreenshotManager>(
-          std::move(pOptions), std::move(pFileSystemHelper), std::move(pClock), pWindowItem, pMapWindowPane))
+        std::move(pOptions), std::move(pFileSystemHelper), std::move(pClock), pWindowItem, pMapWindowPane))
     , m_pGameWindow(std::move(pGameWindow))
 {
     router.connectGameActionPublisher(m_pManager.get());

@@ -196,9 +196,10 @@ void TConfigBackupReader::restore(const QDir& target) const
 void TConfigBackupReader::restore(const QDir& target, const QStringList& directories) const
 {
     for (const TConfigBackupEntry& entry : m_entries) {
-        const bool allowed = std::any_of(directories.begin(), directories.end(), [this, &entry](const QString& directory) {
-            return m_allowedDirectories.contains(directory) && entry.name.startsWith(directory + QLatin1Char('/'));
-        });
+        const bool allowed = std::any_of(
+            directories.begin(), directories.end(), [this, &entry](const QString& directory) {
+                return m_allowedDirectories.contains(directory) && entry.name.startsWith(directory + QLatin1Char('/'));
+            });
         if (!allowed)
             continue;
         const QString path = m_pFileSystemHelper->absoluteFilePath(target, entry.name);

@@ -97,7 +97,8 @@ void TBattleListGameActionHandler::sortDrawCommands(
     const std::vector<qint32>& sortOrder = BattleListWidgetOptions.sortOrder;
     std::stable_sort(DrawCommands.begin(), DrawCommands.end(),
                      [&sortOrder](const TBattleListDrawCommand& left, const TBattleListDrawCommand& right) {
-                         return battleListLessThan(sortOrder, battleListSortValuesOfRow(left), battleListSortValuesOfRow(right));
+                         return battleListLessThan(sortOrder, battleListSortValuesOfRow(left),
+                                                   battleListSortValuesOfRow(right));
                      });
 }
 
@@ -121,8 +122,8 @@ void TBattleListGameActionHandler::attackNextOrPreviousTarget(bool Previous)
     const quint32 target = m_pCreatureStorage->getAttackTargetId();
     std::size_t start = 0;
     if (target != 0) {
-        const auto current = std::find_if(cycle.begin(), cycle.end(),
-                                          [target](const TBattleListDrawCommand& c) { return c.m_creatureId == target; });
+        const auto current = std::find_if(
+            cycle.begin(), cycle.end(), [target](const TBattleListDrawCommand& c) { return c.m_creatureId == target; });
         if (current != cycle.end())
             start = (static_cast<std::size_t>(current - cycle.begin()) + 1) % cycle.size();
     }
@@ -143,7 +144,8 @@ void TBattleListGameActionHandler::handleAddGUITutorialMarkerAction(
     if (!pGameAction || !m_pBattleListRenderProvider)
         return;
     const auto pLocation = pGameAction->getLocation();
-    const auto pObject = std::dynamic_pointer_cast<gameactions::TObjectCreatureGameActionContext>(pGameAction->getObject());
+    const auto pObject = std::dynamic_pointer_cast<gameactions::TObjectCreatureGameActionContext>(
+        pGameAction->getObject());
     if (!pLocation || pLocation->getType() != gameactions::IGameActionContext::BattleList || !pObject)
         return;
     m_pBattleListRenderProvider->setTutorialMarker(pObject->creatureId(), pGameAction->getMarkerId());

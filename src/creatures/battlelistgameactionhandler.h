@@ -64,7 +64,8 @@ public Q_SLOTS:
     // Attacks the first creature after the current target in the primary list's order, or
     // before it when `Previous`, wrapping around; NPCs and the target itself are passed over.
     void attackNextOrPreviousTarget(bool Previous);
-    void handleAddGUITutorialMarkerAction(std::shared_ptr<marok::gameactions::TGameActionAddGUITutorialMarker> pGameAction);
+    void handleAddGUITutorialMarkerAction(
+        std::shared_ptr<marok::gameactions::TGameActionAddGUITutorialMarker> pGameAction);
     void handleRemoveAllTutorialMarkersGameAction();
 
 Q_SIGNALS:

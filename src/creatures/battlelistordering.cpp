@@ -94,13 +94,15 @@ bool battleListFilterHides(qint32 filterKey, const TCreature& creature)
     case BATTLE_LIST_HIDE_MONSTERS:
         return type == FILTERED_CREATURE_TYPE_MONSTER;
     case BATTLE_LIST_HIDE_NON_SKULLED_PLAYERS:
-        return type == FILTERED_CREATURE_TYPE_PLAYER && creature.getPlayerKillerFlag() == FILTERED_PLAYER_KILLER_FLAG_NONE;
+        return type == FILTERED_CREATURE_TYPE_PLAYER
+            && creature.getPlayerKillerFlag() == FILTERED_PLAYER_KILLER_FLAG_NONE;
     case BATTLE_LIST_HIDE_PARTY_MEMBERS:
         return isBattleListPartyMember(creature);
     case BATTLE_LIST_HIDE_PLAYER_SUMMONS:
         return type == FILTERED_CREATURE_TYPE_PLAYER_SUMMON;
     case BATTLE_LIST_HIDE_MEMBERS_OF_OWN_GUILD:
-        return creature.getGuildFlag() == FILTERED_GUILD_FLAG_WAR_ALLY || creature.getGuildFlag() == FILTERED_GUILD_FLAG_MEMBER;
+        return creature.getGuildFlag() == FILTERED_GUILD_FLAG_WAR_ALLY
+            || creature.getGuildFlag() == FILTERED_GUILD_FLAG_MEMBER;
     default:
         return false;
     }

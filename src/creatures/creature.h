@@ -178,7 +178,6 @@ public:
     virtual void startWalk(const marok::worldmap::TWorldMapCoordinate& destination,
                            ::shared::TMilliseconds startTimestamp, ::shared::TMilliseconds duration);
 
-
     // The arrival number the next creature takes.
     static quint32 peekNextSequenceNumber();
 

@@ -20,7 +20,7 @@ std::vector<double> createLinearWeights(std::size_t count);
 // The first weights.size() samples from `firstSample` on, oldest first, times the weights. Fewer
 // samples than weights give 0: a rate is only shown once its whole window exists.
 double weightedSum(const std::vector<double>& weights, const double* firstSample, std::size_t sampleCount);
-template<typename TContainer>
+template <typename TContainer>
 double weightedSum(const std::vector<double>& weights, const TContainer& samples)
 {
     return weightedSum(weights, samples.data(), samples.size());
@@ -70,8 +70,7 @@ public:
     // The weighted sum over the weights.size() samples that end `placesBeforeEnd` places before
     // the end, each read through `value`; 0 when the window reaches before the first sample.
     template <typename TValue>
-    double weightedSumEndingBefore(const std::vector<double>& weights, std::size_t placesBeforeEnd,
-                                   TValue value) const
+    double weightedSumEndingBefore(const std::vector<double>& weights, std::size_t placesBeforeEnd, TValue value) const
     {
         if (placesBeforeEnd + weights.size() > m_samples.size())
             return 0.0;

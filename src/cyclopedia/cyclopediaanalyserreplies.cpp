@@ -114,8 +114,8 @@ void TCyclopediaProtocolMessageHandler::handleItemWastedMessage(
         return;
     }
     const auto type = static_cast<quint16>(Message.object_type_id());
-    const auto& appearanceType =
-        m_pAppearanceInstanceFactory->getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS, type);
+    const auto& appearanceType = m_pAppearanceInstanceFactory->getAppearanceType(
+        marok::appearances::APPEARANCE_CATEGORY_OBJECTS, type);
     std::shared_ptr<marok::appearances::TAppearanceInstance> pObject;
     if (appearanceType.m_cumulative)
         pObject = m_pAppearanceInstanceFactory->createCumulativeObject(type, 1, marok::appearances::TAnimationInfo{});
@@ -134,8 +134,8 @@ void TCyclopediaProtocolMessageHandler::handleItemLootedMessage(
                                      << "is not counted";
         return;
     }
-    auto pObject = m_pAppearanceInstanceFactory->createFromProtocol(
-        Message.object(), ANALYSER_OBJECT_COORDINATE, m_pClockService->currentTimestampMilliseconds());
+    auto pObject = m_pAppearanceInstanceFactory->createFromProtocol(Message.object(), ANALYSER_OBJECT_COORDINATE,
+                                                                    m_pClockService->currentTimestampMilliseconds());
     if (pObject && m_pGainWasteStorage)
         m_pGainWasteStorage->addLootedItem(
             TGainWasteItem(QString::fromStdString(Message.object_name()), std::move(pObject)));

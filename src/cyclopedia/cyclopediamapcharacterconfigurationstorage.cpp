@@ -78,9 +78,12 @@ void TCyclopediaMapCharacterConfigurationStorage::fromJson(const QJsonObject& se
     }
 
     const std::pair<const char*, bool*> flags[] = {
-        {"surfaceView", &m_surfaceView},       {"showNPCMarker", &m_showNPCMarker},
-        {"showPassageMarker", &m_showPassageMarker}, {"showHouseMarker", &m_showHouseMarker},
-        {"showNavigation", &m_showNavigation}, {"showDisplay", &m_showDisplay},
+        {"surfaceView", &m_surfaceView},
+        {"showNPCMarker", &m_showNPCMarker},
+        {"showPassageMarker", &m_showPassageMarker},
+        {"showHouseMarker", &m_showHouseMarker},
+        {"showNavigation", &m_showNavigation},
+        {"showDisplay", &m_showDisplay},
         {"showAreaAndSubAreaInfo", &m_showAreaAndSubAreaInfo},
     };
     for (const auto& [key, pMember] : flags) {

@@ -29,7 +29,8 @@ void applyAreaUnlock(TCyclopediaMapStorage& storage, const proto::CyclopediaMapD
     for (const proto::CyclopediaMapUnlockedArea& area : unlock.cyclopedia_map_unlocked_areas()) {
         if (!proto::EXPLORE_GRADE_IsValid(area.explore_grade()))
             throwUnhandledCyclopediaMapEnum();
-        states.emplace(std::uint16_t(area.area_id()), TAreaExploreState{area.explore_grade(), area.explored_fraction()});
+        states.emplace(std::uint16_t(area.area_id()),
+                       TAreaExploreState{area.explore_grade(), area.explored_fraction()});
     }
     std::set<std::uint16_t> explored;
     for (const std::uint32_t id : unlock.explored_subarea_ids())
@@ -83,7 +84,8 @@ void applySubAreaMonsters(TCyclopediaMapStorage& storage, const proto::Cyclopedi
     std::vector<TCreatureOccurrence> occurrences;
     for (const proto::CyclopediaMapMonsterRace& race : monsters.cyclopedia_map_monster_races()) {
         storage.setMonsterKnowledge(std::uint16_t(race.race_id()), race.is_known());
-        const int occurrence = proto::MONSTER_OCCURRENCES_IN_VICINITY_IsValid(race.occurrence()) ? race.occurrence() : 0;
+        const int occurrence = proto::MONSTER_OCCURRENCES_IN_VICINITY_IsValid(race.occurrence()) ? race.occurrence()
+                                                                                                 : 0;
         occurrences.push_back(TCreatureOccurrence{std::uint16_t(race.race_id()), occurrence});
     }
     storage.setSubAreaCreatureOccurrences(std::uint16_t(monsters.subarea_id()), occurrences);

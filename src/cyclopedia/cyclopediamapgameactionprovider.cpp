@@ -47,11 +47,10 @@ TCyclopediaMapGameActionProvider::TGameActions TCyclopediaMapGameActionProvider:
 
 const std::vector<int>& TCyclopediaMapGameActionProvider::fieldGameActionTypes()
 {
-    static const std::vector<int> types{input::TGameActionPlayerMovementIntent::TYPE_ID,
-                                        gameactions::TGameActionSmartClick::TYPE_ID,
-                                        gameactions::TGameActionTeleportToCoordinate::TYPE_ID,
-                                        gameactions::TGameActionContextMenu::TYPE_ID,
-                                        gameactions::TGameActionShowDialogCreateMinimapMarker::TYPE_ID};
+    static const std::vector<int> types{
+        input::TGameActionPlayerMovementIntent::TYPE_ID, gameactions::TGameActionSmartClick::TYPE_ID,
+        gameactions::TGameActionTeleportToCoordinate::TYPE_ID, gameactions::TGameActionContextMenu::TYPE_ID,
+        gameactions::TGameActionShowDialogCreateMinimapMarker::TYPE_ID};
     return types;
 }
 

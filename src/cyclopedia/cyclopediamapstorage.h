@@ -118,7 +118,8 @@ public:
     const std::map<worldmap::TWorldMapCoordinate, std::int32_t>& getViewpointTypes() const { return m_viewpointTypes; }
     bool getMonsterKnowledge(std::uint16_t raceId) const;
     // The sub-areas a passage at exactly this field leads to, as the server listed them.
-    std::optional<std::vector<std::uint16_t>> getPassageSubAreaIds(const worldmap::TWorldMapCoordinate& coordinate) const;
+    std::optional<std::vector<std::uint16_t>> getPassageSubAreaIds(
+        const worldmap::TWorldMapCoordinate& coordinate) const;
     // Sets the imminent raids, colour and donation flag of an area or sub-area record; records of
     // other kinds stay as they are.
     void decorateAreaRecord(worldmap::TGenericWorldMapAreaData& record) const;

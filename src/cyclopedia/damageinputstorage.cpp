@@ -32,9 +32,9 @@ void addDamageOfType(TDamagePerType& perType, int type, quint32 amount, bool ord
         entry->second += amount;
         return;
     }
-    const auto position = ordered ? std::find_if(perType.begin(), perType.end(),
-                                                 [type](const auto& pair) { return pair.first > type; })
-                                  : perType.end();
+    const auto position = ordered
+        ? std::find_if(perType.begin(), perType.end(), [type](const auto& pair) { return pair.first > type; })
+        : perType.end();
     perType.insert(position, {type, amount});
 }
 
@@ -129,11 +129,12 @@ void TDamageInputStorage::update(const ::shared::TMilliseconds& now)
         m_window.advance(now);
         Q_EMIT damageTakenDataChanged();
     }
-    const ::shared::TMilliseconds interval =
-        m_showSessionValues ? DAMAGE_INPUT_SESSION_GRAPH_INTERVAL : DAMAGE_INPUT_RECENT_GRAPH_INTERVAL;
+    const ::shared::TMilliseconds interval = m_showSessionValues ? DAMAGE_INPUT_SESSION_GRAPH_INTERVAL
+                                                                 : DAMAGE_INPUT_RECENT_GRAPH_INTERVAL;
     if (m_lastGraphTime == 0 || now - m_lastGraphTime > interval) {
-        fillAnalyserGraph(m_window, m_showSessionValues, m_shortWeights, m_longWeights,
-                          [](quint32 sample) { return sample; }, m_graph);
+        fillAnalyserGraph(
+            m_window, m_showSessionValues, m_shortWeights, m_longWeights, [](quint32 sample) { return sample; },
+            m_graph);
         Q_EMIT damageTakenGraphChanged();
         m_lastGraphTime = now;
     }

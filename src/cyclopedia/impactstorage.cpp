@@ -94,8 +94,8 @@ void TImpactStorage::update(const ::shared::TMilliseconds& now)
         return;
     if (m_lastAdvanceTime == 0 || now - m_lastAdvanceTime > IMPACT_DATA_INTERVAL)
         onTriggerUpdateImpactData(now);
-    const ::shared::TMilliseconds interval =
-        m_showSessionValues ? IMPACT_SESSION_GRAPH_INTERVAL : IMPACT_RECENT_GRAPH_INTERVAL;
+    const ::shared::TMilliseconds interval = m_showSessionValues ? IMPACT_SESSION_GRAPH_INTERVAL
+                                                                 : IMPACT_RECENT_GRAPH_INTERVAL;
     if (m_lastGraphTime == 0 || now - m_lastGraphTime > interval)
         onTriggerUpdateImpactGraphsValues(now);
 }
@@ -120,8 +120,7 @@ void TImpactStorage::onTriggerUpdateImpactGraphsValues(const ::shared::TMillisec
 {
     advanceWindows(now);
     fillAnalyserGraph(m_damageWindow, m_showSessionValues, m_shortWeights, m_longWeights, impactTotal, m_damageGraph);
-    fillAnalyserGraph(m_healingWindow, m_showSessionValues, m_shortWeights, m_longWeights, impactTotal,
-                      m_healingGraph);
+    fillAnalyserGraph(m_healingWindow, m_showSessionValues, m_shortWeights, m_longWeights, impactTotal, m_healingGraph);
     m_lastGraphTime = now;
     Q_EMIT sessionLengthChanged();
     Q_EMIT graphValuesChanged();

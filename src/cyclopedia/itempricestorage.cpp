@@ -94,8 +94,8 @@ quint32 TItemPriceStorage::bestGoldOffer(quint16 type, bool buyPrice) const
     if (!m_pAppearancesManager)
         return 0;
     try {
-        const auto& appearanceType =
-            m_pAppearancesManager->getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS, type);
+        const auto& appearanceType = m_pAppearancesManager->getAppearanceType(
+            marok::appearances::APPEARANCE_CATEGORY_OBJECTS, type);
         quint32 best = 0;
         if (appearanceType.m_pNpcTradeData) {
             for (const auto& offer : *appearanceType.m_pNpcTradeData) {

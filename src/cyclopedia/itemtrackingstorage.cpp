@@ -28,12 +28,12 @@ const QString ITEM_TRACKING_DROP_COUNT = QStringLiteral("dropCount");
 const QString ITEM_TRACKING_THRESHOLD = QStringLiteral("autoTrackAboveValue");
 
 // A whole number of the file, clamped into the type it is kept in.
-template<typename TNumber>
+template <typename TNumber>
 TNumber itemTrackingNumber(const QJsonValue& value)
 {
     const double number = value.toDouble(0.0);
-    return TNumber(std::clamp(number, double(std::numeric_limits<TNumber>::min()),
-                              double(std::numeric_limits<TNumber>::max())));
+    return TNumber(
+        std::clamp(number, double(std::numeric_limits<TNumber>::min()), double(std::numeric_limits<TNumber>::max())));
 }
 
 }  // namespace
@@ -91,8 +91,9 @@ void TItemTrackingStorage::fromJson(const QJsonObject& section)
             || !entry.contains(ITEM_TRACKING_DROP_COUNT))
             continue;
         const auto type = itemTrackingNumber<quint16>(entry.value(ITEM_TRACKING_OBJECT_TYPE));
-        const bool alreadyListed = std::any_of(m_trackedItems.begin(), m_trackedItems.end(),
-                                               [type](const TTrackedItem& item) { return item.m_appearanceTypeId == type; });
+        const bool alreadyListed = std::any_of(
+            m_trackedItems.begin(), m_trackedItems.end(),
+            [type](const TTrackedItem& item) { return item.m_appearanceTypeId == type; });
         if (!alreadyListed) {
             appendTrackedItem(type, itemTrackingNumber<qint32>(entry.value(ITEM_TRACKING_RECORD_START)),
                               itemTrackingNumber<quint32>(entry.value(ITEM_TRACKING_DROP_COUNT)), false);
@@ -110,16 +111,15 @@ void TItemTrackingStorage::update(const ::shared::TMilliseconds& now)
     m_recentLootDrops.removeExpired(now);
     const auto& remaining = m_recentLootDrops.getDrops();
     const auto trackedBefore = m_trackedItems.size();
-    m_trackedItems.erase(std::remove_if(m_trackedItems.begin(), m_trackedItems.end(),
-                                        [&remaining](const TTrackedItem& item) {
-                                            return item.m_automatic
-                                                && std::none_of(remaining.begin(), remaining.end(),
-                                                                [&item](const TDroppedLoot& drop) {
-                                                                    return drop.m_appearanceTypeId
-                                                                        == item.m_appearanceTypeId;
-                                                                });
-                                        }),
-                         m_trackedItems.end());
+    m_trackedItems.erase(
+        std::remove_if(m_trackedItems.begin(), m_trackedItems.end(),
+                       [&remaining](const TTrackedItem& item) {
+                           return item.m_automatic
+                               && std::none_of(remaining.begin(), remaining.end(), [&item](const TDroppedLoot& drop) {
+                                      return drop.m_appearanceTypeId == item.m_appearanceTypeId;
+                                  });
+                       }),
+        m_trackedItems.end());
     // Only an automatic entry that went changes the entries; an expired drop alone would make the
     // loot tracker rebuild every row for nothing.
     if (m_trackedItems.size() != trackedBefore)
@@ -273,7 +273,8 @@ void TItemTrackingStorage::processLootDrops(std::vector<TDroppedLoot> drops)
         if (!pTracked)
             continue;
         QString name = m_pAppearanceInstanceFactory
-            ? m_pAppearanceInstanceFactory->getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS, type).m_name
+            ? m_pAppearanceInstanceFactory->getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS, type)
+                  .m_name
             : QString();
         name = plainTextForColorCoding(name);
         if (m_colorizeLootStyle != 0 && m_pItemPriceStorage)
@@ -303,8 +304,8 @@ void TItemTrackingStorage::notifyDrops(QStringList names, const QString& source)
     QString separator = QStringLiteral(", ");
     if (m_colorizeLootStyle != 0)
         separator = QStringLiteral("{%1|%2}").arg(QColor(240, 240, 240).name(), separator);
-    const QString text = qtTrId("loottracker_itemdrop_notification")
-                             .arg(names.join(separator), plainTextForColorCoding(source));
+    const QString text =
+        qtTrId("loottracker_itemdrop_notification").arg(names.join(separator), plainTextForColorCoding(source));
     if (m_lootDropNotification)
         m_lootDropNotification(text);
 }
@@ -342,8 +343,9 @@ void TItemTrackingStorage::onUpdateSignalTimerExpired()
 
 void TItemTrackingStorage::onItemTrackingStorageOptionsChanged()
 {
-    m_colorizeLootStyle = m_pClientOptions ? m_pClientOptions->getIntOption(marok::config::EClientOption::ColorizeLootStyle)
-                                           : 0;
+    m_colorizeLootStyle = m_pClientOptions
+        ? m_pClientOptions->getIntOption(marok::config::EClientOption::ColorizeLootStyle)
+        : 0;
 }
 
 }  // namespace marok::cyclopedia

@@ -111,8 +111,8 @@ bool TMinimapRendererScenegraphDrawCommandProvider::TBuiltFrom::operator==(const
         && levelSeparator == other.levelSeparator && showZones == other.showZones;
 }
 
-TMinimapRendererScenegraphDrawCommandProvider::TBuiltFrom
-TMinimapRendererScenegraphDrawCommandProvider::currentInputs() const
+TMinimapRendererScenegraphDrawCommandProvider::TBuiltFrom TMinimapRendererScenegraphDrawCommandProvider::currentInputs()
+    const
 {
     TBuiltFrom inputs;
     inputs.storageRevision = m_pStorage->getRevision();
@@ -178,9 +178,8 @@ void TMinimapRendererScenegraphDrawCommandProvider::rebuild(const TBuiltFrom& in
         const int floor = record.area.first.z;
         if (!pSprite || floor < 0 || floor >= int(floorGroups.size()) || floorGroups[std::size_t(floor)] == nullptr)
             continue;
-        appendMinimapCommand<renderer::TSpriteScenegraphDrawCommand>(*floorGroups[std::size_t(floor)],
-                                                                     std::move(pSprite),
-                                                                     minimapWorldPixelRect(record.area));
+        appendMinimapCommand<renderer::TSpriteScenegraphDrawCommand>(
+            *floorGroups[std::size_t(floor)], std::move(pSprite), minimapWorldPixelRect(record.area));
     }
 
     if (levelSeparator > 0.0f && cameraFloor <= MINIMAP_RENDERER_GROUND_FLOOR) {
@@ -192,8 +191,8 @@ void TMinimapRendererScenegraphDrawCommandProvider::rebuild(const TBuiltFrom& in
                                (visible.extent.dy() + 8) * MINIMAP_RENDERER_FIELD_PIXELS);
         for (int floor = floors.last; floor > floors.first; --floor) {
             if (floorGroups[std::size_t(floor)] != nullptr)
-                appendMinimapCommand<renderer::TColoredRectangleScenegraphDrawCommand>(
-                    *floorGroups[std::size_t(floor)], shade, shadeRect);
+                appendMinimapCommand<renderer::TColoredRectangleScenegraphDrawCommand>(*floorGroups[std::size_t(floor)],
+                                                                                       shade, shadeRect);
         }
     }
 
@@ -213,7 +212,7 @@ void TMinimapRendererScenegraphDrawCommandProvider::appendZones(TScenegraphDrawC
         if (pSubArea == nullptr)
             continue;
         auto pMask = std::make_unique<sprites::TAssetSpritesheetIdentifier>(pSubArea->maskFileName,
-                                                                             MINIMAP_RENDERER_ZONE_MASK_SCALE);
+                                                                            MINIMAP_RENDERER_ZONE_MASK_SCALE);
         auto& zone = appendMinimapCommand<renderer::TSpriteScenegraphDrawCommand>(
             *pZones,
             std::make_shared<sprites::TEffectWrapperSpritesheetIdentifier>(
@@ -238,8 +237,8 @@ void TMinimapRendererScenegraphDrawCommandProvider::appendIcons(TScenegraphDrawC
             continue;
         const worldmap::TWorldMapCoordinate& field = record.area.first;
         const bool sameFloor = field.z == cameraFloor;
-        const bool bothAboveGround =
-            field.z <= MINIMAP_RENDERER_GROUND_FLOOR && cameraFloor <= MINIMAP_RENDERER_GROUND_FLOOR;
+        const bool bothAboveGround = field.z <= MINIMAP_RENDERER_GROUND_FLOOR
+            && cameraFloor <= MINIMAP_RENDERER_GROUND_FLOOR;
         if (!sameFloor && !bothAboveGround)
             continue;
         const sprites::TResourceSpriteEntry& image = pManager->getEntry(icon->resourceId);

@@ -88,7 +88,8 @@ void TMinimapRenderInfoStorage::setCyclopediaMapStorage(std::shared_ptr<cycloped
         connect(pSource, &TSource::clickedAreaChanged, this, &TMinimapRenderInfoStorage::onClickedAreaChanged));
 }
 
-void TMinimapRenderInfoStorage::setStaticDataStorage(std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStorage)
+void TMinimapRenderInfoStorage::setStaticDataStorage(
+    std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStorage)
 {
     m_pStaticDataStorage = std::move(pStorage);
     ++m_revision;
@@ -144,10 +145,10 @@ std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::getTi
     if (!m_pStaticDataStorage)
         return {};
     const auto tileType = static_cast<cyclopedia::EMinimapTileType>(m_tileType);
-    const float scale =
-        chooseTileScaleFactor(m_pStaticDataStorage->getMapTileScaleFactors(tileType), m_pCamera->getScaleFactor());
-    std::vector<worldmap::TGenericWorldMapAreaData> records =
-        m_pStaticDataStorage->queryMapTiles(tileType, m_pCamera->getVisibleCuboid(), floorCount);
+    const float scale = chooseTileScaleFactor(m_pStaticDataStorage->getMapTileScaleFactors(tileType),
+                                              m_pCamera->getScaleFactor());
+    std::vector<worldmap::TGenericWorldMapAreaData> records = m_pStaticDataStorage->queryMapTiles(
+        tileType, m_pCamera->getVisibleCuboid(), floorCount);
     records.erase(std::remove_if(records.begin(), records.end(),
                                  [scale](const worldmap::TGenericWorldMapAreaData& record) {
                                      const std::optional<float> tileScale = tileScaleFactorOf(record);
@@ -228,8 +229,8 @@ std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::getAr
     const worldmap::TWorldMapCuboid visible = m_pCamera->getVisibleCuboid();
     if (isBelowGround(visible))
         return {};
-    std::vector<worldmap::TGenericWorldMapAreaData> records =
-        m_pStaticDataStorage->queryAreaLabels(visible.projectedToFloor(RENDER_INFO_GROUND_FLOOR));
+    std::vector<worldmap::TGenericWorldMapAreaData> records = m_pStaticDataStorage->queryAreaLabels(
+        visible.projectedToFloor(RENDER_INFO_GROUND_FLOOR));
     if (m_pCyclopediaMapStorage) {
         for (worldmap::TGenericWorldMapAreaData& record : records)
             m_pCyclopediaMapStorage->decorateAreaRecord(record);

@@ -7,8 +7,7 @@ namespace marok::cyclopedia {
 bool TPartyMemberData::operator==(const TPartyMemberData& other) const
 {
     return std::tie(characterId, name, inParty, gain, waste, damage, healing)
-        == std::tie(other.characterId, other.name, other.inParty, other.gain, other.waste, other.damage,
-                    other.healing);
+        == std::tie(other.characterId, other.name, other.inParty, other.gain, other.waste, other.damage, other.healing);
 }
 
 TPartyHuntStorage::TPartyHuntStorage(QObject* pParent)

@@ -22,8 +22,8 @@ class TQmlObjectToPick : public QObject
 
 public:
     // The amount stays within 0 .. maximumAmount (the reward's pick count).
-    TQmlObjectToPick(const QString& name, quint32 weight, quint16 objectId, quint8 amount,
-                     quint8 maximumAmount = 255, QObject* pParent = nullptr);
+    TQmlObjectToPick(const QString& name, quint32 weight, quint16 objectId, quint8 amount, quint8 maximumAmount = 255,
+                     QObject* pParent = nullptr);
 
     QString getName() const { return m_name; }
     QString getSingleWeight() const;

@@ -31,8 +31,8 @@ TSoundStorageEntry effectSoundFrom(const SoundEffectAppearanceInstance& sound)
     record.coordinate = coordinateFromProtobuf(sound.coordinate());
     record.numericSoundEffectId = sound.sound_effect_id();
     record.delayKind = marok::protocol::soundEffectTypeConversion.toClient(sound.kind());
-    record.source =
-        static_cast<marok::sound::ESoundSource>(marok::protocol::soundSourceConversion.toClient(sound.source()));
+    record.source = static_cast<marok::sound::ESoundSource>(
+        marok::protocol::soundSourceConversion.toClient(sound.source()));
     return record;
 }
 
@@ -75,8 +75,7 @@ void TEffectProtocolMessageHandler::handleGraphicalEffectsMessage(
     for (const AppearanceInstance& instance : Message.effects()) {
         if (!instance.HasExtension(SoundEffectAppearanceInstance::sound_effect))
             continue;
-        TSoundStorageEntry sound =
-            effectSoundFrom(instance.GetExtension(SoundEffectAppearanceInstance::sound_effect));
+        TSoundStorageEntry sound = effectSoundFrom(instance.GetExtension(SoundEffectAppearanceInstance::sound_effect));
         (sound.delayKind == 0 ? soundsNow : delayedSounds).push_back(std::move(sound));
     }
 

@@ -31,8 +31,7 @@ std::function<void(const QString&)> makeLootDropNotification(std::weak_ptr<marok
         const QColor color = marok::chat::getChatChannelColor(marok::chat::EChatmessageMode::CHANNEL_HIGHLIGHT);
         // A loot line, whose formatting makes the colour codings coloured text.
         if (const auto pChatChannels = pChat.lock())
-            pChatChannels->addLootLine(pClock ? pClock->currentDateTime() : QDateTime::currentDateTime(), color,
-                                            text);
+            pChatChannels->addLootLine(pClock ? pClock->currentDateTime() : QDateTime::currentDateTime(), color, text);
         if (const auto pTextStorage = pTexts.lock())
             pTextStorage->setStatusLineMessage(text, color, true);
     };

@@ -44,7 +44,6 @@
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
 #include "cyclopedia/characterinfostorage.h"
-#include "cyclopedia/staticmonstertables.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
@@ -60,6 +59,7 @@
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/partyhuntstorage.h"
 #include "cyclopedia/progressstorage.h"
+#include "cyclopedia/staticmonstertables.h"
 #include "dailyreward/dailyrewardprotocolmessagehandler.h"
 #include "dailyreward/dailyrewardsessionpart.h"
 #include "dailyreward/dailyrewardstorage.h"
@@ -96,8 +96,8 @@
 #include "game/playerprotocolmessagehandler.h"
 #include "game/premiumprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
-#include "game/sessionsoundeventrelay.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
+#include "game/sessionsoundeventrelay.h"
 #include "game/spellinfostorage.h"
 #include "game/statusbarstorage.h"
 #include "game/usewithgameactionhandler.h"
@@ -174,10 +174,10 @@
 #include "tutorial/tutorialprotocolmessagehandler.h"
 #include "tutorial/tutorialsessionpart.h"
 #include "worldmap/ambientlightstorage.h"
+#include "worldmap/lightmap.h"
 #include "worldmap/worldmaphighlight.h"
 #include "worldmap/worldmapprotocolmessagehandler.h"
 #include "worldmap/worldmapsessionpart.h"
-#include "worldmap/lightmap.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 #include <QtDebug>
@@ -570,8 +570,8 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
         m_pItemPriceStorage, m_pContainerPart->getObjectAppearanceInstanceInfoStorage());
     auto pItemTrackingStorage = std::make_shared<marok::cyclopedia::TItemTrackingStorage>(
         m_pAppearanceInstanceFactory, m_pItemPriceStorage, m_pClientOptions);
-    pItemTrackingStorage->setLootDropNotification(makeLootDropNotification(
-        m_pChatPart->getChatChannelStorage(), m_pChatPart->getTextStorage(), m_pClockService));
+    pItemTrackingStorage->setLootDropNotification(
+        makeLootDropNotification(m_pChatPart->getChatChannelStorage(), m_pChatPart->getTextStorage(), m_pClockService));
     m_pCharacterConfigurationManager = std::make_shared<marok::config::TCharacterConfigurationManager>(
         m_pFileSystemHelper, m_pItemPriceStorage, pItemTrackingStorage, m_pQuestLogPart->getQuestLogStorage(),
         pGainWasteStorage, pImpactStorage, pDamageInputStorage, pProgressStorage, pHuntingSessionStorage,
@@ -600,7 +600,7 @@ void TGameSessionBase::createStorages(const std::shared_ptr<TGameSessionMetaInfo
                                  pSidebarOptions);
     // The trade component cannot see the player data's class; its capacity follows from here.
     QObject::connect(m_pPlayerData.get(), &TPlayerData::playerDataChanged, m_pTradePart->getNPCTradeStorage().get(),
-            &marok::trade::TNPCTradeStorage::onPlayerDataChanged);
+                     &marok::trade::TNPCTradeStorage::onPlayerDataChanged);
     m_pFriendsPart->createStorages();
     m_pStorePart->createStorages();
     m_pImbuingPart->createStorages();
@@ -675,8 +675,8 @@ void TGameSessionBase::createProtocolMessageHandlers()
         {pManager->getItemTrackingStorage(), pManager->getItemPriceStorage(), pManager->getGainWasteStorage(),
          pManager->getImpactStorage(), pManager->getDamageInputStorage(), pManager->getProgressStorage(),
          pManager->getHuntingSessionStorage()});
-    m_pQuickLootPart->createProtocolMessageHandlers(m_pCharacterConfigurationManager,
-                                                    m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage());
+    m_pQuickLootPart->createProtocolMessageHandlers(
+        m_pCharacterConfigurationManager, m_pCharacterConfigurationManager->getQuickLootBlackWhitelistStorage());
     m_pExivaOptionsPart->createProtocolMessageHandlers();
     m_pScreenshotPart->createProtocolMessageHandlers();
     m_pTournamentPart->createProtocolMessageHandlers();

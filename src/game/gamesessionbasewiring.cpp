@@ -1,6 +1,5 @@
 // The session's wiring to its message queue: which handler and part receives each server
 // message, in which order, and which of them send which client messages.
-#include "game/gamesessionbase.h"
 #include "bossbestiary/bossbestiarysessionpart.h"
 #include "chat/chatsessionpart.h"
 #include "container/containersessionpart.h"
@@ -14,6 +13,7 @@
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
+#include "game/gamesessionbase.h"
 #include "game/gatherallprotocolmessagehandler.h"
 #include "game/genericgameactionhandler.h"
 #include "game/playergameactionhandler.h"

@@ -14,9 +14,8 @@ TGatherAllProtocolMessageHandler::TGatherAllProtocolMessageHandler(
 
 TGatherAllProtocolMessageHandler::~TGatherAllProtocolMessageHandler() = default;
 
-void TGatherAllProtocolMessageHandler::gatherAll(
-    const std::shared_ptr<gameactions::IGameActionContext>& pLocation,
-    const std::shared_ptr<gameactions::IGameActionContext>& pObject)
+void TGatherAllProtocolMessageHandler::gatherAll(const std::shared_ptr<gameactions::IGameActionContext>& pLocation,
+                                                 const std::shared_ptr<gameactions::IGameActionContext>& pObject)
 {
     marok::protobuf::protocol::GameclientMessageGatherAll message;
     // Both sub-messages go out even when the helper cannot fill them: the server reads both.

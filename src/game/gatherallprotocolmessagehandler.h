@@ -35,7 +35,7 @@ public:
 
     // Asks the server to gather every object like the one at that place.
     virtual void gatherAll(const std::shared_ptr<gameactions::IGameActionContext>& pLocation,
-                                  const std::shared_ptr<gameactions::IGameActionContext>& pObject);
+                           const std::shared_ptr<gameactions::IGameActionContext>& pObject);
 
 Q_SIGNALS:
     void sendGatherAll(const marok::protobuf::protocol::GameclientMessageGatherAll& Message);

@@ -3,8 +3,8 @@
 #include <QObject>
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 
 namespace marok::config {
 class TCharacterConfigurationManager;

@@ -127,7 +127,7 @@ class TMinimapTileStorage;
 namespace marok::news {
 class TNewsProtocolMessageHandler;
 class TNewsStorage;
-}
+}  // namespace marok::news
 namespace marok::prey {
 class TPreyHuntingTaskStorage;
 class TPreyProtocolMessageHandler;

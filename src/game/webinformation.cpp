@@ -50,10 +50,8 @@ const std::pair<const char*, qint32 TBoostedCreatureInformation::*> BOOSTED_CREA
 };
 
 const std::pair<const char*, qint32 TLiveInformation::*> LIVE_INFORMATION_FIELDS[] = {
-    {"playersonline", &TLiveInformation::PlayersOnline},
-    {"livestreams", &TLiveInformation::LiveStreams},
-    {"livestreamviewer", &TLiveInformation::LiveStreamViewers},
-    {"videostreams", &TLiveInformation::VideoStreams},
+    {"playersonline", &TLiveInformation::PlayersOnline},          {"livestreams", &TLiveInformation::LiveStreams},
+    {"livestreamviewer", &TLiveInformation::LiveStreamViewers},   {"videostreams", &TLiveInformation::VideoStreams},
     {"videostreamviewer", &TLiveInformation::VideoStreamViewers},
 };
 

@@ -46,7 +46,7 @@ private:
     // show, so that it is neither cached nor answered from.
     virtual bool readRecord(const QJsonDocument& document) = 0;
     // A request failed: what the record holds may no longer be true.
-    virtual void recordOutdated() {}
+    virtual void recordOutdated() { }
     virtual QJsonDocument recordDocument() const = 0;
     virtual void emitReceived() = 0;
 

@@ -63,8 +63,7 @@ class TGameActionChangeTrackedQuestflags : public TGameActionSimple
 {
 public:
     static constexpr int TYPE_ID = 251;
-    enum EMode
-    {
+    enum EMode {
         Track = 0,
         Untrack = 1,
     };

@@ -14,8 +14,7 @@ class THighscoresEntriesModel : public ::shared::TSimpleVectorAbstractListModel<
     Q_OBJECT
 
 public:
-    enum ERole
-    {
+    enum ERole {
         RankRole = Qt::UserRole + 1,
         CharacterRole,
         VocationRole,

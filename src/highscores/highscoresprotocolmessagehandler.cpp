@@ -53,7 +53,8 @@ THighscoresProtocolMessageHandler::~THighscoresProtocolMessageHandler() = defaul
 void THighscoresProtocolMessageHandler::sendRequestHighscores(const THighscoresRequest& request)
 {
     pb::GameclientMessageHighscores message;
-    message.set_request_type(highscoresIdentityEnum<pb::HIGHSCORES_REQUEST>(request.kind, &pb::HIGHSCORES_REQUEST_IsValid));
+    message.set_request_type(
+        highscoresIdentityEnum<pb::HIGHSCORES_REQUEST>(request.kind, &pb::HIGHSCORES_REQUEST_IsValid));
     message.set_page(static_cast<quint32>(request.page));
     message.set_category(request.category);
     message.set_entries_per_page(HIGHSCORES_ENTRIES_PER_PAGE);
@@ -83,10 +84,11 @@ void THighscoresProtocolMessageHandler::handleHighscoresMessage(
         page.worlds.push_back(QString::fromStdString(world));
     page.world = QString::fromStdString(Message.selected_world());
     for (const pb::HighscoreVocationFilterInfo& vocation : Message.vocations())
-        page.vocations.push_back({highscoresIdentityEnum<pb::VOCATION_FILTER>(vocation.vocation_filter(),
-                                                                              &pb::VOCATION_FILTER_IsValid),
-                                  QString::fromStdString(vocation.name())});
-    page.vocation = highscoresIdentityEnum<pb::VOCATION_FILTER>(Message.selected_vocation(), &pb::VOCATION_FILTER_IsValid);
+        page.vocations.push_back(
+            {highscoresIdentityEnum<pb::VOCATION_FILTER>(vocation.vocation_filter(), &pb::VOCATION_FILTER_IsValid),
+             QString::fromStdString(vocation.name())});
+    page.vocation = highscoresIdentityEnum<pb::VOCATION_FILTER>(Message.selected_vocation(),
+                                                                &pb::VOCATION_FILTER_IsValid);
     for (const pb::HighscoreCategoryInfo& category : Message.categories())
         page.categories.push_back({category.category_id(), QString::fromStdString(category.name())});
     page.category = Message.selected_category();
@@ -100,7 +102,8 @@ void THighscoresProtocolMessageHandler::handleHighscoresMessage(
     page.totalPages = Message.page_count();
     page.selectedIndex = Message.selected_index();
     page.showLoyaltyTitle = Message.show_loyalty_title();
-    page.valueType = highscoresIdentityEnum<pb::HighscoresValueType>(Message.value_type(), &pb::HighscoresValueType_IsValid);
+    page.valueType = highscoresIdentityEnum<pb::HighscoresValueType>(Message.value_type(),
+                                                                     &pb::HighscoresValueType_IsValid);
     page.dataTimestamp = Message.last_update();
     m_pHighscoresStorage->storePage(std::move(page));
 }

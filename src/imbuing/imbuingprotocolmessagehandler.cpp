@@ -104,13 +104,14 @@ void TImbuingProtocolMessageHandler::trackImbuements(bool Track)
     Q_EMIT sendTrackImbuementsMessage(message);
 }
 
-void TImbuingProtocolMessageHandler::handleImbuingDialogRefreshMessage(const GameserverMessageImbuingDialogRefresh& Message)
+void TImbuingProtocolMessageHandler::handleImbuingDialogRefreshMessage(
+    const GameserverMessageImbuingDialogRefresh& Message)
 {
     std::vector<TImbuingSlot> itemSlots;
     for (const ImbuementSlotData& slot : Message.imbuement_slots()) {
         const bool empty = !slot.has_imbuement();
         itemSlots.push_back(TImbuingSlot{empty ? TImbuementData{} : iph::convertImbuement(slot.imbuement()),
-                                     slot.remaining_time(), slot.clear_price(), empty});
+                                         slot.remaining_time(), slot.clear_price(), empty});
     }
     std::vector<TImbuementData> applicable;
     for (const ImbuementData& imbuement : Message.imbuements())
@@ -148,8 +149,8 @@ void TImbuingProtocolMessageHandler::handleImbuementDurationsMessage(const Games
         TImbuedObjectInformation object;
         object.inventorySlot = marok::protocol::convertInventorySlot(int(info.inventory_position()));
         if (m_pAppearanceInstanceFactory)
-            object.pItem = m_pAppearanceInstanceFactory->createFromProtocol(info.object(),
-                                                                            marok::worldmap::TWorldMapCoordinate(), now);
+            object.pItem = m_pAppearanceInstanceFactory->createFromProtocol(
+                info.object(), marok::worldmap::TWorldMapCoordinate(), now);
         for (const ImbuementInfo& entry : info.imbuements())
             object.imbuements.push_back(iph::convertDurationEntry(entry));
         objects.push_back(std::move(object));

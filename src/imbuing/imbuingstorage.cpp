@@ -44,17 +44,17 @@ std::vector<TImbuementData> TImbuingStorage::getImbuementsOfCategory(const QStri
 
 TImbuementAstralSources TImbuingStorage::getAstralSources(quint32 imbuementId) const
 {
-    const auto offered = std::find_if(m_data.applicableImbuements.begin(), m_data.applicableImbuements.end(),
-                                      [imbuementId](const TImbuementData& imbuement) { return imbuement.id == imbuementId; });
+    const auto offered = std::find_if(
+        m_data.applicableImbuements.begin(), m_data.applicableImbuements.end(),
+        [imbuementId](const TImbuementData& imbuement) { return imbuement.id == imbuementId; });
     if (offered == m_data.applicableImbuements.end())
         return {};
     TImbuementAstralSources result;
     result.enough = true;
     for (const TAstralSource& required : offered->astralSources) {
-        const auto owned = std::find_if(m_data.astralSourceStock.begin(), m_data.astralSourceStock.end(),
-                                        [&required](const TAstralSource& source) {
-                                            return source.objectTypeId == required.objectTypeId;
-                                        });
+        const auto owned = std::find_if(
+            m_data.astralSourceStock.begin(), m_data.astralSourceStock.end(),
+            [&required](const TAstralSource& source) { return source.objectTypeId == required.objectTypeId; });
         if (owned == m_data.astralSourceStock.end()) {
             result.enough = false;
             continue;

@@ -44,7 +44,8 @@ uint TQmlAstralSource::getObjectID() const
 
 uint TQmlAstralSource::getObjectCount() const
 {
-    const auto* pStack = dynamic_cast<const marok::appearances::TCumulativeObjectAppearanceInstance*>(m_pInstance.get());
+    const auto* pStack = dynamic_cast<const marok::appearances::TCumulativeObjectAppearanceInstance*>(
+        m_pInstance.get());
     return pStack ? pStack->getCount() : 1;
 }
 
@@ -119,8 +120,8 @@ QString TQmlImbuementData::getGoldPlusProtectionGoldCostString() const
     return qmlimbuingtypes::goldText(quint64(m_data.goldCost) + m_data.protectionGoldCost);
 }
 
-TQmlExistingImbuement::TQmlExistingImbuement(int clearingGoldCost, QString remainingDuration,
-                                             double remainingFraction, QObject* pParent)
+TQmlExistingImbuement::TQmlExistingImbuement(int clearingGoldCost, QString remainingDuration, double remainingFraction,
+                                             QObject* pParent)
     : QObject(pParent)
     , m_clearingGoldCost(clearingGoldCost)
     , m_remainingDuration(std::move(remainingDuration))

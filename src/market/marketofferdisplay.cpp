@@ -102,8 +102,7 @@ QString marketOfferStatusText(const TMarketOffer& offer)
     case MARKET_OFFER_STATE_EXPIRED:
         return qtTrId("expired");
     case MARKET_OFFER_STATE_EXECUTED:
-        return offer.offerKind == MARKET_OFFER_KIND_BUY ? qtTrId("market_status_bought")
-                                                        : qtTrId("market_status_sold");
+        return offer.offerKind == MARKET_OFFER_KIND_BUY ? qtTrId("market_status_bought") : qtTrId("market_status_sold");
     default:
         return QStringLiteral("unknown");
     }

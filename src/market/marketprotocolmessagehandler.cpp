@@ -80,22 +80,35 @@ TMarketStatistics convertStatistics(
     std::vector<TMarketDayStatistics> converted;
     converted.reserve(std::size_t(days.size()));
     for (const MarketTransactionStatisticsForOneDay& day : days)
-        converted.push_back(TMarketDayStatistics{day.transactions(), day.total_price(), day.lowest_price(),
-                                                 day.highest_price()});
+        converted.push_back(
+            TMarketDayStatistics{day.transactions(), day.total_price(), day.lowest_price(), day.highest_price()});
     return TMarketStatistics(std::move(converted));
 }
 
 std::array<QString, MARKET_ITEM_ATTRIBUTE_COUNT> convertAttributes(const MarketAssetInfo& info)
 {
-    const std::array<const std::string*, MARKET_ITEM_ATTRIBUTE_COUNT> fields{
-        &info.armor(),        &info.attack(),        &info.capacity(),
-        &info.defence(),      &info.description(),   &info.expires_after(),
-        &info.protection(),   &info.minimum_level(), &info.minimum_magic_level(),
-        &info.vocations(),    &info.spell(),         &info.skill_boost(),
-        &info.charges(),      &info.weapon_type(),   &info.weight(),
-        &info.imbuement_slots(), &info.magic_shield_capacity(), &info.cleave(),
-        &info.damage_reflection(), &info.maximum_range_bonus(), &info.classification(),
-        &info.tier()};
+    const std::array<const std::string*, MARKET_ITEM_ATTRIBUTE_COUNT> fields{&info.armor(),
+                                                                             &info.attack(),
+                                                                             &info.capacity(),
+                                                                             &info.defence(),
+                                                                             &info.description(),
+                                                                             &info.expires_after(),
+                                                                             &info.protection(),
+                                                                             &info.minimum_level(),
+                                                                             &info.minimum_magic_level(),
+                                                                             &info.vocations(),
+                                                                             &info.spell(),
+                                                                             &info.skill_boost(),
+                                                                             &info.charges(),
+                                                                             &info.weapon_type(),
+                                                                             &info.weight(),
+                                                                             &info.imbuement_slots(),
+                                                                             &info.magic_shield_capacity(),
+                                                                             &info.cleave(),
+                                                                             &info.damage_reflection(),
+                                                                             &info.maximum_range_bonus(),
+                                                                             &info.classification(),
+                                                                             &info.tier()};
     std::array<QString, MARKET_ITEM_ATTRIBUTE_COUNT> texts;
     for (std::size_t index = 0; index < fields.size(); ++index)
         texts[index] = QString::fromStdString(*fields[index]);

@@ -31,8 +31,7 @@ class TMarketProtocolMessageHandler : public QObject
     Q_OBJECT
 
 public:
-    explicit TMarketProtocolMessageHandler(std::shared_ptr<TMarketStorage> pMarketStorage,
-                                           QObject* pParent = nullptr);
+    explicit TMarketProtocolMessageHandler(std::shared_ptr<TMarketStorage> pMarketStorage, QObject* pParent = nullptr);
     ~TMarketProtocolMessageHandler() override;
 
     std::shared_ptr<TMarketStorage> getMarketStorage() const { return m_pMarketStorage; }
@@ -52,10 +51,12 @@ public:
 public Q_SLOTS:
     // Server messages, as the session's queue passes them. An offer state the market does not
     // know throws std::runtime_error "unhandled enum value" before the storage changes.
-    virtual void handleMarketEnterMessage(const marok::protobuf::protocol::GameserverMessageMarketEnter& MarketEnterMessage);
+    virtual void handleMarketEnterMessage(
+        const marok::protobuf::protocol::GameserverMessageMarketEnter& MarketEnterMessage);
     virtual void handleMarketDetailMessage(
         const marok::protobuf::protocol::GameserverMessageMarketDetail& MarketDetailMessage);
-    virtual void handleMarketLeaveMessage(const marok::protobuf::protocol::GameserverMessageMarketLeave& MarketLeaveMessage);
+    virtual void handleMarketLeaveMessage(
+        const marok::protobuf::protocol::GameserverMessageMarketLeave& MarketLeaveMessage);
     virtual void handleMarketBrowseMessage(
         const marok::protobuf::protocol::GameserverMessageMarketBrowse& MarketBrowseMessage);
     // Only the market's mode; the chat handles the others.

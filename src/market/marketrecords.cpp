@@ -22,8 +22,8 @@ TMarketStatistics::TMarketStatistics(std::vector<TMarketDayStatistics> dayList)
     for (const TMarketDayStatistics& day : days) {
         // Server totals that overflow stop at the largest value instead of wrapping.
         transactions = transactions > std::numeric_limits<quint32>::max() - day.transactions
-                         ? std::numeric_limits<quint32>::max()
-                         : transactions + day.transactions;
+            ? std::numeric_limits<quint32>::max()
+            : transactions + day.transactions;
         totalPrice = saturatedSum(totalPrice, day.totalPrice);
         highestPrice = std::max(highestPrice, day.highestPrice);
         lowestPrice = std::min(lowestPrice, day.lowestPrice);
@@ -43,8 +43,8 @@ quint64 TMarketStatistics::averagePrice() const
 
 int TMarketStatistics::tradingDayCount() const
 {
-    return int(std::count_if(days.begin(), days.end(),
-                             [](const TMarketDayStatistics& day) { return day.transactions > 0; }));
+    return int(
+        std::count_if(days.begin(), days.end(), [](const TMarketDayStatistics& day) { return day.transactions > 0; }));
 }
 
 }  // namespace marok::market

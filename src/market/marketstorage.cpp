@@ -129,9 +129,10 @@ quint32 TMarketStorage::getMaximumBuyAmount(quint32 limit, quint64 piecePrice) c
     // starts no higher than that: it runs at most about 100000 / price + 1 times and the amount
     // fits the fee's 32 bits.
     quint64 amount = std::min<quint64>(balance / piecePrice, quint64(limit) + 100000 / piecePrice + 1);
-    while (amount > 0
-           && saturatedSum(saturatedProduct(amount, piecePrice), marok::uihelpers::marketFee(quint32(amount), piecePrice))
-                  > balance)
+    while (
+        amount > 0
+        && saturatedSum(saturatedProduct(amount, piecePrice), marok::uihelpers::marketFee(quint32(amount), piecePrice))
+            > balance)
         --amount;
     return quint32(std::min<quint64>(limit, amount));
 }
@@ -166,8 +167,7 @@ void TMarketStorage::setMarketOffers(const TMarketBrowseKey& key, const TMarketO
     Q_EMIT marketOffersChanged(m_marketOffers);
 }
 
-void TMarketStorage::applyReservedList(quint16 reservedTypeId, TMarketOfferList& stored,
-                                       const TMarketOfferList& offers)
+void TMarketStorage::applyReservedList(quint16 reservedTypeId, TMarketOfferList& stored, const TMarketOfferList& offers)
 {
     const bool merge = m_browseKey.appearanceTypeId == reservedTypeId;
     stored.first = applyMarketOfferSide(stored.first, offers.first, merge);
@@ -193,7 +193,7 @@ quint32 TMarketStorage::getMaximumAmountPerOffer(quint16 typeId) const
         return 0;
     constexpr int objectCategory = marok::appearances::APPEARANCE_CATEGORY_OBJECTS;
     const bool cumulative = m_pAppearancesManager && m_pAppearancesManager->hasAppearanceType(objectCategory, typeId)
-                         && m_pAppearancesManager->getAppearanceType(objectCategory, typeId).m_cumulative;
+        && m_pAppearancesManager->getAppearanceType(objectCategory, typeId).m_cumulative;
     return cumulative ? MAXIMUM_CUMULATIVE_AMOUNT_PER_OFFER : MAXIMUM_AMOUNT_PER_OFFER;
 }
 

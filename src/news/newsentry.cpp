@@ -20,8 +20,11 @@ struct TNewsCategoryText
 
 // In the order texts are looked up.
 const TNewsCategoryText NEWS_CATEGORY_TEXTS[] = {
-    {MAJOR_UPDATES, "MAJOR UPDATES"}, {GAME_CONTENTS, "GAME CONTENTS"}, {CLIENT_FEATURES, "CLIENT FEATURES"},
-    {USEFUL_INFO, "USEFUL INFO"},     {SUPPORT, "SUPPORT"},
+    {MAJOR_UPDATES, "MAJOR UPDATES"},
+    {GAME_CONTENTS, "GAME CONTENTS"},
+    {CLIENT_FEATURES, "CLIENT FEATURES"},
+    {USEFUL_INFO, "USEFUL INFO"},
+    {SUPPORT, "SUPPORT"},
 };
 
 const char* const NEWS_TYPE_TEXTS[] = {"REGULAR", "TUTORIAL", "NEW CUSTOMER", "RETURNER"};
@@ -110,15 +113,15 @@ std::shared_ptr<TNewsEntry> parseNewsEntry(const QJsonObject& object)
 {
     if (!object.contains(QStringLiteral("id")))
         return nullptr;
-    const QDateTime displayFrom =
-        QDateTime::fromSecsSinceEpoch(readNewsSeconds(object.value(QStringLiteral("publishdate"))), Qt::UTC);
-    return std::make_shared<TNewsEntry>(
-        TNewsEntryID(object.value(QStringLiteral("id")).toVariant().toLongLong()),
-        object.value(QStringLiteral("index")).toInt(),
-        newsCategoryFromText(object.value(QStringLiteral("category")).toString()),
-        newsTypeFromText(object.value(QStringLiteral("type")).toString()),
-        object.value(QStringLiteral("headline")).toString(), object.value(QStringLiteral("message")).toString(),
-        displayFrom, object.value(QStringLiteral("campaignid")).toInt(), false);
+    const QDateTime displayFrom = QDateTime::fromSecsSinceEpoch(
+        readNewsSeconds(object.value(QStringLiteral("publishdate"))), Qt::UTC);
+    return std::make_shared<TNewsEntry>(TNewsEntryID(object.value(QStringLiteral("id")).toVariant().toLongLong()),
+                                        object.value(QStringLiteral("index")).toInt(),
+                                        newsCategoryFromText(object.value(QStringLiteral("category")).toString()),
+                                        newsTypeFromText(object.value(QStringLiteral("type")).toString()),
+                                        object.value(QStringLiteral("headline")).toString(),
+                                        object.value(QStringLiteral("message")).toString(), displayFrom,
+                                        object.value(QStringLiteral("campaignid")).toInt(), false);
 }
 
 QJsonObject newsEntryToJson(const TNewsEntry& entry)

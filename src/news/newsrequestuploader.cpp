@@ -90,8 +90,7 @@ void TNewsRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument Reply
         m_pStorage->saveToDisk();
 }
 
-TNewsViewsUploader::TNewsViewsUploader(std::unique_ptr<::shared::TJsonDocumentHttpPostSender> pSender,
-                                       const QUrl& url)
+TNewsViewsUploader::TNewsViewsUploader(std::unique_ptr<::shared::TJsonDocumentHttpPostSender> pSender, const QUrl& url)
     : TJsonDocumentUploaderBase(nullptr, std::move(pSender))
     , m_url(url)
 {
@@ -101,8 +100,9 @@ TNewsViewsUploader::~TNewsViewsUploader() = default;
 
 void TNewsViewsUploader::uploadNewsViewed(TNewsEntryID id)
 {
-    upload(m_url, QJsonDocument(QJsonObject{{QStringLiteral("type"), QStringLiteral("newsviewed")},
-                                            {QStringLiteral("viewedid"), qint64(id)}}));
+    upload(m_url,
+           QJsonDocument(QJsonObject{{QStringLiteral("type"), QStringLiteral("newsviewed")},
+                                     {QStringLiteral("viewedid"), qint64(id)}}));
 }
 
 }  // namespace marok::news

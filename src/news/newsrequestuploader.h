@@ -32,8 +32,8 @@ struct TNewsQuery
     bool isAllZero() const { return offset == 0 && count == 0 && !isReturner && !showRewardNews; }
     bool operator<(const TNewsQuery& other) const
     {
-        return std::tie(count, offset, isReturner, showRewardNews) <
-               std::tie(other.count, other.offset, other.isReturner, other.showRewardNews);
+        return std::tie(count, offset, isReturner, showRewardNews)
+            < std::tie(other.count, other.offset, other.isReturner, other.showRewardNews);
     }
 };
 

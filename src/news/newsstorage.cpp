@@ -15,8 +15,7 @@ TNewsStorage::~TNewsStorage() = default;
 
 void TNewsStorage::setReturnerState(bool isReturner, bool showRewardNews)
 {
-    const bool changed =
-        m_returnerStateKnown && (m_isReturner != isReturner || m_showRewardNews != showRewardNews);
+    const bool changed = m_returnerStateKnown && (m_isReturner != isReturner || m_showRewardNews != showRewardNews);
     m_isReturner = isReturner;
     m_showRewardNews = showRewardNews;
     m_returnerStateKnown = true;
@@ -123,7 +122,7 @@ void TNewsStorage::mergeCachedNewsData(std::shared_ptr<TNewsData> pNewsData)
 }
 
 QList<std::shared_ptr<TNewsEntry>> TNewsStorage::getEntries(ENewsCategory category, unsigned firstIndex,
-                                                             unsigned count) const
+                                                            unsigned count) const
 {
     QList<std::shared_ptr<TNewsEntry>> entries;
     const quint64 end = quint64(firstIndex) + count;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "appearances/appearancekindtable.h"
-#include "protocol/checkedenum.h"
 #include "protobuf/protocolmessagepointers.h"
+#include "protocol/checkedenum.h"
 #include "protocol/protobufservermessagereaders.h"
 #include "protocol/protocolreader.h"
 #include "shared/geometry/worldmapcoordinate.h"

@@ -155,7 +155,9 @@ public:
     TOfferMaker(google::protobuf::RepeatedPtrField<MarketOffer>& offers, google::protobuf::Arena* pArena,
                 std::size_t count, bool offersCarryName, bool offersHaveType)
         : m_offers(offers)
-        , m_mode(!pArena ? EMode::Heap : offersCarryName ? EMode::PlacedParts : EMode::PlacedOffers)
+        , m_mode(!pArena               ? EMode::Heap
+                     : offersCarryName ? EMode::PlacedParts
+                                       : EMode::PlacedOffers)
         , m_offersHaveType(offersHaveType)
         , m_reused(std::min(count, static_cast<std::size_t>(offers.ClearedCount())))
         , m_placedOffers(pArena, m_mode == EMode::PlacedOffers ? count - m_reused : 0)
@@ -201,8 +203,7 @@ public:
     }
 
 private:
-    enum class EMode
-    {
+    enum class EMode {
         PlacedOffers,
         PlacedParts,
         Heap,
@@ -223,8 +224,8 @@ private:
 class TPageOffers
 {
 public:
-    TPageOffers(google::protobuf::RepeatedPtrField<MarketOffer>& offers, google::protobuf::Arena* pArena,
-                quint32 count, bool offersCarryName, bool offersHaveType)
+    TPageOffers(google::protobuf::RepeatedPtrField<MarketOffer>& offers, google::protobuf::Arena* pArena, quint32 count,
+                bool offersCarryName, bool offersHaveType)
         : m_offers(offers)
         , m_offersHaveType(offersHaveType)
         , m_kept(offers.size())
@@ -390,8 +391,8 @@ void TProtobufServerMessageTranslator::parseMarketBrowse(GameserverMessageMarket
                 parts.pOffer->set_amount(m_cursor.readUInt16());
                 parts.pOffer->set_piece_price(m_cursor.readUInt64());
                 if (browseType == EXPIRED_OFFERS_BROWSE)
-                    setCheckedEnum(*parts.pOffer, &MarketOffer::set_state, &MARKET_OFFER_IsValid,
-                                   m_cursor.readUInt8(), "MarketOffer.state");
+                    setCheckedEnum(*parts.pOffer, &MarketOffer::set_state, &MARKET_OFFER_IsValid, m_cursor.readUInt8(),
+                                   "MarketOffer.state");
                 else if (offersCarryName)
                     m_cursor.readStringAsUtf8(*parts.pOffer->mutable_character_name());
             }

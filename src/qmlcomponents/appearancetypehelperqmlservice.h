@@ -8,7 +8,7 @@
 namespace marok::appearances {
 class TAppearancesManager;
 class TAppearanceType;
-}
+}  // namespace marok::appearances
 
 namespace marok::qmlcomponents {
 

@@ -39,8 +39,8 @@ QQuickItem* createQuickItem(const QUrl& url, QQmlEngine* pEngine, QQuickItem* pP
             component.completeCreate();
             pObject->deleteLater();
         }
-        reportCreationError(url, component.isError() ? component.errorString()
-                                                     : QStringLiteral("the root object is no item"));
+        reportCreationError(
+            url, component.isError() ? component.errorString() : QStringLiteral("the root object is no item"));
     }
     pItem->setParent(pParent);
     if (pParentItem != nullptr)

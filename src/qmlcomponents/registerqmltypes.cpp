@@ -64,8 +64,7 @@ QObject* provideSoundHelper(QQmlEngine*, QJSEngine*)
 QObject* provideGlobalConstants(QQmlEngine*, QJSEngine*)
 {
     auto* pConstants = new QQmlPropertyMap();
-    pConstants->insert(QStringLiteral("isSoftwareRenderer"),
-                       config::activeRenderer() == config::EQtRenderer::Software);
+    pConstants->insert(QStringLiteral("isSoftwareRenderer"), config::activeRenderer() == config::EQtRenderer::Software);
     return pConstants;
 }
 
@@ -108,7 +107,8 @@ void registerQmlTypes()
         registerCreatableQmlType<TOutfitAppearanceInstanceQmlType>("OutfitAppearanceInstance");
         registerCreatableQmlType<TWorldMapCoordinateQmlType>("WorldMapCoordinate");
         registerCreatableQmlType<TWorldMapSubfieldCoordinateQmlType>("WorldMapSubfieldCoordinate");
-        registerUncreatableQmlType<TWorldMapCameraQmlType>("WorldMapCamera", "can not instantiate WorldMapCamera in qml");
+        registerUncreatableQmlType<TWorldMapCameraQmlType>("WorldMapCamera",
+                                                           "can not instantiate WorldMapCamera in qml");
         registerUncreatableQmlType<TMarokEnumsQmlType>("MarokEnums", "can not instantiate MarokEnums in qml");
         registerCreatableQmlType<TWorldMapCameraViewportQmlType>("WorldMapCameraViewport");
         registerCreatableQmlType<TOutfitColorQmlType>("OutfitColor");
@@ -118,7 +118,8 @@ void registerQmlTypes()
 
         registerSingleton<TTextHelperQmlService>("TextHelper", provideNewService<TTextHelperQmlService>);
         registerSingleton<TSoundHelperService>("SoundHelper", provideSoundHelper);
-        registerSingleton<TMarokObjectCreatorQmlService>("MarokObjects", provideNewService<TMarokObjectCreatorQmlService>);
+        registerSingleton<TMarokObjectCreatorQmlService>("MarokObjects",
+                                                         provideNewService<TMarokObjectCreatorQmlService>);
         registerSingleton<QObject>("GlobalConstants", provideGlobalConstants);
         registerSingleton<TClipboardHelperQmlService>("ClipboardHelper", provideClipboardHelper);
         return true;

@@ -38,7 +38,8 @@ void TQuestLogProtocolMessageHandler::handleQuestLogMessage(const pb::Gameserver
     std::vector<TQuestLine> lines;
     lines.reserve(static_cast<std::size_t>(Message.quest_lines_size()));
     for (const pb::QuestLine& line : Message.quest_lines())
-        lines.push_back({static_cast<int>(line.quest_line_id()), QString::fromStdString(line.name()), line.completed(), {}});
+        lines.push_back(
+            {static_cast<int>(line.quest_line_id()), QString::fromStdString(line.name()), line.completed(), {}});
     // The parts fetched before go with the old lines.
     m_pQuestLogStorage->setQuestLines(std::move(lines));
 }
@@ -53,7 +54,8 @@ void TQuestLogProtocolMessageHandler::handleQuestLineMessage(const pb::Gameserve
     m_pQuestLogStorage->setQuestLineParts(static_cast<int>(Message.quest_line_id()), std::move(parts));
 }
 
-void TQuestLogProtocolMessageHandler::handleTrackedQuestflagsMessage(const pb::GameserverMessageTrackQuestflags& Message)
+void TQuestLogProtocolMessageHandler::handleTrackedQuestflagsMessage(
+    const pb::GameserverMessageTrackQuestflags& Message)
 {
     const qint64 now = m_pClockService ? m_pClockService->currentTimestampMilliseconds() : 0;
     const bool fullList = Message.is_full_list();

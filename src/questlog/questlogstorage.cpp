@@ -122,9 +122,8 @@ void TQuestLogStorage::updateTrackedQuestFlag(const TTrackedQuestFlag& flag)
 void TQuestLogStorage::updateQuestFlagTexts(quint16 questflagId, const QString& name, const QString& description)
 {
     for (TQuestLine& line : m_questLines) {
-        const auto part = std::find_if(line.Parts.begin(), line.Parts.end(), [questflagId](const TQuestLinePart& p) {
-            return p.QuestflagId == questflagId;
-        });
+        const auto part = std::find_if(line.Parts.begin(), line.Parts.end(),
+                                       [questflagId](const TQuestLinePart& p) { return p.QuestflagId == questflagId; });
         if (part == line.Parts.end())
             continue;
         part->Name = name;

@@ -73,7 +73,7 @@ void TQuickLootBlackWhitelistStorage::fromJson(const QJsonObject& section)
 {
     if (section.contains(qlbw::LIST_TYPE_KEY))
         m_listType = section.value(qlbw::LIST_TYPE_KEY).toString() == qlbw::WHITELIST_NAME ? LOOT_LIST_WHITELIST
-                                                                                          : LOOT_LIST_BLACKLIST;
+                                                                                           : LOOT_LIST_BLACKLIST;
     m_blacklist.clear();
     m_whitelist.clear();
     qlbw::readIds(section.value(qlbw::BLACKLIST_KEY), m_blacklist);

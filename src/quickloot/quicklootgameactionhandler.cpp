@@ -42,9 +42,9 @@ void TQuickLootGameActionHandler::handleGameAction(std::shared_ptr<IGameAction> 
     switch (pAction->getType()) {
     case TGameActionQuickLoot::TYPE_ID:
         if (const auto* p = dynamic_cast<TGameActionQuickLoot*>(pAction)) {
-            const bool allOnCoordinate =
-                m_pClientOptions
-                && m_pClientOptions->getBoolOption(marok::config::EClientOption::QuickLootAllCorpsesOnCoordinateEnabled);
+            const bool allOnCoordinate = m_pClientOptions
+                && m_pClientOptions->getBoolOption(
+                    marok::config::EClientOption::QuickLootAllCorpsesOnCoordinateEnabled);
             m_pQuickLootProtocolMessageHandler->sendQuickLootRequest(p->getLocation(), p->getObject(), allOnCoordinate);
         }
         break;

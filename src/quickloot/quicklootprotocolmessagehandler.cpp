@@ -50,8 +50,8 @@ void TQuickLootProtocolMessageHandler::sendQuickLootRequest(const TContext& pLoc
         m_pGameActionContextHelper->fillObjectIdentifier(pObject, *message.mutable_object());
     }
     const bool onMapField = pLocation
-                         && (pLocation->getType() == IGameActionContext::WorldMapCoordinate
-                             || pLocation->getType() == IGameActionContext::WorldMapCoordinateWithStackPosition);
+        && (pLocation->getType() == IGameActionContext::WorldMapCoordinate
+            || pLocation->getType() == IGameActionContext::WorldMapCoordinateWithStackPosition);
     message.set_all_corpses_on_coordinate(onMapField && allOnCoordinate);
     Q_EMIT sendQuickLoot(message);
 }

@@ -20,7 +20,7 @@ class IGameActionContext;
 namespace marok::quickloot {
 class TQuickLootBlackWhitelistStorage;
 class TQuickLootStorage;
-}
+}  // namespace marok::quickloot
 namespace marok::protobuf::protocol {
 class GameclientMessageLootContainer;
 class GameclientMessageQuickLoot;
@@ -42,8 +42,7 @@ public:
         std::shared_ptr<marok::config::TCharacterConfigurationManagerBase> pCharacterConfigurationManager,
         std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
         std::shared_ptr<marok::protocol::TGameActionContextHelper> pGameActionContextHelper,
-        std::shared_ptr<TQuickLootBlackWhitelistStorage> pBlackWhitelistStorage = nullptr,
-        QObject* pParent = nullptr);
+        std::shared_ptr<TQuickLootBlackWhitelistStorage> pBlackWhitelistStorage = nullptr, QObject* pParent = nullptr);
     ~TQuickLootProtocolMessageHandler() override;
 
     std::shared_ptr<TQuickLootStorage> getQuickLootStorage() const { return m_pQuickLootStorage; }

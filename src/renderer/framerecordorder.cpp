@@ -21,8 +21,8 @@ void TFrameRecordOrder::order(const TRecords& records, const std::vector<quint32
     const std::size_t count = records.size();
     bool packable = count <= (std::size_t(1) << INDEX_BITS);
     // A shown list of another length than the last one made is not that list.
-    bool sameKeys =
-        packable && m_remembersLastOrder && count == m_lastKeys.size() && shown.size() == m_lastOrder.size();
+    bool sameKeys = packable && m_remembersLastOrder && count == m_lastKeys.size()
+        && shown.size() == m_lastOrder.size();
     // One sequential pass packs each shown record's key with its index into a dense list, so
     // that the passes in the previous order below read 8 bytes a record rather than the record.
     m_keys.resize(count);
@@ -58,8 +58,7 @@ void TFrameRecordOrder::forget()
     m_lastOrder.clear();
 }
 
-void TFrameRecordOrder::copyChanged(const TRecords& records, const std::vector<quint32>& changedSlots,
-                                    TRecords& shown)
+void TFrameRecordOrder::copyChanged(const TRecords& records, const std::vector<quint32>& changedSlots, TRecords& shown)
 {
     for (const quint32 slot : changedSlots) {
         if (slot < records.size() && m_keys[slot] != LEFT_OUT) {

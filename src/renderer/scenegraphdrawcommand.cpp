@@ -86,8 +86,7 @@ std::unique_ptr<IScenegraphDrawCommand> TSpriteScenegraphDrawCommand::clone() co
 TAppearanceInstanceSpriteScenegraphDrawCommand::TAppearanceInstanceSpriteScenegraphDrawCommand(
     const TAppearanceInstanceSpriteDrawCommandInfoCompact& info)
     : TSpriteScenegraphDrawCommand(
-        info.m_pSpriteInfo,
-        QRect(QPoint(info.m_pixelX, info.m_pixelY), info.m_pSpriteInfo->getBoundingRect().size()))
+        info.m_pSpriteInfo, QRect(QPoint(info.m_pixelX, info.m_pixelY), info.m_pSpriteInfo->getBoundingRect().size()))
 {
 }
 

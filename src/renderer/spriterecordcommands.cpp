@@ -6,8 +6,8 @@ namespace {
 
 // Rewrites only what differs; true when anything did.
 bool rewriteSpriteCommand(TAppearanceInstanceSpriteScenegraphDrawCommand& command,
-             const TAppearanceInstanceSpriteDrawCommandInfoCompact& record, const QPoint& topLeft,
-             quint8 smoothFiltering)
+                          const TAppearanceInstanceSpriteDrawCommandInfoCompact& record, const QPoint& topLeft,
+                          quint8 smoothFiltering)
 {
     bool changed = false;
     if (command.getSpriteIdentifier() != record.m_pSpriteInfo.get()) {

@@ -178,8 +178,8 @@ void TSpriteTextureProvider::handleGameAction(std::shared_ptr<marok::gameactions
     // The type number alone does not make the class: another action may carry the same number.
     using TRemoval = gameactions::TGameActionRemoveSpriteIdentifierFromCache;
     const auto* pRemove = pGameAction && pGameAction->getType() == TRemoval::TYPE_ID
-                              ? dynamic_cast<const TRemoval*>(pGameAction.get())
-                              : nullptr;
+        ? dynamic_cast<const TRemoval*>(pGameAction.get())
+        : nullptr;
     if (pRemove != nullptr && pRemove->getSpriteIdentifier() != nullptr)
         m_pCache->remove(*pRemove->getSpriteIdentifier());
     Q_EMIT gameActionHandled(pGameAction);

@@ -156,8 +156,7 @@ std::shared_ptr<marok::appearances::TAppearanceInstance> TWorldMapPicker::pickCr
     const qint32 endY = std::min(window.end.y, fieldOfPixel(onFloor.y() + reach.leftUp) + 1);
     std::shared_ptr<marok::appearances::TAppearanceInstance> pFound;
     m_pWorldMapStorage->findFieldOfFloor(
-        floor, firstX, endX, firstY, endY,
-        [&](const TWorldMapCoordinate&, const TWorldMapField& field) {
+        floor, firstX, endX, firstY, endY, [&](const TWorldMapCoordinate&, const TWorldMapField& field) {
             const TWorldMapField::TInstance& pInstance = field.topCreaturePlaceholder();
             if (!pInstance)
                 return false;

@@ -252,10 +252,10 @@ void TWorldMapRenderProvider::collectSpriteRecords(
         if (!pSpriteInfo)
             return;
         const worldmap::TWorldMapSubfieldExtent displacement = pDrawable->getOwnDisplacement();
-        collectSprite(context, &pDrawable->getOwnAppearanceType(), pSpriteInfo, coordinate,
-                      worldmap::TWorldMapSubfieldExtent(-displacement.x - displacement.z,
-                                                        -displacement.y - displacement.z, 0),
-                      0, false, records, lights, coverGrid, seenTypes);
+        collectSprite(
+            context, &pDrawable->getOwnAppearanceType(), pSpriteInfo, coordinate,
+            worldmap::TWorldMapSubfieldExtent(-displacement.x - displacement.z, -displacement.y - displacement.z, 0), 0,
+            false, records, lights, coverGrid, seenTypes);
         return;
     }
     context.pPlaceholder = pInstance->isCreature()
@@ -362,9 +362,9 @@ void TWorldMapRenderProvider::collectSprite(const TInstanceContext& instance, co
     }
 }
 
-TAppearanceInstanceSpriteDrawCommandInfoCompact&
-TWorldMapRenderProvider::placeRecord(TSpriteRecords& records, TRecordInputs& inputs,
-                                     const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo)
+TAppearanceInstanceSpriteDrawCommandInfoCompact& TWorldMapRenderProvider::placeRecord(
+    TSpriteRecords& records, TRecordInputs& inputs,
+    const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo)
 {
     if (&records != &m_records)
         return makeRecord(records, records.size(), inputs, pSpriteInfo);
@@ -379,9 +379,9 @@ TWorldMapRenderProvider::placeRecord(TSpriteRecords& records, TRecordInputs& inp
     return makeRecord(records, slot, inputs, pSpriteInfo);
 }
 
-TAppearanceInstanceSpriteDrawCommandInfoCompact&
-TWorldMapRenderProvider::makeRecord(TSpriteRecords& records, std::size_t slot, TRecordInputs& inputs,
-                                    const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo)
+TAppearanceInstanceSpriteDrawCommandInfoCompact& TWorldMapRenderProvider::makeRecord(
+    TSpriteRecords& records, std::size_t slot, TRecordInputs& inputs,
+    const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo)
 {
     const bool ownList = &records == &m_records;
     TAppearanceInstanceSpriteDrawCommandInfo info(pSpriteInfo, inputs.field, QPoint(inputs.offsetX, inputs.offsetY),
@@ -547,7 +547,7 @@ QSize TWorldMapRenderProvider::frameRecordSize(std::size_t slot) const
 {
     // The records placed by their inputs know their sprite's size from when they were made.
     return slot < m_recordsUsed && slot < m_recordInputs.size() ? m_recordInputs[slot].size
-                                                                 : m_records[slot].m_pSpriteInfo->getSize();
+                                                                : m_records[slot].m_pSpriteInfo->getSize();
 }
 
 bool TWorldMapRenderProvider::isCovered(const TAppearanceInstanceSpriteDrawCommandInfoCompact& record,

@@ -33,7 +33,7 @@ class TClientOptions;
 namespace marok::creatures {
 class TCreature;
 class TCreatureStorage;
-}
+}  // namespace marok::creatures
 namespace marok::effects {
 class TEffectStorage;
 }
@@ -233,13 +233,13 @@ private:
     // previous frame's record there, recomputed only where its inputs differ.
     // Inline, like the other helpers of one sprite below: they are used in this class's own
     // source alone and asked of every sprite.
-    inline marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact&
-    placeRecord(TSpriteRecords& records, TRecordInputs& inputs,
-                const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo);
+    inline marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact& placeRecord(
+        TSpriteRecords& records, TRecordInputs& inputs,
+        const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo);
     // The record for inputs that differ from the slot's, or that have no slot.
-    marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact&
-    makeRecord(TSpriteRecords& records, std::size_t slot, TRecordInputs& inputs,
-               const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo);
+    marok::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact& makeRecord(
+        TSpriteRecords& records, std::size_t slot, TRecordInputs& inputs,
+        const marok::renderer::TAppearanceInstanceSpriteInfoPointer& pSpriteInfo);
     // Hides the frame's records that higher floors cover; while the cover is the last frame's,
     // only the records made anew are looked at.
     void hideCoveredFrameRecords();

@@ -175,10 +175,9 @@ void TScreenshotManager::dropOldestOutstandingIfFull()
 
 void TScreenshotManager::processReadyScreenshot(unsigned ScreenshotId)
 {
-    const auto found = std::find_if(m_outstanding.begin(), m_outstanding.end(),
-                                    [ScreenshotId](const auto& pOutstanding) {
-                                        return pOutstanding->getId() == ScreenshotId;
-                                    });
+    const auto found = std::find_if(
+        m_outstanding.begin(), m_outstanding.end(),
+        [ScreenshotId](const auto& pOutstanding) { return pOutstanding->getId() == ScreenshotId; });
     if (found == m_outstanding.end())
         return;
     QImage image = (*found)->getGrab()->image();
@@ -220,8 +219,8 @@ void TScreenshotManager::saveEventFrames(const QImage& eventFrame, int eventType
         reportSaveResult(pWatcher->result(), eventText);
         pWatcher->deleteLater();
     });
-    pWatcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &saveScreenshotFiles, m_pFileSystemHelper,
-                                          std::move(job)));
+    pWatcher->setFuture(
+        QtConcurrent::run(QThreadPool::globalInstance(), &saveScreenshotFiles, m_pFileSystemHelper, std::move(job)));
 }
 
 void TScreenshotManager::reportSaveResult(const TScreenshotSaveResult& result, const QString& eventText)

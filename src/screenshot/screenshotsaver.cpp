@@ -6,8 +6,9 @@
 
 namespace marok::screenshot {
 
-TScreenshotSaveResult saveScreenshotFiles(const std::shared_ptr<marok::shared::TMarokFileSystemHelper>& pFileSystemHelper,
-                                          const TScreenshotSaveJob& job) noexcept
+TScreenshotSaveResult saveScreenshotFiles(
+    const std::shared_ptr<marok::shared::TMarokFileSystemHelper>& pFileSystemHelper,
+    const TScreenshotSaveJob& job) noexcept
 {
     TScreenshotSaveResult result;
     // Nothing may leave a task of the thread pool.

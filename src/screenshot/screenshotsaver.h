@@ -29,7 +29,8 @@ struct TScreenshotSaveResult
 
 // Writes the job's files into the screenshots directory, in order. Runs on a worker thread and
 // never throws: any failure is the result's error text.
-TScreenshotSaveResult saveScreenshotFiles(const std::shared_ptr<marok::shared::TMarokFileSystemHelper>& pFileSystemHelper,
-                                          const TScreenshotSaveJob& job) noexcept;
+TScreenshotSaveResult saveScreenshotFiles(
+    const std::shared_ptr<marok::shared::TMarokFileSystemHelper>& pFileSystemHelper,
+    const TScreenshotSaveJob& job) noexcept;
 
 }  // namespace marok::screenshot

@@ -118,7 +118,7 @@ QByteArray TClientPartialSessiondump::makeHeader(const TSessiondumpMetadata& met
         writer.writeUInt8(static_cast<quint8>(metadata.messageEncoding));
         writer.writeUInt32(metadata.contentVersion);
         writer.writeUInt32(metadata.startTime.isValid() ? static_cast<quint32>(metadata.startTime.toSecsSinceEpoch())
-                                                          : 0u);
+                                                        : 0u);
         writer.writeString8(metadata.worldName);
         writer.writeUInt32(metadata.playerId);
         writer.writeString8(metadata.characterName);

@@ -21,7 +21,8 @@ Q_LOGGING_CATEGORY(lcRecorder, "marok.sessiondump.recorder")
 // The secondary-connection token and the login challenge.
 bool isSecret(GAMESERVER_MESSAGE_TYPE type)
 {
-    return type == GAMESERVER_MESSAGE_TYPE_READYFORSECONDARYCONNECTION || type == GAMESERVER_MESSAGE_TYPE_LOGINCHALLENGE;
+    return type == GAMESERVER_MESSAGE_TYPE_READYFORSECONDARYCONNECTION
+        || type == GAMESERVER_MESSAGE_TYPE_LOGINCHALLENGE;
 }
 
 // Field 1000 (the metadata) with its field 1 (the time): written after a serialized envelope,

@@ -63,16 +63,17 @@ std::shared_ptr<TSessiondumpProcessor> TSessiondumpFactory::createLightweightPro
     const TDeviceReaderPointer& pDeviceReader, TLightweightSessiondumpMessageProcessor::TMessageCallback callback)
 {
     const std::shared_ptr<TSessiondumpReader> pReader = createReader(pDeviceReader);
-    return createProcessorOver(pReader, std::make_shared<TLightweightSessiondumpMessageProcessor>(
-                                            pReader->getMessageReader(), std::move(callback)));
+    return createProcessorOver(
+        pReader,
+        std::make_shared<TLightweightSessiondumpMessageProcessor>(pReader->getMessageReader(), std::move(callback)));
 }
 
 std::shared_ptr<TSessiondumpProcessor> TSessiondumpFactory::createProcessorOver(
     const std::shared_ptr<TSessiondumpReader>& pReader,
     const std::shared_ptr<TSessiondumpMessageProcessor>& pMessageProcessor)
 {
-    return std::make_shared<TSessiondumpProcessor>(pReader,
-                                                   createPacketProcessor(pReader->getPacketReader(), pMessageProcessor));
+    return std::make_shared<TSessiondumpProcessor>(
+        pReader, createPacketProcessor(pReader->getPacketReader(), pMessageProcessor));
 }
 
 }  // namespace marok::sessiondump

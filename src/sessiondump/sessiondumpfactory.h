@@ -35,14 +35,15 @@ public:
     virtual std::shared_ptr<TSessiondumpMessageReader> createMessageReader(const TDeviceReaderPointer& pDeviceReader);
     virtual std::shared_ptr<TSessiondumpReader> createReader(const TDeviceReaderPointer& pDeviceReader);
     virtual std::shared_ptr<TSessiondumpMessageProcessor> createMessageProcessor(
-        std::shared_ptr<TSessiondumpMessageReader> pMessageReader, std::shared_ptr<TSessiondumpMessageDecoder> pDecoder);
+        std::shared_ptr<TSessiondumpMessageReader> pMessageReader,
+        std::shared_ptr<TSessiondumpMessageDecoder> pDecoder);
     virtual std::shared_ptr<TSessiondumpPacketProcessor> createPacketProcessor(
         std::shared_ptr<TSessiondumpPacketReader> pPacketReader,
         std::shared_ptr<TSessiondumpMessageProcessor> pMessageProcessor);
     // The whole chain over the device: a reader with its three readers, a message processor
     // over the decoder, a packet processor, and the processor over them.
-    virtual std::shared_ptr<TSessiondumpProcessor> createProcessor(const TDeviceReaderPointer& pDeviceReader,
-                                                                   std::shared_ptr<TSessiondumpMessageDecoder> pDecoder);
+    virtual std::shared_ptr<TSessiondumpProcessor> createProcessor(
+        const TDeviceReaderPointer& pDeviceReader, std::shared_ptr<TSessiondumpMessageDecoder> pDecoder);
     // The same chain with a message processor that decodes nothing and reports every message
     // to the callback instead (see TLightweightSessiondumpMessageProcessor).
     virtual std::shared_ptr<TSessiondumpProcessor> createLightweightProcessor(

@@ -26,8 +26,7 @@ constexpr quint16 VERSION_WITH_ENCODING = 6;
 constexpr quint16 WRITTEN_VERSION = 6;
 constexpr quint32 WRITTEN_PROTOCOL_VERSION = 1311;
 
-enum EMessageEncoding : quint32
-{
+enum EMessageEncoding : quint32 {
     BinaryProtocol = 0,
     SerializedEnvelopes = 1,
 };

@@ -14,7 +14,7 @@ constexpr auto REPLAYED_CONNECTION = marok::network::EConnectionType::Unprotecte
 TSessiondumpMessageDecoder::TSessiondumpMessageDecoder(
     marok::protocol::TProtocolMessageQueue& queue, const marok::appearances::TAppearanceTypeSets& appearanceTypeSets)
     : m_pTranslator(
-          std::make_shared<marok::protocol::TProtobufServerMessageTranslator>(appearanceTypeSets, m_messageBuffer))
+        std::make_shared<marok::protocol::TProtobufServerMessageTranslator>(appearanceTypeSets, m_messageBuffer))
     , m_pServerMessageProcessor(std::make_shared<marok::protocol::TProtocolServerMessageProcessor>(
           m_pTranslator, queue, /*rejectUnknownMessages=*/false))
 {

@@ -88,10 +88,11 @@ void TSessiondumpMetadataReader::readFields()
     }
     // A later version may change what the fields mean, so its packets are not guessed at.
     if (metadata.version > format::WRITTEN_VERSION)
-        throw std::runtime_error(QStringLiteral("Format version %1 of sessiondump is unknown: versions up to %2 are read")
-                                     .arg(metadata.version)
-                                     .arg(format::WRITTEN_VERSION)
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Format version %1 of sessiondump is unknown: versions up to %2 are read")
+                .arg(metadata.version)
+                .arg(format::WRITTEN_VERSION)
+                .toStdString());
     metadata.read = true;
     m_metadata = metadata;
 }

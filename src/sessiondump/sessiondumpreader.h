@@ -21,8 +21,7 @@ class TSessiondumpPacketReader;
 class TSessiondumpReader
 {
 public:
-    enum EState
-    {
+    enum EState {
         Closed = 0,
         Open = 1,
         MetadataRead = 2,

@@ -66,8 +66,8 @@ void TSkillWheelProtocolMessageHandler::handleSkillGridMessage(const pb::Gameser
     // A grid the parser stopped short of (the server's "no wheel" flag) or one of another size
     // cannot be laid on the wheel's tiles.
     if (Message.tile_points_size() != marok::gameactions::SKILL_WHEEL_TILE_COUNT) {
-        Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(
-            marok::gameactions::NO_SKILL_WHEEL_ACTION_ID));
+        Q_EMIT publishGameAction(
+            std::make_shared<marok::gameactions::TGameActionSimple>(marok::gameactions::NO_SKILL_WHEEL_ACTION_ID));
         return;
     }
     marok::gameactions::TSkillWheelDialogData data;

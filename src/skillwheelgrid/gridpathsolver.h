@@ -35,7 +35,7 @@ private:
     int& at(int cell) { return m_cells[static_cast<std::size_t>(cell)]; }
     int at(int cell) const { return m_cells[static_cast<std::size_t>(cell)]; }
 
-    std::array<int, TILE_COUNT> m_cells {};
+    std::array<int, TILE_COUNT> m_cells{};
 };
 
 // The tiles of one search, from its start tile to the tile it stands on. A search never
@@ -60,7 +60,7 @@ public:
     const int* end() const { return m_tiles.data() + m_size; }
 
 private:
-    std::array<int, TILE_COUNT> m_tiles {};
+    std::array<int, TILE_COUNT> m_tiles{};
     std::size_t m_size = 0;
 };
 

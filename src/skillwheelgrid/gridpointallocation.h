@@ -12,7 +12,7 @@ class TGridConfiguration;
 struct TGridPointAllocation
 {
     const TGridConfiguration* configuration = nullptr;  // not owned
-    std::array<int, TILE_COUNT> points {};
+    std::array<int, TILE_COUNT> points{};
 
     // No tile above its maximum, and every tile with points either a centre tile or joined to
     // one through a chain of full tiles (the tile itself need not be full).

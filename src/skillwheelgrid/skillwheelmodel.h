@@ -10,7 +10,7 @@ namespace skillwheel {
 struct TSkillWheelModel
 {
     const TGridConfiguration* configuration = nullptr;  // stat kinds and perks; not owned
-    int vocation = 0;  // vocation index 0..3
+    int vocation = 0;                                   // vocation index 0..3
     TGridPointAllocation allocation;
 
     // Adds `delta` to the tile, clamped to 0..maximum; whether the change was kept.

@@ -183,7 +183,8 @@ void TActiveSoundPlayer::processPendingSound()
     }
     if (!m_currentPlayer) {
         if (const auto pManager = m_pPlayerManager.lock())
-            m_currentPlayer = pendingSound.isStream ? pManager->acquireFreeStreamPlayer() : pManager->acquireFreePlayer();
+            m_currentPlayer = pendingSound.isStream ? pManager->acquireFreeStreamPlayer()
+                                                    : pManager->acquireFreePlayer();
         if (!m_currentPlayer)
             return;
     }
@@ -219,7 +220,7 @@ void TActiveSoundPlayer::updateFadeVolume(TSoundPlayer& Player, int Fade, const 
     const quint8 fade = asFade(Fade);
     if (fade != factors.fade)
         qCDebug(soundFadesLog) << Label << int(fade) << "volume" << int(factors.volume)
-                                << Player.currentSound().toLogString();
+                               << Player.currentSound().toLogString();
     const bool fadeChanged = setFactor(factors.fade, fade);
     const bool volumeChanged = setFactor(factors.volume, volume);
     if (fadeChanged || volumeChanged)

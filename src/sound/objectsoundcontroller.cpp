@@ -12,9 +12,9 @@ constexpr marok::worldmap::TWorldMapExtentX NONE_NEAR = 10;
 
 }  // namespace
 
-TObjectSoundController::TObjectSoundController(std::shared_ptr<const TObjectCountTable> pObjectCounts,
-                                               std::shared_ptr<marok::sound::TSoundMetadataManager> pSoundMetadataManager,
-                                               QObject* pParent)
+TObjectSoundController::TObjectSoundController(
+    std::shared_ptr<const TObjectCountTable> pObjectCounts,
+    std::shared_ptr<marok::sound::TSoundMetadataManager> pSoundMetadataManager, QObject* pParent)
     : QObject(pParent)
     , m_pObjectCounts(std::move(pObjectCounts))
     , m_pSoundMetadataManager(std::move(pSoundMetadataManager))
@@ -47,7 +47,9 @@ void TObjectSoundController::updateObjectSoundCounts()
             }
         }
         // A stream never reported counts as (0, 0), so the first frame reports every stream.
-        auto& reported = m_reported.try_emplace(stream.id, std::pair<std::size_t, marok::worldmap::TWorldMapExtentX>(0, 0)).first->second;
+        auto& reported = m_reported
+                             .try_emplace(stream.id, std::pair<std::size_t, marok::worldmap::TWorldMapExtentX>(0, 0))
+                             .first->second;
         const bool changed = reported.first != count || reported.second != nearest;
         reported = {count, nearest};
         if (changed)

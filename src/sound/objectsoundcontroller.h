@@ -8,8 +8,8 @@
 
 #include <array>
 #include <cstddef>
-#include <unordered_map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 

@@ -74,9 +74,12 @@ class TSfmlStreamSource : public TSfmlSource<sf::Music>
 public:
     bool isStream() const override { return true; }
     int getDuration() const override { return m_object.getDuration().asMilliseconds(); }
-    void setBuffer(const sf::SoundBuffer*) override {}
+    void setBuffer(const sf::SoundBuffer*) override { }
     // The path in the file system's own encoding, so that any name the asset gives opens.
-    bool openFromFile(const QString& Path) override { return m_object.openFromFile(QFile::encodeName(Path).toStdString()); }
+    bool openFromFile(const QString& Path) override
+    {
+        return m_object.openFromFile(QFile::encodeName(Path).toStdString());
+    }
 };
 
 }  // namespace

@@ -56,17 +56,17 @@ void TSoundControllerAmbienceObjectSound::fadeOut(TEntry& Entry, const QString& 
     Entry.player->startFadeOut();
 }
 
-void TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged(TSoundEffectID StreamId,
-                                                                           std::size_t Count,
-                                                                           marok::worldmap::TWorldMapExtentX NearestDistance)
+void TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged(
+    TSoundEffectID StreamId, std::size_t Count, marok::worldmap::TWorldMapExtentX NearestDistance)
 {
     qCDebug(soundAmbienceObjectSoundsLog).noquote()
         << "TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged for object sound" << StreamId
         << "new count:" << Count << "distance:" << NearestDistance;
     auto it = m_entries.find(StreamId);
     if (it == m_entries.end()) {
-        const std::optional<TAmbienceObjectStreamInfo> stream =
-            metadataManager() ? metadataManager()->getAmbienceObjectStream(StreamId) : std::nullopt;
+        const std::optional<TAmbienceObjectStreamInfo> stream = metadataManager()
+            ? metadataManager()->getAmbienceObjectStream(StreamId)
+            : std::nullopt;
         if (!stream)
             return;
         it = m_entries.emplace(StreamId, TEntry{*stream, Count, NearestDistance, nullptr}).first;
@@ -85,28 +85,31 @@ void TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged(TSoun
 
     if (Count == 0 || loops.empty()) {
         if (player.isPlaying())
-            fadeOut(entry, QStringLiteral("%1 for object sound %2 with %3 objects")
-                               .arg(describeSound(player.currentSoundId()))
-                               .arg(StreamId)
-                               .arg(Count));
+            fadeOut(entry,
+                    QStringLiteral("%1 for object sound %2 with %3 objects")
+                        .arg(describeSound(player.currentSoundId()))
+                        .arg(StreamId)
+                        .arg(Count));
         return;
     }
     // The loop of the largest threshold the count reaches.
     auto chosen = loops.upper_bound(static_cast<quint16>(std::min<std::size_t>(Count, 0xFFFF)));
     if (chosen == loops.begin()) {
         if (player.isPlaying())
-            fadeOut(entry, QStringLiteral("%1 for object sound %2 because %3 is below threshold")
-                               .arg(describeSound(player.currentSoundId()))
-                               .arg(StreamId)
-                               .arg(Count));
+            fadeOut(entry,
+                    QStringLiteral("%1 for object sound %2 because %3 is below threshold")
+                        .arg(describeSound(player.currentSoundId()))
+                        .arg(StreamId)
+                        .arg(Count));
         return;
     }
     const TSoundEffectID soundId = std::prev(chosen)->second;
     const TSoundAsset asset = soundManager() ? soundManager()->getSoundAsset(soundId) : TSoundAsset();
     if (!asset.isValid()) {
-        fadeOut(entry, QStringLiteral("%1 for object sound %2 due to invalid EffectInfo")
-                           .arg(describeSound(soundId))
-                           .arg(StreamId));
+        fadeOut(entry,
+                QStringLiteral("%1 for object sound %2 due to invalid EffectInfo")
+                    .arg(describeSound(soundId))
+                    .arg(StreamId));
         return;
     }
     if (player.currentSoundId() != soundId) {
@@ -123,7 +126,8 @@ void TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged(TSoun
     updateVolumeForPlayer(player, NearestDistance, volume);
 }
 
-void TSoundControllerAmbienceObjectSound::updateVolumeForPlayer(TActiveSoundPlayer& Player, marok::worldmap::TWorldMapExtentX NearestDistance,
+void TSoundControllerAmbienceObjectSound::updateVolumeForPlayer(TActiveSoundPlayer& Player,
+                                                                marok::worldmap::TWorldMapExtentX NearestDistance,
                                                                 quint8 Volume) const
 {
     const marok::config::TSoundSettings settings = configuration()->getSoundSettings();
@@ -134,15 +138,16 @@ void TSoundControllerAmbienceObjectSound::updateVolumeForPlayer(TActiveSoundPlay
         Player.applyDistanceFactor();
         Q_EMIT Player.volumeChanged();
     }
-    qCDebug(soundAmbienceObjectSoundsLog).noquote() << "TSoundControllerAmbienceObjectSound::updateVolumeForPlayer:"
-                                                    << "updating fade to" << clamped << "for"
-                                                    << describeSound(Player.currentSoundId());
+    qCDebug(soundAmbienceObjectSoundsLog).noquote()
+        << "TSoundControllerAmbienceObjectSound::updateVolumeForPlayer:"
+        << "updating fade to" << clamped << "for" << describeSound(Player.currentSoundId());
     Player.setVolume(Volume);
 }
 
 void TSoundControllerAmbienceObjectSound::stopAllAmbienceObjectSounds()
 {
-    qCDebug(soundAmbienceObjectSoundsLog).noquote() << "TSoundControllerAmbienceObjectSound::stopAllAmbienceObjectSounds()";
+    qCDebug(soundAmbienceObjectSoundsLog).noquote()
+        << "TSoundControllerAmbienceObjectSound::stopAllAmbienceObjectSounds()";
     for (auto& [id, entry] : m_entries) {
         if (!entry.player)
             continue;

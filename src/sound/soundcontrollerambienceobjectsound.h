@@ -35,7 +35,8 @@ public:
     // The start screen stops every loop and forgets every stream.
     void setStartScreenMode(bool StartScreen) override;
 
-    void ambienceObjectStreamCountChanged(TSoundEffectID StreamId, std::size_t Count, marok::worldmap::TWorldMapExtentX NearestDistance);
+    void ambienceObjectStreamCountChanged(TSoundEffectID StreamId, std::size_t Count,
+                                          marok::worldmap::TWorldMapExtentX NearestDistance);
     void stopAllAmbienceObjectSounds();
 
     // Null for a stream without an entry.
@@ -49,7 +50,8 @@ private:
     // The volume object sounds play at, or 0 when the options silence them.
     quint8 playableVolume() const;
     void fadeOut(TEntry& Entry, const QString& Reason);
-    void updateVolumeForPlayer(TActiveSoundPlayer& Player, marok::worldmap::TWorldMapExtentX NearestDistance, quint8 Volume) const;
+    void updateVolumeForPlayer(TActiveSoundPlayer& Player, marok::worldmap::TWorldMapExtentX NearestDistance,
+                               quint8 Volume) const;
 
     std::unordered_map<TSoundEffectID, TEntry> m_entries;
 };

@@ -55,16 +55,15 @@ bool TSoundControllerAmbienceStream::isSilenced() const
 {
     const auto pConfiguration = configuration();
     return !pConfiguration || pConfiguration->masterVolume() == 0 || pConfiguration->ambienceVolume() == 0
-           || pConfiguration->getSoundSettings().disableAmbienceStreams;
+        || pConfiguration->getSoundSettings().disableAmbienceStreams;
 }
 
 ::shared::TMilliseconds TSoundControllerAmbienceStream::randomDelay(const TDelayedSoundEffectInfo& Effect)
 {
     const qint64 delay = Effect.delay;
     const qint64 half = delay / 2;
-    const qint64 drawn =
-        ::shared::TRandomNumberGenerator::instance()->getRandomNumber(std::min(delay - half, delay + half),
-                                                                      std::max(delay - half, delay + half));
+    const qint64 drawn = ::shared::TRandomNumberGenerator::instance()->getRandomNumber(
+        std::min(delay - half, delay + half), std::max(delay - half, delay + half));
     return std::max<::shared::TMilliseconds>(static_cast<quint32>(drawn), SHORTEST_DELAY);
 }
 
@@ -73,13 +72,13 @@ void TSoundControllerAmbienceStream::startAmbienceStream(bool CatchUp)
     const auto pConfiguration = configuration();
     if (!pConfiguration)
         return;
-    const TSoundEffectSettings settings =
-        pConfiguration->getEffectSettings(marok::protobuf::sound::NUMERIC_SOUND_TYPE_AMBIENCE_STREAM, nullptr,
-                                          ESoundSource::Unspecified);
+    const TSoundEffectSettings settings = pConfiguration->getEffectSettings(
+        marok::protobuf::sound::NUMERIC_SOUND_TYPE_AMBIENCE_STREAM, nullptr, ESoundSource::Unspecified);
     if (!settings.enabled || settings.volume == 0 || isSilenced() || isPlayingStream(m_requestedStream))
         return;
-    const std::optional<TAmbienceStreamInfo> stream =
-        metadataManager() ? metadataManager()->getAmbienceStream(m_requestedStream) : std::nullopt;
+    const std::optional<TAmbienceStreamInfo> stream = metadataManager()
+        ? metadataManager()->getAmbienceStream(m_requestedStream)
+        : std::nullopt;
     if (!stream)
         return;
     m_currentStream = *stream;
@@ -101,9 +100,8 @@ void TSoundControllerAmbienceStream::startAmbienceStream(bool CatchUp)
         qCDebug(soundAmbienceLog).noquote() << "Start ambience stream " + describeSound(m_currentStream.loopingSoundId);
     } else {
         m_pLoopingPlayer->startFadeOut();
-        qCDebug(soundAmbienceLog).noquote()
-            << "Stop ambience stream due to invalid looping sound effect id "
-                   + describeSound(m_currentStream.loopingSoundId);
+        qCDebug(soundAmbienceLog).noquote() << "Stop ambience stream due to invalid looping sound effect id "
+                + describeSound(m_currentStream.loopingSoundId);
     }
     rebuildSchedule();
 }
@@ -118,8 +116,8 @@ void TSoundControllerAmbienceStream::rebuildSchedule()
     if (!delays.empty()) {
         // The soonest effect draws again and the others wait for it, so that a stream does not
         // open with all its effects at once.
-        const std::size_t soonest =
-            static_cast<std::size_t>(std::min_element(delays.begin(), delays.end()) - delays.begin());
+        const std::size_t soonest = static_cast<std::size_t>(std::min_element(delays.begin(), delays.end())
+                                                             - delays.begin());
         const TDelayedSoundEffectInfo soonestEffect = effects[soonest];
         const ::shared::TMilliseconds soonestDelay = delays[soonest];
         for (std::size_t index = 0; index < effects.size(); ++index)
@@ -131,9 +129,9 @@ void TSoundControllerAmbienceStream::rebuildSchedule()
         if (effects[index].numericSoundEffectId == 0)
             continue;
         m_schedule.emplace(currentTime() + delays[index], effects[index]);
-        qCDebug(soundAmbienceLog).noquote() << "Append future ambience sound"
-                                            << describeNumericSoundEffect(effects[index].numericSoundEffectId) << "in"
-                                            << delays[index] / 1000 << "seconds";
+        qCDebug(soundAmbienceLog).noquote()
+            << "Append future ambience sound" << describeNumericSoundEffect(effects[index].numericSoundEffectId) << "in"
+            << delays[index] / 1000 << "seconds";
     }
 }
 
@@ -150,20 +148,20 @@ void TSoundControllerAmbienceStream::runSchedule()
         numeric.numericSoundEffectId = effect.numericSoundEffectId;
         const TSoundPlayRequest request = makePlayRequest(numeric);
         if (request.soundId != 0) {
-            if (std::optional<TSoundPlayerHandle> handle =
-                    playSingleShotEffect(request.soundId, request.volume, request.pitch)) {
-                qCDebug(soundAmbienceLog).noquote() << "Play ambience numeric sound"
-                                                    << describeNumericSoundEffect(effect.numericSoundEffectId) << "at"
-                                                    << currentTime();
+            if (std::optional<TSoundPlayerHandle> handle = playSingleShotEffect(request.soundId, request.volume,
+                                                                                request.pitch)) {
+                qCDebug(soundAmbienceLog).noquote()
+                    << "Play ambience numeric sound" << describeNumericSoundEffect(effect.numericSoundEffectId) << "at"
+                    << currentTime();
                 addActivePlayer(std::move(*handle));
             }
         }
         if (effect.numericSoundEffectId != 0) {
             const ::shared::TMilliseconds delay = randomDelay(effect);
             m_schedule.emplace(currentTime() + delay, effect);
-            qCDebug(soundAmbienceLog).noquote() << "Append future ambience numeric sound"
-                                                << describeNumericSoundEffect(effect.numericSoundEffectId) << "in"
-                                                << delay / 1000 << "seconds";
+            qCDebug(soundAmbienceLog).noquote()
+                << "Append future ambience numeric sound" << describeNumericSoundEffect(effect.numericSoundEffectId)
+                << "in" << delay / 1000 << "seconds";
         }
     }
 }

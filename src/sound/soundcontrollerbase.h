@@ -62,8 +62,7 @@ protected Q_SLOTS:
 
 protected:
     // The options' volume level of an effect for a source: 0 when its category is off.
-    quint8 volumeLevelOf(const TNumericSoundEffectInfo& Effect, const TSoundContext& Context,
-                         qint32 Source) const;
+    quint8 volumeLevelOf(const TNumericSoundEffectInfo& Effect, const TSoundContext& Context, qint32 Source) const;
     // The effect's request at that volume level, with its sound, pitch and random volume
     // drawn in that order.
     static TSoundPlayRequest drawPlayRequest(const TNumericSoundEffectInfo& Effect, quint8 VolumeLevel);

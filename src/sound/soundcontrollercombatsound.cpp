@@ -35,8 +35,8 @@ void TSoundControllerCombatSound::update(const ::shared::TMilliseconds& Now)
 
 void TSoundControllerCombatSound::playEffectSounds(const std::vector<TEffectSound>& EffectSounds)
 {
-    const marok::config::TSoundSettings settings =
-        configuration() ? configuration()->getSoundSettings() : marok::config::TSoundSettings();
+    const marok::config::TSoundSettings settings = configuration() ? configuration()->getSoundSettings()
+                                                                   : marok::config::TSoundSettings();
     // Per numeric effect: the loudest request so far, and what its later requests reuse (the
     // effect's data and the volume level for the source last asked).
     struct TMerged
@@ -55,8 +55,8 @@ void TSoundControllerCombatSound::playEffectSounds(const std::vector<TEffectSoun
                 entry.effect = metadataManager() ? metadataManager()->getNumericSoundEffect(sound.numericSoundEffectId)
                                                  : std::nullopt;
             entry.source = sound.source;
-            entry.volumeLevel =
-                entry.effect ? volumeLevelOf(*entry.effect, nullptr, static_cast<qint32>(sound.source)) : 0;
+            entry.volumeLevel = entry.effect ? volumeLevelOf(*entry.effect, nullptr, static_cast<qint32>(sound.source))
+                                             : 0;
         }
         TSoundPlayRequest request = entry.effect ? drawPlayRequest(*entry.effect, entry.volumeLevel)
                                                  : TSoundPlayRequest();
@@ -78,8 +78,8 @@ void TSoundControllerCombatSound::playEffectSounds(const std::vector<TEffectSoun
         }
         if (request.soundId == 0)
             continue;
-        if (std::optional<TSoundPlayerHandle> handle =
-                playSingleShotEffect(request.soundId, request.volume, request.pitch)) {
+        if (std::optional<TSoundPlayerHandle> handle = playSingleShotEffect(request.soundId, request.volume,
+                                                                            request.pitch)) {
             addActivePlayer(std::move(*handle));
             freePlayers = pManager->countFreePlayers();
         }

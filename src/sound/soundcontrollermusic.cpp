@@ -63,8 +63,8 @@ TSoundControllerMusic::TSoundControllerMusic(std::shared_ptr<TSoundMetadataManag
                            std::move(pConfiguration), pParent)
     , m_pPlayer(createActiveSoundPlayer())
 {
-    const marok::config::TSoundSettings settings =
-        configuration() ? configuration()->getSoundSettings() : marok::config::TSoundSettings();
+    const marok::config::TSoundSettings settings = configuration() ? configuration()->getSoundSettings()
+                                                                   : marok::config::TSoundSettings();
     m_pPlayer->ownerKind = MUSIC_OWNER_KIND;
     m_pPlayer->fadeDuration = settings.musicFadeDuration;
     m_pPlayer->fadeSteps = settings.fadeSteps;
@@ -89,8 +89,8 @@ qint64 TSoundControllerMusic::drawSeconds(const std::pair<quint16, quint16>& Ran
 
 void TSoundControllerMusic::setPause(int Kind)
 {
-    const marok::config::TSoundSettings settings =
-        configuration() ? configuration()->getSoundSettings() : marok::config::TSoundSettings();
+    const marok::config::TSoundSettings settings = configuration() ? configuration()->getSoundSettings()
+                                                                   : marok::config::TSoundSettings();
     qint64 pause = 0;
     switch (Kind) {
     case IMMEDIATE:
@@ -98,7 +98,8 @@ void TSoundControllerMusic::setPause(int Kind)
         break;
     case FIRST_TRACK:
         pause = drawSeconds(settings.musicRandomDelayFirstTrackSeconds);
-        qCDebug(soundMusicLog).noquote() << QStringLiteral("setting music pause to first track (%1 seconds)").arg(pause);
+        qCDebug(soundMusicLog).noquote()
+            << QStringLiteral("setting music pause to first track (%1 seconds)").arg(pause);
         break;
     case BETWEEN_MUSIC:
         pause = drawSeconds(settings.musicRandomDelayNextTrackSeconds);
@@ -120,10 +121,10 @@ QString TSoundControllerMusic::describeMusic(const std::optional<TMusicTemplateI
 void TSoundControllerMusic::setCurrentMusicTemplate(TSoundEffectID TemplateId)
 {
     m_requestedMusic = metadataManager() ? metadataManager()->getMusicTemplate(TemplateId) : std::nullopt;
-    const QString description = m_requestedMusic ? QStringLiteral("%1 (Type: %2)")
-                                                       .arg(describeSound(m_requestedMusic->soundId),
-                                                            typeName(m_requestedMusic->musicType))
-                                                 : QString();
+    const QString description = m_requestedMusic
+        ? QStringLiteral("%1 (Type: %2)")
+              .arg(describeSound(m_requestedMusic->soundId), typeName(m_requestedMusic->musicType))
+        : QString();
     qCDebug(soundMusicLog).noquote() << "TSoundControllerMusic::setCurrentMusicTemplate: New Music Template"
                                      << TemplateId << description;
 
@@ -148,8 +149,8 @@ void TSoundControllerMusic::tick()
     m_wasPlaying = playing;
 
     const auto pConfiguration = configuration();
-    const marok::config::TSoundSettings settings =
-        pConfiguration ? pConfiguration->getSoundSettings() : marok::config::TSoundSettings();
+    const marok::config::TSoundSettings settings = pConfiguration ? pConfiguration->getSoundSettings()
+                                                                  : marok::config::TSoundSettings();
     if (settings.musicMaxSecondsPlaying > 0 && playing) {
         // A debugging aid: long tracks jump to their end so that track changes come quickly.
         const int limit = settings.musicMaxSecondsPlaying * 500;
@@ -157,8 +158,8 @@ void TSoundControllerMusic::tick()
         const int offset = m_pPlayer->getPlayingOffset();
         if (duration > limit && offset > limit && offset < duration - limit) {
             m_pPlayer->setPlayingOffset(duration - limit);
-            qCDebug(soundMusicLog).noquote() << "skipping music" << describeMusic(m_currentMusic) << "to last "
-                                             << limit << "ms for better debugging";
+            qCDebug(soundMusicLog).noquote() << "skipping music" << describeMusic(m_currentMusic) << "to last " << limit
+                                             << "ms for better debugging";
         }
     }
 
@@ -181,8 +182,8 @@ void TSoundControllerMusic::tick()
     }
 
     if (m_pPlayer->isPlaying()) {
-        const quint8 wanted =
-            isOfType(m_currentMusic, proto::MUSIC_TYPE_MUSIC) ? settings.musicVolumeWithBattlesign : quint8(100);
+        const quint8 wanted = isOfType(m_currentMusic, proto::MUSIC_TYPE_MUSIC) ? settings.musicVolumeWithBattlesign
+                                                                                : quint8(100);
         if (m_pPlayer->distanceFactor != wanted) {
             m_pPlayer->distanceFactor = wanted;
             m_pPlayer->applyDistanceFactor();
@@ -207,8 +208,8 @@ void TSoundControllerMusic::startMusic(TSoundEffectID SoundId)
         m_pPlayer->pendingSound = asset;
         m_pPlayer->processPendingSound();
         if (asset.filename.isEmpty()) {
-            qCDebug(soundMusicLog).noquote() << "no filename for music found. stopping music "
-                                                    + describeMusic(m_currentMusic);
+            qCDebug(soundMusicLog).noquote()
+                << "no filename for music found. stopping music " + describeMusic(m_currentMusic);
             m_pPlayer->startFadeOut();
         }
     } else if (m_pPlayer->currentSoundId() != SoundId) {
@@ -233,8 +234,8 @@ void TSoundControllerMusic::onMusicStopped()
 {
     qCDebug(soundMusicLog).noquote() << "music has stopped:" << describeMusic(m_currentMusic);
     m_pPlayer->stop();
-    const marok::config::TSoundSettings settings =
-        configuration() ? configuration()->getSoundSettings() : marok::config::TSoundSettings();
+    const marok::config::TSoundSettings settings = configuration() ? configuration()->getSoundSettings()
+                                                                   : marok::config::TSoundSettings();
     if (m_currentMusic) {
         qint64 delay = 0;
         if (isOfType(m_currentMusic, proto::MUSIC_TYPE_MUSIC))
@@ -242,14 +243,15 @@ void TSoundControllerMusic::onMusicStopped()
         else if (isOfType(m_currentMusic, proto::MUSIC_TYPE_MUSIC_IMMEDIATE))
             delay = drawSeconds(settings.musicRandomDelayEarliestRepetitionForImmediateInSeconds);
         if (!isStartScreenMode()) {
-            qCDebug(soundMusicLog).noquote() << "Earliest time to play" << describeMusic(m_currentMusic) << "again is"
-                                             << delay << "seconds";
+            qCDebug(soundMusicLog).noquote()
+                << "Earliest time to play" << describeMusic(m_currentMusic) << "again is" << delay << "seconds";
             m_earliestSeconds.insert(m_currentMusic->id, m_currentSeconds + delay);
         }
     }
     if (isImmediateOrTitle(m_requestedMusic))
         setPause(IMMEDIATE);
-    else if (isOfType(m_currentMusic, proto::MUSIC_TYPE_MUSIC_TITLE) && isOfType(m_requestedMusic, proto::MUSIC_TYPE_MUSIC))
+    else if (isOfType(m_currentMusic, proto::MUSIC_TYPE_MUSIC_TITLE)
+             && isOfType(m_requestedMusic, proto::MUSIC_TYPE_MUSIC))
         setPause(FIRST_TRACK);
     else
         setPause(BETWEEN_MUSIC);
@@ -258,8 +260,8 @@ void TSoundControllerMusic::onMusicStopped()
 
 void TSoundControllerMusic::requestTitleMusic()
 {
-    const std::optional<TMusicTemplateInfo> title =
-        metadataManager() ? metadataManager()->getTitleMusicTemplate() : std::nullopt;
+    const std::optional<TMusicTemplateInfo> title = metadataManager() ? metadataManager()->getTitleMusicTemplate()
+                                                                      : std::nullopt;
     if (!title)
         return;
     setCurrentMusicTemplate(title->id);
@@ -302,8 +304,8 @@ void TSoundControllerMusic::onSoundConfigurationChanged()
 void TSoundControllerMusic::setPlayerHasBattlesign(bool HasBattlesign)
 {
     m_battlesign = HasBattlesign;
-    const marok::config::TSoundSettings settings =
-        configuration() ? configuration()->getSoundSettings() : marok::config::TSoundSettings();
+    const marok::config::TSoundSettings settings = configuration() ? configuration()->getSoundSettings()
+                                                                   : marok::config::TSoundSettings();
     if (HasBattlesign && isOfType(m_currentMusic, proto::MUSIC_TYPE_MUSIC) && settings.musicVolumeWithBattlesign == 0)
         stopMusic(false);
     tick();

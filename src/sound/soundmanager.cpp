@@ -32,7 +32,8 @@ bool waveFormatPrecedesData(const QByteArray& bytes)
         if (id == "data")
             return false;
         const auto* pSize = reinterpret_cast<const uchar*>(bytes.constData() + chunk + 4);
-        const quint32 size = quint32(pSize[0]) | quint32(pSize[1]) << 8 | quint32(pSize[2]) << 16 | quint32(pSize[3]) << 24;
+        const quint32 size = quint32(pSize[0]) | quint32(pSize[1]) << 8 | quint32(pSize[2]) << 16
+            | quint32(pSize[3]) << 24;
         // Chunks are padded to an even length.
         chunk += 8 + qint64(size) + (size & 1);
     }

@@ -71,8 +71,8 @@ std::optional<TSoundPlayerHandle> TSoundPlayerManager::acquireFrom(std::vector<T
 
 int TSoundPlayerManager::countFreePlayers() const
 {
-    return static_cast<int>(
-        std::count_if(m_players.begin(), m_players.end(), [](const TSoundPlayerPoolEntry& entry) { return !entry.inUse; }));
+    return static_cast<int>(std::count_if(m_players.begin(), m_players.end(),
+                                          [](const TSoundPlayerPoolEntry& entry) { return !entry.inUse; }));
 }
 
 void TSoundPlayerManager::releaseFinishedPlayers(std::vector<TSoundPlayerHandle>& Handles)

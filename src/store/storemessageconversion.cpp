@@ -175,8 +175,7 @@ TTransactionDetails convertTransactionDetails(
     details.multi.childTransactions.reserve(std::size_t(multi.child_transaction_details_size()));
     for (const auto& child : multi.child_transaction_details())
         details.multi.childTransactions.emplace_back(child.date(), storeMessageText(child.description()),
-                                                     checkedStoreRange(child.currency(), 0, 1),
-                                                     child.balance_change());
+                                                     checkedStoreRange(child.currency(), 0, 1), child.balance_change());
     return details;
 }
 

@@ -73,7 +73,8 @@ QString activityAreaText(const TTeamActivity& activity, const TTeamfinderActivit
     const auto* pHunt = std::get_if<TTeamActivityHunt>(&activity);
     if (!pHunt)
         return {};
-    const QString text = pHunt->SubAreaId != 0 ? resolver.subAreaText(pHunt->SubAreaId) : resolver.areaText(pHunt->AreaId);
+    const QString text = pHunt->SubAreaId != 0 ? resolver.subAreaText(pHunt->SubAreaId)
+                                               : resolver.areaText(pHunt->AreaId);
     return text.trimmed();
 }
 

@@ -51,8 +51,8 @@ void TTeamFinderStorage::setMemberStatus(quint32 characterId, int status)
 
 void TTeamFinderStorage::setTeamJoinState(quint32 teamId, int state)
 {
-    const auto found =
-        std::find_if(m_teams.begin(), m_teams.end(), [teamId](const TTeamData& team) { return team.Id == teamId; });
+    const auto found = std::find_if(m_teams.begin(), m_teams.end(),
+                                    [teamId](const TTeamData& team) { return team.Id == teamId; });
     if (found == m_teams.end())
         return;
     found->Status = state;

@@ -48,8 +48,7 @@ using TTeamActivity =
     std::variant<TTeamActivityNone, TTeamActivityBoss, TTeamActivityHunt, TTeamActivityQuest, TTeamActivityOther>;
 
 // The team-finder status of a member towards a team.
-enum ETeamFinderStatus
-{
+enum ETeamFinderStatus {
     TeamFinderStatusNotInTeam = 0,
     TeamFinderStatusRequest = 1,
     TeamFinderStatusInvited = 2,

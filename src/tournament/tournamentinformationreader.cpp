@@ -8,7 +8,8 @@ namespace marok::tournament {
 
 namespace protocol = marok::protocol;
 
-TTournamentInfoPurchaseData readTournamentPurchaseData(const marok::protobuf::protocol::TournamentInfoPurchaseData& message)
+TTournamentInfoPurchaseData readTournamentPurchaseData(
+    const marok::protobuf::protocol::TournamentInfoPurchaseData& message)
 {
     TTournamentInfoPurchaseData data;
     data.TicketPurchaseState = static_cast<ETournamentTicketPurchaseState>(
@@ -34,7 +35,8 @@ TTournamentInfoPhaseData readTournamentPhaseData(const marok::protobuf::protocol
     data.RegistrationBeginDate = message.registration_begin_date();
     data.CycleBeginDate = message.cycle_begin_date();
     data.CycleEndDate = message.cycle_end_date();
-    data.CurrentPhase = static_cast<ETournamentPhase>(protocol::tournamentPhaseConversion.toClient(message.current_phase()));
+    data.CurrentPhase = static_cast<ETournamentPhase>(
+        protocol::tournamentPhaseConversion.toClient(message.current_phase()));
     data.CompletePhaseSeconds = message.complete_phase_seconds();
     data.RemainingPhaseSeconds = message.remaining_phase_seconds();
     return data;
@@ -101,7 +103,8 @@ TTournamentInfoTicketConfigurationData readTournamentTicketConfigurationData(
     return data;
 }
 
-TTournamentCharacterInfoData readTournamentCharacterData(const marok::protobuf::protocol::TournamentCharacterData& message)
+TTournamentCharacterInfoData readTournamentCharacterData(
+    const marok::protobuf::protocol::TournamentCharacterData& message)
 {
     TTournamentCharacterInfoData data;
     data.CharacterId = message.character_id();

@@ -10,30 +10,26 @@
 
 namespace marok::tournament {
 
-enum class ETournamentTicketPurchaseState
-{
+enum class ETournamentTicketPurchaseState {
     NoTicket = 0,
     Pending = 1,
     RegularPurchased = 2,
     RestrictedPurchased = 3,
 };
 
-enum class ETournamentPossibleTicketAction
-{
+enum class ETournamentPossibleTicketAction {
     None = 0,
     CanBuyAndConfigure = 1,
     CanConfigure = 2,
 };
 
-enum class ETournamentPhase
-{
+enum class ETournamentPhase {
     Registration = 0,
     Running = 1,
     Finished = 2,
 };
 
-enum class ETournamentPlaytimeType
-{
+enum class ETournamentPlaytimeType {
     DailyOnly = 0,
     EntireOnly = 1,
     DailyAndEntire = 2,

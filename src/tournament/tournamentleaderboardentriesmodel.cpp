@@ -45,7 +45,7 @@ QVariant TTournamentLeaderboardEntriesModel::entryData(const TTournamentLeaderbo
         return entry.IsOnline;
     case MovementRole:
         return entry.Movement == MovingUpInRank || entry.Movement == MovingDownInRank ? entry.Movement
-                                                                                       : int(NoMovement);
+                                                                                      : int(NoMovement);
     case PreviousRankRole:
         return entry.PreviousRank;
     case ShowMovementInIntenseColorsRole:

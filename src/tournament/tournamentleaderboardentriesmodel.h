@@ -13,16 +13,14 @@ class TTournamentLeaderboardEntriesModel : public ::shared::TSimpleVectorAbstrac
     Q_OBJECT
 
 public:
-    enum ETournamentMovement
-    {
+    enum ETournamentMovement {
         NoMovement = TTournamentLeaderboardEntry::NoMovement,
         MovingUpInRank = TTournamentLeaderboardEntry::MovingUpInRank,
         MovingDownInRank = TTournamentLeaderboardEntry::MovingDownInRank,
     };
     Q_ENUM(ETournamentMovement)
 
-    enum ERole
-    {
+    enum ERole {
         RankRole = Qt::UserRole + 1,
         CharacterRole,
         VocationRole,

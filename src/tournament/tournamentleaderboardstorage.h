@@ -16,8 +16,7 @@ class TTournamentLeaderboardStorage : public QObject
     Q_OBJECT
 
 public:
-    enum EError
-    {
+    enum EError {
         NoError = 0,
         NoWorldsToDisplay = 1,
         NameSearchWithoutResult = 2,

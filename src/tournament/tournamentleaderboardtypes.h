@@ -8,8 +8,7 @@ namespace marok::tournament {
 // One ranking row with the rewards of its rank.
 struct TTournamentLeaderboardEntry
 {
-    enum EMovement
-    {
+    enum EMovement {
         NoMovement = 0,
         MovingUpInRank = 1,
         MovingDownInRank = 2,

@@ -38,9 +38,8 @@ pb::TOURNAMENT_TICKET_ACTION tournamentTicketActionToProtocol(ETournamentTicketA
     case ETournamentTicketAction::Configure:
         return pb::TOURNAMENT_TICKET_ACTION_CONFIGURE;
     }
-    throw std::runtime_error(QStringLiteral("ETournamentTicketAction %1 couldn't be converted")
-                                 .arg(static_cast<int>(action))
-                                 .toStdString());
+    throw std::runtime_error(
+        QStringLiteral("ETournamentTicketAction %1 couldn't be converted").arg(static_cast<int>(action)).toStdString());
 }
 
 }  // namespace
@@ -103,8 +102,7 @@ void TTournamentProtocolMessageHandler::requestOwnCharacterLeaderboardPage()
     Q_EMIT sendTournamentLeaderboard(message);
 }
 
-void TTournamentProtocolMessageHandler::searchLeaderboardCharacter(const QString& characterName,
-                                                                   const QString& world)
+void TTournamentProtocolMessageHandler::searchLeaderboardCharacter(const QString& characterName, const QString& world)
 {
     pb::GameclientMessageTournamentLeaderboard message;
     message.set_request_type(pb::TOURNAMENT_LEADERBOARD_REQUEST_NAMESEARCH);

@@ -29,8 +29,7 @@ class GameserverMessageTournamentLeaderboard;
 namespace marok::tournament {
 
 // What the player does with a tournament ticket.
-enum class ETournamentTicketAction
-{
+enum class ETournamentTicketAction {
     BuyRegular = 0,
     RedeemVoucherRegular = 1,
     RedeemVoucherRestrictedStore = 2,

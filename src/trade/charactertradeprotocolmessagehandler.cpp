@@ -26,8 +26,8 @@ TCharacterTradeConfigurationData characterTradeBaseData(const pb::CharacterTrade
 {
     TCharacterTradeConfigurationData result;
     result.name = QString::fromStdString(data.character_name());
-    result.vocationText =
-        marok::uihelpers::vocationName(quint8(marok::protocol::convertVocation(int(data.vocation()))), data.promoted());
+    result.vocationText = marok::uihelpers::vocationName(quint8(marok::protocol::convertVocation(int(data.vocation()))),
+                                                         data.promoted());
     const pb::Outfit& outfit = data.outfit();
     result.outfitLookType = quint16(outfit.outfit_id());
     result.outfitHead = quint8(outfit.colors().head());
@@ -36,8 +36,8 @@ TCharacterTradeConfigurationData characterTradeBaseData(const pb::CharacterTrade
     result.outfitDetail = quint8(outfit.colors().detail());
     result.firstAddOn = (outfit.addons() & 1u) != 0;
     result.secondAddOn = (outfit.addons() & 2u) != 0;
-    result.worldTypeText =
-        marok::uihelpers::worldPvpTypeName(unsigned(marok::protocol::convertWorldType(int(data.world_type()))));
+    result.worldTypeText = marok::uihelpers::worldPvpTypeName(
+        unsigned(marok::protocol::convertWorldType(int(data.world_type()))));
     result.level = quint16(data.level());
     result.minimumAuctionEndTimestamp = data.earliest_auction_end();
     result.maximumAuctionEndTimestamp = data.latest_auction_end();

@@ -106,7 +106,8 @@ void TNPCTradeProtocolMessageHandler::handleNPCOfferMessage(
     std::vector<TNPCTradeOffer> offers;
     offers.reserve(size_t(Message.offers_size()));
     for (const marok::protobuf::protocol::NPCOffer& offer : Message.offers()) {
-        TObjectPtr pObject = createTradeObject(m_pAppearanceInstanceFactory.get(), m_pClockService.get(), offer.object());
+        TObjectPtr pObject = createTradeObject(m_pAppearanceInstanceFactory.get(), m_pClockService.get(),
+                                               offer.object());
         offers.emplace_back(std::move(pObject), QString::fromStdString(offer.name()), qint32(offer.sell_price()),
                             qint32(offer.buy_price()), qint32(offer.weight()));
     }

@@ -7,7 +7,7 @@
 namespace marok::appearances {
 class TAppearanceInstance;
 class TAppearanceInstanceFactory;
-}
+}  // namespace marok::appearances
 namespace marok::trade {
 class TNPCTradeStorage;
 }

@@ -71,7 +71,8 @@ void TPlayerTradeGameActionHandler::handleTargetSelected(const marok::gameaction
         qtTrId("player_trade_select_player_to_trade"), QColor(240, 240, 240)));
 }
 
-quint32 TPlayerTradeGameActionHandler::selectedPartnerId(const marok::gameactions::TGameActionTargetSelected& action) const
+quint32 TPlayerTradeGameActionHandler::selectedPartnerId(
+    const marok::gameactions::TGameActionTargetSelected& action) const
 {
     const auto pSelected = action.getObject();
     if (!pSelected || pSelected->getType() != marok::gameactions::IGameActionContext::Creature || !m_pCreatureStorage)

@@ -61,8 +61,8 @@ void TPlayerTradeProtocolMessageHandler::inspectTradeObject(quint32 slotIndex, i
 }
 
 template <typename Message>
-std::vector<std::shared_ptr<marok::appearances::TAppearanceInstance>>
-TPlayerTradeProtocolMessageHandler::offerObjects(const Message& message) const
+std::vector<std::shared_ptr<marok::appearances::TAppearanceInstance>> TPlayerTradeProtocolMessageHandler::offerObjects(
+    const Message& message) const
 {
     std::vector<std::shared_ptr<marok::appearances::TAppearanceInstance>> objects;
     objects.reserve(size_t(message.objects_size()));

@@ -15,8 +15,8 @@ void fillTradeObjectIdentifier(const std::shared_ptr<marok::appearances::TAppear
     quint32 data = 0;
     if (const auto* pLiquid = dynamic_cast<const marok::appearances::TLiquidObjectAppearanceInstance*>(pObject.get()))
         data = quint32(pLiquid->getLiquidType());
-    else if (const auto* pStack =
-                 dynamic_cast<const marok::appearances::TCumulativeObjectAppearanceInstance*>(pObject.get()))
+    else if (const auto* pStack = dynamic_cast<const marok::appearances::TCumulativeObjectAppearanceInstance*>(
+                 pObject.get()))
         data = pStack->getCount();
     identifier.set_type_id(pObject ? pObject->getAppearanceType().m_id : 0);
     identifier.set_data(data);

@@ -76,8 +76,8 @@ void TSessiondumpHintsProcessor::publishDueHints(qint64 now)
         if (m_pAnnouncedHint.lock() != m_pCurrentHint) {
             m_pAnnouncedHint = m_pCurrentHint;
             if (m_pCurrentHint->getTimestamp() != m_announcedTimestamp)
-                qInfo().noquote() << QStringLiteral("Tutorial hint at %1 ms is current")
-                                         .arg(m_pCurrentHint->getTimestamp());
+                qInfo().noquote()
+                    << QStringLiteral("Tutorial hint at %1 ms is current").arg(m_pCurrentHint->getTimestamp());
             m_announcedTimestamp = m_pCurrentHint->getTimestamp();
         }
         // The actions go through the router at once; a skip among them moves the hints.

@@ -57,8 +57,9 @@ TExperienceGainDisplayData makeExperienceProgressDisplayData(const marok::game::
     data.valueString = formatNumberWithThousandSeparators(experience);
     data.progressBarValue = playerData.getLevelPercent() / 100.0;
     const qint64 remaining = std::max<qint64>(
-        0, marok::game::remainingExperienceForLevel(static_cast<quint16>(playerData.getLevel() + 1),
-                                                    static_cast<qint64>(std::min<quint64>(experience, INT64_MAX))));
+        0,
+        marok::game::remainingExperienceForLevel(static_cast<quint16>(playerData.getLevel() + 1),
+                                                 static_cast<qint64>(std::min<quint64>(experience, INT64_MAX))));
     const qint64 perHour = skillRowsTruncatedRate(rate.getExperiencePerHour());
     const qint64 perMinute = skillRowsTruncatedRate(rate.getExperiencePerMinute());
     // In 64 bits and clamped: a huge gap at a tiny pace would wrap an int.
@@ -119,8 +120,8 @@ QString makeSpecialMagicSkillBoostText(const marok::game::IPlayerDataProvider& p
     for (const auto& [damageType, boost] : boosts)
         text += QLatin1Char('\n')
             + qtTrId("special_magic_skillboost_element")
-                  .arg(marok::game::translatedDamageTypeName(damageType),
-                       boost >= 1 ? QStringLiteral("+") : QString(), QString::number(boost));
+                  .arg(marok::game::translatedDamageTypeName(damageType), boost >= 1 ? QStringLiteral("+") : QString(),
+                       QString::number(boost));
     return text;
 }
 

@@ -76,10 +76,7 @@ struct TChannelUnits
     {
         return qRgba64(scaledUnit(red, factor), scaledUnit(green, factor), scaledUnit(blue, factor), alpha);
     }
-    static quint16 scaledUnit(double unit, double factor)
-    {
-        return quint16(qRound(unit * factor * double(USHRT_MAX)));
-    }
+    static quint16 scaledUnit(double unit, double factor) { return quint16(qRound(unit * factor * double(USHRT_MAX))); }
 
     double red = 0.0;
     double green = 0.0;

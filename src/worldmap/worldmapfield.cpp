@@ -521,12 +521,11 @@ void TWorldMapField::updateDrawOrder()
         m_drawOrderInstances.begin(), m_drawOrderInstances.end(),
         [](const TInstance& pInstance) { return !isGroundClipOrBottom(pInstance->getAppearanceType()); });
     std::reverse(firstObject, m_drawOrderInstances.end());
-    m_mayHoldLyingObject = std::any_of(m_drawOrderInstances.begin(), m_drawOrderInstances.end(),
-                                       [](const TInstance& pInstance) {
-                                           const auto* pDrawable = pInstance->asWorldMapInstance();
-                                           return !pDrawable || !pDrawable->drawsOwnSpriteOnly()
-                                               || pInstance->getAppearanceType().m_lyingObject;
-                                       });
+    m_mayHoldLyingObject = std::any_of(
+        m_drawOrderInstances.begin(), m_drawOrderInstances.end(), [](const TInstance& pInstance) {
+            const auto* pDrawable = pInstance->asWorldMapInstance();
+            return !pDrawable || !pDrawable->drawsOwnSpriteOnly() || pInstance->getAppearanceType().m_lyingObject;
+        });
     m_topCreatureIndex = NO_STACK_POSITION;
     for (std::size_t index = m_drawOrderInstances.size(); index-- > 0;) {
         if (m_drawOrderInstances[index]->isCreature()) {

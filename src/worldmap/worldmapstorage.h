@@ -1,9 +1,9 @@
 #pragma once
 
+#include "appearances/animatedinstancelist.h"
 #include "creatures/creatureworldmap.h"
 #include "effects/fieldelevationsource.h"
 #include "minimap/minimapfieldsource.h"
-#include "appearances/animatedinstancelist.h"
 #include "shared/clock/nextframeupdatable.h"
 #include "shared/geometry/worldmapcoordinate.h"
 #include "shared/geometry/worldmapcuboid.h"

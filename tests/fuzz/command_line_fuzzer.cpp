@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using marok::client::EUnknownArguments;
     using marok::client::TCommandLine;
     QStringList arguments{QStringLiteral("marok-client")};
-    for (const QByteArray& argument : QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size)).split('\0'))
+    for (const QByteArray& argument :
+         QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(size)).split('\0'))
         arguments.append(QString::fromLocal8Bit(argument));
 
     const TCommandLine early = marok::client::parseCommandLine(arguments, EUnknownArguments::Ignore);

@@ -27,10 +27,7 @@ public:
             ::shared::throwIOError(path, QStringLiteral("no such file"));
         return *found;
     }
-    QByteArray readFileIfExists(const QString& path) const override
-    {
-        return m_files.value(QDir::cleanPath(path));
-    }
+    QByteArray readFileIfExists(const QString& path) const override { return m_files.value(QDir::cleanPath(path)); }
     void writeFile(const QString& path, const QByteArray& data) const override
     {
         m_files.insert(QDir::cleanPath(path), data);

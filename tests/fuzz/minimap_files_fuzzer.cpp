@@ -31,9 +31,9 @@ class TFuzzedMinimapDiskIO : public marok::minimap::TMinimapDiskIO
 {
 public:
     using TMinimapDiskIO::TMinimapDiskIO;
-    void loadTileFromFileSystemIfItExists(const TWorldMapCoordinate&) override {}
-    void saveTileToFileSystemIfPossible(std::shared_ptr<marok::minimap::TMinimapTile>) override {}
-    void loadMinimapMarkerFileContentFromDiskIfPossible() override {}
+    void loadTileFromFileSystemIfItExists(const TWorldMapCoordinate&) override { }
+    void saveTileToFileSystemIfPossible(std::shared_ptr<marok::minimap::TMinimapTile>) override { }
+    void loadMinimapMarkerFileContentFromDiskIfPossible() override { }
     void saveMinimapMarkerFileContentToDiskIfPossible(
         std::shared_ptr<marok::protobuf::minimap::MinimapMarkerFileContent>) override
     {

@@ -29,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const ::shared::TIOError&) {
         return 0;
     }
-    if (pSheet && (pSheet->width() > marok::sprites::SPRITESHEET_MAXIMUM_DECODED_SIDE
-                   || pSheet->height() > marok::sprites::SPRITESHEET_MAXIMUM_DECODED_SIDE))
+    if (pSheet
+        && (pSheet->width() > marok::sprites::SPRITESHEET_MAXIMUM_DECODED_SIDE
+            || pSheet->height() > marok::sprites::SPRITESHEET_MAXIMUM_DECODED_SIDE))
         std::abort();
     return 0;
 }

@@ -31,8 +31,7 @@ public:
     enum class EArgumentRoad { CommandLine, StandardInput };
 
     // Starts the script; its lines reach the handler whenever the event loop runs.
-    void start(const QString& script, const QJsonObject& argument,
-               EArgumentRoad road = EArgumentRoad::CommandLine);
+    void start(const QString& script, const QJsonObject& argument, EArgumentRoad road = EArgumentRoad::CommandLine);
     bool waitForStarted(int timeoutMilliseconds);
     // Hands every complete line that has arrived to the handler, in order.
     void readAvailable();

@@ -10,8 +10,8 @@
 #include <QQmlComponent>
 #include <QQmlError>
 #include <QQuickItem>
-#include <QSGRendererInterface>
 #include <QQuickItemGrabResult>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
 

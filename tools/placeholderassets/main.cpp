@@ -219,22 +219,26 @@ QImage drawBlessingsButtonMark(const QColor& colour, bool pressed)
 std::vector<std::pair<QString, QImage>> drawOverlayIcons()
 {
     std::vector<std::pair<QString, QImage>> icons{
-        {QStringLiteral("images/skin/classic/button-textured-up.png"), drawOverlayIcon(22, [](QPainter& painter) {
-             painter.setPen(QPen(QColor(0x18, 0x18, 0x18), 1));
-             painter.setBrush(QColor(0x50, 0x48, 0x40));
-             painter.drawRect(QRectF(0.5, 0.5, 21, 21));
-             painter.setPen(QPen(QColor(0x80, 0x78, 0x68), 1));
-             painter.drawLine(QPointF(1.5, 1.5), QPointF(20.5, 1.5));
-             painter.drawLine(QPointF(1.5, 1.5), QPointF(1.5, 20.5));
-         })},
+        {QStringLiteral("images/skin/classic/button-textured-up.png"),
+         drawOverlayIcon(22,
+                         [](QPainter& painter) {
+                             painter.setPen(QPen(QColor(0x18, 0x18, 0x18), 1));
+                             painter.setBrush(QColor(0x50, 0x48, 0x40));
+                             painter.drawRect(QRectF(0.5, 0.5, 21, 21));
+                             painter.setPen(QPen(QColor(0x80, 0x78, 0x68), 1));
+                             painter.drawLine(QPointF(1.5, 1.5), QPointF(20.5, 1.5));
+                             painter.drawLine(QPointF(1.5, 1.5), QPointF(1.5, 20.5));
+                         })},
         {QStringLiteral("images/latency/latency-low.png"), drawLatencyBars(3, QColor(0x40, 0xd0, 0x40))},
         {QStringLiteral("images/latency/latency-medium.png"), drawLatencyBars(2, QColor(0xe0, 0xc0, 0x30))},
         {QStringLiteral("images/latency/latency-high.png"), drawLatencyBars(1, QColor(0xe0, 0x40, 0x30))},
-        {QStringLiteral("images/latency/optimized-connection-stability.png"), drawOverlayIcon(16, [](QPainter& painter) {
-             painter.setPen(QPen(QColor(0xd0, 0xe8, 0xff), 1));
-             painter.setBrush(QColor(0x30, 0x70, 0xc0));
-             painter.drawPolygon(QPolygonF({{8, 1}, {14, 3.5}, {13, 10}, {8, 15}, {3, 10}, {2, 3.5}}));
-         })},
+        {QStringLiteral("images/latency/optimized-connection-stability.png"),
+         drawOverlayIcon(16,
+                         [](QPainter& painter) {
+                             painter.setPen(QPen(QColor(0xd0, 0xe8, 0xff), 1));
+                             painter.setBrush(QColor(0x30, 0x70, 0xc0));
+                             painter.drawPolygon(QPolygonF({{8, 1}, {14, 3.5}, {13, 10}, {8, 15}, {3, 10}, {2, 3.5}}));
+                         })},
         {QStringLiteral("images/hourglass-normal.png"), drawHourglass(QColor(0xd8, 0xb0, 0x60))},
         {QStringLiteral("images/hourglass-short.png"), drawHourglass(QColor(0xe0, 0x40, 0x30))},
         {QStringLiteral("images/premium/illustration-welcomeback.png"), drawWelcomeBackIllustration()},
@@ -243,9 +247,10 @@ std::vector<std::pair<QString, QImage>> drawOverlayIcons()
         {"grey", QColor(0x90, 0x90, 0x90)}, {"gold", QColor(0xe0, 0xc0, 0x60)}, {"green", QColor(0x40, 0xc0, 0x40)}};
     for (const auto& [name, colour] : blessingColours)
         for (const bool pressed : {false, true})
-            icons.emplace_back(QStringLiteral("images/blessings/button-blessings-%1-%2.png")
-                                   .arg(QLatin1String(name), pressed ? QStringLiteral("pressed") : QStringLiteral("idle")),
-                               drawBlessingsButtonMark(colour, pressed));
+            icons.emplace_back(
+                QStringLiteral("images/blessings/button-blessings-%1-%2.png")
+                    .arg(QLatin1String(name), pressed ? QStringLiteral("pressed") : QStringLiteral("idle")),
+                drawBlessingsButtonMark(colour, pressed));
     return icons;
 }
 
@@ -444,8 +449,8 @@ std::vector<std::pair<QString, QImage>> drawBosstiaryArt()
         return drawOverlayIcon(16, [colour](QPainter& painter) {
             painter.setPen(QPen(colour.darker(180), 1));
             painter.setBrush(colour);
-            painter.drawPolygon(QPolygonF({{8, 1}, {10, 6}, {15, 6}, {11, 9.5}, {12.5, 15}, {8, 11.5}, {3.5, 15},
-                                           {5, 9.5}, {1, 6}, {6, 6}}));
+            painter.drawPolygon(QPolygonF(
+                {{8, 1}, {10, 6}, {15, 6}, {11, 9.5}, {12.5, 15}, {8, 11.5}, {3.5, 15}, {5, 9.5}, {1, 6}, {6, 6}}));
         });
     };
     const auto badge = [](const QColor& colour, int points) {
@@ -721,32 +726,48 @@ std::vector<std::pair<QString, QImage>> drawGameCursors()
         {QStringLiteral("cursors/cursor-default-reject.png"), drawArrowCursor(reject, QStringLiteral("x"))},
         {QStringLiteral("cursors/cursor-reject.png"), drawMarkCursor({9, 9}, rejectMark)},
         {QStringLiteral("cursors/cursor-crosshair.png"), drawMarkCursor({9, 9}, crosshair)},
-        {QStringLiteral("cursors/cursor-crosshair-reject.png"), drawMarkCursor({9, 9}, [&](QPainter& painter) {
-             crosshair(painter);
-             rejectMark(painter);
-         })},
-        {QStringLiteral("cursors/cursor-resize-horizontal.png"), drawMarkCursor({9, 4}, [](QPainter& painter) {
-             painter.drawLine(-8, 0, 8, 0);
-             painter.drawPolyline(QPolygonF({{-5, -3}, {-8, 0}, {-5, 3}}));
-             painter.drawPolyline(QPolygonF({{5, -3}, {8, 0}, {5, 3}}));
-         })},
-        {QStringLiteral("cursors/cursor-resize-vertical.png"), drawMarkCursor({4, 9}, [](QPainter& painter) {
-             painter.drawLine(0, -8, 0, 8);
-             painter.drawPolyline(QPolygonF({{-3, -5}, {0, -8}, {3, -5}}));
-             painter.drawPolyline(QPolygonF({{-3, 5}, {0, 8}, {3, 5}}));
-         })},
-        {QStringLiteral("cursors/cursor-lenshelp.png"), drawMarkCursor({6, 6}, [](QPainter& painter) {
-             painter.drawEllipse(QPointF(0, 0), 5, 5);
-             painter.drawLine(4, 4, 12, 12);
-         })},
-        {QStringLiteral("cursors/cursor-pointinghand.png"), drawArrowCursor(QColor(0xa0, 0xd0, 0xf0), QStringLiteral("h"))},
-        {QStringLiteral("cursors/cursor-attack.png"), drawArrowCursor(QColor(0xe0, 0x60, 0x50), QStringLiteral("A"), GAME_CURSOR_FRAMES)},
-        {QStringLiteral("cursors/cursor-look.png"), drawArrowCursor(QColor(0x60, 0xb0, 0xe0), QStringLiteral("L"), GAME_CURSOR_FRAMES)},
-        {QStringLiteral("cursors/cursor-open.png"), drawArrowCursor(QColor(0xc0, 0x90, 0x50), QStringLiteral("O"), GAME_CURSOR_FRAMES)},
-        {QStringLiteral("cursors/cursor-talk.png"), drawArrowCursor(QColor(0x80, 0xd0, 0x80), QStringLiteral("T"), GAME_CURSOR_FRAMES)},
-        {QStringLiteral("cursors/cursor-use.png"), drawArrowCursor(QColor(0xd0, 0xc0, 0x60), QStringLiteral("U"), GAME_CURSOR_FRAMES)},
-        {QStringLiteral("cursors/cursor-walk.png"), drawArrowCursor(QColor(0xb0, 0x80, 0xe0), QStringLiteral("W"), GAME_CURSOR_FRAMES)},
-        {QStringLiteral("cursors/cursor-quick-loot.png"), drawArrowCursor(QColor(0xe0, 0xa0, 0x40), QStringLiteral("Q"), GAME_CURSOR_FRAMES)},
+        {QStringLiteral("cursors/cursor-crosshair-reject.png"),
+         drawMarkCursor({9, 9},
+                        [&](QPainter& painter) {
+                            crosshair(painter);
+                            rejectMark(painter);
+                        })},
+        {QStringLiteral("cursors/cursor-resize-horizontal.png"),
+         drawMarkCursor({9, 4},
+                        [](QPainter& painter) {
+                            painter.drawLine(-8, 0, 8, 0);
+                            painter.drawPolyline(QPolygonF({{-5, -3}, {-8, 0}, {-5, 3}}));
+                            painter.drawPolyline(QPolygonF({{5, -3}, {8, 0}, {5, 3}}));
+                        })},
+        {QStringLiteral("cursors/cursor-resize-vertical.png"),
+         drawMarkCursor({4, 9},
+                        [](QPainter& painter) {
+                            painter.drawLine(0, -8, 0, 8);
+                            painter.drawPolyline(QPolygonF({{-3, -5}, {0, -8}, {3, -5}}));
+                            painter.drawPolyline(QPolygonF({{-3, 5}, {0, 8}, {3, 5}}));
+                        })},
+        {QStringLiteral("cursors/cursor-lenshelp.png"),
+         drawMarkCursor({6, 6},
+                        [](QPainter& painter) {
+                            painter.drawEllipse(QPointF(0, 0), 5, 5);
+                            painter.drawLine(4, 4, 12, 12);
+                        })},
+        {QStringLiteral("cursors/cursor-pointinghand.png"),
+         drawArrowCursor(QColor(0xa0, 0xd0, 0xf0), QStringLiteral("h"))},
+        {QStringLiteral("cursors/cursor-attack.png"),
+         drawArrowCursor(QColor(0xe0, 0x60, 0x50), QStringLiteral("A"), GAME_CURSOR_FRAMES)},
+        {QStringLiteral("cursors/cursor-look.png"),
+         drawArrowCursor(QColor(0x60, 0xb0, 0xe0), QStringLiteral("L"), GAME_CURSOR_FRAMES)},
+        {QStringLiteral("cursors/cursor-open.png"),
+         drawArrowCursor(QColor(0xc0, 0x90, 0x50), QStringLiteral("O"), GAME_CURSOR_FRAMES)},
+        {QStringLiteral("cursors/cursor-talk.png"),
+         drawArrowCursor(QColor(0x80, 0xd0, 0x80), QStringLiteral("T"), GAME_CURSOR_FRAMES)},
+        {QStringLiteral("cursors/cursor-use.png"),
+         drawArrowCursor(QColor(0xd0, 0xc0, 0x60), QStringLiteral("U"), GAME_CURSOR_FRAMES)},
+        {QStringLiteral("cursors/cursor-walk.png"),
+         drawArrowCursor(QColor(0xb0, 0x80, 0xe0), QStringLiteral("W"), GAME_CURSOR_FRAMES)},
+        {QStringLiteral("cursors/cursor-quick-loot.png"),
+         drawArrowCursor(QColor(0xe0, 0xa0, 0x40), QStringLiteral("Q"), GAME_CURSOR_FRAMES)},
     };
 }
 

@@ -51,8 +51,8 @@ QImage drawCalendarArrow(const QColor& colour)
 // The rose: eight arrows round a centre button; the pressed direction's arrow is gold.
 QImage drawRose(const QString& pressed)
 {
-    static const std::pair<const char*, int> directions[] = {{"e", 0},    {"se", 45},  {"s", 90},  {"sw", 135},
-                                                             {"w", 180},  {"nw", 225}, {"n", 270}, {"ne", 315}};
+    static const std::pair<const char*, int> directions[] = {{"e", 0},   {"se", 45},  {"s", 90},  {"sw", 135},
+                                                             {"w", 180}, {"nw", 225}, {"n", 270}, {"ne", 315}};
     return drawPanelImage(54, 54, [&](QPainter& painter) {
         painter.setPen(QPen(PANEL_ART_FRAME, 1));
         painter.setBrush(QColor(0x2e, 0x2e, 0x2e));
@@ -145,44 +145,52 @@ std::vector<std::pair<QString, QImage>> drawPanelArt()
         {QStringLiteral("images/automap-crosshair-light.png"), drawCrosshair(QColor(0xff, 0xff, 0xff))},
         {QStringLiteral("images/timedisplay-scroll.png"), drawTimeDisplayScroll()},
         {QStringLiteral("images/timedisplay-glass.png"), drawTimeDisplayGlass()},
-        {QStringLiteral("images/hitpoints-symbol.png"), drawPanelImage(11, 11, [](QPainter& painter) {
-             QPainterPath heart;
-             heart.moveTo(5.5, 10);
-             heart.cubicTo(0, 6, 0, 1, 3, 1);
-             heart.cubicTo(4.5, 1, 5.5, 2.5, 5.5, 3.5);
-             heart.cubicTo(5.5, 2.5, 6.5, 1, 8, 1);
-             heart.cubicTo(11, 1, 11, 6, 5.5, 10);
-             painter.fillPath(heart, QColor(0xd0, 0x20, 0x20));
-         })},
-        {QStringLiteral("images/mana-symbol.png"), drawPanelImage(11, 11, [](QPainter& painter) {
-             QPainterPath drop;
-             drop.moveTo(5.5, 0.5);
-             drop.cubicTo(8, 4, 9.5, 5.5, 9.5, 7);
-             drop.cubicTo(9.5, 9.5, 7.5, 10.5, 5.5, 10.5);
-             drop.cubicTo(3.5, 10.5, 1.5, 9.5, 1.5, 7);
-             drop.cubicTo(1.5, 5.5, 3, 4, 5.5, 0.5);
-             painter.fillPath(drop, QColor(0x30, 0x60, 0xe0));
-         })},
-        {QStringLiteral("images/hitpoints-manapoints-bar-border.png"), drawPanelImage(94, 12, [](QPainter& painter) {
-             painter.setRenderHint(QPainter::Antialiasing, false);
-             painter.setPen(QPen(PANEL_ART_FRAME, 1));
-             painter.drawRect(QRect(0, 0, 93, 11));
-         })},
+        {QStringLiteral("images/hitpoints-symbol.png"),
+         drawPanelImage(11, 11,
+                        [](QPainter& painter) {
+                            QPainterPath heart;
+                            heart.moveTo(5.5, 10);
+                            heart.cubicTo(0, 6, 0, 1, 3, 1);
+                            heart.cubicTo(4.5, 1, 5.5, 2.5, 5.5, 3.5);
+                            heart.cubicTo(5.5, 2.5, 6.5, 1, 8, 1);
+                            heart.cubicTo(11, 1, 11, 6, 5.5, 10);
+                            painter.fillPath(heart, QColor(0xd0, 0x20, 0x20));
+                        })},
+        {QStringLiteral("images/mana-symbol.png"),
+         drawPanelImage(11, 11,
+                        [](QPainter& painter) {
+                            QPainterPath drop;
+                            drop.moveTo(5.5, 0.5);
+                            drop.cubicTo(8, 4, 9.5, 5.5, 9.5, 7);
+                            drop.cubicTo(9.5, 9.5, 7.5, 10.5, 5.5, 10.5);
+                            drop.cubicTo(3.5, 10.5, 1.5, 9.5, 1.5, 7);
+                            drop.cubicTo(1.5, 5.5, 3, 4, 5.5, 0.5);
+                            painter.fillPath(drop, QColor(0x30, 0x60, 0xe0));
+                        })},
+        {QStringLiteral("images/hitpoints-manapoints-bar-border.png"),
+         drawPanelImage(94, 12,
+                        [](QPainter& painter) {
+                            painter.setRenderHint(QPainter::Antialiasing, false);
+                            painter.setPen(QPen(PANEL_ART_FRAME, 1));
+                            painter.drawRect(QRect(0, 0, 93, 11));
+                        })},
         {QStringLiteral("images/hitpoints-bar-filled.png"), drawBarFill(QColor(0xc0, 0x20, 0x20))},
         {QStringLiteral("images/mana-bar-filled.png"), drawBarFill(QColor(0x28, 0x50, 0xd0))},
         // The calendar's month arrows point left; the view mirrors them for the next month.
         {QStringLiteral("images/icon-arrow.png"), drawCalendarArrow(PANEL_ART_GOLD)},
         {QStringLiteral("images/icon-arrow-disabled.png"), drawCalendarArrow(PANEL_ART_FRAME)},
-        {QStringLiteral("images/news/icon-seasonalevent.png"), drawPanelImage(12, 12, [](QPainter& painter) {
-             // A leaf.
-             QPainterPath leaf;
-             leaf.moveTo(1.5, 10.5);
-             leaf.cubicTo(1.5, 3, 5, 1, 10.5, 1.5);
-             leaf.cubicTo(11, 7, 9, 10.5, 1.5, 10.5);
-             painter.fillPath(leaf, QColor(0x58, 0xb0, 0x40));
-             painter.setPen(QPen(QColor(0x20, 0x50, 0x18), 1));
-             painter.drawLine(QPointF(1.5, 10.5), QPointF(8, 4));
-         })},
+        {QStringLiteral("images/news/icon-seasonalevent.png"),
+         drawPanelImage(12, 12,
+                        [](QPainter& painter) {
+                            // A leaf.
+                            QPainterPath leaf;
+                            leaf.moveTo(1.5, 10.5);
+                            leaf.cubicTo(1.5, 3, 5, 1, 10.5, 1.5);
+                            leaf.cubicTo(11, 7, 9, 10.5, 1.5, 10.5);
+                            painter.fillPath(leaf, QColor(0x58, 0xb0, 0x40));
+                            painter.setPen(QPen(QColor(0x20, 0x50, 0x18), 1));
+                            painter.drawLine(QPointF(1.5, 10.5), QPointF(8, 4));
+                        })},
     };
     for (const char* direction : {"idle", "nw", "n", "ne", "w", "e", "sw", "s", "se"})
         art.emplace_back(QStringLiteral("images/automap-rose-%1.png").arg(QLatin1String(direction)),

@@ -139,7 +139,8 @@ std::vector<std::pair<QString, QImage>> drawSkillWheelArt()
     const QColor colours[] = {QColor(0x3c, 0x8c, 0x5a), QColor(0x8c, 0x3c, 0x3c), QColor(0x3c, 0x5a, 0x8c),
                               QColor(0x8c, 0x78, 0x3c)};
     for (int corner = 0; corner < 4; ++corner) {
-        const QString base = folder + QStringLiteral("backdrop_skillwheel_largebonus_") + QLatin1String(corners[corner]);
+        const QString base = folder + QStringLiteral("backdrop_skillwheel_largebonus_")
+            + QLatin1String(corners[corner]);
         art.emplace_back(base + QStringLiteral(".png"), drawCorner(corner, colours[corner], false));
         art.emplace_back(base + QStringLiteral("_light.png"), drawCorner(corner, colours[corner], true));
         for (int level = 0; level <= 3; ++level)

@@ -97,8 +97,8 @@ QImage drawMouseHintStrip()
     painter.setRenderHint(QPainter::Antialiasing);
     // Target without and with the left button, default without and with it; the last two frames
     // are spare and show the default arrow alone.
-    const bool frames[MOUSE_FRAMES][2] = {{true, false}, {true, true}, {false, false}, {false, true}, {false, false},
-                                          {false, false}};
+    const bool frames[MOUSE_FRAMES][2] = {{true, false}, {true, true},   {false, false},
+                                          {false, true}, {false, false}, {false, false}};
     for (int frame = 0; frame < MOUSE_FRAMES; ++frame) {
         painter.save();
         painter.translate(frame * MOUSE_FRAME, 0);

@@ -24,7 +24,8 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1 && arguments.at(1) == QLatin1String("play"))
         return marok::tools::playSessiondump(arguments);
-    if (arguments.size() != 3 || (arguments.at(1) != QLatin1String("info") && arguments.at(1) != QLatin1String("list"))) {
+    if (arguments.size() != 3
+        || (arguments.at(1) != QLatin1String("info") && arguments.at(1) != QLatin1String("list"))) {
         err << "usage: marok-sessiondump info|list FILE | play URL [--speed X] [--skip-to MS]\n";
         return 2;
     }

@@ -42,8 +42,9 @@ QStringList TSessiondumpListing::info()
 {
     auto pDeviceReader = std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, *m_pDevice);
     const auto pProcessor = std::make_shared<TSessiondumpFactory>()->createLightweightProcessor(
-        pDeviceReader, [](const TSessiondumpPacketInfo&, const TSessiondumpMessageInfo&,
-                          const TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction&) {});
+        pDeviceReader,
+        [](const TSessiondumpPacketInfo&, const TSessiondumpMessageInfo&,
+           const TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction&) {});
     const TSessiondumpMetadata metadata = completeMetadata(*pProcessor);
     return {QStringLiteral("version %1").arg(metadata.version),
             QStringLiteral("protocol %1").arg(metadata.protocolVersion),
@@ -62,9 +63,10 @@ QStringList TSessiondumpListing::list()
     quint32 encoding = format::BinaryProtocol;
     QStringList messageLines;
     const auto pProcessor = std::make_shared<TSessiondumpFactory>()->createLightweightProcessor(
-        pDeviceReader, [&encoding, &messageLines](
-                           const TSessiondumpPacketInfo&, const TSessiondumpMessageInfo& message,
-                           const TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction& readBody) {
+        pDeviceReader,
+        [&encoding,
+         &messageLines](const TSessiondumpPacketInfo&, const TSessiondumpMessageInfo& message,
+                        const TLightweightSessiondumpMessageProcessor::TMessageRawBytesReaderFunction& readBody) {
             const bool fromServer = message.kind == format::MESSAGE_FROM_SERVER;
             const quint32 key = fromServer && encoding == format::SerializedEnvelopes ? envelopeType(readBody())
                                                                                       : message.firstBodyByte;

@@ -89,7 +89,8 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(forwardToStandardOutput);
     marok::assets::TAssetLoadingRoad road(positional.at(0));
     bool complete = false;
-    QObject::connect(road.m_pManager.get(), &marok::assets::TAssetManager::assetsComplete, [&complete] { complete = true; });
+    QObject::connect(road.m_pManager.get(), &marok::assets::TAssetManager::assetsComplete,
+                     [&complete] { complete = true; });
     road.m_pManager->start();
     if (!waitFor([&] { return complete && allSoundsLoaded; })) {
         print(QStringLiteral("the sounds did not load"));

@@ -12,13 +12,13 @@
 #include "container/containerstorage.h"
 #include "container/inventorycontainer.h"
 #include "container/objectappearanceinstanceinfostorage.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/cooldownstorage.h"
 #include "game/igamesession.h"
 #include "game/passiveabilityinfostorage.h"
 #include "game/playerdata.h"
 #include "game/runetable.h"
 #include "game/spellinfostorage.h"
-#include "game/characterconfigurationmanager.h"
 #include "gamewindow/actionbars/actionbarsqmloptionspage.h"
 #include "input/hotkeyactiontable.h"
 #include "qmlcomponents/quickitemfactory.h"
@@ -169,12 +169,12 @@ void TActionBarController::connectToGameSession(const std::shared_ptr<game::IGam
         if (pCharacterConfiguration)
             m_pActionBarOptions = pCharacterConfiguration->getActionBarOptions();
         if (m_pObjectInfoStorage) {
-            m_sessionConnections.addConnection(
-                connect(m_pObjectInfoStorage.get(), &container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged,
-                        this, &TActionBarController::onObjectInfosChanged));
-            m_sessionConnections.addConnection(
-                connect(m_pObjectInfoStorage.get(), &container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged,
-                        this, &TActionBarController::onEnableConditionsChanged));
+            m_sessionConnections.addConnection(connect(
+                m_pObjectInfoStorage.get(), &container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged, this,
+                &TActionBarController::onObjectInfosChanged));
+            m_sessionConnections.addConnection(connect(
+                m_pObjectInfoStorage.get(), &container::TObjectAppearanceInstanceInfoStorage::objectInfosChanged, this,
+                &TActionBarController::onEnableConditionsChanged));
         }
         if (m_pInventoryContainer)
             m_sessionConnections.addConnection(connect(m_pInventoryContainer.get(),
@@ -189,9 +189,9 @@ void TActionBarController::connectToGameSession(const std::shared_ptr<game::IGam
                         &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter, this,
                         &TActionBarController::onActionBarCharacterOptionsChanged));
         if (m_pActionBarOptions)
-            m_sessionConnections.addConnection(connect(m_pActionBarOptions.get(),
-                                                       &config::TActionBarOptions::configurationChangedFromUserInput,
-                                                       this, &TActionBarController::onActionBarCharacterOptionsChanged));
+            m_sessionConnections.addConnection(
+                connect(m_pActionBarOptions.get(), &config::TActionBarOptions::configurationChangedFromUserInput, this,
+                        &TActionBarController::onActionBarCharacterOptionsChanged));
         m_sessionConnections.addConnection(connect(m_pGameSession.get(), &game::IGameSession::gameLoginSuccessful, this,
                                                    &TActionBarController::onGameLoginSuccessful));
         // A bar switched on during play comes after the login: it counts as logged in.
@@ -268,8 +268,8 @@ void TActionBarController::applyEntry(TActionButtonController& button, const con
             button.clearAction();
             return;
         }
-        const appearances::TAppearanceType& type =
-            m_pAppearanceInstanceFactory->getAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS, entry.objectTypeId);
+        const appearances::TAppearanceType& type = m_pAppearanceInstanceFactory->getAppearanceType(
+            appearances::APPEARANCE_CATEGORY_OBJECTS, entry.objectTypeId);
         TIdentity identity;
         identity.typeId = entry.objectTypeId;
         quint32 count = 0;
@@ -315,8 +315,8 @@ quint32 TActionBarController::carriedCount(const TIdentity& identity) const
     qint64 count = std::max<qint32>(m_pObjectInfoStorage->getInventoryCount(identity), 0);
     if (m_pAppearanceInstanceFactory
         && m_pAppearanceInstanceFactory->hasAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS, identity.typeId)) {
-        const auto& type =
-            m_pAppearanceInstanceFactory->getAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS, identity.typeId);
+        const auto& type = m_pAppearanceInstanceFactory->getAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS,
+                                                                           identity.typeId);
         if (type.m_expiryCounterpartID.has_value()) {
             TIdentity partner = identity;
             partner.typeId = *type.m_expiryCounterpartID;
@@ -407,7 +407,8 @@ void TActionBarController::onInventoryChanged()
     if (!m_pGameSession || !m_pInventoryContainer)
         return;
     for (const auto& pButton : m_buttons) {
-        if (pButton->getType() != TActionButtonController::OBJECT || !pButton->isEquipeAction() || !pButton->getObject())
+        if (pButton->getType() != TActionButtonController::OBJECT || !pButton->isEquipeAction()
+            || !pButton->getObject())
             continue;
         const TIdentity identity(pButton->getObject());
         container::TObjectKey key{identity.typeId, std::nullopt};
@@ -535,7 +536,8 @@ void TActionBarController::onHotkeyOptionsChanged()
     const config::THotkeyOptions& hotkeys = m_pClientOptions->getHotkeyOptions();
     const uint8_t chatMode = currentChatMode();
     for (const auto& pButton : m_buttons)
-        pButton->setKeySequences(hotkeys.keySequencesForAction(chatMode, triggerSetting(int(pButton->getActionButtonId()))));
+        pButton->setKeySequences(
+            hotkeys.keySequencesForAction(chatMode, triggerSetting(int(pButton->getActionButtonId()))));
 }
 
 void TActionBarController::onActionBarsOptionsChanged()

@@ -6,8 +6,8 @@
 #include "config/clientoptions.h"
 #include "config/hotkeyoptions.h"
 #include "game/spellinfostorage.h"
-#include "gamewindow/actionbars/actionbarcontextmenutext.h"
 #include "gameactions/objectactions.h"
+#include "gamewindow/actionbars/actionbarcontextmenutext.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
 
@@ -195,7 +195,8 @@ void TActionBarController::onAssignHotkey(TActionButtonID ButtonId)
     const config::TMarokHotkeyActionSetting trigger = triggerSetting(int(ButtonId));
     const std::vector<QKeySequence> current = hotkeys.keySequencesForAction(chatMode, trigger);
     std::set<QKeySequence> occupied = hotkeys.blockedKeySequences(
-        hotkeys.currentHotkeySetName(), chatMode, m_pClientOptions->getBoolOption(config::EClientOption::RotateWithCtrl),
+        hotkeys.currentHotkeySetName(), chatMode,
+        m_pClientOptions->getBoolOption(config::EClientOption::RotateWithCtrl),
         m_pClientOptions->getBoolOption(config::EClientOption::RotateWithShift),
         m_pClientOptions->getBoolOption(config::EClientOption::RotateWithAlt));
     // The button's own keys are no other action's.

@@ -85,8 +85,8 @@ public:
     // The bar's operations. Assignments that leave the button as it is emit nothing.
     void clearAction();
     void assignSpell(quint16 spell, const QString& parameters);
-    void assignObject(std::shared_ptr<appearances::TAppearanceInstance> pObject,
-                      config::EHotkeyUseObjectType useType, bool smartMode);
+    void assignObject(std::shared_ptr<appearances::TAppearanceInstance> pObject, config::EHotkeyUseObjectType useType,
+                      bool smartMode);
     void assignText(const QString& text, bool sendAutomatically);
     void assignPassiveAbility(quint8 ability);
     void setKeySequences(const std::vector<QKeySequence>& keySequences);

@@ -38,7 +38,8 @@ QString objectNameText(const TButton& button)
         return qtTrId("actionbar_tooltip_object_name_dummy");
     const QString name = button.getRawText().toHtmlEscaped();
     if (button.getObjectUpgradeTier() != 0)
-        return qtTrId("actionbar_tooltip_object_name_with_tier").arg(name, QString::number(button.getObjectUpgradeTier()));
+        return qtTrId("actionbar_tooltip_object_name_with_tier")
+            .arg(name, QString::number(button.getObjectUpgradeTier()));
     return name;
 }
 
@@ -56,8 +57,8 @@ QString spellRows(const TButton& button)
                               qtTrId("actionbar_tooltip_spell_action").arg(info->name.toHtmlEscaped()))
         + tooltipRow(qtTrId("actionbar_tooltip_label_formula"), formula)
         + tooltipRow(qtTrId("cooldown"), uihelpers::minutesAndSecondsShortText(info->cooldown / 1000))
-        + tooltipRow(qtTrId("mana"), info->manaCost != 0 ? QString::number(info->manaCost)
-                                                         : qtTrId("actionbar_tooltip_mana_variable"));
+        + tooltipRow(qtTrId("mana"),
+                     info->manaCost != 0 ? QString::number(info->manaCost) : qtTrId("actionbar_tooltip_mana_variable"));
     if (info->soulPointsCost != 0)
         rows += tooltipRow(qtTrId("soul_points"), QString::number(info->soulPointsCost));
     return rows;

@@ -20,8 +20,7 @@ class TAssignActionDialogControllerBase : public TDialogControllerBase
     Q_PROPERTY(bool showActionBarTarget READ getShowActionBarTarget NOTIFY showActionBarTargetChanged)
 
 public:
-    TAssignActionDialogControllerBase(quint8 actionBarId, QUrl dialogUrl, QQmlEngine* pEngine,
-                                      QQuickItem* pParentItem);
+    TAssignActionDialogControllerBase(quint8 actionBarId, QUrl dialogUrl, QQmlEngine* pEngine, QQuickItem* pParentItem);
     ~TAssignActionDialogControllerBase() override;
 
     void createDialogItem() override;

@@ -79,8 +79,8 @@ void TAssignObjectActionDialogController::assignFromObjectContext(
         refuseObject(QStringLiteral("the appearances have no object type %1").arg(typeId));
         return;
     }
-    const appearances::TAppearanceType& type =
-        m_pFactory->getAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS, typeId);
+    const appearances::TAppearanceType& type = m_pFactory->getAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS,
+                                                                             typeId);
     if (!type.m_take) {
         // Only what can be taken can be put on a button.
         refuseObject(QString());
@@ -149,8 +149,8 @@ TAssignObjectActionDialogController::TObjectInfo::ELiquidType TAssignObjectActio
     return TObjectInfo::getQmlLiquidType(m_pObject);
 }
 
-TAssignObjectActionDialogController::TObjectInfo::EHookDirection
-TAssignObjectActionDialogController::getHookDirection() const
+TAssignObjectActionDialogController::TObjectInfo::EHookDirection TAssignObjectActionDialogController::getHookDirection()
+    const
 {
     return TObjectInfo::getQmlHookDirection(m_pObject);
 }

@@ -37,7 +37,8 @@ void TAssignPassiveAbilityActionDialogController::openWithAction(TActionButtonID
     openFreshDialog(buttonId);
 }
 
-void TAssignPassiveAbilityActionDialogController::setGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
+void TAssignPassiveAbilityActionDialogController::setGameSession(
+    const std::shared_ptr<game::IGameSession>& pGameSession)
 {
     m_pProxy->setGameSession(pGameSession);
 }

@@ -29,8 +29,8 @@ class TAssignSpellActionDialogController : public TAssignActionDialogControllerB
     Q_PROPERTY(QString spellParameterHints READ getSpellParameterHints NOTIFY selectedSpellChanged)
     Q_PROPERTY(QString spellParameters READ getSpellParameters NOTIFY selectedSpellChanged)
     Q_PROPERTY(bool spellNeedsParameters READ getSpellNeedsParameters NOTIFY selectedSpellChanged)
-    Q_PROPERTY(bool showOnlyKnownSpells READ getShowOnlyKnownSpells WRITE setShowOnlyKnownSpells NOTIFY
-                   spellFilterChanged)
+    Q_PROPERTY(
+        bool showOnlyKnownSpells READ getShowOnlyKnownSpells WRITE setShowOnlyKnownSpells NOTIFY spellFilterChanged)
     Q_PROPERTY(QVariant spellListModel READ getSpellListModel CONSTANT)
 
 public:

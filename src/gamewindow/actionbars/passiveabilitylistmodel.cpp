@@ -11,8 +11,7 @@
 
 namespace marok::gamewindow {
 
-TPassiveAbilityListDataModel::TPassiveAbilityListDataModel(game::TPassiveAbilityInfoStorage* pStorage,
-                                                           QObject* pParent)
+TPassiveAbilityListDataModel::TPassiveAbilityListDataModel(game::TPassiveAbilityInfoStorage* pStorage, QObject* pParent)
     : QAbstractListModel(pParent)
     , m_pStorage(pStorage)
 {
@@ -77,7 +76,8 @@ void TPassiveAbilityListDataModelSortFilterProxy::setVocationFilterEnabled(bool 
     invalidateFilter();
 }
 
-void TPassiveAbilityListDataModelSortFilterProxy::setGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
+void TPassiveAbilityListDataModelSortFilterProxy::setGameSession(
+    const std::shared_ptr<game::IGameSession>& pGameSession)
 {
     m_connections.disconnectAll();
     m_pPlayerData.reset();
@@ -120,11 +120,13 @@ QVariant TPassiveAbilityListDataModelSortFilterProxy::data(const QModelIndex& in
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
         return QVariant();
     if (role == TPassiveAbilityListDataModel::UsableByCurrentVocationRole)
-        return usableByVocation(quint8(QSortFilterProxyModel::data(index, TPassiveAbilityListDataModel::EnumIdRole).toUInt()));
+        return usableByVocation(
+            quint8(QSortFilterProxyModel::data(index, TPassiveAbilityListDataModel::EnumIdRole).toUInt()));
     return QSortFilterProxyModel::data(index, role);
 }
 
-QVariant TPassiveAbilityListDataModelSortFilterProxy::getDataWithRoleName(int RowIndex, const QByteArray& RoleName) const
+QVariant TPassiveAbilityListDataModelSortFilterProxy::getDataWithRoleName(int RowIndex,
+                                                                          const QByteArray& RoleName) const
 {
     // Rows come from QML: one out of range gives an empty text.
     if (RowIndex < 0 || RowIndex >= rowCount()) {

@@ -36,7 +36,8 @@ QList<QKeySequence> modifierOnlyKeySequences()
 
 }  // namespace
 
-const QUrl TRecordKeyboardShortcutDialogController::DIALOG_URL(QStringLiteral("qrc:/qml/RecordKeyboardShortcutDialog.qml"));
+const QUrl TRecordKeyboardShortcutDialogController::DIALOG_URL(
+    QStringLiteral("qrc:/qml/RecordKeyboardShortcutDialog.qml"));
 
 TRecordKeyboardShortcutDialogController::TRecordKeyboardShortcutDialogController(
     std::shared_ptr<input::TEventFilterManager> pEventFilterManager, QQmlEngine* pEngine, QQuickItem* pParentItem)
@@ -116,7 +117,8 @@ void TRecordKeyboardShortcutDialogController::onKeySequenceEntered(const QKeySeq
     QKeySequence sequence = NewKeySequence;
     if (m_onlySingleKey && !sequence.isEmpty()) {
         const int last = sequence[sequence.count() - 1];
-        sequence = QKeySequence(last & ~int(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        sequence = QKeySequence(last
+                                & ~int(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     }
     m_keySequence = m_modifierOnlyKeySequences.contains(sequence) ? QKeySequence() : sequence;
     Q_EMIT keySequenceChanged(m_keySequence);

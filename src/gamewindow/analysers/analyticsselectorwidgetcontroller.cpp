@@ -11,15 +11,19 @@ const char* const TAnalyticsSelectorWidgetController::WIDGET_URL = "qrc:/qml/Ana
 TAnalyticsSelectorWidgetController::TAnalyticsSelectorWidgetController(QQuickItem* pGameWindowQuickItem,
                                                                        QQmlEngine* pQmlEngine)
     : TContentOptionsWidgetController(
-          QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
-          widgetContentOptionsAccess(&config::TSidebarOptions::analyticsSelectorWidgetOptionsChanged,
-                                     &config::TSidebarOptions::getAnalyticsSelectorWidgetOptions,
-                                     &config::TSidebarOptions::setAnalyticsSelectorWidgetOptions),
-          MAXIMISED_ONLY)
-    , m_OpenWidgets{{WIDGET_LOOT_TRACKER, false},           {WIDGET_LOOT_ANALYSER, false},
-                    {WIDGET_WASTE_ANALYSER, false},         {WIDGET_IMPACT_ANALYSER, false},
-                    {WIDGET_DAMAGE_INPUT_ANALYSER, false},  {WIDGET_PROGRESS_ANALYSER, false},
-                    {WIDGET_HUNTING_SESSION_ANALYSER, false}, {WIDGET_PARTY_HUNT_ANALYSER, false},
+        QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
+        widgetContentOptionsAccess(&config::TSidebarOptions::analyticsSelectorWidgetOptionsChanged,
+                                   &config::TSidebarOptions::getAnalyticsSelectorWidgetOptions,
+                                   &config::TSidebarOptions::setAnalyticsSelectorWidgetOptions),
+        MAXIMISED_ONLY)
+    , m_OpenWidgets{{WIDGET_LOOT_TRACKER, false},
+                    {WIDGET_LOOT_ANALYSER, false},
+                    {WIDGET_WASTE_ANALYSER, false},
+                    {WIDGET_IMPACT_ANALYSER, false},
+                    {WIDGET_DAMAGE_INPUT_ANALYSER, false},
+                    {WIDGET_PROGRESS_ANALYSER, false},
+                    {WIDGET_HUNTING_SESSION_ANALYSER, false},
+                    {WIDGET_PARTY_HUNT_ANALYSER, false},
                     {WIDGET_BOSS_TRACKER, false}}
 {
     publishControllerToItem();

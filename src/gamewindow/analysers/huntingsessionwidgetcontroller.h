@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
 #include "gamewindow/analysers/huntingsessionsummary.h"
+#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
 
 #include <QStringList>
 

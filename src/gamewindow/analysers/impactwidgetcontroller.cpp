@@ -3,11 +3,11 @@
 #include "cyclopedia/impactstorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/igamesession.h"
+#include "gamewindow/analysers/analyserhelpers.h"
+#include "gamewindow/analysers/typeddamagemodel.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/trackers/trackermenus.h"
-#include "gamewindow/analysers/analyserhelpers.h"
-#include "gamewindow/analysers/typeddamagemodel.h"
 #include "shared/text/multilengthnumbertext.h"
 #include "uihelpers/texts.h"
 
@@ -52,12 +52,12 @@ double modeHighestPerSecond(const cyclopedia::TImpactData& data, bool session)
 }
 
 std::shared_ptr<TGenericEnterTextDialogController> wholeNumberDialog(const char* captionId, const char* descriptionId,
-                                                                      QQuickItem* pGameWindowQuickItem,
-                                                                      QQmlEngine* pQmlEngine)
+                                                                     QQuickItem* pGameWindowQuickItem,
+                                                                     QQmlEngine* pQmlEngine)
 {
-    auto pDialog = std::make_shared<TGenericEnterTextDialogController>(
-        qtTrId(captionId), qtTrId(descriptionId), IMPACT_TARGET_LENGTH, pQmlEngine,
-        dialogPlaceholderOf(pGameWindowQuickItem));
+    auto pDialog = std::make_shared<TGenericEnterTextDialogController>(qtTrId(captionId), qtTrId(descriptionId),
+                                                                       IMPACT_TARGET_LENGTH, pQmlEngine,
+                                                                       dialogPlaceholderOf(pGameWindowQuickItem));
     pDialog->m_DigitsOnly = true;
     return pDialog;
 }
@@ -122,9 +122,10 @@ const char* const TImpactWidgetController::WIDGET_URL = "qrc:/qml/ImpactWidget.q
 
 TImpactWidgetController::TImpactWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
     : TContentOptionsWidgetController(
-          QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
-          widgetContentOptionsAccess(&config::TSidebarOptions::impactAnalyserWidgetOptionsChanged, &config::TSidebarOptions::getImpactAnalyserWidgetOptions,
-                                     &config::TSidebarOptions::setImpactAnalyserWidgetOptions))
+        QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
+        widgetContentOptionsAccess(&config::TSidebarOptions::impactAnalyserWidgetOptionsChanged,
+                                   &config::TSidebarOptions::getImpactAnalyserWidgetOptions,
+                                   &config::TSidebarOptions::setImpactAnalyserWidgetOptions))
     , m_pDpsTargetDialog(wholeNumberDialog("impact_dps_target_input_caption", "impact_dps_target_input_description",
                                            pGameWindowQuickItem, pQmlEngine))
     , m_pHpsTargetDialog(wholeNumberDialog("impact_hps_target_input_caption", "impact_hps_target_input_description",
@@ -170,9 +171,9 @@ void TImpactWidgetController::connectToGameSession(const std::shared_ptr<game::I
         follow(&TStorage::configurationChangedFromUserInput, &TI::optionsChanged);
         follow(&TStorage::graphValuesChanged, &TI::onGraphValuesChanged);
         follow(&TStorage::allTimeMaxChanged, [this] { notifyOncePerPass(ALL_TIME_VALUES); });
-        m_SessionConnections.addConnection(connect(m_pGameSession->getCharacterConfigurationManager().get(),
-                                                   &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter,
-                                                   this, &TI::optionsChanged));
+        m_SessionConnections.addConnection(connect(
+            m_pGameSession->getCharacterConfigurationManager().get(),
+            &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter, this, &TI::optionsChanged));
     }
     // Another session's figures are told of whole.
     for (std::optional<QString>* pShown : {&m_ShownMaxDps, &m_ShownDps, &m_ShownMaxHps, &m_ShownHps})
@@ -454,7 +455,8 @@ void TImpactWidgetController::onTargetValueSelected(const TImpactSide& side, con
         qCInfo(lcImpact) << "The impact target is not stored without a game session";
         return;
     }
-    if (const std::optional<double> target = analyserGaugeTargetFromText(text, IMPACT_MINIMUM_TARGET, IMPACT_MAXIMUM_TARGET))
+    if (const std::optional<double> target = analyserGaugeTargetFromText(text, IMPACT_MINIMUM_TARGET,
+                                                                         IMPACT_MAXIMUM_TARGET))
         ((*pStorage).*side.setTarget)(*target);
 }
 
@@ -537,8 +539,9 @@ void TImpactWidgetController::onShowContextMenu()
     pMenu->showContextMenu();
 }
 
-void TImpactWidgetController::showGroupMenu(
-    void (TImpactWidgetController::*append)(TContextMenuController&, const TImpactSide&, bool), const TImpactSide& side)
+void TImpactWidgetController::showGroupMenu(void (TImpactWidgetController::*append)(TContextMenuController&,
+                                                                                    const TImpactSide&, bool),
+                                            const TImpactSide& side)
 {
     if (!storage()) {
         qCInfo(lcImpact) << "No impact analyser menu without a game session";

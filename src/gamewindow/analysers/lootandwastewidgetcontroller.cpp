@@ -5,11 +5,11 @@
 #include "game/characterconfigurationmanager.h"
 #include "game/igamesession.h"
 #include "game/premiumtimestorage.h"
+#include "gamewindow/analysers/analyserhelpers.h"
+#include "gamewindow/analysers/qmlgainwastemodel.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/trackers/trackermenus.h"
-#include "gamewindow/analysers/analyserhelpers.h"
-#include "gamewindow/analysers/qmlgainwastemodel.h"
 #include "shared/text/multilengthnumbertext.h"
 
 #include <QLoggingCategory>

@@ -7,12 +7,12 @@
 #include "game/characterconfigurationmanager.h"
 #include "game/igamesession.h"
 #include "gameactions/cyclopediaactions.h"
+#include "gamewindow/analysers/analyserhelpers.h"
+#include "gamewindow/analysers/qmltrackeditem.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/framework/qmlobjectlist.h"
 #include "gamewindow/trackers/trackermenus.h"
-#include "gamewindow/analysers/analyserhelpers.h"
-#include "gamewindow/analysers/qmltrackeditem.h"
 #include "shared/player/premiumstatusprovider.h"
 
 #include <QLoggingCategory>
@@ -36,9 +36,10 @@ const char* const TLootTrackingWidgetController::WIDGET_URL = "qrc:/qml/LootTrac
 
 TLootTrackingWidgetController::TLootTrackingWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
     : TContentOptionsWidgetController(
-          QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
-          widgetContentOptionsAccess(&config::TSidebarOptions::lootTrackerWidgetOptionsChanged, &config::TSidebarOptions::getLootTrackerWidgetOptions,
-                                     &config::TSidebarOptions::setLootTrackerWidgetOptions))
+        QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
+        widgetContentOptionsAccess(&config::TSidebarOptions::lootTrackerWidgetOptionsChanged,
+                                   &config::TSidebarOptions::getLootTrackerWidgetOptions,
+                                   &config::TSidebarOptions::setLootTrackerWidgetOptions))
     , m_pValueDialog(std::make_shared<TGenericEnterTextDialogController>(
           qtTrId("loottracker_valueinput_caption"), qtTrId("loottracker_valueinput_description"),
           LOOT_TRACKER_VALUE_LENGTH, pQmlEngine, dialogPlaceholderOf(pGameWindowQuickItem)))
@@ -74,17 +75,20 @@ void TLootTrackingWidgetController::connectToGameSession(const std::shared_ptr<g
         return;
     using TL = TLootTrackingWidgetController;
     const auto pManager = m_pGameSession->getCharacterConfigurationManager();
-    m_SessionConnections.addConnection(connect(pManager.get(),
-                                               &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter,
-                                               this, &TL::onCharacterConfigurationLoaded));
-    m_SessionConnections.addConnection(connect(pStorage.get(), &cyclopedia::TItemTrackingStorage::configurationChangedFromUserInput,
+    m_SessionConnections.addConnection(
+        connect(pManager.get(), &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter, this,
+                &TL::onCharacterConfigurationLoaded));
+    m_SessionConnections.addConnection(connect(pStorage.get(),
+                                               &cyclopedia::TItemTrackingStorage::configurationChangedFromUserInput,
                                                this, &TL::onCharacterConfigurationLoaded));
     m_SessionConnections.addConnection(
         connect(pStorage.get(), &cyclopedia::TItemTrackingStorage::itemDropTracked, this, &TL::onItemDropTracked));
-    m_SessionConnections.addConnection(connect(pStorage.get(), &cyclopedia::TItemTrackingStorage::recentLootDropAddedOrRemoved,
-                                               this, &TL::onRecentLootDropsChanged));
+    m_SessionConnections.addConnection(connect(pStorage.get(),
+                                               &cyclopedia::TItemTrackingStorage::recentLootDropAddedOrRemoved, this,
+                                               &TL::onRecentLootDropsChanged));
     if (const auto pPrices = pManager->getItemPriceStorage())
-        m_SessionConnections.addConnection(connect(pPrices.get(), &cyclopedia::TItemPriceStorage::configurationChangedFromUserInput,
+        m_SessionConnections.addConnection(connect(pPrices.get(),
+                                                   &cyclopedia::TItemPriceStorage::configurationChangedFromUserInput,
                                                    this, &TL::onCharacterConfigurationLoaded));
     onCharacterConfigurationLoaded();
 }
@@ -133,7 +137,8 @@ void TLootTrackingWidgetController::onItemDropTracked(const cyclopedia::TTracked
     for (QObject* pObject : std::as_const(m_TrackedItems)) {
         auto* pItem = static_cast<TQmlTrackedItem*>(pObject);
         if (pItem->objectType() == TrackedItem.m_appearanceTypeId) {
-            pItem->setDropCount(int(std::min<quint32>(TrackedItem.m_dropCount, quint32(std::numeric_limits<int>::max()))));
+            pItem->setDropCount(
+                int(std::min<quint32>(TrackedItem.m_dropCount, quint32(std::numeric_limits<int>::max()))));
             break;
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
 #include "gamewindow/analysers/loottrackerrowsmodel.h"
+#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QList>

@@ -4,9 +4,15 @@ namespace marok::gamewindow {
 
 QHash<int, QByteArray> TPartyHuntMembersListModel::roleNames() const
 {
-    return {{CHARACTER_ID_ROLE, "characterID"}, {NAME_ROLE, "name"},       {IS_IN_PARTY_ROLE, "isInParty"},
-            {GAIN_ROLE, "gain"},                {WASTE_ROLE, "waste"},     {BALANCE_ROLE, "balance"},
-            {DAMAGE_ROLE, "damage"},            {HEALING_ROLE, "healing"}, {IS_LEADER_ROLE, "isLeader"}};
+    return {{CHARACTER_ID_ROLE, "characterID"},
+            {NAME_ROLE, "name"},
+            {IS_IN_PARTY_ROLE, "isInParty"},
+            {GAIN_ROLE, "gain"},
+            {WASTE_ROLE, "waste"},
+            {BALANCE_ROLE, "balance"},
+            {DAMAGE_ROLE, "damage"},
+            {HEALING_ROLE, "healing"},
+            {IS_LEADER_ROLE, "isLeader"}};
 }
 
 QVariant TPartyHuntMembersListModel::entryData(const cyclopedia::TPartyMemberData& row, int role) const

@@ -5,10 +5,10 @@
 #include "cyclopedia/partyhuntstorage.h"
 #include "game/igamesession.h"
 #include "gameactions/clipboardactions.h"
-#include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/trackers/trackermenus.h"
 #include "gamewindow/analysers/analyserhelpers.h"
 #include "gamewindow/analysers/partyhuntmemberslistmodel.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/trackers/trackermenus.h"
 #include "shared/clock/clockservice.h"
 #include "shared/text/numbertext.h"
 #include "uihelpers/texts.h"
@@ -39,9 +39,10 @@ const char* const TPartyHuntWidgetController::WIDGET_URL = "qrc:/qml/PartyHuntWi
 
 TPartyHuntWidgetController::TPartyHuntWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
     : TContentOptionsWidgetController(
-          QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
-          widgetContentOptionsAccess(&config::TSidebarOptions::partyHuntAnalyserhWidgetOptionsChanged, &config::TSidebarOptions::getPartyHuntAnalyserWidgetOptions,
-                                     &config::TSidebarOptions::setPartyHuntAnalyserWidgetOptions))
+        QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
+        widgetContentOptionsAccess(&config::TSidebarOptions::partyHuntAnalyserhWidgetOptionsChanged,
+                                   &config::TSidebarOptions::getPartyHuntAnalyserWidgetOptions,
+                                   &config::TSidebarOptions::setPartyHuntAnalyserWidgetOptions))
     , m_pMembers(std::make_unique<TPartyHuntMembersListModelSortFilterProxy>())
 {
     m_SessionLengthTimer.setInterval(SESSION_LENGTH_INTERVAL_MILLISECONDS);
@@ -82,8 +83,9 @@ void TPartyHuntWidgetController::connectToGameSession(const std::shared_ptr<game
         follow(&TStorage::sessionStartChanged, &TP::sessionLengthChanged);
         follow(&TStorage::lootTypeChanged, &TP::lootTypeChanged);
         follow(&TStorage::partyLeaderIDChanged, &TP::onPartyLeaderIDChanged);
-        m_SessionConnections.addConnection(connect(m_pGameSession.get(), &game::IGameSession::playerCreatureAddedToCreatureStorage,
-                                                   this, &TP::tryConnectToPlayerPartyStateSignal));
+        m_SessionConnections.addConnection(connect(m_pGameSession.get(),
+                                                   &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
+                                                   &TP::tryConnectToPlayerPartyStateSignal));
         if (const auto pPlayer = playerCreature())
             connectToPlayerCreature(pPlayer);
     }
@@ -181,7 +183,8 @@ QVariant TPartyHuntWidgetController::partyMemberModel() const
 void TPartyHuntWidgetController::onPartyHuntDataChanged()
 {
     const auto pStorage = storage();
-    m_pMembers->members().setMembers(pStorage ? pStorage->getPartyMembers() : std::vector<cyclopedia::TPartyMemberData>());
+    m_pMembers->members().setMembers(pStorage ? pStorage->getPartyMembers()
+                                              : std::vector<cyclopedia::TPartyMemberData>());
 }
 
 void TPartyHuntWidgetController::onPartyLeaderIDChanged()
@@ -211,17 +214,19 @@ void TPartyHuntWidgetController::requestConfigurationContextMenu()
         const bool member = pPlayer->isPartyMember();
         if (leader && member) {
             addMenuEntry(*pMenu, qtTrId("partyhunt_rest_for_group"), this, [this] {
-                if (const auto pHandler = m_pGameSession ? m_pGameSession->getCyclopediaProtocolMessageHandler() : nullptr)
+                if (const auto pHandler = m_pGameSession ? m_pGameSession->getCyclopediaProtocolMessageHandler()
+                                                         : nullptr)
                     pHandler->requestResetPartyHuntAnalyser();
             });
             if (m_Premium.hasPremium()) {
                 const int mode = pStorage->getLootType() ? 0 : 1;
-                addMenuEntry(*pMenu, qtTrId(mode == 0 ? "partyhunt_set_loot_type_market" : "partyhunt_set_loot_type_leader"),
-                             this, [this, mode] {
-                                 if (const auto pHandler =
-                                         m_pGameSession ? m_pGameSession->getCyclopediaProtocolMessageHandler() : nullptr)
-                                     pHandler->requestSetPartyHuntPriceMode(mode);
-                             });
+                addMenuEntry(
+                    *pMenu, qtTrId(mode == 0 ? "partyhunt_set_loot_type_market" : "partyhunt_set_loot_type_leader"),
+                    this, [this, mode] {
+                        if (const auto pHandler = m_pGameSession ? m_pGameSession->getCyclopediaProtocolMessageHandler()
+                                                                 : nullptr)
+                            pHandler->requestSetPartyHuntPriceMode(mode);
+                    });
             }
             hasEntries = true;
         } else if (!member) {
@@ -248,13 +253,16 @@ QString TPartyHuntWidgetController::copyText() const
         return QString();
     QStringList lines;
     if (pStorage->getSessionStart() != 0)
-        lines.append(qtTrId("huntinganalyser_session_time")
-                         .arg(uihelpers::dateTimeText(pStorage->getSessionStart(), true),
-                              uihelpers::dateTimeText(quint32(std::clamp<qint64>(referenceSeconds(), 0, 0xFFFFFFFFLL)), true)));
+        lines.append(
+            qtTrId("huntinganalyser_session_time")
+                .arg(uihelpers::dateTimeText(pStorage->getSessionStart(), true),
+                     uihelpers::dateTimeText(quint32(std::clamp<qint64>(referenceSeconds(), 0, 0xFFFFFFFFLL)), true)));
     lines.append(partyHuntLine("huntinganalyser_sessionlength", sessionLengthString()));
     lines.append(partyHuntLine("partyhunt_loot_type_label", lootTypeString()));
-    lines.append(partyHuntLine("huntinganalyser_gain", shared::formatNumberWithThousandSeparators(quint64(pStorage->getTotalGain()))));
-    lines.append(partyHuntLine("huntinganalyser_waste", shared::formatNumberWithThousandSeparators(quint64(pStorage->getTotalWaste()))));
+    lines.append(partyHuntLine("huntinganalyser_gain",
+                               shared::formatNumberWithThousandSeparators(quint64(pStorage->getTotalGain()))));
+    lines.append(partyHuntLine("huntinganalyser_waste",
+                               shared::formatNumberWithThousandSeparators(quint64(pStorage->getTotalWaste()))));
     lines.append(partyHuntLine("huntinganalyser_gain_waste_sum",
                                shared::formatNumberWithThousandSeparators(qint64(pStorage->getTotalBalance()))));
     std::vector<cyclopedia::TPartyMemberData> members = pStorage->getPartyMembers();
@@ -265,9 +273,12 @@ QString TPartyHuntWidgetController::copyText() const
     const quint32 leaderId = pStorage->getPartyLeaderID();
     for (const cyclopedia::TPartyMemberData& member : members) {
         lines.append(member.characterId == leaderId ? QStringLiteral("%1 (Leader)").arg(member.name) : member.name);
-        lines.append(memberLine("huntinganalyser_gain", shared::formatNumberWithThousandSeparators(quint64(member.gain))));
-        lines.append(memberLine("huntinganalyser_waste", shared::formatNumberWithThousandSeparators(quint64(member.waste))));
-        lines.append(memberLine("huntinganalyser_gain_waste_sum", shared::formatNumberWithThousandSeparators(qint64(member.balance))));
+        lines.append(
+            memberLine("huntinganalyser_gain", shared::formatNumberWithThousandSeparators(quint64(member.gain))));
+        lines.append(
+            memberLine("huntinganalyser_waste", shared::formatNumberWithThousandSeparators(quint64(member.waste))));
+        lines.append(memberLine("huntinganalyser_gain_waste_sum",
+                                shared::formatNumberWithThousandSeparators(qint64(member.balance))));
         lines.append(memberLine("damage", shared::formatNumberWithThousandSeparators(member.damage)));
         lines.append(memberLine("healing", shared::formatNumberWithThousandSeparators(member.healing)));
     }

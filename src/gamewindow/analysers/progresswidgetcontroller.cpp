@@ -6,10 +6,10 @@
 #include "game/experienceforlevel.h"
 #include "game/igamesession.h"
 #include "game/playerdata.h"
+#include "gamewindow/analysers/analyserhelpers.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/trackers/trackermenus.h"
-#include "gamewindow/analysers/analyserhelpers.h"
 #include "shared/clock/clockservice.h"
 #include "shared/text/durationtext.h"
 #include "shared/text/multilengthnumbertext.h"
@@ -45,7 +45,8 @@ QVariantList initialGraphPoints()
 
 QString accumulatedText(const cyclopedia::TExperienceChangeTracker& tracker)
 {
-    return shared::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint64(tracker.getTotal()), false);
+    return shared::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint64(tracker.getTotal()),
+                                                                                       false);
 }
 
 QString perHourText(const cyclopedia::TExperienceChangeTracker& tracker)
@@ -112,9 +113,9 @@ void TProgressWidgetController::connectToGameSession(const std::shared_ptr<game:
             connect(pStorage.get(), &TStorage::experienceDataReset, this, &TP::updateXPGraphData));
         m_SessionConnections.addConnection(
             connect(pStorage.get(), &TStorage::configurationChangedFromUserInput, this, &TP::optionsChanged));
-        m_SessionConnections.addConnection(connect(m_pGameSession->getCharacterConfigurationManager().get(),
-                                                   &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter,
-                                                   this, &TP::optionsChanged));
+        m_SessionConnections.addConnection(connect(
+            m_pGameSession->getCharacterConfigurationManager().get(),
+            &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter, this, &TP::optionsChanged));
     }
     // A new session's clock may start anywhere: everything shows at once.
     m_LastTextsUpdate = m_LastGaugeUpdate = m_LastGraphUpdate = std::numeric_limits<qint64>::min() / 2;
@@ -240,7 +241,8 @@ qint64 TProgressWidgetController::remainingExperience() const
     const auto pPlayer = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
     if (!pPlayer)
         return 0;
-    const qint64 experience = qint64(std::min<quint64>(pPlayer->getExperience(), quint64(std::numeric_limits<qint64>::max())));
+    const qint64 experience = qint64(
+        std::min<quint64>(pPlayer->getExperience(), quint64(std::numeric_limits<qint64>::max())));
     return game::remainingExperienceForLevel(quint16(pPlayer->getLevel() + 1), experience);
 }
 
@@ -275,9 +277,9 @@ void TProgressWidgetController::onXPGaugeTargetValueSelected(const QString& Gaug
         qCInfo(lcProgress) << "The experience target is not stored without a game session";
         return;
     }
-    const std::optional<double> perHour =
-        analyserGaugeTargetFromText(GaugeTargetString, PROGRESS_MINIMUM_TARGET_PER_SECOND * SECONDS_PER_HOUR,
-                                    PROGRESS_MAXIMUM_TARGET_PER_SECOND * SECONDS_PER_HOUR);
+    const std::optional<double> perHour = analyserGaugeTargetFromText(
+        GaugeTargetString, PROGRESS_MINIMUM_TARGET_PER_SECOND * SECONDS_PER_HOUR,
+        PROGRESS_MAXIMUM_TARGET_PER_SECOND * SECONDS_PER_HOUR);
     if (!perHour)
         return;
     pStorage->setExperienceGaugeTargetValue(*perHour / SECONDS_PER_HOUR);
@@ -293,9 +295,8 @@ void TProgressWidgetController::setDesired(void (cyclopedia::TProgressStorage::*
 void TProgressWidgetController::appendXPGaugeContextMenuEntries(TContextMenuController& menu, bool premium)
 {
     if (premium)
-        addMenuEntry(menu, qtTrId("progress_set_gauge_target"), this, [this] {
-            m_pTargetDialog->showDialogWithText(QString::number(xpGaugeTargetValue(), 'g', 6));
-        });
+        addMenuEntry(menu, qtTrId("progress_set_gauge_target"), this,
+                     [this] { m_pTargetDialog->showDialogWithText(QString::number(xpGaugeTargetValue(), 'g', 6)); });
     addPremiumToggleMenuEntry(
         menu, qtTrId("progress_show_gauge"), isGaugeVisible(), premium, this,
         [this](bool Checked) { setDesired(&cyclopedia::TProgressStorage::setDesiredExperienceGaugeVisible, Checked); },

@@ -174,7 +174,8 @@ QString TQmlTrackedItem::itemValueString() const
 
 QString TQmlTrackedItem::dropCountString() const
 {
-    return shared::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(quint32(std::max(m_DropCount, 0)));
+    return shared::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+        quint32(std::max(m_DropCount, 0)));
 }
 
 void TQmlTrackedItem::setDropCount(int count)

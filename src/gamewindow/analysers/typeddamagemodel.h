@@ -88,7 +88,8 @@ private:
     TSourceModel m_Source;
 };
 
-using TSortedTypedDamageModel = TSortedDamageModel<TTypedDamageModel, TYPED_DAMAGE_VALUE_ROLE, TYPED_DAMAGE_IDENTIFIER_ROLE>;
+using TSortedTypedDamageModel =
+    TSortedDamageModel<TTypedDamageModel, TYPED_DAMAGE_VALUE_ROLE, TYPED_DAMAGE_IDENTIFIER_ROLE>;
 
 // The damage input analyser's names for the row and its models.
 using TDamageWithType = TTypedDamage;

@@ -32,7 +32,8 @@ constexpr int BATTLE_LIST_STORE_SOURCE = 0;
 
 bool isKnownBattleListFilterKey(int key)
 {
-    return key >= TBattleListController::HIDE_PLAYERS && key < TBattleListController::_EBattleListWidgetFilterKey_AfterLast;
+    return key >= TBattleListController::HIDE_PLAYERS
+        && key < TBattleListController::_EBattleListWidgetFilterKey_AfterLast;
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ bool isKnownBattleListFilterKey(int key)
 const char* const TBattleListController::WIDGET_URL = "qrc:/qml/battlelist.qml";
 
 const std::vector<int> TBattleListController::CREATURE_MENU_TYPES = {
-    70, 33, 34, 35, 36, 9, 10, 1, 44, 61, 123, 161, 162, 110, 111, 112, 113, 109, 16, 14, 13, 15, 17, 1, 149, 150, 151, 1, 38,
+    70,  33,  34,  35, 36, 9,  10, 1,  44, 61,  123, 161, 162, 110, 111,
+    112, 113, 109, 16, 14, 13, 15, 17, 1,  149, 150, 151, 1,   38,
 };
 
 const char* const TBattleListController::SORT_MENU_TEXT_IDS[8] = {
@@ -226,8 +228,8 @@ void TBattleListController::requestOpenSecondaryBattleList()
             NO_SIDEBAR_ID, NO_BATTLE_LIST_ID));
         return;
     }
-    store::TStoreOpenParameters parameters =
-        store::TStoreOpenParameters::openByCategoryType(BATTLE_LIST_STORE_SOURCE, BATTLE_LIST_PREMIUM_STORE_CATEGORY);
+    store::TStoreOpenParameters parameters = store::TStoreOpenParameters::openByCategoryType(
+        BATTLE_LIST_STORE_SOURCE, BATTLE_LIST_PREMIUM_STORE_CATEGORY);
     Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionOpenStore>(parameters));
 }
 
@@ -292,15 +294,16 @@ void TBattleListController::onCreatureClicked(int CreatureID, int MouseButtonRaw
     // QML's int carries the id's bits; ids from 0x80000000 on come back whole.
     const auto creatureId = static_cast<quint32>(CreatureID);
     const gameactions::TGameActions candidates = candidatesFor(creatureId);
-    const auto pAction =
-        m_pMouseMapper->getGameActionForMouseInput(mouseContext(), MouseButtonRaw, KeyboardModifiersRaw, candidates);
+    const auto pAction = m_pMouseMapper->getGameActionForMouseInput(mouseContext(), MouseButtonRaw,
+                                                                    KeyboardModifiersRaw, candidates);
     if (!pAction)
         return;
     if (pAction->getType() != gameactions::TGameActionContextMenu::TYPE_ID) {
         Q_EMIT publishGameAction(pAction);
         return;
     }
-    const gameactions::TGameActions entries = gameactions::arrangeContextMenuGameActions(candidates, CREATURE_MENU_TYPES);
+    const gameactions::TGameActions entries = gameactions::arrangeContextMenuGameActions(candidates,
+                                                                                         CREATURE_MENU_TYPES);
     if (entries.empty())
         return;
     m_ContextMenuCreatureId = creatureId;
@@ -344,8 +347,7 @@ void TBattleListController::onCurrentlyHoveredCreatureChanged(int CreatureID)
     const auto pHighlight = findCreatureGameAction(candidates, HIGHLIGHT_CREATURE_GAME_ACTION_TYPE);
     if (const std::shared_ptr<TMouseCursorController> pCursor = mouseCursorControllerInstance) {
         const auto pAction = m_pMouseMapper ? m_pMouseMapper->getGameActionForMouseInput(
-                                                  mouseContext(), Qt::LeftButton,
-                                                  static_cast<int>(m_KeyboardModifiers()), candidates)
+                                 mouseContext(), Qt::LeftButton, static_cast<int>(m_KeyboardModifiers()), candidates)
                                             : nullptr;
         if (pAction)
             pCursor->setCursorForRegion(MOUSE_CURSOR_REGION_BATTLE_LIST, cursorTypeForGameAction(pAction));

@@ -66,7 +66,8 @@ public:
     // The configuration menu's sort entries, by sort key.
     static const char* const SORT_MENU_TEXT_IDS[8];
 
-    TBattleListController(TBattleListID battleListId, std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
+    TBattleListController(TBattleListID battleListId,
+                          std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
                           TBattleListDataModel* pDataModel, QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine);
     ~TBattleListController() override;
 

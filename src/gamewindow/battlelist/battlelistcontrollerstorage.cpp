@@ -120,8 +120,8 @@ void TBattleListControllerStorage::handleGameAction(std::shared_ptr<marok::gamea
         break;
     }
     case gameactions::TGameActionOpenSecondaryBattleListInSpecificSidebar::TYPE_ID:
-        if (const auto* pOpen =
-                dynamic_cast<const gameactions::TGameActionOpenSecondaryBattleListInSpecificSidebar*>(pGameAction.get()))
+        if (const auto* pOpen = dynamic_cast<const gameactions::TGameActionOpenSecondaryBattleListInSpecificSidebar*>(
+                pGameAction.get()))
             createBattleList(battleListSidebarIdOf(pOpen->getSidebarId()), pOpen->getBattleListId(), false, false);
         break;
     case gameactions::TGameActionMakeBattleListPrimary::TYPE_ID:
@@ -168,12 +168,13 @@ void TBattleListControllerStorage::createBattleList(TSidebarID sidebarId, TBattl
             m_pSidebarOptions->makePartyViewBattleList(battleListId);
     }
     QQmlEngine* pEngine = m_pSidebarManager ? m_pSidebarManager->qmlEngine() : nullptr;
-    auto pList = std::make_unique<TBattleListController>(battleListId, m_pMouseMapper, &m_Model,
-                                                         m_pGameWindowQuickItem, pEngine);
+    auto pList = std::make_unique<TBattleListController>(battleListId, m_pMouseMapper, &m_Model, m_pGameWindowQuickItem,
+                                                         pEngine);
     // Queued: the list is deleted after its own signal has returned.
-    connect(pList.get(), &TBattleListController::battleListClosed, this, &TBattleListControllerStorage::onBattleListClosed,
-            Qt::QueuedConnection);
-    connect(pList.get(), &TBattleListController::publishGameAction, this, &TBattleListControllerStorage::publishGameAction);
+    connect(pList.get(), &TBattleListController::battleListClosed, this,
+            &TBattleListControllerStorage::onBattleListClosed, Qt::QueuedConnection);
+    connect(pList.get(), &TBattleListController::publishGameAction, this,
+            &TBattleListControllerStorage::publishGameAction);
     pList->connectToGameSession(m_pGameSession);
     pList->setPremiumTimeStorage(m_pPremiumTimeStorage);
     // Lists that the login restores keep their stored size.

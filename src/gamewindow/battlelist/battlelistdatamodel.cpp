@@ -42,7 +42,7 @@ struct TBattleListOutfitLook
 using TBattleListRole = TBattleListDataModel::ERole;
 
 void appendBattleListOutfitRoles(QVector<int>& roles, const TBattleListDrawCommand& stored,
-                       const TBattleListDrawCommand& incoming)
+                                 const TBattleListDrawCommand& incoming)
 {
     if (stored.m_pOutfitInstance == incoming.m_pOutfitInstance)
         return;

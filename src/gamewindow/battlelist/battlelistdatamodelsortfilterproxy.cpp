@@ -14,10 +14,8 @@ creatures::TBattleListSortValues battleListSortValuesAt(const QModelIndex& index
 {
     using ERole = TBattleListDataModel::ERole;
     return {index.data(ERole::CreatureBecomesVisibleOrderRole).toUInt(),
-            index.data(ERole::DistanceToPlayerRole).toUInt(),
-            index.data(ERole::HealthProgressbarPercentRole).toFloat(),
-            index.data(ERole::CreatureNameRole).toString(),
-            index.data(ERole::CreatureIdRole).toUInt()};
+            index.data(ERole::DistanceToPlayerRole).toUInt(), index.data(ERole::HealthProgressbarPercentRole).toFloat(),
+            index.data(ERole::CreatureNameRole).toString(), index.data(ERole::CreatureIdRole).toUInt()};
 }
 
 }  // namespace
@@ -36,7 +34,8 @@ void TBattleListDataModelSortFilterProxy::setGameSession(const std::shared_ptr<g
     setCreatureStorage(pGameSession ? pGameSession->getCreatureStorage() : nullptr);
 }
 
-void TBattleListDataModelSortFilterProxy::setCreatureStorage(std::shared_ptr<creatures::TCreatureStorage> pCreatureStorage)
+void TBattleListDataModelSortFilterProxy::setCreatureStorage(
+    std::shared_ptr<creatures::TCreatureStorage> pCreatureStorage)
 {
     m_pCreatureStorage = std::move(pCreatureStorage);
     invalidate();
@@ -64,7 +63,8 @@ bool TBattleListDataModelSortFilterProxy::lessThan(const QModelIndex& left, cons
 {
     if (sourceModel() == nullptr)
         return false;
-    return creatures::battleListLessThan(m_Options.sortOrder, battleListSortValuesAt(left), battleListSortValuesAt(right));
+    return creatures::battleListLessThan(m_Options.sortOrder, battleListSortValuesAt(left),
+                                         battleListSortValuesAt(right));
 }
 
 }  // namespace marok::gamewindow

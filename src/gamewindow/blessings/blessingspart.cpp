@@ -5,8 +5,8 @@
 
 namespace marok::gamewindow {
 
-std::unique_ptr<TBlessingsPart> createBlessingsPart(const TFeaturePartContext& context,
-                                                    std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage)
+std::unique_ptr<TBlessingsPart> createBlessingsPart(
+    const TFeaturePartContext& context, std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
     auto pPart = std::make_unique<TBlessingsPart>(
         std::make_unique<TBlessingsDialogController>(context.pEngine, context.pDialogPlaceholder));

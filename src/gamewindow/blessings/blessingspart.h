@@ -19,7 +19,7 @@ public:
 
 // The blessings dialog: it publishes its store openings to the client's router and follows the
 // account's premium status in the storage.
-std::unique_ptr<TBlessingsPart> createBlessingsPart(const TFeaturePartContext& context,
-                                                    std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
+std::unique_ptr<TBlessingsPart> createBlessingsPart(
+    const TFeaturePartContext& context, std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
 
 }  // namespace marok::gamewindow

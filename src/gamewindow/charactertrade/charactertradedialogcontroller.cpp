@@ -50,9 +50,9 @@ bool sameRequest(const trade::TCharacterTradeAuctionConfiguration& left,
         return x.objectTypeId == y.objectTypeId && x.upgradeTier == y.upgradeTier;
     };
     return a.minimumBid == b.minimumBid && a.auctionEndTimestamp == b.auctionEndTimestamp
-           && std::equal(a.items.begin(), a.items.end(), b.items.begin(), b.items.end(), sameObject)
-           && std::equal(a.storeItems.begin(), a.storeItems.end(), b.storeItems.begin(), b.storeItems.end(), sameObject)
-           && a.highlightIds == b.highlightIds;
+        && std::equal(a.items.begin(), a.items.end(), b.items.begin(), b.items.end(), sameObject)
+        && std::equal(a.storeItems.begin(), a.storeItems.end(), b.storeItems.begin(), b.storeItems.end(), sameObject)
+        && a.highlightIds == b.highlightIds;
 }
 
 }  // namespace charactertradedialoghelpers
@@ -99,10 +99,10 @@ void TQMLCharacterData::setData(const trade::TCharacterTradeConfigurationData& d
 {
     m_data = data;
     Q_EMIT characterDataChanged();
-    auto pOld = std::exchange(
-        m_pOutfit, std::make_unique<TOutfitQMLInformation>(TOutfitQMLInformation::TLook{
-                       data.outfitLookType, data.outfitHead, data.outfitTorso, data.outfitLegs, data.outfitDetail,
-                       data.firstAddOn, data.secondAddOn}));
+    auto pOld = std::exchange(m_pOutfit,
+                              std::make_unique<TOutfitQMLInformation>(TOutfitQMLInformation::TLook{
+                                  data.outfitLookType, data.outfitHead, data.outfitTorso, data.outfitLegs,
+                                  data.outfitDetail, data.firstAddOn, data.secondAddOn}));
     Q_EMIT characterDataChanged();
     // A binding may still hold the old outfit until the event loop moves on.
     if (pOld)
@@ -319,12 +319,21 @@ void TCharacterTradeDialogController::onInfoUpdated(marok::trade::ECharacterTrad
     if (!m_pGameSession || !m_pStorage)
         return;
     switch (DataType) {
-    case trade::ECharacterTradeDataType::BASE_DATA: updateBaseData(); break;
-    case trade::ECharacterTradeDataType::HIGHLIGHTS_ITEMS_DATA: updateItemHighlights(); break;
+    case trade::ECharacterTradeDataType::BASE_DATA:
+        updateBaseData();
+        break;
+    case trade::ECharacterTradeDataType::HIGHLIGHTS_ITEMS_DATA:
+        updateItemHighlights();
+        break;
     case trade::ECharacterTradeDataType::HIGHLIGHTS_STORE_ITEMS_DATA:
-    case trade::ECharacterTradeDataType::HIGHLIGHTS_TEXTUAL_DATA: updateTextualHighlights(); break;
-    case trade::ECharacterTradeDataType::SUMMARY: updateConfirmations(); break;
-    default: break;
+    case trade::ECharacterTradeDataType::HIGHLIGHTS_TEXTUAL_DATA:
+        updateTextualHighlights();
+        break;
+    case trade::ECharacterTradeDataType::SUMMARY:
+        updateConfirmations();
+        break;
+    default:
+        break;
     }
 }
 

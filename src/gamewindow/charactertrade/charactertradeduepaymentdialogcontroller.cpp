@@ -32,7 +32,8 @@ void TCharacterTradeDuePaymentDialogController::createDialogItem()
         createDialogItemFromUrl(DIALOG_URL);
 }
 
-void TCharacterTradeDuePaymentDialogController::setDuePayments(const authentication::TCharacterTradeDuePayments& payments)
+void TCharacterTradeDuePaymentDialogController::setDuePayments(
+    const authentication::TCharacterTradeDuePayments& payments)
 {
     m_duePayments.setEntries(std::vector<authentication::TDuePaymentInformation>(payments.begin(), payments.end()));
 }
@@ -41,7 +42,8 @@ void TCharacterTradeDuePaymentDialogController::onClosePressed(bool DoNotShowAga
 {
     // The option is an int: a time past its range is held at its end rather than wrapped into
     // the past (or into a value that would silence the reminder for good).
-    const qint64 remindAgain = DoNotShowAgain ? std::min<qint64>(nowSeconds() + REMIND_AGAIN_DELAY_SECONDS, INT_MAX) : 0;
+    const qint64 remindAgain = DoNotShowAgain ? std::min<qint64>(nowSeconds() + REMIND_AGAIN_DELAY_SECONDS, INT_MAX)
+                                              : 0;
     if (m_pClientOptions)
         m_pClientOptions->setIntOption(config::EClientOption::CharTradePaymentRemindAgain, int(remindAgain));
     closeDialog();

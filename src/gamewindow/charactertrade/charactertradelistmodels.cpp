@@ -19,9 +19,12 @@ QVariant TCharacterTradeNotificationsAbstractListModel::entryData(const TCharact
                                                                   int role) const
 {
     switch (role) {
-    case NotificationRole: return row.notification;
-    case StatusRole: return row.status;
-    default: return {};
+    case NotificationRole:
+        return row.notification;
+    case StatusRole:
+        return row.status;
+    default:
+        return {};
     }
 }
 
@@ -43,12 +46,18 @@ QHash<int, QByteArray> TItemHighlightsAbstractListModel::roleNames() const
 QVariant TItemHighlightsAbstractListModel::entryData(const TItemHighlight& row, int role) const
 {
     switch (role) {
-    case IdRole: return int(row.id);
-    case NameRole: return row.name;
-    case DescriptionRole: return row.description;
-    case AmountRole: return row.amount;
-    case UpgradeTierRole: return int(row.upgradeTier);
-    default: return {};
+    case IdRole:
+        return int(row.id);
+    case NameRole:
+        return row.name;
+    case DescriptionRole:
+        return row.description;
+    case AmountRole:
+        return row.amount;
+    case UpgradeTierRole:
+        return int(row.upgradeTier);
+    default:
+        return {};
     }
 }
 
@@ -69,11 +78,16 @@ QHash<int, QByteArray> TTextualHighlightsAbstractListModel::roleNames() const
 QVariant TTextualHighlightsAbstractListModel::entryData(const TTextualHighlight& row, int role) const
 {
     switch (role) {
-    case CategoryRole: return row.category;
-    case HighlightIdRole: return row.highlightId;
-    case HighlightRole: return row.highlight;
-    case CategoryIconRole: return row.categoryIcon;
-    default: return {};
+    case CategoryRole:
+        return row.category;
+    case HighlightIdRole:
+        return row.highlightId;
+    case HighlightRole:
+        return row.highlight;
+    case CategoryIconRole:
+        return row.categoryIcon;
+    default:
+        return {};
     }
 }
 
@@ -140,7 +154,7 @@ bool TItemHighlightsSortProxyModel::filterAcceptsRow(int sourceRow, const QModel
 bool TItemHighlightsSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     return m_source.data(left, TItemHighlightsAbstractListModel::IdRole).toUInt()
-         < m_source.data(right, TItemHighlightsAbstractListModel::IdRole).toUInt();
+        < m_source.data(right, TItemHighlightsAbstractListModel::IdRole).toUInt();
 }
 
 TTextualHighlightsSortProxyModel::TTextualHighlightsSortProxyModel(bool selectedMode,
@@ -170,7 +184,7 @@ bool TTextualHighlightsSortProxyModel::filterAcceptsRow(int sourceRow, const QMo
 bool TTextualHighlightsSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     return m_source.data(left, TTextualHighlightsAbstractListModel::CategoryRole).toString().toLower()
-         < m_source.data(right, TTextualHighlightsAbstractListModel::CategoryRole).toString().toLower();
+        < m_source.data(right, TTextualHighlightsAbstractListModel::CategoryRole).toString().toLower();
 }
 
 }  // namespace marok::gamewindow

@@ -31,10 +31,14 @@ QString TDuePaymentModel::dateString(quint32 secondsSinceEpoch)
 QVariant TDuePaymentModel::entryData(const authentication::TDuePaymentInformation& payment, int role) const
 {
     switch (role) {
-    case CharacterNameRole: return payment.characterName;
-    case DueAmountStringRole: return amountString(payment.dueAmount);
-    case DueDateStringRole: return dateString(payment.dueTimestamp);
-    default: return qtTrId("dummy_unknown");
+    case CharacterNameRole:
+        return payment.characterName;
+    case DueAmountStringRole:
+        return amountString(payment.dueAmount);
+    case DueDateStringRole:
+        return dateString(payment.dueTimestamp);
+    default:
+        return qtTrId("dummy_unknown");
     }
 }
 

@@ -218,7 +218,8 @@ void TChatChannelTabController::onAddNewChatChannelTab(
         onMakeChannelWithRowIdCurrent(row);
 }
 
-void TChatChannelTabController::onChatChannelReopend(std::shared_ptr<marok::chat::TChatChannelIdentifierBase> pIdentifier)
+void TChatChannelTabController::onChatChannelReopend(
+    std::shared_ptr<marok::chat::TChatChannelIdentifierBase> pIdentifier)
 {
     if (!channelAsksForFocus(pIdentifier))
         return;
@@ -264,7 +265,8 @@ void TChatChannelTabController::onMakeChannelWithChatChannelIdentifierCurrent(
         onMakeChannelWithRowIdCurrent(row);
 }
 
-void TChatChannelTabController::onChatChannelRemoved(std::shared_ptr<marok::chat::TChatChannelIdentifierBase> pIdentifier)
+void TChatChannelTabController::onChatChannelRemoved(
+    std::shared_ptr<marok::chat::TChatChannelIdentifierBase> pIdentifier)
 {
     const int row = rowIdOfChatChannel(pIdentifier);
     if (row < 0)
@@ -296,7 +298,8 @@ void TChatChannelTabController::onEntryAddedToChatChannel(
     m_Tabs[row]->flash();
 }
 
-void TChatChannelTabController::onTabHighlightChanged(std::shared_ptr<marok::chat::TChatChannelIdentifierBase> pIdentifier)
+void TChatChannelTabController::onTabHighlightChanged(
+    std::shared_ptr<marok::chat::TChatChannelIdentifierBase> pIdentifier)
 {
     const int row = rowIdOfChatChannel(pIdentifier);
     if (row < 0)

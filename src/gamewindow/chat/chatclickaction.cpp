@@ -6,8 +6,8 @@
 
 namespace marok::gamewindow {
 
-void runChatClickAction(const marok::input::TMouseInputToGameActionMapper& mouseMapper, int mouseArea,
-                        int mouseButton, int keyboardModifiers, const marok::gameactions::TGameActions& candidates,
+void runChatClickAction(const marok::input::TMouseInputToGameActionMapper& mouseMapper, int mouseArea, int mouseButton,
+                        int keyboardModifiers, const marok::gameactions::TGameActions& candidates,
                         const TChatMenuEntries& menuEntries,
                         const std::function<void(std::shared_ptr<marok::gameactions::IGameAction>)>& publish)
 {

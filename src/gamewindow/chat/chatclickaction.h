@@ -18,8 +18,8 @@ using TChatMenuEntries = std::function<marok::gameactions::TGameActions(const ma
 // What a click on a chat tab or a chat line does: the action the mouse binding of the area picks
 // among the candidates is published, unless it is the context menu, which then shows the
 // entries that menuEntries makes of the candidates. Without a binding nothing happens.
-void runChatClickAction(const marok::input::TMouseInputToGameActionMapper& mouseMapper, int mouseArea,
-                        int mouseButton, int keyboardModifiers, const marok::gameactions::TGameActions& candidates,
+void runChatClickAction(const marok::input::TMouseInputToGameActionMapper& mouseMapper, int mouseArea, int mouseButton,
+                        int keyboardModifiers, const marok::gameactions::TGameActions& candidates,
                         const TChatMenuEntries& menuEntries,
                         const std::function<void(std::shared_ptr<marok::gameactions::IGameAction>)>& publish);
 

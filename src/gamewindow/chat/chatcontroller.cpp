@@ -114,14 +114,14 @@ TChatController::TChatController(quint32 maximumHistoryLength, QQuickItem* pDial
 
     setChatItemProperty("chatController", QVariant::fromValue(static_cast<QObject*>(this)));
     setChatItemProperty("chatChannelModel", QVariant::fromValue(static_cast<QObject*>(&m_MainChatChannelController)));
-    setChatItemProperty("chatChannelTabModel",
-                        QVariant::fromValue(static_cast<QObject*>(&m_ChatChannelTabController)));
+    setChatItemProperty("chatChannelTabModel", QVariant::fromValue(static_cast<QObject*>(&m_ChatChannelTabController)));
     setChatItemProperty("secondaryChatChannelModel", QVariant::fromValue(static_cast<QObject*>(nullptr)));
     connectViewFunctions();
 
     if (m_pChatModeManager && m_pClientOptions)
-        m_pChatModeManager->setChatMode(m_pClientOptions->getChatOptions().chatModeOn ? chat::TChatModeManager::CHAT_MODE_ON
-                                                                                     : chat::TChatModeManager::CHAT_MODE_OFF);
+        m_pChatModeManager->setChatMode(m_pClientOptions->getChatOptions().chatModeOn
+                                            ? chat::TChatModeManager::CHAT_MODE_ON
+                                            : chat::TChatModeManager::CHAT_MODE_OFF);
 }
 
 TChatController::~TChatController()
@@ -138,12 +138,13 @@ void TChatController::connectViewFunctions()
         qCritical() << "The chat has no view: the game window has no item \"chat\"";
         return;
     }
-    bool connected = connectChatToItemFunction(this, "selectAllChatInput()", m_pChatQuickItem, "onSelectAllChatInput()");
+    bool connected = connectChatToItemFunction(this, "selectAllChatInput()", m_pChatQuickItem,
+                                               "onSelectAllChatInput()");
     connected = connectChatToItemFunction(&m_MainChatChannelController, "scrollViewToEnd()", m_pChatQuickItem,
-                                      "onTriggerScrollChatListToEnd()")
+                                          "onTriggerScrollChatListToEnd()")
         && connected;
     connected = connectChatToItemFunction(&m_SecondaryChatChannelController, "scrollViewToEnd()", m_pChatQuickItem,
-                                      "onTriggerScrollSecondaryChatListToEnd()")
+                                          "onTriggerScrollSecondaryChatListToEnd()")
         && connected;
     m_connectedToView = connected;
 }
@@ -202,10 +203,9 @@ void TChatController::connectToGameSession(const std::shared_ptr<game::IGameSess
         m_ConnectionManager.addConnection(connect(pStorage.get(), &chat::TChatChannelStorage::chatChannelRemoved, this,
                                                   &TChatController::onChatChannelRemoved));
         m_pChatProtocolMessageHandler = pHandler;
-        m_ConnectionManager.addConnection(connect(pHandler.get(),
-                                                  &chat::TChatProtocolMessageHandler::currentlyAvailableChannels,
-                                                  &m_OpenChatChannelDialogController,
-                                                  &TOpenChatChannelDialogController::showChannelList));
+        m_ConnectionManager.addConnection(
+            connect(pHandler.get(), &chat::TChatProtocolMessageHandler::currentlyAvailableChannels,
+                    &m_OpenChatChannelDialogController, &TOpenChatChannelDialogController::showChannelList));
         m_ConnectionManager.addConnection(connect(pGameSession.get(), &game::IGameSession::gameLoginSuccessful, this,
                                                   &TChatController::openChannelsFromConfig));
         m_TabFocusDelayTimer.start();
@@ -263,8 +263,9 @@ void TChatController::openChannelsFromConfig()
     if (m_pClientOptions) {
         const config::TChatOptions options = m_pClientOptions->getChatOptions();
         for (const quint16 channelId : options.openChannels)
-            publishChannelAction(chatactions::OPEN_CHANNEL, std::make_shared<chat::TChannelIDChatChannelIdentifier>(
-                                                               channelId, QStringLiteral("Channel to open")));
+            publishChannelAction(
+                chatactions::OPEN_CHANNEL,
+                std::make_shared<chat::TChannelIDChatChannelIdentifier>(channelId, QStringLiteral("Channel to open")));
         if (options.lootChannelOpen)
             publishChannelAction(chatactions::OPEN_CHANNEL, std::make_shared<chat::TLootChannelIdentifier>());
         if (m_pClientOptions->getBoolOption(config::EClientOption::OpenCharacterTrackingChannelOnLogin)
@@ -334,19 +335,19 @@ void TChatController::onChatChannelTabClicked(std::shared_ptr<marok::chat::TChat
     const auto pProvider = m_pGameSession->getChatGameActionProvider();
     if (!pProvider)
         return;
-    const TChatMenuEntries menuEntries = pIdentifier ? arrangedMenuEntries(TAB_CONTEXT_MENU_TYPES)
-                                                     : TChatMenuEntries([](const gameactions::TGameActions& candidates) {
-                                                           gameactions::TGameActions entries;
-                                                           for (const auto& pCandidate : candidates)
-                                                               if (pCandidate->getType() == chatactions::SELECT_AS_SECONDARY)
-                                                                   entries.push_back(pCandidate);
-                                                           return entries;
-                                                       });
-    runChatClickAction(*m_pMouseInputMapper, chatactions::CHAT_TAB_MOUSE_AREA, int(MouseButton), int(KeyboardModifiers),
-                       pProvider->getChannelGameActions(pIdentifier), menuEntries,
-                       [this](std::shared_ptr<gameactions::IGameAction> pAction) {
-                           Q_EMIT publishGameAction(std::move(pAction));
-                       });
+    const TChatMenuEntries menuEntries = pIdentifier
+        ? arrangedMenuEntries(TAB_CONTEXT_MENU_TYPES)
+        : TChatMenuEntries([](const gameactions::TGameActions& candidates) {
+              gameactions::TGameActions entries;
+              for (const auto& pCandidate : candidates)
+                  if (pCandidate->getType() == chatactions::SELECT_AS_SECONDARY)
+                      entries.push_back(pCandidate);
+              return entries;
+          });
+    runChatClickAction(
+        *m_pMouseInputMapper, chatactions::CHAT_TAB_MOUSE_AREA, int(MouseButton), int(KeyboardModifiers),
+        pProvider->getChannelGameActions(pIdentifier), menuEntries,
+        [this](std::shared_ptr<gameactions::IGameAction> pAction) { Q_EMIT publishGameAction(std::move(pAction)); });
 }
 
 void TChatController::requestChannelList()
@@ -411,7 +412,8 @@ void TChatController::onRequestCloseChannel(std::shared_ptr<marok::chat::TChatCh
 void TChatController::onRequestSubscribeToServerLog(
     bool Subscribe, std::shared_ptr<marok::chat::TChatChannelIdentifierBase> pChannelToClose)
 {
-    publishChannelAction(Subscribe ? chatactions::SUBSCRIBE_TO_SERVER_LOG : chatactions::UNSUBSCRIBE_FROM_SERVER_LOG, std::move(pChannelToClose));
+    publishChannelAction(Subscribe ? chatactions::SUBSCRIBE_TO_SERVER_LOG : chatactions::UNSUBSCRIBE_FROM_SERVER_LOG,
+                         std::move(pChannelToClose));
 }
 
 void TChatController::onPlayerNameToInviteToChatChannelReceived(QString PlayerName)
@@ -433,7 +435,8 @@ void TChatController::publishModeration(EChatInputKind kind, const QString& name
     if (kind == EChatInputKind::Invite)
         Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionInvitePlayerToChatChannel>(name, *channelId));
     else
-        Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionExcludePlayerFromChatChannel>(name, *channelId));
+        Q_EMIT publishGameAction(
+            std::make_shared<gameactions::TGameActionExcludePlayerFromChatChannel>(name, *channelId));
 }
 
 void TChatController::showMessage(const QString& caption, const QString& text)

@@ -150,8 +150,8 @@ void TChatController::copySelection()
 {
     const QString inputSelection = chatItemProperty("currentChatInputselectedText").toString();
     if (!inputSelection.isEmpty()) {
-        Q_EMIT publishGameAction(
-            std::make_shared<gameactions::TGameActionCopyTextToClipboard>(chatactions::COPY_TEXT_TO_CLIPBOARD, inputSelection));
+        Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionCopyTextToClipboard>(
+            chatactions::COPY_TEXT_TO_CLIPBOARD, inputSelection));
         return;
     }
     if (m_MainChatChannelController.hasSelection())
@@ -172,9 +172,8 @@ void TChatController::saveChannelTextToFile(quint32 visibleChannel)
     // A failed write was logged; the chat does not claim it saved anything.
     if (path.isEmpty() || !m_pGameSession || !m_pChatChannelStorage)
         return;
-    m_pChatChannelStorage->addServerLogLine(
-        now, chat::getChatChannelColor(chat::EChatmessageMode::STATUS),
-        qtTrId("chat_append_contents").arg(name, path));
+    m_pChatChannelStorage->addServerLogLine(now, chat::getChatChannelColor(chat::EChatmessageMode::STATUS),
+                                            qtTrId("chat_append_contents").arg(name, path));
 }
 
 }  // namespace marok::gamewindow

@@ -137,7 +137,8 @@ QString TChatController::sendParsedChatText(const TParsedChatInput& input, quint
     const auto channelId = chat::channelIdOf(*pCurrent);
     const auto pPlayer = m_pGameSession->getPlayerCreature().lock();
     const auto pPlayerData = m_pGameSession->getPlayerData();
-    const TOwnChatAuthor author{pPlayer ? pPlayer->getName() : QString(), pPlayerData ? pPlayerData->getLevel() : quint16(0)};
+    const TOwnChatAuthor author{pPlayer ? pPlayer->getName() : QString(),
+                                pPlayerData ? pPlayerData->getLevel() : quint16(0)};
     if (input.text.isEmpty())
         return result;
 
@@ -152,8 +153,8 @@ QString TChatController::sendParsedChatText(const TParsedChatInput& input, quint
         else if (currentKind == chat::TChatChannelIdentifierBase::ChannelId && channelId)
             publish(std::make_shared<TGameActionSendChatMessageWithChannelID>(input.text, *channelId, 0, false));
         else if (currentKind == chat::TChatChannelIdentifierBase::MessageTo)
-            publish(std::make_shared<TGameActionSendChatMessageWithRecipient>(input.text, pCurrent->getName(), author,
-                                                                              0));
+            publish(
+                std::make_shared<TGameActionSendChatMessageWithRecipient>(input.text, pCurrent->getName(), author, 0));
         break;
     case EChatInputKind::Whisper:
     case EChatInputKind::Say:

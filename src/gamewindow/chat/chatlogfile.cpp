@@ -24,17 +24,17 @@ QString chatLogFileName(const QString& channelName)
 
 QString chatLogFileText(const QString& channelName, const QDateTime& time, const QString& lines)
 {
-    const QString formattedTime = QLocale(QLocale::English, QLocale::UnitedStates)
-                                      .toString(time, QStringLiteral("ddd MMM dd hh:mm:ss yyyy"));
+    const QString formattedTime =
+        QLocale(QLocale::English, QLocale::UnitedStates).toString(time, QStringLiteral("ddd MMM dd hh:mm:ss yyyy"));
     const QString header = QStringLiteral("\n") + qtTrId("chat_save_contents").arg(channelName, formattedTime);
     return QStringLiteral("%1\n%2").arg(header, lines);
 }
 
-QString appendChatLogFile(const marok::shared::TMarokFileSystemHelper& fileSystemHelper,
-                          const QString& channelName, const QDateTime& time, const QString& lines)
+QString appendChatLogFile(const marok::shared::TMarokFileSystemHelper& fileSystemHelper, const QString& channelName,
+                          const QDateTime& time, const QString& lines)
 {
-    const marok::shared::TLogTextFileAppendResult result =
-        fileSystemHelper.appendToLogTextFile(chatLogFileName(channelName), chatLogFileText(channelName, time, lines));
+    const marok::shared::TLogTextFileAppendResult result = fileSystemHelper.appendToLogTextFile(
+        chatLogFileName(channelName), chatLogFileText(channelName, time, lines));
     if (result.succeeded())
         return result.path;
     qWarning().noquote() << "The chat channel's text was not saved:" << result.error;

@@ -19,7 +19,7 @@ QString chatLogFileText(const QString& channelName, const QDateTime& time, const
 
 // Appends the channel's text to its file in the log directory; the file's path, or an empty
 // text when the write failed (logged).
-QString appendChatLogFile(const marok::shared::TMarokFileSystemHelper& fileSystemHelper,
-                          const QString& channelName, const QDateTime& time, const QString& lines);
+QString appendChatLogFile(const marok::shared::TMarokFileSystemHelper& fileSystemHelper, const QString& channelName,
+                          const QDateTime& time, const QString& lines);
 
 }  // namespace marok::gamewindow

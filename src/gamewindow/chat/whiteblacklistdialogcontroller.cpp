@@ -170,8 +170,7 @@ void TWhiteBlacklistDialogController::removeEntryAtIndexFromWhitelist(int RowInd
     removeEntryAtIndex(m_whitelistEntries, RowIndex, WHITE_BLACKLIST_WHITELIST_SOURCE);
 }
 
-void TWhiteBlacklistDialogController::removeEntryAtIndex(QList<QObject*>& entries, int RowIndex,
-                                                         const char* sourceName)
+void TWhiteBlacklistDialogController::removeEntryAtIndex(QList<QObject*>& entries, int RowIndex, const char* sourceName)
 {
     QObject* pRemoved = nullptr;
     if (RowIndex >= 0 && RowIndex < entries.size())

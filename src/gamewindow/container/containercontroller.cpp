@@ -137,7 +137,8 @@ uint TContainerController::objectID() const
 
 uint TContainerController::objectCount() const
 {
-    const auto* pStack = dynamic_cast<const appearances::TCumulativeObjectAppearanceInstance*>(m_pContainerObject.get());
+    const auto* pStack = dynamic_cast<const appearances::TCumulativeObjectAppearanceInstance*>(
+        m_pContainerObject.get());
     return pStack != nullptr ? pStack->getCount() : 1;
 }
 
@@ -184,8 +185,8 @@ void TContainerController::onSlotClicked(int SlotIDRaw, int MouseButtonRaw, int 
         Q_EMIT publishGameAction(pAction);
         return;
     }
-    const gameactions::TGameActions entries =
-        gameactions::arrangeContextMenuGameActions(candidates, OBJECT_CONTEXT_MENU_ORDER);
+    const gameactions::TGameActions entries = gameactions::arrangeContextMenuGameActions(candidates,
+                                                                                         OBJECT_CONTEXT_MENU_ORDER);
     if (!entries.empty() && contextMenuControllerInstance)
         contextMenuControllerInstance->showContextMenuForObject(entries, input::MOUSE_INPUT_AREA_ITEM_SLOT,
                                                                 *m_pMouseInputMapper);
@@ -228,8 +229,8 @@ void TContainerController::onSlotStartDrag(int SlotIDRaw, QObject* pSource)
 {
     if (!m_pGameSession || !acceptsSlot(SlotIDRaw, "drag"))
         return;
-    TDragAndDropController* pDragAndDrop =
-        TDragAndDropController::fromQmlContext(m_pQmlEngine != nullptr ? m_pQmlEngine->rootContext() : nullptr);
+    TDragAndDropController* pDragAndDrop = TDragAndDropController::fromQmlContext(
+        m_pQmlEngine != nullptr ? m_pQmlEngine->rootContext() : nullptr);
     if (pDragAndDrop == nullptr)
         return;
     if (auto pMove = findMoveObjectGameAction(slotCandidates(SlotIDRaw), gameactions::TGameActionMoveObject::TYPE_ID))
@@ -240,8 +241,8 @@ void TContainerController::onSlotDragDropped(int SlotIDRaw)
 {
     if (SlotIDRaw != EMPTY_AREA_SLOT && !acceptsSlot(SlotIDRaw, "drop"))
         return;
-    TDragAndDropController* pDragAndDrop =
-        TDragAndDropController::fromQmlContext(m_pQmlEngine != nullptr ? m_pQmlEngine->rootContext() : nullptr);
+    TDragAndDropController* pDragAndDrop = TDragAndDropController::fromQmlContext(
+        m_pQmlEngine != nullptr ? m_pQmlEngine->rootContext() : nullptr);
     const auto pMove = pDragAndDrop != nullptr ? pDragAndDrop->takeDragData() : nullptr;
     if (!pMove || !m_pGameSession)
         return;
@@ -250,9 +251,10 @@ void TContainerController::onSlotDragDropped(int SlotIDRaw)
         const auto pStorage = m_pGameSession->getContainerStorage();
         slotIndex = pStorage ? pStorage->getSlotOfIndex(m_containerId, SlotIDRaw) : SlotIDRaw;
     }
-    pMove->setExtra(std::make_shared<gameactions::TLocationContainerWithSlotGameActionContext>(m_containerId, slotIndex));
-    const bool moveAll =
-        m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::DragAndDropDefaultActionIsMoveAll);
+    pMove->setExtra(
+        std::make_shared<gameactions::TLocationContainerWithSlotGameActionContext>(m_containerId, slotIndex));
+    const bool moveAll = m_pClientOptions
+        && m_pClientOptions->getBoolOption(config::EClientOption::DragAndDropDefaultActionIsMoveAll);
     if (auto pAction = makeMoveOrSplitStackAction(pMove, pDragAndDrop->dropModifiers(), moveAll))
         Q_EMIT publishGameAction(pAction);
 }
@@ -261,8 +263,8 @@ void TContainerController::onSlotTargetSelected(int SlotIDRaw)
 {
     if (!m_pGameSession || !acceptsSlot(SlotIDRaw, "target selection"))
         return;
-    if (auto pTarget =
-            findTargetSelectedGameAction(slotCandidates(SlotIDRaw), gameactions::TGameActionTargetSelected::TYPE_ID))
+    if (auto pTarget = findTargetSelectedGameAction(slotCandidates(SlotIDRaw),
+                                                    gameactions::TGameActionTargetSelected::TYPE_ID))
         Q_EMIT publishGameAction(pTarget);
 }
 

@@ -42,16 +42,15 @@ class TContainerController : public TSidebarWidgetControllerBase
     Q_PROPERTY(uint numberOfPages MEMBER m_numberOfPages NOTIFY containerPropertyChanged)
     Q_PROPERTY(uint currentPage MEMBER m_currentPage NOTIFY containerPropertyChanged)
     Q_PROPERTY(uint numberOfContainerSlots MEMBER m_numberOfContainerSlots NOTIFY containerPropertyChanged)
-    Q_PROPERTY(
-        uint numberOfFilledContainerSlots MEMBER m_numberOfFilledContainerSlots NOTIFY containerPropertyChanged)
+    Q_PROPERTY(uint numberOfFilledContainerSlots MEMBER m_numberOfFilledContainerSlots NOTIFY containerPropertyChanged)
     Q_PROPERTY(bool levelUpButtonVisible MEMBER m_levelUpButtonVisible NOTIFY containerPropertyChanged)
     Q_PROPERTY(bool searchButtonVisible MEMBER m_searchButtonVisible NOTIFY containerPropertyChanged)
     Q_PROPERTY(bool isUpdatable MEMBER m_isUpdatable NOTIFY containerPropertyChanged)
     Q_PROPERTY(bool hasPossiblyMorePages MEMBER m_hasPossiblyMorePages NOTIFY containerPropertyChanged)
     Q_PROPERTY(uint objectID READ objectID NOTIFY containerIconChanged)
     Q_PROPERTY(uint objectCount READ objectCount NOTIFY containerIconChanged)
-    Q_PROPERTY(marok::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ liquidType
-                   NOTIFY containerIconChanged)
+    Q_PROPERTY(marok::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ liquidType NOTIFY
+                   containerIconChanged)
     Q_PROPERTY(marok::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection hookDirection READ
                    hookDirection NOTIFY containerIconChanged)
 

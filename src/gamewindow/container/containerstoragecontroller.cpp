@@ -69,9 +69,9 @@ void TContainerStorageController::connectToGameSession(const std::shared_ptr<gam
                                                    &TContainerStorageController::onContainerRemoved));
     }
     if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
-        m_sessionConnections.addConnection(connect(pConfiguration.get(),
-                                                   &config::TCharacterConfigurationManager::configurationChangedFromUserInput,
-                                                   this, &TContainerStorageController::onOptionsChanged));
+        m_sessionConnections.addConnection(
+            connect(pConfiguration.get(), &config::TCharacterConfigurationManager::configurationChangedFromUserInput,
+                    this, &TContainerStorageController::onOptionsChanged));
     if (const auto pPrices = m_pGameSession->getItemPriceStorage())
         m_sessionConnections.addConnection(connect(pPrices.get(), &cyclopedia::TItemPriceStorage::marketPricesAvailable,
                                                    this, &TContainerStorageController::onOptionsChanged));

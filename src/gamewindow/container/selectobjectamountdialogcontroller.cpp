@@ -55,8 +55,7 @@ bool isStashAction(const std::shared_ptr<IGameAction>& pAction)
 
 const char* const TSelectObjectAmountDialogController::DIALOG_URL = "qrc:/qml/SelectObjectAmountDialog.qml";
 
-TSelectObjectAmountDialogController::TSelectObjectAmountDialogController(QQmlEngine* pEngine,
-                                                                         QQuickItem* pParentItem)
+TSelectObjectAmountDialogController::TSelectObjectAmountDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem)
     : TDialogControllerBase(pEngine, pParentItem)
 {
 }
@@ -66,17 +65,16 @@ TSelectObjectAmountDialogController::~TSelectObjectAmountDialogController()
     m_sessionConnections.disconnectAll();
 }
 
-void TSelectObjectAmountDialogController::connectToGameSession(
-    const std::shared_ptr<game::IGameSession>& pGameSession)
+void TSelectObjectAmountDialogController::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
     closeDialog();
     m_sessionConnections.disconnectAll();
     m_pGameSession = pGameSession;
     const auto pHandler = m_pGameSession ? m_pGameSession->getContainerProtocolMessageHandler() : nullptr;
     if (pHandler)
-        m_sessionConnections.addConnection(connect(pHandler.get(),
-                                                   &container::TContainerProtocolMessageHandler::requestCloseStashDialog,
-                                                   this, &TSelectObjectAmountDialogController::onStashNoLongerAvailable));
+        m_sessionConnections.addConnection(
+            connect(pHandler.get(), &container::TContainerProtocolMessageHandler::requestCloseStashDialog, this,
+                    &TSelectObjectAmountDialogController::onStashNoLongerAvailable));
 }
 
 void TSelectObjectAmountDialogController::createDialogItem()

@@ -45,8 +45,7 @@ void TCrashReportPart::offer()
         return;
     // A dialog that cannot be made must not keep the client from starting.
     try {
-        m_pDialogController->showDialog(
-            std::make_shared<::shared::TCrashReportData>(m_pPendingReport->reportData()));
+        m_pDialogController->showDialog(std::make_shared<::shared::TCrashReportData>(m_pPendingReport->reportData()));
     } catch (const std::exception& error) {
         qCritical() << "The crash report dialog cannot be shown:" << error.what();
     }

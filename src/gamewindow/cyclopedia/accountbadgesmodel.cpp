@@ -19,10 +19,14 @@ QHash<int, QByteArray> TAccountBadgesModel::roleNames() const
 QVariant TAccountBadgesModel::entryData(const marok::friends::TFriendBadge& entry, int role) const
 {
     switch (role) {
-    case BadgeIdRole: return entry.badgeID;
-    case BadgeNameRole: return entry.badgeName;
-    case BadgeIconRole: return marok::shared::friendBadgeIconImageUrl(static_cast<int>(entry.badgeID));
-    default: return {};
+    case BadgeIdRole:
+        return entry.badgeID;
+    case BadgeNameRole:
+        return entry.badgeName;
+    case BadgeIconRole:
+        return marok::shared::friendBadgeIconImageUrl(static_cast<int>(entry.badgeID));
+    default:
+        return {};
     }
 }
 

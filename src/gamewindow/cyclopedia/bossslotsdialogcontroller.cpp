@@ -56,9 +56,7 @@ TCyclopediaDialogContext TBossSlotsDialogController::captureContext()
     return TBossSlotsCyclopediaContext{};
 }
 
-void TBossSlotsDialogController::restoreContext(TCyclopediaDialogContext)
-{
-}
+void TBossSlotsDialogController::restoreContext(TCyclopediaDialogContext) { }
 
 void TBossSlotsDialogController::showDialogTab()
 {
@@ -110,9 +108,9 @@ int TBossSlotsDialogController::nextLootBonus() const
 qint64 TBossSlotsDialogController::playerGold() const
 {
     const auto pPlayer = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
-    return pPlayer ? qint64(std::min<quint64>(pPlayer->getTotalGoldBalance(),
-                                              quint64(std::numeric_limits<qint64>::max())))
-                   : 0;
+    return pPlayer
+        ? qint64(std::min<quint64>(pPlayer->getTotalGoldBalance(), quint64(std::numeric_limits<qint64>::max())))
+        : 0;
 }
 
 void TBossSlotsDialogController::onBossPointsGranted()

@@ -53,7 +53,10 @@ public:
     QObject* boostedSlot() { return &m_boostedSlot; }
     QObject* firstSlotBossList() { return &m_firstSlotBossList; }
     QObject* secondSlotBossList() { return &m_secondSlotBossList; }
-    TAssignableBossSortProxyModel& bossList(int slotNumber) { return slotNumber == 1 ? m_firstSlotBossList : m_secondSlotBossList; }
+    TAssignableBossSortProxyModel& bossList(int slotNumber)
+    {
+        return slotNumber == 1 ? m_firstSlotBossList : m_secondSlotBossList;
+    }
     TMessageDialogController& confirmationDialog() const { return *m_pConfirmDialog; }
 
 Q_SIGNALS:

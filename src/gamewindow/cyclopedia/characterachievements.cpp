@@ -36,7 +36,7 @@ TQmlAchievement::TQmlAchievement(const marok::cyclopedia::TAchievementData& achi
     , m_grade(achievement.grade)
     , m_secret(achievement.secret)
     , m_unlockDateString(achievement.unlockTime == 0 ? QString()
-                                                      : marok::uihelpers::dateText(quint32(achievement.unlockTime)))
+                                                     : marok::uihelpers::dateText(quint32(achievement.unlockTime)))
 {
 }
 

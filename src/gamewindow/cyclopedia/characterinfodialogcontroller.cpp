@@ -6,6 +6,7 @@
 #include "cyclopedia/combatplayerstatisticsprovider.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/generalplayerstatisticsprovider.h"
+#include "cyclopedia/itempricestorage.h"
 #include "friends/friendsprotocolmessagehandler.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/igamesession.h"
@@ -18,7 +19,6 @@
 #include "gameactions/cyclopediaactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
-#include "cyclopedia/itempricestorage.h"
 #include "gamewindow/cyclopedia/characterachievements.h"
 #include "gamewindow/cyclopedia/characterinfolists.h"
 #include "gamewindow/cyclopedia/characterinfopagedata.h"
@@ -74,7 +74,8 @@ void releaseAllLater(QList<QObject*>& objects)
 // The object type's name; a type the assets lack (a newer server, damaged assets) has none.
 QString objectTypeName(const marok::appearances::TAppearancesManager* pAppearances, quint16 typeId)
 {
-    if (pAppearances == nullptr || !pAppearances->hasAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS, typeId))
+    if (pAppearances == nullptr
+        || !pAppearances->hasAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS, typeId))
         return QString();
     return pAppearances->getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS, typeId).m_name;
 }
@@ -107,12 +108,11 @@ TCharacterInfoDialogController::TCharacterInfoDialogController(
 TCharacterInfoDialogController::~TCharacterInfoDialogController()
 {
     m_sessionConnections.disconnectAll();
-    for (QList<QObject*>* pList : {&m_firstBlock, &m_secondBlock, &m_concoctions, &m_deaths, &m_kills,
-                                   &m_inspectPlayerList})
+    for (QList<QObject*>* pList :
+         {&m_firstBlock, &m_secondBlock, &m_concoctions, &m_deaths, &m_kills, &m_inspectPlayerList})
         qDeleteAll(*pList);
     for (QObject* pObject : std::initializer_list<QObject*>{m_pBaseInfo, m_pAccountInfo, m_pCombatStats,
-                                                            m_pStorePurchases, m_pTitles, m_pItemSummary,
-                                                            m_pOutfits})
+                                                            m_pStorePurchases, m_pTitles, m_pItemSummary, m_pOutfits})
         delete pObject;
 }
 
@@ -164,16 +164,26 @@ void TCharacterInfoDialogController::restoreContext(TCyclopediaDialogContext Cyc
 TCharacterInfoDialogController::EDialogCategory TCharacterInfoDialogController::dialogCategory() const
 {
     switch (m_currentDataType) {
-    case CharacterInfoPageCombatStatistics: return CombatStats;
-    case CharacterInfoPageDeaths: return Deaths;
-    case CharacterInfoPageKills: return Kills;
-    case CharacterInfoPageAchievements: return Achievements;
-    case CharacterInfoPageItems: return Items;
-    case CharacterInfoPageOutfitsMountsSummonSkins: return OutfitsMountsSummonSkins;
-    case CharacterInfoPageStorePurchases: return StorePurchases;
-    case CharacterInfoPageInspection: return InspectCharacter;
-    case CharacterInfoPageTitles: return Titles;
-    default: return GeneralStats;
+    case CharacterInfoPageCombatStatistics:
+        return CombatStats;
+    case CharacterInfoPageDeaths:
+        return Deaths;
+    case CharacterInfoPageKills:
+        return Kills;
+    case CharacterInfoPageAchievements:
+        return Achievements;
+    case CharacterInfoPageItems:
+        return Items;
+    case CharacterInfoPageOutfitsMountsSummonSkins:
+        return OutfitsMountsSummonSkins;
+    case CharacterInfoPageStorePurchases:
+        return StorePurchases;
+    case CharacterInfoPageInspection:
+        return InspectCharacter;
+    case CharacterInfoPageTitles:
+        return Titles;
+    default:
+        return GeneralStats;
     }
 }
 
@@ -240,17 +250,37 @@ void TCharacterInfoDialogController::setDialogCategory(EDialogCategory Category)
 {
     switch (Category) {
     case StatsMainMenu:
-    case GeneralStats: switchToDataType(CharacterInfoPageGeneralStatistics, false); return;
+    case GeneralStats:
+        switchToDataType(CharacterInfoPageGeneralStatistics, false);
+        return;
     case BattleMainMenu:
-    case Deaths: switchToDataType(CharacterInfoPageDeaths, false); return;
-    case CombatStats: switchToDataType(CharacterInfoPageCombatStatistics, false); return;
-    case Kills: switchToDataType(CharacterInfoPageKills, false); return;
-    case Achievements: switchToDataType(CharacterInfoPageAchievements, false); return;
-    case Items: switchToDataType(CharacterInfoPageItems, false); return;
-    case OutfitsMountsSummonSkins: switchToDataType(CharacterInfoPageOutfitsMountsSummonSkins, false); return;
-    case StorePurchases: switchToDataType(CharacterInfoPageStorePurchases, false); return;
-    case InspectCharacter: switchToDataType(CharacterInfoPageInspection, false); return;
-    case Titles: switchToDataType(CharacterInfoPageTitles, false); return;
+    case Deaths:
+        switchToDataType(CharacterInfoPageDeaths, false);
+        return;
+    case CombatStats:
+        switchToDataType(CharacterInfoPageCombatStatistics, false);
+        return;
+    case Kills:
+        switchToDataType(CharacterInfoPageKills, false);
+        return;
+    case Achievements:
+        switchToDataType(CharacterInfoPageAchievements, false);
+        return;
+    case Items:
+        switchToDataType(CharacterInfoPageItems, false);
+        return;
+    case OutfitsMountsSummonSkins:
+        switchToDataType(CharacterInfoPageOutfitsMountsSummonSkins, false);
+        return;
+    case StorePurchases:
+        switchToDataType(CharacterInfoPageStorePurchases, false);
+        return;
+    case InspectCharacter:
+        switchToDataType(CharacterInfoPageInspection, false);
+        return;
+    case Titles:
+        switchToDataType(CharacterInfoPageTitles, false);
+        return;
     }
     qCWarning(characterInfoLog) << "The character information tab has no category" << int(Category);
 }
@@ -356,13 +386,27 @@ void TCharacterInfoDialogController::dropPages(ECharacterInfoDataType dataType)
         releaseList(m_concoctions);
         takeSingle(m_pCombatStats);
         break;
-    case CharacterInfoPageDeaths: releaseList(m_deaths); break;
-    case CharacterInfoPageKills: releaseList(m_kills); break;
-    case CharacterInfoPageItems: takeSingle(m_pItemSummary); break;
-    case CharacterInfoPageOutfitsMountsSummonSkins: takeSingle(m_pOutfits); break;
-    case CharacterInfoPageStorePurchases: takeSingle(m_pStorePurchases); break;
-    case CharacterInfoPageInspection: releaseList(m_inspectPlayerList); break;
-    case CharacterInfoPageTitles: takeSingle(m_pTitles); break;
+    case CharacterInfoPageDeaths:
+        releaseList(m_deaths);
+        break;
+    case CharacterInfoPageKills:
+        releaseList(m_kills);
+        break;
+    case CharacterInfoPageItems:
+        takeSingle(m_pItemSummary);
+        break;
+    case CharacterInfoPageOutfitsMountsSummonSkins:
+        takeSingle(m_pOutfits);
+        break;
+    case CharacterInfoPageStorePurchases:
+        takeSingle(m_pStorePurchases);
+        break;
+    case CharacterInfoPageInspection:
+        releaseList(m_inspectPlayerList);
+        break;
+    case CharacterInfoPageTitles:
+        takeSingle(m_pTitles);
+        break;
     default:
         // The achievements keep their own list; the account information belongs to the
         // general statistics.
@@ -382,17 +426,29 @@ void TCharacterInfoDialogController::rebuildPage(ECharacterInfoDataType dataType
     if (!pStorage)
         return;
     switch (dataType) {
-    case CharacterInfoPageGeneralStatistics: rebuildGeneralStatistics(); break;
-    case CharacterInfoPageCombatStatistics: rebuildCombatStatistics(); break;
+    case CharacterInfoPageGeneralStatistics:
+        rebuildGeneralStatistics();
+        break;
+    case CharacterInfoPageCombatStatistics:
+        rebuildCombatStatistics();
+        break;
     case CharacterInfoPageDeaths:
-    case CharacterInfoPageKills: rebuildDeathsAndKills(dataType); break;
+    case CharacterInfoPageKills:
+        rebuildDeathsAndKills(dataType);
+        break;
     case CharacterInfoPageInspection:
         if (!rebuildInspection())
             return;
         break;
-    case CharacterInfoPageAchievements: m_pAchievements->updateAchievements(); break;
-    case CharacterInfoPageItems: updateItemSummary(); break;
-    case CharacterInfoPageOutfitsMountsSummonSkins: updateOutfitsMountsSummonSkins(); break;
+    case CharacterInfoPageAchievements:
+        m_pAchievements->updateAchievements();
+        break;
+    case CharacterInfoPageItems:
+        updateItemSummary();
+        break;
+    case CharacterInfoPageOutfitsMountsSummonSkins:
+        updateOutfitsMountsSummonSkins();
+        break;
     case CharacterInfoPageStorePurchases:
         if (const auto pPage = pStorage->getStorePurchases())
             replaceLater(m_pStorePurchases, new TStorePurchasesQmlData(pPage));
@@ -401,8 +457,10 @@ void TCharacterInfoDialogController::rebuildPage(ECharacterInfoDataType dataType
         if (const auto pPage = pStorage->getTitles())
             replaceLater(m_pTitles, new TCharacterTitlesInfoQmlData(pPage));
         break;
-    case CharacterInfoPageAccountInformation: return;
-    default: break;
+    case CharacterInfoPageAccountInformation:
+        return;
+    default:
+        break;
     }
     Q_EMIT dataModelChanged();
 }
@@ -489,8 +547,8 @@ void TCharacterInfoDialogController::rebuildDeathsAndKills(ECharacterInfoDataTyp
     }
     if (pStorage->getKills())
         for (const auto& kill : *pStorage->getKills())
-            m_kills.append(
-                new TKillQmlData(kill.time(), QString::fromStdString(kill.description()), static_cast<int>(kill.status())));
+            m_kills.append(new TKillQmlData(kill.time(), QString::fromStdString(kill.description()),
+                                            static_cast<int>(kill.status())));
 }
 
 bool TCharacterInfoDialogController::rebuildInspection()
@@ -590,10 +648,17 @@ void TCharacterInfoDialogController::onErrorReceived(ECharacterInfoErrorType Err
     m_lastError = Error;
     const char* messageId = nullptr;
     switch (Error) {
-    case CharacterInfoNoData: messageId = "charinfo_error_no_data"; break;
-    case CharacterInfoNoPermissionForSummary: messageId = "charinfo_error_no_permission_for_character"; break;
-    case CharacterInfoNoPermissionForInspection: messageId = "charinfo_error_no_permission_for_inspect"; break;
-    default: return;
+    case CharacterInfoNoData:
+        messageId = "charinfo_error_no_data";
+        break;
+    case CharacterInfoNoPermissionForSummary:
+        messageId = "charinfo_error_no_permission_for_character";
+        break;
+    case CharacterInfoNoPermissionForInspection:
+        messageId = "charinfo_error_no_permission_for_inspect";
+        break;
+    default:
+        return;
     }
     try {
         m_pErrorDialog->showMessage(qtTrId("error"), qtTrId(messageId), createOkButtons());

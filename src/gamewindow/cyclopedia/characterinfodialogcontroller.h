@@ -88,7 +88,10 @@ public:
     ~TCharacterInfoDialogController() override;
 
     void setPremiumTimeStorage(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
-    const std::shared_ptr<marok::game::TPremiumTimeStorage>& premiumTimeStorage() const { return m_pPremiumTimeStorage; }
+    const std::shared_ptr<marok::game::TPremiumTimeStorage>& premiumTimeStorage() const
+    {
+        return m_pPremiumTimeStorage;
+    }
 
     // 0 is the player's own character. The account search sets it before it shows the tab.
     quint32 characterId() const { return m_characterId; }

@@ -25,8 +25,7 @@ bool nameMatchesFilter(const QString& name, const QString& filter)
     return filter.isEmpty() || name.contains(filter, Qt::CaseInsensitive);
 }
 
-TItemSummaryModel::TItemSummaryModel(std::shared_ptr<marok::config::TClientOptions> pClientOptions,
-                                     QObject* pParent)
+TItemSummaryModel::TItemSummaryModel(std::shared_ptr<marok::config::TClientOptions> pClientOptions, QObject* pParent)
     : TSimpleVectorAbstractListModel(pParent)
     , m_pClientOptions(std::move(pClientOptions))
 {
@@ -34,7 +33,8 @@ TItemSummaryModel::TItemSummaryModel(std::shared_ptr<marok::config::TClientOptio
 
 QHash<int, QByteArray> TItemSummaryModel::roleNames() const
 {
-    return {{AppearanceTypeIdRole, "appearanceTypeID"}, {UpgradeTierRole, "upgradeTier"},
+    return {{AppearanceTypeIdRole, "appearanceTypeID"},
+            {UpgradeTierRole, "upgradeTier"},
             {NameRole, "name"},
             {InventoryAmountRole, "inventoryAmount"},
             {StashAmountRole, "stashAmount"},
@@ -52,26 +52,35 @@ QVariant TItemSummaryModel::entryData(const marok::cyclopedia::TItemInformation&
     // Read each time: the player may change the marking while the page is open.
     const int lootStyle = m_pClientOptions ? m_pClientOptions->getColorizeLootStyle() : 0;
     switch (role) {
-    case AppearanceTypeIdRole: return int(row.appearanceTypeId);
-    case UpgradeTierRole: return row.hasUpgradeTier ? int(row.upgradeTier) : 0;
-    case NameRole: return row.name;
-    case InventoryAmountRole: return row.inventoryAmount;
-    case StashAmountRole: return row.stashAmount;
-    case DepotAmountRole: return row.depotAmount;
-    case InboxAmountRole: return row.inboxAmount;
-    case StoreInboxAmountRole: return row.storeInboxAmount;
+    case AppearanceTypeIdRole:
+        return int(row.appearanceTypeId);
+    case UpgradeTierRole:
+        return row.hasUpgradeTier ? int(row.upgradeTier) : 0;
+    case NameRole:
+        return row.name;
+    case InventoryAmountRole:
+        return row.inventoryAmount;
+    case StashAmountRole:
+        return row.stashAmount;
+    case DepotAmountRole:
+        return row.depotAmount;
+    case InboxAmountRole:
+        return row.inboxAmount;
+    case StoreInboxAmountRole:
+        return row.storeInboxAmount;
     case TotalAmountRole:
         return qlonglong(row.inventoryAmount) + row.stashAmount + row.depotAmount + row.inboxAmount
-               + row.storeInboxAmount;
+            + row.storeInboxAmount;
     case LootValueSourceUnderRole:
         return lootStyle == LOOT_STYLE_GLOWING_BORDER && row.lootValueIndex != 0
-                   ? marok::shared::glowingBorderImageUrl(row.lootValueIndex)
-                   : QString();
+            ? marok::shared::glowingBorderImageUrl(row.lootValueIndex)
+            : QString();
     case LootValueSourceOverRole:
         return lootStyle == LOOT_STYLE_COLORED_EDGE && row.lootValueIndex != 0
-                   ? marok::shared::colorEdgeImageUrl(row.lootValueIndex)
-                   : QString();
-    default: return {};
+            ? marok::shared::colorEdgeImageUrl(row.lootValueIndex)
+            : QString();
+    default:
+        return {};
     }
 }
 
@@ -125,10 +134,14 @@ bool TItemSummaryModelSortFilterProxy::lessThan(const QModelIndex& left, const Q
 
 QHash<int, QByteArray> TOutfitsMountsSummonSkinsModel::roleNames() const
 {
-    return {{OutfitIdRole, "outfitID"},         {NameRole, "name"},
-            {SourceRole, "source"},             {OfferIdRole, "offerID"},
-            {HasFirstAddonRole, "hasFirstAddon"}, {HasSecondAddonRole, "hasSecondAddon"},
-            {IsOutfitRole, "isOutfit"},         {IsMountRole, "isMount"},
+    return {{OutfitIdRole, "outfitID"},
+            {NameRole, "name"},
+            {SourceRole, "source"},
+            {OfferIdRole, "offerID"},
+            {HasFirstAddonRole, "hasFirstAddon"},
+            {HasSecondAddonRole, "hasSecondAddon"},
+            {IsOutfitRole, "isOutfit"},
+            {IsMountRole, "isMount"},
             {IsSummonSkinRole, "isSummonSkin"}};
 }
 
@@ -136,23 +149,33 @@ TOutfitsMountsSummonSkinsModel::EOutfitMountSummonSkinSource TOutfitsMountsSummo
     const marok::cyclopedia::TCharacterInfoLookData& look)
 {
     return look.source == Quest || look.source == Store ? static_cast<EOutfitMountSummonSkinSource>(look.source)
-                                                          : Standard;
+                                                        : Standard;
 }
 
 QVariant TOutfitsMountsSummonSkinsModel::entryData(const TCharacterInfoLookRow& row, int role) const
 {
     const bool isOutfit = row.kind == TCharacterInfoLookRow::Outfit;
     switch (role) {
-    case OutfitIdRole: return int(row.look.id);
-    case NameRole: return row.look.name;
-    case SourceRole: return int(sourceOf(row.look));
-    case OfferIdRole: return uint(row.look.storeOfferId);
-    case HasFirstAddonRole: return isOutfit && (row.look.addons & 1) != 0;
-    case HasSecondAddonRole: return isOutfit && (row.look.addons & 2) != 0;
-    case IsOutfitRole: return isOutfit;
-    case IsMountRole: return row.kind == TCharacterInfoLookRow::Mount;
-    case IsSummonSkinRole: return row.kind == TCharacterInfoLookRow::SummonSkin;
-    default: return {};
+    case OutfitIdRole:
+        return int(row.look.id);
+    case NameRole:
+        return row.look.name;
+    case SourceRole:
+        return int(sourceOf(row.look));
+    case OfferIdRole:
+        return uint(row.look.storeOfferId);
+    case HasFirstAddonRole:
+        return isOutfit && (row.look.addons & 1) != 0;
+    case HasSecondAddonRole:
+        return isOutfit && (row.look.addons & 2) != 0;
+    case IsOutfitRole:
+        return isOutfit;
+    case IsMountRole:
+        return row.kind == TCharacterInfoLookRow::Mount;
+    case IsSummonSkinRole:
+        return row.kind == TCharacterInfoLookRow::SummonSkin;
+    default:
+        return {};
     }
 }
 
@@ -184,11 +207,10 @@ void TOutfitMountSummonSkinsListDataModelSortFilterProxy::setColors(std::array<q
                                                                     const std::array<quint8, 4>& colors)
 {
     using TSignal = void (TOutfitMountSummonSkinsListDataModelSortFilterProxy::*)();
-    const TSignal signals_[] = {
-        &TOutfitMountSummonSkinsListDataModelSortFilterProxy::headColorIndexChanged,
-        &TOutfitMountSummonSkinsListDataModelSortFilterProxy::torsoColorIndexChanged,
-        &TOutfitMountSummonSkinsListDataModelSortFilterProxy::legsColorIndexChanged,
-        &TOutfitMountSummonSkinsListDataModelSortFilterProxy::detailColorIndexChanged};
+    const TSignal signals_[] = {&TOutfitMountSummonSkinsListDataModelSortFilterProxy::headColorIndexChanged,
+                                &TOutfitMountSummonSkinsListDataModelSortFilterProxy::torsoColorIndexChanged,
+                                &TOutfitMountSummonSkinsListDataModelSortFilterProxy::legsColorIndexChanged,
+                                &TOutfitMountSummonSkinsListDataModelSortFilterProxy::detailColorIndexChanged};
     for (std::size_t part = 0; part < target.size(); ++part) {
         target[part] = colors[part];
         // Called through a copy: the compiler's bounds instrumentation miscompiles a call through an
@@ -201,9 +223,12 @@ void TOutfitMountSummonSkinsListDataModelSortFilterProxy::setColors(std::array<q
 QColor TOutfitMountSummonSkinsListDataModelSortFilterProxy::colorAt(int part) const
 {
     switch (m_typeFilter) {
-    case Outfits: return marok::shared::outfitColorFromIndex(m_outfitColors[std::size_t(part)]);
-    case Mounts: return marok::shared::outfitColorFromIndex(m_mountColors[std::size_t(part)]);
-    default: return QColor(Qt::black);
+    case Outfits:
+        return marok::shared::outfitColorFromIndex(m_outfitColors[std::size_t(part)]);
+    case Mounts:
+        return marok::shared::outfitColorFromIndex(m_mountColors[std::size_t(part)]);
+    default:
+        return QColor(Qt::black);
     }
 }
 
@@ -237,38 +262,48 @@ void TOutfitMountSummonSkinsListDataModelSortFilterProxy::setSourceFilter(EQmlOu
 }
 
 bool TOutfitMountSummonSkinsListDataModelSortFilterProxy::filterAcceptsRow(int sourceRow,
-                                                                            const QModelIndex& sourceParent) const
+                                                                           const QModelIndex& sourceParent) const
 {
     if (sourceParent.isValid() || sourceRow < 0 || sourceRow >= m_model.rowCount())
         return false;
     const auto& row = m_model.entries()[static_cast<std::size_t>(sourceRow)];
-    if (m_sourceFilter != All
-        && int(TOutfitsMountsSummonSkinsModel::sourceOf(row.look)) != int(m_sourceFilter) - 1)
+    if (m_sourceFilter != All && int(TOutfitsMountsSummonSkinsModel::sourceOf(row.look)) != int(m_sourceFilter) - 1)
         return false;
     switch (m_typeFilter) {
-    case Outfits: return row.kind == TCharacterInfoLookRow::Outfit;
-    case Mounts: return row.kind == TCharacterInfoLookRow::Mount;
-    case SummonSkins: return row.kind == TCharacterInfoLookRow::SummonSkin;
+    case Outfits:
+        return row.kind == TCharacterInfoLookRow::Outfit;
+    case Mounts:
+        return row.kind == TCharacterInfoLookRow::Mount;
+    case SummonSkins:
+        return row.kind == TCharacterInfoLookRow::SummonSkin;
     }
     return false;
 }
 
 QHash<int, QByteArray> TTitlesModel::roleNames() const
 {
-    return {{TitleIdRole, "titleId"},         {NameRole, "name"},           {DescriptionRole, "description"},
-            {IsPermanentRole, "isPermanent"}, {IsUnlockedRole, "isUnlocked"}, {CanBeChosenRole, "canBeChosen"}};
+    return {{TitleIdRole, "titleId"},         {NameRole, "name"},
+            {DescriptionRole, "description"}, {IsPermanentRole, "isPermanent"},
+            {IsUnlockedRole, "isUnlocked"},   {CanBeChosenRole, "canBeChosen"}};
 }
 
 QVariant TTitlesModel::entryData(const marok::cyclopedia::TCharacterTitle& row, int role) const
 {
     switch (role) {
-    case TitleIdRole: return int(row.id);
-    case NameRole: return row.name;
-    case DescriptionRole: return row.description;
-    case IsPermanentRole: return row.isPermanent;
-    case IsUnlockedRole: return row.isUnlocked;
-    case CanBeChosenRole: return !row.isPermanent || row.isUnlocked;
-    default: return {};
+    case TitleIdRole:
+        return int(row.id);
+    case NameRole:
+        return row.name;
+    case DescriptionRole:
+        return row.description;
+    case IsPermanentRole:
+        return row.isPermanent;
+    case IsUnlockedRole:
+        return row.isUnlocked;
+    case CanBeChosenRole:
+        return !row.isPermanent || row.isUnlocked;
+    default:
+        return {};
     }
 }
 
@@ -308,18 +343,23 @@ bool TTitlesSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& s
     if (!nameMatchesFilter(title.name, m_nameFilter))
         return false;
     switch (m_titleFilter) {
-    case ShowPermanentTitles: return title.isPermanent;
-    case ShowTemporaryTitles: return !title.isPermanent;
-    case ShowUnlockedTitles: return title.isUnlocked;
-    case ShowLockedTitles: return !title.isUnlocked;
-    default: return true;
+    case ShowPermanentTitles:
+        return title.isPermanent;
+    case ShowTemporaryTitles:
+        return !title.isPermanent;
+    case ShowUnlockedTitles:
+        return title.isUnlocked;
+    case ShowLockedTitles:
+        return !title.isUnlocked;
+    default:
+        return true;
     }
 }
 
 bool TTitlesSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     return m_model.entries()[static_cast<std::size_t>(left.row())].name.toLower()
-           < m_model.entries()[static_cast<std::size_t>(right.row())].name.toLower();
+        < m_model.entries()[static_cast<std::size_t>(right.row())].name.toLower();
 }
 
 TCharacterTitlesInfoQmlData::TCharacterTitlesInfoQmlData(

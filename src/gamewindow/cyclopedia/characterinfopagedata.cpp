@@ -36,8 +36,7 @@ TCharacterBaseQmlInfo::TCharacterBaseQmlInfo(const marok::cyclopedia::TCharacter
 {
 }
 
-TConcoctionQmlData::TConcoctionQmlData(int appearanceTypeID, QString name, qlonglong secondsRemaining,
-                                       QObject* pParent)
+TConcoctionQmlData::TConcoctionQmlData(int appearanceTypeID, QString name, qlonglong secondsRemaining, QObject* pParent)
     : QObject(pParent)
     , m_appearanceTypeID(appearanceTypeID)
     , m_name(std::move(name))
@@ -60,9 +59,12 @@ QHash<int, QByteArray> TSimpleNameAndCountModel::roleNames() const
 QVariant TSimpleNameAndCountModel::entryData(const marok::cyclopedia::TNameAndCount& row, int role) const
 {
     switch (role) {
-    case NameRole: return row.name;
-    case CountRole: return row.count;
-    default: return {};
+    case NameRole:
+        return row.name;
+    case CountRole:
+        return row.count;
+    default:
+        return {};
     }
 }
 
@@ -80,10 +82,14 @@ QHash<int, QByteArray> THouseItemModel::roleNames() const
 QVariant THouseItemModel::entryData(const marok::cyclopedia::THouseItem& row, int role) const
 {
     switch (role) {
-    case AppearanceTypeIdRole: return int(row.appearanceTypeId);
-    case NameRole: return row.name;
-    case CountRole: return row.count;
-    default: return {};
+    case AppearanceTypeIdRole:
+        return int(row.appearanceTypeId);
+    case NameRole:
+        return row.name;
+    case CountRole:
+        return row.count;
+    default:
+        return {};
     }
 }
 
@@ -168,12 +174,18 @@ QString blessingButtonColor(int current, int maximum)
 QString killStatusTextId(int status)
 {
     switch (status) {
-    case 0: return QStringLiteral("charinfo_kill_justified");
-    case 1: return QStringLiteral("charinfo_kill_unjustified");
-    case 2: return QStringLiteral("charinfo_kill_guildwar");
-    case 3: return QStringLiteral("charinfo_kill_assisted");
-    case 4: return QStringLiteral("charinfo_kill_arena");
-    default: return QStringLiteral("dummy_unknown");
+    case 0:
+        return QStringLiteral("charinfo_kill_justified");
+    case 1:
+        return QStringLiteral("charinfo_kill_unjustified");
+    case 2:
+        return QStringLiteral("charinfo_kill_guildwar");
+    case 3:
+        return QStringLiteral("charinfo_kill_assisted");
+    case 4:
+        return QStringLiteral("charinfo_kill_arena");
+    default:
+        return QStringLiteral("dummy_unknown");
     }
 }
 
@@ -209,8 +221,8 @@ TCombatStatsQmlData::TCombatStatsQmlData(
     , m_specialAttackDamageType(clientDamageType(statistics().special_attack_damage_type()))
 {
     for (const auto& reduction : statistics().equipment_damage_reductions())
-        m_damageReductions.append(
-            new TDamageReductionQmlData(clientDamageType(reduction.damage_type()), reduction.reduction_percent(), this));
+        m_damageReductions.append(new TDamageReductionQmlData(clientDamageType(reduction.damage_type()),
+                                                              reduction.reduction_percent(), this));
 }
 
 TCombatStatsQmlData::~TCombatStatsQmlData() = default;

@@ -26,7 +26,8 @@ std::shared_ptr<TOpenCyclopedia> openActionFor(const TCyclopediaButtonController
         TOverloaded{
             [](std::monostate) { return std::make_shared<TOpenCyclopedia>(TButton::ITEM_INFORMATION_TAB); },
             [](cyclopedia::TMonsterRaceID raceId) {
-                return std::make_shared<TOpenCyclopedia>(TButton::BESTIARY_TAB, worldmap::TWorldMapCoordinate{}, raceId);
+                return std::make_shared<TOpenCyclopedia>(TButton::BESTIARY_TAB, worldmap::TWorldMapCoordinate{},
+                                                         raceId);
             },
             // No zoom given: the map keeps its own.
             [](const TButton::TActiveRaid& raid) {
@@ -73,15 +74,16 @@ void TCyclopediaButtonController::connectToGameSession(std::shared_ptr<marok::ga
     if (!m_pGameSession)
         return;
     if (const auto pHandler = m_pGameSession->getCyclopediaProtocolMessageHandler())
-        m_sessionConnections.addConnection(
-            connect(pHandler.get(), &cyclopedia::TCyclopediaProtocolMessageHandler::monsterCyclopediaNewDetailsForMonster,
-                    this, &TCyclopediaButtonController::onMonsterCyclopediaNewDetailsMessage));
+        m_sessionConnections.addConnection(connect(
+            pHandler.get(), &cyclopedia::TCyclopediaProtocolMessageHandler::monsterCyclopediaNewDetailsForMonster, this,
+            &TCyclopediaButtonController::onMonsterCyclopediaNewDetailsMessage));
     if (const auto pMapStorage = m_pGameSession->getCyclopediaMapStorage()) {
-        m_sessionConnections.addConnection(connect(pMapStorage.get(), &cyclopedia::TCyclopediaMapStorage::activeRaidAdded,
-                                                   this, &TCyclopediaButtonController::onCyclopediaMapActiveRaidAdded));
-        m_sessionConnections.addConnection(
-            connect(pMapStorage.get(), &cyclopedia::TCyclopediaMapStorage::imminentRaidAnnouncement, this,
-                    &TCyclopediaButtonController::onCyclopediaMapImminentRaidsChanged));
+        m_sessionConnections.addConnection(connect(pMapStorage.get(),
+                                                   &cyclopedia::TCyclopediaMapStorage::activeRaidAdded, this,
+                                                   &TCyclopediaButtonController::onCyclopediaMapActiveRaidAdded));
+        m_sessionConnections.addConnection(connect(pMapStorage.get(),
+                                                   &cyclopedia::TCyclopediaMapStorage::imminentRaidAnnouncement, this,
+                                                   &TCyclopediaButtonController::onCyclopediaMapImminentRaidsChanged));
     }
 }
 
@@ -91,7 +93,8 @@ void TCyclopediaButtonController::onMonsterCyclopediaNewDetailsMessage(
     startHighlight(NewDetailsMonsterRaceID);
 }
 
-void TCyclopediaButtonController::onCyclopediaMapActiveRaidAdded(marok::worldmap::TWorldMapCoordinate WorldMapCoordinate)
+void TCyclopediaButtonController::onCyclopediaMapActiveRaidAdded(
+    marok::worldmap::TWorldMapCoordinate WorldMapCoordinate)
 {
     startHighlight(TActiveRaid{WorldMapCoordinate});
 }

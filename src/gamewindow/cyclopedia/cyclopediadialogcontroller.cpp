@@ -34,10 +34,10 @@ namespace {
 
 // The tab a kept page belongs to, by the context's alternative.
 constexpr TCyclopediaDialogController::DialogTab TAB_OF_CONTEXT[] = {
-    TCyclopediaDialogController::ItemInfo,      TCyclopediaDialogController::Monsters,
-    TCyclopediaDialogController::BonusEffects,  TCyclopediaDialogController::Map,
-    TCyclopediaDialogController::Houses,        TCyclopediaDialogController::CharacterInfo,
-    TCyclopediaDialogController::Bosstiary,     TCyclopediaDialogController::BossSlots,
+    TCyclopediaDialogController::ItemInfo,     TCyclopediaDialogController::Monsters,
+    TCyclopediaDialogController::BonusEffects, TCyclopediaDialogController::Map,
+    TCyclopediaDialogController::Houses,       TCyclopediaDialogController::CharacterInfo,
+    TCyclopediaDialogController::Bosstiary,    TCyclopediaDialogController::BossSlots,
 };
 static_assert(std::size(TAB_OF_CONTEXT) == boost::mpl::size<TCyclopediaDialogContext::types>::value);
 
@@ -102,14 +102,12 @@ void TCyclopediaDialogController::connectToGameSession(std::shared_ptr<marok::ga
     clearNavigationBacklog();
     // Still the old session: its caches are the ones to reset.
     closeDialog();
-    for (ICyclopediaDialogTab* pTab : {static_cast<ICyclopediaDialogTab*>(m_pItemInfo.get()),
-                                       static_cast<ICyclopediaDialogTab*>(m_pMonsters.get()),
-                                       static_cast<ICyclopediaDialogTab*>(m_pCharacterInfo.get()),
-                                       static_cast<ICyclopediaDialogTab*>(m_pBonusEffects.get()),
-                                       static_cast<ICyclopediaDialogTab*>(m_pMap.get()),
-                                       static_cast<ICyclopediaDialogTab*>(m_pHouses.get()),
-                                       static_cast<ICyclopediaDialogTab*>(m_pBosstiary.get()),
-                                       static_cast<ICyclopediaDialogTab*>(m_pBossSlots.get())})
+    for (ICyclopediaDialogTab* pTab :
+         {static_cast<ICyclopediaDialogTab*>(m_pItemInfo.get()), static_cast<ICyclopediaDialogTab*>(m_pMonsters.get()),
+          static_cast<ICyclopediaDialogTab*>(m_pCharacterInfo.get()),
+          static_cast<ICyclopediaDialogTab*>(m_pBonusEffects.get()), static_cast<ICyclopediaDialogTab*>(m_pMap.get()),
+          static_cast<ICyclopediaDialogTab*>(m_pHouses.get()), static_cast<ICyclopediaDialogTab*>(m_pBosstiary.get()),
+          static_cast<ICyclopediaDialogTab*>(m_pBossSlots.get())})
         pTab->connectToGameSession(pGameSession);
     m_sessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
@@ -122,9 +120,9 @@ void TCyclopediaDialogController::connectToGameSession(std::shared_ptr<marok::ga
                 connect(pBonusEffects.get(), &marok::cyclopedia::TMonsterBonusEffectStorage::bonusPointsChanged, this,
                         &TCyclopediaDialogController::monsterBonusPointsChanged));
         if (const auto pHandler = m_pGameSession->getCyclopediaProtocolMessageHandler())
-            m_sessionConnections.addConnection(
-                connect(pHandler.get(), &marok::cyclopedia::TCyclopediaProtocolMessageHandler::requestCloseCyclopediaDialog,
-                        this, &TCyclopediaDialogController::closeDialog));
+            m_sessionConnections.addConnection(connect(
+                pHandler.get(), &marok::cyclopedia::TCyclopediaProtocolMessageHandler::requestCloseCyclopediaDialog,
+                this, &TCyclopediaDialogController::closeDialog));
     }
     Q_EMIT goldBalanceChanged();
     Q_EMIT monsterBonusPointsChanged();
@@ -241,7 +239,7 @@ QString TCyclopediaDialogController::totalGoldBalanceString() const
 {
     const auto pPlayerData = playerData();
     return pPlayerData ? marok::shared::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
-                             quint64(pPlayerData->getTotalGoldBalance()))
+               quint64(pPlayerData->getTotalGoldBalance()))
                        : unknownText();
 }
 
@@ -249,7 +247,7 @@ QString TCyclopediaDialogController::monsterBonusPointsString() const
 {
     const auto pStorage = m_pGameSession ? m_pGameSession->getMonsterBonusEffectStorage() : nullptr;
     return pStorage ? marok::shared::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
-                          qint32(pStorage->getBonusPoints()))
+               qint32(pStorage->getBonusPoints()))
                     : QStringLiteral("0");
 }
 

@@ -31,10 +31,9 @@ std::unique_ptr<TCyclopediaPart> createCyclopediaPart(const TFeaturePartContext&
     }();
     static_cast<void>(typesRegistered);
     auto pPart = std::make_unique<TCyclopediaPart>(
-        std::make_unique<TCyclopediaDialogController>(context.pEngine, context.pDialogPlaceholder,
-                                                      std::move(services.pAppearancesManager),
-                                                      std::move(services.pClientOptions),
-                                                      std::move(services.pMouseMapper)),
+        std::make_unique<TCyclopediaDialogController>(
+            context.pEngine, context.pDialogPlaceholder, std::move(services.pAppearancesManager),
+            std::move(services.pClientOptions), std::move(services.pMouseMapper)),
         std::move(services.pPremiumTimeStorage));
     TCyclopediaDialogController& dialog = pPart->controller();
     dialog.mapTab().setMinimapMarkerStorage(std::move(services.pMinimapMarkerStorage));

@@ -30,7 +30,6 @@ using EQmlHouseSortOrder = qmlcomponents::TMarokEnumsQmlType::EHousSortOrder;
 constexpr int HOUSE_FIELD_PIXELS = 32;
 constexpr int HOUSE_GROUND_FLOOR = 7;
 
-
 // The rent in a bid's confirmation: whole millions or thousands once it grows long.
 QString abbreviatedRent(quint32 rent)
 {
@@ -70,12 +69,12 @@ THousesInfoDialogController::THousesInfoDialogController(QQmlEngine* pEngine, QQ
         new THousStateFilterOption(qtTrId("houses_filter_all_states"), EQmlHouseState::HouseStateAllStates, this),
         new THousStateFilterOption(qtTrId("houses_filter_auctioned"), EQmlHouseState::HouseStateAuctioned, this),
         new THousStateFilterOption(qtTrId("houses_filter_rented"), EQmlHouseState::HouseStateRented, this)};
-    m_sortOrderOptions = {new THousSortOption(qtTrId("houses_sort_by_name"), EQmlHouseSortOrder::HouseSortByName, this),
-                          new THousSortOption(qtTrId("houses_sort_by_size"), EQmlHouseSortOrder::HouseSortBySize, this),
-                          new THousSortOption(qtTrId("houses_sort_by_rent"), EQmlHouseSortOrder::HouseSortByRent, this),
-                          new THousSortOption(qtTrId("houses_sort_by_bid"), EQmlHouseSortOrder::HouseSortByBid, this),
-                          new THousSortOption(qtTrId("houses_sort_by_auction_end"), EQmlHouseSortOrder::HouseSortByAuctionEnd,
-                                              this)};
+    m_sortOrderOptions = {
+        new THousSortOption(qtTrId("houses_sort_by_name"), EQmlHouseSortOrder::HouseSortByName, this),
+        new THousSortOption(qtTrId("houses_sort_by_size"), EQmlHouseSortOrder::HouseSortBySize, this),
+        new THousSortOption(qtTrId("houses_sort_by_rent"), EQmlHouseSortOrder::HouseSortByRent, this),
+        new THousSortOption(qtTrId("houses_sort_by_bid"), EQmlHouseSortOrder::HouseSortByBid, this),
+        new THousSortOption(qtTrId("houses_sort_by_auction_end"), EQmlHouseSortOrder::HouseSortByAuctionEnd, this)};
 
     const auto forward = [this](void (THousesSortProxyModel::*proxySignal)(),
                                 void (THousesInfoDialogController::*ownSignal)()) {
@@ -106,12 +105,12 @@ void THousesInfoDialogController::connectToGameSession(std::shared_ptr<marok::ga
         if (m_pHousesStorage)
             m_townNames = m_pHousesStorage->getTowns();
         if (m_pAmbientLightStorage) {
-            m_sessionConnections.addConnection(
-                connect(m_pAmbientLightStorage.get(), &worldmap::TAmbientLightStorage::normalizedMarokTimeOfDayWasChanged,
-                        this, &THousesInfoDialogController::updateTimeDisplay));
-            m_sessionConnections.addConnection(
-                connect(m_pAmbientLightStorage.get(), &worldmap::TAmbientLightStorage::interpolatedMarokTimeOfDayChanged,
-                        this, &THousesInfoDialogController::updateTimeDisplay));
+            m_sessionConnections.addConnection(connect(
+                m_pAmbientLightStorage.get(), &worldmap::TAmbientLightStorage::normalizedMarokTimeOfDayWasChanged, this,
+                &THousesInfoDialogController::updateTimeDisplay));
+            m_sessionConnections.addConnection(connect(
+                m_pAmbientLightStorage.get(), &worldmap::TAmbientLightStorage::interpolatedMarokTimeOfDayChanged, this,
+                &THousesInfoDialogController::updateTimeDisplay));
             updateTimeDisplay();
         }
         if (m_pHousesStorage) {
@@ -129,8 +128,9 @@ void THousesInfoDialogController::connectToGameSession(std::shared_ptr<marok::ga
         }
         if (m_pProtocolHandler)
             m_sessionConnections.addConnection(
-                connect(m_pProtocolHandler.get(), &cyclopedia::TCyclopediaProtocolMessageHandler::requestHouseActionResultDialog,
-                        this, &THousesInfoDialogController::onRequestHouseActionResultDialog));
+                connect(m_pProtocolHandler.get(),
+                        &cyclopedia::TCyclopediaProtocolMessageHandler::requestHouseActionResultDialog, this,
+                        &THousesInfoDialogController::onRequestHouseActionResultDialog));
         // The preview is a world of its own with the default options, not the player's.
         m_pHouseWorldVolume = std::make_shared<game::TGameWorldVolumeStorage>(
             nullptr, m_pGameSession->getAppearanceInstanceFactory(), std::make_shared<config::TClientOptions>(),
@@ -187,7 +187,8 @@ int THousesInfoDialogController::getStateFilterCurrentIndex() const
 int THousesInfoDialogController::getSortOrderCurrentIndex() const
 {
     for (int index = 0; index < m_sortOrderOptions.size(); ++index)
-        if (int(static_cast<THousSortOption*>(m_sortOrderOptions[index])->getSortOrder()) == m_housesProxyModel.sortOrder())
+        if (int(static_cast<THousSortOption*>(m_sortOrderOptions[index])->getSortOrder())
+            == m_housesProxyModel.sortOrder())
             return index;
     return 0;
 }
@@ -212,14 +213,14 @@ void THousesInfoDialogController::onHouseInformationChanged()
 
 void THousesInfoDialogController::onCharacterHousesInfoChanged()
 {
-    m_housesProxyModel.housesModel().setCharacterHousesInfo(m_pHousesStorage ? m_pHousesStorage->getCharacterHousesInfo()
-                                                                             : cyclopedia::TCharacterHousesInfo());
+    m_housesProxyModel.housesModel().setCharacterHousesInfo(
+        m_pHousesStorage ? m_pHousesStorage->getCharacterHousesInfo() : cyclopedia::TCharacterHousesInfo());
 }
 
 void THousesInfoDialogController::onHousesLimitsChanged()
 {
     m_housesProxyModel.housesModel().setHousesLimits(m_pHousesStorage ? m_pHousesStorage->getHousesLimits()
-                                                                       : std::array<quint8, 3>{});
+                                                                      : std::array<quint8, 3>{});
 }
 
 void THousesInfoDialogController::onRentAdjustmentPercentChanged()
@@ -284,7 +285,8 @@ void THousesInfoDialogController::selectHouse(unsigned HouseId)
     Q_EMIT restrictingLayersChanged();
     if (m_pCameraViewport)
         moveViewportTo(worldmap::TWorldMapSubfieldCoordinate(statics.m_entrance.x * HOUSE_FIELD_PIXELS,
-                                                            statics.m_entrance.y * HOUSE_FIELD_PIXELS, statics.m_entrance.z),
+                                                             statics.m_entrance.y * HOUSE_FIELD_PIXELS,
+                                                             statics.m_entrance.z),
                        m_pCameraViewport->getScaleFactor());
     if (m_pHouseWorldVolume) {
         m_pHouseWorldVolume->loadMapArea(mapArea.m_area, mapArea.m_mapFields);
@@ -381,8 +383,8 @@ void THousesInfoDialogController::makeHouseVisible(quint32 HouseID)
     context.houseTypeFilter = statics.m_guildHall ? 1 : 0;
     context.sortOrder = int(EQmlHouseSortOrder::HouseSortByName);
     context.selectedHouseId = HouseID;
-    context.cameraCentre = worldmap::TWorldMapSubfieldCoordinate(statics.m_entrance.x * HOUSE_FIELD_PIXELS,
-                                                                 statics.m_entrance.y * HOUSE_FIELD_PIXELS, statics.m_entrance.z);
+    context.cameraCentre = worldmap::TWorldMapSubfieldCoordinate(
+        statics.m_entrance.x * HOUSE_FIELD_PIXELS, statics.m_entrance.y * HOUSE_FIELD_PIXELS, statics.m_entrance.z);
     context.scaleFactor = HOUSE_SCALE_FACTOR;
     restoreContext(context);
 }
@@ -495,9 +497,9 @@ void THousesInfoDialogController::onActionCancelMoveOutClicked()
         return;
     const auto* pHouse = currentHouse();
     const QString name = assets::getStaticHouseData(m_currentHouseId).m_name;
-    askToConfirm(qtTrId("houses_action_confirm_cancel_move_out_message")
-                     .arg(name.toHtmlEscaped(),
-                          houseDateText(pHouse ? quint32(pHouse->getMoveOutInformation().first) : 0)));
+    askToConfirm(
+        qtTrId("houses_action_confirm_cancel_move_out_message")
+            .arg(name.toHtmlEscaped(), houseDateText(pHouse ? quint32(pHouse->getMoveOutInformation().first) : 0)));
 }
 
 void THousesInfoDialogController::onActionCancelTransferClicked()
@@ -517,12 +519,14 @@ void THousesInfoDialogController::onActionAcceptTransferClicked()
     if (!prepareHouseAction(cyclopedia::HouseActionAcceptTransfer))
         return;
     const auto* pHouse = currentHouse();
-    const auto transfer = pHouse ? pHouse->getTransferInformation() : cyclopedia::THouseInformation::EMPTY_TRANSFER_INFO;
+    const auto transfer = pHouse ? pHouse->getTransferInformation()
+                                 : cyclopedia::THouseInformation::EMPTY_TRANSFER_INFO;
     const QString renter = pHouse ? pHouse->getRentalInformation().renterName : QString();
     const QString name = assets::getStaticHouseData(m_currentHouseId).m_name;
-    askToConfirm(qtTrId("houses_action_confirm_accept_transfer_message")
-                     .arg(name.toHtmlEscaped(), renter.toHtmlEscaped(), houseDateText(quint32(transfer.transferTime)),
-                          shared::formatNumberWithThousandSeparators(quint64(std::max<qint64>(0, transfer.transferPrice)))));
+    askToConfirm(
+        qtTrId("houses_action_confirm_accept_transfer_message")
+            .arg(name.toHtmlEscaped(), renter.toHtmlEscaped(), houseDateText(quint32(transfer.transferTime)),
+                 shared::formatNumberWithThousandSeparators(quint64(std::max<qint64>(0, transfer.transferPrice)))));
 }
 
 void THousesInfoDialogController::onActionRejectTransferClicked()
@@ -532,7 +536,8 @@ void THousesInfoDialogController::onActionRejectTransferClicked()
     const auto* pHouse = currentHouse();
     const QString renter = pHouse ? pHouse->getRentalInformation().renterName : QString();
     const QString name = assets::getStaticHouseData(m_currentHouseId).m_name;
-    askToConfirm(qtTrId("houses_action_confirm_reject_transfer_message").arg(name.toHtmlEscaped(), renter.toHtmlEscaped()));
+    askToConfirm(
+        qtTrId("houses_action_confirm_reject_transfer_message").arg(name.toHtmlEscaped(), renter.toHtmlEscaped()));
 }
 
 void THousesInfoDialogController::onHouseActionConfirmed()

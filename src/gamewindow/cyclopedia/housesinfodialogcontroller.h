@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
-#include "gamewindow/framework/cyclopediadialogtab.h"
 #include "gamewindow/cyclopedia/housesmodel.h"
+#include "gamewindow/framework/cyclopediadialogtab.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QDate>

@@ -6,8 +6,8 @@
 #include <QLocale>
 
 #include <cmath>
-#include <optional>
 #include <limits>
+#include <optional>
 
 namespace marok::gamewindow {
 
@@ -51,16 +51,46 @@ THousesModel::THousesModel(QObject* pParent)
 QHash<int, QByteArray> THousesModel::roleNames() const
 {
     QHash<int, QByteArray> roles = QAbstractListModel::roleNames();
-    const char* const names[] = {
-        "houseId", "name", "size", "maxBeds", "rent", "state", "town", "description", "isGuildHall", "isShop",
-        "isRentable", "shortStatusString", "hasBids", "highestBidderName", "highestBid", "timeUntilAuctionEnd",
-        "timeUntilAuctionEndString", "auctionEndString", "auctionEndStringMulti", "ownLimitSet", "ownBidLimit",
-        "disableBidReasonString", "renterName", "paidUntilString", "paidUntilStringMulti", "isOwnHouse",
-        "disableMoveOutReasonString", "disableTransferReasonString", "transferTimestampString",
-        "transferTimestampStringMulti", "newOwnerName", "hasNewOwnerAccepted", "transferPrice", "isHouseOfferedToMe",
-        "disableAcceptTransferReasonString", "disableRejectTransferReasonString",
-        "disableCancelTransferReasonString", "moveOutTimestampString", "moveOutTimestampStringMulti",
-        "disableCancelMoveOutReasonString"};
+    const char* const names[] = {"houseId",
+                                 "name",
+                                 "size",
+                                 "maxBeds",
+                                 "rent",
+                                 "state",
+                                 "town",
+                                 "description",
+                                 "isGuildHall",
+                                 "isShop",
+                                 "isRentable",
+                                 "shortStatusString",
+                                 "hasBids",
+                                 "highestBidderName",
+                                 "highestBid",
+                                 "timeUntilAuctionEnd",
+                                 "timeUntilAuctionEndString",
+                                 "auctionEndString",
+                                 "auctionEndStringMulti",
+                                 "ownLimitSet",
+                                 "ownBidLimit",
+                                 "disableBidReasonString",
+                                 "renterName",
+                                 "paidUntilString",
+                                 "paidUntilStringMulti",
+                                 "isOwnHouse",
+                                 "disableMoveOutReasonString",
+                                 "disableTransferReasonString",
+                                 "transferTimestampString",
+                                 "transferTimestampStringMulti",
+                                 "newOwnerName",
+                                 "hasNewOwnerAccepted",
+                                 "transferPrice",
+                                 "isHouseOfferedToMe",
+                                 "disableAcceptTransferReasonString",
+                                 "disableRejectTransferReasonString",
+                                 "disableCancelTransferReasonString",
+                                 "moveOutTimestampString",
+                                 "moveOutTimestampStringMulti",
+                                 "disableCancelMoveOutReasonString"};
     int role = HouseIdRole;
     for (const char* name : names)
         roles.insert(role++, name);
@@ -75,7 +105,7 @@ quint32 THousesModel::adjustedRent(int rent, double factor)
     const qint64 percent = qRound64(factor * 100.0);
     const qint64 adjusted = qint64(rent) * percent / 100;
     return adjusted > qint64(std::numeric_limits<quint32>::max()) ? std::numeric_limits<quint32>::max()
-                                                                   : quint32(adjusted);
+                                                                  : quint32(adjusted);
 }
 
 void THousesModel::setRentFactor(double factor)
@@ -125,8 +155,8 @@ QVariant THousesModel::entryData(const cyclopedia::THouseInformation& house, int
         return qint64(auction.highestBid);
     case TimeUntilAuctionEndRole:
         // Clamped, never cut to its low bits: a far end must not read as a past one.
-        return int(qBound<qint64>(std::numeric_limits<int>::min(), auction.remainingSeconds,
-                                  std::numeric_limits<int>::max()));
+        return int(
+            qBound<qint64>(std::numeric_limits<int>::min(), auction.remainingSeconds, std::numeric_limits<int>::max()));
     case TimeUntilAuctionEndStringRole:
         return uihelpers::durationShortText(auction.remainingSeconds);
     case AuctionEndStringRole:

@@ -7,18 +7,18 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
-#include "exaltation/exaltationstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/partyhuntstorage.h"
+#include "exaltation/exaltationstorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/igamesession.h"
 #include "game/inspectobjectdata.h"
 #include "game/playerdata.h"
 #include "game/premiumtimestorage.h"
-#include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "gamewindow/framework/qmlobjectcategory.h"
+#include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "protocol/storeopenparameters.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "shared/clock/clockservice.h"
@@ -88,8 +88,8 @@ QString npcLine(const std::shared_ptr<appearances::TAppearancesManager>& pAppear
 bool offerPlaceAndNameBefore(const appearances::TNpcTradeData& left, const appearances::TNpcTradeData& right)
 {
     if (left.m_locations != right.m_locations)
-        return std::lexicographical_compare(left.m_locations.begin(), left.m_locations.end(),
-                                            right.m_locations.begin(), right.m_locations.end());
+        return std::lexicographical_compare(left.m_locations.begin(), left.m_locations.end(), right.m_locations.begin(),
+                                            right.m_locations.end());
     return left.m_npcName < right.m_npcName;
 }
 
@@ -156,7 +156,8 @@ void TItemInfoDialogController::setClockService(std::shared_ptr<::shared::IClock
 
 QVariant TItemInfoDialogController::appearanceTypeListModel() const
 {
-    return QVariant::fromValue<QObject*>(const_cast<TAppearanceTypeListModelSortFilterProxy*>(&m_appearanceTypeListModel));
+    return QVariant::fromValue<QObject*>(
+        const_cast<TAppearanceTypeListModelSortFilterProxy*>(&m_appearanceTypeListModel));
 }
 
 // The object types the picker offers: every named object type the appearances know.
@@ -227,14 +228,14 @@ void TItemInfoDialogController::showDialogTab()
     }
     if (m_pGameSession) {
         if (const auto pGameHandler = m_pGameSession->getGameProtocolMessageHandler()) {
-            m_shownTabConnections.addConnection(connect(pGameHandler.get(),
-                                                        &marok::game::TGameProtocolMessageHandler::inspectObjectDataReceived,
-                                                        this, &TItemInfoDialogController::onInspectObjectDataReceived));
+            m_shownTabConnections.addConnection(
+                connect(pGameHandler.get(), &marok::game::TGameProtocolMessageHandler::inspectObjectDataReceived, this,
+                        &TItemInfoDialogController::onInspectObjectDataReceived));
         }
         if (const auto pManager = m_pGameSession->getCharacterConfigurationManager()) {
-            m_shownTabConnections.addConnection(
-                connect(pManager.get(), &marok::config::TCharacterConfigurationManager::configurationChangedFromUserInput,
-                        this, &TItemInfoDialogController::onCharacterConfigurationChanged));
+            m_shownTabConnections.addConnection(connect(
+                pManager.get(), &marok::config::TCharacterConfigurationManager::configurationChangedFromUserInput, this,
+                &TItemInfoDialogController::onCharacterConfigurationChanged));
         }
         if (const auto pPrices = m_pGameSession->getItemPriceStorage()) {
             m_shownTabConnections.addConnection(connect(pPrices.get(),
@@ -354,8 +355,8 @@ void TItemInfoDialogController::requestItemSelect(int AppearanceId)
     if (!m_pAppearancesManager)
         return;
     try {
-        const appearances::TAppearanceType& type =
-            m_pAppearancesManager->getAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS, typeId);
+        const appearances::TAppearanceType& type = m_pAppearancesManager->getAppearanceType(
+            appearances::APPEARANCE_CATEGORY_OBJECTS, typeId);
         if (type.m_pNpcTradeData)
             buildNpcLists(type);
     } catch (const std::invalid_argument&) {
@@ -523,8 +524,7 @@ void TItemInfoDialogController::setIndexOfSelectedClassification(int Index)
 
 QStringList TItemInfoDialogController::availableClassifications() const
 {
-    return appearances::makeClassificationFilterCaptions(m_enableTierAndClassificationSelection,
-                                                         m_pGameSession.get());
+    return appearances::makeClassificationFilterCaptions(m_enableTierAndClassificationSelection, m_pGameSession.get());
 }
 
 void TItemInfoDialogController::updatePartyLootPrice()
@@ -639,9 +639,8 @@ void TItemInfoDialogController::setClassificationChoice(bool enable, int index)
     Q_EMIT indexOfSelectedClassificationChanged();
 }
 
-void TItemInfoDialogController::requestCategorySelect(int CategoryIdentifier, bool FilterByLevel,
-                                                      bool FilterByVocation, bool OnlyOneHanWeapons,
-                                                      bool OnlyTwoHandWeapons)
+void TItemInfoDialogController::requestCategorySelect(int CategoryIdentifier, bool FilterByLevel, bool FilterByVocation,
+                                                      bool OnlyOneHanWeapons, bool OnlyTwoHandWeapons)
 {
     if (m_appearanceTypeListModel.hasClassifiedEntryInMarketCategory(CategoryIdentifier)) {
         m_enableTierAndClassificationSelection = true;
@@ -656,14 +655,13 @@ void TItemInfoDialogController::requestCategorySelect(int CategoryIdentifier, bo
     }
     m_selectedCategory = CategoryIdentifier;
     m_nameFilter.clear();
-    showCategory(CategoryIdentifier, categoryFilter(FilterByLevel, FilterByVocation, OnlyOneHanWeapons, OnlyTwoHandWeapons),
-                 false);
+    showCategory(CategoryIdentifier,
+                 categoryFilter(FilterByLevel, FilterByVocation, OnlyOneHanWeapons, OnlyTwoHandWeapons), false);
     rememberListState();
 }
 
-void TItemInfoDialogController::requestNameSelect(const QString& NameFilter, bool FilterByLevel,
-                                                  bool FilterByVocation, bool OnlyOneHanWeapons,
-                                                  bool OnlyTwoHandWeapons)
+void TItemInfoDialogController::requestNameSelect(const QString& NameFilter, bool FilterByLevel, bool FilterByVocation,
+                                                  bool OnlyOneHanWeapons, bool OnlyTwoHandWeapons)
 {
     m_nameFilter = NameFilter;
     m_selectedCategory = -1;
@@ -680,8 +678,8 @@ void TItemInfoDialogController::onClassificationFilterWasSelected(int SelectedIn
                                                                   bool ShowLockerOnly)
 {
     setIndexOfSelectedClassification(SelectedIndex);
-    const TObjectCategoryFilter filter =
-        categoryFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons);
+    const TObjectCategoryFilter filter = categoryFilter(FilterByLevel, FilterByVocation, OnlyOneHandWeapons,
+                                                        OnlyTwoHandWeapons);
     if (!NameFilter.isEmpty())
         m_appearanceTypeListModel.setFilter(NameFilter, filter, ShowLockerOnly);
     else

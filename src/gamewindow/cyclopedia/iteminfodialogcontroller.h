@@ -91,7 +91,10 @@ public:
     ~TItemInfoDialogController() override;
 
     void setPremiumTimeStorage(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
-    const std::shared_ptr<marok::game::TPremiumTimeStorage>& premiumTimeStorage() const { return m_pPremiumTimeStorage; }
+    const std::shared_ptr<marok::game::TPremiumTimeStorage>& premiumTimeStorage() const
+    {
+        return m_pPremiumTimeStorage;
+    }
     // The clock of the inspection throttle; a real clock until a test hands in its own.
     void setClockService(std::shared_ptr<::shared::IClockService> pClockService);
 
@@ -153,8 +156,8 @@ public Q_SLOTS:
     void restoreContext(marok::gamewindow::TCyclopediaDialogContext CyclopediaContext) override;
     void requestCategorySelect(int CategoryIdentifier, bool FilterByLevel, bool FilterByVocation,
                                bool OnlyOneHanWeapons, bool OnlyTwoHandWeapons);
-    void requestNameSelect(const QString& NameFilter, bool FilterByLevel, bool FilterByVocation,
-                           bool OnlyOneHanWeapons, bool OnlyTwoHandWeapons);
+    void requestNameSelect(const QString& NameFilter, bool FilterByLevel, bool FilterByVocation, bool OnlyOneHanWeapons,
+                           bool OnlyTwoHandWeapons);
     // Ids from the view outside 1..65535 are logged and change nothing.
     void requestItemSelect(int AppearanceId);
     void requestPrimaryLootValueSelect(int PrimaryLootValueSource);

@@ -43,8 +43,7 @@ bool displayedBefore(const QObject* pLeft, const QObject* pRight)
 
 }  // namespace
 
-TMonsterBonusEffectsDialogController::TMonsterBonusEffectsDialogController(QQmlEngine* pEngine,
-                                                                           QQuickItem* pParentItem)
+TMonsterBonusEffectsDialogController::TMonsterBonusEffectsDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem)
     : m_pConfirmDialog(std::make_shared<TMessageDialogController>(pEngine, pParentItem))
 {
     m_pConfirmDialog->m_CloseDialogOnButtonClick = true;
@@ -65,9 +64,9 @@ void TMonsterBonusEffectsDialogController::setPremiumTimeStorage(
     disconnect(m_premiumTimeConnection);
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
     if (m_pPremiumTimeStorage)
-        m_premiumTimeConnection =
-            connect(m_pPremiumTimeStorage.get(), &marok::game::TPremiumTimeStorage::premiumTimeChanged, this,
-                    &TMonsterBonusEffectsDialogController::qmlStoreButtonTooltipChanged);
+        m_premiumTimeConnection = connect(m_pPremiumTimeStorage.get(),
+                                          &marok::game::TPremiumTimeStorage::premiumTimeChanged, this,
+                                          &TMonsterBonusEffectsDialogController::qmlStoreButtonTooltipChanged);
 }
 
 void TMonsterBonusEffectsDialogController::connectToGameSession(std::shared_ptr<marok::game::IGameSession> pGameSession)
@@ -91,9 +90,9 @@ void TMonsterBonusEffectsDialogController::connectToGameSession(std::shared_ptr<
                                             this, &Self::onRemainingNumberOfAssignableBonusEffectsChanged));
     }
     if (const auto pRaces = m_pGameSession->getMonsterRaceStorage())
-        m_connections.addConnection(connect(pRaces.get(),
-                                            &marok::cyclopedia::TMonsterRaceStorage::fullyUnlockedMonsterRaceInformationChanged,
-                                            this, &Self::onFullyUnlockedMonsterRaceInformationChanged));
+        m_connections.addConnection(
+            connect(pRaces.get(), &marok::cyclopedia::TMonsterRaceStorage::fullyUnlockedMonsterRaceInformationChanged,
+                    this, &Self::onFullyUnlockedMonsterRaceInformationChanged));
 }
 
 void TMonsterBonusEffectsDialogController::showDialogTab()
@@ -185,7 +184,8 @@ void TMonsterBonusEffectsDialogController::onFullyUnlockedMonsterRaceInformation
                 m_monsterInfos.append(new TQmlMonsterInfo(raceId, name));
         }
         std::stable_sort(m_monsterInfos.begin(), m_monsterInfos.end(), [](const QObject* pLeft, const QObject* pRight) {
-            return static_cast<const TQmlMonsterInfo*>(pLeft)->name() < static_cast<const TQmlMonsterInfo*>(pRight)->name();
+            return static_cast<const TQmlMonsterInfo*>(pLeft)->name()
+                < static_cast<const TQmlMonsterInfo*>(pRight)->name();
         });
     }
     qDeleteAll(old);
@@ -249,7 +249,7 @@ uint TMonsterBonusEffectsDialogController::temporarySelectedMonsterOutfitId() co
 {
     return m_pTemporarySelectedMonsterAppearance
         ? uint(qmlcomponents::TAppearanceInstanceInfoQmlType::getQmlAppearanceTypeId(
-              m_pTemporarySelectedMonsterAppearance))
+            m_pTemporarySelectedMonsterAppearance))
         : 0;
 }
 

@@ -79,7 +79,10 @@ public:
 
     // The previous storage no longer reaches the tooltip; the new one does.
     void setPremiumTimeStorage(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
-    const std::shared_ptr<marok::game::TPremiumTimeStorage>& premiumTimeStorage() const { return m_pPremiumTimeStorage; }
+    const std::shared_ptr<marok::game::TPremiumTimeStorage>& premiumTimeStorage() const
+    {
+        return m_pPremiumTimeStorage;
+    }
 
     QList<QObject*> monsterBonusEffects() const { return m_monsterBonusEffects; }
     QList<QObject*> monsterInfos() const { return m_monsterInfos; }

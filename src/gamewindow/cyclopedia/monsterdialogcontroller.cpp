@@ -17,8 +17,8 @@
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/cyclopedia/qmlmonsterobjects.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
-#include "gamewindow/trackers/trackermenus.h"
 #include "gamewindow/sidebar/sidebarwidgettype.h"
+#include "gamewindow/trackers/trackermenus.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "shared/images/imageurls.h"
 #include "shared/text/numbertext.h"
@@ -106,8 +106,8 @@ void TMonsterDialogController::connectToGameSession(std::shared_ptr<marok::game:
     if (const auto pTracker = m_pGameSession->getBestiaryTrackerStorage()) {
         m_connections.addConnection(connect(pTracker.get(), &TBestiaryTrackerStorage::trackedMonstersChanged, this,
                                             &TMonsterDialogController::qmlIsMonsterTrackedChanged));
-        m_connections.addConnection(connect(pTracker.get(), &TBestiaryTrackerStorage::canTrackMoreMonstersChanged,
-                                            this, &TMonsterDialogController::qmlCanTrackMoreMonstersChanged));
+        m_connections.addConnection(connect(pTracker.get(), &TBestiaryTrackerStorage::canTrackMoreMonstersChanged, this,
+                                            &TMonsterDialogController::qmlCanTrackMoreMonstersChanged));
     }
 }
 
@@ -284,7 +284,8 @@ void TMonsterDialogController::onMonsterClassificationSummaryChanged()
     showClassificationPage(page);
 }
 
-void TMonsterDialogController::onMonsterRacesChanged(const marok::cyclopedia::TMonsterClassificationID& ClassificationID)
+void TMonsterDialogController::onMonsterRacesChanged(
+    const marok::cyclopedia::TMonsterClassificationID& ClassificationID)
 {
     setDialogState(MonsterRaces);
     m_classificationId = ClassificationID;

@@ -389,8 +389,7 @@ QString TQmlMonsterRace::unassignCostString() const
 {
     if (!bonusEffectAssigned())
         return unknownData();
-    return marok::shared::formatNumberWithThousandSeparators(
-        qint64(m_race.pBonusEffectDetails->assignedEffect.value));
+    return marok::shared::formatNumberWithThousandSeparators(qint64(m_race.pBonusEffectDetails->assignedEffect.value));
 }
 
 bool TQmlMonsterRace::canAssignAnotherEffect() const

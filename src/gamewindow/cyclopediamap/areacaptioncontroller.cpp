@@ -9,15 +9,11 @@ TAreaCaptionInformation areaCaptionInformationOf(const worldmap::TGenericWorldMa
 {
     TAreaCaptionInformation information;
     if (const auto* pSubArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(&record.data)) {
-        information = {false,
-                       pSubArea->subAreaId,
-                       pSubArea->name,
-                       pSubArea->imminentRaidCount,
-                       pSubArea->color,
-                       pSubArea->donationFlag != 0};
+        information = {false,           pSubArea->subAreaId,        pSubArea->name, pSubArea->imminentRaidCount,
+                       pSubArea->color, pSubArea->donationFlag != 0};
     } else if (const auto* pArea = boost::get<worldmap::TAreaWorldMapAreaData>(&record.data)) {
-        information = {true, pArea->areaId, pArea->name, pArea->imminentRaidCount, pArea->color,
-                       pArea->donationFlag != 0};
+        information = {true,         pArea->areaId,           pArea->name, pArea->imminentRaidCount,
+                       pArea->color, pArea->donationFlag != 0};
     }
     return information;
 }

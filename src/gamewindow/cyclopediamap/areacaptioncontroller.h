@@ -55,7 +55,7 @@ public:
     // The caption's place in view pixels, its fade and its texts; announces and moves the item.
     void apply(const QRect& rect, float opacity, const TAreaCaptionInformation& information);
 
-    Q_INVOKABLE void onHovered() {}
+    Q_INVOKABLE void onHovered() { }
     Q_INVOKABLE void onClicked();
 
 Q_SIGNALS:

@@ -14,8 +14,8 @@
 #include "gameactions/cyclopediaactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/cyclopediamap/minimaprendererquickitem.h"
-#include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/framework/mousecursorcontroller.h"
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "input/mouseinputmapper.h"
 #include "input/playermovementintent.h"
 #include "minimap/minimapmarkergameactions.h"
@@ -49,7 +49,6 @@ bool isSixteenBitId(int id)
 {
     return id > 0 && id <= 0xFFFF;
 }
-
 
 }  // namespace
 
@@ -277,7 +276,7 @@ qlonglong TCyclopediaMapDialogController::getTotalGoldBalance() const
         return 0;
     const quint64 total = pPlayerData->getTotalGoldBalance();
     return total > quint64(std::numeric_limits<qlonglong>::max()) ? std::numeric_limits<qlonglong>::max()
-                                                                   : qlonglong(total);
+                                                                  : qlonglong(total);
 }
 
 int TCyclopediaMapDialogController::getCurrentPlayerArea() const
@@ -353,14 +352,15 @@ void TCyclopediaMapDialogController::onAreaClicked(cyclopedia::TAreaData AreaDat
 }
 
 worldmap::TWorldMapCoordinate TCyclopediaMapDialogController::fieldAtPixel(const renderer::TWorldMapCamera& camera,
-                                                                         int x, int y)
+                                                                           int x, int y)
 {
     const QPointF world = camera.getViewMatrix().inverted().map(QPointF(x, y));
     const int z = camera.getTopLeftSubfieldCoordinate().z;
     const int px = qRound(world.x());
     const int py = qRound(world.y());
     // Integer division truncates toward zero, as the map's own picking does.
-    return worldmap::TWorldMapCoordinate((px - MAP_FIELD_PIXELS * z) / MAP_FIELD_PIXELS, (py - MAP_FIELD_PIXELS * z) / MAP_FIELD_PIXELS, z);
+    return worldmap::TWorldMapCoordinate((px - MAP_FIELD_PIXELS * z) / MAP_FIELD_PIXELS,
+                                         (py - MAP_FIELD_PIXELS * z) / MAP_FIELD_PIXELS, z);
 }
 
 QString TCyclopediaMapDialogController::tooltipOf(const worldmap::TGenericWorldMapAreaData& hit) const
@@ -491,8 +491,8 @@ TCyclopediaMapDialogController::TFieldCandidates TCyclopediaMapDialogController:
         return found;
     // The sub-area of the ground seen through the field; on the ground floor that is the field
     // itself, whose answer is at hand.
-    const worldmap::TWorldMapCoordinate ground(field.x + field.z - MAP_GROUND_FLOOR, field.y + field.z - MAP_GROUND_FLOOR,
-                                               MAP_GROUND_FLOOR);
+    const worldmap::TWorldMapCoordinate ground(field.x + field.z - MAP_GROUND_FLOOR,
+                                               field.y + field.z - MAP_GROUND_FLOOR, MAP_GROUND_FLOOR);
     const auto findSubArea = [&](const std::vector<worldmap::TGenericWorldMapAreaData>& groundHits) {
         for (const worldmap::TGenericWorldMapAreaData& hit : groundHits) {
             if (hit.kind() != worldmap::WORLD_MAP_AREA_DATA_SUB_AREA)
@@ -511,7 +511,8 @@ TCyclopediaMapDialogController::TFieldCandidates TCyclopediaMapDialogController:
     return found;
 }
 
-gameactions::TGameActions TCyclopediaMapDialogController::candidateGameActions(const worldmap::TWorldMapCoordinate& field)
+gameactions::TGameActions TCyclopediaMapDialogController::candidateGameActions(
+    const worldmap::TWorldMapCoordinate& field)
 {
     gameactions::TGameActions candidates;
     if (!m_pRenderInfoStorage)
@@ -530,15 +531,16 @@ int TCyclopediaMapDialogController::cursorShapeAtPixel(int x, int y, int Modifie
         return CURSOR_SHAPE_DEFAULT;
     // Only a walk changes the shape: a left click that cannot mean one needs no look at the map.
     const std::vector<int>& wanted = m_pMouseInputMapper->findGameActionTypes(input::MOUSE_INPUT_AREA_CYCLOPEDIA_MAP,
-                                                                             Qt::LeftButton, Modifiers);
+                                                                              Qt::LeftButton, Modifiers);
     if (std::find(wanted.begin(), wanted.end(), input::TGameActionPlayerMovementIntent::TYPE_ID) == wanted.end())
         return CURSOR_SHAPE_DEFAULT;
     const worldmap::TWorldMapCoordinate field = fieldAtPixel(*m_pRenderInfoStorage->getCamera(), x, y);
     const TFieldCandidates found = fieldCandidates(field);
     // The mapper's choice among the candidates' types, told without making them: the first type
     // of the binding that a candidate has.
-    const std::vector<int>& offered = found.pMarker ? cyclopedia::TCyclopediaMapGameActionProvider::markerGameActionTypes()
-                                                    : cyclopedia::TCyclopediaMapGameActionProvider::fieldGameActionTypes();
+    const std::vector<int>& offered = found.pMarker
+        ? cyclopedia::TCyclopediaMapGameActionProvider::markerGameActionTypes()
+        : cyclopedia::TCyclopediaMapGameActionProvider::fieldGameActionTypes();
     const auto chosen = std::find_if(wanted.begin(), wanted.end(), [&](int type) {
         return (type == gameactions::TGameActionCyclopediaMapSelectionItem::TYPE_ID && found.selection)
             || std::find(offered.begin(), offered.end(), type) != offered.end();
@@ -548,8 +550,8 @@ int TCyclopediaMapDialogController::cursorShapeAtPixel(int x, int y, int Modifie
     const auto pPlayer = playerCreature();
     if (!pPlayer)
         return CURSOR_SHAPE_OUT_OF_REACH;
-    const worldmap::TWorldMapCoordinate target =
-        cyclopedia::walkTargetOnViewingFloor(found.pMarker ? found.pMarker->coordinate : field, found.referenceFloor);
+    const worldmap::TWorldMapCoordinate target = cyclopedia::walkTargetOnViewingFloor(
+        found.pMarker ? found.pMarker->coordinate : field, found.referenceFloor);
     const auto position = pPlayer->getPosition();
     if (target.z == position.z && std::abs(target.x - position.x) <= CLICK_TO_WALK_RANGE
         && std::abs(target.y - position.y) <= CLICK_TO_WALK_RANGE)
@@ -562,18 +564,19 @@ void TCyclopediaMapDialogController::onClickAtPixelCoordinate(int x, int y, int 
     if (!m_pRenderInfoStorage || !m_pMouseInputMapper)
         return;
     const auto candidates = candidateGameActions(fieldAtPixel(*m_pRenderInfoStorage->getCamera(), x, y));
-    const auto pAction = m_pMouseInputMapper->getGameActionForMouseInput(
-        input::MOUSE_INPUT_AREA_CYCLOPEDIA_MAP, TriggeringMouseButton, Modifiers, candidates);
+    const auto pAction = m_pMouseInputMapper->getGameActionForMouseInput(input::MOUSE_INPUT_AREA_CYCLOPEDIA_MAP,
+                                                                         TriggeringMouseButton, Modifiers, candidates);
     if (!pAction)
         return;
     if (pAction->getType() != gameactions::TGameActionContextMenu::TYPE_ID) {
         Q_EMIT publishGameAction(pAction);
         return;
     }
-    const gameactions::TGameActions entries =
-        gameactions::arrangeContextMenuGameActions(candidates, {gameactions::TGameActionShowDialogCreateMinimapMarker::TYPE_ID,
-                                                                gameactions::TGameActionShowDialogEditMinimapMarker::TYPE_ID,
-                                                                gameactions::TGameActionDeleteMinimapMarker::TYPE_ID});
+    const gameactions::TGameActions entries = gameactions::arrangeContextMenuGameActions(
+        candidates,
+        {gameactions::TGameActionShowDialogCreateMinimapMarker::TYPE_ID,
+         gameactions::TGameActionShowDialogEditMinimapMarker::TYPE_ID,
+         gameactions::TGameActionDeleteMinimapMarker::TYPE_ID});
     if (!entries.empty() && contextMenuControllerInstance)
         contextMenuControllerInstance->showContextMenuForObject(entries, input::MOUSE_INPUT_AREA_CYCLOPEDIA_MAP,
                                                                 *m_pMouseInputMapper);
@@ -591,7 +594,8 @@ void TCyclopediaMapDialogController::handleGameAction(std::shared_ptr<marok::gam
     }
     if (pGameAction->getType() != gameactions::TGameActionCyclopediaMapSelectionItem::TYPE_ID)
         return;
-    const auto selection = static_cast<const gameactions::TGameActionCyclopediaMapSelectionItem&>(*pGameAction).getSelection();
+    const auto selection =
+        static_cast<const gameactions::TGameActionCyclopediaMapSelectionItem&>(*pGameAction).getSelection();
     switch (selection.kind) {
     case worldmap::WORLD_MAP_AREA_DATA_PASSAGE:
         selectPassage(selection.coordinate);
@@ -653,8 +657,9 @@ void TCyclopediaMapDialogController::setMinimapRendererQuickItem(QObject* pItem)
     m_lastRenderInfosField.reset();
     disconnect(m_renderInfosConnection);
     if (m_pRenderInfoStorage) {
-        m_renderInfosConnection = connect(m_pRenderInfoStorage.get(), &minimap::TMinimapRenderInfoStorage::renderInfosChanged,
-                                          this, [this] { m_lastRenderInfosField.reset(); });
+        m_renderInfosConnection = connect(m_pRenderInfoStorage.get(),
+                                          &minimap::TMinimapRenderInfoStorage::renderInfosChanged, this,
+                                          [this] { m_lastRenderInfosField.reset(); });
         // The item finds the client's static data through the engine where the client made it;
         // a page shown anywhere else gets the tab's.
         if (!m_pRenderInfoStorage->getStaticDataStorage() && m_pCyclopediaMapStaticDataStorage)
@@ -754,10 +759,12 @@ void TCyclopediaMapDialogController::donateMoneyForArea(int AreaID, int Value)
     m_pendingAreaId = static_cast<std::uint16_t>(AreaID);
     m_pendingDonation = static_cast<qint64>(Value);
     m_pendingKind = EPendingKind::Donate;
-    const QString name =
-        m_pCyclopediaMapStaticDataStorage ? m_pCyclopediaMapStaticDataStorage->getAreaName(m_pendingAreaId) : QString();
+    const QString name = m_pCyclopediaMapStaticDataStorage
+        ? m_pCyclopediaMapStaticDataStorage->getAreaName(m_pendingAreaId)
+        : QString();
     askYesNo("cyclopediamap_confirm_donate_caption",
-             qtTrId("cyclopediamap_confirm_donate_area").arg(name, shared::formatNumberWithThousandSeparators(m_pendingDonation)));
+             qtTrId("cyclopediamap_confirm_donate_area")
+                 .arg(name, shared::formatNumberWithThousandSeparators(m_pendingDonation)));
 }
 
 void TCyclopediaMapDialogController::onConfirmDialogAccepted()

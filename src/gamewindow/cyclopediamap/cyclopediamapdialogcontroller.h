@@ -4,9 +4,9 @@
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "gameactions/cyclopediaactions.h"
 #include "gameactions/gameaction.h"
-#include "gamewindow/framework/cyclopediadialogtab.h"
 #include "gamewindow/cyclopediamap/cyclopediamapselection.h"
 #include "gamewindow/cyclopediamap/minimaprendererquickitem.h"
+#include "gamewindow/framework/cyclopediadialogtab.h"
 #include "shared/connections/qtconnectionmanager.h"
 #include "shared/geometry/worldmapcoordinate.h"
 
@@ -61,8 +61,8 @@ class TCyclopediaMapDialogController : public TCyclopediaDialogTabBase<TMapInfoC
                    showMapMarkerPanelChanged FINAL)
     Q_PROPERTY(bool showNavigationPanel READ getShowNavigationPanel WRITE setShowNavigationPanel NOTIFY
                    showNavigationPanelChanged FINAL)
-    Q_PROPERTY(bool showAreaAndSubAreaInfoPanel READ getShowAreaAndSubAreaInfoPanel WRITE
-                   setShowAreaAndSubAreaInfoPanel NOTIFY showAreaAndSubAreaInfoPanelChanged FINAL)
+    Q_PROPERTY(bool showAreaAndSubAreaInfoPanel READ getShowAreaAndSubAreaInfoPanel WRITE setShowAreaAndSubAreaInfoPanel
+                   NOTIFY showAreaAndSubAreaInfoPanelChanged FINAL)
     Q_PROPERTY(double timeOfDayNormalized READ getTimeOfDayNormalized NOTIFY timeOfDayChanged FINAL)
     Q_PROPERTY(qlonglong totalGoldBalance READ getTotalGoldBalance NOTIFY goldBalanceChanged FINAL)
     Q_PROPERTY(int currentPlayerArea READ getCurrentPlayerArea NOTIFY currentPlayerAreaChanged FINAL)

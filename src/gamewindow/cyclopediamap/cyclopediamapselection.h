@@ -21,8 +21,8 @@ namespace marok::gamewindow {
 class TCyclopediaMapSelection
 {
 public:
-    using TSelection = std::variant<std::monostate, TCyclopediaMapPassageInfo, TCyclopediaMapAreaInfo,
-                                    TCyclopediaMapSubAreaInfo>;
+    using TSelection =
+        std::variant<std::monostate, TCyclopediaMapPassageInfo, TCyclopediaMapAreaInfo, TCyclopediaMapSubAreaInfo>;
 
     // Objects that the last rebuild let go; they are deleted later, once the new state was
     // announced and QML has let go of them too.

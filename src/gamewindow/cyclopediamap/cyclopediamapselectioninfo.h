@@ -56,8 +56,8 @@ private:
 class ICyclopediaMapSelectionInfo : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(marok::qmlcomponents::TMarokEnumsQmlType::ECyclopediaMapSelectionType selectionType READ
-                   getSelectionType CONSTANT FINAL)
+    Q_PROPERTY(marok::qmlcomponents::TMarokEnumsQmlType::ECyclopediaMapSelectionType selectionType READ getSelectionType
+                   CONSTANT FINAL)
 
 public:
     using ESelectionType = qmlcomponents::TMarokEnumsQmlType::ECyclopediaMapSelectionType;
@@ -148,8 +148,8 @@ private:
 class TCyclopediaMapSelectionInfoPassage : public ICyclopediaMapSelectionInfo
 {
     Q_OBJECT
-    Q_PROPERTY(QList<QObject*> reachableCreatureOccurrences READ getReachableCreatureOccurrences NOTIFY infoChanged
-                   FINAL)
+    Q_PROPERTY(
+        QList<QObject*> reachableCreatureOccurrences READ getReachableCreatureOccurrences NOTIFY infoChanged FINAL)
 
 public:
     explicit TCyclopediaMapSelectionInfoPassage(QObject* pParent = nullptr);

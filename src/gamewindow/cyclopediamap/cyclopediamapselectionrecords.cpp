@@ -15,7 +15,8 @@ constexpr std::int32_t VIEWPOINT_FOUND = 1;
 }  // namespace
 
 TCyclopediaMapSelectionRecordFiller::TCyclopediaMapSelectionRecordFiller(
-    const cyclopedia::TCyclopediaMapStorage* pMapStorage, const cyclopedia::TCyclopediaMapStaticDataStorage* pStaticData)
+    const cyclopedia::TCyclopediaMapStorage* pMapStorage,
+    const cyclopedia::TCyclopediaMapStaticDataStorage* pStaticData)
     : m_pMapStorage(pMapStorage)
     , m_pStaticData(pStaticData)
 {
@@ -51,9 +52,10 @@ void TCyclopediaMapSelectionRecordFiller::fill(TCyclopediaMapSubAreaInfo& subAre
     } else if (m_pMapStorage->getViewpointSubAreaId() == subArea.subAreaId) {
         const auto& types = m_pMapStorage->getViewpointTypes();
         subArea.viewpointsCount = static_cast<std::uint8_t>(std::min<int>(m_pMapStorage->getViewpointCount(), 255));
-        subArea.viewpointsFound = static_cast<std::uint8_t>(std::min<std::ptrdiff_t>(
-            std::count_if(types.begin(), types.end(), [](const auto& entry) { return entry.second == VIEWPOINT_FOUND; }),
-            255));
+        subArea.viewpointsFound = static_cast<std::uint8_t>(
+            std::min<std::ptrdiff_t>(std::count_if(types.begin(), types.end(),
+                                                   [](const auto& entry) { return entry.second == VIEWPOINT_FOUND; }),
+                                     255));
     } else {
         subArea.viewpointsCount = 0;
         subArea.viewpointsFound = 0;

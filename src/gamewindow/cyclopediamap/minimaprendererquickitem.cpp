@@ -109,8 +109,9 @@ void TMinimapRendererQuickItem::setGameSession(std::shared_ptr<game::IGameSessio
             m_connections.addConnection(connect(pSettings, &TSettings::configurationChangedFromUserInput, this,
                                                 &TMinimapRendererQuickItem::syncFromConfiguration));
         if (const auto pManager = m_pGameSession->getCharacterConfigurationManager())
-            m_connections.addConnection(connect(pManager.get(), &config::TCharacterConfigurationManager::configurationLoadedForCharacter,
-                                                this, &TMinimapRendererQuickItem::syncFromConfiguration));
+            m_connections.addConnection(
+                connect(pManager.get(), &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
+                        &TMinimapRendererQuickItem::syncFromConfiguration));
     }
     syncFromConfiguration();
 }
@@ -374,8 +375,8 @@ void TMinimapRendererQuickItem::updateAreaCaptions()
             if (found != m_captions.end()) {
                 toRemove.erase(information.areaId);
             } else {
-                auto pController =
-                    std::make_shared<TAreaCaptionController>(startIncubation(*m_pCaptionComponent), this);
+                auto pController = std::make_shared<TAreaCaptionController>(startIncubation(*m_pCaptionComponent),
+                                                                            this);
                 connect(pController.get(), &TAreaCaptionController::clicked, this,
                         &TMinimapRendererQuickItem::areaClicked);
                 found = m_captions.emplace(information.areaId, TCaptionEntry{pController.get(), pController}).first;

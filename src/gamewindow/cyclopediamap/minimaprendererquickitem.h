@@ -37,7 +37,8 @@ class TMinimapRendererQuickItem : public TScenegraphDrawCommandsRendererQuickIte
 {
     Q_OBJECT
     Q_PROPERTY(marok::qmlcomponents::TWorldMapCameraQmlType* camera READ getCamera CONSTANT FINAL)
-    Q_PROPERTY(bool showExploreOverlay READ getShowExploreOverlay WRITE setShowExploreOverlay NOTIFY propertyChanged FINAL)
+    Q_PROPERTY(
+        bool showExploreOverlay READ getShowExploreOverlay WRITE setShowExploreOverlay NOTIFY propertyChanged FINAL)
     Q_PROPERTY(bool showAreaCaptions READ getShowAreaCaptions WRITE setShowAreaCaptions NOTIFY propertyChanged FINAL)
     Q_PROPERTY(bool showZones READ getShowZones WRITE setShowZones NOTIFY propertyChanged FINAL)
     Q_PROPERTY(int levelSeparator READ getLevelSeparator WRITE setLevelSeparator NOTIFY propertyChanged FINAL)

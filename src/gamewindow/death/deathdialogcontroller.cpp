@@ -48,21 +48,25 @@ void TDeathDialogController::connectToGameSession(const std::shared_ptr<game::IG
         return;
     const auto pGameHandler = m_pGameSession->getGameProtocolMessageHandler();
     if (pGameHandler) {
-        m_connections.addConnection(connect(pGameHandler.get(), &game::TGameProtocolMessageHandler::requestOpenDeathDialog,
-                                            this, &TDeathDialogController::onRequestOpenDeathDialog));
-        m_connections.addConnection(connect(this, &TMessageDialogController::acceptClicked, pGameHandler.get(),
-                                            [pHandler = pGameHandler.get()] { pHandler->emitSendEnterWorldMessage(); }));
+        m_connections.addConnection(connect(pGameHandler.get(),
+                                            &game::TGameProtocolMessageHandler::requestOpenDeathDialog, this,
+                                            &TDeathDialogController::onRequestOpenDeathDialog));
+        m_connections.addConnection(
+            connect(this, &TMessageDialogController::acceptClicked, pGameHandler.get(),
+                    [pHandler = pGameHandler.get()] { pHandler->emitSendEnterWorldMessage(); }));
     }
     m_connections.addConnection(
         connect(this, &TMessageDialogController::discardClicked, this, &TDeathDialogController::onLogoutRequested));
-    m_connections.addConnection(connect(this, &TMessageDialogController::buttonClicked, this,
-                                        [this](EMessageDialogButtonIdentifier identifier) { onButtonClicked(identifier); }));
+    m_connections.addConnection(
+        connect(this, &TMessageDialogController::buttonClicked, this,
+                [this](EMessageDialogButtonIdentifier identifier) { onButtonClicked(identifier); }));
     if (const auto pPlayerHandler = m_pGameSession->getPlayerProtocolMessageHandler())
         m_connections.addConnection(connect(pPlayerHandler.get(), &game::TPlayerProtocolMessageHandler::worldEntered,
                                             this, &TDeathDialogController::onWorldEntered));
 }
 
-void TDeathDialogController::onRequestOpenDeathDialog(game::EDeathType DeathType, game::TFairFightFactor FairFightFactor,
+void TDeathDialogController::onRequestOpenDeathDialog(game::EDeathType DeathType,
+                                                      game::TFairFightFactor FairFightFactor,
                                                       bool ApplicableForSubsequentBlessing)
 {
     m_pendingDeathType = DeathType;
@@ -92,10 +96,11 @@ void TDeathDialogController::showDeadMessage(game::EDeathType DeathType, game::T
                                              bool ApplicableForSubsequentBlessing)
 {
     std::vector<TMessageDialogButton> buttons = createOkCancelButtons();
-    buttons.insert(buttons.begin(), TMessageDialogButton(TMessageDialogButton::USER_DEFINED, qtTrId("store"),
-                                                         TMessageDialogButton::NO_KEYS));
+    buttons.insert(
+        buttons.begin(),
+        TMessageDialogButton(TMessageDialogButton::USER_DEFINED, qtTrId("store"), TMessageDialogButton::NO_KEYS));
     QString storeText = qtTrId(DeathType == game::DeathTypeNoPenaltyZone ? "death_dialog_store_button_no_loss"
-                                                                           : "death_dialog_store_button");
+                                                                         : "death_dialog_store_button");
     if (ApplicableForSubsequentBlessing)
         storeText = qtTrId("death_dialog_store_button_subsequent_blessing");
     QString message;
@@ -105,8 +110,8 @@ void TDeathDialogController::showDeadMessage(game::EDeathType DeathType, game::T
         break;
     case game::DeathTypeUnfairFight:
         // The factor comes from the server; above 100 the penalty is not negative.
-        message = qtTrId("death_dialog_unfair_death")
-                      .arg(QString::number(100 - qMin<int>(FairFightFactor, 100)), storeText);
+        message =
+            qtTrId("death_dialog_unfair_death").arg(QString::number(100 - qMin<int>(FairFightFactor, 100)), storeText);
         break;
     case game::DeathTypePvpWithBlessing:
         message = qtTrId("death_dialog_adventurers_blessing").arg(storeText);

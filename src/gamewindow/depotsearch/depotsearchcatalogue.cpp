@@ -39,8 +39,8 @@ private:
 // Calls visit(type, tier) for each row of the catalogue in its order: the object types by
 // ascending id, an upgradeable one once per tier of its classification (none without tiers).
 template <typename TVisit>
-void forEachRow(const appearances::TAppearancesManager& appearances,
-                const appearances::IUpgradeTierSource& upgradeData, TVisit visit)
+void forEachRow(const appearances::TAppearancesManager& appearances, const appearances::IUpgradeTierSource& upgradeData,
+                TVisit visit)
 {
     TTiersByClassification tiers(upgradeData);
     appearances.forEachAppearanceType([&](const TAppearanceType& type) {
@@ -70,7 +70,7 @@ std::pair<quint16, int> orderOf(const TUpgradeableAppearanceType& row)
 }  // namespace
 
 TDepotSearchCatalogue::TRows TDepotSearchCatalogue::buildRows(const appearances::TAppearancesManager& appearances,
-                                                               const appearances::IUpgradeTierSource& upgradeData)
+                                                              const appearances::IUpgradeTierSource& upgradeData)
 {
     const quint64 revision = appearances.getTypesRevision();
     TRows kept;

@@ -5,7 +5,8 @@
 namespace marok::gamewindow {
 
 std::vector<std::shared_ptr<marok::gameactions::IGameAction>> gameActionsForDepotSearchSlot(
-    int storageLocation, quint32 slotId, const std::shared_ptr<marok::container::TContainerGameActionProvider>& pProvider)
+    int storageLocation, quint32 slotId,
+    const std::shared_ptr<marok::container::TContainerGameActionProvider>& pProvider)
 {
     if (!pProvider)
         return {};

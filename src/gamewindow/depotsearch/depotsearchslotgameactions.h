@@ -24,6 +24,7 @@ enum EDepotSearchStorageLocation : int {
 // widget picks the drag and selection actions out of it by position). The stash and unknown
 // locations give none and leave the provider alone: the widget handles stash slots by item type.
 std::vector<std::shared_ptr<marok::gameactions::IGameAction>> gameActionsForDepotSearchSlot(
-    int storageLocation, quint32 slotId, const std::shared_ptr<marok::container::TContainerGameActionProvider>& pProvider);
+    int storageLocation, quint32 slotId,
+    const std::shared_ptr<marok::container::TContainerGameActionProvider>& pProvider);
 
 }  // namespace marok::gamewindow

@@ -15,11 +15,11 @@
 #include "gameactions/stashactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuorders.h"
+#include "gamewindow/depotsearch/depotsearchslotgameactions.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/framework/gameactionsearch.h"
 #include "gamewindow/framework/mousecursorcontroller.h"
 #include "gamewindow/framework/qmlobjectcategory.h"
-#include "gamewindow/depotsearch/depotsearchslotgameactions.h"
 #include "input/mouseinputmapper.h"
 #include "shared/text/multilengthnumbertext.h"
 
@@ -56,8 +56,10 @@ QVariant modelVariant(const QObject& model)
 const char* const TDepotSearchWidgetController::WIDGET_URL = "qrc:/qml/DepotSearchWidget.qml";
 
 TDepotSearchWidgetController::TDepotSearchWidgetController(
-    QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine, std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
-    std::shared_ptr<config::TClientOptions> pClientOptions, std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper)
+    QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine,
+    std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
+    std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper)
     : TSidebarWidgetControllerWithFocusHandling(QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
                                                 std::move(pEventFilterManager))
     , m_pClientOptions(pClientOptions)
@@ -173,8 +175,8 @@ void TDepotSearchWidgetController::rebuildAvailableNPCs()
         return;
     // The trader chosen stays chosen where the new list has it; else every trader is.
     const QString chosen = m_indexOfSelectedNPC > 0 && m_indexOfSelectedNPC < m_availableNPCs.size()
-                               ? m_availableNPCs.at(m_indexOfSelectedNPC)
-                               : QString();
+        ? m_availableNPCs.at(m_indexOfSelectedNPC)
+        : QString();
     m_availableNPCs = npcs;
     const int found = chosen.isEmpty() ? -1 : int(m_availableNPCs.indexOf(chosen, 1));
     const int index = found > 0 ? found : -1;
@@ -246,7 +248,8 @@ QString TDepotSearchWidgetController::detailListObjectName() const
     if (!pStorage || !pAppearances || pStorage->getObjectTypeId() == 0
         || !pAppearances->hasAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS, pStorage->getObjectTypeId()))
         return QString();
-    return pAppearances->getAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS, pStorage->getObjectTypeId()).m_name;
+    return pAppearances->getAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS, pStorage->getObjectTypeId())
+        .m_name;
 }
 
 uint TDepotSearchWidgetController::totalCountDepot() const
@@ -569,8 +572,8 @@ void TDepotSearchWidgetController::requestRetrieveFromDepotInbox(int StorageLoca
     const auto pStorage = detailListStorage();
     if (!pStorage || StorageLocation < LOCATION_DEPOT || StorageLocation > LOCATION_INBOX)
         return;
-    const int source =
-        StorageLocation == LOCATION_INBOX ? DEPOT_SEARCH_RETRIEVE_SOURCE_INBOX : DEPOT_SEARCH_RETRIEVE_SOURCE_DEPOT;
+    const int source = StorageLocation == LOCATION_INBOX ? DEPOT_SEARCH_RETRIEVE_SOURCE_INBOX
+                                                         : DEPOT_SEARCH_RETRIEVE_SOURCE_DEPOT;
     Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionDepotSearchRetrieve>(
         pStorage->getObjectTypeId(), container::unpackOptionalTier(pStorage->getTier()), source));
 }
@@ -581,7 +584,8 @@ TGameActions TDepotSearchWidgetController::slotActions(int storageLocation, int 
 {
     if (!m_pGameSession || slotId < 0)
         return {};
-    return gameActionsForDepotSearchSlot(storageLocation, quint32(slotId), m_pGameSession->getContainerGameActionProvider());
+    return gameActionsForDepotSearchSlot(storageLocation, quint32(slotId),
+                                         m_pGameSession->getContainerGameActionProvider());
 }
 
 void TDepotSearchWidgetController::dispatchClick(const TGameActions& candidates, int bindingKind, int button,
@@ -597,9 +601,10 @@ void TDepotSearchWidgetController::dispatchClick(const TGameActions& candidates,
     }
     TGameActions entries = gameactions::arrangeContextMenuGameActions(candidates, menuOrder);
     if (dropOpenEntries)
-        entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                     [](const auto& pEntry) { return pEntry && pEntry->getType() == OPEN_ACTION_TYPE; }),
-                      entries.end());
+        entries.erase(
+            std::remove_if(entries.begin(), entries.end(),
+                           [](const auto& pEntry) { return pEntry && pEntry->getType() == OPEN_ACTION_TYPE; }),
+            entries.end());
     if (entries.empty() || !contextMenuControllerInstance)
         return;
     if (releaseFocusForMenu)
@@ -617,9 +622,10 @@ void TDepotSearchWidgetController::slotClicked(int StorageLocation, int SlotIDRa
         const auto pStorage = detailListStorage();
         if (!pProvider || !pStorage)
             return;
-        dispatchClick(pProvider->getObjectTypeGameActions(pStorage->getObjectTypeId(), int(STASH_RETRIEVE_SOURCE_DEPOT_SEARCH)),
-                      input::MOUSE_INPUT_AREA_STASH, MouseButtonRaw, KeyboardModifiersRaw, STASH_CONTEXT_MENU_ORDER,
-                      false, false);
+        dispatchClick(
+            pProvider->getObjectTypeGameActions(pStorage->getObjectTypeId(), int(STASH_RETRIEVE_SOURCE_DEPOT_SEARCH)),
+            input::MOUSE_INPUT_AREA_STASH, MouseButtonRaw, KeyboardModifiersRaw, STASH_CONTEXT_MENU_ORDER, false,
+            false);
         return;
     }
     dispatchClick(slotActions(StorageLocation, SlotIDRaw), input::MOUSE_INPUT_AREA_ITEM_SLOT, MouseButtonRaw,
@@ -687,20 +693,20 @@ void TDepotSearchWidgetController::updateHoveredSlot()
                                                      slotActions(m_hoveredLocation, m_hoveredSlot))
         : nullptr;
     if (mouseCursorControllerInstance)
-        mouseCursorControllerInstance->setCursorForRegion(MOUSE_CURSOR_REGION_CONTAINER_NO_DROP,
-                                                          pAction ? cursorTypeForGameAction(pAction) : NO_ACTION_CURSOR);
+        mouseCursorControllerInstance->setCursorForRegion(
+            MOUSE_CURSOR_REGION_CONTAINER_NO_DROP, pAction ? cursorTypeForGameAction(pAction) : NO_ACTION_CURSOR);
 }
 
 void TDepotSearchWidgetController::slotStartDrag(int StorageLocation, int SlotIDRaw, QObject* pSource)
 {
     if (!m_pGameSession)
         return;
-    const auto pMove =
-        findMoveObjectGameAction(slotActions(StorageLocation, SlotIDRaw), gameactions::TGameActionMoveObject::TYPE_ID);
+    const auto pMove = findMoveObjectGameAction(slotActions(StorageLocation, SlotIDRaw),
+                                                gameactions::TGameActionMoveObject::TYPE_ID);
     if (!pMove)
         return;
-    TDragAndDropController* pDragAndDrop =
-        TDragAndDropController::fromQmlContext(m_pQmlEngine != nullptr ? m_pQmlEngine->rootContext() : nullptr);
+    TDragAndDropController* pDragAndDrop = TDragAndDropController::fromQmlContext(
+        m_pQmlEngine != nullptr ? m_pQmlEngine->rootContext() : nullptr);
     if (pDragAndDrop != nullptr)
         pDragAndDrop->startDrag(pSource, pMove);
 }

@@ -62,8 +62,8 @@ class TDepotSearchWidgetController : public TSidebarWidgetControllerWithFocusHan
     Q_PROPERTY(int indexOfSelectedClassification READ indexOfSelectedClassification WRITE
                    setIndexOfSelectedClassification NOTIFY indexOfSelectedClassificationChanged FINAL)
     Q_PROPERTY(QStringList availableTiers READ availableTiers NOTIFY availableTiersChanged FINAL)
-    Q_PROPERTY(QStringList availableClassifications READ availableClassifications NOTIFY
-                   availableClassificationsChanged FINAL)
+    Q_PROPERTY(
+        QStringList availableClassifications READ availableClassifications NOTIFY availableClassificationsChanged FINAL)
     Q_PROPERTY(int indexOfSelectedNPC READ indexOfSelectedNPC WRITE setIndexOfSelectedNPC NOTIFY
                    indexOfSelectedNPCChanged FINAL)
     Q_PROPERTY(QStringList availableNPCs READ availableNPCs NOTIFY availableNPCsChanged FINAL)

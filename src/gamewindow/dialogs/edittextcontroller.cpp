@@ -39,7 +39,7 @@ QString objectTextDescription(const QString& author, const QString& date, bool t
 int clampedMaximumLength(size_t maximumLength)
 {
     return maximumLength > size_t(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                     : int(maximumLength);
+                                                                   : int(maximumLength);
 }
 
 }  // namespace edittextcontroller
@@ -83,8 +83,8 @@ QObject* TEditTextController::getModelData() const
     return m_pUIData.get();
 }
 
-void TEditTextController::startRequest(EEditKind kind, game::TEditIdentifier identifier,
-                                       game::EEditListType listType, const QString& author)
+void TEditTextController::startRequest(EEditKind kind, game::TEditIdentifier identifier, game::EEditListType listType,
+                                       const QString& author)
 {
     m_editKind = kind;
     m_editIdentifier = identifier;
@@ -92,8 +92,8 @@ void TEditTextController::startRequest(EEditKind kind, game::TEditIdentifier ide
     m_textAuthor = author;
 }
 
-void TEditTextController::fillPlainEditableText(const QString& caption, const QString& text,
-                                                const QString& description, int maximumLength)
+void TEditTextController::fillPlainEditableText(const QString& caption, const QString& text, const QString& description,
+                                                int maximumLength)
 {
     TEditTextUIData& data = *m_pUIData;
     data.m_dialogCaption = caption;
@@ -114,24 +114,23 @@ void TEditTextController::openFreshDialog()
     showDialog();
 }
 
-void TEditTextController::showEditTextDialog(game::TEditIdentifier EditIdentifier, const QString& Text,
-                                             size_t MaximumTextLength,
-                                             std::shared_ptr<appearances::TObjectAppearanceInstance> pAppearanceInstance,
-                                             const QString& TextAuthor, bool RecentlyTraded, const QString& TextDate)
+void TEditTextController::showEditTextDialog(
+    game::TEditIdentifier EditIdentifier, const QString& Text, size_t MaximumTextLength,
+    std::shared_ptr<appearances::TObjectAppearanceInstance> pAppearanceInstance, const QString& TextAuthor,
+    bool RecentlyTraded, const QString& TextDate)
 {
     startRequest(OBJECT_TEXT, EditIdentifier, game::EEditListType::UNKNOWN, TextAuthor);
-    const appearances::TAppearanceType* pType =
-        pAppearanceInstance ? &pAppearanceInstance->getAppearanceType() : nullptr;
+    const appearances::TAppearanceType* pType = pAppearanceInstance ? &pAppearanceInstance->getAppearanceType()
+                                                                    : nullptr;
     const bool editable = pType != nullptr && (pType->m_writable || (pType->m_writableOnce && Text.isEmpty()));
-    const bool phishing = pType != nullptr && !TextAuthor.isEmpty() &&
-                          pType->m_id == appearances::getSpecialMeaningAppearanceTypeIDs().m_stampedLetterID;
+    const bool phishing = pType != nullptr && !TextAuthor.isEmpty()
+        && pType->m_id == appearances::getSpecialMeaningAppearanceTypeIDs().m_stampedLetterID;
     const bool reportable = pType != nullptr && pType->m_reportable && !Text.isEmpty() && !TextAuthor.isEmpty();
 
     TEditTextUIData& data = *m_pUIData;
     data.m_dialogCaption = qtTrId(editable ? "edit_text_caption" : "edit_text_show_text");
     data.m_editText = Text;
-    data.m_editDescription =
-        edittextcontroller::objectTextDescription(TextAuthor, TextDate, Text.isEmpty(), editable);
+    data.m_editDescription = edittextcontroller::objectTextDescription(TextAuthor, TextDate, Text.isEmpty(), editable);
     data.m_maximumEditTextLength = edittextcontroller::clampedMaximumLength(MaximumTextLength);
     data.m_textIsEditable = editable;
     data.m_pObject = std::move(pAppearanceInstance);
@@ -176,8 +175,7 @@ void TEditTextController::submitNewText(const QString& NewText)
         return;
     QString text = NewText;
     if (text.length() > maximumLength) {
-        qWarning() << "TEditTextController: the text is" << text.length() << "characters long, cut to"
-                   << maximumLength;
+        qWarning() << "TEditTextController: the text is" << text.length() << "characters long, cut to" << maximumLength;
         text.truncate(maximumLength);
     }
     sendText(text);

@@ -26,8 +26,8 @@ class TEditTextUIData : public QObject
     Q_PROPERTY(bool hasDisplaySprite READ hasDisplaySprite CONSTANT)
     Q_PROPERTY(int objectID READ getObjectID CONSTANT)
     Q_PROPERTY(int objectCount READ getObjectCount CONSTANT)
-    Q_PROPERTY(marok::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ getLiquidType
-                   CONSTANT)
+    Q_PROPERTY(
+        marok::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ getLiquidType CONSTANT)
     Q_PROPERTY(marok::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection hookDirection READ
                    getHookDirection CONSTANT)
     Q_PROPERTY(bool showPhishingWarning READ getShowPhishingWarning CONSTANT)

@@ -55,8 +55,7 @@ void TGenericEnterTextDialogController::createDialogItem()
     if (dialogItem() != nullptr)
         return;
     createDialogItemFromUrl(DIALOG_URL);
-    setEnterTextItemProperties(dialogItem(),
-                               {m_caption, m_description, m_maxInputLength, m_enteredText, m_DigitsOnly});
+    setEnterTextItemProperties(dialogItem(), {m_caption, m_description, m_maxInputLength, m_enteredText, m_DigitsOnly});
 }
 
 void TGenericEnterTextDialogController::onOkClicked(const QString& EnteredText)

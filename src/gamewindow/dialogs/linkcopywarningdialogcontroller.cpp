@@ -22,7 +22,8 @@ TLinkCopyWarningDialogController::~TLinkCopyWarningDialogController() = default;
 
 void TLinkCopyWarningDialogController::handleGameAction(std::shared_ptr<gameactions::IGameAction> pGameAction)
 {
-    if (!pGameAction || pGameAction->getType() != gameactions::TGameActionRequestConformationForCopyingTextToClipboard::TYPE_ID)
+    if (!pGameAction
+        || pGameAction->getType() != gameactions::TGameActionRequestConformationForCopyingTextToClipboard::TYPE_ID)
         return;
     const auto* pRequest = dynamic_cast<const gameactions::TGameActionCopyTextToClipboard*>(pGameAction.get());
     if (pRequest == nullptr)

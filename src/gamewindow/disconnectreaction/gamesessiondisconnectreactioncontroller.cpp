@@ -68,8 +68,7 @@ TGameSessionDisconnectReactionController::TGameSessionDisconnectReactionControll
             &T::onPingTimeoutWaitTimeAborted);
     connect(m_pReconnectWaitDialog.get(), &TWaitDialogController::waitTimeElapsed, this,
             &T::loginAgainAfterLoginWaitElapsed);
-    connect(m_pReconnectWaitDialog.get(), &TWaitDialogController::waitAborted, this,
-            &T::onFailedConnectionWaitAborted);
+    connect(m_pReconnectWaitDialog.get(), &TWaitDialogController::waitAborted, this, &T::onFailedConnectionWaitAborted);
     connect(m_pClientTooOldDialog.get(), &TMessageDialogController::buttonClicked, this,
             &T::onClientTooOldDialogButtonClicked);
 }
@@ -121,7 +120,8 @@ void TGameSessionDisconnectReactionController::connectToGameSession(
         connect(pSession, &IGameSession::sessionEndInformation, this, &T::onSessionEndInformation));
     m_sessionConnections.addConnection(
         connect(pSession, &IGameSession::disconnected, this, &T::onGameSessionDisconnected));
-    m_sessionConnections.addConnection(connect(pSession, &IGameSession::pingTimeout, this, &T::onGameSessionPingTimeout));
+    m_sessionConnections.addConnection(
+        connect(pSession, &IGameSession::pingTimeout, this, &T::onGameSessionPingTimeout));
     m_sessionConnections.addConnection(
         connect(pSession, &IGameSession::pingTimeoutRecovered, this, &T::onGameSessionPingTimeoutRecovered));
 }
@@ -205,12 +205,13 @@ void TGameSessionDisconnectReactionController::onConnectionError(QString ErrorDe
     if (!m_ignoreConnectionError) {
         returnToCharacterSelection = false;
         reconnectionAttempts = 0;
-        const QString message =
-            qtTrId(m_loginSuccessful ? "connection_lost_with_reason" : "connection_failed_with_reason")
-                .arg(ErrorDescription);
+        const QString message = qtTrId(m_loginSuccessful ? "connection_lost_with_reason"
+                                                         : "connection_failed_with_reason")
+                                    .arg(ErrorDescription);
         const QString caption = qtTrId(m_loginSuccessful ? "connection_lost_caption" : "connection_failed_caption");
-        openDialog("connection error",
-                   [this, &caption, &message] { m_pConnectionErrorDialog->showMessage(caption, message, createOkButtons()); });
+        openDialog("connection error", [this, &caption, &message] {
+            m_pConnectionErrorDialog->showMessage(caption, message, createOkButtons());
+        });
     }
     showStartScreen();
 }
@@ -224,7 +225,8 @@ void TGameSessionDisconnectReactionController::onGameLoginErrorMessage(QString E
         openDialog("client too old", [this] {
             m_pClientTooOldDialog->showMessage(
                 qtTrId("info"), qtTrId("client_too_old"),
-                {TMessageDialogButton(TMessageDialogButton::YES, qtTrId("restart"), TMessageDialogButton::RETURN_OR_ENTER),
+                {TMessageDialogButton(TMessageDialogButton::YES, qtTrId("restart"),
+                                      TMessageDialogButton::RETURN_OR_ENTER),
                  TMessageDialogButton(TMessageDialogButton::CANCEL, qtTrId("cancel"), TMessageDialogButton::ESCAPE)});
         });
         return;
@@ -248,7 +250,7 @@ void TGameSessionDisconnectReactionController::onClientTooOldDialogButtonClicked
 }
 
 void TGameSessionDisconnectReactionController::onGameLoginWaitMessage(QString WaitMessage,
-                                                                       ::shared::TSeconds WaitSeconds)
+                                                                      ::shared::TSeconds WaitSeconds)
 {
     m_ignoreConnectionError = true;
     returnToCharacterSelection = false;

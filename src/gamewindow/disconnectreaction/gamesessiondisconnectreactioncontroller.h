@@ -3,8 +3,8 @@
 #include "game/gamesessiontypes.h"
 #include "gameactions/gameaction.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
-#include "shared/connections/qtconnectionmanager.h"
 #include "shared/clock/timeunits.h"
+#include "shared/connections/qtconnectionmanager.h"
 
 #include <QObject>
 #include <QString>

@@ -73,10 +73,12 @@ bool TDragAndDropControllerEventFilter::eventFilter(QObject* pWatched, QEvent* p
         // The controller stores the modifiers before the drop area hears of the drop.
         Q_EMIT dragAndDropConfirmed(mouseEvent.modifiers());
         const QPointF point = pDropArea->mapFromScene(mouseEvent.windowPos());
-        QCoreApplication::postEvent(pDropArea, new QDropEvent(QPointF(std::trunc(point.x()), std::trunc(point.y())),
-                                                              Qt::MoveAction, m_pMimeData.get(), Qt::LeftButton,
-                                                              mouseEvent.modifiers()));
-        disconnect(pDropArea, &QObject::destroyed, this, &TDragAndDropControllerEventFilter::onLastFoundDropAreaDestroyed);
+        QCoreApplication::postEvent(pDropArea,
+                                    new QDropEvent(QPointF(std::trunc(point.x()), std::trunc(point.y())),
+                                                   Qt::MoveAction, m_pMimeData.get(), Qt::LeftButton,
+                                                   mouseEvent.modifiers()));
+        disconnect(pDropArea, &QObject::destroyed, this,
+                   &TDragAndDropControllerEventFilter::onLastFoundDropAreaDestroyed);
     }
     finish();
     return false;
@@ -96,11 +98,13 @@ QQuickItem* TDragAndDropControllerEventFilter::trackDropArea(QObject* pWindow, c
     const QPointF point = pDropArea->mapFromScene(event.windowPos());
     const QPoint position(static_cast<int>(std::trunc(point.x())), static_cast<int>(std::trunc(point.y())));
     if (pDropArea == m_pLastDropArea)
-        QCoreApplication::postEvent(pDropArea, new QDragMoveEvent(position, Qt::MoveAction, m_pMimeData.get(),
-                                                                  Qt::LeftButton, event.modifiers()));
+        QCoreApplication::postEvent(
+            pDropArea,
+            new QDragMoveEvent(position, Qt::MoveAction, m_pMimeData.get(), Qt::LeftButton, event.modifiers()));
     else
-        QCoreApplication::postEvent(pDropArea, new QDragEnterEvent(position, Qt::MoveAction, m_pMimeData.get(),
-                                                                   Qt::LeftButton, event.modifiers()));
+        QCoreApplication::postEvent(
+            pDropArea,
+            new QDragEnterEvent(position, Qt::MoveAction, m_pMimeData.get(), Qt::LeftButton, event.modifiers()));
     setLastDropArea(pDropArea);
     return pDropArea;
 }

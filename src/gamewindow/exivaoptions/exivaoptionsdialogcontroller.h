@@ -35,8 +35,8 @@ class TExivaOptionsDialogController : public TDialogControllerBase
     Q_PROPERTY(bool allowVIPs READ allowVIPs WRITE setAllowVIPs NOTIFY allowedGroupsChanged)
     Q_PROPERTY(bool allowCharacterWhitelist READ allowCharacterWhitelist WRITE setAllowCharacterWhitelist NOTIFY
                    allowedGroupsChanged)
-    Q_PROPERTY(bool allowGuildWhitelist READ allowGuildWhitelist WRITE setAllowGuildWhitelist NOTIFY
-                   allowedGroupsChanged)
+    Q_PROPERTY(
+        bool allowGuildWhitelist READ allowGuildWhitelist WRITE setAllowGuildWhitelist NOTIFY allowedGroupsChanged)
     Q_PROPERTY(QString characterWhitelist READ characterWhitelist NOTIFY characterWhitelistChanged)
     Q_PROPERTY(QString guildWhitelist READ guildWhitelist NOTIFY guildWhitelistChanged)
 

@@ -43,8 +43,8 @@ public:
     // Read without a session.
     static constexpr uchar UNKNOWN_DUST_COST = 255;
 
-    TExaltationResultDialogController(std::shared_ptr<marok::config::TClientOptions> pClientOptions, QQmlEngine* pEngine,
-                                      QQuickItem* pParentItem, QObject* pParent = nullptr);
+    TExaltationResultDialogController(std::shared_ptr<marok::config::TClientOptions> pClientOptions,
+                                      QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
     ~TExaltationResultDialogController() override;
 
     void setGameSession(std::shared_ptr<marok::game::IGameSession> pGameSession);

@@ -21,8 +21,7 @@ quint64 fusionGoldCostOrZero(const exaltation::TExaltationStorage& forge, quint8
     return forge.getFusionGoldCost(classification, tier);
 }
 
-quint64 transferGoldCostOrZero(const exaltation::TExaltationStorage& forge, quint8 classification,
-                               quint8 sourceTier)
+quint64 transferGoldCostOrZero(const exaltation::TExaltationStorage& forge, quint8 classification, quint8 sourceTier)
 {
     if (classification == 0 || sourceTier == 0 || !forge.hasGoldCost(classification, quint8(sourceTier - 1)))
         return 0;

@@ -19,7 +19,6 @@ quint8 upgradeClassificationOf(const appearances::TAppearanceInstanceFactory& fa
 // costs 0, as does classification 0, instead of the storage's exception. A transfer pays the
 // price of the tier below the source's, so a tier-0 source costs 0 too.
 quint64 fusionGoldCostOrZero(const exaltation::TExaltationStorage& forge, quint8 classification, quint8 tier);
-quint64 transferGoldCostOrZero(const exaltation::TExaltationStorage& forge, quint8 classification,
-                               quint8 sourceTier);
+quint64 transferGoldCostOrZero(const exaltation::TExaltationStorage& forge, quint8 classification, quint8 sourceTier);
 
 }  // namespace marok::gamewindow

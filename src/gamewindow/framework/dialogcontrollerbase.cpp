@@ -72,7 +72,8 @@ void TDialogControllerBase::showDialog()
             m_pDialogItem->setVisible(true);
         }
     }
-    qmlcomponents::TSoundHelperService::instance()->playSound(qmlcomponents::TSoundHelperService::OPEN_DIALOG_OR_WIDGET);
+    qmlcomponents::TSoundHelperService::instance()->playSound(
+        qmlcomponents::TSoundHelperService::OPEN_DIALOG_OR_WIDGET);
 }
 
 void TDialogControllerBase::hideDialog()

@@ -12,8 +12,8 @@ constexpr int UNSORTED_CATEGORY = 28;
 constexpr int ALL_CATEGORY = 255;
 constexpr int COINS_CATEGORY = 23;
 
-constexpr int BASE_CATEGORY_ORDER[] = {1, 2, 3, 4, 24, 5, 6, 7, 8, 9, 10, 25, 11, 12, 13, 23, 14, 15, 16, 17, 18, 19, 20,
-                                       21, 29};
+constexpr int BASE_CATEGORY_ORDER[] = {1,  2,  3,  4,  24, 5,  6,  7,  8,  9,  10, 25, 11,
+                                       12, 13, 23, 14, 15, 16, 17, 18, 19, 20, 21, 29};
 
 // Made once and kept until the program ends, so that QML may hold them in any list.
 const std::vector<std::shared_ptr<TQmlObjectCategory>>& baseCategories()

@@ -36,7 +36,8 @@ using TWorldTypeRow = std::pair<TWorldTypeInfo, bool>;
 template <typename TValues, typename TValue, typename TKey>
 int positionOf(const TValues& values, const TValue& value, TKey key, int fallback)
 {
-    const auto found = std::find_if(values.begin(), values.end(), [&](const auto& entry) { return key(entry) == value; });
+    const auto found = std::find_if(values.begin(), values.end(),
+                                    [&](const auto& entry) { return key(entry) == value; });
     return found == values.end() ? fallback : int(found - values.begin());
 }
 
@@ -208,7 +209,8 @@ QString THighscoresDialogController::chosenWorld() const
 int THighscoresDialogController::chosenProtectionCategory() const
 {
     const auto categories = marok::shared::highscoreProtectionCategoryFilterEntries();
-    if (m_indexOfSelectedProtectionCategory < 0 || std::size_t(m_indexOfSelectedProtectionCategory) >= categories.size())
+    if (m_indexOfSelectedProtectionCategory < 0
+        || std::size_t(m_indexOfSelectedProtectionCategory) >= categories.size())
         return highscores::THighscoresStorage::ANY;
     return categories[std::size_t(m_indexOfSelectedProtectionCategory)].m_value;
 }
@@ -216,7 +218,8 @@ int THighscoresDialogController::chosenProtectionCategory() const
 int THighscoresDialogController::chosenVocation() const
 {
     const auto pStorage = storage();
-    if (!pStorage || m_indexOfSelectedVocation < 0 || std::size_t(m_indexOfSelectedVocation) >= pStorage->getVocations().size())
+    if (!pStorage || m_indexOfSelectedVocation < 0
+        || std::size_t(m_indexOfSelectedVocation) >= pStorage->getVocations().size())
         return highscores::THighscoresStorage::ANY;
     return pStorage->getVocations()[std::size_t(m_indexOfSelectedVocation)].id;
 }
@@ -224,7 +227,8 @@ int THighscoresDialogController::chosenVocation() const
 int THighscoresDialogController::chosenCategory() const
 {
     const auto pStorage = storage();
-    if (!pStorage || m_indexOfSelectedCategory < 0 || std::size_t(m_indexOfSelectedCategory) >= pStorage->getCategories().size())
+    if (!pStorage || m_indexOfSelectedCategory < 0
+        || std::size_t(m_indexOfSelectedCategory) >= pStorage->getCategories().size())
         return 0;
     return pStorage->getCategories()[std::size_t(m_indexOfSelectedCategory)].id;
 }
@@ -309,13 +313,16 @@ void THighscoresDialogController::onHighScoresUpdated()
     int category = 0;
     if (pStorage) {
         if (!pStorage->getWorld().isEmpty())
-            world = positionOf(pStorage->getWorlds(), pStorage->getWorld(), [](const QString& name) { return name; }, -1) + 1;
-        protection = positionOf(marok::shared::highscoreProtectionCategoryFilterEntries(),
-                                pStorage->getWorldProtectionType(),
-                                [](const auto& entry) { return entry.m_value; }, 0);
-        vocation = positionOf(pStorage->getVocations(), pStorage->getVocation(), [](const auto& choice) { return choice.id; }, 0);
-        category = positionOf(pStorage->getCategories(), int(pStorage->getCategory()),
-                              [](const auto& choice) { return choice.id; }, 0);
+            world = positionOf(
+                        pStorage->getWorlds(), pStorage->getWorld(), [](const QString& name) { return name; }, -1)
+                + 1;
+        protection = positionOf(
+            marok::shared::highscoreProtectionCategoryFilterEntries(), pStorage->getWorldProtectionType(),
+            [](const auto& entry) { return entry.m_value; }, 0);
+        vocation = positionOf(
+            pStorage->getVocations(), pStorage->getVocation(), [](const auto& choice) { return choice.id; }, 0);
+        category = positionOf(
+            pStorage->getCategories(), int(pStorage->getCategory()), [](const auto& choice) { return choice.id; }, 0);
     }
     setIndex(m_indexOfSelectedWorld, world, this, &THighscoresDialogController::indexOfSelectedWorldChanged);
     setIndex(m_indexOfSelectedProtectionCategory, protection, this,
@@ -463,9 +470,10 @@ QString THighscoresDialogController::dataActualisationText() const
     // decades.
     if (!pStorage || !m_pClock || pStorage->getDataTimestamp() == 0)
         return QString();
-    const qint64 ageMilliseconds =
-        m_pClock->currentDateTime().toMSecsSinceEpoch() - qint64(pStorage->getDataTimestamp()) * 1000;
-    return qtTrId("highscores_refreshtext").arg(marok::shared::formatWaitDuration(ageMilliseconds), 0, QLatin1Char(' '));
+    const qint64 ageMilliseconds = m_pClock->currentDateTime().toMSecsSinceEpoch()
+        - qint64(pStorage->getDataTimestamp()) * 1000;
+    return qtTrId("highscores_refreshtext")
+        .arg(marok::shared::formatWaitDuration(ageMilliseconds), 0, QLatin1Char(' '));
 }
 
 void registerHighscoresQmlTypes()

@@ -2,8 +2,8 @@
 
 #include "appearances/objectappearanceinstance.h"
 #include "config/sidebaroptions.h"
-#include "gamewindow/itemlists/objectappearanceinstanceroledata.h"
 #include "gamewindow/imbuing/imbuementdurations.h"
+#include "gamewindow/itemlists/objectappearanceinstanceroledata.h"
 
 #include <algorithm>
 
@@ -148,12 +148,15 @@ bool TImbuedObjectsSortFilterProxyModel::filterAcceptsRow(int sourceRow, const Q
     const QModelIndex row = m_model.index(sourceRow, 0, sourceParent);
     if (!row.isValid())
         return false;
-    const config::TImbuementTrackerWidgetOptions options =
-        m_pSidebarOptions ? m_pSidebarOptions->getImbuementTrackerWidgetOptions() : config::TImbuementTrackerWidgetOptions();
-    const int shown = std::min(row.data(TImbuedObjectsModel::SLOT_COUNT_ROLE).toInt(), TImbuedObjectsModel::SHOWN_IMBUEMENTS);
+    const config::TImbuementTrackerWidgetOptions options = m_pSidebarOptions
+        ? m_pSidebarOptions->getImbuementTrackerWidgetOptions()
+        : config::TImbuementTrackerWidgetOptions();
+    const int shown = std::min(row.data(TImbuedObjectsModel::SLOT_COUNT_ROLE).toInt(),
+                               TImbuedObjectsModel::SHOWN_IMBUEMENTS);
     for (int imbuement = 0; imbuement < shown; ++imbuement) {
-        const qint64 remaining =
-            row.data(TImbuedObjectsModel::imbuementRole(imbuement, TImbuedObjectsModel::REMAINING_TIME_MS)).toLongLong();
+        const qint64 remaining = row.data(TImbuedObjectsModel::imbuementRole(imbuement,
+                                                                             TImbuedObjectsModel::REMAINING_TIME_MS))
+                                     .toLongLong();
         if (imbuementTimeIsShown(remaining, options))
             return true;
     }

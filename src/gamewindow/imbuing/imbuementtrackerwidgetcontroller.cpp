@@ -1,13 +1,13 @@
 #include "gamewindow/imbuing/imbuementtrackerwidgetcontroller.h"
 
-#include "game/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
 #include "container/containergameactionprovider.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/igamesession.h"
 #include "gameactions/gameaction.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/trackers/trackermenus.h"
 #include "gamewindow/imbuing/imbuedobjectsmodel.h"
+#include "gamewindow/trackers/trackermenus.h"
 #include "imbuing/imbuementdurationsstorage.h"
 
 namespace marok::gamewindow {
@@ -18,10 +18,10 @@ const std::vector<int> TImbuementTrackerWidgetController::OBJECT_MENU_TYPES = {9
 TImbuementTrackerWidgetController::TImbuementTrackerWidgetController(QQuickItem* pGameWindowQuickItem,
                                                                      QQmlEngine* pQmlEngine)
     : TContentOptionsWidgetController(
-          QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
-          widgetContentOptionsAccess(&config::TSidebarOptions::imbuementTrackerWidgetOptionsChanged,
-                                     &config::TSidebarOptions::getImbuementTrackerWidgetOptions,
-                                     &config::TSidebarOptions::setImbuementTrackerWidgetOptions))
+        QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
+        widgetContentOptionsAccess(&config::TSidebarOptions::imbuementTrackerWidgetOptionsChanged,
+                                   &config::TSidebarOptions::getImbuementTrackerWidgetOptions,
+                                   &config::TSidebarOptions::setImbuementTrackerWidgetOptions))
     , m_pImbuedObjects(std::make_unique<TImbuedObjectsSortFilterProxyModel>())
 {
     // The list binds to the model only once the controller is complete.
@@ -50,10 +50,9 @@ void TImbuementTrackerWidgetController::connectToGameSession(const std::shared_p
                         this, &TImbuementTrackerWidgetController::onWidgetOptionsChanged));
     }
     if (m_pSidebarOptions)
-        m_SessionConnections.addConnection(connect(m_pSidebarOptions.get(),
-                                                   &config::TSidebarOptions::imbuementTrackerWidgetOptionsChanged,
-                                                   m_pImbuedObjects.get(),
-                                                   &TImbuedObjectsSortFilterProxyModel::onOptionsChanged));
+        m_SessionConnections.addConnection(
+            connect(m_pSidebarOptions.get(), &config::TSidebarOptions::imbuementTrackerWidgetOptionsChanged,
+                    m_pImbuedObjects.get(), &TImbuedObjectsSortFilterProxyModel::onOptionsChanged));
     onImbuedObjectsChanged();
     m_pImbuedObjects->onOptionsChanged();
 }
@@ -80,8 +79,8 @@ void TImbuementTrackerWidgetController::onObjectClicked(int SlotIDRaw, int Mouse
     const auto pProvider = m_pGameSession ? m_pGameSession->getContainerGameActionProvider() : nullptr;
     if (!pProvider || !contextMenuControllerInstance)
         return;
-    const gameactions::TGameActions entries =
-        gameactions::filterGameActionsByTypes(pProvider->getInventorySlotGameActions(SlotIDRaw), OBJECT_MENU_TYPES);
+    const gameactions::TGameActions entries = gameactions::filterGameActionsByTypes(
+        pProvider->getInventorySlotGameActions(SlotIDRaw), OBJECT_MENU_TYPES);
     contextMenuControllerInstance->showContextMenuForGameActions(entries, {}, {}, {});
 }
 

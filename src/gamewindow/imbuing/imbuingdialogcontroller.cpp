@@ -5,17 +5,17 @@
 #include "appearances/upgradeableobjectappearanceinstance.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "game/gameactionrouter.h"
 #include "game/igamesession.h"
 #include "game/premiumtimestorage.h"
-#include "game/gameactionrouter.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "imbuing/imbuingstorage.h"
 #include "imbuing/qmlimbuingtypes.h"
-#include "store/storegameactions.h"
 #include "shared/images/imageurls.h"
 #include "shared/text/durationtext.h"
 #include "shared/text/numbertext.h"
+#include "store/storegameactions.h"
 
 #include <QtDebug>
 
@@ -91,7 +91,8 @@ TImbuingDialogController::TImbuingDialogController(
     , m_pImbueConfirmation(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
     , m_pClearConfirmation(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
 {
-    for (TMessageDialogController* pDialog : {m_pInfoDialog.get(), m_pImbueConfirmation.get(), m_pClearConfirmation.get()})
+    for (TMessageDialogController* pDialog :
+         {m_pInfoDialog.get(), m_pImbueConfirmation.get(), m_pClearConfirmation.get()})
         pDialog->m_CloseDialogOnButtonClick = true;
     connect(m_pImbueConfirmation.get(), &TMessageDialogController::acceptClicked, this,
             &TImbuingDialogController::onImbueSlotConfirmed);
@@ -119,8 +120,8 @@ void TImbuingDialogController::connectToGameSession(const std::shared_ptr<game::
     if (const auto pHandler = m_pGameSession->getImbuingProtocolMessageHandler()) {
         m_connections.addConnection(connect(pHandler.get(), &Handler::requestShowOrRefreshImbuingDialog, this,
                                             &TImbuingDialogController::showDialog));
-        m_connections.addConnection(connect(pHandler.get(), &Handler::requestCloseImbuingDialog, this,
-                                            &TImbuingDialogController::closeDialog));
+        m_connections.addConnection(
+            connect(pHandler.get(), &Handler::requestCloseImbuingDialog, this, &TImbuingDialogController::closeDialog));
         m_connections.addConnection(connect(pHandler.get(), &Handler::requestShowResultDialog, this,
                                             &TImbuingDialogController::onDisplayResultMessage));
     }
@@ -211,7 +212,8 @@ void TImbuingDialogController::showDialog()
 void TImbuingDialogController::closeDialog()
 {
     const bool wasOpen = dialogItem() != nullptr;
-    for (TMessageDialogController* pDialog : {m_pInfoDialog.get(), m_pImbueConfirmation.get(), m_pClearConfirmation.get()})
+    for (TMessageDialogController* pDialog :
+         {m_pInfoDialog.get(), m_pImbueConfirmation.get(), m_pClearConfirmation.get()})
         pDialog->closeDialog();
     callItemFunction("aboutToBeClosed");
     const QList<QObject*> oldSlots = std::exchange(m_imbuementSlots, {});
@@ -324,8 +326,8 @@ void TImbuingDialogController::requestSelectImbuement(int ImbuementIndex)
 
 void TImbuingDialogController::requestOpenStoreWithPremiumCategory()
 {
-    Q_EMIT publishGameAction(
-        std::make_shared<gameactions::TGameActionOpenStore>(marok::store::TStoreOpenParameters::openByCategoryType(0, 0)));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionOpenStore>(
+        marok::store::TStoreOpenParameters::openByCategoryType(0, 0)));
 }
 
 void TImbuingDialogController::requestClose()
@@ -429,7 +431,8 @@ void TImbuingDialogController::updateSlots()
         if (!available)
             pSlot->setImageSource(LOCKED_SLOT_IMAGE);
         else if (data.itemSlots[size_t(i)].imbuement.id != 0)
-            pSlot->setImageSource(marok::shared::imbuementIconImageUrl(int(data.itemSlots[size_t(i)].imbuement.iconId)));
+            pSlot->setImageSource(
+                marok::shared::imbuementIconImageUrl(int(data.itemSlots[size_t(i)].imbuement.iconId)));
         else
             pSlot->setImageSource(EMPTY_SLOT_IMAGE);
     }
@@ -496,8 +499,8 @@ void TImbuingDialogController::updateComboBoxes()
 {
     const quint32 currentId = m_currentImbuement ? m_currentImbuement->id : 0;
     const QString category = m_currentImbuement ? m_currentImbuement->groupName : QString();
-    const int categoryPosition =
-        m_imbuementCategories.contains(category) ? m_imbuementCategories.indexOf(category) : m_imbuementCategories.size();
+    const int categoryPosition = m_imbuementCategories.contains(category) ? m_imbuementCategories.indexOf(category)
+                                                                          : m_imbuementCategories.size();
     callItemFunction("updateImbuementComboBoxes", categoryPosition, idlg::positionOf(m_shownImbuements, currentId), 2);
 }
 
@@ -508,8 +511,8 @@ void TImbuingDialogController::replaceCurrentImbuementData()
     if (!m_currentImbuement)
         return;
     const auto pStorage = imbuingStorage();
-    const imbuing::TImbuementAstralSources owned =
-        pStorage ? pStorage->getAstralSources(m_currentImbuement->id) : imbuing::TImbuementAstralSources{};
+    const imbuing::TImbuementAstralSources owned = pStorage ? pStorage->getAstralSources(m_currentImbuement->id)
+                                                            : imbuing::TImbuementAstralSources{};
     QList<imbuing::TQmlAstralSource*> sources;
     const auto& required = m_currentImbuement->astralSources;
     for (size_t i = 0; i < size_t(ASTRAL_SOURCE_PLACES); ++i) {
@@ -517,10 +520,9 @@ void TImbuingDialogController::replaceCurrentImbuementData()
             sources << new imbuing::TQmlAstralSource(QString(), nullptr, 0, 0);
             continue;
         }
-        const auto ownedSource = std::find_if(owned.ownedSources.begin(), owned.ownedSources.end(),
-                                              [&](const imbuing::TAstralSource& source) {
-                                                  return source.objectTypeId == required[i].objectTypeId;
-                                              });
+        const auto ownedSource = std::find_if(
+            owned.ownedSources.begin(), owned.ownedSources.end(),
+            [&](const imbuing::TAstralSource& source) { return source.objectTypeId == required[i].objectTypeId; });
         sources << new imbuing::TQmlAstralSource(
             required[i].name, idlg::objectOfType(m_pInstanceFactory.get(), required[i].objectTypeId), required[i].count,
             ownedSource != owned.ownedSources.end() ? ownedSource->count : 0);
@@ -558,10 +560,10 @@ void TImbuingDialogController::showConfirmation(TMessageDialogController& dialog
     }
 }
 
-std::unique_ptr<TImbuingPart> createImbuingPart(const TFeaturePartContext& context,
-                                                std::shared_ptr<appearances::TAppearanceInstanceFactory> pInstanceFactory,
-                                                std::shared_ptr<config::TClientOptions> pClientOptions,
-                                                std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
+std::unique_ptr<TImbuingPart> createImbuingPart(
+    const TFeaturePartContext& context, std::shared_ptr<appearances::TAppearanceInstanceFactory> pInstanceFactory,
+    std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
     auto pPart = std::make_unique<TImbuingPart>(std::make_unique<TImbuingDialogController>(
         std::move(pInstanceFactory), std::move(pClientOptions), context.pEngine, context.pDialogPlaceholder));

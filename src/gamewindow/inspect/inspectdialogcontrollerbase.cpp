@@ -1,14 +1,14 @@
 #include "gamewindow/inspect/inspectdialogcontrollerbase.h"
 
 #include "gameactions/clipboardactions.h"
-#include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "gamewindow/framework/smoothfiltering.h"
+#include "gamewindow/inspect/inspectobjectqmldata.h"
 
 namespace marok::gamewindow {
 
-TInspectDialogControllerBase::TInspectDialogControllerBase(std::shared_ptr<marok::config::TClientOptions> pClientOptions,
-                                                           QQmlEngine* pEngine, QQuickItem* pParentItem,
-                                                           QObject* pParent)
+TInspectDialogControllerBase::TInspectDialogControllerBase(
+    std::shared_ptr<marok::config::TClientOptions> pClientOptions, QQmlEngine* pEngine, QQuickItem* pParentItem,
+    QObject* pParent)
     : TDialogControllerBase(pEngine, pParentItem, pParent)
     , m_pClientOptions(std::move(pClientOptions))
 {

@@ -19,7 +19,7 @@ class IGameSession;
 namespace marok::gameactions {
 class IGameAction;
 class IGameActionContext;
-}
+}  // namespace marok::gameactions
 
 namespace marok::gamewindow {
 

@@ -32,8 +32,8 @@ class TInspectObjectQMLData : public QObject
     Q_PROPERTY(uint appearanceID READ getAppearanceID CONSTANT)
     Q_PROPERTY(uint objectCount READ getObjectCount CONSTANT)
     Q_PROPERTY(uint objectUpgradeTier READ getObjectUpgradeTier CONSTANT)
-    Q_PROPERTY(marok::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ getLiquidType
-                   CONSTANT)
+    Q_PROPERTY(
+        marok::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ getLiquidType CONSTANT)
     Q_PROPERTY(marok::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection hookDirection READ
                    getHookDirection CONSTANT)
     Q_PROPERTY(QColor headColor READ getHeadColor CONSTANT)

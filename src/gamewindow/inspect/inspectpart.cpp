@@ -6,10 +6,10 @@ namespace marok::gamewindow {
 
 TInspectPart::TInspectPart(const TFeaturePartContext& context,
                            std::shared_ptr<marok::config::TClientOptions> pClientOptions)
-    : m_pObjectDialog(std::make_unique<TInspectObjectDialogController>(pClientOptions, context.pEngine,
-                                                                        context.pDialogPlaceholder))
+    : m_pObjectDialog(
+        std::make_unique<TInspectObjectDialogController>(pClientOptions, context.pEngine, context.pDialogPlaceholder))
     , m_pPlayerDialog(std::make_unique<TInspectPlayerDialogController>(std::move(pClientOptions), context.pEngine,
-                                                                        context.pDialogPlaceholder))
+                                                                       context.pDialogPlaceholder))
 {
     if (context.pGameActionRouter != nullptr) {
         context.pGameActionRouter->connectGameActionPublisher(m_pObjectDialog.get());

@@ -6,9 +6,9 @@
 #include "gameactions/creatureactions.h"
 #include "gameactions/cyclopediaactions.h"
 #include "gameactions/dialogactions.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "gamewindow/store/storedialogshow.h"
-#include "gamewindow/framework/mousecursorcontroller.h"
 
 #include <limits>
 
@@ -58,11 +58,9 @@ void TInspectPlayerDialogController::connectToGameSession(std::shared_ptr<marok:
     if (!gameSession())
         return;
     if (const auto pHandler = gameSession()->getGameProtocolMessageHandler())
-        sessionConnections().addConnection(connect(pHandler.get(),
-                                                   &marok::game::TGameProtocolMessageHandler::requestOpenInspectPlayerDialog,
-                                                   this,
-                                                   qOverload<std::vector<TInspectObjectData>, qint64>(
-                                                       &TInspectPlayerDialogController::showDialog)));
+        sessionConnections().addConnection(
+            connect(pHandler.get(), &marok::game::TGameProtocolMessageHandler::requestOpenInspectPlayerDialog, this,
+                    qOverload<std::vector<TInspectObjectData>, qint64>(&TInspectPlayerDialogController::showDialog)));
 }
 
 void TInspectPlayerDialogController::showDialog(std::vector<TInspectObjectData> InspectObjectList,
@@ -107,7 +105,8 @@ bool TInspectPlayerDialogController::getShowCharacterInfoButton() const
 
 void TInspectPlayerDialogController::openCharacterInfoClicked()
 {
-    Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionOpenCyclopedia>(CHARACTER_INFORMATION_PAGE));
+    Q_EMIT publishGameAction(
+        std::make_shared<marok::gameactions::TGameActionOpenCyclopedia>(CHARACTER_INFORMATION_PAGE));
     closeDialog();
 }
 
@@ -120,8 +119,8 @@ void TInspectPlayerDialogController::openSkillWheelDialog()
 {
     if (!gameSession() || entryCount() == 0 || m_inspectedPlayerId == 0)
         return;
-    Q_EMIT publishGameAction(
-        std::make_shared<marok::gameactions::TGameActionCreature>(marok::gameactions::REQUEST_CREATURE_SKILL_WHEEL_ACTION_ID, m_inspectedPlayerId));
+    Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionCreature>(
+        marok::gameactions::REQUEST_CREATURE_SKILL_WHEEL_ACTION_ID, m_inspectedPlayerId));
 }
 
 }  // namespace marok::gamewindow

@@ -82,9 +82,9 @@ void TAppearanceInstanceListModel::setStorages(std::shared_ptr<cyclopedia::TItem
     m_pItemPriceStorage = std::move(pItemPriceStorage);
     m_pObjectCountStorage = std::move(pObjectCountStorage);
     if (m_pItemPriceStorage) {
-        m_storageConnections.addConnection(connect(m_pItemPriceStorage.get(),
-                                                   &cyclopedia::TItemPriceStorage::configurationChangedFromUserInput,
-                                                   this, &TAppearanceInstanceListModel::onItemPriceVisualizationChanged));
+        m_storageConnections.addConnection(
+            connect(m_pItemPriceStorage.get(), &cyclopedia::TItemPriceStorage::configurationChangedFromUserInput, this,
+                    &TAppearanceInstanceListModel::onItemPriceVisualizationChanged));
         m_storageConnections.addConnection(connect(m_pItemPriceStorage.get(),
                                                    &cyclopedia::TItemPriceStorage::marketPricesAvailable, this,
                                                    &TAppearanceInstanceListModel::onItemPriceVisualizationChanged));
@@ -161,7 +161,8 @@ void TAppearanceInstanceListModel::updateWithTimestamp(quint64 timestamp)
         if (typeid(*pObject) != typeid(appearances::TExpireObjectAppearanceInstance))
             continue;
         if (showExpiry < 0)
-            showExpiry = m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::ShowExpireInContainers);
+            showExpiry = m_pClientOptions
+                && m_pClientOptions->getBoolOption(config::EClientOption::ShowExpireInContainers);
         if (showExpiry == 1) {
             const QModelIndex changed = index(static_cast<int>(row));
             Q_EMIT dataChanged(changed, changed, appearanceinstancelist::expiryRoles());
@@ -171,7 +172,8 @@ void TAppearanceInstanceListModel::updateWithTimestamp(quint64 timestamp)
 
 void TAppearanceInstanceListModel::onItemPriceVisualizationChanged()
 {
-    emitAllRowsChanged({LootValueImageSourceUnderItemRole, LootValueImageSourceOverItemRole, AlternativeSlotStringRole});
+    emitAllRowsChanged(
+        {LootValueImageSourceUnderItemRole, LootValueImageSourceOverItemRole, AlternativeSlotStringRole});
 }
 
 void TAppearanceInstanceListModel::onObjectCountsChanged()

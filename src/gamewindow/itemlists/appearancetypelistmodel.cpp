@@ -194,8 +194,8 @@ QVariant TAppearanceTypeListModel::entryData(const appearances::TUpgradeableAppe
         return lootValueImageSource(m_pClientOptions.get(), m_pItemPriceStorage.get(), displayTypeId(type),
                                     role == LootValueImageSourceUnderItemRole);
     case HighlightTextRole:
-        return m_highlightTrackedItems && m_pItemTrackingStorage &&
-               m_pItemTrackingStorage->isItemTracked(displayTypeId(type));
+        return m_highlightTrackedItems && m_pItemTrackingStorage
+            && m_pItemTrackingStorage->isItemTracked(displayTypeId(type));
     case ClassificationRole:
         return int(type.m_upgradeClassification.value_or(0));
     case UpgradeTierRole:

@@ -20,7 +20,7 @@ class TObjectCountStorage;
 namespace marok::cyclopedia {
 class TItemPriceStorage;
 class TItemTrackingStorage;
-}
+}  // namespace marok::cyclopedia
 
 namespace marok::gamewindow {
 

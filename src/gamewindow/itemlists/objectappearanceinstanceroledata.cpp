@@ -48,8 +48,8 @@ QString alternativeSlotString(const TObjectAppearanceInstance& object, const con
 {
     if (pClientOptions != nullptr && !pClientOptions->getBoolOption(config::EClientOption::ShowExpireInContainers))
         return QString();
-    const bool showWhenUnused =
-        pClientOptions != nullptr && pClientOptions->getBoolOption(config::EClientOption::ShowExpireWhenUnused);
+    const bool showWhenUnused = pClientOptions != nullptr
+        && pClientOptions->getBoolOption(config::EClientOption::ShowExpireWhenUnused);
     if (const auto* pWearout = dynamic_cast<const appearances::TWearoutObjectAppearanceInstance*>(&object)) {
         const QString charges = pWearout->getCountMultiString(showWhenUnused);
         if (!charges.isEmpty())
@@ -64,10 +64,17 @@ QString alternativeSlotString(const TObjectAppearanceInstance& object, const con
 
 QHash<int, QByteArray> objectAppearanceInstanceRoleNames(int firstRole)
 {
-    static const char* const NAMES[OBJECT_ROLE_COUNT] = {
-        "typeID",        "cumulativeCount", "typeCount", "countString", "alternativeSlotString", "liquideType",
-        "hookDirection", "lootvalueImageSourceUnderItem", "lootvalueImageSourceOverItem", "lootContainerTooltip",
-        "upgradeTier"};
+    static const char* const NAMES[OBJECT_ROLE_COUNT] = {"typeID",
+                                                         "cumulativeCount",
+                                                         "typeCount",
+                                                         "countString",
+                                                         "alternativeSlotString",
+                                                         "liquideType",
+                                                         "hookDirection",
+                                                         "lootvalueImageSourceUnderItem",
+                                                         "lootvalueImageSourceOverItem",
+                                                         "lootContainerTooltip",
+                                                         "upgradeTier"};
     QHash<int, QByteArray> names;
     for (int index = 0; index < OBJECT_ROLE_COUNT; ++index)
         names.insert(firstRole + index, NAMES[index]);

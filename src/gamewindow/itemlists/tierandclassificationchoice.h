@@ -73,7 +73,8 @@ public:
     {
         setClassificationIndex(index);
         const int kind = m_controller.classificationSelection().m_kind;
-        const bool tiersApply = kind == appearances::OBJECT_FILTER_CLASS_ALL || kind == appearances::OBJECT_FILTER_VALUE;
+        const bool tiersApply = kind == appearances::OBJECT_FILTER_CLASS_ALL
+            || kind == appearances::OBJECT_FILTER_VALUE;
         m_tierEnabled = tiersApply;
         m_tierIndex = tiersApply ? 0 : -1;
         Q_EMIT m_controller.enableTierSelectionChanged();

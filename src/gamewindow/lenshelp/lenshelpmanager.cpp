@@ -1,9 +1,9 @@
 #include "gamewindow/lenshelp/lenshelpmanager.h"
 
 #include "gameactions/tutorialactions.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/lenshelp/lenshelptexts.h"
-#include "gamewindow/framework/mousecursorcontroller.h"
 #include "qmlcomponents/quickitemfactory.h"
 
 #include <QCoreApplication>
@@ -101,11 +101,12 @@ void TLenshelpManager::setLensCursor(bool on)
 
 void TLenshelpManager::createPanel()
 {
-    if (m_controller.panelItem() != nullptr || m_controller.engine() == nullptr || m_controller.panelParent() == nullptr)
+    if (m_controller.panelItem() != nullptr || m_controller.engine() == nullptr
+        || m_controller.panelParent() == nullptr)
         return;
     try {
         QQuickItem* pPanel = qmlcomponents::createQuickItem(LENSHELP_TEMPLATE_URL, m_controller.engine(),
-                                                           m_controller.panelParent(), this);
+                                                            m_controller.panelParent(), this);
         pPanel->setProperty("controller", QVariant::fromValue<QObject*>(&m_controller));
         m_controller.setPanelItem(pPanel);
     } catch (const std::runtime_error&) {
@@ -127,8 +128,8 @@ void TLenshelpManager::show(int kind, const QRectF& rect)
     if (kind == 0 || !findLenshelpText(kind, text))
         return;
     // The same help at the same place changes nothing.
-    if (m_controller.lenshelpVisible() && text.caption == m_controller.caption() && text.content == m_controller.content()
-        && fuzzyEqualRects(rect, m_controller.triggerRect()))
+    if (m_controller.lenshelpVisible() && text.caption == m_controller.caption()
+        && text.content == m_controller.content() && fuzzyEqualRects(rect, m_controller.triggerRect()))
         return;
     m_shownKind = kind;
     m_shownRect = rect;

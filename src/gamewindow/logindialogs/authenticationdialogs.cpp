@@ -1,10 +1,10 @@
 #include "gamewindow/logindialogs/authenticationdialogs.h"
 
 #include "gamewindow/charactertrade/charactertradeduepaymentdialogcontroller.h"
-#include "gamewindow/logindialogs/surveyinvitationdialogcontroller.h"
-#include "gamewindow/logindialogs/twofactoremailcodedialogcontroller.h"
 #include "gamewindow/logindialogs/emergencydialogcontroller.h"
 #include "gamewindow/logindialogs/returnerrewarddialogcontroller.h"
+#include "gamewindow/logindialogs/surveyinvitationdialogcontroller.h"
+#include "gamewindow/logindialogs/twofactoremailcodedialogcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 
 #include <QTimer>
@@ -52,8 +52,8 @@ TAuthenticationDialogs::TAuthenticationDialogs(QQmlEngine* pEngine, QQuickItem* 
     connect(m_pSurveyDialog.get(), &TSurveyInvitationDialogController::publishGameAction, this,
             &TAuthenticationDialogs::publishGameAction);
 
-    m_pDuePaymentDialog = std::make_unique<TCharacterTradeDuePaymentDialogController>(pEngine, pDialogPlaceholder,
-                                                                                      m_pClientOptions, std::move(pClock));
+    m_pDuePaymentDialog = std::make_unique<TCharacterTradeDuePaymentDialogController>(
+        pEngine, pDialogPlaceholder, m_pClientOptions, std::move(pClock));
     connect(m_pDuePaymentDialog.get(), &TCharacterTradeDuePaymentDialogController::dialogClosed, this,
             &TAuthenticationDialogs::characterTradeDuePaymentsClosed);
 
@@ -129,7 +129,8 @@ QString TAuthenticationDialogs::eMailCodeText() const
 
 void TAuthenticationDialogs::showReturnerReward()
 {
-    showOrPassOver(*m_pReturnerRewardDialog, "The returner reward notice", &TAuthenticationDialogs::returnerRewardClosed);
+    showOrPassOver(*m_pReturnerRewardDialog, "The returner reward notice",
+                   &TAuthenticationDialogs::returnerRewardClosed);
 }
 
 void TAuthenticationDialogs::showEmergencyMessage()

@@ -12,9 +12,8 @@ TLoginUserInterfacePart::TLoginUserInterfacePart(
     const TFeaturePartContext& context, std::shared_ptr<config::TClientOptions> pClientOptions,
     std::shared_ptr<::shared::IClockService> pClock,
     std::shared_ptr<::shared::TRandomNumberGenerator> pRandomNumberGenerator)
-    : m_pController(std::make_unique<TCharacterSelectionController>(context.pEngine, context.pDialogPlaceholder,
-                                                                    pClientOptions, pClock,
-                                                                    std::move(pRandomNumberGenerator)))
+    : m_pController(std::make_unique<TCharacterSelectionController>(
+        context.pEngine, context.pDialogPlaceholder, pClientOptions, pClock, std::move(pRandomNumberGenerator)))
     , m_pCharacterSelection(std::make_shared<TQmlCharacterSelection>(*m_pController))
     , m_pDialogs(std::make_shared<TAuthenticationDialogs>(context.pEngine, context.pDialogPlaceholder,
                                                           std::move(pClientOptions), std::move(pClock)))

@@ -25,8 +25,7 @@ public:
 
     // The options are kept for the notice's settings; the notice reads none today.
     TReturnerRewardDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem,
-                                    std::shared_ptr<config::TClientOptions> pClientOptions,
-                                    QObject* pParent = nullptr);
+                                    std::shared_ptr<config::TClientOptions> pClientOptions, QObject* pParent = nullptr);
     ~TReturnerRewardDialogController() override;
 
     void createDialogItem() override;

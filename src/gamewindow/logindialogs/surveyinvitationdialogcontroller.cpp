@@ -28,8 +28,8 @@ TSurveyInvitationDialogController::TSurveyInvitationDialogController(
 
 TSurveyInvitationDialogController::~TSurveyInvitationDialogController() = default;
 
-void TSurveyInvitationDialogController::setSurvey(int surveyId, const QString& invitationText,
-                                                  const QString& surveyUrl, quint32 surveyEndTime)
+void TSurveyInvitationDialogController::setSurvey(int surveyId, const QString& invitationText, const QString& surveyUrl,
+                                                  quint32 surveyEndTime)
 {
     m_surveyId = surveyId;
     m_invitationText = invitationText;

@@ -11,16 +11,16 @@
 #include "gameactions/objectactions.h"
 #include "gameactions/tutorialactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/framework/dialogstackcontroller.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
+#include "gamewindow/framework/dialogstackcontroller.h"
 #include "gamewindow/framework/gameactionsearch.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "gamewindow/mapwindow/effectsourceframerequests.h"
 #include "gamewindow/mapwindow/lightmappainteditem.h"
 #include "gamewindow/mapwindow/mapwindowhoveractions.h"
 #include "gamewindow/mapwindow/mapwindowoverlays.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
-#include "gamewindow/framework/mousecursorcontroller.h"
 #include "input/mouseinputmapper.h"
 #include "renderer/worldmapcamera.h"
 #include "renderer/worldmapgameactionprovider.h"
@@ -97,9 +97,9 @@ TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPan
         m_pMapWindowItem = m_pPaneItem->findChild<QQuickItem*>(QStringLiteral("mapWindow"));
         m_pWorldMapItem = m_pPaneItem->findChild<worldmap::TWorldMapQuickItem*>(QStringLiteral("worldmap"));
         m_pLightMapItem = m_pPaneItem->findChild<worldmap::TLightmapPaintedItem*>(QStringLiteral("lightmap"));
-        m_pEffectSourceFrames = std::make_unique<TEffectSourceFrameRequests>(std::vector<QQuickItem*>{
-            m_pPaneItem->findChild<QQuickItem*>(QStringLiteral("worldSource")),
-            m_pPaneItem->findChild<QQuickItem*>(QStringLiteral("lightSource"))});
+        m_pEffectSourceFrames = std::make_unique<TEffectSourceFrameRequests>(
+            std::vector<QQuickItem*>{m_pPaneItem->findChild<QQuickItem*>(QStringLiteral("worldSource")),
+                                     m_pPaneItem->findChild<QQuickItem*>(QStringLiteral("lightSource"))});
     }
     m_worldRestTimer.setSingleShot(true);
     m_worldRestTimer.setInterval(WORLD_REST_MSEC);
@@ -451,8 +451,8 @@ void TMapWindowController::followLenshelp(const gameactions::TGameActions& hover
         // The help points at the field's square as drawn, with a small margin.
         const gameactions::TLenshelp help = pShow->getLenshelp();
         const int fieldSize = worldmap::TWorldMapViewport::FIELD_SIZE;
-        const QPoint view =
-            m_pCamera->getViewMatrix().map(QPoint((help.x + help.z) * fieldSize, (help.y + help.z) * fieldSize));
+        const QPoint view = m_pCamera->getViewMatrix().map(
+            QPoint((help.x + help.z) * fieldSize, (help.y + help.z) * fieldSize));
         const QPointF scene = m_pMapWindowItem->mapToScene(QPointF(view));
         const qreal side = qreal(m_pCamera->getScaleFactor()) * fieldSize + 4;
         pShow->setTriggerRect(QRectF(scene.x() - 2, scene.y() - 2, side, side));

@@ -27,7 +27,7 @@ TMapWindowPart::TMapWindowPart(const TFeaturePartContext& context, QQuickItem* p
         return;
     }
     m_pController = std::make_unique<TMapWindowController>(context.pEngine, pPaneItem, pOptions, pMouseMapper,
-                                                          m_pLenshelpManager);
+                                                           m_pLenshelpManager);
     if (context.pGameActionRouter != nullptr) {
         context.pGameActionRouter->connectGameActionPublisher(m_pController.get());
         context.pGameActionRouter->connectGameActionHandler(m_pController.get());

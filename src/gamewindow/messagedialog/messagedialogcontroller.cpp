@@ -74,7 +74,8 @@ TMessageDialogButton::~TMessageDialogButton() = default;
 
 std::vector<TMessageDialogButton> createOkButtons()
 {
-    return {button(TMessageDialogButton::OK, "ok", TMessageDialogButton::RETURN_OR_ENTER | TMessageDialogButton::ESCAPE)};
+    return {
+        button(TMessageDialogButton::OK, "ok", TMessageDialogButton::RETURN_OR_ENTER | TMessageDialogButton::ESCAPE)};
 }
 
 std::vector<TMessageDialogButton> createCancelButtons()

@@ -77,8 +77,8 @@ void TMinimapController::setGameSession(const std::shared_ptr<game::IGameSession
             followPlayerCreature(pPlayer);
         else
             m_SessionConnections.addConnection(connect(pGameSession.get(),
-                                                       &game::IGameSession::playerCreatureAddedToCreatureStorage,
-                                                       this, &TMinimapController::followPlayerCreature));
+                                                       &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
+                                                       &TMinimapController::followPlayerCreature));
     } else {
         // The tiles go to disk; the next character's map loads afresh.
         if (m_pTileStorage)
@@ -122,11 +122,12 @@ void TMinimapController::setMinimapStorages(
     }
     if (pMarkerStorage) {
         m_pMarkerStorage = std::move(pMarkerStorage);
-        m_pMarkerRenderProvider =
-            std::make_shared<minimap::TMinimapMarkerRenderProvider>(m_pVisibleArea, m_pMarkerStorage);
+        m_pMarkerRenderProvider = std::make_shared<minimap::TMinimapMarkerRenderProvider>(m_pVisibleArea,
+                                                                                          m_pMarkerStorage);
         m_pMarkerOverlay.reset();
-        QQuickItem* pOverlayItem =
-            panelQuickItem() ? panelQuickItem()->findChild<QQuickItem*>(QStringLiteral("minimapMarkerOverlay")) : nullptr;
+        QQuickItem* pOverlayItem = panelQuickItem()
+            ? panelQuickItem()->findChild<QQuickItem*>(QStringLiteral("minimapMarkerOverlay"))
+            : nullptr;
         if (pOverlayItem != nullptr) {
             // The overlay logged why its marker view failed; the map goes on without markers.
             try {
@@ -149,10 +150,11 @@ void TMinimapController::setPanelQuickItem(QQuickItem* pPanelQuickItem)
 {
     TGameActionPanelController::setPanelQuickItem(pPanelQuickItem);
     m_ItemConnections.disconnectAll();
-    m_pMinimapItem = pPanelQuickItem ? pPanelQuickItem->findChild<minimap::TMinimapQuickItem*>(QStringLiteral("minimap"))
-                                     : nullptr;
-    m_pTimeDisplayItem =
-        pPanelQuickItem ? pPanelQuickItem->findChild<QQuickItem*>(QStringLiteral("timedisplay")) : nullptr;
+    m_pMinimapItem = pPanelQuickItem
+        ? pPanelQuickItem->findChild<minimap::TMinimapQuickItem*>(QStringLiteral("minimap"))
+        : nullptr;
+    m_pTimeDisplayItem = pPanelQuickItem ? pPanelQuickItem->findChild<QQuickItem*>(QStringLiteral("timedisplay"))
+                                         : nullptr;
     if (m_pMinimapItem) {
         for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
             m_ItemConnections.addConnection(connect(m_pMinimapItem.data(), signal, this,

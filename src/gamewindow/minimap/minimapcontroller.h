@@ -113,8 +113,8 @@ private:
     void scrollBy(int fieldsX, int fieldsY);
     void updateCrosshair();
     // The mapper's pick among the candidates: a context menu of the listed types, or published.
-    void resolveMinimapClick(const gameactions::TGameActions& candidates, const std::vector<int>& menuTypes,
-                             int button, int modifiers);
+    void resolveMinimapClick(const gameactions::TGameActions& candidates, const std::vector<int>& menuTypes, int button,
+                             int modifiers);
     void repaintMinimap();
 
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;

@@ -7,8 +7,8 @@
 #include "gameactions/cyclopediaactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/framework/dialogstackcontroller.h"
-#include "gamewindow/minimap/minimapmarkerqmlrenderinfo.h"
 #include "gamewindow/framework/mousecursorcontroller.h"
+#include "gamewindow/minimap/minimapmarkerqmlrenderinfo.h"
 #include "input/mouseinputmapper.h"
 #include "minimap/minimapgameactionprovider.h"
 #include "minimap/minimapmarkergameactions.h"
@@ -220,8 +220,8 @@ void TMinimapController::resolveMinimapClick(const gameactions::TGameActions& ca
 {
     if (!m_pMouseMapper)
         return;
-    const auto pAction =
-        m_pMouseMapper->getGameActionForMouseInput(input::MOUSE_INPUT_AREA_MINIMAP, button, modifiers, candidates);
+    const auto pAction = m_pMouseMapper->getGameActionForMouseInput(input::MOUSE_INPUT_AREA_MINIMAP, button, modifiers,
+                                                                    candidates);
     if (!pAction)
         return;
     if (pAction->getType() != gameactions::TGameActionContextMenu::TYPE_ID) {
@@ -249,10 +249,10 @@ void TMinimapController::updateMouseCursor()
     const int modifiers = static_cast<int>(QGuiApplication::queryKeyboardModifiers());
     gameactions::TGameActions candidates;
     if (noDialogOpen())
-        candidates =
-            m_pGameActionProvider->getGameActionsForCoordinate(m_pVisibleArea->mapToWorld(m_LastMouseX, m_LastMouseY));
+        candidates = m_pGameActionProvider->getGameActionsForCoordinate(
+            m_pVisibleArea->mapToWorld(m_LastMouseX, m_LastMouseY));
     const auto pAction = m_pMouseMapper ? m_pMouseMapper->getGameActionForMouseInput(
-                                              input::MOUSE_INPUT_AREA_MINIMAP, Qt::LeftButton, modifiers, candidates)
+                             input::MOUSE_INPUT_AREA_MINIMAP, Qt::LeftButton, modifiers, candidates)
                                         : nullptr;
     pCursor->setCursorForRegion(MOUSE_CURSOR_REGION_MINIMAP,
                                 pAction ? cursorTypeForGameAction(pAction) : MOUSE_CURSOR_DEFAULT);

@@ -65,8 +65,8 @@ QString tooltipOf(const QList<QObject*>& entries)
             continue;
         if (!tooltip.isEmpty())
             tooltip += QStringLiteral("<br><br>\n");
-        tooltip += QStringLiteral("<u>%1:</u><br>\n%2").arg(pEntry->title().toHtmlEscaped(),
-                                                          pEntry->description().toHtmlEscaped());
+        tooltip += QStringLiteral("<u>%1:</u><br>\n%2")
+                       .arg(pEntry->title().toHtmlEscaped(), pEntry->description().toHtmlEscaped());
     }
     return tooltip;
 }

@@ -23,8 +23,9 @@ void TNewsButtonController::connectToGameSession(std::shared_ptr<game::IGameSess
     if (!m_pGameSession)
         return;
     if (const auto pHandler = m_pGameSession->getNewsProtocolMessageHandler())
-        m_sessionConnections.addConnection(connect(pHandler.get(), &news::TNewsProtocolMessageHandler::showGameNewsMessage,
-                                                   this, &TNewsButtonController::onShowGameNewsMessage));
+        m_sessionConnections.addConnection(connect(pHandler.get(),
+                                                   &news::TNewsProtocolMessageHandler::showGameNewsMessage, this,
+                                                   &TNewsButtonController::onShowGameNewsMessage));
 }
 
 void TNewsButtonController::onShowGameNewsMessage(int NewsType, bool NotificationOnly)
@@ -46,7 +47,8 @@ void TNewsButtonController::onOpenNewsButtonClicked()
 
 void TNewsButtonController::publishOpenNewsDialog()
 {
-    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionOpenNewsDialog>(quint32(std::max(m_newsType, 0))));
+    Q_EMIT publishGameAction(
+        std::make_shared<gameactions::TGameActionOpenNewsDialog>(quint32(std::max(m_newsType, 0))));
     m_newsType = 0;
 }
 

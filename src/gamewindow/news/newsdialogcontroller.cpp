@@ -5,8 +5,8 @@
 #include "gameactions/messageactions.h"
 #include "gameactions/websiteactions.h"
 #include "gamewindow/framework/mousecursorcontroller.h"
-#include "gamewindow/news/newshtml.h"
 #include "gamewindow/framework/routedcontroller.h"
+#include "gamewindow/news/newshtml.h"
 #include "news/newsprotocolmessagehandler.h"
 #include "news/newsrequestuploader.h"
 #include "news/newsstorage.h"
@@ -260,7 +260,8 @@ void TNewsDialogController::handleGameAction(std::shared_ptr<gameactions::IGameA
     }
 }
 
-void TNewsDialogController::handleOpenNewsDialogGameAction(std::shared_ptr<gameactions::TGameActionOpenNewsDialog> pGameAction)
+void TNewsDialogController::handleOpenNewsDialogGameAction(
+    std::shared_ptr<gameactions::TGameActionOpenNewsDialog> pGameAction)
 {
     if (!pGameAction)
         return;
@@ -425,7 +426,8 @@ void TNewsDialogController::linkClicked(const QString& Url)
     // The news come from outside: only web pages go to the desktop's browser.
     const QUrl url(Url, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty()) {
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        || url.host().isEmpty()) {
         qWarning().noquote() << "News dialog: refused to open a link that is no web address:" << Url.left(200);
         return;
     }
@@ -443,10 +445,10 @@ QString TNewsDialogController::displayText(const QString& newsHtml) const
     return newsHtmlWithoutRemoteImages(newsHtml);
 }
 
-std::unique_ptr<TNewsDialogPart> createNewsDialogPart(const TFeaturePartContext& context, const QUrl& clientWebService,
-                                                      std::shared_ptr<news::TNewsStorage> pNewsStorage,
-                                                      std::shared_ptr<::shared::IClockService> pClock,
-                                                      std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper)
+std::unique_ptr<TNewsDialogPart> createNewsDialogPart(
+    const TFeaturePartContext& context, const QUrl& clientWebService, std::shared_ptr<news::TNewsStorage> pNewsStorage,
+    std::shared_ptr<::shared::IClockService> pClock,
+    std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper)
 {
     auto pPart = std::make_unique<TNewsDialogPart>(std::make_unique<TNewsDialogController>(
         context.pEngine, context.pDialogPlaceholder, clientWebService, std::move(pNewsStorage), std::move(pClock),

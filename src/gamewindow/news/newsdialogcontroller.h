@@ -55,7 +55,14 @@ class TNewsDialogController : public TDialogControllerBase
     Q_PROPERTY(QString queryError READ queryError NOTIFY queryErrorChanged)
 
 public:
-    enum EDialogTab { NoTabInitialState = 0, ClientFeatures = 1, UsefulInfo = 2, GameContents = 3, MajorUpdates = 4, Support = 5 };
+    enum EDialogTab {
+        NoTabInitialState = 0,
+        ClientFeatures = 1,
+        UsefulInfo = 2,
+        GameContents = 3,
+        MajorUpdates = 4,
+        Support = 5
+    };
     Q_ENUM(EDialogTab)
 
     static const QUrl DIALOG_URL;
@@ -65,7 +72,8 @@ public:
     // `clientWebService` is where the news are asked for and views reported; the file-system
     // helper, if any, serves the first page from the cache file.
     TNewsDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem, const QUrl& clientWebService,
-                          std::shared_ptr<news::TNewsStorage> pNewsStorage, std::shared_ptr<::shared::IClockService> pClock,
+                          std::shared_ptr<news::TNewsStorage> pNewsStorage,
+                          std::shared_ptr<::shared::IClockService> pClock,
                           std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper = {});
     ~TNewsDialogController() override;
 
@@ -154,9 +162,9 @@ private:
 using TNewsDialogPart = TControllerPart<TNewsDialogController>;
 
 // The news dialog, publishing to the client's router and hearing its open and refresh actions.
-std::unique_ptr<TNewsDialogPart> createNewsDialogPart(const TFeaturePartContext& context, const QUrl& clientWebService,
-                                                      std::shared_ptr<news::TNewsStorage> pNewsStorage,
-                                                      std::shared_ptr<::shared::IClockService> pClock,
-                                                      std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper);
+std::unique_ptr<TNewsDialogPart> createNewsDialogPart(
+    const TFeaturePartContext& context, const QUrl& clientWebService, std::shared_ptr<news::TNewsStorage> pNewsStorage,
+    std::shared_ptr<::shared::IClockService> pClock,
+    std::shared_ptr<marok::shared::TMarokFileSystemHelper> pFileSystemHelper);
 
 }  // namespace marok::gamewindow

@@ -40,7 +40,8 @@ QString newsHtmlWithoutRemoteImages(const QString& newsHtml)
     // Table and body backgrounds and style sheets load images too.
     static const QRegularExpression backgroundAttribute(QStringLiteral("\\bbackground\\s*="),
                                                         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression styleUrl(QStringLiteral("\\burl\\s*\\("), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression styleUrl(QStringLiteral("\\burl\\s*\\("),
+                                             QRegularExpression::CaseInsensitiveOption);
     result.replace(backgroundAttribute, QStringLiteral("data-dropped="));
     result.replace(styleUrl, QStringLiteral("dropped("));
     return result;

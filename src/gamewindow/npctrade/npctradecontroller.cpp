@@ -14,8 +14,8 @@
 #include "gameactions/objectactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
-#include "gamewindow/trackers/trackermenus.h"
 #include "gamewindow/npctrade/npctrademodels.h"
+#include "gamewindow/trackers/trackermenus.h"
 #include "qmlcomponents/valuetypes/objectappearanceinstanceinfoqmltype.h"
 #include "shared/text/multilengthnumbertext.h"
 #include "shared/text/wordtext.h"
@@ -99,7 +99,9 @@ void resetRowKeepingItsName(TTradableGood& good, const QString& name)
 // as the lookup finds it first; `offerIndexes` are the rows' offers and follow them.
 void orderByTypeOnce(std::vector<TTradableGood>& goods, std::vector<std::size_t>& offerIndexes)
 {
-    const auto byType = [](const TTradableGood& a, const TTradableGood& b) { return a.appearanceTypeId < b.appearanceTypeId; };
+    const auto byType = [](const TTradableGood& a, const TTradableGood& b) {
+        return a.appearanceTypeId < b.appearanceTypeId;
+    };
     // Offers usually come in type order already.
     if (!std::is_sorted(goods.begin(), goods.end(), byType)) {
         std::vector<std::size_t> order(goods.size());
@@ -208,8 +210,9 @@ void TNPCTradeController::connectToGameSession(const std::shared_ptr<game::IGame
         if (const auto pPlayer = playerData()) {
             m_SessionConnections.addConnection(connect(pPlayer.get(), &game::TPlayerData::playerDataChanged, this,
                                                        &TNPCTradeController::currencyBalanceChanged));
-            m_SessionConnections.addConnection(connect(pPlayer.get(), &game::TPlayerData::playerDataChanged, this,
-                                                       &TNPCTradeController::onAvailableCurrencyBalanceMightHaveChagned));
+            m_SessionConnections.addConnection(
+                connect(pPlayer.get(), &game::TPlayerData::playerDataChanged, this,
+                        &TNPCTradeController::onAvailableCurrencyBalanceMightHaveChagned));
         }
         takeSidebarOptionsFollowing(&config::TSidebarOptions::npcTradeOptionsChanged);
         if (const auto pObjectInfos = pGameSession->getObjectAppearanceInstanceInfoStorage())
@@ -223,8 +226,8 @@ void TNPCTradeController::connectToGameSession(const std::shared_ptr<game::IGame
     }
     m_pProxy->setSources(m_pSidebarOptions, pStorage);
     if (m_pSidebarOptions)
-        m_SessionConnections.addConnection(connect(m_pSidebarOptions.get(), &config::TSidebarOptions::npcTradeOptionsChanged,
-                                                   m_pProxy.get(),
+        m_SessionConnections.addConnection(connect(m_pSidebarOptions.get(),
+                                                   &config::TSidebarOptions::npcTradeOptionsChanged, m_pProxy.get(),
                                                    &TTraderInventorySortFilterProxyModel::onNPCTradeOptionsChanged));
     m_pProxy->setNameFilter(QString());
     m_availableBalance = availableBalance();
@@ -272,7 +275,8 @@ void TNPCTradeController::onPlayerInventoryChanged(const trade::TPlayerGoodsChan
     if (!m_everythingChanged) {
         const auto middle = std::ptrdiff_t(m_countChangedTypes.size());
         m_countChangedTypes.insert(m_countChangedTypes.end(), change.typeIds.begin(), change.typeIds.end());
-        std::inplace_merge(m_countChangedTypes.begin(), m_countChangedTypes.begin() + middle, m_countChangedTypes.end());
+        std::inplace_merge(m_countChangedTypes.begin(), m_countChangedTypes.begin() + middle,
+                           m_countChangedTypes.end());
         m_countChangedTypes.erase(std::unique(m_countChangedTypes.begin(), m_countChangedTypes.end()),
                                   m_countChangedTypes.end());
     }
@@ -447,7 +451,7 @@ bool TNPCTradeController::shoppingBagsApply() const
 {
     const auto pStorage = storage();
     return pStorage && m_pSidebarOptions && !pStorage->hasTradeCurrency()
-           && m_pSidebarOptions->getNpcTradeOptions().purchaseShoppingBagWhenBuying;
+        && m_pSidebarOptions->getNpcTradeOptions().purchaseShoppingBagWhenBuying;
 }
 
 TNPCTradeController::TTradeLimits TNPCTradeController::tradeLimits() const
@@ -474,7 +478,8 @@ quint16 TNPCTradeController::maximumTradeAmount(const trade::TNPCTradeOffer& off
     if (!pStorage || !offer.getObject())
         return 0;
     const TTradeLimits limits = tradeLimits();
-    const quint16 sellable = limits.selling ? pStorage->getSellableCount(offer.getObject()->getAppearanceType().m_id) : 0;
+    const quint16 sellable = limits.selling ? pStorage->getSellableCount(offer.getObject()->getAppearanceType().m_id)
+                                            : 0;
     return maximumTradeAmount(offer, limits, sellable);
 }
 
@@ -485,7 +490,7 @@ quint16 TNPCTradeController::maximumTradeAmount(const trade::TNPCTradeOffer& off
         return 0;
     if (limits.selling) {
         const int cap = offer.getObject()->getAppearanceType().m_cumulative ? LARGEST_TRADE_AMOUNT
-                                                                             : LARGEST_NON_CUMULATIVE_SALE;
+                                                                            : LARGEST_NON_CUMULATIVE_SALE;
         return quint16(std::min<int>(sellableCount, cap));
     }
     return offer.maximumBuyAmount(limits.balance, limits.capacity, limits.ignoreCapacity, limits.shoppingBags);
@@ -532,7 +537,8 @@ quint64 TNPCTradeController::totalPrice() const
     quint64 price = amount * quint32(offer->getBuyPrice());
     if (shoppingBagsApply()) {
         const bool cumulative = offer->getObject()->getAppearanceType().m_cumulative;
-        const quint64 slotCount = cumulative ? (amount + PIECES_PER_CUMULATIVE_SLOT - 1) / PIECES_PER_CUMULATIVE_SLOT : amount;
+        const quint64 slotCount = cumulative ? (amount + PIECES_PER_CUMULATIVE_SLOT - 1) / PIECES_PER_CUMULATIVE_SLOT
+                                             : amount;
         price += SHOPPING_BAG_PRICE * ((slotCount + SLOTS_PER_SHOPPING_BAG - 1) / SLOTS_PER_SHOPPING_BAG);
     }
     return price;
@@ -731,8 +737,9 @@ void TNPCTradeController::showLargeTradeWarning()
 void TNPCTradeController::onLargeTradeConfirmed(bool DoNotShowDialogAgain)
 {
     tradeNow();
-    changeNpcTradeOptions(
-        [DoNotShowDialogAgain](config::TNpcTradeOptions& options) { options.allowLargeTradesWithoutWarning = DoNotShowDialogAgain; });
+    changeNpcTradeOptions([DoNotShowDialogAgain](config::TNpcTradeOptions& options) {
+        options.allowLargeTradesWithoutWarning = DoNotShowDialogAgain;
+    });
 }
 
 void TNPCTradeController::tradeNow()
@@ -744,8 +751,8 @@ void TNPCTradeController::tradeNow()
     const auto pHandler = m_pGameSession->getNPCTradeProtocolMessageHandler();
     if (!pHandler)
         return;
-    const config::TNpcTradeOptions options =
-        m_pSidebarOptions ? m_pSidebarOptions->getNpcTradeOptions() : config::TNpcTradeOptions{};
+    const config::TNpcTradeOptions options = m_pSidebarOptions ? m_pSidebarOptions->getNpcTradeOptions()
+                                                               : config::TNpcTradeOptions{};
     const auto amount = quint16(m_amountPreselected);
     if (isSelling())
         pHandler->sellObject(offer->getObject(), amount, !options.allowSellingEquippedItems);

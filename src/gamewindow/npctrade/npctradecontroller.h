@@ -21,7 +21,7 @@ class TPlayerData;
 namespace marok::trade {
 class TNPCTradeStorage;
 struct TPlayerGoodsChange;
-}
+}  // namespace marok::trade
 
 namespace marok::gamewindow {
 

@@ -15,8 +15,8 @@ bool TTradableGood::operator==(const TTradableGood& other) const
 {
     // The numbers first: a changed row is told apart without reading both names.
     return std::tie(price, weight, maximumTradeAmount, appearanceTypeId, liquidType, hookDirection, name)
-           == std::tie(other.price, other.weight, other.maximumTradeAmount, other.appearanceTypeId, other.liquidType,
-                       other.hookDirection, other.name);
+        == std::tie(other.price, other.weight, other.maximumTradeAmount, other.appearanceTypeId, other.liquidType,
+                    other.hookDirection, other.name);
 }
 
 void TTradableGood::takeValuesOf(const TTradableGood& other)
@@ -54,28 +54,28 @@ QHash<int, QByteArray> TTraderInventoryModel::roleNames() const
 QVariant TTraderInventoryModel::entryData(const TTradableGood& good, int role) const
 {
     switch (role) {
-        case APPEARANCE_ID_ROLE:
-            return int(good.appearanceTypeId);
-        case LIQUID_TYPE_ROLE:
-            return int(good.liquidType);
-        case HOOK_DIRECTION_ROLE:
-            return int(good.hookDirection);
-        case CAN_BE_TRADED_ROLE:
-            return good.maximumTradeAmount > 0;
-        case MAXIMUM_TRADE_AMOUNT_ROLE:
-            return int(good.maximumTradeAmount);
-        case NAME_ROLE:
-            return good.name;
-        case PRICE_AND_WEIGHT_ROLE:
-            if (good.weight == 0)
-                return qtTrId("npc_trade_item_price").arg(good.price);
-            return qtTrId("npc_trade_item_price_and_weight").arg(good.price).arg(good.weight / 100.0, 0, 'f', 2);
-        case TRADE_PRICE_ROLE:
-            return uint(good.price);
-        case WEIGHT_ROLE:
-            return uint(good.weight);
-        default:
-            return {};
+    case APPEARANCE_ID_ROLE:
+        return int(good.appearanceTypeId);
+    case LIQUID_TYPE_ROLE:
+        return int(good.liquidType);
+    case HOOK_DIRECTION_ROLE:
+        return int(good.hookDirection);
+    case CAN_BE_TRADED_ROLE:
+        return good.maximumTradeAmount > 0;
+    case MAXIMUM_TRADE_AMOUNT_ROLE:
+        return int(good.maximumTradeAmount);
+    case NAME_ROLE:
+        return good.name;
+    case PRICE_AND_WEIGHT_ROLE:
+        if (good.weight == 0)
+            return qtTrId("npc_trade_item_price").arg(good.price);
+        return qtTrId("npc_trade_item_price_and_weight").arg(good.price).arg(good.weight / 100.0, 0, 'f', 2);
+    case TRADE_PRICE_ROLE:
+        return uint(good.price);
+    case WEIGHT_ROLE:
+        return uint(good.weight);
+    default:
+        return {};
     }
 }
 
@@ -90,10 +90,9 @@ std::optional<std::size_t> TTraderInventoryModel::markChangedRows(const std::vec
                                                                   TChangedRows& changed) const
 {
     const bool sameTypes = rows.size() == m_rows.size()
-                           && std::equal(rows.begin(), rows.end(), m_rows.begin(),
-                                         [](const TTradableGood& a, const TTradableGood& b) {
-                                             return a.appearanceTypeId == b.appearanceTypeId;
-                                         });
+        && std::equal(rows.begin(), rows.end(), m_rows.begin(), [](const TTradableGood& a, const TTradableGood& b) {
+                               return a.appearanceTypeId == b.appearanceTypeId;
+                           });
     if (!sameTypes)
         return std::nullopt;
     changed.assign(rows.size(), false);
@@ -230,8 +229,9 @@ bool TTraderInventorySortFilterProxyModel::updateGoods(const std::vector<TTradab
     m_updatedRows.clear();
     auto count = pCounts->begin();
     for (const TTradableGood& good : goods) {
-        const auto found = std::lower_bound(shown.begin(), shown.end(), good.appearanceTypeId,
-                                            [](const TTradableGood& row, quint16 id) { return row.appearanceTypeId < id; });
+        const auto found = std::lower_bound(
+            shown.begin(), shown.end(), good.appearanceTypeId,
+            [](const TTradableGood& row, quint16 id) { return row.appearanceTypeId < id; });
         if (found == shown.end() || found->appearanceTypeId != good.appearanceTypeId || found->name != good.name)
             return false;
         TUpdatedRow updated;
@@ -284,7 +284,7 @@ int TTraderInventorySortFilterProxyModel::sortField() const
         return config::NPC_TRADE_SORT_FIELD_NAME;
     const config::TNpcTradeOptions& options = m_pOptions->getNpcTradeOptions();
     return m_direction == trade::TNPCTradeStorage::TRADE_DIRECTION_BUY ? options.sortFieldWhenBuying
-                                                                        : options.sortFieldWhenSelling;
+                                                                       : options.sortFieldWhenSelling;
 }
 
 void TTraderInventorySortFilterProxyModel::onNPCTradeOptionsChanged()
@@ -332,8 +332,8 @@ bool TTraderInventorySortFilterProxyModel::takeRowKeys(const std::vector<TTradab
     return hasQuietKeyChange(m_previousRowKeys);
 }
 
-std::optional<bool> TTraderInventorySortFilterProxyModel::updateRowKeys(const std::vector<TTradableGood>& rows,
-                                                                        const TTraderInventoryModel::TChangedRows& changed)
+std::optional<bool> TTraderInventorySortFilterProxyModel::updateRowKeys(
+    const std::vector<TTradableGood>& rows, const TTraderInventoryModel::TChangedRows& changed)
 {
     auto count = m_sellableCounts.begin();
     bool namesKept = true;
@@ -345,7 +345,9 @@ std::optional<bool> TTraderInventorySortFilterProxyModel::updateRowKeys(const st
             return std::nullopt;
         while (count != m_sellableCounts.end() && count->first < good.appearanceTypeId)
             ++count;
-        const quint16 sellable = count != m_sellableCounts.end() && count->first == good.appearanceTypeId ? count->second : 0;
+        const quint16 sellable = count != m_sellableCounts.end() && count->first == good.appearanceTypeId
+            ? count->second
+            : 0;
         const bool rowChanged = row < changed.size() && changed[row];
         quietKeyChange = quietKeyChange || (sellable != key.sellableCount && !rowChanged);
         key.sellableCount = sellable;
@@ -379,14 +381,16 @@ void TTraderInventorySortFilterProxyModel::rowKeysFor(const std::vector<TTradabl
             ++previous;
         while (count != m_sellableCounts.end() && count->first < good.appearanceTypeId)
             ++count;
-        const quint16 sellable = count != m_sellableCounts.end() && count->first == good.appearanceTypeId ? count->second : 0;
+        const quint16 sellable = count != m_sellableCounts.end() && count->first == good.appearanceTypeId
+            ? count->second
+            : 0;
         // A row the merge left alone kept its type, so its previous key stands at the same place.
         const bool unchanged = pChanged != nullptr && row < pChanged->size() && !(*pChanged)[row];
         if (previous != previousKeys.end() && previous->typeId == good.appearanceTypeId
             && (unchanged || previous->name.isSharedWith(good.name) || previous->name == good.name)) {
             // The names move; the previous count stays for hasQuietKeyChange.
-            keys.push_back({good.appearanceTypeId, std::move(previous->name), std::move(previous->lowerCaseName), sellable,
-                            previous->nameRank});
+            keys.push_back({good.appearanceTypeId, std::move(previous->name), std::move(previous->lowerCaseName),
+                            sellable, previous->nameRank});
         } else {
             keys.push_back({good.appearanceTypeId, good.name, good.name.toLower(), sellable});
             namesKept = false;
@@ -428,8 +432,9 @@ quint64 TTraderInventorySortFilterProxyModel::orderOf(const TTradableGood& row, 
 
 void TTraderInventorySortFilterProxyModel::keepSellableCount(quint16 typeId, quint16 count)
 {
-    const auto found = std::lower_bound(m_sellableCounts.begin(), m_sellableCounts.end(), typeId,
-                                        [](const std::pair<quint16, quint16>& kept, quint16 id) { return kept.first < id; });
+    const auto found = std::lower_bound(
+        m_sellableCounts.begin(), m_sellableCounts.end(), typeId,
+        [](const std::pair<quint16, quint16>& kept, quint16 id) { return kept.first < id; });
     if (found != m_sellableCounts.end() && found->first == typeId)
         found->second = count;
     else

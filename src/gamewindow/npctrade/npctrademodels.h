@@ -6,9 +6,9 @@
 #include <QString>
 
 #include <functional>
-#include <utility>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace marok::config {
@@ -108,7 +108,8 @@ public:
     const TTraderInventoryModel& model() const { return m_model; }
     const std::vector<TTradableGood>& goods() const { return m_model.entries(); }
 
-    void setSources(std::shared_ptr<config::TSidebarOptions> pOptions, std::shared_ptr<trade::TNPCTradeStorage> pStorage);
+    void setSources(std::shared_ptr<config::TSidebarOptions> pOptions,
+                    std::shared_ptr<trade::TNPCTradeStorage> pStorage);
     int direction() const { return m_direction; }
     // False when the filter is the same.
     bool setNameFilter(const QString& nameFilter);

@@ -63,11 +63,14 @@ void TTraderInventoryOrderModel::setSourceModel(QAbstractItemModel* pSourceModel
     QAbstractProxyModel::setSourceModel(pSourceModel);
     if (pSourceModel != nullptr) {
         m_sourceConnections = {
-            connect(pSourceModel, &QAbstractItemModel::dataChanged, this, &TTraderInventoryOrderModel::onSourceDataChanged),
-            connect(pSourceModel, &QAbstractItemModel::rowsInserted, this, &TTraderInventoryOrderModel::onSourceRowsInserted),
+            connect(pSourceModel, &QAbstractItemModel::dataChanged, this,
+                    &TTraderInventoryOrderModel::onSourceDataChanged),
+            connect(pSourceModel, &QAbstractItemModel::rowsInserted, this,
+                    &TTraderInventoryOrderModel::onSourceRowsInserted),
             connect(pSourceModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                     &TTraderInventoryOrderModel::onSourceRowsAboutToBeRemoved),
-            connect(pSourceModel, &QAbstractItemModel::rowsRemoved, this, &TTraderInventoryOrderModel::onSourceRowsRemoved),
+            connect(pSourceModel, &QAbstractItemModel::rowsRemoved, this,
+                    &TTraderInventoryOrderModel::onSourceRowsRemoved),
             connect(pSourceModel, &QAbstractItemModel::modelAboutToBeReset, this,
                     &TTraderInventoryOrderModel::onSourceAboutToBeReset),
             connect(pSourceModel, &QAbstractItemModel::modelReset, this, &TTraderInventoryOrderModel::onSourceReset),
@@ -156,8 +159,7 @@ int TTraderInventoryOrderModel::placeOf(quint64 order) const
 
 QModelIndex TTraderInventoryOrderModel::index(int row, int column, const QModelIndex& parent) const
 {
-    if (parent.isValid() || row < 0 || std::size_t(row) >= m_sourceRows.size() || column < 0
-        || column >= columnCount())
+    if (parent.isValid() || row < 0 || std::size_t(row) >= m_sourceRows.size() || column < 0 || column >= columnCount())
         return {};
     return createIndex(row, column);
 }
@@ -324,7 +326,7 @@ bool TTraderInventoryOrderModel::isPlaced(int row) const
 {
     const quint64 order = orderAt(row);
     return (row == 0 || !(order < orderAt(row - 1)))
-           && (row + 1 >= int(m_sourceRows.size()) || !(orderAt(row + 1) < order));
+        && (row + 1 >= int(m_sourceRows.size()) || !(orderAt(row + 1) < order));
 }
 
 void TTraderInventoryOrderModel::placeRow(int row, bool othersSorted)

@@ -12,13 +12,34 @@ namespace marok::config {
 namespace {
 
 const char* const BUTTON_BAR_BUTTON_NAMES[] = {
-    "skills",       "battle",      "party",        "vip",       "spells",
-    "skill_wheel_dialog", "quests", "questtracker", "unjustified", "prey",
-    "preywidget",   "dailyreward", "analytics",    "compendium", "cyclopedia",
-    "bosstiary_dialog", "bossslots_dialog", "bestiarytracker", "imbuement_tracker_widget",
-    "exaltation_forge_dialog", "social", "tournament_leaderboard", "tournament", "lenshelp", "highscores",
+    "skills",
+    "battle",
+    "party",
+    "vip",
+    "spells",
+    "skill_wheel_dialog",
+    "quests",
+    "questtracker",
+    "unjustified",
+    "prey",
+    "preywidget",
+    "dailyreward",
+    "analytics",
+    "compendium",
+    "cyclopedia",
+    "bosstiary_dialog",
+    "bossslots_dialog",
+    "bestiarytracker",
+    "imbuement_tracker_widget",
+    "exaltation_forge_dialog",
+    "social",
+    "tournament_leaderboard",
+    "tournament",
+    "lenshelp",
+    "highscores",
 };
-constexpr int BUTTON_BAR_BUTTON_COUNT = static_cast<int>(sizeof(BUTTON_BAR_BUTTON_NAMES) / sizeof(BUTTON_BAR_BUTTON_NAMES[0]));
+constexpr int BUTTON_BAR_BUTTON_COUNT = static_cast<int>(sizeof(BUTTON_BAR_BUTTON_NAMES)
+                                                         / sizeof(BUTTON_BAR_BUTTON_NAMES[0]));
 static_assert(BUTTON_BAR_BUTTON_COUNT == CONTROL_BUTTON_COUNT, "every control button has a text");
 
 QStringList buttonBarTexts(const std::vector<int>& ids)

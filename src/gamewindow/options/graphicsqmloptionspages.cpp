@@ -59,8 +59,8 @@ uint TGraphicsQMLOptionsPage::antialiasingModeIndex() const
 
 void TGraphicsQMLOptionsPage::setAntialiasingModeIndex(uint index)
 {
-    const int mode = textListValueAt<int>(antialiasingModeListModel(), index, ANTIALIASING_MODES,
-                                          &antialiasingModeText, ANTIALIASING_MODE_NONE);
+    const int mode = textListValueAt<int>(antialiasingModeListModel(), index, ANTIALIASING_MODES, &antialiasingModeText,
+                                          ANTIALIASING_MODE_NONE);
     if (mode == m_antialiasingMode)
         return;
     m_antialiasingMode = mode;
@@ -130,7 +130,8 @@ QString TGraphicsQMLOptionsPage::tooltipTextDisabledRenderers() const
         text += QStringLiteral("\n\n");
     text += qtTrId("optionsmenu_engine_tooltip_help");
     if (!unavailable.isEmpty())
-        text += QStringLiteral("\n\n") + qtTrId("optionsmenu_engine_tooltip_disabled") + QLatin1Char('\n') + unavailable;
+        text += QStringLiteral("\n\n") + qtTrId("optionsmenu_engine_tooltip_disabled") + QLatin1Char('\n')
+            + unavailable;
     return text;
 }
 

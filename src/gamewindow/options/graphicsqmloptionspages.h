@@ -70,8 +70,8 @@ class TEffectsQMLOptionsPage : public TOptionPageQMLWrapperBase
     Q_PROPERTY(bool lightEffects READ lightEffects WRITE setLightEffects NOTIFY changed)
     Q_PROPERTY(uint ambientLightLevel READ ambientLightLevel WRITE setAmbientLightLevel NOTIFY changed)
     Q_PROPERTY(uint levelSeparatorLevel READ levelSeparatorLevel WRITE setLevelSeparatorLevel NOTIFY changed)
-    Q_PROPERTY(uint lightAttenuationCloudsIndoor READ lightAttenuationCloudsIndoor WRITE
-                   setLightAttenuationCloudsIndoor NOTIFY changed)
+    Q_PROPERTY(uint lightAttenuationCloudsIndoor READ lightAttenuationCloudsIndoor WRITE setLightAttenuationCloudsIndoor
+                   NOTIFY changed)
     Q_PROPERTY(bool rendererLimitationsActive READ rendererLimitationsActive NOTIFY changed)
 
 public:

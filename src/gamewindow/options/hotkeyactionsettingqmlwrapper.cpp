@@ -95,8 +95,8 @@ TMarokHotkeyActionSettingQmlWrapper::TObjectInfo::ELiquidType TMarokHotkeyAction
     return TObjectInfo::getQmlLiquidType(m_pAppearanceInstance);
 }
 
-TMarokHotkeyActionSettingQmlWrapper::TObjectInfo::EHookDirection
-TMarokHotkeyActionSettingQmlWrapper::hookDirection() const
+TMarokHotkeyActionSettingQmlWrapper::TObjectInfo::EHookDirection TMarokHotkeyActionSettingQmlWrapper::hookDirection()
+    const
 {
     return TObjectInfo::getQmlHookDirection(m_pAppearanceInstance);
 }
@@ -106,7 +106,8 @@ void TMarokHotkeyActionSettingQmlWrapper::setActionSetting(const TMarokHotkeyAct
     replaceSetting(setting);
 }
 
-void TMarokHotkeyActionSettingQmlWrapper::setAppearanceInstance(std::shared_ptr<appearances::TAppearanceInstance> pInstance)
+void TMarokHotkeyActionSettingQmlWrapper::setAppearanceInstance(
+    std::shared_ptr<appearances::TAppearanceInstance> pInstance)
 {
     m_pAppearanceInstance = std::move(pInstance);
     Q_EMIT changed();

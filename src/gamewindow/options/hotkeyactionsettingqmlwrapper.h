@@ -37,8 +37,8 @@ class TMarokHotkeyActionSettingQmlWrapper : public QObject
     Q_PROPERTY(bool sendAutomatically READ sendAutomatically WRITE setSendAutomatically NOTIFY changed)
     Q_PROPERTY(uint objectID READ objectID NOTIFY changed)
     Q_PROPERTY(uint objectCount READ objectCount NOTIFY changed)
-    Q_PROPERTY(marok::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ liquidType
-                   NOTIFY changed)
+    Q_PROPERTY(marok::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType liquidType READ liquidType NOTIFY
+                   changed)
     Q_PROPERTY(marok::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection hookDirection READ
                    hookDirection NOTIFY changed)
 

@@ -106,19 +106,21 @@ THotkeysQMLOptionsPage::THotkeysQMLOptionsPage(
 
     using namespace gamewindow;
     m_connections.addConnection(connect(&m_enterTextDialog, &TGenericEnterTextDialogController::textEntered, this,
-                             &THotkeysQMLOptionsPage::onPresetTextEntered));
+                                        &THotkeysQMLOptionsPage::onPresetTextEntered));
     m_connections.addConnection(connect(&m_messageDialog, &TMessageDialogController::acceptClicked, this,
-                             &THotkeysQMLOptionsPage::onMessageDialogConfirmed));
-    m_connections.addConnection(connect(&m_assignObjectDialog, &TAssignObjectActionDialogController::publishGameAction, this,
-                             &THotkeysQMLOptionsPage::publishGameAction));
-    m_connections.addConnection(connect(&m_assignObjectDialog, &TAssignObjectActionDialogController::requestAssignObject, this,
-                             &THotkeysQMLOptionsPage::onObjectAssignedToHotkeyAction));
-    m_connections.addConnection(connect(&m_assignTextDialog, &TAssignTextActionDialogController::requestAssignText, this,
-                             &THotkeysQMLOptionsPage::onTextAssignedToHotkeyAction));
-    m_connections.addConnection(connect(&m_assignSpellDialog, &TAssignSpellActionDialogController::requestAssignSpell, this,
-                             &THotkeysQMLOptionsPage::onSpellAssignedToHotkeyAction));
-    m_connections.addConnection(connect(&m_recordShortcutDialog, &TRecordKeyboardShortcutDialogController::keySequenceSelected,
-                             this, &THotkeysQMLOptionsPage::onNewKeySequenceSelectedForCurrentHotkeyActionSetting));
+                                        &THotkeysQMLOptionsPage::onMessageDialogConfirmed));
+    m_connections.addConnection(connect(&m_assignObjectDialog, &TAssignObjectActionDialogController::publishGameAction,
+                                        this, &THotkeysQMLOptionsPage::publishGameAction));
+    m_connections.addConnection(connect(&m_assignObjectDialog,
+                                        &TAssignObjectActionDialogController::requestAssignObject, this,
+                                        &THotkeysQMLOptionsPage::onObjectAssignedToHotkeyAction));
+    m_connections.addConnection(connect(&m_assignTextDialog, &TAssignTextActionDialogController::requestAssignText,
+                                        this, &THotkeysQMLOptionsPage::onTextAssignedToHotkeyAction));
+    m_connections.addConnection(connect(&m_assignSpellDialog, &TAssignSpellActionDialogController::requestAssignSpell,
+                                        this, &THotkeysQMLOptionsPage::onSpellAssignedToHotkeyAction));
+    m_connections.addConnection(
+        connect(&m_recordShortcutDialog, &TRecordKeyboardShortcutDialogController::keySequenceSelected, this,
+                &THotkeysQMLOptionsPage::onNewKeySequenceSelectedForCurrentHotkeyActionSetting));
 }
 
 THotkeysQMLOptionsPage::~THotkeysQMLOptionsPage()
@@ -258,7 +260,8 @@ std::shared_ptr<appearances::TAppearanceInstance> THotkeysQMLOptionsPage::object
 
 QList<QObject*> THotkeysQMLOptionsPage::buildHotkeyList() const
 {
-    const THotkeyBindingsPerChatMode bindingsPerMode = m_hotkeyOptions.getHotkeySet(m_hotkeyOptions.currentHotkeySetName());
+    const THotkeyBindingsPerChatMode bindingsPerMode = m_hotkeyOptions.getHotkeySet(
+        m_hotkeyOptions.currentHotkeySetName());
     const auto mode = bindingsPerMode.find(chatMode());
     const THotkeyBindingList bindings = mode != bindingsPerMode.end() ? mode->second : THotkeyBindingList();
 
@@ -276,8 +279,8 @@ QList<QObject*> THotkeysQMLOptionsPage::buildHotkeyList() const
             else if (pEntry->secondKeySequence().isEmpty())
                 pEntry->setSecondKeySequence(binding.first);
         }
-        const EHotkeyMode entryMode =
-            pAction && pAction->getType() == ACTION_BUTTON_TRIGGERED_ACTION ? ActionButtons : DefaultHotkeys;
+        const EHotkeyMode entryMode = pAction && pAction->getType() == ACTION_BUTTON_TRIGGERED_ACTION ? ActionButtons
+                                                                                                      : DefaultHotkeys;
         pEntry->setVisible(m_hotkeyMode == entryMode && matchesFilter(*pEntry));
         list << pEntry;
     }
@@ -381,16 +384,17 @@ void THotkeysQMLOptionsPage::showHotkeyContextMenu(int position)
         {isText, "actionbar_contextmenu_text", &THotkeysQMLOptionsPage::openTextDialog},
     };
     for (const TMenuEntry& entry : entries) {
-        gamewindow::TContextMenuEntryItem* pItem = pMenu->addEntry(gamewindow::assignActionMenuText(entry.edit, entry.kind));
+        gamewindow::TContextMenuEntryItem* pItem = pMenu->addEntry(
+            gamewindow::assignActionMenuText(entry.edit, entry.kind));
         const auto open = entry.open;
-        connect(pItem, &gamewindow::TContextMenuEntryItem::triggered, this, [this, open, position] {
-            (this->*open)(position);
-        });
+        connect(pItem, &gamewindow::TContextMenuEntryItem::triggered, this,
+                [this, open, position] { (this->*open)(position); });
     }
     if (isSpell || isObject || isText) {
         pMenu->addSeparator();
         gamewindow::TContextMenuEntryItem* pClear = pMenu->addEntry(qtTrId("actionbar_contextmenu_clear_action"));
-        connect(pClear, &gamewindow::TContextMenuEntryItem::triggered, this, [this, position] { clearActionAt(position); });
+        connect(pClear, &gamewindow::TContextMenuEntryItem::triggered, this,
+                [this, position] { clearActionAt(position); });
     }
     pMenu->showContextMenu();
 }
@@ -474,7 +478,8 @@ void THotkeysQMLOptionsPage::onObjectAssignedToHotkeyAction(
 {
     TMarokHotkeyActionSetting setting;
     if (ObjectAppearanceInstanceTypeID.kind == appearances::TObjectAppearanceInstanceTypeID::Liquid)
-        setting.setObjectWithLiquidType(ObjectAppearanceInstanceTypeID.typeId, ObjectAppearanceInstanceTypeID.liquidType);
+        setting.setObjectWithLiquidType(ObjectAppearanceInstanceTypeID.typeId,
+                                        ObjectAppearanceInstanceTypeID.liquidType);
     else if (ObjectAppearanceInstanceTypeID.kind == appearances::TObjectAppearanceInstanceTypeID::Upgradeable)
         setting.setObjectWithUpgradeTier(ObjectAppearanceInstanceTypeID.typeId, ObjectAppearanceInstanceTypeID.tier);
     else

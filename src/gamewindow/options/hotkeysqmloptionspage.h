@@ -8,8 +8,8 @@
 #include "gamewindow/actionbars/assigntextactiondialogcontroller.h"
 #include "gamewindow/actionbars/recordkeyboardshortcutdialogcontroller.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
-#include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/framework/optionpageqmlwrapperbase.h"
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QKeySequence>
@@ -120,9 +120,10 @@ public Q_SLOTS:
     void onMessageDialogConfirmed();
     void onPresetTextEntered(const QString& EnteredText);
     void onNewKeySequenceSelectedForCurrentHotkeyActionSetting(const QKeySequence& NewKeySequence);
-    void onObjectAssignedToHotkeyAction(marok::gamewindow::TActionButtonID HotkeyActionSettingIndex,
-                                        marok::appearances::TObjectAppearanceInstanceTypeID ObjectAppearanceInstanceTypeID,
-                                        marok::config::EHotkeyUseObjectType UseObjectType, bool UseEquipSmartMode);
+    void onObjectAssignedToHotkeyAction(
+        marok::gamewindow::TActionButtonID HotkeyActionSettingIndex,
+        marok::appearances::TObjectAppearanceInstanceTypeID ObjectAppearanceInstanceTypeID,
+        marok::config::EHotkeyUseObjectType UseObjectType, bool UseEquipSmartMode);
     void onTextAssignedToHotkeyAction(marok::gamewindow::TActionButtonID HotkeyActionSettingIndex, const QString& Text,
                                       bool SendAutomatically);
     void onSpellAssignedToHotkeyAction(marok::gamewindow::TActionButtonID HotkeyActionSettingIndex, quint16 Spell,

@@ -1,8 +1,8 @@
 #include "gamewindow/options/optionsbackups.h"
 
+#include "config/characterconfigurationmanagerbase.h"
 #include "config/clientoptions.h"
 #include "config/configbackup.h"
-#include "config/characterconfigurationmanagerbase.h"
 #include "minimap/minimapdiskio.h"
 #include "minimap/minimaptilestorage.h"
 #include "shared/product/marokfilesystemhelper.h"

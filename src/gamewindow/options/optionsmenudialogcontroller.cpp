@@ -66,9 +66,9 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(
     std::shared_ptr<shared::TMarokFileSystemHelper> pFileSystemHelper,
     std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
     std::shared_ptr<appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory,
-    std::shared_ptr<minimap::TMinimapDiskIO> pMinimapDiskIO, std::shared_ptr<minimap::TMinimapTileStorage> pMinimapStorage,
-    game::TSpellInfoStorage* pSpellInfoStorage, std::shared_ptr<IOptionsFileChooser> pFileChooser,
-    QQmlEngine* pEngine, QQuickItem* pParentItem)
+    std::shared_ptr<minimap::TMinimapDiskIO> pMinimapDiskIO,
+    std::shared_ptr<minimap::TMinimapTileStorage> pMinimapStorage, game::TSpellInfoStorage* pSpellInfoStorage,
+    std::shared_ptr<IOptionsFileChooser> pFileChooser, QQmlEngine* pEngine, QQuickItem* pParentItem)
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pFrameRateCounter(std::move(pFrameRateCounter))
@@ -93,8 +93,9 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(
     , m_pGameplayPage(std::make_unique<config::TGameplayQMLOptionsPage>())
     , m_pGraphicsPage(std::make_unique<config::TGraphicsQMLOptionsPage>())
     , m_pEffectsPage(std::make_unique<config::TEffectsQMLOptionsPage>())
-    , m_pHotkeysPage(std::make_unique<config::THotkeysQMLOptionsPage>(
-          pEngine, pParentItem, pSpellInfoStorage, std::move(pEventFilterManager), std::move(pAppearanceInstanceFactory)))
+    , m_pHotkeysPage(std::make_unique<config::THotkeysQMLOptionsPage>(pEngine, pParentItem, pSpellInfoStorage,
+                                                                      std::move(pEventFilterManager),
+                                                                      std::move(pAppearanceInstanceFactory)))
     , m_pControlsPage(std::make_unique<config::TControlsQMLOptionsPage>())
     , m_pScreenshotsPage(std::make_unique<config::TScreenshotsQMLOptionsPage>())
     , m_pTournamentPage(std::make_unique<config::TTournamentQMLOptionsPage>())
@@ -113,17 +114,17 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(
         pDialog->m_CloseDialogOnButtonClick = true;
 
     m_connections.addConnection(connect(&m_resetPageDialog, &TMessageDialogController::acceptClicked, this,
-                             &TOptionsMenuDialogController::resetCurrentPageToDefault));
+                                        &TOptionsMenuDialogController::resetCurrentPageToDefault));
     m_connections.addConnection(connect(&m_resetAllDialog, &TMessageDialogController::acceptClicked, this,
-                             &TOptionsMenuDialogController::resetAllOptionsToDefault));
+                                        &TOptionsMenuDialogController::resetAllOptionsToDefault));
     m_connections.addConnection(connect(&m_importConfirmationDialog, &TMessageDialogController::acceptClicked, this,
-                             &TOptionsMenuDialogController::importAllOptions));
+                                        &TOptionsMenuDialogController::importAllOptions));
     m_connections.addConnection(connect(m_pHotkeysPage.get(), &config::THotkeysQMLOptionsPage::publishGameAction, this,
-                             &TOptionsMenuDialogController::processAndPublishGameActions));
+                                        &TOptionsMenuDialogController::processAndPublishGameActions));
     m_connections.addConnection(connect(m_pControlsPage.get(), &config::TControlsQMLOptionsPage::changed, this,
-                             &TOptionsMenuDialogController::onControlOptionsChanged));
+                                        &TOptionsMenuDialogController::onControlOptionsChanged));
     m_connections.addConnection(connect(&m_aboutDialog, &TAboutDialogController::publishGameAction, this,
-                             &TOptionsMenuDialogController::publishGameAction));
+                                        &TOptionsMenuDialogController::publishGameAction));
 }
 
 TOptionsMenuDialogController::~TOptionsMenuDialogController()
@@ -157,23 +158,74 @@ bool TOptionsMenuDialogController::showAdvancedOptions() const
     return m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::OptionsShowAdvanced);
 }
 
-QObject* TOptionsMenuDialogController::actionBarsOptions() const { return m_pActionBarsPage.get(); }
-QObject* TOptionsMenuDialogController::buttonBarOptions() const { return m_pButtonBarPage.get(); }
-QObject* TOptionsMenuDialogController::consoleOptions() const { return m_pConsolePage.get(); }
-QObject* TOptionsMenuDialogController::interfaceOptions() const { return m_pInterfacePage.get(); }
-QObject* TOptionsMenuDialogController::gameWindowOptions() const { return m_pGameWindowPage.get(); }
-QObject* TOptionsMenuDialogController::hudOptions() const { return m_pHudPage.get(); }
-QObject* TOptionsMenuDialogController::miscOptions() const { return m_pMiscPage.get(); }
-QObject* TOptionsMenuDialogController::gameplayOptions() const { return m_pGameplayPage.get(); }
-QObject* TOptionsMenuDialogController::graphicsOptions() const { return m_pGraphicsPage.get(); }
-QObject* TOptionsMenuDialogController::effectsOptions() const { return m_pEffectsPage.get(); }
-QObject* TOptionsMenuDialogController::hotkeyOptions() const { return m_pHotkeysPage.get(); }
-QObject* TOptionsMenuDialogController::controlsOptions() const { return m_pControlsPage.get(); }
-QObject* TOptionsMenuDialogController::screenshotsOptions() const { return m_pScreenshotsPage.get(); }
-QObject* TOptionsMenuDialogController::tournamentOptions() const { return m_pTournamentPage.get(); }
-QObject* TOptionsMenuDialogController::soundOptions() const { return m_pSoundPage.get(); }
-QObject* TOptionsMenuDialogController::battleSoundsOptions() const { return m_pBattleSoundsPage.get(); }
-QObject* TOptionsMenuDialogController::uiSoundsOptions() const { return m_pUISoundsPage.get(); }
+QObject* TOptionsMenuDialogController::actionBarsOptions() const
+{
+    return m_pActionBarsPage.get();
+}
+QObject* TOptionsMenuDialogController::buttonBarOptions() const
+{
+    return m_pButtonBarPage.get();
+}
+QObject* TOptionsMenuDialogController::consoleOptions() const
+{
+    return m_pConsolePage.get();
+}
+QObject* TOptionsMenuDialogController::interfaceOptions() const
+{
+    return m_pInterfacePage.get();
+}
+QObject* TOptionsMenuDialogController::gameWindowOptions() const
+{
+    return m_pGameWindowPage.get();
+}
+QObject* TOptionsMenuDialogController::hudOptions() const
+{
+    return m_pHudPage.get();
+}
+QObject* TOptionsMenuDialogController::miscOptions() const
+{
+    return m_pMiscPage.get();
+}
+QObject* TOptionsMenuDialogController::gameplayOptions() const
+{
+    return m_pGameplayPage.get();
+}
+QObject* TOptionsMenuDialogController::graphicsOptions() const
+{
+    return m_pGraphicsPage.get();
+}
+QObject* TOptionsMenuDialogController::effectsOptions() const
+{
+    return m_pEffectsPage.get();
+}
+QObject* TOptionsMenuDialogController::hotkeyOptions() const
+{
+    return m_pHotkeysPage.get();
+}
+QObject* TOptionsMenuDialogController::controlsOptions() const
+{
+    return m_pControlsPage.get();
+}
+QObject* TOptionsMenuDialogController::screenshotsOptions() const
+{
+    return m_pScreenshotsPage.get();
+}
+QObject* TOptionsMenuDialogController::tournamentOptions() const
+{
+    return m_pTournamentPage.get();
+}
+QObject* TOptionsMenuDialogController::soundOptions() const
+{
+    return m_pSoundPage.get();
+}
+QObject* TOptionsMenuDialogController::battleSoundsOptions() const
+{
+    return m_pBattleSoundsPage.get();
+}
+QObject* TOptionsMenuDialogController::uiSoundsOptions() const
+{
+    return m_pUISoundsPage.get();
+}
 
 const TMessageDialogController& TOptionsMenuDialogController::confirmationDialog(int which) const
 {
@@ -217,7 +269,8 @@ void TOptionsMenuDialogController::setDialogCategory(EDialogCategories Category)
         return;
     m_dialogCategory = Category;
     if (isHotkeyCategory(Category))
-        m_pHotkeysPage->setHotkeyMode(static_cast<config::THotkeysQMLOptionsPage::EHotkeyMode>(Category - DefaultHotkeys));
+        m_pHotkeysPage->setHotkeyMode(
+            static_cast<config::THotkeysQMLOptionsPage::EHotkeyMode>(Category - DefaultHotkeys));
     Q_EMIT dialogCategoryChanged();
 }
 
@@ -237,8 +290,8 @@ void TOptionsMenuDialogController::requestResetCurrentPageToDefault()
               .arg(qtTrId("optionsmenu_individual_hotkeys"), qtTrId("optionsmenu_default_hotkeys"),
                    qtTrId("optionsmenu_action_buttons_hotkeys"))
         : qtTrId("optionsmenu_reset_current_page_warning");
-    m_resetPageDialog.showMessage(qtTrId("optionsmenu_reset_current_page_caption"), resetWarningWithConfirmation(warning),
-                                  createOkCancelButtons());
+    m_resetPageDialog.showMessage(qtTrId("optionsmenu_reset_current_page_caption"),
+                                  resetWarningWithConfirmation(warning), createOkCancelButtons());
 }
 
 void TOptionsMenuDialogController::requestResetAllOptionsToDefault()
@@ -306,27 +359,27 @@ void TOptionsMenuDialogController::showCompendium()
 
 void TOptionsMenuDialogController::showImportStandaloneConfigDialog()
 {
-    const QString file = m_pFileChooser ? m_pFileChooser->chooseFileToOpen(
-                                              qtTrId("optionsmenu_import_standalone_config_caption"),
-                                              qtTrId("optionsmenu_import_standalone_config_filter"))
-                                        : QString();
+    const QString file = m_pFileChooser
+        ? m_pFileChooser->chooseFileToOpen(qtTrId("optionsmenu_import_standalone_config_caption"),
+                                           qtTrId("optionsmenu_import_standalone_config_filter"))
+        : QString();
     Q_EMIT standAloneClientConfigImportRequest(file);
 }
 
 void TOptionsMenuDialogController::showImportStandaloneMinimapDialog()
 {
-    const QString directory =
-        m_pFileChooser ? m_pFileChooser->chooseDirectory(qtTrId("optionsmenu_import_standalone_minimap_caption"))
-                       : QString();
+    const QString directory = m_pFileChooser
+        ? m_pFileChooser->chooseDirectory(qtTrId("optionsmenu_import_standalone_minimap_caption"))
+        : QString();
     Q_EMIT standAloneClientMinimapImportRequest(directory);
 }
 
 void TOptionsMenuDialogController::showImportFlashMinimapDialog()
 {
-    const QString file = m_pFileChooser ? m_pFileChooser->chooseFileToOpen(
-                                              qtTrId("optionsmenu_import_flash_minimap_caption"),
-                                              qtTrId("optionsmenu_import_flash_minimap_filter"))
-                                        : QString();
+    const QString file = m_pFileChooser
+        ? m_pFileChooser->chooseFileToOpen(qtTrId("optionsmenu_import_flash_minimap_caption"),
+                                           qtTrId("optionsmenu_import_flash_minimap_filter"))
+        : QString();
     Q_EMIT flashClientMinimapImportRequest(file);
 }
 
@@ -508,10 +561,9 @@ void TOptionsMenuDialogController::loadAllPagesFrom(const config::TClientOptions
 {
     for (config::TOptionPageQMLWrapperBase* pPage : std::initializer_list<config::TOptionPageQMLWrapperBase*>{
              m_pActionBarsPage.get(), m_pButtonBarPage.get(), m_pConsolePage.get(), m_pInterfacePage.get(),
-             m_pGameWindowPage.get(), m_pHudPage.get(), m_pMiscPage.get(), m_pGameplayPage.get(),
-             m_pGraphicsPage.get(), m_pEffectsPage.get(), m_pHotkeysPage.get(), m_pControlsPage.get(),
-             m_pScreenshotsPage.get(), m_pTournamentPage.get(), m_pSoundPage.get(), m_pBattleSoundsPage.get(),
-             m_pUISoundsPage.get()}) {
+             m_pGameWindowPage.get(), m_pHudPage.get(), m_pMiscPage.get(), m_pGameplayPage.get(), m_pGraphicsPage.get(),
+             m_pEffectsPage.get(), m_pHotkeysPage.get(), m_pControlsPage.get(), m_pScreenshotsPage.get(),
+             m_pTournamentPage.get(), m_pSoundPage.get(), m_pBattleSoundsPage.get(), m_pUISoundsPage.get()}) {
         if (hotkeys == SkipHotkeysPage && pPage == m_pHotkeysPage.get())
             continue;
         pPage->loadFromClientOptions(options);
@@ -526,7 +578,8 @@ void TOptionsMenuDialogController::apply()
 
     const bool allowAll = m_pGameplayPage->property("allowAllToInspectPlayer").toBool();
     if (allowAll != options.getBoolOption(config::EClientOption::InspectPlayerAllowAllEnabled))
-        Q_EMIT publishGameAction(optionsMenuSimpleAction(allowAll ? ALLOW_INSPECTION_BY_ALL_ACTION : DISALLOW_INSPECTION_BY_ALL_ACTION));
+        Q_EMIT publishGameAction(
+            optionsMenuSimpleAction(allowAll ? ALLOW_INSPECTION_BY_ALL_ACTION : DISALLOW_INSPECTION_BY_ALL_ACTION));
 
     if (!m_pControlsPage->rotateWithAlt() && !m_pControlsPage->rotateWithCtrl() && !m_pControlsPage->rotateWithShift())
         m_rotationWarningDialog.showMessage(qtTrId("warning"), qtTrId("optionsmenu_keys_for_rotation_no_key_warning"),
@@ -549,12 +602,12 @@ void TOptionsMenuDialogController::apply()
     if (anyBarCleared)
         m_pActionBarsPage->clearAllMarks();
 
-    for (const config::TOptionPageQMLWrapperBase* pPage : std::initializer_list<const config::TOptionPageQMLWrapperBase*>{
+    for (const config::TOptionPageQMLWrapperBase* pPage :
+         std::initializer_list<const config::TOptionPageQMLWrapperBase*>{
              m_pActionBarsPage.get(), m_pButtonBarPage.get(), m_pConsolePage.get(), m_pInterfacePage.get(),
-             m_pGameWindowPage.get(), m_pHudPage.get(), m_pMiscPage.get(), m_pGameplayPage.get(),
-             m_pGraphicsPage.get(), m_pEffectsPage.get(), m_pHotkeysPage.get(), m_pControlsPage.get(),
-             m_pScreenshotsPage.get(), m_pTournamentPage.get(), m_pSoundPage.get(), m_pBattleSoundsPage.get(),
-             m_pUISoundsPage.get()})
+             m_pGameWindowPage.get(), m_pHudPage.get(), m_pMiscPage.get(), m_pGameplayPage.get(), m_pGraphicsPage.get(),
+             m_pEffectsPage.get(), m_pHotkeysPage.get(), m_pControlsPage.get(), m_pScreenshotsPage.get(),
+             m_pTournamentPage.get(), m_pSoundPage.get(), m_pBattleSoundsPage.get(), m_pUISoundsPage.get()})
         pPage->applyToClientOptions(options);
 }
 

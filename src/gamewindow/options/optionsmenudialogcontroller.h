@@ -2,8 +2,8 @@
 
 #include "gameactions/gameaction.h"
 #include "gamewindow/framework/dialogcontrollerbase.h"
-#include "gamewindow/options/aboutdialogcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
+#include "gamewindow/options/aboutdialogcontroller.h"
 #include "gamewindow/options/optionsbackups.h"
 #include "shared/connections/qtconnectionmanager.h"
 
@@ -62,7 +62,8 @@ class TOptionsMenuDialogController : public TDialogControllerBase
     Q_PROPERTY(bool showAdvancedOptions READ showAdvancedOptions WRITE setShowAdvancedOptions NOTIFY
                    showAdvancedOptionsChanged)
     Q_PROPERTY(bool isInGame READ isInGame NOTIFY gameSessionChanged)
-    Q_PROPERTY(EDialogCategories dialogCategory READ dialogCategory WRITE setDialogCategory NOTIFY dialogCategoryChanged)
+    Q_PROPERTY(
+        EDialogCategories dialogCategory READ dialogCategory WRITE setDialogCategory NOTIFY dialogCategoryChanged)
     Q_PROPERTY(QString currentFrameRate READ currentFrameRate NOTIFY frameRateChanged)
     Q_PROPERTY(QObject* actionBarsOptions READ actionBarsOptions CONSTANT)
     Q_PROPERTY(QObject* buttonBarOptions READ buttonBarOptions CONSTANT)

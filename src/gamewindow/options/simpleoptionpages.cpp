@@ -92,7 +92,8 @@ const TOptionPageBindings<TTournamentQMLOptionsPage>& TTournamentQMLOptionsPage:
     using TPage = TTournamentQMLOptionsPage;
     static const TOptionPageBindings<TPage> table{
         {
-            {&TPage::m_showDailyRemainingTournamentPlaytimeIndicator, EClientOption::ShowDailyRemainingTournamentPlaytimeIndicator},
+            {&TPage::m_showDailyRemainingTournamentPlaytimeIndicator,
+             EClientOption::ShowDailyRemainingTournamentPlaytimeIndicator},
             {&TPage::m_openCharacterTrackingChannelOnLogin, EClientOption::OpenCharacterTrackingChannelOnLogin},
         },
         {},

@@ -97,7 +97,8 @@ private:
 class TTournamentQMLOptionsPage : public TOptionPageQMLWrapperBase
 {
     Q_OBJECT
-    Q_PROPERTY(bool showDailyRemainingTournamentPlaytimeIndicator MEMBER m_showDailyRemainingTournamentPlaytimeIndicator NOTIFY changed)
+    Q_PROPERTY(bool showDailyRemainingTournamentPlaytimeIndicator MEMBER m_showDailyRemainingTournamentPlaytimeIndicator
+                   NOTIFY changed)
     Q_PROPERTY(bool openCharacterTrackingChannelOnLogin MEMBER m_openCharacterTrackingChannelOnLogin NOTIFY changed)
 
 public:

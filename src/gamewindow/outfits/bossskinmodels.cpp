@@ -14,11 +14,16 @@ TBossSkinModel::TBossSkinModel(QObject* pParent)
 
 QHash<int, QByteArray> TBossSkinModel::roleNames() const
 {
-    return {{OUTFIT_ID_ROLE, "outfitID"},         {OUTFIT_NAME_ROLE, "outfitName"},
-            {OUTFIT_TYPE_ROLE, "outfitType"},     {FIRST_ADDON_ROLE, "firstAddOn"},
-            {SECOND_ADDON_ROLE, "secondAddOn"},   {HEAD_COLOR_ROLE, "headColor"},
-            {TORSO_COLOR_ROLE, "torsoColor"},     {LEGS_COLOR_ROLE, "legsColor"},
-            {DETAIL_COLOR_ROLE, "detailColor"},   {IS_OBJECT_OUTFIT_ROLE, "isObjectOutfit"},
+    return {{OUTFIT_ID_ROLE, "outfitID"},
+            {OUTFIT_NAME_ROLE, "outfitName"},
+            {OUTFIT_TYPE_ROLE, "outfitType"},
+            {FIRST_ADDON_ROLE, "firstAddOn"},
+            {SECOND_ADDON_ROLE, "secondAddOn"},
+            {HEAD_COLOR_ROLE, "headColor"},
+            {TORSO_COLOR_ROLE, "torsoColor"},
+            {LEGS_COLOR_ROLE, "legsColor"},
+            {DETAIL_COLOR_ROLE, "detailColor"},
+            {IS_OBJECT_OUTFIT_ROLE, "isObjectOutfit"},
             {RACE_ROLE, "race"}};
 }
 

@@ -41,8 +41,8 @@ class TConfigureBossPodiumDialogController : public TDialogControllerBase
     Q_PROPERTY(marok::qmlcomponents::TOutfitAppearanceInstanceQmlType::ECreatureLookDirection direction READ
                    getDirection WRITE setDirection NOTIFY showChanged)
     Q_PROPERTY(QObject* bossSkinsModel READ getBossSkinsModel CONSTANT)
-    Q_PROPERTY(marok::qmlcomponents::TOutfitPresetQmlType* outfitPreset READ getOutfitPreset NOTIFY
-                   selectedBossOutfitChanged)
+    Q_PROPERTY(
+        marok::qmlcomponents::TOutfitPresetQmlType* outfitPreset READ getOutfitPreset NOTIFY selectedBossOutfitChanged)
     Q_PROPERTY(int selectedIndex READ getSelectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)
     Q_PROPERTY(int chosenOutfit READ getChosenOutfit NOTIFY chosenOutfitChanged)
     Q_PROPERTY(int chosenRace READ getChosenRace WRITE setChosenRace NOTIFY chosenRaceChanged)

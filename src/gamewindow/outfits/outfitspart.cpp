@@ -7,13 +7,11 @@ namespace marok::gamewindow {
 TOutfitsPart::TOutfitsPart(const TFeaturePartContext& context,
                            std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> pFactory,
                            std::shared_ptr<marok::config::TClientOptions> pClientOptions)
-    : m_pOutfitDialog(std::make_unique<TSelectOutfitDialogController>(pFactory, context.pEngine,
-                                                                       context.pDialogPlaceholder, nullptr,
-                                                                       pClientOptions))
+    : m_pOutfitDialog(std::make_unique<TSelectOutfitDialogController>(
+        pFactory, context.pEngine, context.pDialogPlaceholder, nullptr, pClientOptions))
     , m_pBossPodiumDialog(std::make_unique<TConfigureBossPodiumDialogController>(
           std::move(pFactory), std::move(pClientOptions), context.pEngine, context.pDialogPlaceholder))
-    , m_pMemorialDialog(
-          std::make_unique<TOutfitMemorialDialogController>(context.pEngine, context.pDialogPlaceholder))
+    , m_pMemorialDialog(std::make_unique<TOutfitMemorialDialogController>(context.pEngine, context.pDialogPlaceholder))
 {
     if (context.pGameActionRouter != nullptr) {
         context.pGameActionRouter->connectGameActionPublisher(m_pOutfitDialog.get());

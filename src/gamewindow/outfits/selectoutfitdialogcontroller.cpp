@@ -2,6 +2,7 @@
 
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancetype.h"
+#include "appearances/outfitcolorqmltype.h"
 #include "game/igamesession.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerprotocolmessagehandler.h"
@@ -12,7 +13,6 @@
 #include "gamewindow/store/storedialogshow.h"
 #include "protocol/storeopenparameters.h"
 #include "qmlcomponents/valuetypes/outfitpresetqmltype.h"
-#include "appearances/outfitcolorqmltype.h"
 #include "shared/clipboard/clipboardhelper.h"
 #include "shared/colors/colorpalette.h"
 #include "store/storegameactions.h"
@@ -232,18 +232,18 @@ void TSelectOutfitDialogController::connectToGameSession(std::shared_ptr<marok::
     m_pStorage.reset();
     if (m_pGameSession) {
         if (const auto pHandler = m_pGameSession->getPlayerProtocolMessageHandler())
-            m_sessionConnections.addConnection(connect(pHandler.get(),
-                                                       &marok::game::TPlayerProtocolMessageHandler::showSelectOutfitDialog,
-                                                       this, &TSelectOutfitDialogController::onShowSelectOutfitDialog));
+            m_sessionConnections.addConnection(
+                connect(pHandler.get(), &marok::game::TPlayerProtocolMessageHandler::showSelectOutfitDialog, this,
+                        &TSelectOutfitDialogController::onShowSelectOutfitDialog));
         m_pStorage = m_pGameSession->getOutfitDialogStorage();
         if (m_pStorage) {
             using marok::game::TOutfitDialogStorage;
             m_sessionConnections.addConnection(connect(m_pStorage.get(),
                                                        &TOutfitDialogStorage::customizeCharacterPresetsChanged, this,
                                                        &TSelectOutfitDialogController::onCharacterPresetsChanged));
-            m_sessionConnections.addConnection(connect(m_pStorage.get(),
-                                                       &TOutfitDialogStorage::configureShowOffSocketPresetsChanged,
-                                                       this, &TSelectOutfitDialogController::onCharacterPresetsChanged));
+            m_sessionConnections.addConnection(
+                connect(m_pStorage.get(), &TOutfitDialogStorage::configureShowOffSocketPresetsChanged, this,
+                        &TSelectOutfitDialogController::onCharacterPresetsChanged));
         }
     }
     onCharacterPresetsChanged();
@@ -253,9 +253,10 @@ bool TSelectOutfitDialogController::canBeColorized(quint16 outfitId) const
 {
     if (!m_pFactory)
         return false;
-    const marok::appearances::TAppearanceType& type =
-        m_pFactory->getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OUTFITS, outfitId);
-    for (const int kind : {marok::appearances::FRAME_GROUP_OUTFIT_IDLE, marok::appearances::FRAME_GROUP_OUTFIT_MOVING}) {
+    const marok::appearances::TAppearanceType& type = m_pFactory->getAppearanceType(
+        marok::appearances::APPEARANCE_CATEGORY_OUTFITS, outfitId);
+    for (const int kind :
+         {marok::appearances::FRAME_GROUP_OUTFIT_IDLE, marok::appearances::FRAME_GROUP_OUTFIT_MOVING}) {
         try {
             return type.getFrameGroup(kind).m_layers > 1;
         } catch (const std::exception&) {
@@ -334,12 +335,11 @@ void TSelectOutfitDialogController::cleanUpAddons()
     for (marok::game::TOutfitDialogEntry& entry : m_pData->outfits) {
         int patternHeight = 1;
         try {
-            patternHeight = m_pFactory ? m_pFactory
-                                             ->getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OUTFITS,
-                                                                 entry.lookType)
-                                             .getFrameGroup(marok::appearances::FRAME_GROUP_OUTFIT_MOVING)
-                                             .m_patternHeight
-                                       : 1;
+            patternHeight = m_pFactory
+                ? m_pFactory->getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OUTFITS, entry.lookType)
+                      .getFrameGroup(marok::appearances::FRAME_GROUP_OUTFIT_MOVING)
+                      .m_patternHeight
+                : 1;
         } catch (const std::exception& error) {
             qWarning() << "The outfit" << entry.lookType << "has no moving frame group, so no add-ons:" << error.what();
         }

@@ -20,8 +20,8 @@ const QString COOLDOWNBAR_SPELL_ICONS_ID = QStringLiteral("spell-icons-20x20");
 
 std::unique_ptr<TCooldownProgressDataForQML> groupProgress(quint8 group, qint64 remaining, qint64 total)
 {
-    return std::make_unique<TCooldownProgressDataForQML>(marok::shared::spellGroupIconImageUrl(group), remaining,
-                                                         total, marok::uihelpers::spellGroupName(group));
+    return std::make_unique<TCooldownProgressDataForQML>(marok::shared::spellGroupIconImageUrl(group), remaining, total,
+                                                         marok::uihelpers::spellGroupName(group));
 }
 
 }  // namespace
@@ -73,7 +73,8 @@ void TCooldownBarController::updateCooldowns(qint64 timestampMilliseconds)
     if (!m_dirty || !m_pGameSession || !m_pCooldownStorage)
         return;
     TProgressList groups;
-    for (const game::TSpellGroupCooldownEntry& entry : m_pCooldownStorage->getSpellGroupCooldowns(timestampMilliseconds))
+    for (const game::TSpellGroupCooldownEntry& entry :
+         m_pCooldownStorage->getSpellGroupCooldowns(timestampMilliseconds))
         groups.push_back(groupProgress(entry.group, entry.remaining, entry.total));
     writeRow(COOLDOWNBAR_GROUPS_PROPERTY, m_groupRow, std::move(groups));
 

@@ -30,8 +30,7 @@ public:
     // The groups the idle row shows, in its order; the conjure group is left out.
     static const std::vector<quint8> IDLE_GROUPS;
 
-    TCooldownBarController(const game::TStaticSpellInfoMap& spellTable, QQuickItem* pItem,
-                           QObject* pParent = nullptr);
+    TCooldownBarController(const game::TStaticSpellInfoMap& spellTable, QQuickItem* pItem, QObject* pParent = nullptr);
     ~TCooldownBarController() override;
 
     // The primary session, or null: the idle group row and no spells at once.

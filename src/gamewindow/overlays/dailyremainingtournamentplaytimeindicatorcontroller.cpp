@@ -41,8 +41,9 @@ void TDailyRemainingTournamentPlaytimeIndicatorController::setGameSession(
     m_pGameSession = pGameSession;
     if (m_pGameSession) {
         if (const auto pPlayerData = m_pGameSession->getPlayerData())
-            m_connections.addConnection(connect(pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
-                                                &TDailyRemainingTournamentPlaytimeIndicatorController::onPlayerDataChanged));
+            m_connections.addConnection(
+                connect(pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
+                        &TDailyRemainingTournamentPlaytimeIndicatorController::onPlayerDataChanged));
         m_connections.addConnection(connect(m_pGameSession.get(), &game::IGameSession::worldTournamentTypeSet, this,
                                             &TDailyRemainingTournamentPlaytimeIndicatorController::visibilityChanged));
     }

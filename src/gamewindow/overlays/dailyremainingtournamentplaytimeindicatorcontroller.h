@@ -27,8 +27,8 @@ class TDailyRemainingTournamentPlaytimeIndicatorController : public QObject
     Q_PROPERTY(int remainingEntireSeconds READ remainingEntireSeconds NOTIFY remainingTimeChanged)
     Q_PROPERTY(marok::qmlcomponents::TMarokEnumsQmlType::ETournamentPlaytimeType tournamentPlaytimeType READ
                    tournamentPlaytimeType NOTIFY remainingTimeChanged)
-    Q_PROPERTY(bool playtimeReductionOnActiveBattleSign READ playtimeReductionOnActiveBattleSign NOTIFY
-                   remainingTimeChanged)
+    Q_PROPERTY(
+        bool playtimeReductionOnActiveBattleSign READ playtimeReductionOnActiveBattleSign NOTIFY remainingTimeChanged)
 
 public:
     explicit TDailyRemainingTournamentPlaytimeIndicatorController(

@@ -21,8 +21,8 @@ class TFPSLatencyIndicatorController : public QObject
     Q_PROPERTY(bool visible READ isVisible NOTIFY visibilityChanged)
     Q_PROPERTY(int currentLatency READ currentLatency NOTIFY currentLatencyChanged)
     Q_PROPERTY(QString currentLatencyState READ currentLatencyState NOTIFY currentLatencyStateChanged)
-    Q_PROPERTY(bool optimizedConnectionStability READ optimizedConnectionStability NOTIFY
-                   optimizedConnectionStabilityChanged)
+    Q_PROPERTY(
+        bool optimizedConnectionStability READ optimizedConnectionStability NOTIFY optimizedConnectionStabilityChanged)
 
 public:
     static constexpr int TOGGLE_GAME_ACTION_TYPE = 164;

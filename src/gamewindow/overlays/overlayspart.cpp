@@ -17,9 +17,11 @@ TGameWindowOverlaysPart::TGameWindowOverlaysPart(const TFeaturePartContext& cont
                                                  const TGameWindowController& gameWindow,
                                                  std::shared_ptr<config::TClientOptions> pClientOptions)
     : m_pClientOptions(std::move(pClientOptions))
-    , m_pCooldownBar(std::make_unique<TCooldownBarController>(game::getStaticSpellInfoMap(), gameWindow.cooldownBarItem()))
+    , m_pCooldownBar(
+          std::make_unique<TCooldownBarController>(game::getStaticSpellInfoMap(), gameWindow.cooldownBarItem()))
     , m_pFpsLatencyIndicator(std::make_unique<TFPSLatencyIndicatorController>())
-    , m_pTournamentPlaytimeIndicator(std::make_unique<TDailyRemainingTournamentPlaytimeIndicatorController>(m_pClientOptions))
+    , m_pTournamentPlaytimeIndicator(
+          std::make_unique<TDailyRemainingTournamentPlaytimeIndicatorController>(m_pClientOptions))
 {
     m_pFpsLatencyIndicator->setQuickItem(gameWindow.fpsLatencyIndicatorItem());
     m_pTournamentPlaytimeIndicator->setQuickItem(gameWindow.remainingTournamentPlaytimeIndicatorItem());
@@ -40,7 +42,8 @@ void TGameWindowOverlaysPart::updateBeforeRenderFrame(qint64 timestampMillisecon
 {
     m_pCooldownBar->updateCooldowns(timestampMilliseconds);
     m_frameCount = m_frameCount < std::numeric_limits<int>::max() ? m_frameCount + 1 : 1;
-    const game::TPingInformation ping = m_pGameSession ? m_pGameSession->getPingInformation() : game::TPingInformation();
+    const game::TPingInformation ping = m_pGameSession ? m_pGameSession->getPingInformation()
+                                                       : game::TPingInformation();
     const bool stability = m_pClientOptions
         && m_pClientOptions->getBoolOption(config::EClientOption::ConnectionStabilityOptimizationEnabled);
     m_pFpsLatencyIndicator->updateFrameValues(m_frameCount, frameRate, ping.RoundTripTime, ping.Measured, stability);

@@ -12,9 +12,9 @@
 #include "gameactions/optionsactions.h"
 #include "gameactions/sessionactions.h"
 #include "qmlcomponents/registerqmltypes.h"
-#include "shared/highlighttimer.h"
 #include "shared/clock/clockinstance.h"
 #include "shared/clock/clockservice.h"
+#include "shared/highlighttimer.h"
 #include "shared/models/simplevectorabstractlistmodel.h"
 #include "skillwheel/skillwheelstorage.h"
 #include "store/storegameactions.h"
@@ -80,7 +80,8 @@ TButtonBarController::TButtonBarController(QQmlEngine* pEngine, QQuickItem* pDia
                                            std::shared_ptr<config::TClientOptions> pClientOptions, QObject* pParent)
     : m_pClientOptions(std::move(pClientOptions))
     , m_pLogoutDialog(std::make_unique<TMessageDialogController>(pEngine, pDialogParentItem))
-    , m_cyclopediaButton(std::make_unique<::shared::THighlightTimer>(TCyclopediaButtonController::HIGHLIGHT_MILLISECONDS))
+    , m_cyclopediaButton(
+          std::make_unique<::shared::THighlightTimer>(TCyclopediaButtonController::HIGHLIGHT_MILLISECONDS))
 {
     setParent(pParent);
     m_pLogoutDialog->m_CloseDialogOnButtonClick = true;

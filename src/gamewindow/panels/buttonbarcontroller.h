@@ -6,9 +6,9 @@
 #include "gamewindow/news/newsbuttoncontroller.h"
 #include "gamewindow/panels/bosstiarybuttoncontroller.h"
 #include "gamewindow/sidebar/gameactionpanelcontroller.h"
+#include "gamewindow/sidebar/sidebarwidgettype.h"
 #include "gamewindow/social/socialbuttoncontroller.h"
 #include "gamewindow/store/storebuttoncontroller.h"
-#include "gamewindow/sidebar/sidebarwidgettype.h"
 
 #include <QAbstractItemModel>
 

@@ -103,9 +103,9 @@ void TPlayerInventoryAndStatusController::setGameSession(const std::shared_ptr<g
                                                    &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
                                                    &TPlayerInventoryAndStatusController::onPlayerCreatureAdded));
         if (auto pDailyRewardHandler = m_pGameSession->getDailyRewardProtocolMessageHandler())
-            m_SessionConnections.addConnection(
-                connect(pDailyRewardHandler.get(), &dailyreward::TDailyRewardProtocolMessageHandler::restingAreaStateChanged,
-                        this, &TPlayerInventoryAndStatusController::onRestingAreaStateChanged));
+            m_SessionConnections.addConnection(connect(
+                pDailyRewardHandler.get(), &dailyreward::TDailyRewardProtocolMessageHandler::restingAreaStateChanged,
+                this, &TPlayerInventoryAndStatusController::onRestingAreaStateChanged));
         if (m_pSidebarOptions)
             m_SessionConnections.addConnection(
                 connect(m_pSidebarOptions.get(), &config::TSidebarOptions::sidebarPanelsOptionsChanged, this,
@@ -126,9 +126,9 @@ void TPlayerInventoryAndStatusController::setPanelQuickItem(QQuickItem* pPanelQu
         return;
     createInventorySlots();
     if (m_pClientOptions) {
-        m_ConnectionManager.addConnection(connect(m_pClientOptions.get(),
-                                                  &config::TClientOptions::containerStorageControllerOptionsChanged,
-                                                  this, &TPlayerInventoryAndStatusController::onInventoryOptionsChanged));
+        m_ConnectionManager.addConnection(
+            connect(m_pClientOptions.get(), &config::TClientOptions::containerStorageControllerOptionsChanged, this,
+                    &TPlayerInventoryAndStatusController::onInventoryOptionsChanged));
         onInventoryOptionsChanged();
     }
     pPanelQuickItem->setProperty("inventoryContainerSlotsModel", QVariant::fromValue(m_InventorySlots));
@@ -365,10 +365,12 @@ void TPlayerInventoryAndStatusController::handleGameAction(std::shared_ptr<gamea
         publishTactics();
         break;
     case gameactions::TGameActionSetSecureMode::TYPE_ID:
-        onSecureModeEnabledRequested(static_cast<const gameactions::TGameActionSetSecureMode&>(*pGameAction).getSecure());
+        onSecureModeEnabledRequested(
+            static_cast<const gameactions::TGameActionSetSecureMode&>(*pGameAction).getSecure());
         break;
     case inventorystatus::ACTION_WALK_STARTED: {
-        const bool autoChase = m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::AutoChaseEnabled);
+        const bool autoChase = m_pClientOptions
+            && m_pClientOptions->getBoolOption(config::EClientOption::AutoChaseEnabled);
         auto pCreatures = m_pGameSession->getCreatureStorage();
         if (!autoChase && pCreatures && pCreatures->getAttackTargetId() != 0)
             onChaseModeChangeRequested(false);
@@ -399,8 +401,8 @@ void TPlayerInventoryAndStatusController::onPlayerCreatureAdded(std::weak_ptr<cr
 {
     m_pPlayerCreature = pPlayer;
     if (auto pCreature = pPlayer.lock()) {
-        m_SessionConnections.addConnection(connect(pCreature.get(), &creatures::TCreature::playerKillerMarkChanged, this,
-                                                   &TPlayerInventoryAndStatusController::onPlayerDataChanged));
+        m_SessionConnections.addConnection(connect(pCreature.get(), &creatures::TCreature::playerKillerMarkChanged,
+                                                   this, &TPlayerInventoryAndStatusController::onPlayerDataChanged));
         m_SessionConnections.addConnection(connect(pCreature.get(), &creatures::TCreature::playerGuildFlagChanged, this,
                                                    &TPlayerInventoryAndStatusController::onPlayerDataChanged));
     }

@@ -13,7 +13,7 @@
 namespace marok::config {
 class TClientOptions;
 class TSidebarOptions;
-}
+}  // namespace marok::config
 namespace marok::creatures {
 class TCreature;
 }
@@ -30,8 +30,8 @@ namespace marok::gamewindow {
 class TPlayerInventoryAndStatusController : public TGameActionPanelController
 {
     Q_OBJECT
-    Q_PROPERTY(bool inventoryMinimized READ isInventoryMinimized WRITE setInventoryMinimized NOTIFY
-                   inventoryMinimizedChanged)
+    Q_PROPERTY(
+        bool inventoryMinimized READ isInventoryMinimized WRITE setInventoryMinimized NOTIFY inventoryMinimizedChanged)
     Q_PROPERTY(int soulpoints READ soulpoints NOTIFY soulpointsChanged)
     Q_PROPERTY(int capacity READ capacity NOTIFY capacityChanged)
     Q_PROPERTY(bool hasZeroCapacity READ hasZeroCapacity NOTIFY capacityChanged)

@@ -7,11 +7,11 @@
 #include "container/containergameactionprovider.h"
 #include "container/containerrenderprovider.h"
 #include "container/containerslotqmlinformation.h"
+#include "game/igamesession.h"
 #include "gameactions/combatactions.h"
 #include "gameactions/contextmenuactions.h"
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/objectactions.h"
-#include "game/igamesession.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/framework/gameactionsearch.h"
@@ -33,8 +33,8 @@ constexpr int INVENTORY_OPEN_IN_NEW_WINDOW = 27;
 constexpr int INVENTORY_SMART_CLICK = 198;
 
 // The entries a slot offers, in menu order; 1 separates groups.
-const std::vector<int> INVENTORY_SLOT_ACTION_TYPES = {9,   11,  246, 3,   4,   27,  2,   1,   144, 275,
-                                                      198, 1,   253, 259, 260, 1,   271, 269, 1,   153};
+const std::vector<int> INVENTORY_SLOT_ACTION_TYPES = {9,   11, 246, 3,   4,   27, 2,   1,   144, 275,
+                                                      198, 1,  253, 259, 260, 1,  271, 269, 1,   153};
 
 std::vector<int> inventoryContextMenuTypes()
 {
@@ -106,8 +106,8 @@ void TPlayerInventoryAndStatusController::onSlotClicked(int slot, int mouseButto
 {
     if (!m_pGameSession || !panelQuickItem() || !m_pMouseMapper)
         return;
-    const gameactions::TGameActions candidates =
-        gameactions::filterGameActionsByTypes(slotCandidates(slot), inventoryslots::INVENTORY_SLOT_ACTION_TYPES);
+    const gameactions::TGameActions candidates = gameactions::filterGameActionsByTypes(
+        slotCandidates(slot), inventoryslots::INVENTORY_SLOT_ACTION_TYPES);
     const auto pAction = m_pMouseMapper->getGameActionForMouseInput(input::MOUSE_INPUT_AREA_ITEM_SLOT, mouseButton,
                                                                     keyboardModifiers, candidates);
     if (!pAction)
@@ -122,8 +122,8 @@ void TPlayerInventoryAndStatusController::showSlotContextMenu(const gameactions:
 {
     if (candidates.empty() || !contextMenuControllerInstance)
         return;
-    const gameactions::TGameActions entries =
-        gameactions::arrangeContextMenuGameActions(candidates, inventoryslots::inventoryContextMenuTypes());
+    const gameactions::TGameActions entries = gameactions::arrangeContextMenuGameActions(
+        candidates, inventoryslots::inventoryContextMenuTypes());
     if (!entries.empty())
         contextMenuControllerInstance->showContextMenuForObject(entries, input::MOUSE_INPUT_AREA_ITEM_SLOT,
                                                                 *m_pMouseMapper);
@@ -154,9 +154,9 @@ void TPlayerInventoryAndStatusController::updateMouseCursorForCurrentSlot()
                                                      int(QGuiApplication::queryKeyboardModifiers()),
                                                      slotCandidates(m_HoveredSlot))
         : nullptr;
-    mouseCursorControllerInstance->setCursorForRegion(
-        MOUSE_CURSOR_REGION_CONTAINER,
-        pAction ? cursorTypeForGameAction(pAction) : inventoryslots::INVENTORY_CURSOR_SHAPE_NO_ACTION);
+    mouseCursorControllerInstance->setCursorForRegion(MOUSE_CURSOR_REGION_CONTAINER,
+                                                      pAction ? cursorTypeForGameAction(pAction)
+                                                              : inventoryslots::INVENTORY_CURSOR_SHAPE_NO_ACTION);
 }
 
 void TPlayerInventoryAndStatusController::onSlotStartDrag(int slot, QObject* pSourceItem)
@@ -175,16 +175,16 @@ void TPlayerInventoryAndStatusController::onSlotDragDropped(int slot)
     if (!pMove)
         return;
     pMove->setExtra(std::make_shared<gameactions::TLocationInventoryGameActionContext>(slot));
-    const bool moveAll =
-        m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::DragAndDropDefaultActionIsMoveAll);
+    const bool moveAll = m_pClientOptions
+        && m_pClientOptions->getBoolOption(config::EClientOption::DragAndDropDefaultActionIsMoveAll);
     if (auto pAction = makeMoveOrSplitStackAction(pMove, pDragAndDrop->dropModifiers(), moveAll))
         Q_EMIT publishGameAction(pAction);
 }
 
 void TPlayerInventoryAndStatusController::onSlotTargetSelected(int slot)
 {
-    if (auto pTarget =
-            findTargetSelectedGameAction(slotCandidates(slot), gameactions::TGameActionTargetSelected::TYPE_ID))
+    if (auto pTarget = findTargetSelectedGameAction(slotCandidates(slot),
+                                                    gameactions::TGameActionTargetSelected::TYPE_ID))
         Q_EMIT publishGameAction(pTarget);
 }
 

@@ -102,9 +102,12 @@ QStringList hazardEffects(int stateId)
 
 QString playerKillerFlagTooltip(quint8 flag)
 {
-    const char* const tooltipIds[] = {"playerstatus_pkflag_attacker",         "playerstatus_pkflag_partymode",
-                                      "playerstatus_pkflag_aggressor",        "playerstatus_pkflag_playerkiller",
-                                      "playerstatus_pkflag_excessive_playerkiller", "playerstatus_pkflag_revenge"};
+    const char* const tooltipIds[] = {"playerstatus_pkflag_attacker",
+                                      "playerstatus_pkflag_partymode",
+                                      "playerstatus_pkflag_aggressor",
+                                      "playerstatus_pkflag_playerkiller",
+                                      "playerstatus_pkflag_excessive_playerkiller",
+                                      "playerstatus_pkflag_revenge"};
     if (flag < 1 || flag > std::size(tooltipIds))
         return {};
     return qtTrId(tooltipIds[flag - 1]);
@@ -150,7 +153,8 @@ void buildPlayerStateInfos(const std::vector<int>& StateIds, QList<QObject*>& Li
     std::vector<std::unique_ptr<TStateQMLInfo>> items;
     if (InRestingArea)
         items.push_back(std::make_unique<TStateQMLInfo>(
-            shared::playerStateFlagImageUrl(HasBonus ? PLAYER_STATE_RESTING_AREA_WITH_BONUS : PLAYER_STATE_RESTING_AREA),
+            shared::playerStateFlagImageUrl(HasBonus ? PLAYER_STATE_RESTING_AREA_WITH_BONUS
+                                                     : PLAYER_STATE_RESTING_AREA),
             BonusText, playerStateSortKey(PLAYER_STATE_PZ)));
     const bool pzBlocked = std::find(StateIds.begin(), StateIds.end(), PLAYER_STATE_PZBLOCK) != StateIds.end();
     for (const int stateId : StateIds) {
@@ -164,8 +168,7 @@ void buildPlayerStateInfos(const std::vector<int>& StateIds, QList<QObject*>& Li
             shared::imagestripUrl(PlayerKillerFlag, QStringLiteral("playerstate-playerkiller-flags")),
             playerKillerFlagTooltip(PlayerKillerFlag), PLAYER_STATE_PK_FLAG_SORT_KEY));
     if (IsAtGuildWar)
-        items.push_back(std::make_unique<TStateQMLInfo>(guildWarIconUrl(),
-                                                        qtTrId("playerstatus_guildwar"),
+        items.push_back(std::make_unique<TStateQMLInfo>(guildWarIconUrl(), qtTrId("playerstatus_guildwar"),
                                                         PLAYER_STATE_GUILD_WAR_SORT_KEY));
     if (IsHungry)
         items.push_back(std::make_unique<TStateQMLInfo>(shared::playerStateFlagImageUrl(PLAYER_STATE_HUNGRY),

@@ -146,7 +146,8 @@ void TPremiumPanelController::onNewPremiumFeatureList(const std::vector<game::EP
 
 void TPremiumPanelController::onStoreDeeplinkChanged(const store::TStoreOpenParameters& StoreDeeplink)
 {
-    if (StoreDeeplink.openType != 0 && StoreDeeplink.categoryDeeplink != premiumpanelcontroller::UNREMARKABLE_DEEPLINK_VALUE)
+    if (StoreDeeplink.openType != 0
+        && StoreDeeplink.categoryDeeplink != premiumpanelcontroller::UNREMARKABLE_DEEPLINK_VALUE)
         highlightFor(DEEPLINK_HIGHLIGHT_MILLISECONDS);
 }
 

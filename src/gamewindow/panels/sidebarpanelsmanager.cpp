@@ -3,9 +3,9 @@
 #include "config/sidebaroptions.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/igamesession.h"
+#include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/panels/buttonbarcontroller.h"
 #include "gamewindow/panels/hitpointmanabarcontroller.h"
-#include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/panels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/panels/premiumpanelcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
@@ -42,10 +42,11 @@ TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pS
     : m_pClientOptions(std::move(pClientOptions))
     , m_pSidebarManager(std::move(pSidebarManager))
 {
-    m_pMinimapPanel =
-        withPanelView(std::make_unique<TMinimapController>(pMouseMapper), "qrc:/qml/MinimapPanel.qml", pQmlEngine);
-    m_pInventoryPanel =
-        withPanelView(std::make_unique<TPlayerInventoryAndStatusController>(m_pClientOptions, std::move(pMouseMapper)), "qrc:/qml/inventory.qml", pQmlEngine);
+    m_pMinimapPanel = withPanelView(std::make_unique<TMinimapController>(pMouseMapper), "qrc:/qml/MinimapPanel.qml",
+                                    pQmlEngine);
+    m_pInventoryPanel = withPanelView(
+        std::make_unique<TPlayerInventoryAndStatusController>(m_pClientOptions, std::move(pMouseMapper)),
+        "qrc:/qml/inventory.qml", pQmlEngine);
     m_pHitpointsManaPanel = withPanelView(std::make_unique<THitpointManabarController>(m_pClientOptions),
                                           "qrc:/qml/HitpointsManaPanel.qml", pQmlEngine);
     // The bar's view names its buttons by the bar's values.
@@ -54,17 +55,18 @@ TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pS
         return true;
     }();
     static_cast<void>(buttonBarTypesRegistered);
-    m_pButtonBarPanel =
-        withPanelView(std::make_unique<TButtonBarController>(pQmlEngine, pDialogParentItem, m_pClientOptions),
-                      "qrc:/qml/ButtonBarPanel.qml", pQmlEngine);
-    m_pPremiumPanel =
-        withPanelView(std::make_unique<TPremiumPanelController>(), "qrc:/qml/PremiumPanel.qml", pQmlEngine);
+    m_pButtonBarPanel = withPanelView(
+        std::make_unique<TButtonBarController>(pQmlEngine, pDialogParentItem, m_pClientOptions),
+        "qrc:/qml/ButtonBarPanel.qml", pQmlEngine);
+    m_pPremiumPanel = withPanelView(std::make_unique<TPremiumPanelController>(), "qrc:/qml/PremiumPanel.qml",
+                                    pQmlEngine);
     connect(m_pPremiumPanel.get(), &TPremiumPanelController::isVisibleChanged, this,
             &TSidebarPanelsManager::premiumPanelIsVisibleChanged);
     connectToPremiumTimeStorage(std::move(pPremiumTimeStorage));
     for (TGameActionPanelController* pPanel : std::initializer_list<TGameActionPanelController*>{
              m_pMinimapPanel.get(), m_pInventoryPanel.get(), m_pButtonBarPanel.get(), m_pPremiumPanel.get()})
-        connect(pPanel, &TGameActionPanelController::publishGameAction, this, &TSidebarPanelsManager::publishGameAction);
+        connect(pPanel, &TGameActionPanelController::publishGameAction, this,
+                &TSidebarPanelsManager::publishGameAction);
 
     if (!m_pSidebarManager)
         return;

@@ -29,7 +29,7 @@ class TCyclopediaMapStaticDataStorage;
 namespace marok::minimap {
 class TMinimapMarkerStorage;
 class TMinimapTileStorage;
-}
+}  // namespace marok::minimap
 namespace marok::input {
 class TMouseInputToGameActionMapper;
 }

@@ -12,7 +12,7 @@
 namespace marok::trade {
 class TPlayerTradeObject;
 class TPlayerTradeProtocolMessageHandler;
-}
+}  // namespace marok::trade
 
 namespace marok::gamewindow {
 
@@ -55,14 +55,14 @@ Q_SIGNALS:
     void counterOfferChanged();
 
 public Q_SLOTS:
-    void saveWidgetOptions() override {}
+    void saveWidgetOptions() override { }
     void onOwnOfferChanged();
     void onCounterOfferChanged();
     void onCloseClicked() override;
     void onRequestClose() override;
 
 protected Q_SLOTS:
-    void onWidgetOptionsChanged() override {}
+    void onWidgetOptionsChanged() override { }
 
 private:
     using TObjects = std::vector<std::unique_ptr<trade::TPlayerTradeObject>>;

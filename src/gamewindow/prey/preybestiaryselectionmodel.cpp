@@ -19,10 +19,14 @@ QHash<int, QByteArray> TPreyBestiarySelectionModel::roleNames() const
 QVariant TPreyBestiarySelectionModel::entryData(const TPreyBestiarySelectionEntry& entry, int role) const
 {
     switch (role) {
-    case IdRole: return entry.raceId;
-    case NameRole: return entry.name;
-    case IsHuntingTaskSelectedRole: return entry.isHuntingTaskSelected;
-    default: return {};
+    case IdRole:
+        return entry.raceId;
+    case NameRole:
+        return entry.name;
+    case IsHuntingTaskSelectedRole:
+        return entry.isHuntingTaskSelected;
+    default:
+        return {};
     }
 }
 

@@ -5,12 +5,12 @@
 #include "gameactions/dialogactions.h"
 #include "gameactions/marketactions.h"
 #include "gameactions/messageactions.h"
+#include "gamewindow/framework/routedcontroller.h"
 #include "gamewindow/prey/preydisplay.h"
 #include "gamewindow/prey/preyhuntingtaskspagecontroller.h"
 #include "gamewindow/prey/preypreypagecontroller.h"
 #include "gamewindow/prey/preyrenderinfo.h"
 #include "gamewindow/prey/singlepreyhuntingtaskcontroller.h"
-#include "gamewindow/framework/routedcontroller.h"
 #include "prey/preyhuntingtaskstorage.h"
 #include "prey/preyprotocolmessagehandler.h"
 #include "prey/preystorage.h"
@@ -121,9 +121,14 @@ void TPreyDialogController::handleGameAction(std::shared_ptr<marok::gameactions:
     if (pOpen == nullptr)
         return;
     switch (pOpen->getPage()) {
-    case 0: showDialog(PreyCreatures); break;
-    case 1: showDialog(HuntingTasks); break;
-    default: break;
+    case 0:
+        showDialog(PreyCreatures);
+        break;
+    case 1:
+        showDialog(HuntingTasks);
+        break;
+    default:
+        break;
     }
 }
 
@@ -163,9 +168,12 @@ void TPreyDialogController::createDialogItem()
 IDialogTabPage* TPreyDialogController::pageOf(EDialogTab tab) const
 {
     switch (tab) {
-    case PreyCreatures: return m_pPreyPage.get();
-    case HuntingTasks: return m_pHuntingTasksPage.get();
-    default: return nullptr;
+    case PreyCreatures:
+        return m_pPreyPage.get();
+    case HuntingTasks:
+        return m_pHuntingTasksPage.get();
+    default:
+        return nullptr;
     }
 }
 
@@ -237,8 +245,8 @@ std::unique_ptr<TPreyPart> createPreyPart(const TFeaturePartContext& context,
                                           std::shared_ptr<config::TClientOptions> pClientOptions)
 {
     registerPreyQmlTypes();
-    auto pPart = std::make_unique<TPreyPart>(
-        std::make_unique<TPreyDialogController>(std::move(pClientOptions), context.pEngine, context.pDialogPlaceholder));
+    auto pPart = std::make_unique<TPreyPart>(std::make_unique<TPreyDialogController>(
+        std::move(pClientOptions), context.pEngine, context.pDialogPlaceholder));
     connectControllerToRouter(context, pPart->controller());
     return pPart;
 }

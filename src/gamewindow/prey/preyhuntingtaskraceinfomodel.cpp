@@ -52,17 +52,28 @@ QVariant TPreyHuntingTaskRaceInfoModel::entryData(const TPreyHuntingTaskRaceRow&
 {
     const prey::TPreyHuntingTaskRaceInfo& race = row.race;
     switch (role) {
-    case IdRole: return race.RaceId;
-    case NameRole: return race.RaceName;
-    case SmallHuntAmountRole: return rewardAt(race, LOWEST_RATING).NormalKillAmount;
-    case BigHuntAmountRole: return rewardAt(race, LOWEST_RATING).BigKillAmount;
-    case SmallHuntAmountMinimumRewardRole: return rewardAt(race, LOWEST_RATING).NormalRewardTokens;
-    case BigHuntAmountMinimumRewardRole: return rewardAt(race, LOWEST_RATING).BigRewardTokens;
-    case SmallHuntAmountMaximumRewardRole: return rewardAt(race, HIGHEST_RATING).NormalRewardTokens;
-    case BigHuntAmountMaximumRewardRole: return rewardAt(race, HIGHEST_RATING).BigRewardTokens;
-    case BigHuntAmountUnlockedRole: return race.IsUnlocked;
-    case IsPreySelectedRole: return race.IsActivePrey;
-    default: return {};
+    case IdRole:
+        return race.RaceId;
+    case NameRole:
+        return race.RaceName;
+    case SmallHuntAmountRole:
+        return rewardAt(race, LOWEST_RATING).NormalKillAmount;
+    case BigHuntAmountRole:
+        return rewardAt(race, LOWEST_RATING).BigKillAmount;
+    case SmallHuntAmountMinimumRewardRole:
+        return rewardAt(race, LOWEST_RATING).NormalRewardTokens;
+    case BigHuntAmountMinimumRewardRole:
+        return rewardAt(race, LOWEST_RATING).BigRewardTokens;
+    case SmallHuntAmountMaximumRewardRole:
+        return rewardAt(race, HIGHEST_RATING).NormalRewardTokens;
+    case BigHuntAmountMaximumRewardRole:
+        return rewardAt(race, HIGHEST_RATING).BigRewardTokens;
+    case BigHuntAmountUnlockedRole:
+        return race.IsUnlocked;
+    case IsPreySelectedRole:
+        return race.IsActivePrey;
+    default:
+        return {};
     }
 }
 

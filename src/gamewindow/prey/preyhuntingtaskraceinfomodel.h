@@ -56,8 +56,7 @@ protected:
 
 // A slot's races as its views show them: races in use by a prey slot first, then by name,
 // filtered by the name the player types. It owns its source.
-class TPreyHuntingTaskRaceInfoSortProxyModel
-    : public TPreyOwningNameSortFilterProxyModel<TPreyHuntingTaskRaceInfoModel>
+class TPreyHuntingTaskRaceInfoSortProxyModel : public TPreyOwningNameSortFilterProxyModel<TPreyHuntingTaskRaceInfoModel>
 {
     Q_OBJECT
 

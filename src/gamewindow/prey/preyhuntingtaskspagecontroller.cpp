@@ -18,7 +18,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(preyHuntingPageLog, "marok.gamewindow.prey.huntingtasks")
 
-
 }  // namespace
 
 TPreyHuntingTasksPageController::TPreyHuntingTasksPageController(std::shared_ptr<config::TClientOptions> pClientOptions,
@@ -81,8 +80,8 @@ void TPreyHuntingTasksPageController::showDialogTab()
             connect(pSlot, &C::requestUnlockPermanently, this, &Self::onConfirmUnlockPermanently));
         m_slotConnections.addConnection(
             connect(pSlot, &C::requestUnlockWithPremium, this, &Self::onConfirmUnlockWithPremium));
-        m_slotConnections.addConnection(connect(m_pTaskStorage.get(), &prey::TPreyHuntingTaskStorage::pricesChanged,
-                                                this, &Self::pricesChanged));
+        m_slotConnections.addConnection(
+            connect(m_pTaskStorage.get(), &prey::TPreyHuntingTaskStorage::pricesChanged, this, &Self::pricesChanged));
         m_slots.append(pSlot);
     }
     Q_EMIT preyHuntingTasksChanged();
@@ -179,7 +178,8 @@ void TPreyHuntingTasksPageController::onConfirmListReroll(marok::prey::TPreyHunt
     if (!m_pGameSession)
         return;
     auto send = [this, SlotID] {
-        sendWithHandler([SlotID](prey::TPreyProtocolMessageHandler& handler) { handler.huntingTaskListReroll(SlotID); });
+        sendWithHandler(
+            [SlotID](prey::TPreyProtocolMessageHandler& handler) { handler.huntingTaskListReroll(SlotID); });
     };
     const auto pPlayerData = m_pGameSession->getPlayerData();
     const quint64 gold = pPlayerData ? pPlayerData->getBankGoldBalance() + pPlayerData->getInventoryGoldBalance() : 0;
@@ -225,7 +225,8 @@ void TPreyHuntingTasksPageController::onConfirmRequestCancelHunt(marok::prey::TP
     ask("preyhuntingtask_confirm_cancel_task_caption",
         qtTrId("preyhuntingtask_confirm_cancel_task").arg(preyAmountText(qint64(cancelHuntingTaskPrice())), goldText()),
         true, [this, SlotID] {
-            sendWithHandler([SlotID](prey::TPreyProtocolMessageHandler& handler) { handler.huntingTaskCancel(SlotID); });
+            sendWithHandler(
+                [SlotID](prey::TPreyProtocolMessageHandler& handler) { handler.huntingTaskCancel(SlotID); });
         });
 }
 

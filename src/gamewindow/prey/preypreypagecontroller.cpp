@@ -3,9 +3,9 @@
 #include "game/igamesession.h"
 #include "game/playerdata.h"
 #include "gameactions/dialogactions.h"
+#include "gamewindow/framework/smoothfiltering.h"
 #include "gamewindow/prey/preydisplay.h"
 #include "gamewindow/prey/preyrenderinfo.h"
-#include "gamewindow/framework/smoothfiltering.h"
 #include "prey/preydata.h"
 #include "prey/preystorage.h"
 #include "shared/text/multilengthnumbertext.h"
@@ -14,7 +14,6 @@
 #include <QLoggingCategory>
 
 #include <utility>
-
 
 namespace marok::gamewindow {
 
@@ -125,7 +124,8 @@ void TPreyPreyPageController::showDialogTab()
     S* pStorage = m_pPreyStorage.get();
     m_storageConnections.addConnection(
         connect(pStorage, &S::preyWildcardAmountChanged, this, &Self::preyWildcardAmountChanged));
-    m_storageConnections.addConnection(connect(pStorage, &S::listRerollPriceChanged, this, &Self::listRerollPriceChanged));
+    m_storageConnections.addConnection(
+        connect(pStorage, &S::listRerollPriceChanged, this, &Self::listRerollPriceChanged));
     if (m_pPlayerData)
         m_storageConnections.addConnection(connect(m_pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
                                                    &Self::listRerollTooExpensiveChanged));
@@ -229,16 +229,16 @@ void TPreyPreyPageController::getMorePreyWildcardsClicked()
 }
 
 void TPreyPreyPageController::askForWildcards(TMessageDialogController& confirmation, prey::TPreyId& pendingId,
-                                              prey::TPreyId preyId, const QString& priceText, int price,
-                                              bool possible)
+                                              prey::TPreyId preyId, const QString& priceText, int price, bool possible)
 {
     pendingId = preyId;
     if (!m_pPreyStorage)
         return;
     const QString caption = qtTrId("prey_confirm_using_prey_wildcard_caption");
     if (!possible) {
-        showPreyMessage(confirmation, caption, qtTrId("prey_confirm_use_prey_wildcard_not_possible").arg(currencyName()),
-                                 createCancelButtons());
+        showPreyMessage(confirmation, caption,
+                        qtTrId("prey_confirm_use_prey_wildcard_not_possible").arg(currencyName()),
+                        createCancelButtons());
         return;
     }
     const QString text = price == m_pPreyStorage->getPreyWildcardAmount()
@@ -273,10 +273,12 @@ void TPreyPreyPageController::onRequestListReroll(marok::prey::TPreyId PreyId)
     const QString caption = qtTrId("prey_confirm_list_reroll_caption");
     const TPreyRenderInfo* pPanel = panelOf(PreyId);
     if (pPanel && pPanel->hasFreeListReroll())
-        showPreyMessage(m_listRerollConfirmation, caption, qtTrId("prey_confirm_list_reroll_free"), createYesNoButtons());
+        showPreyMessage(m_listRerollConfirmation, caption, qtTrId("prey_confirm_list_reroll_free"),
+                        createYesNoButtons());
     else if (listRerollTooExpensive())
         showPreyMessage(m_listRerollConfirmation, caption,
-                        qtTrId("prey_confirm_list_reroll_not_possible").arg(goldText, priceText), createCancelButtons());
+                        qtTrId("prey_confirm_list_reroll_not_possible").arg(goldText, priceText),
+                        createCancelButtons());
     else
         showPreyMessage(m_listRerollConfirmation, caption,
                         qtTrId("prey_confirm_list_reroll_normal").arg(priceText, goldText), createYesNoButtons());
@@ -298,15 +300,19 @@ void TPreyPreyPageController::onRequestChangeAutoExtendType(marok::prey::TPreyId
     switch (AutoExtendType) {
     case prey::EPreyAutomaticExtendType::BONUS_REROLL:
         m_pendingAutoRerollId = PreyId;
-        showPreyMessage(m_autoRerollConfirmation, caption, qtTrId(descriptionId).arg(qtTrId("prey_auto_reroll"), bonusRerollPrice(), currencyName()),
-            createYesNoButtons());
+        showPreyMessage(m_autoRerollConfirmation, caption,
+                        qtTrId(descriptionId).arg(qtTrId("prey_auto_reroll"), bonusRerollPrice(), currencyName()),
+                        createYesNoButtons());
         break;
     case prey::EPreyAutomaticExtendType::LOCK_PREY:
         m_pendingLockPreyId = PreyId;
-        showPreyMessage(m_lockPreyConfirmation, caption, qtTrId(descriptionId).arg(qtTrId("prey_lock_prey"), choosePreyPrice(), currencyName()),
-            createYesNoButtons());
+        showPreyMessage(m_lockPreyConfirmation, caption,
+                        qtTrId(descriptionId).arg(qtTrId("prey_lock_prey"), choosePreyPrice(), currencyName()),
+                        createYesNoButtons());
         break;
-    default: publishExtendType(PreyId, prey::EPreyAutomaticExtendType::NOT_EXTENDING); break;
+    default:
+        publishExtendType(PreyId, prey::EPreyAutomaticExtendType::NOT_EXTENDING);
+        break;
     }
 }
 

@@ -137,9 +137,12 @@ bool TPreyRenderInfo::isBestiarySelecting() const
 TPreyRenderInfo::EQmlPreyUnlockOption TPreyRenderInfo::unlockOption() const
 {
     switch (m_pPreyData->getUnlockOption()) {
-    case prey::EPreyUnlockOption::PREMIUM_OR_STORE: return UNLOCK_OPTION_PREMIUM_OR_STORE;
-    case prey::EPreyUnlockOption::STORE: return UNLOCK_OPTION_STORE;
-    default: return UNLOCK_OPTION_NONE;
+    case prey::EPreyUnlockOption::PREMIUM_OR_STORE:
+        return UNLOCK_OPTION_PREMIUM_OR_STORE;
+    case prey::EPreyUnlockOption::STORE:
+        return UNLOCK_OPTION_STORE;
+    default:
+        return UNLOCK_OPTION_NONE;
     }
 }
 
@@ -236,18 +239,24 @@ double TPreyRenderInfo::timeToFreeListRerollProgress() const
 TPreyRenderInfo::EQMLPreyAutomaticExtendType TPreyRenderInfo::automaticPreyExtendType() const
 {
     switch (m_pPreyData->getAutomaticExtendType()) {
-    case prey::EPreyAutomaticExtendType::BONUS_REROLL: return BONUS_REROLL;
-    case prey::EPreyAutomaticExtendType::LOCK_PREY: return LOCK_PREY;
-    default: return NOT_EXTENDING;
+    case prey::EPreyAutomaticExtendType::BONUS_REROLL:
+        return BONUS_REROLL;
+    case prey::EPreyAutomaticExtendType::LOCK_PREY:
+        return LOCK_PREY;
+    default:
+        return NOT_EXTENDING;
     }
 }
 
 QString TPreyRenderInfo::automaticExtendTypeText() const
 {
     switch (automaticPreyExtendType()) {
-    case BONUS_REROLL: return QStringLiteral("%1: %2").arg(qtTrId("prey_auto_reroll"), qtTrId("enabled"));
-    case LOCK_PREY: return QStringLiteral("%1: %2").arg(qtTrId("prey_lock_prey"), qtTrId("enabled"));
-    default: return QStringLiteral("%1: %2").arg(qtTrId("prey_auto_extend"), qtTrId("disabled"));
+    case BONUS_REROLL:
+        return QStringLiteral("%1: %2").arg(qtTrId("prey_auto_reroll"), qtTrId("enabled"));
+    case LOCK_PREY:
+        return QStringLiteral("%1: %2").arg(qtTrId("prey_lock_prey"), qtTrId("enabled"));
+    default:
+        return QStringLiteral("%1: %2").arg(qtTrId("prey_auto_extend"), qtTrId("disabled"));
     }
 }
 
@@ -275,12 +284,11 @@ void TPreyRenderInfo::confirmGridPreyCreatureClicked(int Index)
 {
     const auto offered = m_pPreyData->getMonsterList();
     if (Index < 0 || Index >= static_cast<int>(offered.size())) {
-        qCWarning(preyPanelLog) << "Prey slot" << preyId() << "offers no creature" << Index << "of"
-                                << offered.size();
+        qCWarning(preyPanelLog) << "Prey slot" << preyId() << "offers no creature" << Index << "of" << offered.size();
         return;
     }
-    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSelectPreyMonsterFromList>(
-        preyId(), static_cast<quint32>(Index)));
+    Q_EMIT publishGameAction(
+        std::make_shared<gameactions::TGameActionSelectPreyMonsterFromList>(preyId(), static_cast<quint32>(Index)));
 }
 
 void TPreyRenderInfo::confirmBestiaryPreyCreatureClicked(int MonsterRaceID)

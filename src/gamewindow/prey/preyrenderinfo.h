@@ -90,8 +90,8 @@ class TPreyRenderInfo : public QObject
     Q_PROPERTY(bool monsterSecondAddOn READ monsterSecondAddOn NOTIFY monsterChanged)
     Q_PROPERTY(bool hasFreeListReroll READ hasFreeListReroll NOTIFY timeUntilFreeListRerollChanged)
     Q_PROPERTY(QString timeToFreeListReroll READ timeToFreeListReroll NOTIFY timeUntilFreeListRerollChanged)
-    Q_PROPERTY(double timeToFreeListRerollProgress READ timeToFreeListRerollProgress NOTIFY
-                   timeUntilFreeListRerollChanged)
+    Q_PROPERTY(
+        double timeToFreeListRerollProgress READ timeToFreeListRerollProgress NOTIFY timeUntilFreeListRerollChanged)
     Q_PROPERTY(QList<QObject*> listRerollData READ listRerollData NOTIFY listRerollDataChanged)
     Q_PROPERTY(EQMLPreyAutomaticExtendType automaticPreyExtendType READ automaticPreyExtendType NOTIFY
                    automaticExtendTypeChanged)
@@ -172,8 +172,7 @@ Q_SIGNALS:
     void requestBonusReroll(marok::prey::TPreyId PreyId);
     void requestListReroll(marok::prey::TPreyId PreyId);
     void requestChoosePrey(marok::prey::TPreyId PreyId);
-    void requestChangeAutoExtendType(marok::prey::TPreyId PreyId,
-                                     marok::prey::EPreyAutomaticExtendType AutoExtendType);
+    void requestChangeAutoExtendType(marok::prey::TPreyId PreyId, marok::prey::EPreyAutomaticExtendType AutoExtendType);
 
 public Q_SLOTS:
     void rerollPreyBonusClicked();

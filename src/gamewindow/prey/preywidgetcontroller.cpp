@@ -30,10 +30,10 @@ QUrl preyWidgetUrl(const char* url)
 const char* const TPreyWidgetController::WIDGET_URL = "qrc:/qml/preywidget.qml";
 
 TPreyWidgetController::TPreyWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
-    : TContentOptionsWidgetController(
-          preyWidgetUrl(WIDGET_URL), pGameWindowQuickItem, pQmlEngine,
-          widgetContentOptionsAccess(&config::TSidebarOptions::preyWidgetOptionsChanged, &config::TSidebarOptions::getPreyWidgetOptions,
-                                     &config::TSidebarOptions::setPreyWidgetOptions))
+    : TContentOptionsWidgetController(preyWidgetUrl(WIDGET_URL), pGameWindowQuickItem, pQmlEngine,
+                                      widgetContentOptionsAccess(&config::TSidebarOptions::preyWidgetOptionsChanged,
+                                                                 &config::TSidebarOptions::getPreyWidgetOptions,
+                                                                 &config::TSidebarOptions::setPreyWidgetOptions))
 {
     publishControllerToItem();
 }
@@ -78,13 +78,15 @@ void TPreyWidgetController::onGameSessionConnected()
             if (pTaskData)
                 m_preyHuntingTaskList.append(new TSinglePreyHuntingTaskController(pTaskData, pClock, this));
             else
-                qCWarning(preyWidgetLog) << "The hunting-task storage holds a slot without data; the widget leaves it out";
+                qCWarning(preyWidgetLog)
+                    << "The hunting-task storage holds a slot without data; the widget leaves it out";
         }
     }
     Q_EMIT preyHuntingTaskListChanged();
     if (m_pPreyStorage) {
-        m_SessionConnections.addConnection(connect(m_pPreyStorage.get(), &prey::TPreyStorage::bonusRerollPossibleChanged,
-                                                   this, &TPreyWidgetController::bonusRerollPossibleChanged));
+        m_SessionConnections.addConnection(connect(m_pPreyStorage.get(),
+                                                   &prey::TPreyStorage::bonusRerollPossibleChanged, this,
+                                                   &TPreyWidgetController::bonusRerollPossibleChanged));
         m_SessionConnections.addConnection(connect(m_pPreyStorage.get(), &prey::TPreyStorage::choosePreyPossibleChanged,
                                                    this, &TPreyWidgetController::lockPreyPossibleChanged));
     }

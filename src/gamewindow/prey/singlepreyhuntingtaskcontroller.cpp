@@ -60,12 +60,18 @@ prey::TPreyHuntingTaskID TSinglePreyHuntingTaskController::slotId() const
 int TSinglePreyHuntingTaskController::slotState() const
 {
     switch (m_pTaskData->getState()) {
-    case EPreyHuntingTaskState::LOCKED: return TPreyDialogController::Locked;
-    case EPreyHuntingTaskState::SELECTION_GRID: return TPreyDialogController::SelectionGrid;
-    case EPreyHuntingTaskState::SELECTION_ALL: return TPreyDialogController::SelectionAll;
-    case EPreyHuntingTaskState::RUNNING: return TPreyDialogController::Running;
-    case EPreyHuntingTaskState::FINISHED: return TPreyDialogController::Finished;
-    default: return TPreyDialogController::Exhausted;
+    case EPreyHuntingTaskState::LOCKED:
+        return TPreyDialogController::Locked;
+    case EPreyHuntingTaskState::SELECTION_GRID:
+        return TPreyDialogController::SelectionGrid;
+    case EPreyHuntingTaskState::SELECTION_ALL:
+        return TPreyDialogController::SelectionAll;
+    case EPreyHuntingTaskState::RUNNING:
+        return TPreyDialogController::Running;
+    case EPreyHuntingTaskState::FINISHED:
+        return TPreyDialogController::Finished;
+    default:
+        return TPreyDialogController::Exhausted;
     }
 }
 
@@ -112,9 +118,12 @@ bool TSinglePreyHuntingTaskController::bigHuntAmountSelected() const
 int TSinglePreyHuntingTaskController::unlockOption() const
 {
     switch (m_pTaskData->getUnlockOption()) {
-    case prey::EPreyUnlockOption::PREMIUM_OR_STORE: return TPreyRenderInfo::UNLOCK_OPTION_PREMIUM_OR_STORE;
-    case prey::EPreyUnlockOption::STORE: return TPreyRenderInfo::UNLOCK_OPTION_STORE;
-    default: return TPreyRenderInfo::UNLOCK_OPTION_NONE;
+    case prey::EPreyUnlockOption::PREMIUM_OR_STORE:
+        return TPreyRenderInfo::UNLOCK_OPTION_PREMIUM_OR_STORE;
+    case prey::EPreyUnlockOption::STORE:
+        return TPreyRenderInfo::UNLOCK_OPTION_STORE;
+    default:
+        return TPreyRenderInfo::UNLOCK_OPTION_NONE;
     }
 }
 
@@ -160,8 +169,9 @@ void TSinglePreyHuntingTaskController::selectAllRaces()
 void TSinglePreyHuntingTaskController::startPreyHuntTask(int RaceID, bool BigHuntAmountSelected)
 {
     const auto races = m_pTaskData->getRaces();
-    const bool offered = std::any_of(races.begin(), races.end(),
-                                     [RaceID](const prey::TPreyHuntingTaskRaceInfo& race) { return race.RaceId == RaceID; });
+    const bool offered = std::any_of(races.begin(), races.end(), [RaceID](const prey::TPreyHuntingTaskRaceInfo& race) {
+        return race.RaceId == RaceID;
+    });
     if (!offered) {
         qCWarning(preyHuntingSlotLog) << "Hunting-task slot" << slotId() << "does not offer race" << RaceID;
         return;

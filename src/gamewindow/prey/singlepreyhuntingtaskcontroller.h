@@ -35,8 +35,8 @@ class TSinglePreyHuntingTaskController : public QObject
     Q_PROPERTY(bool bigHuntAmountSelected READ bigHuntAmountSelected NOTIFY slotChanged)
     Q_PROPERTY(int unlockOption READ unlockOption NOTIFY slotChanged)
     Q_PROPERTY(QString raceName READ raceName NOTIFY slotChanged)
-    Q_PROPERTY(double timeToFreeListRerollProgress READ timeToFreeListRerollProgress NOTIFY
-                   freeListRerollChangedChanged)
+    Q_PROPERTY(
+        double timeToFreeListRerollProgress READ timeToFreeListRerollProgress NOTIFY freeListRerollChangedChanged)
     Q_PROPERTY(QString timeToFreeListReroll READ timeToFreeListReroll NOTIFY freeListRerollChangedChanged)
     Q_PROPERTY(bool freeListRerollAvailable READ freeListRerollAvailable NOTIFY freeListRerollChangedChanged)
 

@@ -55,8 +55,8 @@ void TQuestLogController::connectToGameSession(const std::shared_ptr<game::IGame
     const auto pStorage = m_pGameSession->getQuestLogStorage();
     if (pStorage) {
         pStorage->clearQuestLines();
-        m_sessionConnections.addConnection(connect(pStorage.get(), &questlog::TQuestLogStorage::questLinesChanged,
-                                                   this, &TQuestLogController::onQuestLinesChanged));
+        m_sessionConnections.addConnection(connect(pStorage.get(), &questlog::TQuestLogStorage::questLinesChanged, this,
+                                                   &TQuestLogController::onQuestLinesChanged));
         m_sessionConnections.addConnection(connect(pStorage.get(), &questlog::TQuestLogStorage::questLinePartsChanged,
                                                    this, &TQuestLogController::onQuestLinePartsChanged));
         m_sessionConnections.addConnection(connect(pStorage.get(),
@@ -186,8 +186,8 @@ void TQuestLogController::onCharacterConfigurationLoaded()
     std::vector<quint16> ids;
     for (const questlog::TTrackedQuestFlag& flag : pStorage->getTrackedQuestFlags())
         ids.push_back(flag.QuestflagId);
-    Q_EMIT publishGameAction(
-        std::make_shared<TGameActionChangeTrackedQuestflags>(std::move(ids), TGameActionChangeTrackedQuestflags::Track));
+    Q_EMIT publishGameAction(std::make_shared<TGameActionChangeTrackedQuestflags>(
+        std::move(ids), TGameActionChangeTrackedQuestflags::Track));
 }
 
 void TQuestLogController::closeButtonPressed()

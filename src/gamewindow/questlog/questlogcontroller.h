@@ -30,8 +30,7 @@ class TQuestLogController : public TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> questLines READ questLines NOTIFY questLinesChanged)
-    Q_PROPERTY(QList<QObject*> selectedQuestLineParts READ selectedQuestLineParts NOTIFY
-                   selectedQuestLinePartsChanged)
+    Q_PROPERTY(QList<QObject*> selectedQuestLineParts READ selectedQuestLineParts NOTIFY selectedQuestLinePartsChanged)
     Q_PROPERTY(bool canTrackAdditionalQuestflags READ canTrackAdditionalQuestflags NOTIFY trackingChanged)
     Q_PROPERTY(bool isTracked READ isTracked NOTIFY trackingChanged)
     Q_PROPERTY(int selectedQuestflagID READ selectedQuestflagID NOTIFY trackingChanged)

@@ -52,10 +52,10 @@ const char* const TQuestTrackerWidgetController::WIDGET_URL = "qrc:/qml/questtra
 
 TQuestTrackerWidgetController::TQuestTrackerWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
     : TContentOptionsWidgetController(
-          QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
-          widgetContentOptionsAccess(&config::TSidebarOptions::questTrackerWidgetOptionsChanged,
-                                     &config::TSidebarOptions::getQuestTrackerWidgetOptions,
-                                     &config::TSidebarOptions::setQuestTrackerWidgetOptions))
+        QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
+        widgetContentOptionsAccess(&config::TSidebarOptions::questTrackerWidgetOptionsChanged,
+                                   &config::TSidebarOptions::getQuestTrackerWidgetOptions,
+                                   &config::TSidebarOptions::setQuestTrackerWidgetOptions))
 {
     publishControllerToItem();
 }
@@ -142,9 +142,9 @@ void TQuestTrackerWidgetController::removeTrackedQuestflag(int QuestflagIDRaw)
         return;
     // Only a tracked flag's own id: cut to 16 bits, another number could untrack another flag.
     const auto flags = m_pQuestLogStorage->getTrackedQuestFlags();
-    const bool tracked = std::any_of(flags.begin(), flags.end(), [QuestflagIDRaw](const questlog::TTrackedQuestFlag& flag) {
-        return flag.QuestflagId == QuestflagIDRaw;
-    });
+    const bool tracked = std::any_of(
+        flags.begin(), flags.end(),
+        [QuestflagIDRaw](const questlog::TTrackedQuestFlag& flag) { return flag.QuestflagId == QuestflagIDRaw; });
     if (!tracked) {
         qWarning() << "Quest tracker: quest flag" << QuestflagIDRaw << "is not tracked; nothing to remove";
         return;

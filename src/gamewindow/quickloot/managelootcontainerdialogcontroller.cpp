@@ -9,9 +9,9 @@
 #include "gameactions/cyclopediaactions.h"
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/lootactions.h"
+#include "gamewindow/framework/routedcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/quickloot/lootcontainerqmlinfo.h"
-#include "gamewindow/framework/routedcontroller.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "quickloot/quicklootstorage.h"
 #include "store/storegameactions.h"
@@ -51,7 +51,8 @@ TManageLootContainerDialogController::TManageLootContainerDialogController(
     : TDialogControllerBase(pEngine, pParentItem)
     , m_pInvalidContainerMessage(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
     , m_pConfirmClearMessage(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
-    , m_pListItems(std::make_unique<TAppearanceTypeListModelSortFilterProxy>(false, true, false, std::move(pClientOptions)))
+    , m_pListItems(
+          std::make_unique<TAppearanceTypeListModelSortFilterProxy>(false, true, false, std::move(pClientOptions)))
 {
     m_pInvalidContainerMessage->m_CloseDialogOnButtonClick = true;
     m_pConfirmClearMessage->m_CloseDialogOnButtonClick = true;
@@ -133,13 +134,13 @@ void TManageLootContainerDialogController::connectToGameSession(const std::share
                                                        &quickloot::TQuickLootStorage::lootContainersUpdated, this,
                                                        &TManageLootContainerDialogController::onLootContainersUpdated));
             m_SessionConnections.addConnection(
-                connect(m_pQuickLootStorage.get(), &quickloot::TQuickLootStorage::useMainBackpackAsFallbackChanged, this,
-                        &TManageLootContainerDialogController::useMainBackpackAsFallbackChanged));
+                connect(m_pQuickLootStorage.get(), &quickloot::TQuickLootStorage::useMainBackpackAsFallbackChanged,
+                        this, &TManageLootContainerDialogController::useMainBackpackAsFallbackChanged));
         }
         if (const auto pLists = blackWhitelistStorage())
             m_SessionConnections.addConnection(
-                connect(pLists.get(), &quickloot::TQuickLootBlackWhitelistStorage::configurationChangedFromUserInput, this,
-                        &TManageLootContainerDialogController::onLootBlackWhitelisteChanged));
+                connect(pLists.get(), &quickloot::TQuickLootBlackWhitelistStorage::configurationChangedFromUserInput,
+                        this, &TManageLootContainerDialogController::onLootBlackWhitelisteChanged));
         const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager();
         m_pListItems->setStorages(m_pGameSession->getPlayerData(), m_pGameSession->getItemPriceStorage(),
                                   pConfiguration ? pConfiguration->getItemTrackingStorage() : nullptr, nullptr);
@@ -150,7 +151,8 @@ void TManageLootContainerDialogController::connectToGameSession(const std::share
     Q_EMIT lootBlackWhitelistChanged();
 }
 
-void TManageLootContainerDialogController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
+void TManageLootContainerDialogController::setPremiumTimeStorage(
+    std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
     QObject::disconnect(m_PremiumConnection);
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
@@ -181,7 +183,8 @@ void TManageLootContainerDialogController::setUseMainBackpackAsFallback(bool use
     // The server's answer changes the property; until then it shows what the server said.
     if (useMainBackpack == useMainBackpackAsFallback())
         return;
-    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSetLootContainerFallback>(useMainBackpack ? 1 : 0));
+    Q_EMIT publishGameAction(
+        std::make_shared<gameactions::TGameActionSetLootContainerFallback>(useMainBackpack ? 1 : 0));
 }
 
 void TManageLootContainerDialogController::setFilterString(const QString& filter)
@@ -272,8 +275,9 @@ void TManageLootContainerDialogController::showItemDetails(int AppearanceTypeIDR
 
 void TManageLootContainerDialogController::onLootContainersUpdated()
 {
-    const quickloot::TQuickLootStorage::TLootContainers containers =
-        m_pQuickLootStorage ? m_pQuickLootStorage->getLootContainers() : quickloot::TQuickLootStorage::TLootContainers();
+    const quickloot::TQuickLootStorage::TLootContainers containers = m_pQuickLootStorage
+        ? m_pQuickLootStorage->getLootContainers()
+        : quickloot::TQuickLootStorage::TLootContainers();
     for (const auto& pInfo : m_lootContainerInfos) {
         const auto found = containers.find(pInfo->category());
         pInfo->setAppearanceTypeId(found != containers.end() ? found->second : 0);
@@ -355,14 +359,15 @@ void TManageLootContainerDialogController::openDialog(bool scrollDown)
 
 void TManageLootContainerDialogController::onTargetSelected(const gameactions::TGameActionTargetSelected& selected)
 {
-    const auto pObject = std::dynamic_pointer_cast<gameactions::TObjectApperanceTypeGameActionContext>(selected.getObject());
+    const auto pObject = std::dynamic_pointer_cast<gameactions::TObjectApperanceTypeGameActionContext>(
+        selected.getObject());
     const auto pLocation = selected.getLocation();
     if (!pObject || !m_pGameSession)
         return;
     const auto pAppearances = m_pGameSession->getAppearancesManager();
     const quint16 typeId = pObject->getAppearanceTypeId();
-    const bool known =
-        pAppearances && pAppearances->hasAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS, typeId);
+    const bool known = pAppearances
+        && pAppearances->hasAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS, typeId);
     if (known && pLocation && isLootContainerLocation(pLocation->getType())
         && isLootContainerType(pAppearances->getAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS, typeId))) {
         Q_EMIT publishGameAction(
@@ -371,7 +376,8 @@ void TManageLootContainerDialogController::onTargetSelected(const gameactions::T
     }
     try {
         m_pInvalidContainerMessage->showMessage(qtTrId("managelootcontainer_invalid_container_caption"),
-                                                qtTrId("managelootcontainer_invalid_container_text"), createOkButtons());
+                                                qtTrId("managelootcontainer_invalid_container_text"),
+                                                createOkButtons());
     } catch (const std::exception& error) {
         qCWarning(lcManageLoot) << "the invalid-container message cannot be shown:" << error.what();
     }
@@ -394,9 +400,9 @@ void TManageLootContainerDialogController::onInvalidContainerMessageClosed()
         showDialog();
 }
 
-std::unique_ptr<TManageLootContainerPart>
-createManageLootContainerPart(const TFeaturePartContext& context, std::shared_ptr<config::TClientOptions> pClientOptions,
-                              std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
+std::unique_ptr<TManageLootContainerPart> createManageLootContainerPart(
+    const TFeaturePartContext& context, std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
     auto pPart = std::make_unique<TManageLootContainerPart>(std::make_unique<TManageLootContainerDialogController>(
         context.pEngine, context.pDialogPlaceholder, std::move(pClientOptions)));

@@ -70,7 +70,10 @@ public:
     QString filterString() const { return m_filterString; }
     void setFilterString(const QString& filter);
 
-    const std::vector<std::shared_ptr<TLootContainerQMLInfo>>& lootContainerInfos() const { return m_lootContainerInfos; }
+    const std::vector<std::shared_ptr<TLootContainerQMLInfo>>& lootContainerInfos() const
+    {
+        return m_lootContainerInfos;
+    }
     TAppearanceTypeListModelSortFilterProxy& listModel() const { return *m_pListItems; }
     TMessageDialogController& invalidContainerMessage() const { return *m_pInvalidContainerMessage; }
     TMessageDialogController& confirmClearMessage() const { return *m_pConfirmClearMessage; }
@@ -137,8 +140,8 @@ using TManageLootContainerPart = TControllerPart<TManageLootContainerDialogContr
 
 // The dialog over the client's options and premium time, hearing and publishing on the client's
 // router.
-std::unique_ptr<TManageLootContainerPart>
-createManageLootContainerPart(const TFeaturePartContext& context, std::shared_ptr<config::TClientOptions> pClientOptions,
-                              std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+std::unique_ptr<TManageLootContainerPart> createManageLootContainerPart(
+    const TFeaturePartContext& context, std::shared_ptr<config::TClientOptions> pClientOptions,
+    std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
 
 }  // namespace marok::gamewindow

@@ -54,8 +54,9 @@ void TBugReportDialogController::connectToGameSession(const std::shared_ptr<game
     if (!m_pGameSession)
         return;
     if (const auto pHandler = m_pGameSession->getGameProtocolMessageHandler())
-        m_connections.addConnection(connect(pHandler.get(), &game::TGameProtocolMessageHandler::canReportBugsSettingReceived,
-                                            this, &TBugReportDialogController::onCanReportBugsSettingReceived));
+        m_connections.addConnection(connect(pHandler.get(),
+                                            &game::TGameProtocolMessageHandler::canReportBugsSettingReceived, this,
+                                            &TBugReportDialogController::onCanReportBugsSettingReceived));
 }
 
 void TBugReportDialogController::onCanReportBugsSettingReceived(bool CanReportBugs)
@@ -145,8 +146,8 @@ void TBugReportDialogController::requestSendBugReport(int ClassificationIndex, c
 {
     const auto pHandler = m_pGameSession ? m_pGameSession->getBugReportProtocolMessageHandler() : nullptr;
     if (pHandler) {
-        const int classification =
-            ClassificationIndex >= 0 && ClassificationIndex < int(std::size(BUG_REPORT_CLASSIFICATION_TEXT_IDS))
+        const int classification = ClassificationIndex >= 0
+                && ClassificationIndex < int(std::size(BUG_REPORT_CLASSIFICATION_TEXT_IDS))
             ? ClassificationIndex
             : CLASSIFICATION_OTHER;
         switch (classification) {

@@ -19,9 +19,17 @@ struct TNameReasonRow
 };
 
 const TNameReasonRow NAME_REPORT_REASON_ROWS[] = {
-    {"insulting", 0},          {"racist", 0},           {"sexually_related", 0},    {"drug_related", 0},
-    {"harassing", 0},          {"generally_objectionable", 0}, {"advertising_brand", 2}, {"advertising_rl", 2},
-    {"advertising_money", 2},  {"religious_political", 3},     {"supporting_rule_violation", 4},
+    {"insulting", 0},
+    {"racist", 0},
+    {"sexually_related", 0},
+    {"drug_related", 0},
+    {"harassing", 0},
+    {"generally_objectionable", 0},
+    {"advertising_brand", 2},
+    {"advertising_rl", 2},
+    {"advertising_money", 2},
+    {"religious_political", 3},
+    {"supporting_rule_violation", 4},
 };
 
 const TStatementReasonRow STATEMENT_REPORT_REASON_ROWS[] = {

@@ -4,8 +4,8 @@
 #include "game/igamesession.h"
 #include "gameactions/messageactions.h"
 #include "gameactions/reportactions.h"
-#include "gamewindow/reporting/reportreasons.h"
 #include "gamewindow/framework/routedcontroller.h"
+#include "gamewindow/reporting/reportreasons.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "shared/clock/clockservice.h"
 
@@ -53,9 +53,9 @@ void TReportViolationController::connectToGameSession(const std::shared_ptr<game
     if (!m_pGameSession)
         return;
     if (const auto pHandler = m_pGameSession->getRuleViolationProtocolMessageHandler())
-        m_connections.addConnection(connect(pHandler.get(),
-                                            &reporting::TRuleViolationProtocolMessageHandler::ruleViolationReportConfirmed,
-                                            this, &TReportViolationController::onRuleViolationReportConfirmedByServer));
+        m_connections.addConnection(
+            connect(pHandler.get(), &reporting::TRuleViolationProtocolMessageHandler::ruleViolationReportConfirmed,
+                    this, &TReportViolationController::onRuleViolationReportConfirmedByServer));
 }
 
 void TReportViolationController::handleGameAction(const std::shared_ptr<gameactions::IGameAction>& pGameAction)
@@ -191,8 +191,8 @@ void TReportViolationController::onRuleViolationReportConfirmedByServer()
 std::unique_ptr<TReportViolationPart> createReportViolationPart(const TFeaturePartContext& context,
                                                                 std::shared_ptr<::shared::IClockService> pClock)
 {
-    auto pPart = std::make_unique<TReportViolationPart>(std::make_unique<TReportViolationController>(
-        std::move(pClock), context.pEngine, context.pDialogPlaceholder));
+    auto pPart = std::make_unique<TReportViolationPart>(
+        std::make_unique<TReportViolationController>(std::move(pClock), context.pEngine, context.pDialogPlaceholder));
     connectControllerToRouter(context, pPart->controller());
     return pPart;
 }

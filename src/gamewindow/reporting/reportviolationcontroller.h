@@ -43,8 +43,8 @@ class TReportViolationController : public TDialogControllerBase
     Q_PROPERTY(QString dialogType READ dialogType CONSTANT)
     Q_PROPERTY(QStringList ruleViolationReasons READ ruleViolationReasons CONSTANT)
     Q_PROPERTY(QString selectedReportReasonName READ selectedReportReasonName NOTIFY selectedReportReasonChanged)
-    Q_PROPERTY(QString selectedReportReasonDescription READ selectedReportReasonDescription
-                   NOTIFY selectedReportReasonChanged)
+    Q_PROPERTY(
+        QString selectedReportReasonDescription READ selectedReportReasonDescription NOTIFY selectedReportReasonChanged)
     Q_PROPERTY(bool reportReasonSelected READ isReportReasonSelected NOTIFY selectedReportReasonChanged)
     Q_PROPERTY(QString reportedCharacterName READ reportedCharacterName CONSTANT)
     Q_PROPERTY(QString reportedStatement READ reportedStatement CONSTANT)

@@ -42,7 +42,8 @@ TDailyRewardPickItemsDialogController::~TDailyRewardPickItemsDialogController()
     closeDialog();
 }
 
-void TDailyRewardPickItemsDialogController::connectToGameSession(std::shared_ptr<marok::game::IGameSession> pGameSession)
+void TDailyRewardPickItemsDialogController::connectToGameSession(
+    std::shared_ptr<marok::game::IGameSession> pGameSession)
 {
     closeDialog();
     m_pGameSession = std::move(pGameSession);

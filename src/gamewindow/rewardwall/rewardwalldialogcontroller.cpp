@@ -9,8 +9,8 @@
 #include "gameactions/dialogactions.h"
 #include "gameactions/gameaction.h"
 #include "gameactions/messageactions.h"
-#include "gamewindow/rewardwall/rewardwallconstants.h"
 #include "gamewindow/framework/routedcontroller.h"
+#include "gamewindow/rewardwall/rewardwallconstants.h"
 #include "shared/clock/clockservice.h"
 #include "shared/text/durationtext.h"
 #include "shared/text/numbertext.h"
@@ -100,8 +100,7 @@ namespace rw = rewardwall;
 const QUrl TRewardWallDialogController::DIALOG_URL(QStringLiteral("qrc:/qml/RewardWallDialog.qml"));
 
 TRewardWallDialogController::TRewardWallDialogController(std::shared_ptr<::shared::IClockService> pClock,
-                                                         QQmlEngine* pEngine, QQuickItem* pParentItem,
-                                                         QObject* pParent)
+                                                         QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent)
     : TDialogControllerBase(pEngine, pParentItem, pParent)
     , m_pClock(std::move(pClock))
     , m_pickItemsDialog(pEngine, pParentItem)
@@ -111,8 +110,7 @@ TRewardWallDialogController::TRewardWallDialogController(std::shared_ptr<::share
 {
     m_timer.setInterval(TIMER_INTERVAL_MILLISECONDS);
     m_timer.setSingleShot(false);
-    m_connections.addConnection(
-        connect(&m_timer, &QTimer::timeout, this, &TRewardWallDialogController::timeChanged));
+    m_connections.addConnection(connect(&m_timer, &QTimer::timeout, this, &TRewardWallDialogController::timeChanged));
     for (TMessageDialogController* pDialog :
          {&m_informationDialog, &m_instantRewardAccessConfirmation, &m_partialCollectConfirmation})
         pDialog->m_CloseDialogOnButtonClick = true;

@@ -191,8 +191,8 @@ using TRewardWallPart = TControllerPart<TRewardWallDialogController>;
 
 // The reward wall over the client's clock and premium time, publishing to and hearing the
 // client's router: the daily reward handler opens and closes it by game actions.
-std::unique_ptr<TRewardWallPart> createRewardWallPart(const TFeaturePartContext& context,
-                                                      std::shared_ptr<::shared::IClockService> pClock,
-                                                      std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
+std::unique_ptr<TRewardWallPart> createRewardWallPart(
+    const TFeaturePartContext& context, std::shared_ptr<::shared::IClockService> pClock,
+    std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
 
 }  // namespace marok::gamewindow

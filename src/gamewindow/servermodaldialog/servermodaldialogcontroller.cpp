@@ -42,10 +42,9 @@ void TServerModalDialogController::connectToGameSession(const std::shared_ptr<ga
     if (!m_pGameSession)
         return;
     if (const auto pHandler = m_pGameSession->getServerModalDialogProtocolMessageHandler())
-        m_connections.addConnection(connect(pHandler.get(),
-                                            &game::TServerModalDialogProtocolMessageHandler::openModalDialog, this,
-                                            qOverload<const game::TServerModalDialogData&>(
-                                                &TServerModalDialogController::showDialog)));
+        m_connections.addConnection(
+            connect(pHandler.get(), &game::TServerModalDialogProtocolMessageHandler::openModalDialog, this,
+                    qOverload<const game::TServerModalDialogData&>(&TServerModalDialogController::showDialog)));
 }
 
 void TServerModalDialogController::createDialogItem()

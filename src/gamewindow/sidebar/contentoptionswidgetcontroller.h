@@ -70,7 +70,7 @@ protected Q_SLOTS:
 
 protected:
     // Runs in connectToGameSession after the options are followed and applied, with a session.
-    virtual void onGameSessionConnected() {}
+    virtual void onGameSessionConnected() { }
 
 private:
     TWidgetContentOptionsAccess m_OptionsAccess;

@@ -45,8 +45,8 @@ TSidebarWidgetControllerBase* TInstancedWidgetStorage::createInstance(
     TSidebarWidgetControllerBase* pRawWidget = pWidget.get();
     // Queued: the widget is deleted after its own signal has returned.
     connect(
-        pRawWidget, &TSidebarWidgetControllerBase::widgetClosed, this,
-        [this, instance] { closeInstance(instance); }, Qt::QueuedConnection);
+        pRawWidget, &TSidebarWidgetControllerBase::widgetClosed, this, [this, instance] { closeInstance(instance); },
+        Qt::QueuedConnection);
     connect(pRawWidget, &TSidebarWidgetControllerBase::publishGameAction, this,
             &TInstancedWidgetStorage::publishGameAction);
     pRawWidget->connectToGameSession(m_pGameSession);

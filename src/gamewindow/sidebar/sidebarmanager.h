@@ -31,8 +31,7 @@ class TSidebarManager : public QObject
     Q_PROPERTY(bool canCloseLeftSidebar READ canCloseLeftSidebar NOTIFY sidebarMangerOptionsChanged FINAL)
 
 public:
-    enum ESide
-    {
+    enum ESide {
         RIGHT = 0,
         LEFT = 1,
     };

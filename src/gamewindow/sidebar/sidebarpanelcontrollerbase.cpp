@@ -42,8 +42,8 @@ void TSidebarPanelControllerBase::setPanelQuickItem(QQuickItem* pPanelQuickItem)
     // The panel's QML declares the signal; a signal-to-signal connection by name.
     m_ConnectionManager.addConnection(
         connect(pPanelQuickItem, SIGNAL(positionInSidebarChanged()), this, SIGNAL(positionInSidebarChanged())));
-    m_ConnectionManager.addConnection(connect(pPanelQuickItem, &QObject::destroyed, this,
-                                              &TSidebarPanelControllerBase::onPanelQuickItemDestroyed));
+    m_ConnectionManager.addConnection(
+        connect(pPanelQuickItem, &QObject::destroyed, this, &TSidebarPanelControllerBase::onPanelQuickItemDestroyed));
 }
 
 void TSidebarPanelControllerBase::destroyPanelQuickItem()

@@ -46,8 +46,9 @@ void TSidebarsPart::connectToGameSession(const std::shared_ptr<game::IGameSessio
     if (!pCreatureStorage)
         return;
     // The window has its final size once the character is in the world.
-    m_SessionConnections.addConnection(QObject::connect(pCreatureStorage.get(), &creatures::TCreatureStorage::playerAdded,
-                                                        pManager, [pManager] { pManager->checkBounds(); }));
+    m_SessionConnections.addConnection(QObject::connect(pCreatureStorage.get(),
+                                                        &creatures::TCreatureStorage::playerAdded, pManager,
+                                                        [pManager] { pManager->checkBounds(); }));
 }
 
 }  // namespace marok::gamewindow

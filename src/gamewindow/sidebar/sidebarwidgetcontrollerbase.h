@@ -112,7 +112,7 @@ public Q_SLOTS:
     virtual void onRequestMoveToSidebar(int TargetSidebar);
     virtual void onSetDragActive(bool Active);
     virtual void onSidebarDestroyed();
-    virtual void onLevelUpClicked() {}
+    virtual void onLevelUpClicked() { }
     virtual void saveWidgetOptions() = 0;
 
 protected Q_SLOTS:

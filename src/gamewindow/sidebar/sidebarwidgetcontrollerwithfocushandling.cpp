@@ -58,12 +58,12 @@ void TSidebarWidgetControllerWithFocusHandling::takeFocus()
     // Only now: the manager's signal of this widget's own request must not release it. Another
     // party's request takes the focus over; switching the manager's focus off then would leave
     // that party typing into the game.
-    m_FocusRequestedConnection =
-        connect(m_pEventFilterManager.get(), &input::TEventFilterManager::requestDialogFocus, this,
-                &TSidebarWidgetControllerWithFocusHandling::onFocusTakenByEventFilterManager);
-    m_FocusReleasedConnection =
-        connect(m_pEventFilterManager.get(), &input::TEventFilterManager::releaseDialogFocus, this,
-                &TSidebarWidgetControllerWithFocusHandling::onFocusTakenByEventFilterManager);
+    m_FocusRequestedConnection = connect(m_pEventFilterManager.get(), &input::TEventFilterManager::requestDialogFocus,
+                                         this,
+                                         &TSidebarWidgetControllerWithFocusHandling::onFocusTakenByEventFilterManager);
+    m_FocusReleasedConnection = connect(m_pEventFilterManager.get(), &input::TEventFilterManager::releaseDialogFocus,
+                                        this,
+                                        &TSidebarWidgetControllerWithFocusHandling::onFocusTakenByEventFilterManager);
 }
 
 void TSidebarWidgetControllerWithFocusHandling::releaseFocus()

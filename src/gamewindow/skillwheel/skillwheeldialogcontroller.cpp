@@ -8,8 +8,8 @@
 #include "game/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "gameactions/dialogactions.h"
-#include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/framework/routedcontroller.h"
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/skillwheel/skillwheeltiles.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "skillwheelgrid/gridconfiguration.h"
@@ -35,10 +35,14 @@ constexpr int QUARTER_COUNT = 4;
 int vocationIndexOf(quint8 vocation)
 {
     switch (vocation) {
-    case 2: return 1;
-    case 3: return 2;
-    case 4: return 3;
-    default: return 0;
+    case 2:
+        return 1;
+    case 3:
+        return 2;
+    case 4:
+        return 3;
+    default:
+        return 0;
     }
 }
 
@@ -46,8 +50,7 @@ int vocationIndexOf(quint8 vocation)
 
 const QUrl TSkillWheelDialogController::DIALOG_URL(QStringLiteral("qrc:/qml/SkillWheelDialog.qml"));
 
-TSkillWheelDialogController::TSkillWheelDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem,
-                                                         QObject* pParent)
+TSkillWheelDialogController::TSkillWheelDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent)
     : TDialogControllerBase(pEngine, pParentItem, pParent)
     , m_pQuestionDialog(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
     , m_pPreviewDialog(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
@@ -98,8 +101,9 @@ void TSkillWheelDialogController::setPremiumTimeStorage(
     QObject::disconnect(m_premiumConnection);
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
     if (m_pPremiumTimeStorage)
-        m_premiumConnection = connect(m_pPremiumTimeStorage.get(), &marok::game::TPremiumTimeStorage::premiumTimeChanged,
-                                      this, &TSkillWheelDialogController::premiumStatusChanged);
+        m_premiumConnection = connect(m_pPremiumTimeStorage.get(),
+                                      &marok::game::TPremiumTimeStorage::premiumTimeChanged, this,
+                                      &TSkillWheelDialogController::premiumStatusChanged);
     Q_EMIT premiumStatusChanged();
 }
 
@@ -116,7 +120,8 @@ int TSkillWheelDialogController::spentSkillPoints() const
 
 TMarokEnumsQmlType::EVocation TSkillWheelDialogController::vocation() const
 {
-    return m_valid ? static_cast<TMarokEnumsQmlType::EVocation>(m_wheel.vocation + 1) : TMarokEnumsQmlType::EVocation::None;
+    return m_valid ? static_cast<TMarokEnumsQmlType::EVocation>(m_wheel.vocation + 1)
+                   : TMarokEnumsQmlType::EVocation::None;
 }
 
 bool TSkillWheelDialogController::isGridDirty() const
@@ -176,18 +181,26 @@ void TSkillWheelDialogController::handleGameAction(std::shared_ptr<marok::gameac
         return;
     switch (pGameAction->getType()) {
     case marok::gameactions::TGameActionOpenOrUpdateSkillWheelDialog::TYPE_ID:
-        if (const auto* pOpen =
-                dynamic_cast<const marok::gameactions::TGameActionOpenOrUpdateSkillWheelDialog*>(pGameAction.get()))
+        if (const auto* pOpen = dynamic_cast<const marok::gameactions::TGameActionOpenOrUpdateSkillWheelDialog*>(
+                pGameAction.get()))
             openOrUpdate(*pOpen);
         break;
-    case marok::gameactions::NO_SKILL_WHEEL_ACTION_ID: showNoSkillWheelNotice(false); break;
-    case marok::gameactions::NO_SKILL_WHEEL_PREVIEW_OFFERED_ACTION_ID: showNoSkillWheelNotice(true); break;
-    case marok::gameactions::REQUEST_OWN_SKILL_WHEEL_ACTION_ID: stopSaving(); break;
-    default: break;
+    case marok::gameactions::NO_SKILL_WHEEL_ACTION_ID:
+        showNoSkillWheelNotice(false);
+        break;
+    case marok::gameactions::NO_SKILL_WHEEL_PREVIEW_OFFERED_ACTION_ID:
+        showNoSkillWheelNotice(true);
+        break;
+    case marok::gameactions::REQUEST_OWN_SKILL_WHEEL_ACTION_ID:
+        stopSaving();
+        break;
+    default:
+        break;
     }
 }
 
-void TSkillWheelDialogController::openOrUpdate(const marok::gameactions::TGameActionOpenOrUpdateSkillWheelDialog& action)
+void TSkillWheelDialogController::openOrUpdate(
+    const marok::gameactions::TGameActionOpenOrUpdateSkillWheelDialog& action)
 {
     const marok::gameactions::TSkillWheelDialogData& data = action.getDialogData();
     // A wheel the tiles cannot hold would break every rule the dialog applies to it.
@@ -195,9 +208,9 @@ void TSkillWheelDialogController::openOrUpdate(const marok::gameactions::TGameAc
         const int points = data.tilePoints[static_cast<std::size_t>(tile)];
         const int maximum = ::skillwheel::defaultGridConfiguration.getMaximumPoints(tile);
         if (points < 0 || points > maximum) {
-            qCWarning(skillWheelLog).nospace() << "The skill wheel of creature " << data.creatureId << " holds " << points
-                                               << " points on tile " << tile << " of at most " << maximum
-                                               << "; it is ignored";
+            qCWarning(skillWheelLog).nospace()
+                << "The skill wheel of creature " << data.creatureId << " holds " << points << " points on tile "
+                << tile << " of at most " << maximum << "; it is ignored";
             return;
         }
     }
@@ -320,7 +333,8 @@ void TSkillWheelDialogController::rebuild()
 {
     if (!m_valid) {
         clearQmlLists();
-        for (TPerkInfoModel* pModel : {m_pSmallPerkSummary.get(), m_pLargePerkSummary.get(), m_pMediumPerkSummary.get()})
+        for (TPerkInfoModel* pModel :
+             {m_pSmallPerkSummary.get(), m_pLargePerkSummary.get(), m_pMediumPerkSummary.get()})
             pModel->setEntries({});
         refreshInformation();
         return;
@@ -486,13 +500,15 @@ void TSkillWheelDialogController::onOkClicked()
     if (!m_valid || !m_wheel.allocation.isValid())
         return;
     if (!maySave()) {
-        qCInfo(skillWheelLog) << "The skill wheel is not saved: it is not the player's own editable wheel within its points";
+        qCInfo(skillWheelLog)
+            << "The skill wheel is not saved: it is not the player's own editable wheel within its points";
         closeDialog();
         return;
     }
     m_saving = true;
     m_saveTimer.start();
-    Q_EMIT publishGameAction(std::make_shared<marok::gameactions::TGameActionSaveSkillWheel>(m_wheel.allocation.points));
+    Q_EMIT publishGameAction(
+        std::make_shared<marok::gameactions::TGameActionSaveSkillWheel>(m_wheel.allocation.points));
     closeDialog();
 }
 

@@ -86,42 +86,24 @@ struct TMediumPerk
 constexpr int MEDIUM_PERK_COUNT = 37;
 
 constexpr std::array<TMediumPerk, MEDIUM_PERK_COUNT> MEDIUM_PERKS{{
-    {"perk_name_ResistanceFire", false},
-    {"perk_name_ResistanceEnergy", false},
-    {"perk_name_ResistanceIce", false},
-    {"perk_name_ResistanceEarth", false},
-    {"perk_name_ResistanceHolyDeath", false},
-    {"perk_name_ManaLeech", false},
-    {"perk_name_LifeLeech", false},
-    {"perk_name_SkillBonusAxeClubSword", false},
-    {"perk_name_BattleInstinct", false},
-    {"perk_name_BattleHealing", false},
-    {"spell_name_exori_gran", true},
-    {"spell_name_exura_gran_ico", true},
-    {"spell_name_exori_min", true},
-    {"spell_name_exori_mas", true},
-    {"spell_name_exeta_amp_res", true},
-    {"perk_name_SkillBonusDistance", false},
-    {"perk_name_BallisticMastery", false},
-    {"perk_name_PositionalTactics", false},
-    {"spell_name_exevo_mas_san", true},
-    {"spell_name_utamo_tempo_san", true},
-    {"spell_name_exana_amp_res", true},
-    {"spell_name_exori_gran_con", true},
-    {"spell_name_utito_tempo_san", true},
-    {"perk_name_FocusMastery", false},
-    {"spell_name_exevo_gran_flam_hur", true},
-    {"spell_name_exevo_vis_hur", true},
-    {"spell_name_exori_kor", true},
-    {"perk_name_AugFocusSpells", true},
-    {"perk_name_HealingLink", false},
-    {"spell_name_exura_sio", true},
-    {"spell_name_exevo_tera_hur", true},
-    {"spell_name_exevo_gran_frigo_hur", true},
-    {"spell_name_exura_gran_mas_res", true},
-    {"spell_name_exura_gran_sio", true},
-    {"perk_name_SkillBonusMagic", false},
-    {"perk_name_RunicMastery", false},
+    {"perk_name_ResistanceFire", false},      {"perk_name_ResistanceEnergy", false},
+    {"perk_name_ResistanceIce", false},       {"perk_name_ResistanceEarth", false},
+    {"perk_name_ResistanceHolyDeath", false}, {"perk_name_ManaLeech", false},
+    {"perk_name_LifeLeech", false},           {"perk_name_SkillBonusAxeClubSword", false},
+    {"perk_name_BattleInstinct", false},      {"perk_name_BattleHealing", false},
+    {"spell_name_exori_gran", true},          {"spell_name_exura_gran_ico", true},
+    {"spell_name_exori_min", true},           {"spell_name_exori_mas", true},
+    {"spell_name_exeta_amp_res", true},       {"perk_name_SkillBonusDistance", false},
+    {"perk_name_BallisticMastery", false},    {"perk_name_PositionalTactics", false},
+    {"spell_name_exevo_mas_san", true},       {"spell_name_utamo_tempo_san", true},
+    {"spell_name_exana_amp_res", true},       {"spell_name_exori_gran_con", true},
+    {"spell_name_utito_tempo_san", true},     {"perk_name_FocusMastery", false},
+    {"spell_name_exevo_gran_flam_hur", true}, {"spell_name_exevo_vis_hur", true},
+    {"spell_name_exori_kor", true},           {"perk_name_AugFocusSpells", true},
+    {"perk_name_HealingLink", false},         {"spell_name_exura_sio", true},
+    {"spell_name_exevo_tera_hur", true},      {"spell_name_exevo_gran_frigo_hur", true},
+    {"spell_name_exura_gran_mas_res", true},  {"spell_name_exura_gran_sio", true},
+    {"perk_name_SkillBonusMagic", false},     {"perk_name_RunicMastery", false},
     {"spell_name_utamo_vita", true},
 }};
 
@@ -159,9 +141,9 @@ const std::vector<TFixedDescription>& fixedDescriptions()
 }
 
 const char* const LARGE_PERK_NAMES[] = {
-    "GiftOfLife",   "ExecutionersThrow", "CombatMastery", "AvatarOfSteel", "DivineGrenade",
-    "DivineEmpowerment", "AvatarOfLight", "BeamMastery", "DrainBody",   "AvatarOfStorm",
-    "TwinBursts",   "BlessingOfTheGrove", "AvatarOfNature",
+    "GiftOfLife",        "ExecutionersThrow",  "CombatMastery",  "AvatarOfSteel", "DivineGrenade",
+    "DivineEmpowerment", "AvatarOfLight",      "BeamMastery",    "DrainBody",     "AvatarOfStorm",
+    "TwinBursts",        "BlessingOfTheGrove", "AvatarOfNature",
 };
 constexpr int LARGE_PERK_COUNT = 13;
 
@@ -177,31 +159,41 @@ QString augmentationText(int type, const marok::game::TSpellInfo& spell, quint16
     case 1:
         // A reduction larger than the cost leaves nothing to pay, never a wrapped-around cost.
         return perkText("perk_description_augmentation_mana_costs",
-                          {perkNumber(std::max<qint64>(0, qint64(spell.manaCost) - amount))});
-    case 2: return perkText("perk_description_augmentation_mean_damage");
-    case 3: return perkText("perk_description_augmentation_mean_healing");
-    case 4: return perkText("perk_description_augmentation_duration");
+                        {perkNumber(std::max<qint64>(0, qint64(spell.manaCost) - amount))});
+    case 2:
+        return perkText("perk_description_augmentation_mean_damage");
+    case 3:
+        return perkText("perk_description_augmentation_mean_healing");
+    case 4:
+        return perkText("perk_description_augmentation_duration");
     case 5:
         return perkText(amount == 1 ? "perk_description_augmentation_chain_length_singular"
-                                      : "perk_description_augmentation_chain_length_plural",
-                          {perkNumber(amount)});
+                                    : "perk_description_augmentation_chain_length_plural",
+                        {perkNumber(amount)});
     case 6:
         return perkText("perk_description_augmentation_cooldown", {perkNumber(spell.cooldown / 1000 - amount)});
     case 7:
         return perkText("perk_description_augmentation_secondary_group_cooldown",
-                          {marok::uihelpers::spellGroupName(spell.secondaryGroup),
-                           perkNumber(spell.secondaryGroupCooldown / 1000 - qint64(amount))});
+                        {marok::uihelpers::spellGroupName(spell.secondaryGroup),
+                         perkNumber(spell.secondaryGroupCooldown / 1000 - qint64(amount))});
     case 8:
-    case 11: return perkText("perk_description_augmentation_affected_area");
-    case 9: return perkText("perk_description_augmentation_sap_strength");
-    case 12: return perkText("perk_description_augmentation_boosted_effect");
+    case 11:
+        return perkText("perk_description_augmentation_affected_area");
+    case 9:
+        return perkText("perk_description_augmentation_sap_strength");
+    case 12:
+        return perkText("perk_description_augmentation_boosted_effect");
     case 13:
         return perkText("perk_description_augmentation_skill_increase",
-                          {spellId == 135 ? QStringLiteral("distance ") : QString(), perkNumber(amount)});
-    case 14: return perkText("perk_description_augmentation_life_leech", {perkNumber(amount)});
-    case 15: return perkText("perk_description_augmentation_mana_leech", {perkNumber(amount)});
-    case 16: return perkText("perk_description_augmentation_critical_damage", {perkNumber(amount)});
-    default: return {};
+                        {spellId == 135 ? QStringLiteral("distance ") : QString(), perkNumber(amount)});
+    case 14:
+        return perkText("perk_description_augmentation_life_leech", {perkNumber(amount)});
+    case 15:
+        return perkText("perk_description_augmentation_mana_leech", {perkNumber(amount)});
+    case 16:
+        return perkText("perk_description_augmentation_critical_damage", {perkNumber(amount)});
+    default:
+        return {};
     }
 }
 
@@ -232,7 +224,7 @@ QStringList augmentationEntryTexts(const std::vector<TAugmentationEntry>& entrie
         if (found == spells.end())
             break;
         const QString text = augmentationText(std::get<0>(entry), found->second, static_cast<quint16>(spellId),
-                                               std::get<2>(entry));
+                                              std::get<2>(entry));
         if (!text.isEmpty())
             texts << text;
     }
@@ -264,26 +256,30 @@ QString smallPerkEffect(int smallPerkId, int points, int vocationIndex)
     using marok::skillwheel::ESmallPerkStat;
     const auto group = static_cast<unsigned int>(vocationIndex);
     switch (smallPerkId) {
-    case 0: return marok::skillwheel::smallPerkGainText(ESmallPerkStat::HitPoints, group, points);
-    case 1: return marok::skillwheel::smallPerkGainText(ESmallPerkStat::Mana, group, points);
+    case 0:
+        return marok::skillwheel::smallPerkGainText(ESmallPerkStat::HitPoints, group, points);
+    case 1:
+        return marok::skillwheel::smallPerkGainText(ESmallPerkStat::Mana, group, points);
     case 2:
-        return QStringLiteral("%1<br>%2").arg(smallPerkEffect(0, points, vocationIndex),
-                                              smallPerkEffect(1, points, vocationIndex));
-    case 3: return marok::skillwheel::smallPerkGainText(ESmallPerkStat::Capacity, group, points);
+        return QStringLiteral("%1<br>%2")
+            .arg(smallPerkEffect(0, points, vocationIndex), smallPerkEffect(1, points, vocationIndex));
+    case 3:
+        return marok::skillwheel::smallPerkGainText(ESmallPerkStat::Capacity, group, points);
     case 4: {
         const float mitigation = static_cast<float>(points) * 0.03f;
         return QStringLiteral("%1% %2").arg(perkEnglishLocale().toString(mitigation, 'f', mitigation != 0.0f ? 2 : 0),
                                             qtTrId("mitigation_multiplier"));
     }
-    default: return perkUnknownText();
+    default:
+        return perkUnknownText();
     }
 }
 
 QString augmentationPerkName(const char* textId)
 {
     const QString spell = qtTrId(textId);
-    return marok::uihelpers::multiLengthText({perkText("perk_name_prefix_augmentation", {spell}),
-                                              perkText("perk_name_prefix_augmentation_short", {spell})});
+    return marok::uihelpers::multiLengthText(
+        {perkText("perk_name_prefix_augmentation", {spell}), perkText("perk_name_prefix_augmentation_short", {spell})});
 }
 
 QString mediumPerkName(int mediumPerkId)
@@ -304,13 +300,16 @@ QString mediumPerkTileEffect(int mediumPerkId)
     case 0:
     case 1:
     case 2:
-    case 3: return withName(withArguments(format, {perkNumber(2)}));
+    case 3:
+        return withName(withArguments(format, {perkNumber(2)}));
     case 4:
         return QStringLiteral("%1 %2<br>%3 %4")
             .arg(withArguments(format, {perkNumber(1)}), qtTrId("perk_split_name_ResistanceHolyDeath_holy"),
                  withArguments(format, {perkNumber(1)}), qtTrId("perk_split_name_ResistanceHolyDeath_death"));
-    case 5: return withName(withArguments(format, {marok::uihelpers::percentText(0.0025, 2)}));
-    case 6: return withName(withArguments(format, {marok::uihelpers::percentText(0.0075, 2)}));
+    case 5:
+        return withName(withArguments(format, {marok::uihelpers::percentText(0.0025, 2)}));
+    case 6:
+        return withName(withArguments(format, {marok::uihelpers::percentText(0.0075, 2)}));
     default:
         if (isSkillBonusPerk(mediumPerkId))
             return withName(QStringLiteral("+1"));
@@ -330,17 +329,22 @@ QString mediumPerkSummaryEffect(int mediumPerkId, int fullTiles)
     case 0:
     case 1:
     case 2:
-    case 3: return withArguments(format, {perkNumber(2 * fullTiles)});
-    case 5: return withArguments(format, {marok::uihelpers::percentText(fullTiles * 0.0025, 2)});
-    case 6: return withArguments(format, {marok::uihelpers::percentText(fullTiles * 0.0075, 2)});
+    case 3:
+        return withArguments(format, {perkNumber(2 * fullTiles)});
+    case 5:
+        return withArguments(format, {marok::uihelpers::percentText(fullTiles * 0.0025, 2)});
+    case 6:
+        return withArguments(format, {marok::uihelpers::percentText(fullTiles * 0.0075, 2)});
     case 8:
     case 9:
     case 16:
     case 17:
     case 23:
     case 28:
-    case 35: return {};
-    default: break;
+    case 35:
+        return {};
+    default:
+        break;
     }
     if (isSkillBonusPerk(mediumPerkId))
         return QStringLiteral("+%1").arg(fullTiles);
@@ -437,11 +441,16 @@ QString largePerkShortDescription(int largePerkId)
 QString largePerkLevelName(int level)
 {
     switch (level) {
-    case 0: return qtTrId("skill_wheel_dialog_perk_level_0");
-    case 1: return qtTrId("skill_wheel_dialog_perk_level_1");
-    case 2: return qtTrId("skill_wheel_dialog_perk_level_2");
-    case 3: return qtTrId("skill_wheel_dialog_perk_level_3");
-    default: return perkUnknownText();
+    case 0:
+        return qtTrId("skill_wheel_dialog_perk_level_0");
+    case 1:
+        return qtTrId("skill_wheel_dialog_perk_level_1");
+    case 2:
+        return qtTrId("skill_wheel_dialog_perk_level_2");
+    case 3:
+        return qtTrId("skill_wheel_dialog_perk_level_3");
+    default:
+        return perkUnknownText();
     }
 }
 
@@ -452,7 +461,7 @@ QString largePerkEffectValues(const QString& stage1, const QString& stage2, cons
         return stage == level ? highlight.name() : QColor(QStringLiteral("#3F3F3F")).name();
     };
     return perkText("skill_wheel_dialog_large_perk_effect_values_format",
-                      {stage1, colour(1), stage2, colour(2), stage3, colour(3)});
+                    {stage1, colour(1), stage2, colour(2), stage3, colour(3)});
 }
 
 QString largePerkEffectValues(const QString& stage1, const QString& stage2, const QString& stage3, int level)
@@ -481,22 +490,35 @@ QString largePerkDescription(int largePerkId, int level)
     switch (largePerkId) {
     case 0:
         arguments = QStringList{percents(20, 25, 30), perkNumber(60),
-                     values(marok::uihelpers::hoursOrMinutesShortText(1800),
-                            marok::uihelpers::hoursOrMinutesShortText(1200),
-                            marok::uihelpers::hoursOrMinutesShortText(600))};
+                                values(marok::uihelpers::hoursOrMinutesShortText(1800),
+                                       marok::uihelpers::hoursOrMinutesShortText(1200),
+                                       marok::uihelpers::hoursOrMinutesShortText(600))};
         break;
-    case 1: arguments = QStringList{numbers(2, 3, 4), percents(100, 125, 150), perkNumber(30), numbers(18, 14, 10)}; break;
-    case 2: arguments = QStringList{numbers(10, 20, 30), percents(4, 8, 12)}; break;
-    case 4: arguments = QStringList{numbers(26, 20, 14)}; break;
-    case 5: arguments = QStringList{numbers(32, 28, 24), percents(8, 10, 12)}; break;
+    case 1:
+        arguments = QStringList{numbers(2, 3, 4), percents(100, 125, 150), perkNumber(30), numbers(18, 14, 10)};
+        break;
+    case 2:
+        arguments = QStringList{numbers(10, 20, 30), percents(4, 8, 12)};
+        break;
+    case 4:
+        arguments = QStringList{numbers(26, 20, 14)};
+        break;
+    case 5:
+        arguments = QStringList{numbers(32, 28, 24), percents(8, 10, 12)};
+        break;
     case 7:
-        arguments = QStringList{numbers(10, 8, 6), perkNumber(1), perkNumber(3), percents(10, 12, 14), percents(30, 36, 42)};
+        arguments = QStringList{numbers(10, 8, 6), perkNumber(1), perkNumber(3), percents(10, 12, 14),
+                                percents(30, 36, 42)};
         break;
-    case 8: arguments = QStringList{fractions(0.01, 0.02, 0.03, 2), fractions(0.03, 0.04, 0.05, 2)}; break;
-    case 10: arguments = QStringList{percents(20, 40, 60), perkNumber(60), numbers(22, 18, 14)}; break;
+    case 8:
+        arguments = QStringList{fractions(0.01, 0.02, 0.03, 2), fractions(0.03, 0.04, 0.05, 2)};
+        break;
+    case 10:
+        arguments = QStringList{percents(20, 40, 60), perkNumber(60), numbers(22, 18, 14)};
+        break;
     case 11:
         arguments = QStringList{fractions(double(0.06f), double(0.09f), double(0.12f), 0),
-                     fractions(double(0.12f), double(0.18f), double(0.24f), 0)};
+                                fractions(double(0.12f), double(0.18f), double(0.24f), 0)};
         break;
     default:  // the avatars
         arguments = QStringList{perkNumber(15), percents(5, 10, 15), percents(5, 10, 15), numbers(120, 90, 60)};

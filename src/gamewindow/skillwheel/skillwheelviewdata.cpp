@@ -129,7 +129,8 @@ TSkillWheelLargePerkQMLInfo::TSkillWheelLargePerkQMLInfo(const ::skillwheel::TSk
     , m_id(static_cast<TMarokEnumsQmlType::EPosition>(quarter))
 {
     const int points = wheel.getQuadrantPoints(quarter);
-    assign(points, wheel.configuration->getLargePerkStage(points), wheel.configuration->getLargePerk(quarter, wheel.vocation));
+    assign(points, wheel.configuration->getLargePerkStage(points),
+           wheel.configuration->getLargePerk(quarter, wheel.vocation));
 }
 
 TSkillWheelLargePerkQMLInfo::TSkillWheelLargePerkQMLInfo(const TSkillWheelTally& tally, int quarter, QObject* pParent)
@@ -191,7 +192,8 @@ void TTileInformation::fill(const ::skillwheel::TSkillWheelModel& wheel, int til
     }));
     set_mediumPerkCount(fullTiles);
     set_mediumPerkUnlocked(points == maximum);
-    set_mediumPerkInfo(m_texts.text({TILE_MEDIUM_PERK_EFFECT, mediumPerk}, [&] { return mediumPerkTileEffect(mediumPerk); }));
+    set_mediumPerkInfo(
+        m_texts.text({TILE_MEDIUM_PERK_EFFECT, mediumPerk}, [&] { return mediumPerkTileEffect(mediumPerk); }));
     const bool augmentation = isAugmentationPerk(mediumPerk);
     set_mediumPerkHover(m_texts.text({TILE_MEDIUM_PERK_HOVER, int(augmentation)}, [&] {
         return qtTrId("skill_wheel_dialog_unlock_medium_perk_info") + QStringLiteral("<br><br>")
@@ -200,8 +202,9 @@ void TTileInformation::fill(const ::skillwheel::TSkillWheelModel& wheel, int til
     }));
     const QStringList plain = m_descriptions.text({TILE_DESCRIPTIONS, mediumPerk, 0, 0},
                                                   [&] { return mediumPerkDescriptions(mediumPerk, 0, false); });
-    const QStringList labelled = m_descriptions.text({TILE_DESCRIPTIONS, mediumPerk, fullTiles, 1},
-                                                     [&] { return mediumPerkDescriptions(mediumPerk, fullTiles, true); });
+    const QStringList labelled = m_descriptions.text({TILE_DESCRIPTIONS, mediumPerk, fullTiles, 1}, [&] {
+        return mediumPerkDescriptions(mediumPerk, fullTiles, true);
+    });
     const bool twoStages = augmentation && plain.size() == 2 && labelled.size() == 2;
     set_mediumPerkAdditional(!twoStages && !labelled.isEmpty() ? labelled.at(0) : QString());
     set_aug1Info(twoStages ? plain.at(0) : QString());
@@ -251,8 +254,8 @@ void TLargePerkInformation::fill(const ::skillwheel::TSkillWheelModel& wheel, in
     set_perkName(m_texts.text({LARGE_PERK_NAME, perk}, [perk] { return largePerkName(perk); }));
     set_shortInformation(
         m_texts.text({LARGE_PERK_SHORT_DESCRIPTION, perk}, [perk] { return largePerkShortDescription(perk); }));
-    set_detailedInformation(
-        m_texts.text({LARGE_PERK_DESCRIPTION, perk, level}, [perk, level] { return largePerkDescription(perk, level); }));
+    set_detailedInformation(m_texts.text({LARGE_PERK_DESCRIPTION, perk, level},
+                                         [perk, level] { return largePerkDescription(perk, level); }));
     set_largePerkHover(m_texts.text({LARGE_PERK_HOVER}, [] {
         return qtTrId("skill_wheel_dialog_unlock_large_perk_info")
                    .arg(LEVEL_THRESHOLDS[1])
@@ -288,10 +291,14 @@ QHash<int, QByteArray> TPerkInfoModel::roleNames() const
 QVariant TPerkInfoModel::entryData(const TPerkInfo& row, int role) const
 {
     switch (role) {
-    case LabelRole: return row.label;
-    case EffectRole: return row.effect;
-    case AdditionalInfoRole: return row.additionalInfo;
-    default: return {};
+    case LabelRole:
+        return row.label;
+    case EffectRole:
+        return row.effect;
+    case AdditionalInfoRole:
+        return row.additionalInfo;
+    default:
+        return {};
     }
 }
 
@@ -357,9 +364,10 @@ void smallPerkSummary(const TSkillWheelTally& tally, TTexts& texts, std::vector<
     const auto label = [&texts](int row, const char* textId) {
         return texts.text({SMALL_SUMMARY_LABEL, row}, [textId] { return qtTrId(textId); });
     };
-    rows.push_back({label(0, "hit_points"),
-                    gain(0, marok::skillwheel::hitPointsGainFactor(group) * (hitPointsAndMana + tally.pointsOfSmallPerk(0))),
-                    QString()});
+    rows.push_back(
+        {label(0, "hit_points"),
+         gain(0, marok::skillwheel::hitPointsGainFactor(group) * (hitPointsAndMana + tally.pointsOfSmallPerk(0))),
+         QString()});
     rows.push_back({label(1, "mana"),
                     gain(1, marok::skillwheel::manaGainFactor(group) * (hitPointsAndMana + tally.pointsOfSmallPerk(1))),
                     QString()});
@@ -400,12 +408,13 @@ void largePerkSummary(const TSkillWheelTally& tally, TTexts& texts, std::vector<
                         texts.text({LARGE_PERK_LEVEL_NAME, level}, [level] { return largePerkLevelName(level); }),
                         texts.text({LARGE_PERK_DESCRIPTION, perk, level},
                                    [perk, level] { return largePerkDescription(perk, level); })});
-        bonus += LEVEL_DAMAGE_AND_HEALING_BONUS[static_cast<std::size_t>(std::clamp(tally.quarterLevel(quarter), 0, 3))];
+        bonus +=
+            LEVEL_DAMAGE_AND_HEALING_BONUS[static_cast<std::size_t>(std::clamp(tally.quarterLevel(quarter), 0, 3))];
     }
     sortByLabel(rows, 0);
     const QString information = texts.text({BONUS_INFORMATION}, [] { return extraDamageAndHealingInfo(); });
-    const QString effect
-        = texts.text({BONUS_EFFECT, bonus}, [bonus] { return QStringLiteral("+%1").arg(englishGrouped(bonus)); });
+    const QString effect = texts.text({BONUS_EFFECT, bonus},
+                                      [bonus] { return QStringLiteral("+%1").arg(englishGrouped(bonus)); });
     rows.push_back({texts.text({BONUS_LABEL, 0}, [] { return qtTrId("damage"); }), effect, information});
     rows.push_back({texts.text({BONUS_LABEL, 1}, [] { return qtTrId("healing"); }), effect, information});
 }
@@ -444,11 +453,11 @@ void mediumPerkSummary(const TSkillWheelTally& tally, TTexts& texts, std::vector
     sortByLabel(rows, first);
 
     const std::size_t header = rows.size();
-    rows.push_back({texts.text({RESISTANCE_HEADER},
-                               [] { return qtTrId("skill_wheel_dialog_resistance") + QLatin1Char(':'); }),
-                    QString(), QString()});
-    const char* const RESISTANCE_TYPES[] = {"damagetype_fire", "damagetype_energy", "damagetype_ice",
-                                            "damagetype_earth", "damagetype_holy", "damagetype_death"};
+    rows.push_back(
+        {texts.text({RESISTANCE_HEADER}, [] { return qtTrId("skill_wheel_dialog_resistance") + QLatin1Char(':'); }),
+         QString(), QString()});
+    const char* const RESISTANCE_TYPES[] = {"damagetype_fire",  "damagetype_energy", "damagetype_ice",
+                                            "damagetype_earth", "damagetype_holy",   "damagetype_death"};
     const auto resistanceLabel = [&texts, &RESISTANCE_TYPES](int type) {
         return texts.text({RESISTANCE_LABEL, type},
                           [&RESISTANCE_TYPES, type] { return subentry(RESISTANCE_TYPES[type]); });

@@ -106,17 +106,20 @@ bool assignChanged(T& member, const T& value)
     return true;
 }
 
-#define MAROK_SKILLWHEEL_INFO_PROPERTY(type, name)                                                                   \
-    Q_PROPERTY(type name READ name WRITE set_##name NOTIFY changed)                                                 \
-public:                                                                                                              \
-    type name() const { return m_##name; }                                                                           \
-    void set_##name(const type& value)                                                                               \
-    {                                                                                                                \
-        if (assignChanged(m_##name, value))                                                                          \
-            Q_EMIT changed();                                                                                        \
-    }                                                                                                                \
-                                                                                                                     \
-private:                                                                                                             \
+#define MAROK_SKILLWHEEL_INFO_PROPERTY(type, name)                                                                     \
+    Q_PROPERTY(type name READ name WRITE set_##name NOTIFY changed)                                                    \
+public:                                                                                                                \
+    type name() const                                                                                                  \
+    {                                                                                                                  \
+        return m_##name;                                                                                               \
+    }                                                                                                                  \
+    void set_##name(const type& value)                                                                                 \
+    {                                                                                                                  \
+        if (assignChanged(m_##name, value))                                                                            \
+            Q_EMIT changed();                                                                                          \
+    }                                                                                                                  \
+                                                                                                                       \
+private:                                                                                                               \
     type m_##name{};
 
 // What the selection or hover panel tells about one tile. Refilled in place; QML keeps it.

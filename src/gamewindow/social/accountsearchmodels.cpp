@@ -35,23 +35,40 @@ QHash<int, QByteArray> TAccountCharactersModel::roleNames() const
 QVariant TAccountCharactersModel::entryData(const marok::friends::TAccountCharacterListEntry& entry, int role) const
 {
     switch (role) {
-    case CharacterIdRole: return entry.characterID;
-    case CharacterNameRole: return entry.characterName;
-    case IsTournamentWinnerRole: return entry.isTournamentWinner;
-    case IsMainCharacterRole: return entry.isMainCharacter;
-    case CharacterTitleRole: return entry.characterTitle;
-    case WorldRole: return entry.world;
-    case VocationRole: return entry.vocation;
-    case LevelRole: return static_cast<int>(entry.level);
-    case OutfitIdRole: return static_cast<int>(entry.outfitID);
-    case HeadColorRole: return marok::shared::outfitColorFromIndex(entry.headColor);
-    case TorsoColorRole: return marok::shared::outfitColorFromIndex(entry.torsoColor);
-    case LegsColorRole: return marok::shared::outfitColorFromIndex(entry.legsColor);
-    case DetailColorRole: return marok::shared::outfitColorFromIndex(entry.detailColor);
-    case Addon1Role: return entry.addon1;
-    case Addon2Role: return entry.addon2;
-    case IsOnlineRole: return entry.isOnline;
-    default: return {};
+    case CharacterIdRole:
+        return entry.characterID;
+    case CharacterNameRole:
+        return entry.characterName;
+    case IsTournamentWinnerRole:
+        return entry.isTournamentWinner;
+    case IsMainCharacterRole:
+        return entry.isMainCharacter;
+    case CharacterTitleRole:
+        return entry.characterTitle;
+    case WorldRole:
+        return entry.world;
+    case VocationRole:
+        return entry.vocation;
+    case LevelRole:
+        return static_cast<int>(entry.level);
+    case OutfitIdRole:
+        return static_cast<int>(entry.outfitID);
+    case HeadColorRole:
+        return marok::shared::outfitColorFromIndex(entry.headColor);
+    case TorsoColorRole:
+        return marok::shared::outfitColorFromIndex(entry.torsoColor);
+    case LegsColorRole:
+        return marok::shared::outfitColorFromIndex(entry.legsColor);
+    case DetailColorRole:
+        return marok::shared::outfitColorFromIndex(entry.detailColor);
+    case Addon1Role:
+        return entry.addon1;
+    case Addon2Role:
+        return entry.addon2;
+    case IsOnlineRole:
+        return entry.isOnline;
+    default:
+        return {};
     }
 }
 

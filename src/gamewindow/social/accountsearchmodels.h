@@ -11,7 +11,8 @@
 namespace marok::gamewindow {
 
 // The characters of a found account, in the server's order.
-class TAccountCharactersModel : public ::shared::TSimpleVectorAbstractListModel<marok::friends::TAccountCharacterListEntry>
+class TAccountCharactersModel
+    : public ::shared::TSimpleVectorAbstractListModel<marok::friends::TAccountCharacterListEntry>
 {
     Q_OBJECT
 

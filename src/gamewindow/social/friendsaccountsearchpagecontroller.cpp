@@ -16,7 +16,8 @@ namespace {
 
 using marok::friends::TFriendAccountSearchResult;
 
-std::shared_ptr<marok::friends::TFriendsAccountSearchStorage> searchStorageOf(const std::shared_ptr<marok::game::IGameSession>& pSession)
+std::shared_ptr<marok::friends::TFriendsAccountSearchStorage> searchStorageOf(
+    const std::shared_ptr<marok::game::IGameSession>& pSession)
 {
     return friendsPartOf(pSession, &marok::friends::TFriendsStorage::getFriendsAccountSearchStorage);
 }
@@ -36,7 +37,8 @@ TFriendsAccountSearchPageController::TFriendsAccountSearchPageController(
     std::shared_ptr<marok::config::TClientOptions> pClientOptions, QQmlEngine* pEngine, QQuickItem* pParentItem)
     : m_pCharacters(new TAccountCharacterListData())
     , m_pBadges(new TAccountBadgeListData())
-    , m_pCharacterInfo(std::make_unique<TCharacterInfoDialogController>(pEngine, pParentItem, std::move(pClientOptions)))
+    , m_pCharacterInfo(
+          std::make_unique<TCharacterInfoDialogController>(pEngine, pParentItem, std::move(pClientOptions)))
 {
     connect(m_pCharacterInfo.get(), &TCharacterInfoDialogController::errorLoadingCharacter, this,
             &TFriendsAccountSearchPageController::onErrorLoadingCharacter);
@@ -121,7 +123,7 @@ QObject* TFriendsAccountSearchPageController::characterInfoDialogController() co
 }
 
 void TFriendsAccountSearchPageController::setFlag(bool& flag, bool value,
-                                                   void (TFriendsAccountSearchPageController::*changed)())
+                                                  void (TFriendsAccountSearchPageController::*changed)())
 {
     if (flag == value)
         return;

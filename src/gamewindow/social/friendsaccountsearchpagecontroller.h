@@ -43,8 +43,8 @@ class TFriendsAccountSearchPageController : public IDialogTabPage
     Q_PROPERTY(QString loyaltyTitle READ loyaltyTitle NOTIFY dataChanged)
     Q_PROPERTY(QString lastGameLogin READ lastGameLogin NOTIFY dataChanged)
     Q_PROPERTY(marok::gamewindow::TAccountBadgeListData* accountBadgeList READ accountBadgeList NOTIFY dataChanged)
-    Q_PROPERTY(marok::gamewindow::TAccountCharacterListData* accountCharacterList READ accountCharacterList NOTIFY
-                   dataChanged)
+    Q_PROPERTY(
+        marok::gamewindow::TAccountCharacterListData* accountCharacterList READ accountCharacterList NOTIFY dataChanged)
     Q_PROPERTY(QObject* characterInfoDialogController READ characterInfoDialogController CONSTANT)
 
 public:

@@ -14,21 +14,31 @@ TOwnAccountBadgesModel::TOwnAccountBadgesModel(QObject* pParent)
 
 QHash<int, QByteArray> TOwnAccountBadgesModel::roleNames() const
 {
-    return {{BadgeIdRole, "badgeID"},           {BadgeNameRole, "badgeName"},
-            {BadgeDescriptionRole, "badgeDescription"}, {BadgeIconRole, "badgeIcon"},
-            {IsBadgeVisibleRole, "isBadgeVisible"},     {IsBadgeUnlockedRole, "isBadgeUnlocked"}};
+    return {{BadgeIdRole, "badgeID"},
+            {BadgeNameRole, "badgeName"},
+            {BadgeDescriptionRole, "badgeDescription"},
+            {BadgeIconRole, "badgeIcon"},
+            {IsBadgeVisibleRole, "isBadgeVisible"},
+            {IsBadgeUnlockedRole, "isBadgeUnlocked"}};
 }
 
 QVariant TOwnAccountBadgesModel::entryData(const marok::friends::TFriendBadge& entry, int role) const
 {
     switch (role) {
-    case BadgeIdRole: return entry.badgeID;
-    case BadgeNameRole: return entry.badgeName;
-    case BadgeDescriptionRole: return entry.badgeDescription;
-    case BadgeIconRole: return marok::shared::friendBadgeIconImageUrl(static_cast<int>(entry.badgeID));
-    case IsBadgeVisibleRole: return entry.isBadgeVisible;
-    case IsBadgeUnlockedRole: return entry.isBadgeUnlocked;
-    default: return {};
+    case BadgeIdRole:
+        return entry.badgeID;
+    case BadgeNameRole:
+        return entry.badgeName;
+    case BadgeDescriptionRole:
+        return entry.badgeDescription;
+    case BadgeIconRole:
+        return marok::shared::friendBadgeIconImageUrl(static_cast<int>(entry.badgeID));
+    case IsBadgeVisibleRole:
+        return entry.isBadgeVisible;
+    case IsBadgeUnlockedRole:
+        return entry.isBadgeUnlocked;
+    default:
+        return {};
     }
 }
 
@@ -52,12 +62,18 @@ bool TAccountBadgesSortProxyModel::filterAcceptsRow(int sourceRow, const QModelI
     const bool unlocked = index.data(TOwnAccountBadgesModel::IsBadgeUnlockedRole).toBool();
     const bool visible = index.data(TOwnAccountBadgesModel::IsBadgeVisibleRole).toBool();
     switch (m_badgeFilter) {
-    case TFriendsBadgesPageController::ShowAll: return true;
-    case TFriendsBadgesPageController::ShowLocked: return !unlocked;
-    case TFriendsBadgesPageController::ShowUnlocked: return unlocked;
-    case TFriendsBadgesPageController::ShowPublic: return visible;
-    case TFriendsBadgesPageController::ShowHidden: return !visible;
-    default: return false;
+    case TFriendsBadgesPageController::ShowAll:
+        return true;
+    case TFriendsBadgesPageController::ShowLocked:
+        return !unlocked;
+    case TFriendsBadgesPageController::ShowUnlocked:
+        return unlocked;
+    case TFriendsBadgesPageController::ShowPublic:
+        return visible;
+    case TFriendsBadgesPageController::ShowHidden:
+        return !visible;
+    default:
+        return false;
     }
 }
 

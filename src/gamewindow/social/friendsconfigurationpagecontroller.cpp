@@ -41,14 +41,22 @@ QVariant TVisibilitySettingsModel::entryData(const marok::friends::TVisibilitySe
     const bool isEveryone = entry.friendGroup == EVERYONE;
     const auto all = everyone();
     switch (role) {
-    case SettingTypeRole: return entry.friendGroup;
-    case ShowCharacterInfoRole: return entry.showCharacterInfo || all.showCharacterInfo;
-    case ShowAccountInfoRole: return entry.showAccountInfo || all.showAccountInfo;
-    case AllowInspectRole: return entry.allowInspect || all.allowInspect;
-    case EnableShowCharacterInfoRole: return isEveryone || !all.showCharacterInfo;
-    case EnableShowAccountInfoRole: return isEveryone || !all.showAccountInfo;
-    case EnableAllowInspectRole: return isEveryone || !all.allowInspect;
-    default: return {};
+    case SettingTypeRole:
+        return entry.friendGroup;
+    case ShowCharacterInfoRole:
+        return entry.showCharacterInfo || all.showCharacterInfo;
+    case ShowAccountInfoRole:
+        return entry.showAccountInfo || all.showAccountInfo;
+    case AllowInspectRole:
+        return entry.allowInspect || all.allowInspect;
+    case EnableShowCharacterInfoRole:
+        return isEveryone || !all.showCharacterInfo;
+    case EnableShowAccountInfoRole:
+        return isEveryone || !all.showAccountInfo;
+    case EnableAllowInspectRole:
+        return isEveryone || !all.allowInspect;
+    default:
+        return {};
     }
 }
 

@@ -24,7 +24,8 @@ Q_LOGGING_CATEGORY(friendListLog, "marok.gamewindow.social.friendlist")
 
 using marok::friends::EFriendGroup;
 
-std::shared_ptr<marok::friends::TFriendsFriendListStorage> friendListStorageOf(const std::shared_ptr<marok::game::IGameSession>& pSession)
+std::shared_ptr<marok::friends::TFriendsFriendListStorage> friendListStorageOf(
+    const std::shared_ptr<marok::game::IGameSession>& pSession)
 {
     return friendsPartOf(pSession, &marok::friends::TFriendsStorage::getFriendsFriendListStorage);
 }
@@ -96,7 +97,8 @@ void TFriendsFriendListPageController::showAccountDetails(int AccountIDRaw)
     if (!m_pGameSession || !acceptFromQml("the account", AccountIDRaw, std::numeric_limits<int>::max()))
         return;
     const auto pStorage = friendListStorageOf(m_pGameSession);
-    const QString name = pStorage ? pStorage->mainCharacterNameOfAccount(static_cast<quint32>(AccountIDRaw)) : QString();
+    const QString name = pStorage ? pStorage->mainCharacterNameOfAccount(static_cast<quint32>(AccountIDRaw))
+                                  : QString();
     Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionFriendsDialogSearchAccount>(name));
 }
 

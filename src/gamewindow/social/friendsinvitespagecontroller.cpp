@@ -15,7 +15,8 @@ namespace {
 using marok::friends::EFriendGroup;
 using marok::friends::TFriendsProtocolMessageHandler;
 
-std::shared_ptr<marok::friends::TFriendsInviteStorage> inviteStorageOf(const std::shared_ptr<marok::game::IGameSession>& pSession)
+std::shared_ptr<marok::friends::TFriendsInviteStorage> inviteStorageOf(
+    const std::shared_ptr<marok::game::IGameSession>& pSession)
 {
     return friendsPartOf(pSession, &marok::friends::TFriendsStorage::getFriendsInviteStorage);
 }
@@ -47,10 +48,10 @@ void TFriendsInvitesPageController::showDialogTab()
     const auto pStorage = inviteStorageOf(m_pGameSession);
     if (!pStorage)
         return;
-    m_connections.addConnection(connect(pStorage.get(), &marok::friends::TFriendsInviteStorage::inviteListChanged,
-                                        this, &TFriendsInvitesPageController::refreshInvites));
-    m_connections.addConnection(connect(pStorage.get(), &marok::friends::TFriendsInviteStorage::blacklistChanged,
-                                        this, &TFriendsInvitesPageController::refreshBlacklist));
+    m_connections.addConnection(connect(pStorage.get(), &marok::friends::TFriendsInviteStorage::inviteListChanged, this,
+                                        &TFriendsInvitesPageController::refreshInvites));
+    m_connections.addConnection(connect(pStorage.get(), &marok::friends::TFriendsInviteStorage::blacklistChanged, this,
+                                        &TFriendsInvitesPageController::refreshBlacklist));
     refreshInvites();
     refreshBlacklist();
     if (const auto pHandler = friendsHandlerOf(m_pGameSession)) {
@@ -92,10 +93,9 @@ void TFriendsInvitesPageController::showContextMenuForSentInvite(uint InvitedAcc
         return;
     QPointer<TFriendsInvitesPageController> pPage(this);
     auto current = [pPage] { return pPage ? pPage->currentSession() : nullptr; };
-    addFriendsMenuEntry("friends_cancel_invite", m_pGameSession, current,
-                        [InvitedAccountID](TFriendsProtocolMessageHandler& handler) {
-                            handler.cancelInvite(InvitedAccountID);
-                        });
+    addFriendsMenuEntry(
+        "friends_cancel_invite", m_pGameSession, current,
+        [InvitedAccountID](TFriendsProtocolMessageHandler& handler) { handler.cancelInvite(InvitedAccountID); });
     contextMenuControllerInstance->showContextMenu();
 }
 
@@ -116,10 +116,9 @@ void TFriendsInvitesPageController::showContextMenuForReceivedInvite(uint Invite
                                 handler.acceptInvite(InvitedAccountID, group);
                             });
     contextMenuControllerInstance->addSeparator();
-    addFriendsMenuEntry("friends_decline_invite", m_pGameSession, current,
-                        [InvitedAccountID](TFriendsProtocolMessageHandler& handler) {
-                            handler.declineInvite(InvitedAccountID);
-                        });
+    addFriendsMenuEntry(
+        "friends_decline_invite", m_pGameSession, current,
+        [InvitedAccountID](TFriendsProtocolMessageHandler& handler) { handler.declineInvite(InvitedAccountID); });
     addFriendsMenuEntry("friends_blacklist_inviter", m_pGameSession, current,
                         [InvitedAccountID](TFriendsProtocolMessageHandler& handler) {
                             handler.declineInvite(InvitedAccountID);

@@ -21,13 +21,20 @@ QHash<int, QByteArray> TInviteListModel::roleNames() const
 QVariant TInviteListModel::entryData(const marok::friends::TFriendInviteEntry& entry, int role) const
 {
     switch (role) {
-    case AccountIdRole: return entry.accountID;
-    case MaincharNameRole: return entry.characterName;
-    case TitleRole: return entry.characterTitle;
-    case InviterNameRole: return entry.inviterName;
-    case InviteDateRole: return marok::uihelpers::dateTimeText(entry.inviteDate, true);
-    case IsTournamentWinnerRole: return entry.isTournamentWinner;
-    default: return {};
+    case AccountIdRole:
+        return entry.accountID;
+    case MaincharNameRole:
+        return entry.characterName;
+    case TitleRole:
+        return entry.characterTitle;
+    case InviterNameRole:
+        return entry.inviterName;
+    case InviteDateRole:
+        return marok::uihelpers::dateTimeText(entry.inviteDate, true);
+    case IsTournamentWinnerRole:
+        return entry.isTournamentWinner;
+    default:
+        return {};
     }
 }
 
@@ -45,10 +52,14 @@ QHash<int, QByteArray> TBlacklistModel::roleNames() const
 QVariant TBlacklistModel::entryData(const marok::friends::TFriendBlacklistEntry& entry, int role) const
 {
     switch (role) {
-    case AccountIdRole: return entry.accountID;
-    case MaincharNameRole: return entry.characterName;
-    case BlacklistDateRole: return marok::uihelpers::dateTimeText(entry.blacklistDate, true);
-    default: return {};
+    case AccountIdRole:
+        return entry.accountID;
+    case MaincharNameRole:
+        return entry.characterName;
+    case BlacklistDateRole:
+        return marok::uihelpers::dateTimeText(entry.blacklistDate, true);
+    default:
+        return {};
     }
 }
 

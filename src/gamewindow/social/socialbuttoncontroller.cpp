@@ -34,11 +34,18 @@ void TSocialButtonController::onSocialButtonClicked()
 {
     int page = JOIN_TEAM_PAGE;
     switch (m_highlightReason) {
-    case FriendInvitationReceived: page = INVITES_PAGE; break;
-    case FriendshipEstablished: page = FRIEND_LIST_PAGE; break;
-    case OwnTeamUpdated: page = ASSEMBLE_TEAM_PAGE; break;
+    case FriendInvitationReceived:
+        page = INVITES_PAGE;
+        break;
+    case FriendshipEstablished:
+        page = FRIEND_LIST_PAGE;
+        break;
+    case OwnTeamUpdated:
+        page = ASSEMBLE_TEAM_PAGE;
+        break;
     case TeamListUpdated:
-    case NoHighlight: break;
+    case NoHighlight:
+        break;
     }
     clearHighlightWhileClosed();
     Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionOpenSocialDialog>(page));
@@ -81,17 +88,21 @@ void TSocialButtonController::connectToGameSession(std::shared_ptr<marok::game::
         return;
     if (const auto pFriends = m_pGameSession->getFriendsProtocolMessageHandler()) {
         using marok::friends::TFriendsProtocolMessageHandler;
-        m_sessionConnections.addConnection(connect(pFriends.get(), &TFriendsProtocolMessageHandler::newFriendInviteReceived,
-                                                   this, &TSocialButtonController::onFriendsInviteReceived));
-        m_sessionConnections.addConnection(connect(pFriends.get(), &TFriendsProtocolMessageHandler::newFriendshipReceived,
-                                                   this, &TSocialButtonController::onFriendshipEstablishedReceived));
+        m_sessionConnections.addConnection(connect(pFriends.get(),
+                                                   &TFriendsProtocolMessageHandler::newFriendInviteReceived, this,
+                                                   &TSocialButtonController::onFriendsInviteReceived));
+        m_sessionConnections.addConnection(connect(pFriends.get(),
+                                                   &TFriendsProtocolMessageHandler::newFriendshipReceived, this,
+                                                   &TSocialButtonController::onFriendshipEstablishedReceived));
     }
     if (const auto pTeamFinder = m_pGameSession->getTeamFinderProtocolMessageHandler()) {
         using marok::teamfinder::TTeamFinderProtocolMessageHandler;
-        m_sessionConnections.addConnection(connect(pTeamFinder.get(), &TTeamFinderProtocolMessageHandler::ownTeamUpdateAvailable,
-                                                   this, &TSocialButtonController::onOwnTeamUpdateAvailable));
-        m_sessionConnections.addConnection(connect(pTeamFinder.get(), &TTeamFinderProtocolMessageHandler::teamLisUpdateAvailable,
-                                                   this, &TSocialButtonController::onTeamLisUpdateAvailable));
+        m_sessionConnections.addConnection(connect(pTeamFinder.get(),
+                                                   &TTeamFinderProtocolMessageHandler::ownTeamUpdateAvailable, this,
+                                                   &TSocialButtonController::onOwnTeamUpdateAvailable));
+        m_sessionConnections.addConnection(connect(pTeamFinder.get(),
+                                                   &TTeamFinderProtocolMessageHandler::teamLisUpdateAvailable, this,
+                                                   &TSocialButtonController::onTeamLisUpdateAvailable));
     }
 }
 

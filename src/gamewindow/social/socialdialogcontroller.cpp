@@ -71,27 +71,32 @@ void TSocialDialogController::connectToGameSession(const std::shared_ptr<marok::
     closeDialog();
     m_pMessageDialog->closeDialog();
     m_sessionConnections.disconnectAll();
-    for (const EDialogTab tab : {FriendList, Invites, AccountSearch, Badges, FriendsConfiguration, JoinTeam, AssembleTeam})
+    for (const EDialogTab tab :
+         {FriendList, Invites, AccountSearch, Badges, FriendsConfiguration, JoinTeam, AssembleTeam})
         pageOf(tab)->connectToGameSession(pGameSession);
     m_pGameSession = pGameSession;
     if (!m_pGameSession)
         return;
     if (const auto pFriends = m_pGameSession->getFriendsProtocolMessageHandler()) {
         using marok::friends::TFriendsProtocolMessageHandler;
-        m_sessionConnections.addConnection(connect(pFriends.get(), &TFriendsProtocolMessageHandler::cannotUseFriendSystemError,
-                                                   this, &TSocialDialogController::onCannotUseFriendSystem));
-        m_sessionConnections.addConnection(connect(pFriends.get(), &TFriendsProtocolMessageHandler::genericFriendSystemError,
-                                                   this, &TSocialDialogController::showError));
+        m_sessionConnections.addConnection(connect(pFriends.get(),
+                                                   &TFriendsProtocolMessageHandler::cannotUseFriendSystemError, this,
+                                                   &TSocialDialogController::onCannotUseFriendSystem));
+        m_sessionConnections.addConnection(connect(pFriends.get(),
+                                                   &TFriendsProtocolMessageHandler::genericFriendSystemError, this,
+                                                   &TSocialDialogController::showError));
     }
 }
 
-void TSocialDialogController::setPremiumTimeStorage(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage)
+void TSocialDialogController::setPremiumTimeStorage(
+    std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
     disconnect(m_premiumConnection);
     m_pPremiumTimeStorage = pPremiumTimeStorage;
     if (m_pPremiumTimeStorage)
-        m_premiumConnection = connect(m_pPremiumTimeStorage.get(), &marok::game::TPremiumTimeStorage::premiumTimeChanged,
-                                      this, &TSocialDialogController::premiumTimeChanged);
+        m_premiumConnection = connect(m_pPremiumTimeStorage.get(),
+                                      &marok::game::TPremiumTimeStorage::premiumTimeChanged, this,
+                                      &TSocialDialogController::premiumTimeChanged);
     m_pJoinTeam->setPremiumTimeStorage(pPremiumTimeStorage);
     m_pAssembleTeam->setPremiumTimeStorage(std::move(pPremiumTimeStorage));
     Q_EMIT premiumTimeChanged();
@@ -171,14 +176,22 @@ QObject* TSocialDialogController::assembleTeamController() const
 IDialogTabPage* TSocialDialogController::pageOf(EDialogTab tab) const
 {
     switch (tab) {
-    case FriendList: return m_pFriendList.get();
-    case Invites: return m_pInvites.get();
-    case AccountSearch: return m_pAccountSearch.get();
-    case Badges: return m_pBadges.get();
-    case FriendsConfiguration: return m_pConfiguration.get();
-    case JoinTeam: return m_pJoinTeam.get();
-    case AssembleTeam: return m_pAssembleTeam.get();
-    default: return nullptr;
+    case FriendList:
+        return m_pFriendList.get();
+    case Invites:
+        return m_pInvites.get();
+    case AccountSearch:
+        return m_pAccountSearch.get();
+    case Badges:
+        return m_pBadges.get();
+    case FriendsConfiguration:
+        return m_pConfiguration.get();
+    case JoinTeam:
+        return m_pJoinTeam.get();
+    case AssembleTeam:
+        return m_pAssembleTeam.get();
+    default:
+        return nullptr;
     }
 }
 
@@ -261,7 +274,7 @@ void TSocialDialogController::handleGameAction(std::shared_ptr<marok::gameaction
     if (!pGameAction)
         return;
     if (const auto* pOpen = dynamic_cast<const gameactions::TGameActionOpenSocialDialog*>(pGameAction.get())) {
-        static constexpr EDialogTab PAGES[] = {FriendList, Invites, AccountSearch, Badges,
+        static constexpr EDialogTab PAGES[] = {FriendList,           Invites,  AccountSearch, Badges,
                                                FriendsConfiguration, JoinTeam, AssembleTeam};
         const int page = pOpen->getTab();
         showDialog(page >= 0 && page < int(std::size(PAGES)) ? PAGES[page] : FriendList);

@@ -16,7 +16,7 @@ class TCyclopediaMapStaticDataStorage;
 namespace marok::game {
 class IGameSession;
 class TPremiumTimeStorage;
-}
+}  // namespace marok::game
 namespace marok::gameactions {
 class IGameAction;
 }

@@ -26,10 +26,10 @@ std::shared_ptr<marok::friends::TFriendsStorage> friendsStorageOf(
     return pSession ? pSession->getFriendsStorage() : nullptr;
 }
 
-TContextMenuEntryItem* addFriendsMenuEntry(
-    const char* textId, const std::shared_ptr<marok::game::IGameSession>& pSession,
-    std::function<std::shared_ptr<marok::game::IGameSession>()> currentSession,
-    std::function<void(marok::friends::TFriendsProtocolMessageHandler&)> send)
+TContextMenuEntryItem* addFriendsMenuEntry(const char* textId,
+                                           const std::shared_ptr<marok::game::IGameSession>& pSession,
+                                           std::function<std::shared_ptr<marok::game::IGameSession>()> currentSession,
+                                           std::function<void(marok::friends::TFriendsProtocolMessageHandler&)> send)
 {
     TContextMenuEntryItem* pEntry = contextMenuControllerInstance->addEntry(qtTrId(textId), QString());
     const std::weak_ptr<marok::game::IGameSession> pMenuSession = pSession;

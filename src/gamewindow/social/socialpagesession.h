@@ -36,10 +36,10 @@ std::shared_ptr<TPart> friendsPartOf(const std::shared_ptr<marok::game::IGameSes
 // Adds an entry to the application's context menu that runs `send` with the friends handler of
 // the session that was current when the menu opened, and only while that session is still the
 // page's: a stale menu entry sends nothing through a session the page has left.
-TContextMenuEntryItem* addFriendsMenuEntry(
-    const char* textId, const std::shared_ptr<marok::game::IGameSession>& pSession,
-    std::function<std::shared_ptr<marok::game::IGameSession>()> currentSession,
-    std::function<void(marok::friends::TFriendsProtocolMessageHandler&)> send);
+TContextMenuEntryItem* addFriendsMenuEntry(const char* textId,
+                                           const std::shared_ptr<marok::game::IGameSession>& pSession,
+                                           std::function<std::shared_ptr<marok::game::IGameSession>()> currentSession,
+                                           std::function<void(marok::friends::TFriendsProtocolMessageHandler&)> send);
 
 // An account id, badge id or friend group handed in from QML, refused with a log line when it
 // lies outside [0, maximum].

@@ -36,9 +36,10 @@ std::unique_ptr<TSocialPart> createSocialPart(
         return true;
     }();
     static_cast<void>(typesRegistered);
-    auto pPart = std::make_unique<TSocialPart>(
-        std::make_shared<TSocialDialogController>(context.pEngine, context.pDialogPlaceholder, std::move(pClientOptions)),
-        std::move(pPremiumTimeStorage), std::move(pCyclopediaMapStaticData));
+    auto pPart = std::make_unique<TSocialPart>(std::make_shared<TSocialDialogController>(context.pEngine,
+                                                                                         context.pDialogPlaceholder,
+                                                                                         std::move(pClientOptions)),
+                                               std::move(pPremiumTimeStorage), std::move(pCyclopediaMapStaticData));
     connectControllerToRouter(context, pPart->controller());
     return pPart;
 }

@@ -194,10 +194,28 @@ QHash<int, QByteArray> TSpellListDataModel::roleNames() const
 {
     QHash<int, QByteArray> roles = QAbstractListModel::roleNames();
     static const char* const NAMES[] = {
-        "enumId",       "name",      "formulaRaw",  "parameterHints", "groups",         "groupPrimary",
-        "groupSecondary", "iconUrl", "iconIndex",   "goldPrice",      "type",           "damagetype",
-        "minimumCasterLevel", "premiumOnly", "allowedVocations", "manaCost", "soulPointsCost", "cooldowns",
-        "cooldown",     "cooldownPrimaryGroup", "cooldownSecondaryGroup", "castPossible",
+        "enumId",
+        "name",
+        "formulaRaw",
+        "parameterHints",
+        "groups",
+        "groupPrimary",
+        "groupSecondary",
+        "iconUrl",
+        "iconIndex",
+        "goldPrice",
+        "type",
+        "damagetype",
+        "minimumCasterLevel",
+        "premiumOnly",
+        "allowedVocations",
+        "manaCost",
+        "soulPointsCost",
+        "cooldowns",
+        "cooldown",
+        "cooldownPrimaryGroup",
+        "cooldownSecondaryGroup",
+        "castPossible",
     };
     static_assert(std::size(NAMES) == CastPossibleRole - SpellIdRole + 1);
     for (int role = SpellIdRole; role <= CastPossibleRole; ++role)

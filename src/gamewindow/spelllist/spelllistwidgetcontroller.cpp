@@ -11,23 +11,17 @@ namespace {
 using TProxy = TSpellListDataModelSortFilterProxy;
 
 constexpr std::initializer_list<TProxy::EFlag> SPELL_VOCATION_FLAGS = {TProxy::Druid, TProxy::Knight, TProxy::Paladin,
-                                                                 TProxy::Sorcerer};
+                                                                       TProxy::Sorcerer};
 constexpr std::initializer_list<TProxy::EFlag> SPELL_GROUP_FLAGS = {TProxy::Attack, TProxy::Healing, TProxy::Support};
 
 // The record's switches in the proxy's flag order.
 bool config::TSpellListWidgetOptions::*const SPELL_LIST_OPTION_FLAGS[TProxy::FLAG_COUNT] = {
-    &config::TSpellListWidgetOptions::showOnlyCurrentVocation,
-    &config::TSpellListWidgetOptions::showOnlyCurrentLevel,
-    &config::TSpellListWidgetOptions::showUnknownSpells,
-    &config::TSpellListWidgetOptions::showDruidSpells,
-    &config::TSpellListWidgetOptions::showKnightSpells,
-    &config::TSpellListWidgetOptions::showPaladinSpells,
-    &config::TSpellListWidgetOptions::showSorcererSpells,
-    &config::TSpellListWidgetOptions::showAttackSpellGroup,
-    &config::TSpellListWidgetOptions::showHealingSpellGroup,
-    &config::TSpellListWidgetOptions::showSupportSpellGroup,
-    &config::TSpellListWidgetOptions::showPremiumOnlySpells,
-    &config::TSpellListWidgetOptions::showFreeSpells,
+    &config::TSpellListWidgetOptions::showOnlyCurrentVocation, &config::TSpellListWidgetOptions::showOnlyCurrentLevel,
+    &config::TSpellListWidgetOptions::showUnknownSpells,       &config::TSpellListWidgetOptions::showDruidSpells,
+    &config::TSpellListWidgetOptions::showKnightSpells,        &config::TSpellListWidgetOptions::showPaladinSpells,
+    &config::TSpellListWidgetOptions::showSorcererSpells,      &config::TSpellListWidgetOptions::showAttackSpellGroup,
+    &config::TSpellListWidgetOptions::showHealingSpellGroup,   &config::TSpellListWidgetOptions::showSupportSpellGroup,
+    &config::TSpellListWidgetOptions::showPremiumOnlySpells,   &config::TSpellListWidgetOptions::showFreeSpells,
 };
 
 struct TSpellFlagEntry
@@ -117,8 +111,8 @@ void TSpellListWidgetController::onShowContextMenu()
     addFlagEntries({{"spelllist_only_current_vocation", TProxy::OnlyCurrentVocation},
                     {"spelllist_only_current_level", TProxy::OnlyCurrentLevel}});
     // The entry reads the other way round than the flag it switches.
-    addToggleMenuEntry(*pMenu, qtTrId("spelllist_show_only_known_spells"), !m_SpellListProxy.showUnknownSpells(),
-                       this, [this](bool Checked) { m_SpellListProxy.setShowUnknownSpells(!Checked); });
+    addToggleMenuEntry(*pMenu, qtTrId("spelllist_show_only_known_spells"), !m_SpellListProxy.showUnknownSpells(), this,
+                       [this](bool Checked) { m_SpellListProxy.setShowUnknownSpells(!Checked); });
     pMenu->addSeparator();
     addFlagEntries({{"druid", TProxy::Druid},
                     {"knight", TProxy::Knight},
@@ -127,7 +121,8 @@ void TSpellListWidgetController::onShowContextMenu()
     addToggleMenuEntry(*pMenu, qtTrId("spelllist_all_vocations"), allSet(SPELL_VOCATION_FLAGS), this,
                        [this](bool Checked) { setFlags(SPELL_VOCATION_FLAGS, Checked); });
     pMenu->addSeparator();
-    addFlagEntries({{"spell_attack", TProxy::Attack}, {"spell_healing", TProxy::Healing}, {"spell_support", TProxy::Support}});
+    addFlagEntries(
+        {{"spell_attack", TProxy::Attack}, {"spell_healing", TProxy::Healing}, {"spell_support", TProxy::Support}});
     addToggleMenuEntry(*pMenu, qtTrId("spelllist_all_spell_groups"), allSet(SPELL_GROUP_FLAGS), this,
                        [this](bool Checked) { setFlags(SPELL_GROUP_FLAGS, Checked); });
     pMenu->addSeparator();

@@ -14,7 +14,8 @@ Q_LOGGING_CATEGORY(lcConfirmStash, "marok.gamewindow.confirmstash")
 
 namespace marok::gamewindow {
 
-const QUrl TConfirmMoveObjectToStashDialogController::DIALOG_URL(QStringLiteral("qrc:/qml/ConfirmMoveObjectToStashDialog.qml"));
+const QUrl TConfirmMoveObjectToStashDialogController::DIALOG_URL(
+    QStringLiteral("qrc:/qml/ConfirmMoveObjectToStashDialog.qml"));
 
 TConfirmMoveObjectToStashDialogController::TConfirmMoveObjectToStashDialogController(
     std::shared_ptr<config::TClientOptions> pClientOptions, QQmlEngine* pEngine, QQuickItem* pParentItem)
@@ -27,7 +28,8 @@ TConfirmMoveObjectToStashDialogController::~TConfirmMoveObjectToStashDialogContr
 
 bool TConfirmMoveObjectToStashDialogController::showThisDialogAgain() const
 {
-    return m_pClientOptions && m_pClientOptions->getBoolOption(config::EClientOption::StashAskBeforeStowContainerContent);
+    return m_pClientOptions
+        && m_pClientOptions->getBoolOption(config::EClientOption::StashAskBeforeStowContainerContent);
 }
 
 void TConfirmMoveObjectToStashDialogController::createDialogItem()
@@ -39,12 +41,13 @@ void TConfirmMoveObjectToStashDialogController::handleGameAction(std::shared_ptr
 {
     if (!pGameAction || pGameAction->getType() != gameactions::TGameActionShowConfirmMoveObjectToStashDialog::TYPE_ID)
         return;
-    const auto* pAsk = dynamic_cast<const gameactions::TGameActionShowConfirmMoveObjectToStashDialog*>(pGameAction.get());
+    const auto* pAsk = dynamic_cast<const gameactions::TGameActionShowConfirmMoveObjectToStashDialog*>(
+        pGameAction.get());
     const std::shared_ptr<gameactions::IGameAction> pWrapped = pAsk != nullptr ? pAsk->getAction() : nullptr;
     // Only a move or a stow can be confirmed; anything else would go out unasked as "confirmed".
     const bool confirmable = pWrapped
-                             && (std::dynamic_pointer_cast<gameactions::TGameActionMoveObject>(pWrapped)
-                                 || std::dynamic_pointer_cast<gameactions::TGameActionStashStowContainerContent>(pWrapped));
+        && (std::dynamic_pointer_cast<gameactions::TGameActionMoveObject>(pWrapped)
+            || std::dynamic_pointer_cast<gameactions::TGameActionStashStowContainerContent>(pWrapped));
     if (!confirmable) {
         qCWarning(lcConfirmStash) << "ignored a stash confirmation of action" << (pWrapped ? pWrapped->getType() : -1);
         return;
@@ -90,11 +93,12 @@ void TConfirmMoveObjectToStashDialogController::closeDialog()
     TDialogControllerBase::closeDialog();
 }
 
-std::unique_ptr<TConfirmMoveObjectToStashPart>
-createConfirmMoveObjectToStashPart(const TFeaturePartContext& context, std::shared_ptr<config::TClientOptions> pClientOptions)
+std::unique_ptr<TConfirmMoveObjectToStashPart> createConfirmMoveObjectToStashPart(
+    const TFeaturePartContext& context, std::shared_ptr<config::TClientOptions> pClientOptions)
 {
-    auto pPart = std::make_unique<TConfirmMoveObjectToStashPart>(std::make_unique<TConfirmMoveObjectToStashDialogController>(
-        std::move(pClientOptions), context.pEngine, context.pDialogPlaceholder));
+    auto pPart = std::make_unique<TConfirmMoveObjectToStashPart>(
+        std::make_unique<TConfirmMoveObjectToStashDialogController>(std::move(pClientOptions), context.pEngine,
+                                                                    context.pDialogPlaceholder));
     connectControllerToRouter(context, pPart->controller());
     return pPart;
 }

@@ -54,7 +54,7 @@ private:
 using TConfirmMoveObjectToStashPart = TControllerPart<TConfirmMoveObjectToStashDialogController>;
 
 // The question over the client's options, hearing and publishing on the client's router.
-std::unique_ptr<TConfirmMoveObjectToStashPart>
-createConfirmMoveObjectToStashPart(const TFeaturePartContext& context, std::shared_ptr<config::TClientOptions> pClientOptions);
+std::unique_ptr<TConfirmMoveObjectToStashPart> createConfirmMoveObjectToStashPart(
+    const TFeaturePartContext& context, std::shared_ptr<config::TClientOptions> pClientOptions);
 
 }  // namespace marok::gamewindow

@@ -3,20 +3,20 @@
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
 #include "appearances/traderstorage.h"
-#include "game/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "container/containergameactionprovider.h"
 #include "container/containerprotocolmessagehandler.h"
 #include "container/qmlitemslotdata.h"
 #include "container/stashstorage.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/igamesession.h"
 #include "gameactions/contextmenuactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuorders.h"
-#include "gamewindow/itemlists/objectappearanceinstanceroledata.h"
-#include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/framework/qmlobjectcategory.h"
 #include "gamewindow/framework/routedcontroller.h"
+#include "gamewindow/itemlists/objectappearanceinstanceroledata.h"
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "input/mouseinputmapper.h"
 
 #include <QtDebug>
@@ -52,11 +52,11 @@ qint32 clampedCount(quint32 count)
 
 const QUrl TStashDialogController::DIALOG_URL(QStringLiteral("qrc:/qml/StashDialog.qml"));
 
-TStashDialogController::TStashDialogController(
-    std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
-    std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
-    std::shared_ptr<game::TTraderStorage> pTraderStorage, std::shared_ptr<config::TClientOptions> pClientOptions,
-    QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent)
+TStashDialogController::TStashDialogController(std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
+                                               std::shared_ptr<appearances::TAppearancesManager> pAppearancesManager,
+                                               std::shared_ptr<game::TTraderStorage> pTraderStorage,
+                                               std::shared_ptr<config::TClientOptions> pClientOptions,
+                                               QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent)
     : TDialogControllerBase(pEngine, pParentItem, pParent)
     , m_pMessageDialog(std::make_unique<TMessageDialogController>(pEngine, pParentItem))
     , m_pMouseMapper(std::move(pMouseMapper))
@@ -108,9 +108,9 @@ void TStashDialogController::connectToGameSession(const std::shared_ptr<game::IG
                                             &TStashDialogController::freeSlotsChanged));
     }
     if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
-        m_connections.addConnection(connect(pConfiguration.get(),
-                                            &config::TCharacterConfigurationManagerBase::configurationChangedFromUserInput,
-                                            this, &TStashDialogController::refreshContent));
+        m_connections.addConnection(connect(
+            pConfiguration.get(), &config::TCharacterConfigurationManagerBase::configurationChangedFromUserInput, this,
+            &TStashDialogController::refreshContent));
     Q_EMIT freeSlotsChanged();
 }
 
@@ -210,10 +210,11 @@ void TStashDialogController::slotClicked(int TypeID, int MouseButtonRaw, int Key
         Q_EMIT publishGameAction(pAction);
         return;
     }
-    const gameactions::TGameActions entries =
-        gameactions::arrangeContextMenuGameActions(candidates, STASH_CONTEXT_MENU_ORDER);
+    const gameactions::TGameActions entries = gameactions::arrangeContextMenuGameActions(candidates,
+                                                                                         STASH_CONTEXT_MENU_ORDER);
     if (!entries.empty() && contextMenuControllerInstance)
-        contextMenuControllerInstance->showContextMenuForObject(entries, input::MOUSE_INPUT_AREA_STASH, *m_pMouseMapper);
+        contextMenuControllerInstance->showContextMenuForObject(entries, input::MOUSE_INPUT_AREA_STASH,
+                                                                *m_pMouseMapper);
 }
 
 void TStashDialogController::requestOpenManageQuickLootDialog()
@@ -307,8 +308,9 @@ void TStashDialogController::refreshContent()
     const int category = wantedCategory();
     // An index outside the list stands for every trader, as the first entry does.
     const bool anyTrader = m_traderFilterIndex <= 0 || m_traderFilterIndex >= m_traders.size();
-    const std::set<quint16> traderTypes =
-        anyTrader || !m_pTraderStorage ? std::set<quint16>() : m_pTraderStorage->getObjectTypesOfTrader(wantedTrader());
+    const std::set<quint16> traderTypes = anyTrader || !m_pTraderStorage
+        ? std::set<quint16>()
+        : m_pTraderStorage->getObjectTypesOfTrader(wantedTrader());
     const auto pPrices = m_pGameSession ? m_pGameSession->getItemPriceStorage() : nullptr;
     QList<QObject*> content;
     if (m_pStashStorage) {

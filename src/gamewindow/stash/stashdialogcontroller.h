@@ -54,10 +54,9 @@ class TStashDialogController : public TDialogControllerBase
     Q_PROPERTY(QStringList categoryFilterModel READ categoryFilterModel NOTIFY categoryFilterModelChanged)
     Q_PROPERTY(QStringList traderFilterModel READ traderFilterModel NOTIFY traderFilterModelChanged)
     Q_PROPERTY(QString nameFilter READ nameFilter WRITE setNameFilter NOTIFY nameFilterChanged)
-    Q_PROPERTY(int categoryFilterIndex READ categoryFilterIndex WRITE setCategoryFilterIndex NOTIFY
-                   categoryFilterIndexChanged)
     Q_PROPERTY(
-        int traderFilterIndex READ traderFilterIndex WRITE setTraderFilterIndex NOTIFY traderFilterIndexChanged)
+        int categoryFilterIndex READ categoryFilterIndex WRITE setCategoryFilterIndex NOTIFY categoryFilterIndexChanged)
+    Q_PROPERTY(int traderFilterIndex READ traderFilterIndex WRITE setTraderFilterIndex NOTIFY traderFilterIndexChanged)
 
 public:
     static const QUrl DIALOG_URL;
@@ -150,10 +149,10 @@ using TStashPart = TControllerPart<TStashDialogController>;
 
 // The stash dialog over the client's mouse bindings, appearances, traders and options,
 // publishing to and hearing the client's router.
-std::unique_ptr<TStashPart> createStashPart(const TFeaturePartContext& context,
-                                            std::shared_ptr<marok::input::TMouseInputToGameActionMapper> pMouseMapper,
-                                            std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
-                                            std::shared_ptr<marok::game::TTraderStorage> pTraderStorage,
-                                            std::shared_ptr<marok::config::TClientOptions> pClientOptions);
+std::unique_ptr<TStashPart> createStashPart(
+    const TFeaturePartContext& context, std::shared_ptr<marok::input::TMouseInputToGameActionMapper> pMouseMapper,
+    std::shared_ptr<marok::appearances::TAppearancesManager> pAppearancesManager,
+    std::shared_ptr<marok::game::TTraderStorage> pTraderStorage,
+    std::shared_ptr<marok::config::TClientOptions> pClientOptions);
 
 }  // namespace marok::gamewindow

@@ -61,9 +61,8 @@ void addStatusBarChoiceEntries(TContextMenuController& menu, const TStatusBarCho
             continue;
         const TValue value = entry.value;
         addMenuEntry(menu, qtTrId(entry.textId), pContext,
-                     statusBarStorageChange(currentStorage, [value, store](TStatusbarStorage& changed) {
-                         (changed.*store)(value);
-                     }));
+                     statusBarStorageChange(currentStorage,
+                                            [value, store](TStatusbarStorage& changed) { (changed.*store)(value); }));
     }
 }
 

@@ -27,8 +27,8 @@ QString TQmlTargetWorld::detailedWorldName() const
     if (!m_world.premiumWorld && !m_world.lockedForTransfer)
         return qtTrId("characterworldtransfer_world_name").arg(m_world.name, typeText);
     const char* detail = !m_world.premiumWorld ? "characterworldtransfer_world_locked"
-                       : !m_world.lockedForTransfer ? "characterworldtransfer_world_premium"
-                                                    : "characterworldtransfer_world_premium_and_locked";
+        : !m_world.lockedForTransfer           ? "characterworldtransfer_world_premium"
+                                               : "characterworldtransfer_world_premium_and_locked";
     return qtTrId("characterworldtransfer_world_name_detail").arg(m_world.name, typeText, qtTrId(detail));
 }
 
@@ -63,8 +63,7 @@ void TCharacterWorldTransferDialogController::createDialogItem()
 bool TCharacterWorldTransferDialogController::canTransfer() const
 {
     const auto& info = m_information;
-    return !info.hasRedSkull && !info.hasBlackSkull && !info.isGuildLeader && !info.isHouseOwner
-        && !info.hasCoinOffers;
+    return !info.hasRedSkull && !info.hasBlackSkull && !info.isGuildLeader && !info.isHouseOwner && !info.hasCoinOffers;
 }
 
 void TCharacterWorldTransferDialogController::showDialog(
@@ -84,8 +83,7 @@ void TCharacterWorldTransferDialogController::showDialog(
     const TConditionRow rows[] = {
         {m_information.hasRedSkull, "characterworldtransfer_redskull", "characterworldtransfer_no_redskull"},
         {m_information.hasBlackSkull, "characterworldtransfer_blackskull", "characterworldtransfer_no_blackskull"},
-        {m_information.isGuildLeader, "characterworldtransfer_guild_leader",
-         "characterworldtransfer_not_guild_leader"},
+        {m_information.isGuildLeader, "characterworldtransfer_guild_leader", "characterworldtransfer_not_guild_leader"},
         {m_information.isHouseOwner, "characterworldtransfer_house_owner", "characterworldtransfer_not_house_owner"},
         {m_information.hasCoinOffers, "characterworldtransfer_coin_offers", "characterworldtransfer_no_coin_offers"},
     };
@@ -122,10 +120,9 @@ const marok::store::TWorldTransferTargetWorld* TCharacterWorldTransferDialogCont
     const QString& name) const
 {
     const auto& worlds = m_information.targetWorlds;
-    const auto found = std::find_if(worlds.begin(), worlds.end(),
-                                    [&name](const marok::store::TWorldTransferTargetWorld& world) {
-                                        return world.name == name;
-                                    });
+    const auto found = std::find_if(
+        worlds.begin(), worlds.end(),
+        [&name](const marok::store::TWorldTransferTargetWorld& world) { return world.name == name; });
     return found != worlds.end() ? &*found : nullptr;
 }
 

@@ -6,7 +6,8 @@
 
 namespace marok::gamewindow {
 
-const QUrl THirelingConfigurationDialogController::DIALOG_URL(QStringLiteral("qrc:/qml/HirelingConfigurationDialog.qml"));
+const QUrl THirelingConfigurationDialogController::DIALOG_URL(
+    QStringLiteral("qrc:/qml/HirelingConfigurationDialog.qml"));
 
 THirelingConfigurationDialogController::THirelingConfigurationDialogController(QQmlEngine* pEngine,
                                                                                QQuickItem* pParentItem,

@@ -1,8 +1,8 @@
 #include "gamewindow/store/hirelingnamechangecontroller.h"
 
+#include "game/gameactionrouter.h"
 #include "game/igamesession.h"
 #include "game/playerprotocolmessagehandler.h"
-#include "game/gameactionrouter.h"
 #include "gameactions/outfitactions.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 
@@ -31,9 +31,9 @@ void THirelingNameChangeController::setGameSession(const std::shared_ptr<game::I
     if (!m_pGameSession)
         return;
     if (const auto pHandler = m_pGameSession->getPlayerProtocolMessageHandler())
-        m_connections.addConnection(connect(pHandler.get(),
-                                            &game::TPlayerProtocolMessageHandler::showHirelingNameChangeConfiguration,
-                                            this, &THirelingNameChangeController::onShowHirelingNameChangeConfiguration));
+        m_connections.addConnection(
+            connect(pHandler.get(), &game::TPlayerProtocolMessageHandler::showHirelingNameChangeConfiguration, this,
+                    &THirelingNameChangeController::onShowHirelingNameChangeConfiguration));
 }
 
 void THirelingNameChangeController::onShowHirelingNameChangeConfiguration(

@@ -10,8 +10,8 @@ namespace marok::gamewindow {
 
 const QUrl TMainCharacterChangeDialogController::DIALOG_URL(QStringLiteral("qrc:/qml/MainCharacterChangeDialog.qml"));
 
-TMainCharacterChangeDialogController::TMainCharacterChangeDialogController(QQmlEngine* pEngine,
-                                                                           QQuickItem* pParentItem, QObject* pParent)
+TMainCharacterChangeDialogController::TMainCharacterChangeDialogController(QQmlEngine* pEngine, QQuickItem* pParentItem,
+                                                                           QObject* pParent)
     : TDialogControllerBase(pEngine, pParentItem, pParent)
 {
 }

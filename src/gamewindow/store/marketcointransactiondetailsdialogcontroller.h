@@ -31,8 +31,8 @@ class TMarketCoinTransactionDetailsDialogController : public TDialogControllerBa
     Q_PROPERTY(int multiTransactionCoinsReainingInMarket READ multiTransactionCoinsReainingInMarket NOTIFY dataChanged)
     Q_PROPERTY(qlonglong multiTransactionPiecePrice READ multiTransactionPiecePrice NOTIFY dataChanged)
     Q_PROPERTY(qlonglong multiTransactionReceivedGold READ multiTransactionReceivedGold NOTIFY dataChanged)
-    Q_PROPERTY(QList<QObject*> multiTransactionChildTransactionList READ multiTransactionChildTransactionList
-                   NOTIFY dataChanged)
+    Q_PROPERTY(QList<QObject*> multiTransactionChildTransactionList READ multiTransactionChildTransactionList NOTIFY
+                   dataChanged)
     Q_PROPERTY(bool transactionLoaded READ transactionLoaded NOTIFY transactionLoadedChanged)
 
 public:

@@ -66,13 +66,13 @@ void TStoreAndResourceBalanceHelperController::connectSources()
 {
     using Self = TStoreAndResourceBalanceHelperController;
     if (m_pPlayerData)
-        m_connections.addConnection(connect(m_pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
-                                            &Self::onGoldBalanceChanged));
+        m_connections.addConnection(
+            connect(m_pPlayerData.get(), &game::TPlayerData::playerDataChanged, this, &Self::onGoldBalanceChanged));
     if (m_pStoreStorage) {
-        m_connections.addConnection(connect(m_pStoreStorage.get(), &store::TStoreStorage::balanceChanged, this,
+        m_connections.addConnection(
+            connect(m_pStoreStorage.get(), &store::TStoreStorage::balanceChanged, this, &Self::onStoreBalanceChanged));
+        m_connections.addConnection(connect(m_pStoreStorage.get(), &store::TStoreStorage::balanceUpdatingChanged, this,
                                             &Self::onStoreBalanceChanged));
-        m_connections.addConnection(connect(m_pStoreStorage.get(), &store::TStoreStorage::balanceUpdatingChanged,
-                                            this, &Self::onStoreBalanceChanged));
     }
     if (m_pTournamentStorage)
         m_connections.addConnection(connect(m_pTournamentStorage.get(),
@@ -133,9 +133,9 @@ void TStoreAndResourceBalanceHelperController::onGoldBalanceChanged()
     const game::TPlayerData& playerData = *m_pPlayerData;
     // Bitwise or: every amount is stored, whichever differed first.
     const bool changed = assignChanged(m_bankGold, playerData.getBankGoldBalance())
-                       | assignChanged(m_inventoryGold, playerData.getInventoryGoldBalance())
-                       | assignChanged(m_guildBankGold, playerData.getGuildBankGoldBalance())
-                       | assignChanged(m_hasGuildBankGoldBalance, playerData.hasGuildBankGoldBalance());
+        | assignChanged(m_inventoryGold, playerData.getInventoryGoldBalance())
+        | assignChanged(m_guildBankGold, playerData.getGuildBankGoldBalance())
+        | assignChanged(m_hasGuildBankGoldBalance, playerData.hasGuildBankGoldBalance());
     if (changed)
         Q_EMIT goldBalanceChanged();
 }
@@ -202,9 +202,9 @@ void TStoreAndResourceBalanceHelperController::onExaltedCurrencyBalanceChanged()
     }
     const exaltation::TExaltationStorage& storage = *m_pExaltationStorage;
     const bool changed = assignChanged(m_exaltedDust, quint8(storage.getExaltedDust()))
-                       | assignChanged(m_exaltedDustMaximum, quint8(storage.getCurrentDustLimit()))
-                       | assignChanged(m_exaltedSlivers, quint16(storage.getExaltedSlivers()))
-                       | assignChanged(m_exaltedCores, quint16(storage.getExaltedCores()));
+        | assignChanged(m_exaltedDustMaximum, quint8(storage.getCurrentDustLimit()))
+        | assignChanged(m_exaltedSlivers, quint16(storage.getExaltedSlivers()))
+        | assignChanged(m_exaltedCores, quint16(storage.getExaltedCores()));
     if (changed)
         Q_EMIT exaltedCurrencyBalanceChanged();
 }

@@ -36,8 +36,8 @@ bool TTransferCreditsDialogController::isValidTransfer(const QString& recipient,
                                                        marok::store::TStoreCredits amount) const
 {
     const int nameLength = recipient.trimmed().size();
-    return amount >= 1 && amount <= m_transferableCredits && m_creditPacketSize > 0
-        && amount % m_creditPacketSize == 0 && nameLength >= 1 && nameLength <= MAXIMUM_NAME_LENGTH;
+    return amount >= 1 && amount <= m_transferableCredits && m_creditPacketSize > 0 && amount % m_creditPacketSize == 0
+        && nameLength >= 1 && nameLength <= MAXIMUM_NAME_LENGTH;
 }
 
 void TTransferCreditsDialogController::requestTransfer(const QString& Receipient, qint64 TransferAmount)

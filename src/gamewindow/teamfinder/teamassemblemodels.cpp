@@ -38,9 +38,8 @@ std::vector<TActivity> buildTeamFinderActivities(
     if (!pMapData)
         return activities;
     const TTeamfinderActivityNameResolver resolver(pMapData);
-    for (const TTeamActivity& general :
-         {TTeamActivity(TTeamActivityHunt{0, 0}), TTeamActivity(TTeamActivityBoss{0}),
-          TTeamActivity(TTeamActivityQuest{0}), TTeamActivity(TTeamActivityOther{})})
+    for (const TTeamActivity& general : {TTeamActivity(TTeamActivityHunt{0, 0}), TTeamActivity(TTeamActivityBoss{0}),
+                                         TTeamActivity(TTeamActivityQuest{0}), TTeamActivity(TTeamActivityOther{})})
         activities.push_back(makeActivity(general, resolver));
     for (const std::uint16_t areaId : pMapData->getAreaIds()) {
         const std::set<std::uint16_t> subAreaIds = pMapData->getSubAreaIdsOfArea(areaId);
@@ -68,11 +67,16 @@ QHash<int, QByteArray> TActivitiesModel::roleNames() const
 QVariant TActivitiesModel::entryData(const TActivity& row, int role) const
 {
     switch (role) {
-    case TypeRole: return getActivityType(row.activity);
-    case TypeNameRole: return QString(row.typeName + QLatin1Char(':'));
-    case NameRole: return row.name;
-    case AliasRole: return row.alias;
-    default: return {};
+    case TypeRole:
+        return getActivityType(row.activity);
+    case TypeNameRole:
+        return QString(row.typeName + QLatin1Char(':'));
+    case NameRole:
+        return row.name;
+    case AliasRole:
+        return row.alias;
+    default:
+        return {};
     }
 }
 
@@ -125,22 +129,34 @@ bool TActivitiesSortProxyModel::lessThan(const QModelIndex& left, const QModelIn
 
 QHash<int, QByteArray> TTeamMembersModel::roleNames() const
 {
-    return {{CharacterIdRole, "characterId"}, {NameRole, "name"},     {LevelRole, "level"},
-            {VocationRole, "vocation"},       {VocationStringRole, "vocationString"}, {StatusRole, "status"},
+    return {{CharacterIdRole, "characterId"},
+            {NameRole, "name"},
+            {LevelRole, "level"},
+            {VocationRole, "vocation"},
+            {VocationStringRole, "vocationString"},
+            {StatusRole, "status"},
             {IsLeaderRole, "isLeader"}};
 }
 
 QVariant TTeamMembersModel::entryData(const TTeamMember& row, int role) const
 {
     switch (role) {
-    case CharacterIdRole: return row.Id;
-    case NameRole: return row.Name;
-    case LevelRole: return row.Level;
-    case VocationRole: return uint(row.Vocation);
-    case VocationStringRole: return marok::uihelpers::vocationName(row.Vocation, false);
-    case StatusRole: return row.Status;
-    case IsLeaderRole: return row.Name == m_ownCharacterName;
-    default: return {};
+    case CharacterIdRole:
+        return row.Id;
+    case NameRole:
+        return row.Name;
+    case LevelRole:
+        return row.Level;
+    case VocationRole:
+        return uint(row.Vocation);
+    case VocationStringRole:
+        return marok::uihelpers::vocationName(row.Vocation, false);
+    case StatusRole:
+        return row.Status;
+    case IsLeaderRole:
+        return row.Name == m_ownCharacterName;
+    default:
+        return {};
     }
 }
 
@@ -173,20 +189,35 @@ void TTeamMembersModel::recount()
         case TeamFinderStatusAccepted:
             ++m_counters[Accepted];
             switch (member.Vocation) {
-            case 1: ++m_counters[Knight]; break;
-            case 2: ++m_counters[Paladin]; break;
-            case 3: ++m_counters[Sorcerer]; break;
-            case 4: ++m_counters[Druid]; break;
+            case 1:
+                ++m_counters[Knight];
+                break;
+            case 2:
+                ++m_counters[Paladin];
+                break;
+            case 3:
+                ++m_counters[Sorcerer];
+                break;
+            case 4:
+                ++m_counters[Druid];
+                break;
             default:
                 qCWarning(teamAssembleModelsLog) << "The team member" << member.Id << "has the unknown vocation"
                                                  << member.Vocation << "and is counted by no vocation";
                 break;
             }
             break;
-        case TeamFinderStatusInvited: ++m_counters[Invited]; break;
-        case TeamFinderStatusRejected: ++m_counters[Rejected]; break;
-        case TeamFinderStatusRequest: ++m_counters[Pending]; break;
-        default: break;
+        case TeamFinderStatusInvited:
+            ++m_counters[Invited];
+            break;
+        case TeamFinderStatusRejected:
+            ++m_counters[Rejected];
+            break;
+        case TeamFinderStatusRequest:
+            ++m_counters[Pending];
+            break;
+        default:
+            break;
         }
     }
 }

@@ -94,8 +94,9 @@ void TTeamAssemblePageController::showDialogTab()
         m_connections.addConnection(connect(m_pStorage.get(), &TTeamFinderStorage::membersChanged, this,
                                             &TTeamAssemblePageController::onTeamMembersChanged));
         if (const auto pHandler = teamFinderHandler())
-            m_connections.addConnection(connect(pHandler.get(), &TTeamFinderProtocolMessageHandler::ownTeamUpdateAvailable,
-                                                this, &TTeamAssemblePageController::onOwnTeamUpdateAvailable));
+            m_connections.addConnection(connect(pHandler.get(),
+                                                &TTeamFinderProtocolMessageHandler::ownTeamUpdateAvailable, this,
+                                                &TTeamAssemblePageController::onOwnTeamUpdateAvailable));
         ownName = ownCharacterName();
     }
     onTeamParametersChanged();

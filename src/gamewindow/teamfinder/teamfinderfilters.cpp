@@ -25,11 +25,16 @@ bool TTeamFinderWordFilter::matches(const QString& searched) const
 bool TTeamFinderActivityTypeSwitches::shows(int type) const
 {
     switch (type) {
-    case 1: return showBosses;
-    case 2: return showHunts;
-    case 3: return showQuests;
-    case 4: return showOther;
-    default: return true;
+    case 1:
+        return showBosses;
+    case 2:
+        return showHunts;
+    case 3:
+        return showQuests;
+    case 4:
+        return showOther;
+    default:
+        return true;
     }
 }
 
@@ -101,11 +106,16 @@ int teamFinderStatusRank(int status)
 {
     using namespace marok::teamfinder;
     switch (status) {
-    case TeamFinderStatusRequest: return 0;
-    case TeamFinderStatusInvited: return 1;
-    case TeamFinderStatusAccepted: return 2;
-    case TeamFinderStatusRejected: return 3;
-    default: return 4;
+    case TeamFinderStatusRequest:
+        return 0;
+    case TeamFinderStatusInvited:
+        return 1;
+    case TeamFinderStatusAccepted:
+        return 2;
+    case TeamFinderStatusRejected:
+        return 3;
+    default:
+        return 4;
     }
 }
 

@@ -3,8 +3,8 @@
 #include "creatures/creature.h"
 #include "game/igamesession.h"
 #include "game/premiumtimestorage.h"
-#include "store/storegameactions.h"
 #include "protocol/storeopenparameters.h"
+#include "store/storegameactions.h"
 #include "teamfinder/teamfinderprotocolmessagehandler.h"
 #include "teamfinder/teamfinderstorage.h"
 
@@ -27,8 +27,9 @@ void TTeamFinderPageBase::setPremiumTimeStorage(std::shared_ptr<marok::game::TPr
     disconnect(m_premiumConnection);
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
     if (m_pPremiumTimeStorage)
-        m_premiumConnection = connect(m_pPremiumTimeStorage.get(), &marok::game::TPremiumTimeStorage::premiumTimeChanged,
-                                      this, &TTeamFinderPageBase::premiumTimeChanged);
+        m_premiumConnection = connect(m_pPremiumTimeStorage.get(),
+                                      &marok::game::TPremiumTimeStorage::premiumTimeChanged, this,
+                                      &TTeamFinderPageBase::premiumTimeChanged);
     Q_EMIT premiumTimeChanged();
 }
 

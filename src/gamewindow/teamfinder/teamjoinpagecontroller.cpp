@@ -38,11 +38,12 @@ void TTeamJoinPageController::showDialogTab()
 {
     takeTeamFinderStorage();
     if (m_pGameSession && m_pStorage) {
-        m_connections.addConnection(
-            connect(m_pStorage.get(), &TTeamFinderStorage::teamsChanged, this, &TTeamJoinPageController::onTeamsChanged));
+        m_connections.addConnection(connect(m_pStorage.get(), &TTeamFinderStorage::teamsChanged, this,
+                                            &TTeamJoinPageController::onTeamsChanged));
         if (const auto pHandler = teamFinderHandler())
-            m_connections.addConnection(connect(pHandler.get(), &TTeamFinderProtocolMessageHandler::teamLisUpdateAvailable,
-                                                this, &TTeamJoinPageController::onTeamLisUpdateAvailable));
+            m_connections.addConnection(connect(pHandler.get(),
+                                                &TTeamFinderProtocolMessageHandler::teamLisUpdateAvailable, this,
+                                                &TTeamJoinPageController::onTeamLisUpdateAvailable));
         const auto pPlayerData = m_pGameSession->getPlayerData();
         if (!m_pTeams->isInitialisedFromPlayer() && !m_pGameSession->getPlayerCreature().expired() && pPlayerData) {
             m_pTeams->teamsModel().setOwnCharacterName(ownCharacterName());
@@ -91,7 +92,8 @@ void TTeamJoinPageController::onJoinLeaveTeamClicked(uint TeamIDRaw, uint Curren
         return;
     if (CurrentStatusRaw == TeamFinderStatusNotInTeam) {
         TContextMenuEntryItem* pEntry = contextMenuControllerInstance->addEntry(qtTrId("temfinder_join"), QString());
-        connect(pEntry, &TContextMenuEntryItem::triggered, pEntry, [pHandler, teamId] { pHandler->sendApplyToTeam(teamId); });
+        connect(pEntry, &TContextMenuEntryItem::triggered, pEntry,
+                [pHandler, teamId] { pHandler->sendApplyToTeam(teamId); });
     } else {
         TContextMenuEntryItem* pEntry = contextMenuControllerInstance->addEntry(qtTrId("temfinder_leave"), QString());
         connect(pEntry, &TContextMenuEntryItem::triggered, pEntry,

@@ -178,25 +178,44 @@ QVariant TTeamsListModel::entryData(const TTeamsListRow& row, int role) const
         return {};
     const TTeamParameters& parameters = row.team.Parameters;
     switch (role) {
-    case TeamIdRole: return row.team.Id;
-    case ActivityTypeRole: return uint(getActivityType(parameters.Activity));
-    case TypeNameRole: return row.typeName;
-    case NameRole: return row.name;
-    case AliasRole: return row.alias;
-    case MinLevelRole: return parameters.MinLevel;
-    case MaxLevelRole: return parameters.MaxLevel;
-    case LevelRangeRole: return row.levelRange;
-    case TeamSizeRole: return parameters.TeamSize;
-    case TakenSlotsRole: return parameters.FreeSlots;
-    case TeamSizeStringRole: return row.teamSizeString;
-    case VocationStringRole: return row.vocationString;
-    case StartTimeRole: return parameters.StartTime;
-    case StartTimeStringRole: return row.startTimeString;
-    case StartTimeDetailStringRole: return row.startTimeDetailString;
-    case LeaderNameRole: return row.team.LeaderName;
-    case StatusRole: return row.team.Status;
-    case IsLeaderRole: return row.team.LeaderName == m_ownCharacterName;
-    default: return {};
+    case TeamIdRole:
+        return row.team.Id;
+    case ActivityTypeRole:
+        return uint(getActivityType(parameters.Activity));
+    case TypeNameRole:
+        return row.typeName;
+    case NameRole:
+        return row.name;
+    case AliasRole:
+        return row.alias;
+    case MinLevelRole:
+        return parameters.MinLevel;
+    case MaxLevelRole:
+        return parameters.MaxLevel;
+    case LevelRangeRole:
+        return row.levelRange;
+    case TeamSizeRole:
+        return parameters.TeamSize;
+    case TakenSlotsRole:
+        return parameters.FreeSlots;
+    case TeamSizeStringRole:
+        return row.teamSizeString;
+    case VocationStringRole:
+        return row.vocationString;
+    case StartTimeRole:
+        return parameters.StartTime;
+    case StartTimeStringRole:
+        return row.startTimeString;
+    case StartTimeDetailStringRole:
+        return row.startTimeDetailString;
+    case LeaderNameRole:
+        return row.team.LeaderName;
+    case StatusRole:
+        return row.team.Status;
+    case IsLeaderRole:
+        return row.team.LeaderName == m_ownCharacterName;
+    default:
+        return {};
     }
 }
 
@@ -357,7 +376,8 @@ bool TTeamsListSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex
     if (!matchesWords(row.searchText))
         return false;
     if (m_filterLevel != 0
-        && !inRange(m_filterLevel, parameters.MinLevel, parameters.MaxLevel == 0 ? NO_UPPER_BOUND : parameters.MaxLevel))
+        && !inRange(m_filterLevel, parameters.MinLevel,
+                    parameters.MaxLevel == 0 ? NO_UPPER_BOUND : parameters.MaxLevel))
         return false;
     if (!acceptsVocations(row))
         return false;

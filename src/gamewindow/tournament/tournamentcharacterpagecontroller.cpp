@@ -40,10 +40,14 @@ QHash<int, QByteArray> TItemRewardsModel::roleNames() const
 QVariant TItemRewardsModel::entryData(const TItemRewardInfo& row, int role) const
 {
     switch (role) {
-    case ItemIdRole: return static_cast<int>(row.ItemId);
-    case AppearanceTypeIdRole: return static_cast<int>(row.AppearanceTypeId);
-    case AmountRole: return static_cast<int>(row.Amount);
-    default: return {};
+    case ItemIdRole:
+        return static_cast<int>(row.ItemId);
+    case AppearanceTypeIdRole:
+        return static_cast<int>(row.AppearanceTypeId);
+    case AmountRole:
+        return static_cast<int>(row.Amount);
+    default:
+        return {};
     }
 }
 
@@ -92,7 +96,8 @@ TTournamentCharacterInfoQml::TTournamentCharacterInfoQml(const TTournamentCharac
     , m_data(data)
     , m_restricted(restricted)
     , m_pOutfit(new TOutfitQmlModel(this))
-    , m_pRewardSummary(new TTournamentRewardSummaryQml(data.TournamentCoinsWon, data.MarokCoinsWon, data.VouchersWon, this))
+    , m_pRewardSummary(
+          new TTournamentRewardSummaryQml(data.TournamentCoinsWon, data.MarokCoinsWon, data.VouchersWon, this))
     , m_pItems(new TItemRewardsModel(this))
 {
     m_pOutfit->setOutfitID(data.OutfitLookType);
@@ -142,7 +147,8 @@ bool TTournamentCharacterInfoQml::hasUnclaimedItem(quint8 itemId) const
 
 TTournamentCharacterPageController::TTournamentCharacterPageController(
     QQmlEngine* pEngine, QQuickItem* pParentItem, std::shared_ptr<marok::config::TClientOptions> pClientOptions)
-    : m_pCharacterInfo(std::make_unique<TCharacterInfoDialogController>(pEngine, pParentItem, std::move(pClientOptions)))
+    : m_pCharacterInfo(
+        std::make_unique<TCharacterInfoDialogController>(pEngine, pParentItem, std::move(pClientOptions)))
     , m_claimConfirmation(pEngine, pParentItem)
 {
     m_claimConfirmation.m_CloseDialogOnButtonClick = true;
@@ -181,9 +187,10 @@ void TTournamentCharacterPageController::connectToGameSession(std::shared_ptr<ma
             using P = TTournamentCharacterPageController;
             m_sessionConnections.addConnection(
                 connect(pStorage.get(), &S::infoRegularCharactersDataChanged, this, &P::onTournamentCharacterChanged));
-            m_sessionConnections.addConnection(connect(pStorage.get(), &S::infoRestrictedStoreCharactersDataChanged, this,
-                                                       &P::onTournamentCharacterChanged));
-            m_sessionConnections.addConnection(connect(pStorage.get(), &S::phaseDataChanged, this, &P::onPhaseDataChanged));
+            m_sessionConnections.addConnection(connect(pStorage.get(), &S::infoRestrictedStoreCharactersDataChanged,
+                                                       this, &P::onTournamentCharacterChanged));
+            m_sessionConnections.addConnection(
+                connect(pStorage.get(), &S::phaseDataChanged, this, &P::onPhaseDataChanged));
             m_sessionConnections.addConnection(
                 connect(pStorage.get(), &S::purchaseDataChanged, this, &P::onPurchaseDataChanged));
         }
@@ -207,9 +214,7 @@ bool TTournamentCharacterPageController::isTournamentWorld() const
     return m_pGameSession && m_pGameSession->getWorldTournamentType() != marok::game::WorldTournamentTypeNone;
 }
 
-void TTournamentCharacterPageController::showDialogTab()
-{
-}
+void TTournamentCharacterPageController::showDialogTab() { }
 
 void TTournamentCharacterPageController::hideDialogTab()
 {
@@ -294,7 +299,8 @@ void TTournamentCharacterPageController::claimItems(QList<int> ItemIDs)
     for (const int id : ItemIDs) {
         // Only the card's own ids: the low byte of another number would claim some other item.
         if (id < 0 || id > 0xFF || !isUnclaimedOnACard(static_cast<quint8>(id))) {
-            qCWarning(tournamentCharacterPageLog) << "The reward id" << id << "is not an unclaimed item; nothing is claimed";
+            qCWarning(tournamentCharacterPageLog)
+                << "The reward id" << id << "is not an unclaimed item; nothing is claimed";
             return;
         }
         itemIds.push_back(static_cast<quint8>(id));
@@ -336,7 +342,8 @@ void TTournamentCharacterPageController::sendClaims(const std::vector<quint8>& i
     // The cards may have changed while the question was open.
     for (const quint8 itemId : itemIds) {
         if (!isUnclaimedOnACard(itemId)) {
-            qCWarning(tournamentCharacterPageLog) << "The reward id" << itemId << "is no longer unclaimed; it is skipped";
+            qCWarning(tournamentCharacterPageLog)
+                << "The reward id" << itemId << "is no longer unclaimed; it is skipped";
             continue;
         }
         pHandler->sendClaimReward(itemId);

@@ -46,8 +46,7 @@ class TItemRewardsModel : public ::shared::TSimpleVectorAbstractListModel<TItemR
     Q_PROPERTY(int minimumItemCount READ minimumItemCount WRITE setMinimumItemCount NOTIFY minimumItemCountChanged)
 
 public:
-    enum ERole
-    {
+    enum ERole {
         ItemIdRole = Qt::UserRole + 1,
         AppearanceTypeIdRole,
         AmountRole,

@@ -40,7 +40,8 @@ constexpr quint32 NEWS_CATEGORY_USEFUL_INFO = 2;
 
 int tournamentCoinsAsInt(qint64 value)
 {
-    return static_cast<int>(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -54,13 +55,16 @@ TTournamentDialogController::TTournamentDialogController(QQmlEngine* pEngine, QQ
     , m_pInformationPage(std::make_unique<TTournamentInformationPageController>())
     , m_pLeaderboardPage(std::make_unique<TTournamentLeaderboardPageController>(
           std::make_unique<TMessageDialogController>(pEngine, pParentItem)))
-    , m_pCharacterPage(std::make_unique<TTournamentCharacterPageController>(pEngine, pParentItem, std::move(pClientOptions)))
+    , m_pCharacterPage(
+          std::make_unique<TTournamentCharacterPageController>(pEngine, pParentItem, std::move(pClientOptions)))
     , m_messageDialog(pEngine, pParentItem)
 {
-    m_ownConnections.addConnection(connect(m_pInformationPage.get(), &TTournamentInformationPageController::publishGameAction,
-                                           this, &TTournamentDialogController::publishGameAction));
-    m_ownConnections.addConnection(connect(m_pCharacterPage.get(), &TTournamentCharacterPageController::publishGameAction,
-                                           this, &TTournamentDialogController::publishGameAction));
+    m_ownConnections.addConnection(connect(m_pInformationPage.get(),
+                                           &TTournamentInformationPageController::publishGameAction, this,
+                                           &TTournamentDialogController::publishGameAction));
+    m_ownConnections.addConnection(connect(m_pCharacterPage.get(),
+                                           &TTournamentCharacterPageController::publishGameAction, this,
+                                           &TTournamentDialogController::publishGameAction));
     m_ownConnections.addConnection(connect(&m_messageDialog, &TMessageDialogController::acceptClicked, this,
                                            &TTournamentDialogController::onTournamentMessageDialogOkay));
 }
@@ -99,14 +103,15 @@ void TTournamentDialogController::connectToGameSession(const std::shared_ptr<mar
                 connect(pStorage.get(), &marok::tournament::TTournamentInformationStorage::ticketVoucherBalanceChanged,
                         this, &TTournamentDialogController::balanceChanged));
         if (const auto pHandler = m_pGameSession->getTournamentProtocolMessageHandler())
-            m_sessionConnections.addConnection(
-                connect(pHandler.get(), &marok::tournament::TTournamentProtocolMessageHandler::requestShowTournamentMessage,
-                        this, &TTournamentDialogController::onRequestShowTournamentMessage));
+            m_sessionConnections.addConnection(connect(
+                pHandler.get(), &marok::tournament::TTournamentProtocolMessageHandler::requestShowTournamentMessage,
+                this, &TTournamentDialogController::onRequestShowTournamentMessage));
     }
     Q_EMIT balanceChanged();
 }
 
-void TTournamentDialogController::setPremiumTimeStorage(std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage)
+void TTournamentDialogController::setPremiumTimeStorage(
+    std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
     m_pInformationPage->setPremiumTimeStorage(pPremiumTimeStorage);
     m_pCharacterPage->setPremiumTimeStorage(std::move(pPremiumTimeStorage));
@@ -154,10 +159,14 @@ int TTournamentDialogController::tournamentTicketVouchers() const
 IDialogTabPage* TTournamentDialogController::pageOf(DialogTab tab) const
 {
     switch (tab) {
-    case Information: return m_pInformationPage.get();
-    case Leaderboard: return m_pLeaderboardPage.get();
-    case Characters: return m_pCharacterPage.get();
-    default: return nullptr;
+    case Information:
+        return m_pInformationPage.get();
+    case Leaderboard:
+        return m_pLeaderboardPage.get();
+    case Characters:
+        return m_pCharacterPage.get();
+    default:
+        return nullptr;
     }
 }
 
@@ -190,8 +199,9 @@ void TTournamentDialogController::showDialog(marok::gamewindow::TTournamentDialo
     switchTab(Tab);
     if (m_pGameSession)
         if (const auto pStorage = m_pGameSession->getTournamentInformationStorage())
-            m_phaseConnection = connect(pStorage.get(), &marok::tournament::TTournamentInformationStorage::phaseDataChanged,
-                                        this, &TTournamentDialogController::onPhaseDataChanged);
+            m_phaseConnection = connect(pStorage.get(),
+                                        &marok::tournament::TTournamentInformationStorage::phaseDataChanged, this,
+                                        &TTournamentDialogController::onPhaseDataChanged);
 }
 
 void TTournamentDialogController::createDialogItem()
@@ -272,7 +282,8 @@ void TTournamentDialogController::onTournamentMessageDialogOkay()
 
 void TTournamentDialogController::onOpenNewsButtonClicked()
 {
-    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionOpenNewsDialogWithCategory>(NEWS_CATEGORY_USEFUL_INFO));
+    Q_EMIT publishGameAction(
+        std::make_shared<gameactions::TGameActionOpenNewsDialogWithCategory>(NEWS_CATEGORY_USEFUL_INFO));
 }
 
 void TTournamentDialogController::onDialogBecomesVisible()
@@ -315,9 +326,9 @@ void registerTournamentQmlTypes()
     static_cast<void>(registered);
 }
 
-std::unique_ptr<TTournamentPart> createTournamentPart(const TFeaturePartContext& context,
-                                                      std::shared_ptr<marok::config::TClientOptions> pClientOptions,
-                                                      std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage)
+std::unique_ptr<TTournamentPart> createTournamentPart(
+    const TFeaturePartContext& context, std::shared_ptr<marok::config::TClientOptions> pClientOptions,
+    std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
     registerTournamentQmlTypes();
     return std::make_unique<TTournamentPart>(context, std::move(pClientOptions), std::move(pPremiumTimeStorage));

@@ -140,8 +140,8 @@ private:
 // "com.brantel.qmlcomponents" 1.0; once per process.
 void registerTournamentQmlTypes();
 
-std::unique_ptr<TTournamentPart> createTournamentPart(const TFeaturePartContext& context,
-                                                      std::shared_ptr<marok::config::TClientOptions> pClientOptions,
-                                                      std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
+std::unique_ptr<TTournamentPart> createTournamentPart(
+    const TFeaturePartContext& context, std::shared_ptr<marok::config::TClientOptions> pClientOptions,
+    std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
 
 }  // namespace marok::gamewindow

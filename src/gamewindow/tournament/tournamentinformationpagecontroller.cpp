@@ -51,8 +51,8 @@ void TTournamentInformationPageController::connectToGameSession(std::shared_ptr<
                                                    &TTournamentInformationPageController::balanceChanged));
     }
     if (const auto pPlayerData = m_pGameSession->getPlayerData())
-        m_sessionConnections.addConnection(connect(pPlayerData.get(), &marok::game::TPlayerData::playerDataChanged, this,
-                                                   &TTournamentInformationPageController::balanceChanged));
+        m_sessionConnections.addConnection(connect(pPlayerData.get(), &marok::game::TPlayerData::playerDataChanged,
+                                                   this, &TTournamentInformationPageController::balanceChanged));
     if (const auto pStore = m_pGameSession->getStoreStorage())
         m_sessionConnections.addConnection(connect(pStore.get(), &marok::store::TStoreStorage::balanceChanged, this,
                                                    &TTournamentInformationPageController::balanceChanged));
@@ -90,9 +90,7 @@ void TTournamentInformationPageController::showDialogTab()
         pHandler->requestTournamentInformation();
 }
 
-void TTournamentInformationPageController::hideDialogTab()
-{
-}
+void TTournamentInformationPageController::hideDialogTab() { }
 
 template <typename TWrapper, typename TRecord>
 void TTournamentInformationPageController::replaceWrapper(std::unique_ptr<TWrapper>& pWrapper,
@@ -155,8 +153,9 @@ void TTournamentInformationPageController::buyTicket(int ServerType)
         return;
     const auto phase = pStorage ? pStorage->getPhaseData() : std::nullopt;
     const bool running = phase && phase->CurrentPhase == marok::tournament::ETournamentPhase::Running;
-    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionOpenStore>(store::TStoreOpenParameters::openByOfferType(
-        0, running ? STORE_OFFER_RESTRICTED_TICKET_LATE_REGISTRATION : STORE_OFFER_RESTRICTED_TICKET)));
+    Q_EMIT publishGameAction(
+        std::make_shared<gameactions::TGameActionOpenStore>(store::TStoreOpenParameters::openByOfferType(
+            0, running ? STORE_OFFER_RESTRICTED_TICKET_LATE_REGISTRATION : STORE_OFFER_RESTRICTED_TICKET)));
 }
 
 void TTournamentInformationPageController::configureTicket(int ServerType)
@@ -169,7 +168,8 @@ void TTournamentInformationPageController::configureTicket(int ServerType)
 
 void TTournamentInformationPageController::createTournamentCharacter()
 {
-    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSimple>(OPEN_TOURNAMENT_CHARACTER_WEBSITE_ACTION));
+    Q_EMIT publishGameAction(
+        std::make_shared<gameactions::TGameActionSimple>(OPEN_TOURNAMENT_CHARACTER_WEBSITE_ACTION));
 }
 
 }  // namespace marok::gamewindow

@@ -31,8 +31,7 @@ class TTournamentInformationPageController : public IDialogTabPage
     Q_PROPERTY(bool isPremiumAccount READ isPremiumAccount NOTIFY premiumStateChanged)
 
 public:
-    enum EServerType
-    {
+    enum EServerType {
         RegularServer = 1,
         RestrictedStoreServer = 2,
     };

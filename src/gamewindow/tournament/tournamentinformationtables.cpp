@@ -103,10 +103,14 @@ QHash<int, QByteArray> TTournamentRuleModel::roleNames() const
 QVariant TTournamentRuleModel::entryData(const TTournamentRule& row, int role) const
 {
     switch (role) {
-    case RuleRole: return row.Rule;
-    case SettingRole: return row.Setting;
-    case DescriptionRole: return row.Description;
-    default: return {};
+    case RuleRole:
+        return row.Rule;
+    case SettingRole:
+        return row.Setting;
+    case DescriptionRole:
+        return row.Description;
+    default:
+        return {};
     }
 }
 
@@ -123,11 +127,16 @@ QHash<int, QByteArray> TTournamentScoreModel::roleNames() const
 QVariant TTournamentScoreModel::entryData(const TTournamentScore& row, int role) const
 {
     switch (role) {
-    case ActionRole: return row.Action;
-    case ScoreRole: return row.Score;
-    case SubEntryRole: return row.SubEntry;
-    case DescriptionRole: return row.Description;
-    default: return {};
+    case ActionRole:
+        return row.Action;
+    case ScoreRole:
+        return row.Score;
+    case SubEntryRole:
+        return row.SubEntry;
+    case DescriptionRole:
+        return row.Description;
+    default:
+        return {};
     }
 }
 
@@ -151,15 +160,24 @@ QHash<int, QByteArray> TTournamentRewardModel::roleNames() const
 QVariant TTournamentRewardModel::entryData(const TTournamentReward& row, int role) const
 {
     switch (role) {
-    case RankingRangeBeginRole: return static_cast<uint>(row.RankRangeStart);
-    case RankingRangeEndRole: return static_cast<uint>(row.RankRangeEnd);
-    case TournamentCoinsRole: return static_cast<uint>(row.TournamentCoins);
-    case MarokCoinsRole: return static_cast<uint>(row.MarokCoins);
-    case VouchersRole: return static_cast<uint>(row.Vouchers);
-    case TrophyIdRole: return static_cast<uint>(row.Trophy);
-    case RewardItemIdRole: return static_cast<uint>(row.RewardItem);
-    case DeedIdRole: return static_cast<uint>(row.Deed);
-    default: return {};
+    case RankingRangeBeginRole:
+        return static_cast<uint>(row.RankRangeStart);
+    case RankingRangeEndRole:
+        return static_cast<uint>(row.RankRangeEnd);
+    case TournamentCoinsRole:
+        return static_cast<uint>(row.TournamentCoins);
+    case MarokCoinsRole:
+        return static_cast<uint>(row.MarokCoins);
+    case VouchersRole:
+        return static_cast<uint>(row.Vouchers);
+    case TrophyIdRole:
+        return static_cast<uint>(row.Trophy);
+    case RewardItemIdRole:
+        return static_cast<uint>(row.RewardItem);
+    case DeedIdRole:
+        return static_cast<uint>(row.Deed);
+    default:
+        return {};
     }
 }
 
@@ -172,9 +190,9 @@ std::vector<TTournamentRule> buildTournamentRules(const marok::tournament::TTour
 {
     const ETournamentPlaytimeType playtime = configuration.PlaytimeType;
     const bool dailyLimited = playtime == ETournamentPlaytimeType::DailyOnly
-                           || playtime == ETournamentPlaytimeType::DailyAndEntire;
+        || playtime == ETournamentPlaytimeType::DailyAndEntire;
     const bool entireLimited = playtime == ETournamentPlaytimeType::EntireOnly
-                            || playtime == ETournamentPlaytimeType::DailyAndEntire;
+        || playtime == ETournamentPlaytimeType::DailyAndEntire;
     const auto rule = [](const char* caption, const QString& setting, const QString& description = QString()) {
         return TTournamentRule{qtTrId(caption), setting, description};
     };
@@ -191,7 +209,8 @@ std::vector<TTournamentRule> buildTournamentRules(const marok::tournament::TTour
              tournamentMultiplierText(configuration.DeathPenaltyModifier)),
         rule("tournament_information_rule_experience_multiplier_caption",
              tournamentMultiplierText(configuration.ExperienceMultiplier)),
-        rule("tournament_information_rule_skill_multiplier_caption", tournamentMultiplierText(configuration.SkillMultiplier),
+        rule("tournament_information_rule_skill_multiplier_caption",
+             tournamentMultiplierText(configuration.SkillMultiplier),
              qtTrId("tournament_information_rule_skill_multiplier_description")),
         rule("tournament_information_rule_spawn_rate_multiplier_caption",
              tournamentMultiplierText(configuration.SpawnRateMultiplier)),
@@ -275,10 +294,9 @@ TTournamentRewardTable parseTournamentRewardTable(const QString& rewardJson)
         else
             qCWarning(tournamentTablesLog) << "The tournament's voucher win probability is out of range; it reads 0";
     }
-    std::stable_sort(table.Rewards.begin(), table.Rewards.end(),
-                     [](const TTournamentReward& a, const TTournamentReward& b) {
-                         return a.RankRangeStart < b.RankRangeStart;
-                     });
+    std::stable_sort(
+        table.Rewards.begin(), table.Rewards.end(),
+        [](const TTournamentReward& a, const TTournamentReward& b) { return a.RankRangeStart < b.RankRangeStart; });
     return table;
 }
 

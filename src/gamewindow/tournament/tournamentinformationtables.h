@@ -17,8 +17,7 @@ class TTournamentRuleModel : public ::shared::TSimpleVectorAbstractListModel<mar
     Q_OBJECT
 
 public:
-    enum ERole
-    {
+    enum ERole {
         RuleRole = Qt::UserRole + 1,
         SettingRole,
         DescriptionRole,
@@ -37,8 +36,7 @@ class TTournamentScoreModel : public ::shared::TSimpleVectorAbstractListModel<ma
     Q_OBJECT
 
 public:
-    enum ERole
-    {
+    enum ERole {
         ActionRole = Qt::UserRole + 1,
         ScoreRole,
         SubEntryRole,
@@ -58,8 +56,7 @@ class TTournamentRewardModel : public ::shared::TSimpleVectorAbstractListModel<m
     Q_OBJECT
 
 public:
-    enum ERole
-    {
+    enum ERole {
         RankingRangeBeginRole = Qt::UserRole + 1,
         RankingRangeEndRole,
         TournamentCoinsRole,

@@ -34,8 +34,8 @@ int TTournamentInfoPurchaseDataWrapper::restrictedTicketCoinPrice() const
     return tournamentClampedToInt(m_data.RestrictedTicketCoinPrice);
 }
 
-TTournamentInfoPhaseDataWrapper::TTournamentInfoPhaseDataWrapper(const marok::tournament::TTournamentInfoPhaseData& data,
-                                                                 QObject* pParent)
+TTournamentInfoPhaseDataWrapper::TTournamentInfoPhaseDataWrapper(
+    const marok::tournament::TTournamentInfoPhaseData& data, QObject* pParent)
     : QObject(pParent)
     , m_data(data)
 {

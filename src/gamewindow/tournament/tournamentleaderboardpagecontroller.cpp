@@ -25,7 +25,7 @@ using marok::tournament::TTournamentLeaderboardStorage;
 TTournamentLeaderboardPageController::TTournamentLeaderboardPageController(
     std::unique_ptr<TMessageDialogController> pMessageDialog)
     : m_pData(std::make_unique<marok::tournament::TTournamentLeaderboardData>(
-          std::vector<marok::tournament::TTournamentLeaderboardEntry>{}))
+        std::vector<marok::tournament::TTournamentLeaderboardEntry>{}))
     , m_pMessageDialog(std::move(pMessageDialog))
 {
     if (m_pMessageDialog)
@@ -47,8 +47,8 @@ std::shared_ptr<TTournamentLeaderboardStorage> TTournamentLeaderboardPageControl
     return m_pGameSession ? m_pGameSession->getTournamentLeaderboardStorage() : nullptr;
 }
 
-std::shared_ptr<marok::tournament::TTournamentProtocolMessageHandler>
-TTournamentLeaderboardPageController::handler() const
+std::shared_ptr<marok::tournament::TTournamentProtocolMessageHandler> TTournamentLeaderboardPageController::handler()
+    const
 {
     return m_pGameSession ? m_pGameSession->getTournamentProtocolMessageHandler() : nullptr;
 }
@@ -62,10 +62,12 @@ void TTournamentLeaderboardPageController::connectToGameSession(std::shared_ptr<
     if (!m_pGameSession)
         return;
     if (const auto pStorage = storage()) {
-        m_sessionConnections.addConnection(connect(pStorage.get(), &TTournamentLeaderboardStorage::tournamentLeaderboardUpdated,
-                                                   this, &TTournamentLeaderboardPageController::onLeaderboardUpdated));
-        m_sessionConnections.addConnection(connect(pStorage.get(), &TTournamentLeaderboardStorage::tournamentLeaderboardError,
-                                                   this, &TTournamentLeaderboardPageController::onLeaderboardError));
+        m_sessionConnections.addConnection(connect(pStorage.get(),
+                                                   &TTournamentLeaderboardStorage::tournamentLeaderboardUpdated, this,
+                                                   &TTournamentLeaderboardPageController::onLeaderboardUpdated));
+        m_sessionConnections.addConnection(connect(pStorage.get(),
+                                                   &TTournamentLeaderboardStorage::tournamentLeaderboardError, this,
+                                                   &TTournamentLeaderboardPageController::onLeaderboardError));
     }
     m_sessionConnections.addConnection(connect(m_pGameSession.get(), &marok::game::IGameSession::worldTournamentTypeSet,
                                                this, &TTournamentLeaderboardPageController::onWorldTournamentTypeSet));
@@ -194,7 +196,8 @@ void TTournamentLeaderboardPageController::onLeaderboardError()
         if (m_pMessageDialog) {
             try {
                 m_pMessageDialog->showMessage(qtTrId("tournament_leaderboard_no_search_results_caption"),
-                                              qtTrId("tournament_leaderboard_no_search_results_text"), createOkButtons());
+                                              qtTrId("tournament_leaderboard_no_search_results_text"),
+                                              createOkButtons());
             } catch (const std::exception& error) {
                 qCWarning(tournamentLeaderboardPageLog) << "The search result message could not show:" << error.what();
             }

@@ -12,11 +12,13 @@ namespace marok::gamewindow {
 
 const char* const TTournamentLeaderboardWidgetController::WIDGET_URL = "qrc:/qml/TournamentLeaderboardWidget.qml";
 
-TTournamentLeaderboardWidgetController::TTournamentLeaderboardWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
+TTournamentLeaderboardWidgetController::TTournamentLeaderboardWidgetController(QQuickItem* pGameWindowQuickItem,
+                                                                               QQmlEngine* pQmlEngine)
     : TContentOptionsWidgetController(
-          QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
-          widgetContentOptionsAccess(&config::TSidebarOptions::tournamentLeaderboardWidgetOptionsChanged, &config::TSidebarOptions::getTournamentLeaderboardWidgetOptions,
-                                     &config::TSidebarOptions::setTournamentLeaderboardWidgetOptions))
+        QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
+        widgetContentOptionsAccess(&config::TSidebarOptions::tournamentLeaderboardWidgetOptionsChanged,
+                                   &config::TSidebarOptions::getTournamentLeaderboardWidgetOptions,
+                                   &config::TSidebarOptions::setTournamentLeaderboardWidgetOptions))
     , m_pData(std::make_unique<marok::tournament::TTournamentLeaderboardData>(
           std::vector<marok::tournament::TTournamentLeaderboardEntry>{}))
 {
@@ -29,16 +31,17 @@ TTournamentLeaderboardWidgetController::~TTournamentLeaderboardWidgetController(
         subscribe(false);
 }
 
-void TTournamentLeaderboardWidgetController::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
+void TTournamentLeaderboardWidgetController::connectToGameSession(
+    const std::shared_ptr<game::IGameSession>& pGameSession)
 {
     // Follows the options and applies them (the range among them) first.
     TContentOptionsWidgetController::connectToGameSession(pGameSession);
     if (!pGameSession)
         return;
     if (const auto pStorage = pGameSession->getTournamentLeaderboardWidgetStorage())
-        m_SessionConnections.addConnection(
-            connect(pStorage.get(), &marok::tournament::TTournamentLeaderboardWidgetStorage::tournamentLeaderboardWidgetUpdated,
-                    this, &TTournamentLeaderboardWidgetController::onLeaderboardWidgetUpdated));
+        m_SessionConnections.addConnection(connect(
+            pStorage.get(), &marok::tournament::TTournamentLeaderboardWidgetStorage::tournamentLeaderboardWidgetUpdated,
+            this, &TTournamentLeaderboardWidgetController::onLeaderboardWidgetUpdated));
     subscribe(true);
 }
 
@@ -50,9 +53,12 @@ QObject* TTournamentLeaderboardWidgetController::tournamentLeaderboardData() con
 QString TTournamentLeaderboardWidgetController::widgetCaption() const
 {
     switch (m_displayRange) {
-    case OwnRank: return qtTrId("tournament_widget_caption_ownrank");
-    case Top10: return qtTrId("tournament_widget_caption_top10");
-    default: return qtTrId("dummy_unknown");
+    case OwnRank:
+        return qtTrId("tournament_widget_caption_ownrank");
+    case Top10:
+        return qtTrId("tournament_widget_caption_top10");
+    default:
+        return qtTrId("dummy_unknown");
     }
 }
 

@@ -21,8 +21,7 @@ class TTournamentLeaderboardWidgetController : public TContentOptionsWidgetContr
     Q_PROPERTY(QString widgetCaption READ widgetCaption NOTIFY displayRangeChanged)
 
 public:
-    enum EDisplayRange
-    {
+    enum EDisplayRange {
         OwnRank = 0,
         Top10 = 1,
     };

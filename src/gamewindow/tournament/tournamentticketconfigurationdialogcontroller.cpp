@@ -63,9 +63,9 @@ void TTournamentTicketConfigurationDialogController::connectToGameSession(
     if (!m_pGameSession)
         return;
     if (const auto pStore = m_pGameSession->getStoreProtocolMessageHandler())
-        m_sessionConnections.addConnection(
-            connect(pStore.get(), &marok::store::TStoreProtocolMessageHandler::requestTournamentTicketConfigurationDialog,
-                    this, &TTournamentTicketConfigurationDialogController::onRequestRestrictedTournamentTicketConfigurationDialog));
+        m_sessionConnections.addConnection(connect(
+            pStore.get(), &marok::store::TStoreProtocolMessageHandler::requestTournamentTicketConfigurationDialog, this,
+            &TTournamentTicketConfigurationDialogController::onRequestRestrictedTournamentTicketConfigurationDialog));
 }
 
 void TTournamentTicketConfigurationDialogController::reset()
@@ -100,8 +100,8 @@ void TTournamentTicketConfigurationDialogController::fillVocationsAndLocations(
 void TTournamentTicketConfigurationDialogController::handleGameAction(
     std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    const auto* pOpen =
-        dynamic_cast<const gameactions::TGameActionOpenTournamentTicketConfigurationDialog*>(pGameAction.get());
+    const auto* pOpen = dynamic_cast<const gameactions::TGameActionOpenTournamentTicketConfigurationDialog*>(
+        pGameAction.get());
     if (pOpen == nullptr || !m_pGameSession)
         return;
     const auto pStorage = m_pGameSession->getTournamentInformationStorage();
@@ -139,8 +139,8 @@ void TTournamentTicketConfigurationDialogController::handleGameAction(
     if (configure) {
         m_configurationType = Reconfigure;
         m_initialRegionId = tournamentIndexIn(m_regions, ticketConfig->CurrentRegion);
-        m_initialVocationId =
-            tournamentIndexIn(m_vocations, marok::uihelpers::vocationName(ticketConfig->CurrentVocation, false));
+        m_initialVocationId = tournamentIndexIn(m_vocations,
+                                                marok::uihelpers::vocationName(ticketConfig->CurrentVocation, false));
         m_initialStartingLocationId = tournamentIndexIn(m_startingLocations, ticketConfig->CurrentStartingLocation);
     } else if (vouchers > 0) {
         m_configurationType = RedeemVoucher;

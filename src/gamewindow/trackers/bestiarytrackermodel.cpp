@@ -38,8 +38,8 @@ QVariant TBestiaryTrackerModel::entryData(const cyclopedia::TBestiaryTrackerEntr
     case COMPLETION_PERCENT_ROLE:
         return static_cast<float>(entry.currentKills) / std::max(static_cast<float>(entry.killsForDetails3), 1.0f);
     case REMAINING_KILLS_ROLE:
-        return static_cast<int>(std::max(
-            static_cast<qint64>(entry.killsForDetails3) - static_cast<qint64>(entry.currentKills), qint64{0}));
+        return static_cast<int>(
+            std::max(static_cast<qint64>(entry.killsForDetails3) - static_cast<qint64>(entry.currentKills), qint64{0}));
     case IS_FULLY_UNLOCKED_ROLE:
         return entry.isFullyUnlocked;
     default:

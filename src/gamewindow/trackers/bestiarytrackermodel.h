@@ -18,13 +18,11 @@ struct TRaceIdOf
 
 // The tracked races, one row each, kept by race id.
 class TBestiaryTrackerModel
-    : public ::shared::TPartialUpdateVectorAbstractListModel<cyclopedia::TBestiaryTrackerEntry,
-                                                             bestiarytracker::TRaceIdOf, std::less<quint16>,
-                                                             std::equal_to<quint16>>
+    : public ::shared::TPartialUpdateVectorAbstractListModel<
+          cyclopedia::TBestiaryTrackerEntry, bestiarytracker::TRaceIdOf, std::less<quint16>, std::equal_to<quint16>>
 {
 public:
-    enum ERole
-    {
+    enum ERole {
         RACE_ID_ROLE = Qt::UserRole + 1,
         NAME_ROLE,
         CURRENT_KILLS_ROLE,
@@ -48,14 +46,12 @@ protected:
 class TBestiaryTrackerSortProxyModel : public QSortFilterProxyModel
 {
 public:
-    enum ESortKey
-    {
+    enum ESortKey {
         SORT_BY_NAME = 0,
         SORT_BY_COMPLETION = 1,
         SORT_BY_REMAINING_KILLS = 2,
     };
-    enum ESortOrder
-    {
+    enum ESortOrder {
         ASCENDING = 0,
         DESCENDING = 1,
     };

@@ -1,9 +1,9 @@
 #include "gamewindow/trackers/bestiarytrackerwidgetcontroller.h"
 
-#include "game/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/igamesession.h"
 #include "gameactions/cyclopediaactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
@@ -41,8 +41,9 @@ void TBestiaryTrackerWidgetController::connectToGameSession(const std::shared_pt
     if (!pGameSession)
         return;
     if (const auto pStorage = pGameSession->getBestiaryTrackerStorage())
-        m_SessionConnections.addConnection(connect(pStorage.get(), &cyclopedia::TBestiaryTrackerStorage::trackedMonstersChanged,
-                                                   this, &TBestiaryTrackerWidgetController::onTrackedMonstersChanged));
+        m_SessionConnections.addConnection(connect(pStorage.get(),
+                                                   &cyclopedia::TBestiaryTrackerStorage::trackedMonstersChanged, this,
+                                                   &TBestiaryTrackerWidgetController::onTrackedMonstersChanged));
     onTrackedMonstersChanged();
     takeSidebarOptionsFollowing(&config::TSidebarOptions::bestiaryTrackerWidgetOptionsChanged);
     // A character's configuration loaded again brings its sort choices back.
@@ -84,8 +85,8 @@ void TBestiaryTrackerWidgetController::saveWidgetOptions()
 
 void TBestiaryTrackerWidgetController::publishOpenBestiary(quint16 raceId)
 {
-    Q_EMIT publishGameAction(
-        std::make_shared<gameactions::TGameActionOpenCyclopedia>(BESTIARY_CYCLOPEDIA_TAB, worldmap::TWorldMapCoordinate{}, raceId));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionOpenCyclopedia>(
+        BESTIARY_CYCLOPEDIA_TAB, worldmap::TWorldMapCoordinate{}, raceId));
 }
 
 void TBestiaryTrackerWidgetController::requestOpenBestiary()
@@ -150,7 +151,8 @@ void TBestiaryTrackerWidgetController::requestWidgetConfigurationMenu()
     {
         const char* textId;
         int order;
-    } orders[] = {{"bestiary_tracker_sort_ascending", P::ASCENDING}, {"bestiary_tracker_sort_descending", P::DESCENDING}};
+    } orders[] = {{"bestiary_tracker_sort_ascending", P::ASCENDING},
+                  {"bestiary_tracker_sort_descending", P::DESCENDING}};
     for (const auto& entry : orders) {
         const int chosenOrder = entry.order;
         addCheckableMenuEntry(*pMenu, entry.textId, order == chosenOrder, this,

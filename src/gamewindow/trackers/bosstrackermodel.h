@@ -22,13 +22,11 @@ struct TRaceIdTextOf
 
 // The unlocked bosses, one row each, with their cooldowns counted against the session time.
 class TBossTrackerModel
-    : public ::shared::TPartialUpdateVectorAbstractListModel<bossbestiary::TBossTrackingEntry,
-                                                             bosstracker::TRaceIdTextOf, std::less<QString>,
-                                                             std::equal_to<QString>>
+    : public ::shared::TPartialUpdateVectorAbstractListModel<
+          bossbestiary::TBossTrackingEntry, bosstracker::TRaceIdTextOf, std::less<QString>, std::equal_to<QString>>
 {
 public:
-    enum ERole
-    {
+    enum ERole {
         NAME_ROLE = Qt::UserRole + 1,
         BOSS_RACE_ID_ROLE,
         OUTFIT_ROLE,
@@ -59,8 +57,7 @@ private:
 class TBossTrackerSortProxyModel : public QSortFilterProxyModel
 {
 public:
-    enum ESortKey
-    {
+    enum ESortKey {
         SORT_BY_REMAINING_COOLDOWN = 0,
         SORT_BY_NAME = 1,
     };

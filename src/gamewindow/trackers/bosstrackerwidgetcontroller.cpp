@@ -17,8 +17,8 @@ const char* const TBossTrackerWidgetController::WIDGET_URL = "qrc:/qml/BossTrack
 TBossTrackerWidgetController::TBossTrackerWidgetController(
     QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine,
     std::shared_ptr<input::TEventFilterManager> pEventFilterManager)
-    : TSidebarWidgetControllerWithFocusHandling(QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem,
-                                                pQmlEngine, std::move(pEventFilterManager))
+    : TSidebarWidgetControllerWithFocusHandling(QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
+                                                std::move(pEventFilterManager))
     , m_pSortProxyModel(std::make_unique<TBossTrackerSortProxyModel>())
 {
     publishControllerToItem();
@@ -50,8 +50,9 @@ void TBossTrackerWidgetController::connectToGameSession(const std::shared_ptr<ga
         return;
     }
     if (const auto pStorage = pGameSession->getBossTrackerStorage())
-        m_SessionConnections.addConnection(connect(pStorage.get(), &bossbestiary::TBossTrackerStorage::bossEntriesChanged,
-                                                   this, &TBossTrackerWidgetController::onBossTrackingEntriesChanged));
+        m_SessionConnections.addConnection(connect(pStorage.get(),
+                                                   &bossbestiary::TBossTrackerStorage::bossEntriesChanged, this,
+                                                   &TBossTrackerWidgetController::onBossTrackingEntriesChanged));
     m_pSortProxyModel->updateWithTimestamp(pGameSession->getCurrentTimestamp());
     onBossTrackingEntriesChanged();
     takeSidebarOptionsFollowing(&config::TSidebarOptions::bossTrackerWidgetOptionsChanged);

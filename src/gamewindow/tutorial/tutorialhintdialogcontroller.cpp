@@ -60,7 +60,8 @@ void TTutorialHintDialogController::createDialogItem()
         createDialogItemFromUrl(DIALOG_URL);
 }
 
-void TTutorialHintDialogController::handleGameAction(const std::shared_ptr<marok::gameactions::IGameAction>& pGameAction)
+void TTutorialHintDialogController::handleGameAction(
+    const std::shared_ptr<marok::gameactions::IGameAction>& pGameAction)
 {
     if (!pGameAction || pGameAction->getType() != gameactions::TGameActionShowTutorialHint::TYPE_ID)
         return;

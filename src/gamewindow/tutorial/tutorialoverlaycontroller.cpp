@@ -27,15 +27,16 @@ QRectF flooredRectangle(const QRectF& rectangle)
 }
 }  // namespace
 
-const QUrl TTutorialOverlayController::OVERLAY_ITEM_URL(QStringLiteral("qrc:/qmlcomponents/TutorialOverlayTemplate.qml"));
+const QUrl TTutorialOverlayController::OVERLAY_ITEM_URL(
+    QStringLiteral("qrc:/qmlcomponents/TutorialOverlayTemplate.qml"));
 const QUrl TTutorialOverlayController::MOUSE_FILTER_URL(
     QStringLiteral("qrc:/qmlcomponents/TutorialOverlayMouseFilterTemplate.qml"));
 const QUrl TTutorialOverlayController::MOUSE_TRAIL_URL(
     QStringLiteral("qrc:/qmlcomponents/TutorialOverlayMouseTrailAnimation.qml"));
 
-TTutorialOverlayController::TTutorialOverlayController(QQmlEngine* pEngine, QQuickItem* pOverlayParentItem,
-                                                       QQuickItem* pRootItem,
-                                                       std::shared_ptr<marok::input::TEventFilterManager> pEventFilterManager)
+TTutorialOverlayController::TTutorialOverlayController(
+    QQmlEngine* pEngine, QQuickItem* pOverlayParentItem, QQuickItem* pRootItem,
+    std::shared_ptr<marok::input::TEventFilterManager> pEventFilterManager)
     : TDialogControllerBase(pEngine, pOverlayParentItem)
     , m_pOverlayParentItem(pOverlayParentItem)
     , m_pRootItem(pRootItem)
@@ -88,7 +89,8 @@ void TTutorialOverlayController::handleGameAction(std::shared_ptr<marok::gameact
     case TGameActionAddHintAtTutorialMarker::TYPE_ID:
         if (const auto* pHint = dynamic_cast<const TGameActionAddHintAtTutorialMarker*>(pGameAction.get())) {
             const int markerId = int(pHint->getMarkerId());
-            m_hints[markerId] = {markerId, pHint->getTitle(), pHint->getText(), pHint->getTextAnchor(), pHint->hasBorder()};
+            m_hints[markerId] = {markerId, pHint->getTitle(), pHint->getText(), pHint->getTextAnchor(),
+                                 pHint->hasBorder()};
             updateOverlayItems();
         }
         break;
@@ -105,7 +107,8 @@ void TTutorialOverlayController::handleGameAction(std::shared_ptr<marok::gameact
         if (const auto* pMode = dynamic_cast<const TGameActionChangeTutorialModeEnabled*>(pGameAction.get()))
             setTutorialModeEnabled(pMode->getEnabled() != 0);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -150,7 +153,8 @@ void TTutorialOverlayController::updateOverlayItems()
     for (const auto& entry : m_overlayItems)
         staleIds.insert(entry.first);
     m_markerItems.clear();
-    const std::vector<qmlcomponents::TTutorialMarkerQuickItem*> markers = qmlcomponents::findTutorialMarkerItems(m_pRootItem);
+    const std::vector<qmlcomponents::TTutorialMarkerQuickItem*> markers = qmlcomponents::findTutorialMarkerItems(
+        m_pRootItem);
     std::vector<QRectF> filterAreas{
         m_pRootItem->mapRectToItem(m_pOverlayParentItem, QRectF(0, 0, m_pRootItem->width(), m_pRootItem->height()))};
     for (qmlcomponents::TTutorialMarkerQuickItem* pMarker : markers) {
@@ -211,7 +215,8 @@ void TTutorialOverlayController::onMouseFilterAreaEntered()
     if (!mouseCursorControllerInstance)
         return;
     // Again here: the client may have made its cursor controller after the overlay.
-    mouseCursorControllerInstance->setCursorForRegion(MOUSE_CURSOR_REGION_TUTORIAL_OVERLAY, MOUSE_CURSOR_DEFAULT_REJECT);
+    mouseCursorControllerInstance->setCursorForRegion(MOUSE_CURSOR_REGION_TUTORIAL_OVERLAY,
+                                                      MOUSE_CURSOR_DEFAULT_REJECT);
     mouseCursorControllerInstance->onEnterRegion(MOUSE_CURSOR_REGION_TUTORIAL_OVERLAY);
 }
 

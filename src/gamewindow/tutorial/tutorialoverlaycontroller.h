@@ -45,7 +45,10 @@ public:
     void updateOverlayItems();
 
     bool tutorialModeEnabled() const { return m_tutorialModeEnabled; }
-    const std::map<int, std::shared_ptr<TTutorialOverlayItemController>>& overlayItems() const { return m_overlayItems; }
+    const std::map<int, std::shared_ptr<TTutorialOverlayItemController>>& overlayItems() const
+    {
+        return m_overlayItems;
+    }
     const std::vector<std::shared_ptr<TTutorialOverlayMouseFilterController>>& mouseFilters() const
     {
         return m_mouseFilters;

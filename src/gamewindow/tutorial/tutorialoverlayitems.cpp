@@ -78,9 +78,12 @@ void TTutorialOverlayMouseTrailAnimationController::update(std::weak_ptr<TTutori
 QString TTutorialOverlayMouseTrailAnimationController::animationTypeName(int animationType)
 {
     switch (animationType) {
-    case DragAndDrop: return QStringLiteral("draganddrop");
-    case MultiUse: return QStringLiteral("multiuse");
-    default: return QStringLiteral("none");
+    case DragAndDrop:
+        return QStringLiteral("draganddrop");
+    case MultiUse:
+        return QStringLiteral("multiuse");
+    default:
+        return QStringLiteral("none");
     }
 }
 

@@ -23,11 +23,11 @@ const char* const TUnjustifiedPointsWidgetController::WIDGET_URL = "qrc:/qml/unj
 TUnjustifiedPointsWidgetController::TUnjustifiedPointsWidgetController(QQuickItem* pGameWindowQuickItem,
                                                                        QQmlEngine* pQmlEngine)
     : TContentOptionsWidgetController(
-          QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
-          widgetContentOptionsAccess(&config::TSidebarOptions::unjustifiedPointsWidgetOptionsChanged,
-                                     &config::TSidebarOptions::getUnjustifiedPointsWidgetOptions,
-                                     &config::TSidebarOptions::setUnjustifiedPointsWidgetOptions),
-          MAXIMISED_ONLY)
+        QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
+        widgetContentOptionsAccess(&config::TSidebarOptions::unjustifiedPointsWidgetOptionsChanged,
+                                   &config::TSidebarOptions::getUnjustifiedPointsWidgetOptions,
+                                   &config::TSidebarOptions::setUnjustifiedPointsWidgetOptions),
+        MAXIMISED_ONLY)
 {
     publishControllerToItem();
 }
@@ -53,9 +53,9 @@ void TUnjustifiedPointsWidgetController::onGameSessionConnected()
     if (playerCreature())
         connectPlayerKillerModeChangedToDisplayDataChanged();
     else
-        m_SessionConnections.addConnection(connect(m_pGameSession.get(),
-                                                   &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
-                                                   &TUnjustifiedPointsWidgetController::onPlayerCreatureAddedToCreatureStorage));
+        m_SessionConnections.addConnection(
+            connect(m_pGameSession.get(), &game::IGameSession::playerCreatureAddedToCreatureStorage, this,
+                    &TUnjustifiedPointsWidgetController::onPlayerCreatureAddedToCreatureStorage));
     Q_EMIT displayDataChanged();
 }
 
@@ -85,8 +85,9 @@ quint8 TUnjustifiedPointsWidgetController::playerKillerFlag() const
 
 float TUnjustifiedPointsWidgetController::progressDay() const
 {
-    return m_pUnjustifiedPointsStorage ? unjustifiedPointsProgressFraction(m_pUnjustifiedPointsStorage->getDay().progress)
-                                       : 0.0f;
+    return m_pUnjustifiedPointsStorage
+        ? unjustifiedPointsProgressFraction(m_pUnjustifiedPointsStorage->getDay().progress)
+        : 0.0f;
 }
 
 uint TUnjustifiedPointsWidgetController::fullKillsToNextSkullDay() const
@@ -96,8 +97,9 @@ uint TUnjustifiedPointsWidgetController::fullKillsToNextSkullDay() const
 
 float TUnjustifiedPointsWidgetController::progressWeek() const
 {
-    return m_pUnjustifiedPointsStorage ? unjustifiedPointsProgressFraction(m_pUnjustifiedPointsStorage->getWeek().progress)
-                                       : 0.0f;
+    return m_pUnjustifiedPointsStorage
+        ? unjustifiedPointsProgressFraction(m_pUnjustifiedPointsStorage->getWeek().progress)
+        : 0.0f;
 }
 
 uint TUnjustifiedPointsWidgetController::fullKillsToNextSkullWeek() const
@@ -108,8 +110,8 @@ uint TUnjustifiedPointsWidgetController::fullKillsToNextSkullWeek() const
 float TUnjustifiedPointsWidgetController::progressMonth() const
 {
     return m_pUnjustifiedPointsStorage
-               ? unjustifiedPointsProgressFraction(m_pUnjustifiedPointsStorage->getMonth().progress)
-               : 0.0f;
+        ? unjustifiedPointsProgressFraction(m_pUnjustifiedPointsStorage->getMonth().progress)
+        : 0.0f;
 }
 
 uint TUnjustifiedPointsWidgetController::fullKillsToNextSkullMonth() const

@@ -55,8 +55,8 @@ void TEditVipDialogController::rebuildGroupInfos(const std::map<quint8, creature
         m_groupInfos.append(new TVipGroupInfo(qint8(id), group.name, selected));
     }
     std::stable_sort(m_groupInfos.begin(), m_groupInfos.end(), [](const QObject* pLeft, const QObject* pRight) {
-        return static_cast<const TVipGroupInfo*>(pLeft)->getGroupName().toUpper() <
-               static_cast<const TVipGroupInfo*>(pRight)->getGroupName().toUpper();
+        return static_cast<const TVipGroupInfo*>(pLeft)->getGroupName().toUpper()
+            < static_cast<const TVipGroupInfo*>(pRight)->getGroupName().toUpper();
     });
     // The view let go of the old list when it was given the new one.
     for (QObject* pOld : previous)
@@ -79,8 +79,8 @@ void TEditVipDialogController::onOkClicked(int VipIconId, const QString& Descrip
     closeDialog();
     const std::vector<quint8> groupIds = selectedGroupIds();
     const quint8 icon = quint8(std::clamp(VipIconId, 0, 255));
-    if (icon == m_vipData.icon && Description == m_vipData.description && Notify == m_vipData.notifyOnLogin &&
-        groupIds == m_vipData.groups) {
+    if (icon == m_vipData.icon && Description == m_vipData.description && Notify == m_vipData.notifyOnLogin
+        && groupIds == m_vipData.groups) {
         Q_EMIT abort();
         return;
     }

@@ -10,9 +10,9 @@
 #include "gameactions/gameaction.h"
 #include "gameactions/socialactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/vip/editvipdialogcontroller.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
+#include "gamewindow/vip/editvipdialogcontroller.h"
 #include "input/mouseinputmapper.h"
 #include "qmlcomponents/soundhelperservice.h"
 
@@ -38,8 +38,7 @@ constexpr int VIP_HIDE_GROUPS = 138;
 const char* const TVipWidgetController::WIDGET_URL = "qrc:/qml/vipwidget.qml";
 
 const std::vector<int> TVipWidgetController::CONTEXT_MENU_ORDER = {
-    125, 124, 44,  122, 1,   130, 129, 127, 1,   132, 133, 134,
-    135, 136, 138, 137, 1,   149, 1,   264, 265, 1,   59,
+    125, 124, 44, 122, 1, 130, 129, 127, 1, 132, 133, 134, 135, 136, 138, 137, 1, 149, 1, 264, 265, 1, 59,
 };
 
 TVipWidgetController::TVipWidgetController(std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
@@ -102,8 +101,9 @@ void TVipWidgetController::connectToGameSession(const std::shared_ptr<game::IGam
     if (m_pGameSession) {
         const bool hasOptions = takeSidebarOptionsFollowing(&config::TSidebarOptions::vipWidgetOptionsChanged);
         if (const auto pStorage = vipStorage())
-            m_SessionConnections.addConnection(connect(pStorage.get(), &creatures::TVipStorage::loginOrLogoutStateUpdate,
-                                                       this, &TVipWidgetController::onLoginOrLogoutStateUpdate));
+            m_SessionConnections.addConnection(connect(pStorage.get(),
+                                                       &creatures::TVipStorage::loginOrLogoutStateUpdate, this,
+                                                       &TVipWidgetController::onLoginOrLogoutStateUpdate));
         if (hasOptions)
             onWidgetOptionsChanged();
     }
@@ -150,17 +150,18 @@ void TVipWidgetController::onVipOrGroupClicked(const QString& VipName, const QSt
         qCInfo(lcVipWidget) << "A click on a VIP group the list no longer holds";
         return;
     }
-    const gameactions::TGameActions candidates =
-        pProvider->getVipGameActions(VipName, groupName, m_Proxy.hideOffline(), !m_Proxy.showGroups());
-    const auto pAction =
-        m_pMouseMapper->getGameActionForMouseInput(VIP_LIST_MOUSE_AREA, MouseButtonRaw, KeyboardModifiersRaw, candidates);
+    const gameactions::TGameActions candidates = pProvider->getVipGameActions(VipName, groupName, m_Proxy.hideOffline(),
+                                                                              !m_Proxy.showGroups());
+    const auto pAction = m_pMouseMapper->getGameActionForMouseInput(VIP_LIST_MOUSE_AREA, MouseButtonRaw,
+                                                                    KeyboardModifiersRaw, candidates);
     if (!pAction)
         return;
     if (pAction->getType() != gameactions::TGameActionContextMenu::TYPE_ID) {
         Q_EMIT publishGameAction(pAction);
         return;
     }
-    const gameactions::TGameActions entries = gameactions::arrangeContextMenuGameActions(candidates, CONTEXT_MENU_ORDER);
+    const gameactions::TGameActions entries = gameactions::arrangeContextMenuGameActions(candidates,
+                                                                                         CONTEXT_MENU_ORDER);
     if (!entries.empty() && contextMenuControllerInstance)
         contextMenuControllerInstance->showContextMenuForObject(entries, VIP_LIST_MOUSE_AREA, *m_pMouseMapper);
 }

@@ -152,8 +152,8 @@ void TVipWidgetDataModel::setVipStorage(std::shared_ptr<creatures::TVipStorage> 
                                                    &TVipWidgetDataModel::onVipDataChangedOrAdded));
         m_StorageConnections.addConnection(connect(pStorage, &creatures::TVipStorage::vipGroupDataChanged, this,
                                                    &TVipWidgetDataModel::onVipGroupDataChanged));
-        m_StorageConnections.addConnection(connect(pStorage, &creatures::TVipStorage::vipStateChanged, this,
-                                                   &TVipWidgetDataModel::onVipStateChanged));
+        m_StorageConnections.addConnection(
+            connect(pStorage, &creatures::TVipStorage::vipStateChanged, this, &TVipWidgetDataModel::onVipStateChanged));
         m_StorageConnections.addConnection(
             connect(pStorage, &creatures::TVipStorage::vipDataRemoved, this, &TVipWidgetDataModel::onVipRemoved));
     }
@@ -227,8 +227,9 @@ void TVipWidgetDataModel::onVipStateChanged(creatures::TCharacterID CharacterID,
 void TVipWidgetDataModel::onVipRemoved(creatures::TCharacterID CharacterID)
 {
     for (;;) {
-        const auto found = std::find_if(m_Rows.begin(), m_Rows.end(),
-                                        [CharacterID](const auto& pRow) { return pRow->getCharacterId() == CharacterID; });
+        const auto found = std::find_if(m_Rows.begin(), m_Rows.end(), [CharacterID](const auto& pRow) {
+            return pRow->getCharacterId() == CharacterID;
+        });
         if (found == m_Rows.end())
             return;
         const int row = int(found - m_Rows.begin());
@@ -336,10 +337,12 @@ bool TVipWidgetDataModelSortFilterProxy::lessThan(const QModelIndex& left, const
                                       Qt::CaseInsensitive);
             break;
         case SORT_BY_ICON:
-            result = int(quint8(left.data(M::VipIconIdRole).toInt())) - int(quint8(right.data(M::VipIconIdRole).toInt()));
+            result = int(quint8(left.data(M::VipIconIdRole).toInt()))
+                - int(quint8(right.data(M::VipIconIdRole).toInt()));
             break;
         case SORT_BY_STATE:
-            result = vipStateRank(left.data(M::VipStateRole).toInt()) - vipStateRank(right.data(M::VipStateRole).toInt());
+            result = vipStateRank(left.data(M::VipStateRole).toInt())
+                - vipStateRank(right.data(M::VipStateRole).toInt());
             break;
         default:
             break;

@@ -19,8 +19,8 @@ class TWaitDialogController : public TDialogControllerBase
     Q_PROPERTY(QString dialogText READ dialogText CONSTANT)
     Q_PROPERTY(QString dialogCaption READ dialogCaption CONSTANT)
     Q_PROPERTY(double fillPercentage READ fillPercentage NOTIFY remainingWaitDurationChanged)
-    Q_PROPERTY(QString waitTextWithRemainingDuration READ waitTextWithRemainingDuration
-                   NOTIFY remainingWaitDurationChanged)
+    Q_PROPERTY(
+        QString waitTextWithRemainingDuration READ waitTextWithRemainingDuration NOTIFY remainingWaitDurationChanged)
 
 public:
     static const QUrl DIALOG_URL;

@@ -22,12 +22,24 @@ namespace {
 
 // The order in which the widgets close when all of them do.
 const EWidgetType WIDGETS_MANAGER_CLOSE_ORDER[] = {
-    WIDGET_SKILLS,          WIDGET_UNJUSTIFIED_POINTS,    WIDGET_PREY,
-    WIDGET_SPELL_LIST,      WIDGET_LOOT_TRACKER,          WIDGET_LOOT_ANALYSER,
-    WIDGET_WASTE_ANALYSER,  WIDGET_BESTIARY_TRACKER,      WIDGET_BOSS_TRACKER,
-    WIDGET_QUEST_TRACKER,   WIDGET_IMPACT_ANALYSER,       WIDGET_DAMAGE_INPUT_ANALYSER,
-    WIDGET_PROGRESS_ANALYSER, WIDGET_HUNTING_SESSION_ANALYSER, WIDGET_ANALYTICS_SELECTOR,
-    WIDGET_TOURNAMENT_LEADERBOARD, WIDGET_PARTY_HUNT_ANALYSER, WIDGET_VIP,
+    WIDGET_SKILLS,
+    WIDGET_UNJUSTIFIED_POINTS,
+    WIDGET_PREY,
+    WIDGET_SPELL_LIST,
+    WIDGET_LOOT_TRACKER,
+    WIDGET_LOOT_ANALYSER,
+    WIDGET_WASTE_ANALYSER,
+    WIDGET_BESTIARY_TRACKER,
+    WIDGET_BOSS_TRACKER,
+    WIDGET_QUEST_TRACKER,
+    WIDGET_IMPACT_ANALYSER,
+    WIDGET_DAMAGE_INPUT_ANALYSER,
+    WIDGET_PROGRESS_ANALYSER,
+    WIDGET_HUNTING_SESSION_ANALYSER,
+    WIDGET_ANALYTICS_SELECTOR,
+    WIDGET_TOURNAMENT_LEADERBOARD,
+    WIDGET_PARTY_HUNT_ANALYSER,
+    WIDGET_VIP,
     WIDGET_IMBUEMENT_TRACKER,
 };
 
@@ -51,8 +63,8 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
     , m_pSpellInfoStorage(pSpellInfoStorage)
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_pClientOptions(std::move(pClientOptions))
-    , m_pBattleListStorage(
-          std::make_unique<TBattleListControllerStorage>(m_pSidebarManager, pGameWindowQuickItem, std::move(pMouseMapper)))
+    , m_pBattleListStorage(std::make_unique<TBattleListControllerStorage>(m_pSidebarManager, pGameWindowQuickItem,
+                                                                          std::move(pMouseMapper)))
 {
     qRegisterMetaType<EWidgetType>("marok::gamewindow::EWidgetType");
 
@@ -72,8 +84,8 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
                                         &TSidebarWidgetsManager::widgetVisible));
     m_Connections.addConnection(connect(pBattleLists, &TBattleListControllerStorage::widgetHidden, this,
                                         &TSidebarWidgetsManager::widgetHidden));
-    m_Connections.addConnection(connect(pBattleLists, &TBattleListControllerStorage::battleListRemovedFromStorage,
-                                        this, &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+    m_Connections.addConnection(connect(pBattleLists, &TBattleListControllerStorage::battleListRemovedFromStorage, this,
+                                        &TSidebarWidgetsManager::saveCurrentOpenWidgets));
     m_Connections.addConnection(
         connect(this, &TSidebarWidgetsManager::widgetVisible, this, &TSidebarWidgetsManager::onWidgetVisible));
     m_Connections.addConnection(
@@ -117,9 +129,9 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<game::IG
                         &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
         }
         if (m_pSidebarOptions) {
-            m_SessionConnections.addConnection(connect(
-                m_pSidebarOptions.get(), &config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged, this,
-                &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
+            m_SessionConnections.addConnection(
+                connect(m_pSidebarOptions.get(), &config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged, this,
+                        &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
         }
         connectServerDrivenWidgetRequests();
     }

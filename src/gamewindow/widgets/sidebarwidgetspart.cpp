@@ -24,12 +24,11 @@ TSidebarWidgetsPart::TSidebarWidgetsPart(const TFeaturePartContext& context,
         qWarning() << "The sidebar widgets are not available: there are no sidebars";
         return;
     }
-    m_pContainerStorageController = std::make_shared<TContainerStorageController>(
-        pSidebarManager, pMouseInputMapper, pClientOptions, pGameWindowItem);
-    m_pManager = std::make_unique<TSidebarWidgetsManager>(std::move(pSidebarManager), m_pContainerStorageController,
-                                                          std::move(pEventFilterManager), pGameWindowItem,
-                                                          std::move(pMouseInputMapper), pSpellInfoStorage,
-                                                          std::move(pFileSystemHelper), std::move(pClientOptions));
+    m_pContainerStorageController = std::make_shared<TContainerStorageController>(pSidebarManager, pMouseInputMapper,
+                                                                                  pClientOptions, pGameWindowItem);
+    m_pManager = std::make_unique<TSidebarWidgetsManager>(
+        std::move(pSidebarManager), m_pContainerStorageController, std::move(pEventFilterManager), pGameWindowItem,
+        std::move(pMouseInputMapper), pSpellInfoStorage, std::move(pFileSystemHelper), std::move(pClientOptions));
     if (context.pGameActionRouter != nullptr) {
         context.pGameActionRouter->connectGameActionPublisher(m_pContainerStorageController.get());
         context.pGameActionRouter->connectGameActionHandler(m_pContainerStorageController.get());

@@ -18,7 +18,7 @@ class TMarokFileSystemHelper;
 namespace marok::input {
 class TEventFilterManager;
 class TMouseInputToGameActionMapper;
-}
+}  // namespace marok::input
 
 namespace marok::gamewindow {
 

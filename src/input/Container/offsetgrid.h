@@ -40,11 +40,10 @@ private:
     [[noreturn]] __attribute__((noinline, cold)) void throwOutOfRange(int x, int y, int column, int row) const
     {
         throw TMyException(__FILE__, __LINE__,
-                           "index out of range (original x: " + std::to_string(x)
-                               + ", original y: " + std::to_string(y) + ", x: " + std::to_string(column)
-                               + ", y: " + std::to_string(row) + ", xmin: " + std::to_string(xmin)
-                               + ", ymin: " + std::to_string(ymin) + ", dx: " + std::to_string(dx)
-                               + ", dy: " + std::to_string(dy) + ")");
+                           "index out of range (original x: " + std::to_string(x) + ", original y: " + std::to_string(y)
+                               + ", x: " + std::to_string(column) + ", y: " + std::to_string(row)
+                               + ", xmin: " + std::to_string(xmin) + ", ymin: " + std::to_string(ymin)
+                               + ", dx: " + std::to_string(dx) + ", dy: " + std::to_string(dy) + ")");
     }
 
     std::vector<TCell> m_cells;

@@ -34,7 +34,8 @@ const QImage& loadDynamicImagePlaceholder(const char* path)
 
 }  // namespace
 
-TDynamicallyLoadedImageQuickItem::TDynamicallyLoadedImageQuickItem(QQuickItem* pParent) : QQuickPaintedItem(pParent)
+TDynamicallyLoadedImageQuickItem::TDynamicallyLoadedImageQuickItem(QQuickItem* pParent)
+    : QQuickPaintedItem(pParent)
 {
     setFlag(ItemHasContents, true);
     setTransformOrigin(TopLeft);
@@ -130,8 +131,8 @@ void TDynamicallyLoadedImageQuickItem::requestImageIfNeeded()
 bool TDynamicallyLoadedImageQuickItem::answersPendingRequest(const store::TImageRequest& request) const
 {
     // An unset pending request (no key, no size) is answered by nothing.
-    return !m_pendingRequest.key.isEmpty() && m_pendingRequest.width >= 1 && m_pendingRequest.height >= 1 &&
-           request == m_pendingRequest;
+    return !m_pendingRequest.key.isEmpty() && m_pendingRequest.width >= 1 && m_pendingRequest.height >= 1
+        && request == m_pendingRequest;
 }
 
 void TDynamicallyLoadedImageQuickItem::showImage(const QImage& image)
@@ -174,9 +175,9 @@ void TDynamicallyLoadedImageQuickItem::paint(QPainter* pPainter)
         return;
     if (m_scaledImage.isNull()) {
         const bool tooLarge = itemWidth < m_image.width() || itemHeight < m_image.height();
-        m_scaledImage = tooLarge || m_scaleUp ? m_image.scaled(itemWidth, itemHeight, Qt::KeepAspectRatio,
-                                                               Qt::FastTransformation)
-                                              : m_image;
+        m_scaledImage = tooLarge || m_scaleUp
+            ? m_image.scaled(itemWidth, itemHeight, Qt::KeepAspectRatio, Qt::FastTransformation)
+            : m_image;
     }
     pPainter->drawImage(QPoint((itemWidth - m_scaledImage.width()) / 2, (itemHeight - m_scaledImage.height()) / 2),
                         m_scaledImage);
@@ -191,10 +192,10 @@ void TDynamicallyLoadedImageQuickItem::itemChange(ItemChange change, const ItemC
 
 void TDynamicallyLoadedImageQuickItem::geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
-    const bool moved = !dynamicImageCoordinatesEqual(newGeometry.x(), oldGeometry.x()) ||
-                       !dynamicImageCoordinatesEqual(newGeometry.y(), oldGeometry.y()) ||
-                       !dynamicImageCoordinatesEqual(newGeometry.width(), oldGeometry.width()) ||
-                       !dynamicImageCoordinatesEqual(newGeometry.height(), oldGeometry.height());
+    const bool moved = !dynamicImageCoordinatesEqual(newGeometry.x(), oldGeometry.x())
+        || !dynamicImageCoordinatesEqual(newGeometry.y(), oldGeometry.y())
+        || !dynamicImageCoordinatesEqual(newGeometry.width(), oldGeometry.width())
+        || !dynamicImageCoordinatesEqual(newGeometry.height(), oldGeometry.height());
     if (newGeometry.width() > 0 && newGeometry.height() > 0 && moved)
         requestImageIfNeeded();
     QQuickPaintedItem::geometryChanged(newGeometry, oldGeometry);

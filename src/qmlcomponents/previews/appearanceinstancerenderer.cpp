@@ -66,10 +66,9 @@ TAppearanceInstanceRenderer::~TAppearanceInstanceRenderer() = default;
 
 QQmlListProperty<TAppearanceInstanceInfoQmlType> TAppearanceInstanceRenderer::getAppearanceInstances()
 {
-    return QQmlListProperty<TAppearanceInstanceInfoQmlType>(this, nullptr, &appearancelistpreview::appendInfo,
-                                                            &appearancelistpreview::countInfos,
-                                                            &appearancelistpreview::infoAt,
-                                                            &appearancelistpreview::clearInfos);
+    return QQmlListProperty<TAppearanceInstanceInfoQmlType>(
+        this, nullptr, &appearancelistpreview::appendInfo, &appearancelistpreview::countInfos,
+        &appearancelistpreview::infoAt, &appearancelistpreview::clearInfos);
 }
 
 template <typename T>
@@ -187,8 +186,8 @@ TAppearanceInstanceInfoQmlType* TAppearanceInstanceRenderer::createAppearanceIns
     const auto& lookup = raceLookups().appearance;
     if (!getStorage() || !lookup || !appearancelistpreview::isRaceId(RaceID))
         return nullptr;
-    const std::shared_ptr<appearances::TOutfitAppearanceInstance> pInstance =
-        lookup(quint16(RaceID), getStorage()->getFactory());
+    const std::shared_ptr<appearances::TOutfitAppearanceInstance> pInstance = lookup(quint16(RaceID),
+                                                                                     getStorage()->getFactory());
     if (!pInstance)
         return nullptr;
     TAppearanceInstanceInfoQmlType* pInfo = nullptr;
@@ -196,12 +195,11 @@ TAppearanceInstanceInfoQmlType* TAppearanceInstanceRenderer::createAppearanceIns
         pInfo = new TObjectAppearanceInstanceInfoQmlType(this);
     } else {
         auto* pOutfitInfo = new TOutfitAppearanceInstanceQmlType(this);
-        if (const auto* pCustomizable =
-                dynamic_cast<const appearances::TCustomizableOutfitAppearanceInstance*>(pInstance.get())) {
+        if (const auto* pCustomizable = dynamic_cast<const appearances::TCustomizableOutfitAppearanceInstance*>(
+                pInstance.get())) {
             const appearances::TOutfitConfiguration configuration = pCustomizable->getOutfitConfiguration();
             pOutfitInfo->setConfiguration(configuration.headColor, configuration.torsoColor, configuration.legsColor,
-                                          configuration.feetColor, configuration.firstAddon,
-                                          configuration.secondAddon);
+                                          configuration.feetColor, configuration.firstAddon, configuration.secondAddon);
         }
         pInfo = pOutfitInfo;
     }

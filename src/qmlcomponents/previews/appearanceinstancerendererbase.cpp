@@ -119,10 +119,10 @@ void TAppearanceInstanceRendererBase::markInstancesDirty()
 void TAppearanceInstanceRendererBase::componentComplete()
 {
     if (const QQmlEngine* pEngine = qmlEngine(this)) {
-        const QVariant property =
-            pEngine->rootContext()->contextProperty(QStringLiteral("AppearanceInstanceGenericStorageManager"));
-        if (auto* pManager =
-                qobject_cast<appearances::TAppearanceInstanceGenericStoragesManager*>(property.value<QObject*>())) {
+        const QVariant property = pEngine->rootContext()->contextProperty(
+            QStringLiteral("AppearanceInstanceGenericStorageManager"));
+        if (auto* pManager = qobject_cast<appearances::TAppearanceInstanceGenericStoragesManager*>(
+                property.value<QObject*>())) {
             m_connections.disconnectAll();
             m_pStorage = pManager->createStorage();
             m_connections.addConnection(connect(m_pStorage.get(),
@@ -174,7 +174,8 @@ std::shared_ptr<appearances::TAppearanceInstance> TAppearanceInstanceRendererBas
     using appearances::TObjectAppearanceInstanceTypeID;
     const auto& factory = *m_pStorage->getFactory();
     const auto typeId = appearances::TAppearanceType::ID(info.getTypeID());
-    const appearances::TAppearanceType& type = factory.getAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS, typeId);
+    const appearances::TAppearanceType& type = factory.getAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS,
+                                                                         typeId);
     if (type.m_id == 0)
         return nullptr;
     const appearances::TAnimationInfo start = appearancepreviewbase::previewAnimationStart();
@@ -266,8 +267,8 @@ void TAppearanceInstanceRendererBase::rebuildInstances()
         if (!pInstance)
             continue;
         const auto* pOutfitInfo = qobject_cast<const TOutfitAppearanceInstanceQmlType*>(pInfo);
-        const appearances::TAppearanceInstanceSpriteInfoPointer pSprite =
-            previewSprite(*pInstance, pOutfitInfo != nullptr && pOutfitInfo->getMoving());
+        const appearances::TAppearanceInstanceSpriteInfoPointer pSprite = previewSprite(
+            *pInstance, pOutfitInfo != nullptr && pOutfitInfo->getMoving());
         const appearances::TAppearanceType& type = pInstance->getAppearanceType();
         pInfo->setShift(QPoint(type.m_displacementX, type.m_displacementY));
         pInfo->setElevation(type.m_elevation);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qmlcomponents/scenegraph/scenegraphdrawcommandsrendererquickitem.h"
 #include "appearances/appearanceinstancespritesequence.h"
+#include "qmlcomponents/scenegraph/scenegraphdrawcommandsrendererquickitem.h"
 #include "renderer/spriterecordcommands.h"
 #include "shared/connections/qtconnectionmanager.h"
 
@@ -97,7 +97,7 @@ protected:
 private:
     std::shared_ptr<appearances::TAppearanceInstance> createInstance(TAppearanceInstanceInfoQmlType& info) const;
     std::shared_ptr<appearances::TAppearanceInstance> createObjectInstance(const TAppearanceInstanceInfoQmlType& info,
-                                                                          bool patternByPosition) const;
+                                                                           bool patternByPosition) const;
 
     std::unique_ptr<renderer::IScenegraphDrawCommand> m_pTree;
     // The camera command of a cleared tree, without children, for the next tree.

@@ -24,11 +24,11 @@ TSingleObjectAppearanceInstanceRenderer::TSingleObjectAppearanceInstanceRenderer
                                             &TSingleObjectAppearanceInstanceRenderer::markInstancesDirty));
     m_infoConnections.addConnection(connect(pInfo, &TAppearanceInstanceInfoQmlType::typeIDChanged, this,
                                             &TSingleObjectAppearanceInstanceRenderer::propertyChanged));
-    m_infoConnections.addConnection(connect(pInfo, &TAppearanceInstanceInfoQmlType::appearanceInstancePropertyChanged,
-                                            this, [this] {
-                                                markInstancesDirty();
-                                                Q_EMIT propertyChanged();
-                                            }));
+    m_infoConnections.addConnection(
+        connect(pInfo, &TAppearanceInstanceInfoQmlType::appearanceInstancePropertyChanged, this, [this] {
+            markInstancesDirty();
+            Q_EMIT propertyChanged();
+        }));
     markInstancesDirty();
     Q_EMIT propertyChanged();
 }
@@ -72,15 +72,16 @@ void TSingleObjectAppearanceInstanceRenderer::rebuildDrawCommands()
     const double itemWidth = width();
     const double itemHeight = height();
     const bool fitsItem = itemWidth >= bounds.width() && itemHeight >= bounds.height();
-    const bool fieldSized =
-        m_pInfo->getSpriteSize() == QSize(SINGLE_PREVIEW_FIELD_PIXELS, SINGLE_PREVIEW_FIELD_PIXELS) && fitsItem;
+    const bool fieldSized = m_pInfo->getSpriteSize() == QSize(SINGLE_PREVIEW_FIELD_PIXELS, SINGLE_PREVIEW_FIELD_PIXELS)
+        && fitsItem;
     if (fieldSized)
         bounds = QRect(0, 0, SINGLE_PREVIEW_FIELD_PIXELS, SINGLE_PREVIEW_FIELD_PIXELS);
 
     const float scaleFactor = getScaleFactor();
     float scale = scaleFactor;
     if (bounds.width() * scaleFactor > itemWidth || bounds.height() * scaleFactor > itemHeight)
-        scale = std::min({scaleFactor, float(itemHeight) / float(bounds.height()), float(itemWidth) / float(bounds.width())});
+        scale = std::min(
+            {scaleFactor, float(itemHeight) / float(bounds.height()), float(itemWidth) / float(bounds.width())});
     const bool centred = scale != scaleFactor || (!fieldSized && fitsItem);
     publishTree(*m_pCamera, centred ? centredTopLeft(bounds, scale) : QPoint(0, 0), scale, m_spriteRecords, bounds);
 }

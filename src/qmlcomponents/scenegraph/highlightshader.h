@@ -69,7 +69,7 @@ private:
 inline bool isSameRectangle(const QRectF& first, const QRectF& second)
 {
     return qFuzzyCompare(first.x(), second.x()) && qFuzzyCompare(first.y(), second.y())
-           && qFuzzyCompare(first.width(), second.width()) && qFuzzyCompare(first.height(), second.height());
+        && qFuzzyCompare(first.width(), second.width()) && qFuzzyCompare(first.height(), second.height());
 }
 
 }  // namespace marok::qmlcomponents

@@ -20,7 +20,7 @@ using renderer::IScenegraphDrawCommand;
 bool isContainerDrawCommand(int commandType)
 {
     return commandType == renderer::DRAW_COMMAND_TYPE_WITH_CHILDS || commandType == renderer::DRAW_COMMAND_TYPE_CAMERA
-           || commandType == renderer::DRAW_COMMAND_TYPE_OPACITY;
+        || commandType == renderer::DRAW_COMMAND_TYPE_OPACITY;
 }
 
 template <typename TNode>
@@ -45,7 +45,7 @@ const renderer::TSpriteScenegraphDrawCommand* asBatchableSpriteCommand(const ISc
         return nullptr;
     const auto* pSprite = static_cast<const renderer::TSpriteScenegraphDrawCommand*>(&command);
     return pSprite->getSpriteIdentifier() != nullptr && !isSpriteHighlightMode(pSprite->getHighlightMode()) ? pSprite
-                                                                                                          : nullptr;
+                                                                                                            : nullptr;
 }
 
 bool conversionUnderSoftwareRenderer()
@@ -200,7 +200,8 @@ void TQSGScenegraphDrawCommandsNode::updateNodeFromCommand(QSGNode* pNode, const
     }
     case renderer::DRAW_COMMAND_TYPE_OPACITY: {
         auto* pOpacity = static_cast<TQSGOpacityNode*>(pNode);
-        const double opacity = double(static_cast<const renderer::TOpacityScenegraphDrawCommand&>(command).getOpacity());
+        const double opacity = double(
+            static_cast<const renderer::TOpacityScenegraphDrawCommand&>(command).getOpacity());
         if (pOpacity->opacity() != opacity)
             pOpacity->setOpacity(opacity);
         break;

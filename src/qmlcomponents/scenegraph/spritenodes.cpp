@@ -70,8 +70,8 @@ void TQSGSpriteNode::updateFromCommand(const renderer::TSpriteScenegraphDrawComm
         QSGTexture* pQtTexture = m_pTexture->getTexture().get();
         setTexture(pQtTexture);
         // As Qt's setRect maps the whole texture.
-        m_normalizedSourceRect =
-            pQtTexture->convertToNormalizedSourceRect(QRectF(QPointF(0, 0), QSizeF(pQtTexture->textureSize())));
+        m_normalizedSourceRect = pQtTexture->convertToNormalizedSourceRect(
+            QRectF(QPointF(0, 0), QSizeF(pQtTexture->textureSize())));
         geometryChanged = true;
         textureChanged = true;
     }
@@ -206,8 +206,7 @@ void TQSGSpriteBatchNode::beginRun(bool smoothFiltering)
 }
 
 void TQSGSpriteBatchNode::layNext(const TRememberedSpriteIdentifier::TSharedIdentifier& pIdentifier,
-                                  const QRect& targetRect,
-                                  const std::shared_ptr<renderer::TSpriteTexture>& pTexture)
+                                  const QRect& targetRect, const std::shared_ptr<renderer::TSpriteTexture>& pTexture)
 {
     if (std::size_t(m_count) == m_sprites.size())
         m_sprites.emplace_back();

@@ -47,7 +47,7 @@ public:
             return false;
         const std::type_info& identifierClass = typeid(identifier);
         return (&identifierClass == m_pClass || identifierClass == *m_pClass) && identifier.getType() == m_type
-               && m_pIdentifier->equals(identifier);
+            && m_pIdentifier->equals(identifier);
     }
     // Copies `identifier` unless it matches already.
     void remember(const sprites::ISpriteIdentifier& identifier)

@@ -28,9 +28,9 @@ TOutfitColorQmlType* TMarokObjectCreatorQmlService::createOutfitColor(int HeadIn
                                                                       int DetailIndex) const
 {
     auto* pColor = new TOutfitColorQmlType();
-    pColor->setColors(TOutfitColorQmlType::limitedColorIndex(HeadIndex), TOutfitColorQmlType::limitedColorIndex(TorsoIndex),
-                      TOutfitColorQmlType::limitedColorIndex(LegsIndex),
-                      TOutfitColorQmlType::limitedColorIndex(DetailIndex));
+    pColor->setColors(
+        TOutfitColorQmlType::limitedColorIndex(HeadIndex), TOutfitColorQmlType::limitedColorIndex(TorsoIndex),
+        TOutfitColorQmlType::limitedColorIndex(LegsIndex), TOutfitColorQmlType::limitedColorIndex(DetailIndex));
     return giveToJavaScript(pColor);
 }
 

@@ -18,14 +18,15 @@ public:
     explicit TMarokObjectCreatorQmlService(QObject* pParent = nullptr);
     ~TMarokObjectCreatorQmlService() override;
 
-    Q_INVOKABLE marok::qmlcomponents::TWorldMapSubfieldCoordinateQmlType* worldMapSubfieldCoordinate(int x = 0, int y = 0,
-                                                                                                    int z = 0) const;
+    Q_INVOKABLE marok::qmlcomponents::TWorldMapSubfieldCoordinateQmlType* worldMapSubfieldCoordinate(int x = 0,
+                                                                                                     int y = 0,
+                                                                                                     int z = 0) const;
     Q_INVOKABLE marok::qmlcomponents::TWorldMapCoordinateQmlType* worldMapCoordinate(int x = 0, int y = 0,
-                                                                                    int z = 0) const;
+                                                                                     int z = 0) const;
     // Each index keeps its low byte, limited to the palette.
     Q_INVOKABLE marok::qmlcomponents::TOutfitColorQmlType* createOutfitColor(int HeadIndex = 0, int TorsoIndex = 0,
-                                                                            int LegsIndex = 0,
-                                                                            int DetailIndex = 0) const;
+                                                                             int LegsIndex = 0,
+                                                                             int DetailIndex = 0) const;
     Q_INVOKABLE marok::qmlcomponents::TOutfitPresetQmlType* outfitPreset() const;
 };
 

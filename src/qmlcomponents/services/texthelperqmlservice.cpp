@@ -57,7 +57,7 @@ QString TTextHelperQmlService::formatNumberWithThousandSeparatorsAndThousandShor
     qlonglong Number, bool WithPlusForPositiveValues) const
 {
     return shared::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint64(Number),
-                                                                                      WithPlusForPositiveValues);
+                                                                                       WithPlusForPositiveValues);
 }
 
 QString TTextHelperQmlService::formatNumberWithThousandShortcutsAsMultiString(qlonglong Number) const
@@ -76,7 +76,8 @@ QString TTextHelperQmlService::formatNumberWithThousandSeparatorsShortestShortcu
     return grouped(Number);
 }
 
-QString TTextHelperQmlService::formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(int Seconds) const
+QString TTextHelperQmlService::formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(
+    int Seconds) const
 {
     return uihelpers::durationShortText(Seconds);
 }

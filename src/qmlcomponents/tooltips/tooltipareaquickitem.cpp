@@ -77,7 +77,8 @@ void TTooltipAreaQuickItem::showTooltip()
         return;
     if (!m_pDelegate->isReady()) {
         qCritical().noquote() << "The tooltip could not be made:"
-                              << (m_pDelegate->isError() ? m_pDelegate->errorString() : QStringLiteral("its delegate is not ready"));
+                              << (m_pDelegate->isError() ? m_pDelegate->errorString()
+                                                         : QStringLiteral("its delegate is not ready"));
         return;
     }
     QQmlContext* pContext = QQmlEngine::contextForObject(this);

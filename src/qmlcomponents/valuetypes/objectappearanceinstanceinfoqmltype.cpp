@@ -23,7 +23,8 @@ TObjectAppearanceInstanceInfoQmlType::~TObjectAppearanceInstanceInfoQmlType() = 
 int TObjectAppearanceInstanceInfoQmlType::getQmlCumulativeCount(
     const std::shared_ptr<appearances::TAppearanceInstance>& pInstance)
 {
-    if (const auto* pCumulative = dynamic_cast<const appearances::TCumulativeObjectAppearanceInstance*>(pInstance.get()))
+    if (const auto* pCumulative = dynamic_cast<const appearances::TCumulativeObjectAppearanceInstance*>(
+            pInstance.get()))
         return pCumulative->getCount();
     return 1;
 }
@@ -31,8 +32,8 @@ int TObjectAppearanceInstanceInfoQmlType::getQmlCumulativeCount(
 int TObjectAppearanceInstanceInfoQmlType::getQmlUpgradeTier(
     const std::shared_ptr<appearances::TAppearanceInstance>& pInstance)
 {
-    if (const auto* pUpgradeable =
-            dynamic_cast<const appearances::TUpgradeableObjectAppearanceInstance*>(pInstance.get()))
+    if (const auto* pUpgradeable = dynamic_cast<const appearances::TUpgradeableObjectAppearanceInstance*>(
+            pInstance.get()))
         return pUpgradeable->getTier();
     return 0;
 }

@@ -9,8 +9,8 @@ namespace marok::qmlcomponents {
 
 namespace {
 
-std::optional<appearances::TOutfitConfiguration>
-customizableConfiguration(const std::shared_ptr<appearances::TAppearanceInstance>& pInstance)
+std::optional<appearances::TOutfitConfiguration> customizableConfiguration(
+    const std::shared_ptr<appearances::TAppearanceInstance>& pInstance)
 {
     if (const auto* pOutfit = dynamic_cast<const appearances::TCustomizableOutfitAppearanceInstance*>(pInstance.get()))
         return pOutfit->getOutfitConfiguration();
@@ -105,7 +105,8 @@ void TOutfitAppearanceInstanceQmlType::store(T& target, T value, void (TOutfitAp
 
 void TOutfitAppearanceInstanceQmlType::storeColor(quint8& target, const QColor& color)
 {
-    store(target, shared::outfitColorIndexFromColor(color), &TOutfitAppearanceInstanceQmlType::outfitConfigurationChanged);
+    store(target, shared::outfitColorIndexFromColor(color),
+          &TOutfitAppearanceInstanceQmlType::outfitConfigurationChanged);
 }
 
 void TOutfitAppearanceInstanceQmlType::setHeadColor(const QColor& color)

@@ -29,7 +29,7 @@ bool hasIntegralId(const QJsonObject& object)
 bool hasAcceptedColor(const QJsonObject& object, const TOutfitColorQmlType& color)
 {
     return hasMemberOfType(object, COLOR_KEY, QJsonValue::Object)
-           && color.canBeFilledFromJsonObject(object.value(COLOR_KEY).toObject());
+        && color.canBeFilledFromJsonObject(object.value(COLOR_KEY).toObject());
 }
 
 quint16 lowSixteenBits(int value)
@@ -104,10 +104,11 @@ QJsonObject TOutfitPresetQmlType::toJsonObject() const
 {
     return QJsonObject{
         {NAME_KEY, m_name},
-        {OUTFIT_KEY, QJsonObject{{ID_KEY, int(m_outfitID)},
-                                 {FIRST_ADDON_KEY, m_outfitFirstAddOn},
-                                 {SECOND_ADDON_KEY, m_outfitSecondAddOn},
-                                 {COLOR_KEY, m_pOutfitColor->toJsonObject()}}},
+        {OUTFIT_KEY,
+         QJsonObject{{ID_KEY, int(m_outfitID)},
+                     {FIRST_ADDON_KEY, m_outfitFirstAddOn},
+                     {SECOND_ADDON_KEY, m_outfitSecondAddOn},
+                     {COLOR_KEY, m_pOutfitColor->toJsonObject()}}},
         {MOUNT_KEY, QJsonObject{{ID_KEY, int(m_mountID)}, {COLOR_KEY, m_pMountColor->toJsonObject()}}},
         {SUMMON_KEY, QJsonObject{{ID_KEY, int(m_summonID)}}},
     };
@@ -123,9 +124,9 @@ bool TOutfitPresetQmlType::canBeFilledFromJsonObject(const QJsonObject& JsonObje
     const QJsonObject outfit = JsonObject.value(OUTFIT_KEY).toObject();
     const QJsonObject mount = JsonObject.value(MOUNT_KEY).toObject();
     return hasIntegralId(outfit) && hasMemberOfType(outfit, FIRST_ADDON_KEY, QJsonValue::Bool)
-           && hasMemberOfType(outfit, SECOND_ADDON_KEY, QJsonValue::Bool) && hasAcceptedColor(outfit, *m_pOutfitColor)
-           && hasIntegralId(mount) && hasAcceptedColor(mount, *m_pMountColor)
-           && hasIntegralId(JsonObject.value(SUMMON_KEY).toObject());
+        && hasMemberOfType(outfit, SECOND_ADDON_KEY, QJsonValue::Bool) && hasAcceptedColor(outfit, *m_pOutfitColor)
+        && hasIntegralId(mount) && hasAcceptedColor(mount, *m_pMountColor)
+        && hasIntegralId(JsonObject.value(SUMMON_KEY).toObject());
 }
 
 void TOutfitPresetQmlType::fromJsonObject(const QJsonObject& JsonObject)

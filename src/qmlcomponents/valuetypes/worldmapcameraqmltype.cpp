@@ -85,8 +85,8 @@ TWorldMapCoordinateQmlType* TWorldMapCameraQmlType::coordinateAtPoint(const QPoi
     // Truncating, unlike the field a sub-field coordinate lies in: the two agree on the map,
     // where coordinates are positive.
     const worldmap::TWorldMapSubfieldCoordinate subfield = m_pCamera->subfieldCoordinateAtPoint(Value);
-    return makeWorldMapCoordinateQmlObject(worldmap::TWorldMapCoordinate(
-        subfield.x / SUBFIELDS_PER_FIELD, subfield.y / SUBFIELDS_PER_FIELD, subfield.z));
+    return makeWorldMapCoordinateQmlObject(
+        worldmap::TWorldMapCoordinate(subfield.x / SUBFIELDS_PER_FIELD, subfield.y / SUBFIELDS_PER_FIELD, subfield.z));
 }
 
 void TWorldMapCameraQmlType::changeLayerWithIsometricProjection(int NewLayer)
@@ -108,10 +108,10 @@ void TWorldMapCameraQmlType::moveDistanceRelativeToReferencePoint(const QPoint& 
     const worldmap::TWorldMapSubfieldCoordinate moved = m_pCamera->subfieldCoordinateAtPoint(Distance);
     const worldmap::TWorldMapSubfieldCoordinate reference = m_pCamera->getReferenceSubfieldCoordinate();
     const worldmap::TWorldMapSubfieldCoordinate topLeft = m_pCamera->getTopLeftSubfieldCoordinate();
-    m_pCamera->moveSubfieldCoordinateToPoint(
-        worldmap::TWorldMapSubfieldCoordinate(moved.x + reference.x - topLeft.x, moved.y + reference.y - topLeft.y,
-                                              reference.z),
-        m_pCamera->getReferencePoint());
+    m_pCamera->moveSubfieldCoordinateToPoint(worldmap::TWorldMapSubfieldCoordinate(moved.x + reference.x - topLeft.x,
+                                                                                   moved.y + reference.y - topLeft.y,
+                                                                                   reference.z),
+                                             m_pCamera->getReferencePoint());
 }
 
 void TWorldMapCameraQmlType::centerAtSubfieldCoordinateDelayed(TWorldMapSubfieldCoordinateQmlType* pCoordinate)

@@ -43,7 +43,8 @@ public:
     // Keeps the world position grabbed at the reference point under the mouse while dragging.
     Q_INVOKABLE void moveDistanceRelativeToReferencePoint(const QPoint& Distance);
     // Centres once the view had a chance to learn its size.
-    Q_INVOKABLE void centerAtSubfieldCoordinateDelayed(marok::qmlcomponents::TWorldMapSubfieldCoordinateQmlType* pCoordinate);
+    Q_INVOKABLE void centerAtSubfieldCoordinateDelayed(
+        marok::qmlcomponents::TWorldMapSubfieldCoordinateQmlType* pCoordinate);
 
 public Q_SLOTS:
     void onTopLeftCoordinateChanged();

@@ -74,8 +74,8 @@ void TWorldMapCameraViewportQmlType::setBottomLayer(int layer)
     m_viewport.setFloorRange(m_viewport.getMinimumFloor(), layer);
 }
 
-TWorldMapSubfieldCoordinateQmlType*
-TWorldMapCameraViewportQmlType::convertToWorldMapSubfieldCoordinate(const QPoint& StretchedPixelCoordinate) const
+TWorldMapSubfieldCoordinateQmlType* TWorldMapCameraViewportQmlType::convertToWorldMapSubfieldCoordinate(
+    const QPoint& StretchedPixelCoordinate) const
 {
     return makeWorldMapSubfieldCoordinateQmlObject(subfieldCoordinateAtPoint(StretchedPixelCoordinate));
 }
@@ -136,7 +136,8 @@ void TWorldMapCameraViewportQmlType::onViewportChanged()
     Q_EMIT viewportChanged();
 }
 
-worldmap::TWorldMapSubfieldCoordinate TWorldMapCameraViewportQmlType::subfieldCoordinateAtPoint(const QPoint& point) const
+worldmap::TWorldMapSubfieldCoordinate TWorldMapCameraViewportQmlType::subfieldCoordinateAtPoint(
+    const QPoint& point) const
 {
     const QPoint world = mapFromView(point);
     const int floor = m_viewport.getCameraPosition().z;

@@ -51,17 +51,18 @@ public:
     int getBottomLayer() const { return m_viewport.getMaximumFloor(); }
     void setBottomLayer(int layer);
 
-    Q_INVOKABLE marok::qmlcomponents::TWorldMapSubfieldCoordinateQmlType*
-    convertToWorldMapSubfieldCoordinate(const QPoint& StretchedPixelCoordinate) const;
+    Q_INVOKABLE marok::qmlcomponents::TWorldMapSubfieldCoordinateQmlType* convertToWorldMapSubfieldCoordinate(
+        const QPoint& StretchedPixelCoordinate) const;
     // (-1, -1) without a coordinate.
-    Q_INVOKABLE QPoint
-    convertCoordinateToStretchedPixelCoordinate(marok::qmlcomponents::TWorldMapCoordinateQmlType* WorldMapCoordinate) const;
+    Q_INVOKABLE QPoint convertCoordinateToStretchedPixelCoordinate(
+        marok::qmlcomponents::TWorldMapCoordinateQmlType* WorldMapCoordinate) const;
     Q_INVOKABLE QPoint convertSubfieldCoordinateToStretchedPixelCoordinate(
         marok::qmlcomponents::TWorldMapSubfieldCoordinateQmlType* WorldMapSubfieldCoordinate) const;
     Q_INVOKABLE void zoomAtPoint(float ScaleFactor, const QPoint& StretchedPixelCoordinate);
     // Moves the camera so that the position shows at the view pixel.
     Q_INVOKABLE void moveWorldMapSubfieldCoordinateToStretchedPixelCoordinate(
-        marok::qmlcomponents::TWorldMapSubfieldCoordinateQmlType* WorldMapSubfieldCoordinate, const QPoint& PixelCoordinate);
+        marok::qmlcomponents::TWorldMapSubfieldCoordinateQmlType* WorldMapSubfieldCoordinate,
+        const QPoint& PixelCoordinate);
     Q_INVOKABLE void translateToLayer(int NewLayer);
     Q_INVOKABLE void setAdditionalColumnsAndRows(int AdditionalColumsLeft, int AdditionalColumsRight,
                                                  int AdditionalRowsTop, int AdditionalRowsBottom);

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstdint>
+#include <limits>
 
 namespace marok::qmlcomponents {
 
@@ -115,8 +115,8 @@ TWorldMapCoordinateQmlType* makeWorldMapCoordinateQmlObject(const worldmap::TWor
     return giveToJavaScript(pObject);
 }
 
-TWorldMapSubfieldCoordinateQmlType*
-makeWorldMapSubfieldCoordinateQmlObject(const worldmap::TWorldMapSubfieldCoordinate& coordinate)
+TWorldMapSubfieldCoordinateQmlType* makeWorldMapSubfieldCoordinateQmlObject(
+    const worldmap::TWorldMapSubfieldCoordinate& coordinate)
 {
     auto* pObject = new TWorldMapSubfieldCoordinateQmlType();
     pObject->setCoordinate(coordinate);

@@ -73,7 +73,7 @@ private:
 
 // New parentless objects holding the value, owned by the QML engine's garbage collector.
 TWorldMapCoordinateQmlType* makeWorldMapCoordinateQmlObject(const worldmap::TWorldMapCoordinate& coordinate);
-TWorldMapSubfieldCoordinateQmlType*
-makeWorldMapSubfieldCoordinateQmlObject(const worldmap::TWorldMapSubfieldCoordinate& coordinate);
+TWorldMapSubfieldCoordinateQmlType* makeWorldMapSubfieldCoordinateQmlObject(
+    const worldmap::TWorldMapSubfieldCoordinate& coordinate);
 
 }  // namespace marok::qmlcomponents

@@ -24,8 +24,7 @@ int onePixelBorderSourcePlace(int targetPlace, int targetLength, int sourceLengt
 
 // One target line from one source line: the end pixels once, the middle repeated by doubling
 // what is already copied, so a wide line costs a few copies instead of one per repetition.
-void fillOnePixelBorderLine(uchar* pTarget, const uchar* pSource, int targetWidth, int sourceWidth,
-                            int bytesPerPixel)
+void fillOnePixelBorderLine(uchar* pTarget, const uchar* pSource, int targetWidth, int sourceWidth, int bytesPerPixel)
 {
     const std::size_t pixel = std::size_t(bytesPerPixel);
     std::memcpy(pTarget, pSource, pixel);
@@ -40,8 +39,7 @@ void fillOnePixelBorderLine(uchar* pTarget, const uchar* pSource, int targetWidt
             copied += chunk;
         }
     }
-    std::memcpy(pTarget + std::size_t(targetWidth - 1) * pixel, pSource + std::size_t(sourceWidth - 1) * pixel,
-                pixel);
+    std::memcpy(pTarget + std::size_t(targetWidth - 1) * pixel, pSource + std::size_t(sourceWidth - 1) * pixel, pixel);
 }
 
 }  // namespace

@@ -21,10 +21,9 @@ public:
 
     void setTexts(const QStringList& texts)
     {
-        setEntries(std::vector<QString>(texts.cbegin(), texts.cend()),
-                   [](const QString& text, const QString& newText) {
-                       return text == newText ? QVector<int>() : QVector<int>{Qt::DisplayRole};
-                   });
+        setEntries(std::vector<QString>(texts.cbegin(), texts.cend()), [](const QString& text, const QString& newText) {
+            return text == newText ? QVector<int>() : QVector<int>{Qt::DisplayRole};
+        });
     }
 
 protected:

@@ -12,10 +12,10 @@ namespace marok::shared {
 // quotients are truncated toward zero, the double's are rounded.
 QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(quint32 number);
 QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint32 number,
-                                                                           bool withPlusForPositiveValues = false);
+                                                                            bool withPlusForPositiveValues = false);
 QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(quint64 number);
 QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint64 number,
-                                                                           bool withPlusForPositiveValues = false);
+                                                                            bool withPlusForPositiveValues = false);
 QString formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(double number);
 // The double's form under the name the analysers know it by.
 inline QString formatFractionalNumberAsMultiString(double number)

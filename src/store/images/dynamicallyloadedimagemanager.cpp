@@ -32,9 +32,9 @@ bool isUsableShopImageKey(const QString& key)
 
 TDynamicallyLoadedImageManager::TDynamicallyLoadedImageManager(QObject* pParent)
     : TDynamicallyLoadedImageManager(
-          std::make_unique<::shared::TDownloadPool>(SHOP_IMAGE_PARALLEL_DOWNLOADS,
+        std::make_unique<::shared::TDownloadPool>(SHOP_IMAGE_PARALLEL_DOWNLOADS,
                                                   std::make_unique<::shared::QNetworkAccessManagerWrapper>()),
-          pParent)
+        pParent)
 {
 }
 
@@ -80,14 +80,15 @@ bool TDynamicallyLoadedImageManager::isSupportedImageSize(int size)
 QUrl TDynamicallyLoadedImageManager::imageUrl(const TImageRequest& request) const
 {
     if (!m_baseUrl.isValid() || m_baseUrl.isRelative() || m_baseUrl.hasQuery() || m_baseUrl.hasFragment()
-        || !::shared::isAllowedServiceUrl(m_baseUrl) || !isSupportedImageSize(request.width) ||
-        request.width != request.height || !isUsableShopImageKey(request.key))
+        || !::shared::isAllowedServiceUrl(m_baseUrl) || !isSupportedImageSize(request.width)
+        || request.width != request.height || !isUsableShopImageKey(request.key))
         return {};
     QString path = m_baseUrl.path(QUrl::FullyEncoded);
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     // The key is one path segment whatever it holds: "/", "?" and "%" are encoded.
-    path += QString::number(request.width) + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(request.key));
+    path += QString::number(request.width) + QLatin1Char('/')
+        + QString::fromLatin1(QUrl::toPercentEncoding(request.key));
     QUrl url = m_baseUrl;
     url.setPath(path, QUrl::StrictMode);
     return url.isValid() ? url : QUrl();
@@ -170,8 +171,8 @@ bool TDynamicallyLoadedImageManager::isAcceptableImageData(const QUrl& url, cons
     QImageReader reader(&buffer);
     const QByteArray format = reader.format();
     const QSize announcedSize = reader.size();
-    if (!isShopImageFormat(format) || !announcedSize.isValid() || announcedSize.width() > MAXIMUM_IMAGE_SIDE ||
-        announcedSize.height() > MAXIMUM_IMAGE_SIDE) {
+    if (!isShopImageFormat(format) || !announcedSize.isValid() || announcedSize.width() > MAXIMUM_IMAGE_SIDE
+        || announcedSize.height() > MAXIMUM_IMAGE_SIDE) {
         qWarning().noquote() << "The shop image" << address << "is refused: format" << format << "of size"
                              << announcedSize;
         return false;

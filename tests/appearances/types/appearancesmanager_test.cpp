@@ -239,9 +239,18 @@ TEST(AppearancesManagerLoad, TheLargestDisplacementComesFromTheOutfitsAndObjects
     };
     const TCase cases[] = {
         {"nothing shifted", {}, 0, 0},
-        {"an outfit up and left, an object right", {{APPEARANCE_CATEGORY_OUTFITS, 40, 12}, {APPEARANCE_CATEGORY_OBJECTS, -20, 0}}, 40, 20},
-        {"the larger of x and y", {{APPEARANCE_CATEGORY_OBJECTS, 8, 96}, {APPEARANCE_CATEGORY_OUTFITS, -4, -70}}, 96, 70},
-        {"effects and missiles shift no creature", {{APPEARANCE_CATEGORY_EFFECTS, 200, 200}, {APPEARANCE_CATEGORY_MISSILES, -200, -200}}, 0, 0},
+        {"an outfit up and left, an object right",
+         {{APPEARANCE_CATEGORY_OUTFITS, 40, 12}, {APPEARANCE_CATEGORY_OBJECTS, -20, 0}},
+         40,
+         20},
+        {"the larger of x and y",
+         {{APPEARANCE_CATEGORY_OBJECTS, 8, 96}, {APPEARANCE_CATEGORY_OUTFITS, -4, -70}},
+         96,
+         70},
+        {"effects and missiles shift no creature",
+         {{APPEARANCE_CATEGORY_EFFECTS, 200, 200}, {APPEARANCE_CATEGORY_MISSILES, -200, -200}},
+         0,
+         0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);

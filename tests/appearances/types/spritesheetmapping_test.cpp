@@ -84,9 +84,7 @@ TEST(AppearanceTypeSpritesheetMapping, RecordsTheSheetsOfEachTypeAsLastAdded)
         {"runs and returns to an earlier sheet",
          {{OBJECTS, 1, {{"A", "A", "B", "B", "A"}}}},
          {{{1, OBJECTS}, {"A", "B"}}}},
-        {"sheets of every frame group",
-         {{OBJECTS, 1, {{"A"}, {"B", "C"}}}},
-         {{{1, OBJECTS}, {"A", "B", "C"}}}},
+        {"sheets of every frame group", {{OBJECTS, 1, {{"A"}, {"B", "C"}}}}, {{{1, OBJECTS}, {"A", "B", "C"}}}},
         {"types after a type of other sheets",
          {{OBJECTS, 1, {{"A"}}}, {OBJECTS, 2, {{"A"}}}, {OBJECTS, 3, {{"B"}}}, {OBJECTS, 4, {{"A"}}}},
          {{{1, OBJECTS}, {"A"}}, {{2, OBJECTS}, {"A"}}, {{3, OBJECTS}, {"B"}}, {{4, OBJECTS}, {"A"}}}},
@@ -107,9 +105,7 @@ TEST(AppearanceTypeSpritesheetMapping, RecordsTheSheetsOfEachTypeAsLastAdded)
         {"one id in two categories",
          {{OBJECTS, 5, {{"A"}}}, {EFFECTS, 5, {{"B"}}}},
          {{{5, OBJECTS}, {"A"}}, {{5, EFFECTS}, {"B"}}}},
-        {"a category beyond the four once a type of it was added",
-         {{7, 1, {{"A"}}}},
-         {{{1, 7}, {"A"}}, {{2, 7}, {}}}},
+        {"a category beyond the four once a type of it was added", {{7, 1, {{"A"}}}}, {{{1, 7}, {"A"}}, {{2, 7}, {}}}},
     };
     const TSpritesheetsMetadataManager metadata;
     for (const TCase& c : cases) {

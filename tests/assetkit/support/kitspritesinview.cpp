@@ -6,8 +6,8 @@
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearanceinstancegenericstoragesmanager.h"
 #include "assets/assetloadingroad.h"
-#include "renderer/spritetextureprovider.h"
 #include "main/testwaits.h"
+#include "renderer/spritetextureprovider.h"
 #include "sprites/spriteresolver.h"
 #include "sprites/spritesheetmanager.h"
 
@@ -40,7 +40,8 @@ void decodeEverySheet(marok::sprites::TSpritesheetManager& sheets)
     for (const QString& name : names)
         sheets.requestSpritesheet(name);
     if (!QTest::qWaitFor([&waiting] { return waiting.isEmpty(); }, waitLimitMilliseconds()))
-        ADD_FAILURE() << "the kit's sprite sheets were not decoded: " << QStringList(waiting.values()).join(", ").toStdString();
+        ADD_FAILURE() << "the kit's sprite sheets were not decoded: "
+                      << QStringList(waiting.values()).join(", ").toStdString();
     QObject::disconnect(stored);
 }
 

@@ -73,7 +73,11 @@ const std::vector<TCatalogCase> CONTENT_CASES = {
     {"key repeated over an object",
      R"([{"type": "sprite", "file": {"name": "s0.png.lzma"}, "file": "s2.png.lzma", "spritetype": 0,
           "firstspriteid": 1, "lastspriteid": 144}])",
-     "", true, {"s2.png.lzma"}, 0, {1}},
+     "",
+     true,
+     {"s2.png.lzma"},
+     0,
+     {1}},
     {"malformed JSON", R"([{"type": "sprite", )", "unterminated object", false, {}, 0, {}},
     {"not JSON at all", "catalog", "illegal value", false, {}, 0, {}},
     {"empty file", "", "illegal value", false, {}, 0, {}},
@@ -246,11 +250,12 @@ TEST(ContentCatalogTest, SpriteIdRangesThatCannotFitOneSheetAreNotRegistered)
         SCOPED_TRACE(c.name);
         TWarningCapture capture;
         TContentCatalog catalog;
-        readCatalogData(catalog, QStringLiteral(R"([{"type": "sprite", "file": "s.lzma", "spritetype": 0,
+        readCatalogData(catalog,
+                        QStringLiteral(R"([{"type": "sprite", "file": "s.lzma", "spritetype": 0,
                                                      "firstspriteid": %1, "lastspriteid": %2}])")
-                                     .arg(c.first)
-                                     .arg(c.last)
-                                     .toUtf8());
+                            .arg(c.first)
+                            .arg(c.last)
+                            .toUtf8());
         EXPECT_TRUE(catalog.isValid());
         EXPECT_EQ(catalog.getSpritesheetsMetadataManager()->getSpritesheetIds().size(), c.registered ? 1u : 0u);
         if (c.registered) {

@@ -401,8 +401,9 @@ TEST(LoginRequestUploaderRules, AnAddressThatIsNotHttpsIsRefusedNamingTheSetting
          "Refusing to post to 'http://services.example.invalid/clientservices/loginservice.php': the setting "
          "URLS/loginWebService in '%1' must hold an https address"},
         {"Empty", "", "There is no address to post to: the setting URLS/loginWebService in '%1' is empty"},
-        {"NoAddress", "loginservice", "Refusing to post to 'loginservice': the setting URLS/loginWebService in '%1' "
-                                      "must hold an https address"},
+        {"NoAddress", "loginservice",
+         "Refusing to post to 'loginservice': the setting URLS/loginWebService in '%1' "
+         "must hold an https address"},
     };
     marok::config::initConfigResources();
     for (const TCase& testCase : cases) {

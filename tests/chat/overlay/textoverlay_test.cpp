@@ -163,7 +163,8 @@ TEST_F(TTextOverlayTest, ColourCodingsBecomeFontTagsAndTheRestReadsAsTyped)
             EXPECT_EQ(changed[0].kind, kind);
             EXPECT_EQ(changed[0].isHtml, c.isHtml);
             if (c.isHtml)
-                EXPECT_EQ(THtmlFormattingHelper::toPlainText(changed[0].text), c.reads) << changed[0].text.toStdString();
+                EXPECT_EQ(THtmlFormattingHelper::toPlainText(changed[0].text), c.reads)
+                    << changed[0].text.toStdString();
             else
                 EXPECT_EQ(changed[0].text, c.reads);
         }

@@ -76,8 +76,8 @@ TEST_F(ClientProcessTest, AStartFailureShowsTheMessageDialogInTheFirstFrame)
     const QStringList shown = textsShownToTheUser();
     ASSERT_FALSE(shown.isEmpty()) << clientLog().toStdString();
     // The content and sound catalogues load side by side: either may be the first to fail.
-    EXPECT_TRUE(shown.front().startsWith("Failed to load asset 'catalog-content.json'") ||
-                shown.front().startsWith("Failed to load asset 'catalog-sound.json'"))
+    EXPECT_TRUE(shown.front().startsWith("Failed to load asset 'catalog-content.json'")
+                || shown.front().startsWith("Failed to load asset 'catalog-sound.json'"))
         << shown.front().toStdString();
     EXPECT_FALSE(clientLog().contains("Component creation error")) << clientLog().toStdString();
 
@@ -249,14 +249,11 @@ TEST_P(ClientBlockedFolderProcessTest, AFolderThatCannotBeMadeIsLoggedAndTheStar
     EXPECT_TRUE(QFileInfo(folder).isFile());
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, ClientBlockedFolderProcessTest,
-                         ::testing::Values(TBlockedFolderCase{"CrashDumps", "crashdump"},
-                                           TBlockedFolderCase{"Cache", "cache"},
-                                           TBlockedFolderCase{"Minimap", "minimap"},
-                                           TBlockedFolderCase{"Screenshots", "screenshots"}),
-                         [](const ::testing::TestParamInfo<TBlockedFolderCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Folders, ClientBlockedFolderProcessTest,
+    ::testing::Values(TBlockedFolderCase{"CrashDumps", "crashdump"}, TBlockedFolderCase{"Cache", "cache"},
+                      TBlockedFolderCase{"Minimap", "minimap"}, TBlockedFolderCase{"Screenshots", "screenshots"}),
+    [](const ::testing::TestParamInfo<TBlockedFolderCase>& info) { return std::string(info.param.name); });
 
 // The scripts' end after the game screen's screenshot (the README's sample recording) meets a
 // running session: it leaves without the quit dialog that nobody would answer.

@@ -67,9 +67,11 @@ TEST_P(FailedSaveAtCloseProcessTest, IsLoggedAndShownAndTheCloseWaitsForThePlaye
     ASSERT_FALSE(window.isEmpty());
 
     closeTheWindow(window);
-    ASSERT_TRUE(waitForLogLineOf(m_client, QStringLiteral("Shown to the user: Marok could not save your configuration:")))
+    ASSERT_TRUE(
+        waitForLogLineOf(m_client, QStringLiteral("Shown to the user: Marok could not save your configuration:")))
         << clientLog().toStdString();
-    ASSERT_TRUE(waitForLogLineOf(m_client, QStringLiteral("The close waits until the player has read the error messages")))
+    ASSERT_TRUE(
+        waitForLogLineOf(m_client, QStringLiteral("The close waits until the player has read the error messages")))
         << clientLog().toStdString();
     EXPECT_TRUE(clientLog().contains("Saving the client options failed:")) << clientLog().toStdString();
     EXPECT_EQ(m_client.state(), QProcess::Running);

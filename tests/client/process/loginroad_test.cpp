@@ -12,10 +12,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QImage>
 #include <QProcessEnvironment>
 #include <QResource>
 #include <QSet>
@@ -149,7 +149,6 @@ TMapOnScreen findMapOnScreen(const QImage& picture)
     found.distinctMapColours = colours.size();
     return found;
 }
-
 
 int colouredPixelsAbove(const QImage& picture, int bottom, QRgb colour)
 {
@@ -309,8 +308,7 @@ TEST_F(LoginRoadProcessTest, TypedOnTheScreensTheLoginReachesTheWorldAndTheGameS
         {"mousemove", "--sync", QString::number(skillsMiddle.x()), QString::number(skillsMiddle.y())}));
     ASSERT_TRUE(m_display.xdotool({"click", "1"}));
     const auto skillsShownPressed = [&] {
-        const QImage shown =
-            marok::client::test::grabXScreen(m_display.name(), QRect(skills, skillsUp.size()));
+        const QImage shown = marok::client::test::grabXScreen(m_display.name(), QRect(skills, skillsUp.size()));
         return !shown.isNull()
             && pictureDifference(shown, {0, 0}, skillsDown.convertToFormat(QImage::Format_RGB32))
             < pictureDifference(shown, {0, 0}, skillsUp.convertToFormat(QImage::Format_RGB32));
@@ -323,7 +321,6 @@ TEST_F(LoginRoadProcessTest, TypedOnTheScreensTheLoginReachesTheWorldAndTheGameS
     m_client.killGroup();
     EXPECT_FALSE(clientLog().contains(PASSWORD.toUtf8()));
 }
-
 
 // A recording cut within its header used to leave the client believing a playback ran: no
 // message, and a later login never reached the character list.

@@ -83,7 +83,8 @@ TEST_P(LostDisplayProcessTest, EndsInOrderWithTheOptionsSavedAndALogLine)
         << clientLog().toStdString();
     EXPECT_TRUE(QFileInfo::exists(optionsPath()));
     const QDir crashDumps(m_temporary.filePath(QStringLiteral("install/crashdump")));
-    EXPECT_TRUE(crashDumps.entryList(QDir::Files).isEmpty()) << crashDumps.entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_TRUE(crashDumps.entryList(QDir::Files).isEmpty())
+        << crashDumps.entryList(QDir::Files).join(' ').toStdString();
     EXPECT_TRUE(leftTemporaryFiles().isEmpty()) << leftTemporaryFiles().join(' ').toStdString();
 }
 

@@ -84,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "names."},
         TUnusableCatalogueCase{"OverItsSizeLimit", ECatalogueKind::File, overTheSizeLimit(),
                                "the file is larger than 1048576 bytes."},
-        TUnusableCatalogueCase{"ADirectory", ECatalogueKind::Directory, QByteArray(),
-                               "file to open is a directory."},
+        TUnusableCatalogueCase{"ADirectory", ECatalogueKind::Directory, QByteArray(), "file to open is a directory."},
         TUnusableCatalogueCase{"AMissingFile", ECatalogueKind::Missing, QByteArray(), "No such file or directory."}),
     [](const ::testing::TestParamInfo<TUnusableCatalogueCase>& info) { return std::string(info.param.name); });
 

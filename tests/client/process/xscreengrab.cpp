@@ -17,13 +17,12 @@ QImage grabXScreen(const QString& displayName, const QRect& area)
     XWindowAttributes attributes;
     QImage picture;
     if (XGetWindowAttributes(pDisplay, root, &attributes) != 0) {
-        const QRect grabbed =
-            (area.isValid() ? area : QRect(0, 0, attributes.width, attributes.height))
-                .intersected(QRect(0, 0, attributes.width, attributes.height));
-        XImage* pImage = grabbed.isEmpty() ? nullptr
-                                           : XGetImage(pDisplay, root, grabbed.x(), grabbed.y(),
-                                                       static_cast<unsigned>(grabbed.width()),
-                                                       static_cast<unsigned>(grabbed.height()), AllPlanes, ZPixmap);
+        const QRect grabbed = (area.isValid() ? area : QRect(0, 0, attributes.width, attributes.height))
+                                  .intersected(QRect(0, 0, attributes.width, attributes.height));
+        XImage* pImage = grabbed.isEmpty()
+            ? nullptr
+            : XGetImage(pDisplay, root, grabbed.x(), grabbed.y(), static_cast<unsigned>(grabbed.width()),
+                        static_cast<unsigned>(grabbed.height()), AllPlanes, ZPixmap);
         if (pImage != nullptr) {
             picture = QImage(grabbed.size(), QImage::Format_RGB32);
             // 32 bits a pixel in the machine's order is what a QImage of RGB32 holds already.

@@ -25,9 +25,9 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsCyclopediaShowsTheServersBalanc
     ASSERT_TRUE(marok::test::installClientTranslation());
     ASSERT_TRUE(registerGraphicsResources());
     m_serverAnswers = QJsonArray{serverAnswer("ed1e", "ee1edc050000"), serverAnswer("ed00", "ee0087d6120000000000"),
-                           serverAnswer("ed01", "ee01fa00000000000000"),
-                           // Mounting and dismounting are this test's cues for the server.
-                           serverAnswer("d401", "d90100"), serverAnswer("d400", "280100")};
+                                 serverAnswer("ed01", "ee01fa00000000000000"),
+                                 // Mounting and dismounting are this test's cues for the server.
+                                 serverAnswer("d401", "d90100"), serverAnswer("d400", "280100")};
     ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
     ASSERT_TRUE(startRoad(QJsonObject{{"player_creature", true}}));
     ASSERT_TRUE(enterWorld());
@@ -96,7 +96,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsCyclopediaShowsTheServersBalanc
     ASSERT_TRUE(pCyclopedia->backPossible());
 
     // 5. The server's close keeps the history; the next opening's close button empties it.
-    m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionUnmountPlayer>());
+    m_pClient->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionUnmountPlayer>());
     ASSERT_TRUE(QTest::qWaitFor([&] { return pCyclopedia->dialogItem() == nullptr; }, waitLimitMilliseconds()));
     EXPECT_TRUE(pCyclopedia->backPossible());
     ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
@@ -247,11 +248,35 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
     // then the character's outfit (201, both add-ons) and no details.
     const QByteArray name = CHARACTER_NAME.toUtf8();
     const QByteArray nameText = QByteArray(1, char(name.size())) + QByteArray(1, '\0') + name;
-    const QByteArray inspection = "76010001000010" "00" + nameText.toHex() + "c900" "01020304" "03" "00";
+    const QByteArray inspection = "76010001000010"
+                                  "00"
+        + nameText.toHex()
+        + "c900"
+          "01020304"
+          "03"
+          "00";
     // The character tab's head and its inspection page: an iron helm on the head, the outfit.
-    const QByteArray head = "da0000" + nameText.toHex() + "06004b6e69676874" "5000" "c900" "01020304" "03" "00" "01" "0000";
-    const QByteArray equipment = "da0900" "01" "01" "090049726f6e2048656c6d" "8200" "00" "00" + nameText.toHex()
-                                 + "c900" "01020304" "03" "00";
+    const QByteArray head = "da0000" + nameText.toHex()
+        + "06004b6e69676874"
+          "5000"
+          "c900"
+          "01020304"
+          "03"
+          "00"
+          "01"
+          "0000";
+    const QByteArray equipment = "da0900"
+                                 "01"
+                                 "01"
+                                 "090049726f6e2048656c6d"
+                                 "8200"
+                                 "00"
+                                 "00"
+        + nameText.toHex()
+        + "c900"
+          "01020304"
+          "03"
+          "00";
     m_serverAnswers = QJsonArray{serverAnswer("d401", inspection.constData()),
                                  serverAnswer("e50000000000", head.constData()),
                                  serverAnswer("e50000000009", equipment.constData())};
@@ -297,8 +322,11 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
     sent = frameBodies().size();
     ASSERT_TRUE(QMetaObject::invokeMethod(pTabBar, "tabRequested", Q_ARG(int, TSocial::Invites)));
     EXPECT_EQ(pSocial->dialogTab(), TSocial::Invites);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "81") == QStringList({"8101", "8102"}); },
-                                waitLimitMilliseconds()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return sentSince(sent, "81") == QStringList({"8101", "8102"});
+        },
+        waitLimitMilliseconds()));
     EXPECT_NE(findRoadItem(pSocial->dialogItem(), QStringLiteral("invitesPage")), nullptr);
     EXPECT_TRUE(waitForDrawnFrame(m_window));
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-social.png"));
@@ -318,8 +346,11 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
     sent = frameBodies().size();
     ASSERT_TRUE(QMetaObject::invokeMethod(pCyclopediaTabs, "tabRequested", Q_ARG(int, TCyclopedia::CharacterInfo)));
     EXPECT_EQ(pCyclopedia->dialogTab(), TCyclopedia::CharacterInfo);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "e5") == QStringList({"e50000000000", "e50000000009"}); },
-                                waitLimitMilliseconds()))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return sentSince(sent, "e5") == QStringList({"e50000000000", "e50000000009"});
+        },
+        waitLimitMilliseconds()))
         << sentSince(sent, "e5").join(' ').toStdString();
     EXPECT_NE(findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("characterInfoPage")), nullptr);
     // The inspection page with its ten slots around the outfit, as the running client draws it.
@@ -331,8 +362,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
         waitLimitMilliseconds()));
     EXPECT_TRUE(waitForDrawnFrame(m_window));
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-characterinfo.png"));
-    ASSERT_TRUE(QMetaObject::invokeMethod(findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("closeButton")),
-                                          "clicked"));
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("closeButton")), "clicked"));
 
     // The inspect-player dialog's character button opens the same tab.
     m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionMountPlayer>());
@@ -347,8 +378,11 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
     sent = frameBodies().size();
     ASSERT_TRUE(QMetaObject::invokeMethod(pCharacterButton, "clicked"));
     EXPECT_EQ(pCyclopedia->dialogTab(), TCyclopedia::CharacterInfo);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "e5") == QStringList({"e50000000000", "e50000000009"}); },
-                                waitLimitMilliseconds()))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return sentSince(sent, "e5") == QStringList({"e50000000000", "e50000000009"});
+        },
+        waitLimitMilliseconds()))
         << sentSince(sent, "e5").join(' ').toStdString();
 
     // The store's sell-character action opens the auction, which asks for its data.
@@ -357,10 +391,15 @@ TEST_F(GameSessionRoadTest, OnScreenTheSocialButtonOpensTheFriendPagesAndTheCycl
         std::make_shared<marok::gameactions::TGameActionOpenTradeCharacterDialog>());
     QQuickItem* pAuction = nullptr;
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return (pAuction = findRoadItem(m_window.contentItem(), QStringLiteral("characterTradeDialog"))) != nullptr; },
+        [&] {
+            return (pAuction = findRoadItem(m_window.contentItem(), QStringLiteral("characterTradeDialog"))) != nullptr;
+        },
         waitLimitMilliseconds()));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent, "76") == QStringList({"7600", "7601"}); },
-                                waitLimitMilliseconds()))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return sentSince(sent, "76") == QStringList({"7600", "7601"});
+        },
+        waitLimitMilliseconds()))
         << sentSince(sent, "76").join(' ').toStdString();
     EXPECT_TRUE(waitForDrawnFrame(m_window));
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-charactertrade.png"));
@@ -428,8 +467,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheBossButtonsTheTabBarAndATrackerRowAskTheS
     pCyclopedia->requestClose();
     QQuickItem* pMapButton = findRoadItem(m_window.contentItem(), QStringLiteral("minimapCyclopediaMapButton"));
     ASSERT_NE(pMapButton, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pMapButton->isVisible() && pMapButton->width() > 0; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pMapButton->isVisible() && pMapButton->width() > 0; }, waitLimitMilliseconds()));
     QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier,
                       pMapButton->mapToScene(QPointF(pMapButton->width() / 2, pMapButton->height() / 2)).toPoint());
     EXPECT_TRUE(QTest::qWaitFor([&] { return pCyclopedia->dialogItem() != nullptr; }, waitLimitMilliseconds()));
@@ -450,10 +489,11 @@ TEST_F(GameSessionRoadTest, TheCyclopediaOpensFromTheHotkeysTheBossButtonsAndThe
     using TCyclopedia = marok::gamewindow::TCyclopediaDialogController;
     TCyclopedia* pCyclopedia = m_pClient->getCyclopediaDialog();
     ASSERT_NE(pCyclopedia, nullptr);
-    const std::pair<const char*, TCyclopedia::DialogTab> hotkeys[] = {
-        {"ShowItemInformation", TCyclopedia::ItemInfo}, {"ShowBestiary", TCyclopedia::Monsters},
-        {"ShowCharacterInfo", TCyclopedia::CharacterInfo}, {"ShowCharms", TCyclopedia::BonusEffects},
-        {"ShowCyclopediaMap", TCyclopedia::Map}};
+    const std::pair<const char*, TCyclopedia::DialogTab> hotkeys[] = {{"ShowItemInformation", TCyclopedia::ItemInfo},
+                                                                      {"ShowBestiary", TCyclopedia::Monsters},
+                                                                      {"ShowCharacterInfo", TCyclopedia::CharacterInfo},
+                                                                      {"ShowCharms", TCyclopedia::BonusEffects},
+                                                                      {"ShowCyclopediaMap", TCyclopedia::Map}};
     for (const auto& [hotkey, tab] : hotkeys) {
         m_pClient->getGameActionRouter()->handleGameAction(
             marok::input::hotkeyActionTable().at(QString::fromLatin1(hotkey)));
@@ -503,14 +543,15 @@ TEST_F(GameSessionRoadTest, TheQuestLogHotkeyAndTheButtonBarsTrackerNewsAndHighs
         QQuickItem* pClose = findRoadItem(pDialog, QStringLiteral("closeButton"));
         ASSERT_NE(pClose, nullptr) << name;
         ASSERT_TRUE(QMetaObject::invokeMethod(pClose, "clicked")) << name;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return findRoadItem(m_window.contentItem(), QString::fromLatin1(name)) == nullptr; },
-            waitLimitMilliseconds()))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return findRoadItem(m_window.contentItem(), QString::fromLatin1(name)) == nullptr; },
+                            waitLimitMilliseconds()))
             << name;
     };
 
     // The hotkey action of Ctrl+U: the quest log, which asks for the quest lines.
-    m_pClient->getGameActionRouter()->handleGameAction(marok::input::hotkeyActionTable().at(QStringLiteral("ShowQuestlog")));
+    m_pClient->getGameActionRouter()->handleGameAction(
+        marok::input::hotkeyActionTable().at(QStringLiteral("ShowQuestlog")));
     QQuickItem* pQuestLog = waitForItem("questlogDialog");
     ASSERT_NE(pQuestLog, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains("f0"); }, waitLimitMilliseconds()));

@@ -92,8 +92,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsRewardWallButtonAndItsHotkeyAsk
     };
 
     ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onRewardWallButtonClicked"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return frameBodies().count(QStringLiteral("d8")) == 1; },
-                                waitLimitMilliseconds()));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return frameBodies().count(QStringLiteral("d8")) == 1; }, waitLimitMilliseconds()));
     QQuickItem* pWall = openWall();
     ASSERT_NE(pWall, nullptr);
     EXPECT_NE(findRoadItem(pWall, QStringLiteral("rewardTile0")), nullptr);
@@ -113,8 +113,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsRewardWallButtonAndItsHotkeyAsk
 
     m_pClient->getGameActionRouter()->handleGameAction(
         marok::input::hotkeyActionTable().at(QStringLiteral("OpenRewardWall")));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return frameBodies().count(QStringLiteral("d8")) == 2; },
-                                waitLimitMilliseconds()));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return frameBodies().count(QStringLiteral("d8")) == 2; }, waitLimitMilliseconds()));
     EXPECT_NE(openWall(), nullptr);
 }
 
@@ -165,8 +165,11 @@ TEST_F(GameSessionRoadTest, OnScreenThePreyButtonAndWidgetOpenThePreyDialogOnThe
                 requests << bodies[index];
         return requests;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return balanceRequests() == QStringList{"ed00", "ed01", "ed0a", "ed32"}; },
-                                waitLimitMilliseconds()))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return balanceRequests() == QStringList{"ed00", "ed01", "ed0a", "ed32"};
+        },
+        waitLimitMilliseconds()))
         << balanceRequests().join(' ').toStdString();
     const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/client"));
     QDir().mkpath(directory);
@@ -175,8 +178,9 @@ TEST_F(GameSessionRoadTest, OnScreenThePreyButtonAndWidgetOpenThePreyDialogOnThe
     QQuickItem* pClose = findRoadItem(pDialog, QStringLiteral("closeButton"));
     ASSERT_NE(pClose, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(pClose, "clicked"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return findRoadItem(m_window.contentItem(), QStringLiteral("preyDialog")) == nullptr; },
-                                waitLimitMilliseconds()));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return findRoadItem(m_window.contentItem(), QStringLiteral("preyDialog")) == nullptr; },
+                        waitLimitMilliseconds()));
 
     // The prey widget: three rows of each kind; a hunting-task row opens the hunting tasks.
     ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onPreyWidgetButtonClicked"));
@@ -219,11 +223,13 @@ TEST_F(GameSessionRoadTest, OnScreenTheTournamentButtonsOpenTheDialogAndToggleTh
 
     int sent = frameBodies().size();
     ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onTournamentButtonClicked"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return itemNamed("tournamentInformationPage") != nullptr; }, waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return itemNamed("tournamentInformationPage") != nullptr; }, waitLimitMilliseconds()));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             const QStringList bodies = sentSince(sent);
-            return bodies.contains("ed00") && bodies.contains("ed01") && bodies.contains("ed28") && bodies.contains("c4");
+            return bodies.contains("ed00") && bodies.contains("ed01") && bodies.contains("ed28")
+                && bodies.contains("c4");
         },
         waitLimitMilliseconds()))
         << sentSince(sent).join(' ').toStdString();
@@ -236,8 +242,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheTournamentButtonsOpenTheDialogAndToggleTh
 
     sent = frameBodies().size();
     ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onLeaderboardButtonClicked"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return itemNamed("tournamentLeaderboardWidget") != nullptr; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return itemNamed("tournamentLeaderboardWidget") != nullptr; }, waitLimitMilliseconds()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent).contains("c60101"); }, waitLimitMilliseconds()))
         << sentSince(sent).join(' ').toStdString();
     EXPECT_TRUE(waitForDrawnFrame(m_window));
@@ -247,8 +253,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheTournamentButtonsOpenTheDialogAndToggleTh
     // own rank, 1).
     sent = frameBodies().size();
     ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onLeaderboardButtonClicked"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return itemNamed("tournamentLeaderboardWidget") == nullptr; },
-                                waitLimitMilliseconds()));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return itemNamed("tournamentLeaderboardWidget") == nullptr; }, waitLimitMilliseconds()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return sentSince(sent).contains("c60001"); }, waitLimitMilliseconds()))
         << sentSince(sent).join(' ').toStdString();
 }
@@ -264,10 +270,11 @@ TEST_F(GameSessionRoadTest, TheBottomActionBarUsesItsButtonsAgainstTheServer)
     m_pOptions = std::make_shared<marok::config::TClientOptions>(m_pFileSystemHelper);
     m_pOptions->setActionBarMappings(roadActionBarMappings());
     m_serverScriptedBodies = QJsonArray{QStringLiteral("f503008c00002c016e000201007200010100")};
-    m_serverAnswers = QJsonArray{QJsonObject{
-        {"on", "f3"},
-        {"bodies", QJsonArray{QStringLiteral("f4036e00020b00476c61737320466c61736b7200010e0054656d70657265"
-                                             "6420426c6164658c00000a0042656173742050656c74")}}}};
+    m_serverAnswers = QJsonArray{
+        QJsonObject{{"on", "f3"},
+                    {"bodies",
+                     QJsonArray{QStringLiteral("f4036e00020b00476c61737320466c61736b7200010e0054656d70657265"
+                                               "6420426c6164658c00000a0042656173742050656c74")}}}};
     // F2 triggers button 2 in either chat mode.
     marok::config::THotkeyOptions roadHotkeys = m_pOptions->getHotkeyOptions();
     marok::config::TMarokHotkeyActionSetting triggerButton2;
@@ -279,13 +286,15 @@ TEST_F(GameSessionRoadTest, TheBottomActionBarUsesItsButtonsAgainstTheServer)
     ASSERT_TRUE(startRoad(QJsonObject{{"kit_map", true}}));
     ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
     ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()));
     QSignalSpy rampUpFinished(m_pClient->getPrimaryGameSession().get(), &IGameSession::loginRampUpFinished);
     ASSERT_TRUE(rampUpFinished.count() > 0 || rampUpFinished.wait(waitLimitMilliseconds()));
 
     QQuickItem* pBottom = m_window.contentItem()->findChild<QQuickItem*>(QStringLiteral("bottomActionBars"));
     ASSERT_NE(pBottom, nullptr);
-    auto* pManager = qobject_cast<marok::gamewindow::TActionBarManager*>(pBottom->property("controller").value<QObject*>());
+    auto* pManager = qobject_cast<marok::gamewindow::TActionBarManager*>(
+        pBottom->property("controller").value<QObject*>());
     ASSERT_NE(pManager, nullptr);
     marok::gamewindow::TActionBarController* pBar = pManager->actionBar(1);
     ASSERT_NE(pBar, nullptr) << "bar 1 shows from the first login";
@@ -298,8 +307,8 @@ TEST_F(GameSessionRoadTest, TheBottomActionBarUsesItsButtonsAgainstTheServer)
     EXPECT_EQ(getInfos(), QStringList{QStringLiteral("f3036e00027200018c0000")});
     EXPECT_EQ(pBar->button(1)->getObjectCount(), 300U);
     EXPECT_EQ(marok::appearances::TObjectAppearanceInstanceTypeID(pBar->button(1)->getObject()).count, 255);
-    EXPECT_TRUE(pBar->button(3)->getTooltip().contains(qtTrId("actionbar_tooltip_object_name_with_tier")
-                                                           .arg(QStringLiteral("Tempered Blade"), QStringLiteral("1"))));
+    EXPECT_TRUE(pBar->button(3)->getTooltip().contains(
+        qtTrId("actionbar_tooltip_object_name_with_tier").arg(QStringLiteral("Tempered Blade"), QStringLiteral("1"))));
     EXPECT_EQ(pBar->button(4)->getType(), TActionButtonController::SPELL);
     EXPECT_EQ(pBar->button(5)->getType(), TActionButtonController::TEXT);
 
@@ -323,7 +332,8 @@ TEST_F(GameSessionRoadTest, TheBottomActionBarUsesItsButtonsAgainstTheServer)
     pOptions->setHotkeyOptions(hotkeys);
     QQuickItem* pLeft = m_window.contentItem()->findChild<QQuickItem*>(QStringLiteral("leftActionBars"));
     ASSERT_NE(pLeft, nullptr);
-    auto* pLeftManager = qobject_cast<marok::gamewindow::TActionBarManager*>(pLeft->property("controller").value<QObject*>());
+    auto* pLeftManager = qobject_cast<marok::gamewindow::TActionBarManager*>(
+        pLeft->property("controller").value<QObject*>());
     ASSERT_NE(pLeftManager, nullptr);
     EXPECT_EQ(pLeftManager->actionBar(4), nullptr);
     QTest::keyClick(&m_window, Qt::Key_F11);
@@ -363,8 +373,8 @@ TEST_F(GameSessionRoadTest, TheBottomActionBarUsesItsButtonsAgainstTheServer)
 // dialog that the stash's end closes, a paged child container's buttons, and the close.
 TEST_F(GameSessionRoadTest, TheSatchelOpensFromTheInventoryAndItsDragsMenuStashAndPagesReachTheServer)
 {
-    const QString satchel =
-        QStringLiteral("6e00700000000f004c656174686572205361746368656c140000010003000000038c0007640097005802000000");
+    const QString satchel = QStringLiteral(
+        "6e00700000000f004c656174686572205361746368656c140000010003000000038c0007640097005802000000");
     // Container 1: a child of 20 slots on the first of two pages, with 36 pebbles in all.
     QString pagedChild = QStringLiteral("6e01700000000f004c656174686572205361746368656c14010001012400000014");
     for (int pebble = 0; pebble < 20; ++pebble)
@@ -419,7 +429,8 @@ TEST_F(GameSessionRoadTest, TheSatchelOpensFromTheInventoryAndItsDragsMenuStashA
     ASSERT_NE(pInventory, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(pInventory, "slotClicked", Q_ARG(int, 3), Q_ARG(int, int(Qt::RightButton)),
                                           Q_ARG(int, int(Qt::NoModifier))));
-    QObject* pOpen = menuEntry("context_open") != nullptr ? menuEntry("context_open") : menuEntry("context_open_new_window");
+    QObject* pOpen = menuEntry("context_open") != nullptr ? menuEntry("context_open")
+                                                          : menuEntry("context_open_new_window");
     ASSERT_NE(pOpen, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(pOpen, "triggered"));
     ASSERT_TRUE(sentAfter(QStringLiteral("82ffff03000070000300"), 0)) << frameBodies().join(' ').toStdString();
@@ -454,7 +465,8 @@ TEST_F(GameSessionRoadTest, TheSatchelOpensFromTheInventoryAndItsDragsMenuStashA
     EXPECT_EQ(pAmount->property("maxAmount").toUInt(), 7u);
     ASSERT_TRUE(QMetaObject::invokeMethod(pAmount, "setCurrentAmount", Q_ARG(uint, 3u)));
     ASSERT_TRUE(QMetaObject::invokeMethod(pAmount, "okButtonClicked"));
-    EXPECT_TRUE(sentAfter(QStringLiteral("78ffff4000008c0000ffff40000503"), sent)) << frameBodies().join(' ').toStdString();
+    EXPECT_TRUE(sentAfter(QStringLiteral("78ffff4000008c0000ffff40000503"), sent))
+        << frameBodies().join(' ').toStdString();
     // With moving everything the default, a plain drop moves all 7, beside the slots as well.
     m_pOptions->setBoolOption(marok::config::EClientOption::DragAndDropDefaultActionIsMoveAll, true);
     sent = frameBodies().size();
@@ -525,7 +537,8 @@ TEST_F(GameSessionRoadTest, TheChatTalksAfterTheLoginAndKeepsThePasswordBack)
     ASSERT_TRUE(gameScreen.count() > 0 || gameScreen.wait(waitLimitMilliseconds()));
     QQuickItem* pChat = pGameWindow->gameWindowItem()->findChild<QQuickItem*>(QStringLiteral("chat"));
     ASSERT_NE(pChat, nullptr);
-    auto* pController = qobject_cast<marok::gamewindow::TChatController*>(pChat->property("chatController").value<QObject*>());
+    auto* pController = qobject_cast<marok::gamewindow::TChatController*>(
+        pChat->property("chatController").value<QObject*>());
     ASSERT_NE(pController, nullptr);
     EXPECT_EQ(pController->mainChatChannelController().channelName(), QStringLiteral("Local Chat"));
     EXPECT_EQ(pController->chatChannelTabController().currentRowId(), 0);
@@ -556,7 +569,8 @@ TEST_F(GameSessionRoadTest, TheChatTalksAfterTheLoginAndKeepsThePasswordBack)
     };
     type("hello");
     QTest::keyClick(&m_window, Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains("9601050068656c6c6f"); }, waitLimitMilliseconds()))
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return frameBodies().contains("9601050068656c6c6f"); }, waitLimitMilliseconds()))
         << frameBodies().join(' ').toStdString();
 
     type("correct horse");
@@ -582,8 +596,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheServerOpensTheStashAndImbuingAndTheButton
     const auto hex = [](const QByteArray& body) { return QString::fromLatin1(body.toHex()); };
     m_serverScriptedBodies = QJsonArray{hex(marok::test::catalogueStashBody()),
                                         hex(marok::test::bladeImbuingRefreshBody())};
-    m_serverAnswers =
-        QJsonArray{QJsonObject{{"on", "6001"}, {"bodies", QJsonArray{hex(marok::test::bladeDurationsBody())}}}};
+    m_serverAnswers = QJsonArray{
+        QJsonObject{{"on", "6001"}, {"bodies", QJsonArray{hex(marok::test::bladeDurationsBody())}}}};
     ASSERT_TRUE(marok::test::installClientTranslation());
     ASSERT_TRUE(registerGraphicsResources());
     ASSERT_TRUE(enterKitWorldOnScreen());

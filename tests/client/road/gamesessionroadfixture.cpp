@@ -47,8 +47,8 @@ bool GameSessionRoadTest::enterKitWorldOnScreen(const QJsonObject& worldEntry)
     // The client always has its graphics: the map's hover highlight under the pointer draws with
     // their shaders.
     if (!registerGraphicsResources() || !marok::test::assetkit::installKitAssets(m_baseDirectory.path())
-        || !showMapSizedWindow(m_window, *m_pPlaceholder) || !startRoad(worldEntry)
-        || !kitGroundTypeKnown(*m_pClient) || !loginAndChoose(CHARACTER_NAME)
+        || !showMapSizedWindow(m_window, *m_pPlaceholder) || !startRoad(worldEntry) || !kitGroundTypeKnown(*m_pClient)
+        || !loginAndChoose(CHARACTER_NAME)
         || !QTest::qWaitFor([this] { return m_pClient->getPrimaryGameSession() != nullptr; }, waitLimitMilliseconds()))
         return false;
     QSignalSpy rampUpFinished(m_pClient->getPrimaryGameSession().get(), &IGameSession::loginRampUpFinished);
@@ -127,8 +127,9 @@ QQuickItem* findRoadItem(QQuickItem* pRoot, const QString& objectName)
 QQuickItem* unfoldedButtonBarButton(QQuickItem* pRoot, const QString& buttonName)
 {
     QQuickItem* pButtonBar = nullptr;
-    if (!QTest::qWaitFor([&] { return (pButtonBar = findRoadItem(pRoot, QStringLiteral("buttonBarPanel"))) != nullptr; },
-                         waitLimitMilliseconds()))
+    if (!QTest::qWaitFor(
+            [&] { return (pButtonBar = findRoadItem(pRoot, QStringLiteral("buttonBarPanel"))) != nullptr; },
+            waitLimitMilliseconds()))
         return nullptr;
     auto* pButtonBarController = pButtonBar->property("panelController").value<QObject*>();
     if (pButtonBarController == nullptr || !pButtonBarController->setProperty("controlButtonsVisible", true))

@@ -57,24 +57,24 @@
 #include "gamewindow/cyclopedia/iteminfodialogcontroller.h"
 #include "gamewindow/cyclopedia/monsterdialogcontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
-#include "gamewindow/vip/editvipdialogcontroller.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
-#include "gamewindow/framework/mousecursorcontroller.h"
 #include "gamewindow/options/optionsmenudialogcontroller.h"
+#include "gamewindow/sidebar/sidebarwidgettype.h"
 #include "gamewindow/social/socialdialogcontroller.h"
 #include "gamewindow/store/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "gamewindow/tutorial/tutorialpart.h"
-#include "gamewindow/waitdialog/waitdialogcontroller.h"
-#include "gamewindow/sidebar/sidebarwidgettype.h"
+#include "gamewindow/vip/editvipdialogcontroller.h"
 #include "gamewindow/vip/vipwidgetcontroller.h"
+#include "gamewindow/waitdialog/waitdialogcontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "imbuingserverbodies.h"
 #include "input/eventfiltermanager.h"
@@ -489,9 +489,9 @@ protected:
         QQuickItem* pWidget = nullptr;
         if (pButton == nullptr || !QMetaObject::invokeMethod(pButton, "clicked"))
             return nullptr;
-        static_cast<void>(QTest::qWaitFor(
-            [&] { return (pWidget = findRoadItem(m_window.contentItem(), widgetName)) != nullptr; },
-            waitLimitMilliseconds()));
+        static_cast<void>(
+            QTest::qWaitFor([&] { return (pWidget = findRoadItem(m_window.contentItem(), widgetName)) != nullptr; },
+                            waitLimitMilliseconds()));
         return pWidget;
     }
 

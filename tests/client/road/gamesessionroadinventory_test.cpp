@@ -152,8 +152,8 @@ TEST_F(GameSessionRoadTest, TheInventorysCyclopediaEntryShowsTheHelmsItemInforma
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             QQuickItem* pPage = pCyclopedia->dialogItem() != nullptr
-                                    ? findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("itemInfoPage"))
-                                    : nullptr;
+                ? findRoadItem(pCyclopedia->dialogItem(), QStringLiteral("itemInfoPage"))
+                : nullptr;
             return pPage != nullptr && pPage->isVisible();
         },
         waitLimitMilliseconds()));
@@ -184,7 +184,7 @@ TEST_F(GameSessionRoadTest, AMoveOntoTheSupplyStashAsksFirstInTheRunningClient)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return (pDialog = findRoadItem(m_window.contentItem(), QStringLiteral("confirmMoveObjectToStashDialog")))
-                   != nullptr;
+                != nullptr;
         },
         waitLimitMilliseconds()));
     QQuickItem* pText = findRoadItem(pDialog, QStringLiteral("confirmMoveToStashText"));
@@ -194,7 +194,9 @@ TEST_F(GameSessionRoadTest, AMoveOntoTheSupplyStashAsksFirstInTheRunningClient)
     ASSERT_NE(pNo, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(pNo, "clicked"));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return findRoadItem(m_window.contentItem(), QStringLiteral("confirmMoveObjectToStashDialog")) == nullptr; },
+        [&] {
+            return findRoadItem(m_window.contentItem(), QStringLiteral("confirmMoveObjectToStashDialog")) == nullptr;
+        },
         waitLimitMilliseconds()));
     EXPECT_FALSE(pMove->isStashConfirmed());
 }
@@ -205,8 +207,16 @@ TEST_F(GameSessionRoadTest, AMoveOntoTheSupplyStashAsksFirstInTheRunningClient)
 TEST_F(GameSessionRoadTest, TheLockersSearchButtonLootMenuAndStashDropReachTheirViewsInTheRunningClient)
 {
     // Container 0: a locker of 20 slots with the depot search, holding pelts, the crate and the satchel.
-    const QString locker = QStringLiteral("6e00" "70000000" "0600" "4c6f636b6572" "1400010100" "03000000" "03"
-                                          "8c0007" "6b00" "70000000");
+    const QString locker = QStringLiteral("6e00"
+                                          "70000000"
+                                          "0600"
+                                          "4c6f636b6572"
+                                          "1400010100"
+                                          "03000000"
+                                          "03"
+                                          "8c0007"
+                                          "6b00"
+                                          "70000000");
     m_serverAnswers.append(QJsonObject{{"on", "1e"}, {"bodies", QJsonArray{locker, "2a0100"}}, {"once", true}});
     m_serverAnswers.append(QJsonObject{{"on", "92"}, {"bodies", QJsonArray{"9402008c000c007200010100"}}});
     ASSERT_TRUE(marok::test::installClientTranslation());
@@ -238,7 +248,10 @@ TEST_F(GameSessionRoadTest, TheLockersSearchButtonLootMenuAndStashDropReachTheir
                                 waitLimitMilliseconds()));
     QQuickItem* pWidget = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (pWidget = findItem(m_window.contentItem(), QStringLiteral("depotSearchWidget"), anyItem)) != nullptr; },
+        [&] {
+            return (pWidget = findItem(m_window.contentItem(), QStringLiteral("depotSearchWidget"), anyItem))
+                != nullptr;
+        },
         waitLimitMilliseconds()));
     EXPECT_EQ(pWidget->property("caption").toString(), qtTrId("depot_search_caption"));
 
@@ -256,15 +269,18 @@ TEST_F(GameSessionRoadTest, TheLockersSearchButtonLootMenuAndStashDropReachTheir
     QQuickItem* pLootDialog = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return (pLootDialog = findItem(m_window.contentItem(), QStringLiteral("manageLootContainerDialog"), anyItem))
-                   != nullptr;
+            return (pLootDialog = findItem(m_window.contentItem(), QStringLiteral("manageLootContainerDialog"),
+                                           anyItem))
+                != nullptr;
         },
         waitLimitMilliseconds()));
     QQuickItem* pClose = findItem(pLootDialog, QStringLiteral("manageLootCloseButton"), anyItem);
     ASSERT_NE(pClose, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(pClose, "clicked"));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return findItem(m_window.contentItem(), QStringLiteral("manageLootContainerDialog"), anyItem) == nullptr; },
+        [&] {
+            return findItem(m_window.contentItem(), QStringLiteral("manageLootContainerDialog"), anyItem) == nullptr;
+        },
         waitLimitMilliseconds()));
 
     // The satchel onto the crate asks; "yes" moves it.
@@ -277,7 +293,7 @@ TEST_F(GameSessionRoadTest, TheLockersSearchButtonLootMenuAndStashDropReachTheir
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             return (pAsk = findItem(m_window.contentItem(), QStringLiteral("confirmMoveObjectToStashDialog"), anyItem))
-                   != nullptr;
+                != nullptr;
         },
         waitLimitMilliseconds()));
     EXPECT_FALSE(frameBodies().mid(sent).contains(QStringLiteral("78ffff400002700002ffff40000101")));
@@ -309,11 +325,10 @@ TEST_F(GameSessionRoadTest, OnScreenTheOwnCharactersSetOutfitOpensTheOutfitDialo
     const marok::worldmap::TWorldMapCoordinate field = pPlayer->getPosition();
     QQuickItem* pMapWindow = waitForShownMapWindow();
     ASSERT_NE(pMapWindow, nullptr);
-    const QPoint scenePoint =
-        pMapWindow
-            ->mapToScene(QPointF(pSession->getWorldMapCamera()->getViewMatrix().map(
-                QPoint(32 * (field.x + field.z) + 16, 32 * (field.y + field.z) + 16))))
-            .toPoint();
+    const QPoint scenePoint = pMapWindow
+                                  ->mapToScene(QPointF(pSession->getWorldMapCamera()->getViewMatrix().map(
+                                      QPoint(32 * (field.x + field.z) + 16, 32 * (field.y + field.z) + 16))))
+                                  .toPoint();
     m_pClient->getMouseInputMapper()->setControlScheme(marok::input::CONTROL_SCHEME_LEFT_SMART_CLICK);
     const auto& pMenu = marok::gamewindow::contextMenuControllerInstance;
     ASSERT_NE(pMenu, nullptr);
@@ -335,19 +350,20 @@ TEST_F(GameSessionRoadTest, OnScreenTheOwnCharactersSetOutfitOpensTheOutfitDialo
     };
 
     ASSERT_TRUE(chooseFromOwnMenu("context_select_outfit"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return frameBodies().contains(QStringLiteral("d200")); },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return frameBodies().contains(QStringLiteral("d200")); }, waitLimitMilliseconds()));
     ASSERT_TRUE(shows("outfitDialog"));
     EXPECT_TRUE(waitForDrawnFrame(m_window));
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-outfit-dialog-gl.png"));
     // Cancel closes it and sends nothing.
     const int sentBefore = frameBodies().size();
-    QQuickItem* pCancel =
-        findRoadItem(findRoadItem(m_window.contentItem(), QStringLiteral("outfitDialog")), QStringLiteral("cancelButton"));
+    QQuickItem* pCancel = findRoadItem(findRoadItem(m_window.contentItem(), QStringLiteral("outfitDialog")),
+                                       QStringLiteral("cancelButton"));
     ASSERT_NE(pCancel, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(pCancel, "clicked"));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return findRoadItem(m_window.contentItem(), QStringLiteral("outfitDialog")) == nullptr; },
-                                waitLimitMilliseconds()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return findRoadItem(m_window.contentItem(), QStringLiteral("outfitDialog")) == nullptr; },
+        waitLimitMilliseconds()));
     EXPECT_FALSE(frameBodies().mid(sentBefore).filter(QRegularExpression("^d3")).size() > 0);
 }
 
@@ -372,8 +388,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheAnalyticsSelectorOpensTheAnalysersWithThe
     QQuickItem* pLoot = nullptr;
     QQuickItem* pDamage = nullptr;
     for (const auto& [button, widget] : analysers) {
-        QQuickItem* pOpened = openWidgetByButton(findRoadItem(pSelector, "analyticsSelector_" + QString::fromLatin1(button)),
-                                                 QString::fromLatin1(widget));
+        QQuickItem* pOpened = openWidgetByButton(
+            findRoadItem(pSelector, "analyticsSelector_" + QString::fromLatin1(button)), QString::fromLatin1(widget));
         ASSERT_NE(pOpened, nullptr) << button;
         (pLoot == nullptr ? pLoot : pDamage) = pOpened;
     }
@@ -441,9 +457,11 @@ TEST_F(GameSessionRoadTest, OnScreenOrOffTheSkillWheelButtonAndHotkeyOfferTheDru
     ASSERT_TRUE(QMetaObject::invokeMethod(pButtonBar, "onSkillWheelDialogButtonClicked"));
     ASSERT_TRUE(pressFirstButton(waitForItem(QStringLiteral("messageText"), isNotice)));
 
-    QQuickItem* pWheel = waitForItem(QStringLiteral("skillWheelDialog"), [](QQuickItem* pItem) { return pItem->isVisible(); });
+    QQuickItem* pWheel = waitForItem(QStringLiteral("skillWheelDialog"),
+                                     [](QQuickItem* pItem) { return pItem->isVisible(); });
     ASSERT_NE(pWheel, nullptr);
-    EXPECT_EQ(findRoadItem(pWheel, QStringLiteral("promotionPoints"))->property("text").toString(), QStringLiteral("0 / 0"));
+    EXPECT_EQ(findRoadItem(pWheel, QStringLiteral("promotionPoints"))->property("text").toString(),
+              QStringLiteral("0 / 0"));
     QObject* pController = pWheel->property("controller").value<QObject*>();
     ASSERT_NE(pController, nullptr);
     EXPECT_TRUE(pController->property("isLocalPlayer").toBool());
@@ -452,7 +470,8 @@ TEST_F(GameSessionRoadTest, OnScreenOrOffTheSkillWheelButtonAndHotkeyOfferTheDru
     EXPECT_EQ(pController->property("skillParameters").value<QList<QObject*>>().size(), 36);
     QTest::qWait(1000);
     for (const QString& body : frameBodies())
-        EXPECT_FALSE(body.startsWith(QStringLiteral("61")) || body.startsWith(QStringLiteral("62"))) << body.toStdString();
+        EXPECT_FALSE(body.startsWith(QStringLiteral("61")) || body.startsWith(QStringLiteral("62")))
+            << body.toStdString();
     if (!onScreen)
         return;
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-skillwheel-preview.png"));
@@ -469,23 +488,24 @@ TEST_F(GameSessionRoadTest, OnScreenTheAnalyticsSelectorOpensTheImpactLootTracke
     // Answered to the bestiary request the test sends once the analysers are open.
     m_serverAnswers = QJsonArray{QJsonObject{
         {"on", "e1"},
-        {"bodies", QJsonArray{
-                       QStringLiteral("cc01f401000001"),  // 500 fire dealt, twice
-                       QStringLiteral("cc01f401000001"),
-                       QStringLiteral("cc01c80000000b"),  // 200 agony dealt
-                       QStringLiteral("cc002c010000"),    // 300 healed
-                       QStringLiteral("afb80b000000000000100e000000000000"),  // 3000 base, 3600 experience
-                       QStringLiteral("d10800477265792052617400000000018c0005"),  // a grey rat drops 5 pelts
-                       // The player leads a party whose hunt has two members.
-                       QStringLiteral("910100001004"),
-                       QStringLiteral("2b441600000100001000020100001001e803000000000000fa00000000000000f401000000"
-                                      "0000002c0100000000000002000010016400000000000000000000000000000000000000"
-                                      "000000000000000000000000010201000010040041796c610200001004006272656e")}},
+        {"bodies",
+         QJsonArray{QStringLiteral("cc01f401000001"),  // 500 fire dealt, twice
+                    QStringLiteral("cc01f401000001"),
+                    QStringLiteral("cc01c80000000b"),                          // 200 agony dealt
+                    QStringLiteral("cc002c010000"),                            // 300 healed
+                    QStringLiteral("afb80b000000000000100e000000000000"),      // 3000 base, 3600 experience
+                    QStringLiteral("d10800477265792052617400000000018c0005"),  // a grey rat drops 5 pelts
+                    // The player leads a party whose hunt has two members.
+                    QStringLiteral("910100001004"),
+                    QStringLiteral("2b441600000100001000020100001001e803000000000000fa00000000000000f401000000"
+                                   "0000002c0100000000000002000010016400000000000000000000000000000000000000"
+                                   "000000000000000000000000010201000010040041796c610200001004006272656e")}},
         {"once", true}}};
     ASSERT_TRUE(marok::test::installClientTranslation());
     ASSERT_TRUE(enterKitWorldOnScreen());
     const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
-    ASSERT_TRUE(pSession->getCharacterConfigurationManager()->getItemTrackingStorage()->addTrackedItem(140, false, true));
+    ASSERT_TRUE(
+        pSession->getCharacterConfigurationManager()->getItemTrackingStorage()->addTrackedItem(140, false, true));
 
     // A second sidebar on the right, into which the analysers are dragged: the first one's panels
     // leave no room for four of them.
@@ -501,9 +521,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheAnalyticsSelectorOpensTheImpactLootTracke
         return panes;
     };
     const std::vector<QQuickItem*> panesBefore = lowerPanes();
-    QQuickItem* pAddSidebar =
-        findRoadItem(findRoadItem(m_window.contentItem(), QStringLiteral("rightSidebarManager")),
-                     QStringLiteral("sidebarManagerAddButton"));
+    QQuickItem* pAddSidebar = findRoadItem(findRoadItem(m_window.contentItem(), QStringLiteral("rightSidebarManager")),
+                                           QStringLiteral("sidebarManagerAddButton"));
     ASSERT_NE(pAddSidebar, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(pAddSidebar, "clicked"));
     QQuickItem* pNewPane = nullptr;
@@ -617,7 +636,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheAnalyticsSelectorOpensTheImpactLootTracke
             << name.toStdString() << " content height " << pWidget->property("contentHeight").toInt()
             << (pWidget->property("maximized").toBool() ? "" : ", minimised");
     }
-    widgetroad_test::saveRoadScreenshot(m_window, widgets["progressWidget"], QStringLiteral("road-analysers-dealt.png"));
+    widgetroad_test::saveRoadScreenshot(m_window, widgets["progressWidget"],
+                                        QStringLiteral("road-analysers-dealt.png"));
 }
 
 }  // namespace gamesessionroad

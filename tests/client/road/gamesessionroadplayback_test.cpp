@@ -179,8 +179,7 @@ TEST_F(GameSessionRoadTest, AnEndedPlaybackReturnsToTheStartScreenOnceWithOneRou
 }
 
 // The roads by which a player logs out, as in a live session.
-enum class ELogoutRoad
-{
+enum class ELogoutRoad {
     ButtonBar,
     Hotkey,
     QuitDialog,

@@ -124,8 +124,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheTutorialOverlayLetsOnlyTheMarkedFieldTake
             return false;
         },
         waitLimitMilliseconds()))
-        << "tutorial mode " << overlay.tutorialModeEnabled() << ", " << overlay.overlayItems().size()
-        << " highlights, " << marok::qmlcomponents::findTutorialMarkerItems(m_pPlaceholder).size() << " markers";
+        << "tutorial mode " << overlay.tutorialModeEnabled() << ", " << overlay.overlayItems().size() << " highlights, "
+        << marok::qmlcomponents::findTutorialMarkerItems(m_pPlaceholder).size() << " markers";
     EXPECT_FALSE(pHighlight->property("htmlText").toString().isEmpty());
     EXPECT_EQ(pHighlight->property("caption").toString(), qtTrId("tutorial_hint_caption"));
     QQuickItem* pMarker = nullptr;
@@ -181,8 +181,9 @@ TEST_F(GameSessionRoadTest, OnScreenTheTutorialOverlayLetsOnlyTheMarkedFieldTake
             return published.contains(marok::gameactions::TGameActionRemoveAllTutorialMarkers::TYPE_ID);
         },
         waitLimitMilliseconds()))
-        << "the click published the smart click " << published.contains(marok::gameactions::TGameActionSmartClick::TYPE_ID)
-        << ", the walk " << published.contains(marok::input::TGameActionPlayerMovementIntent::TYPE_ID);
+        << "the click published the smart click "
+        << published.contains(marok::gameactions::TGameActionSmartClick::TYPE_ID) << ", the walk "
+        << published.contains(marok::input::TGameActionPlayerMovementIntent::TYPE_ID);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             pSession->processNetwork();

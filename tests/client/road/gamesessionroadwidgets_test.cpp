@@ -35,15 +35,15 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsSkillsButtonShowsTheCharactersL
     ASSERT_NE(pLevelValue, nullptr);
     EXPECT_EQ(pLevelValue->property("text").toString(), QStringLiteral("8"));
     // The face switches to the game window on a later frame; the picture waits for it.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return roadwidgetshown_test::shownWithContent(pWidget); },
-                                waitLimitMilliseconds()));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return roadwidgetshown_test::shownWithContent(pWidget); }, waitLimitMilliseconds()));
     EXPECT_TRUE(waitForDrawnFrame(m_window));
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-skills-widget.png"));
 
     ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return findRoadItem(m_window.contentItem(), QStringLiteral("skillswidget")) == nullptr; },
-        waitLimitMilliseconds()));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return findRoadItem(m_window.contentItem(), QStringLiteral("skillswidget")) == nullptr; },
+                        waitLimitMilliseconds()));
 }
 
 // The spell list opens by the button bar's button and by its hotkey: the druid of level 8 knows
@@ -70,10 +70,10 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsSpellsButtonListsTheKnownSpells
     EXPECT_FALSE(value(0, "castPossible").toBool()) << "level 30";
     EXPECT_EQ(value(1, "name").toString(), QStringLiteral("Minor Heal"));
     EXPECT_TRUE(value(1, "castPossible").toBool());
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return widgetroad_test::roadItemText(pWidget, "spellDetailName") == "Heal"; },
-        waitLimitMilliseconds()));
-    EXPECT_EQ(widgetroad_test::roadItemText(pWidget, "spellDetailVocations"), QStringLiteral("Druid, Paladin, Sorcerer"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return widgetroad_test::roadItemText(pWidget, "spellDetailName") == "Heal"; },
+                                waitLimitMilliseconds()));
+    EXPECT_EQ(widgetroad_test::roadItemText(pWidget, "spellDetailVocations"),
+              QStringLiteral("Druid, Paladin, Sorcerer"));
     EXPECT_EQ(widgetroad_test::roadItemText(pWidget, "spellDetailGroups"), QStringLiteral("Healing"));
     EXPECT_EQ(widgetroad_test::roadItemText(pWidget, "spellDetailCooldowns"), QStringLiteral("1s / 1s"));
     EXPECT_EQ(widgetroad_test::roadItemText(pWidget, "spellDetailManaSoul"), QStringLiteral("85 / 0"));
@@ -98,8 +98,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsVipButtonListsTheServersVipsAnd
     m_serverScriptedBodies = QJsonArray{"d402010500616c70686101020400426574610103",
                                         "d2650000000300416e6e0000020000000000020102",
                                         "d26600000004004272656e000000000000000100"};
-    m_serverAnswers = QJsonArray{QJsonObject{
-        {"on", "dc"}, {"bodies", QJsonArray{"d2670000000300436964000000000000000100", "d36500000004"}}}};
+    m_serverAnswers = QJsonArray{
+        QJsonObject{{"on", "dc"}, {"bodies", QJsonArray{"d2670000000300436964000000000000000100", "d36500000004"}}}};
     ASSERT_TRUE(enterWorldOnScreen());
     QQuickItem* pButton = unfoldedButtonBarButton(m_window.contentItem(), QStringLiteral("vipButton"));
     ASSERT_NE(pButton, nullptr);
@@ -116,7 +116,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsVipButtonListsTheServersVipsAnd
         return rows;
     };
     const QString ungrouped = qtTrId("vip_ungrouped_group_name");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return listed().size() == 2; }, waitLimitMilliseconds())) << listed().join(' ').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed().size() == 2; }, waitLimitMilliseconds()))
+        << listed().join(' ').toStdString();
     EXPECT_EQ(listed(), (QStringList{"Ann/alpha", "Bren/" + ungrouped}));
     const auto route = [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) {
         m_pClient->getGameActionRouter()->handleGameAction(std::move(pAction));
@@ -127,16 +128,16 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsVipButtonListsTheServersVipsAnd
 
     // Adding Cid: the server lists him and Ann logs in.
     std::vector<int> sounds;
-    QObject::connect(marok::qmlcomponents::TSoundHelperService::instance().get(),
-                     &marok::qmlcomponents::TSoundHelperService::publishGameAction, pVip,
-                     [&sounds](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {
-                         const auto* pTrigger = dynamic_cast<const marok::sound::TGameActionSoundTrigger*>(pAction.get());
-                         const auto* pSound = pTrigger != nullptr
-                             ? std::get_if<marok::sound::TNumericSound>(&pTrigger->getSound())
-                             : nullptr;
-                         if (pSound != nullptr)
-                             sounds.push_back(int(pSound->numericSoundEffectId));
-                     });
+    QObject::connect(
+        marok::qmlcomponents::TSoundHelperService::instance().get(),
+        &marok::qmlcomponents::TSoundHelperService::publishGameAction, pVip,
+        [&sounds](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {
+            const auto* pTrigger = dynamic_cast<const marok::sound::TGameActionSoundTrigger*>(pAction.get());
+            const auto* pSound = pTrigger != nullptr ? std::get_if<marok::sound::TNumericSound>(&pTrigger->getSound())
+                                                     : nullptr;
+            if (pSound != nullptr)
+                sounds.push_back(int(pSound->numericSoundEffectId));
+        });
     // Whether Ann's row was lit at any time, whichever way the answer's two bodies arrive.
     bool annLit = false;
     const auto noteAnnLit = [&] {
@@ -153,8 +154,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsVipButtonListsTheServersVipsAnd
     ASSERT_TRUE(QTest::qWaitFor([&] { return listed().contains("Cid/" + ungrouped); }, waitLimitMilliseconds()))
         << listed().join(' ').toStdString();
     // The dialog's own opening sound aside, the login's.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::count(sounds.begin(), sounds.end(), 2807) == 1; },
-                                waitLimitMilliseconds()));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return std::count(sounds.begin(), sounds.end(), 2807) == 1; }, waitLimitMilliseconds()));
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 2806), 0);
     EXPECT_TRUE(annLit);
     widgetroad_test::saveRoadScreenshot(m_window, pWidget, QStringLiteral("road-vip-widget-login.png"));
@@ -168,18 +169,20 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsVipButtonListsTheServersVipsAnd
     pVip->editGroupDialog().onOkClicked(QStringLiteral("Hunters"));
     route(std::make_shared<marok::gameactions::TGameActionOpenAddVipGroupDialog>());
     ASSERT_TRUE(pVip->addGroupDialog().isDialogOpen());
-    EXPECT_TRUE(pVip->addGroupDialog().caption().contains(QLatin1Char('3'))) << pVip->addGroupDialog().caption().toStdString();
+    EXPECT_TRUE(pVip->addGroupDialog().caption().contains(QLatin1Char('3')))
+        << pVip->addGroupDialog().caption().toStdString();
     pVip->addGroupDialog().onOkClicked(QStringLiteral("Crew"));
     route(std::make_shared<marok::gameactions::TGameActionRemoveVip>(QStringLiteral("Bren")));
-    for (const char* body : {"de65000000040074616e6b0300000001020102", "df0201070048756e74657273", "df01040043726577",
-                             "dd66000000"})
-        EXPECT_TRUE(QTest::qWaitFor([&] { return frameBodies().contains(QString::fromLatin1(body)); },
-                                    waitLimitMilliseconds()))
+    for (const char* body :
+         {"de65000000040074616e6b0300000001020102", "df0201070048756e74657273", "df01040043726577", "dd66000000"})
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return frameBodies().contains(QString::fromLatin1(body)); }, waitLimitMilliseconds()))
             << body << " in " << frameBodies().join(' ').toStdString();
 
     ASSERT_TRUE(QMetaObject::invokeMethod(pButton, "clicked"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return findRoadItem(m_window.contentItem(), QStringLiteral("vipwidget")) == nullptr; },
-                                waitLimitMilliseconds()));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return findRoadItem(m_window.contentItem(), QStringLiteral("vipwidget")) == nullptr; },
+                        waitLimitMilliseconds()));
     expectHotkeyTogglesWidget(QStringLiteral("ToggleVipWidget"), QStringLiteral("vipwidget"));
 }
 
@@ -195,15 +198,16 @@ TEST_F(GameSessionRoadTest, OnScreenTheServersTradeOffersOpenBothTradeWidgetsInT
     ASSERT_TRUE(marok::test::installClientTranslation());
     ASSERT_TRUE(registerGraphicsResources());
     ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
-    const QByteArray npcOffer = npcOfferBody(QStringLiteral("Dara"), 0, QString(),
-                                             {{HELM, 0, QStringLiteral("Iron Helm"), 3500, 50, 20},
-                                              {FLASK, 2, QStringLiteral("Glass Flask"), 0, 5, 0}});
+    const QByteArray npcOffer = npcOfferBody(
+        QStringLiteral("Dara"), 0, QString(),
+        {{HELM, 0, QStringLiteral("Iron Helm"), 3500, 50, 20}, {FLASK, 2, QStringLiteral("Glass Flask"), 0, 5, 0}});
     // Any talk after the login is answered with the offers.
-    m_serverAnswers = QJsonArray{QJsonObject{
-        {"on", "96"},
-        {"bodies", QJsonArray{QString::fromLatin1(npcOffer.toHex()),
-                              QString::fromLatin1(tradeOfferBody(0x7d, CHARACTER_NAME, 1).toHex())}},
-        {"once", true}}};
+    m_serverAnswers = QJsonArray{
+        QJsonObject{{"on", "96"},
+                    {"bodies",
+                     QJsonArray{QString::fromLatin1(npcOffer.toHex()),
+                                QString::fromLatin1(tradeOfferBody(0x7d, CHARACTER_NAME, 1).toHex())}},
+                    {"once", true}}};
     ASSERT_TRUE(marok::test::assetkit::installKitAssets(m_baseDirectory.path()));
     ASSERT_TRUE(startRoad(QJsonObject{{"kit_map", true}}));
     ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
@@ -224,7 +228,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheServersTradeOffersOpenBothTradeWidgetsInT
         << frameBodies().join(' ').toStdString();
     auto* pNpcController = pNpcTrade->property("widgetController").value<QObject*>();
     ASSERT_NE(pNpcController, nullptr);
-    auto* pGoods = qobject_cast<QAbstractItemModel*>(pNpcController->property("traderInventoryModel").value<QObject*>());
+    auto* pGoods = qobject_cast<QAbstractItemModel*>(
+        pNpcController->property("traderInventoryModel").value<QObject*>());
     ASSERT_NE(pGoods, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pGoods->rowCount() == 2; }, waitLimitMilliseconds()));
     EXPECT_EQ(pNpcController->property("currencyName").toString(), QStringLiteral("Copper Piece"));

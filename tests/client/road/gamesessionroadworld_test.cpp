@@ -90,11 +90,11 @@ TEST_F(GameSessionRoadTest, OnScreenTheStoreButtonAsksTheServerAndItsAnswerOpens
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
     const marok::test::TStoreCatalogue& catalogue = marok::test::TStoreCatalogue::shared();
     const auto hex = [](const QByteArray& body) { return QString::fromLatin1(body.toHex()); };
-    m_serverAnswers = QJsonArray{
-        QJsonObject{{"on", "fa"}, {"bodies", QJsonArray{hex(catalogue.categoriesBody())}}},
-        QJsonObject{{"on", "fb000000"},
-                    {"bodies", QJsonArray{hex(marok::test::storeOffersBody(catalogue.page("Home"))),
-                                          hex(catalogue.balanceBody())}}}};
+    m_serverAnswers = QJsonArray{QJsonObject{{"on", "fa"}, {"bodies", QJsonArray{hex(catalogue.categoriesBody())}}},
+                                 QJsonObject{{"on", "fb000000"},
+                                             {"bodies",
+                                              QJsonArray{hex(marok::test::storeOffersBody(catalogue.page("Home"))),
+                                                         hex(catalogue.balanceBody())}}}};
     ASSERT_TRUE(marok::test::installClientTranslation());
     ASSERT_TRUE(enterKitWorldOnScreen());
     // The button bar shows with the game face.
@@ -123,8 +123,8 @@ TEST_F(GameSessionRoadTest, OnScreenTheStoreButtonAsksTheServerAndItsAnswerOpens
     ASSERT_NE(pCoins, nullptr);
     // Shown with the English thousands separator.
     const QString coins = QLocale(QLocale::English).toString(catalogue.coins());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pCoins->property("amountText").toString() == coins; },
-                                waitLimitMilliseconds()));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return pCoins->property("amountText").toString() == coins; }, waitLimitMilliseconds()));
     EXPECT_TRUE(waitForDrawnFrame(m_window));
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-store-gl.png"));
 }
@@ -230,9 +230,10 @@ TEST_F(GameSessionRoadTest, OnScreenDriftingCloudsOverAStillWorldAskForAPictureO
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const double scale = double(pSession->getWorldMapCamera()->getScaleFactor());
-            cloudFrameMsec = std::max(marok::worldmap::TLightMap::msecUntilCloudsDrift(
-                                     1.0 / (32.0 * scale), pSession->getClockService()->currentTimestampMilliseconds()),
-                                 marok::worldmap::TLightMap::cloudsOnlyFrameIntervalMsec());
+            cloudFrameMsec = std::max(
+                marok::worldmap::TLightMap::msecUntilCloudsDrift(
+                    1.0 / (32.0 * scale), pSession->getClockService()->currentTimestampMilliseconds()),
+                marok::worldmap::TLightMap::cloudsOnlyFrameIntervalMsec());
             const int picturesBefore = pMap->getNewPictureCount();
             QTest::qWait(int(WINDOW_MSEC));
             pictures = pMap->getNewPictureCount() - picturesBefore;

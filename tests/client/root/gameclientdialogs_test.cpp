@@ -184,11 +184,11 @@ TEST_P(GameClientRendererQuestionTest, APendingRendererQuestionAsksYesOrNo)
     EXPECT_EQ(client.getGameWindowController()->messageDialogOnShow(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, GameClientRendererQuestionTest,
-    ::testing::Values(TRendererAnswerCase{"Yes", EMessageDialogButtonIdentifier::YES, int(marok::config::EQtRenderer::Software)},
-                      TRendererAnswerCase{"No", EMessageDialogButtonIdentifier::NO, 0}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Answers, GameClientRendererQuestionTest,
+                         ::testing::Values(TRendererAnswerCase{"Yes", EMessageDialogButtonIdentifier::YES,
+                                                               int(marok::config::EQtRenderer::Software)},
+                                           TRendererAnswerCase{"No", EMessageDialogButtonIdentifier::NO, 0}),
+                         marok::test::TCaseNameMember());
 
 TEST_F(GameClientTest, TheDisconnectReactionReconnectsLaterAndPatchesOnRequest)
 {
@@ -362,7 +362,8 @@ TEST_F(GameClientWithSessionTest, TheStoreImagesComeFromTheBaseThePrimarySession
 
     pStoreHandler->handleLoginSuccessMessage(login);
     EXPECT_EQ(pImageManager->baseUrl(), QUrl(QStringLiteral("https://static.invalid/store/")));
-    EXPECT_FALSE(QObject::disconnect(pStoreHandler.get(), &marok::store::TStoreProtocolMessageHandler::storeImageBaseUrlChanged,
+    EXPECT_FALSE(QObject::disconnect(pStoreHandler.get(),
+                                     &marok::store::TStoreProtocolMessageHandler::storeImageBaseUrlChanged,
                                      pImageManager.get(), &marok::store::TDynamicallyLoadedImageManager::setBaseUrl))
         << "the store dialog alone hands the base on; a second link set it twice per login";
 

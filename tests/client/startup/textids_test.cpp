@@ -79,9 +79,10 @@ void collectWholeLiterals(const QString& text, int open, QStringList& literals)
 void forEachSourceFile(const std::function<void(const QString&, const QString&)>& receive)
 {
     for (const QString& folder : {QStringLiteral("src"), QStringLiteral("qml")}) {
-        QDirIterator files(test::sourcePath(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h"),
-                                                      QStringLiteral("*.qml"), QStringLiteral("*.js")},
-                           QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator files(
+            test::sourcePath(folder),
+            {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml"), QStringLiteral("*.js")},
+            QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             QFile file(files.next());
             if (file.open(QIODevice::ReadOnly))
@@ -219,7 +220,8 @@ TTextIds optionTextIds()
     ids.merge(idsOfUntranslatedTexts(config::lootSchemeTexts(), QStringLiteral("loot schemes")));
     // The action-bar page names each place's bars by the place.
     for (const char* place : {"bottom", "left", "right"})
-        ids.emplace(QStringLiteral("optionsmenu_actionbars_clear_") + QLatin1String(place), QStringLiteral("action bars"));
+        ids.emplace(QStringLiteral("optionsmenu_actionbars_clear_") + QLatin1String(place),
+                    QStringLiteral("action bars"));
     return ids;
 }
 
@@ -245,8 +247,8 @@ TEST_P(TextIdsTest, EveryIdHasAnEnglishText)
         if (texts.value(id).trimmed().isEmpty())
             missing << QStringLiteral("%1 (%2)").arg(id, source);
     }
-    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " of " << ids.size()
-                                   << " ids have no English text:\n  " << missing.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " of " << ids.size() << " ids have no English text:\n  "
+                                   << missing.join(QStringLiteral("\n  ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, TextIdsTest,

@@ -72,11 +72,13 @@ TEST(TutorialCatalogEntry, ARelativeEntryIsRefusedWithTheRuleItBreaks)
     marok::test::TMessageCapture capture;
     QString error;
     EXPECT_FALSE(readTutorialCatalogEntry(QUrl::fromLocalFile(path), error));
-    EXPECT_EQ(error, QStringLiteral("its session dumps are named neither by https addresses nor by absolute local "
-                                    "file names"));
+    EXPECT_EQ(error,
+              QStringLiteral("its session dumps are named neither by https addresses nor by absolute local "
+                             "file names"));
     const QStringList logged = capture.messages(QtWarningMsg);
     ASSERT_EQ(logged.size(), 1);
-    EXPECT_TRUE(logged.first().endsWith(QStringLiteral("only https addresses and absolute local file names are played")))
+    EXPECT_TRUE(
+        logged.first().endsWith(QStringLiteral("only https addresses and absolute local file names are played")))
         << logged.first().toStdString();
 }
 

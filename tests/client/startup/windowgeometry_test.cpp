@@ -263,16 +263,16 @@ TEST_P(FramedPlacementTest, PutsTheWindowAndItsFrameOnTheScreen)
     EXPECT_TRUE(onScreen(fittedWithFrame(unframed, FRAME, testCase.screen, minimum)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FramedPlacementTest,
-                         ::testing::Values(
-                             TFramedCase{"FirstOn800x600", QRect(0, 0, 800, 600), QRect(), QRect(4, 24, 792, 572)},
-                             TFramedCase{"FirstOn1024x768", QRect(0, 0, 1024, 768), QRect(), QRect(4, 24, 1016, 740)},
-                             TFramedCase{"FirstOn1280x1024", QRect(0, 0, 1280, 1024), QRect(), QRect(4, 42, 1272, 960)},
-                             TFramedCase{"StoredOnALargerScreenOn1024x768", QRect(0, 0, 1024, 768),
-                                         QRect(300, 200, 1280, 960), QRect(4, 24, 1016, 740)},
-                             TFramedCase{"StoredAtTheBottomOn1280x1024", QRect(0, 0, 1280, 1024),
-                                         QRect(100, 500, 1000, 700), QRect(100, 320, 1000, 700)}),
-                         marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(
+    Table, FramedPlacementTest,
+    ::testing::Values(TFramedCase{"FirstOn800x600", QRect(0, 0, 800, 600), QRect(), QRect(4, 24, 792, 572)},
+                      TFramedCase{"FirstOn1024x768", QRect(0, 0, 1024, 768), QRect(), QRect(4, 24, 1016, 740)},
+                      TFramedCase{"FirstOn1280x1024", QRect(0, 0, 1280, 1024), QRect(), QRect(4, 42, 1272, 960)},
+                      TFramedCase{"StoredOnALargerScreenOn1024x768", QRect(0, 0, 1024, 768), QRect(300, 200, 1280, 960),
+                                  QRect(4, 24, 1016, 740)},
+                      TFramedCase{"StoredAtTheBottomOn1280x1024", QRect(0, 0, 1280, 1024), QRect(100, 500, 1000, 700),
+                                  QRect(100, 320, 1000, 700)}),
+    marok::test::TCaseNameMember());
 
 class GeometryKeeperTest : public ::testing::Test
 {

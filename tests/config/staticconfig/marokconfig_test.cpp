@@ -177,8 +177,8 @@ TEST(MarokConfigTest, ValuesOutsideTheirLimitAreUsedClampedAndLoggedOnceNeverWri
 
     for (const Case& testCase : cases) {
         SCOPED_TRACE((testCase.key + "=" + testCase.stored).toStdString());
-        const QByteArray contents = "; the user's own notes\n[" + testCase.section.toUtf8()
-            + "]\n; keep this comment\n" + testCase.key.toUtf8() + "=" + testCase.stored
+        const QByteArray contents = "; the user's own notes\n[" + testCase.section.toUtf8() + "]\n; keep this comment\n"
+            + testCase.key.toUtf8() + "=" + testCase.stored
             + "\n\n[URLS]\nmanualUrl=\"https://manual.marok.invalid/a,b\"\n";
         const UserConfigFile userFile(contents);
         {
@@ -186,8 +186,7 @@ TEST(MarokConfigTest, ValuesOutsideTheirLimitAreUsedClampedAndLoggedOnceNeverWri
             const TMarokConfig config(userFile.openSettings());
             EXPECT_EQ(testCase.read(config), testCase.expected);
             EXPECT_EQ(testCase.read(config), testCase.expected);
-            const QStringList limited =
-                capture.messages(QtWarningMsg).filter(QStringLiteral("is outside its limits"));
+            const QStringList limited = capture.messages(QtWarningMsg).filter(QStringLiteral("is outside its limits"));
             if (!testCase.limited) {
                 EXPECT_TRUE(limited.isEmpty()) << limited.join('\n').toStdString();
             } else {
@@ -195,8 +194,7 @@ TEST(MarokConfigTest, ValuesOutsideTheirLimitAreUsedClampedAndLoggedOnceNeverWri
                 EXPECT_EQ(limited.at(0),
                           QStringLiteral("The configuration value %1/%2=%3 in '%4' is outside its limits: %5 is used "
                                          "in this run, and the file is left as it is")
-                              .arg(testCase.section, testCase.key, QString::fromUtf8(testCase.stored),
-                                   userFile.path())
+                              .arg(testCase.section, testCase.key, QString::fromUtf8(testCase.stored), userFile.path())
                               .arg(testCase.expected));
             }
         }

@@ -224,8 +224,8 @@ TEST_F(ContainerMessages, StashSlotsKeepTheirSixteenBits)
         quint32 sent;
         quint16 stored;
         bool unlimited;
-    } cases[] = {{0, 0, false}, {5, 5, false}, {32768, 32768, false}, {65534, 65534, false},
-                 {65535, 65535, true}, {70000, 70000 & 0xFFFF, false}};
+    } cases[] = {{0, 0, false},         {5, 5, false},        {32768, 32768, false},
+                 {65534, 65534, false}, {65535, 65535, true}, {70000, 70000 & 0xFFFF, false}};
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.sent);
         protocol::GameserverMessageStash stash;

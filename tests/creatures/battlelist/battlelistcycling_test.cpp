@@ -77,10 +77,9 @@ protected:
         QSignalSpy published(&m_handler, &TBattleListGameActionHandler::publishGameAction);
         for (int i = 0; i < times; ++i) {
             published.clear();
-            m_handler.handleGameAction(previous
-                                           ? std::shared_ptr<marok::gameactions::IGameAction>(
-                                                 std::make_shared<marok::gameactions::TGameActionAttackPreviousTarget>())
-                                           : std::make_shared<marok::gameactions::TGameActionAttackNextTarget>());
+            m_handler.handleGameAction(previous ? std::shared_ptr<marok::gameactions::IGameAction>(
+                                           std::make_shared<marok::gameactions::TGameActionAttackPreviousTarget>())
+                                                : std::make_shared<marok::gameactions::TGameActionAttackNextTarget>());
             if (published.isEmpty())
                 break;
             const auto pAction = published.first().first().value<std::shared_ptr<marok::gameactions::IGameAction>>();
@@ -94,8 +93,8 @@ protected:
 
     std::shared_ptr<marok::config::TSidebarOptions> m_pOptions = std::make_shared<marok::config::TSidebarOptions>();
     std::shared_ptr<TCreatureStorage> m_pStorage = std::make_shared<TCreatureStorage>();
-    std::shared_ptr<TBattleListRenderProvider> m_pProvider =
-        std::make_shared<TBattleListRenderProvider>(m_pStorage, std::make_shared<TFixedVolume>(), nullptr);
+    std::shared_ptr<TBattleListRenderProvider> m_pProvider = std::make_shared<TBattleListRenderProvider>(
+        m_pStorage, std::make_shared<TFixedVolume>(), nullptr);
     TBattleListGameActionHandler m_handler{m_pOptions, m_pStorage, m_pProvider};
 };
 
@@ -123,13 +122,14 @@ TEST_P(BattleListCycleFromTarget, AttacksTheNeighbourInDisplayOrder)
     EXPECT_EQ(press(GetParam().previous, 1), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ThreeMonsters, BattleListCycleFromTarget,
-    ::testing::Values(TCycleCase{"NoTargetNext", 0, false, {A}}, TCycleCase{"NoTargetPrevious", 0, true, {C}},
-                      TCycleCase{"BNext", B, false, {C}}, TCycleCase{"BPrevious", B, true, {A}},
-                      TCycleCase{"CNextWraps", C, false, {A}}, TCycleCase{"APreviousWraps", A, true, {C}},
-                      TCycleCase{"UnknownTargetNext", 0x40000099, false, {A}}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(ThreeMonsters, BattleListCycleFromTarget,
+                         ::testing::Values(TCycleCase{"NoTargetNext", 0, false, {A}},
+                                           TCycleCase{"NoTargetPrevious", 0, true, {C}},
+                                           TCycleCase{"BNext", B, false, {C}}, TCycleCase{"BPrevious", B, true, {A}},
+                                           TCycleCase{"CNextWraps", C, false, {A}},
+                                           TCycleCase{"APreviousWraps", A, true, {C}},
+                                           TCycleCase{"UnknownTargetNext", 0x40000099, false, {A}}),
+                         marok::test::TCaseNameMember());
 
 TEST_F(BattleListCycling, SpaceWalksTheListPassingOverTheNpc)
 {
@@ -192,8 +192,10 @@ TEST_F(BattleListCycling, TutorialMarkersReachTheRowsOfTheirCreaturesUntilAllAre
     add(B, TYPE_MONSTER);
     const auto battleList = std::make_shared<marok::gameactions::TLocationBattleListGameActionContext>();
     const auto onA = std::make_shared<marok::gameactions::TObjectCreatureGameActionContext>(A);
-    m_handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionAddGUITutorialMarker>(battleList, onA, 7));
-    m_handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionAddGUITutorialMarker>(battleList, onA, 8));
+    m_handler.handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionAddGUITutorialMarker>(battleList, onA, 7));
+    m_handler.handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionAddGUITutorialMarker>(battleList, onA, 8));
     // Another place than the battle list is not this handler's.
     m_handler.handleGameAction(std::make_shared<marok::gameactions::TGameActionAddGUITutorialMarker>(
         std::make_shared<marok::gameactions::TLocationWorldMapGameActionContext>(),
@@ -280,20 +282,19 @@ TEST_P(BattleListFilter, HidesExactlyWhatItsKeysMatch)
     EXPECT_EQ(hiddenBy, filterCase.hiddenBy);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Creatures, BattleListFilter,
-    ::testing::Values(TFilterCase{"PlayerWithoutVocation", 0, 0, 0, 0, 0, {0, 7}},
-                      TFilterCase{"SkulledKnight", 0, 1, 3, 0, 0, {0, 1}},
-                      TFilterCase{"Paladin", 0, 2, 0, 0, 0, {0, 2, 7}},
-                      TFilterCase{"SorcererIsKeyFour", 0, 3, 1, 0, 0, {0, 4}},
-                      TFilterCase{"DruidIsKeyThree", 0, 4, 1, 0, 0, {0, 3}},
-                      TFilterCase{"PartyMember", 0, 0, 1, 3, 0, {0, 8}},
-                      TFilterCase{"GuildMember", 0, 0, 1, 0, 4, {0, 10}},
-                      TFilterCase{"WarAlly", 0, 0, 1, 0, 1, {0, 10}},
-                      TFilterCase{"OtherGuildMark", 0, 0, 1, 0, 2, {0}},
-                      TFilterCase{"NpcWithVocationAndNoSkull", 2, 1, 0, 0, 0, {5}},
-                      TFilterCase{"Monster", 1, 0, 0, 0, 0, {6}},
-                      TFilterCase{"PlayerSummon", 3, 0, 0, 0, 0, {9}}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Creatures, BattleListFilter,
+                         ::testing::Values(TFilterCase{"PlayerWithoutVocation", 0, 0, 0, 0, 0, {0, 7}},
+                                           TFilterCase{"SkulledKnight", 0, 1, 3, 0, 0, {0, 1}},
+                                           TFilterCase{"Paladin", 0, 2, 0, 0, 0, {0, 2, 7}},
+                                           TFilterCase{"SorcererIsKeyFour", 0, 3, 1, 0, 0, {0, 4}},
+                                           TFilterCase{"DruidIsKeyThree", 0, 4, 1, 0, 0, {0, 3}},
+                                           TFilterCase{"PartyMember", 0, 0, 1, 3, 0, {0, 8}},
+                                           TFilterCase{"GuildMember", 0, 0, 1, 0, 4, {0, 10}},
+                                           TFilterCase{"WarAlly", 0, 0, 1, 0, 1, {0, 10}},
+                                           TFilterCase{"OtherGuildMark", 0, 0, 1, 0, 2, {0}},
+                                           TFilterCase{"NpcWithVocationAndNoSkull", 2, 1, 0, 0, 0, {5}},
+                                           TFilterCase{"Monster", 1, 0, 0, 0, 0, {6}},
+                                           TFilterCase{"PlayerSummon", 3, 0, 0, 0, 0, {9}}),
+                         marok::test::TCaseNameMember());
 
 }  // namespace battlelistcycling_test

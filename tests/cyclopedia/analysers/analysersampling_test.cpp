@@ -35,11 +35,8 @@ TEST(AnalyserSampling, AWindowShiftsByWholeSecondsAndClearsAfterItsLength)
     };
     // The window holds 1, 2, 3 in its newest seconds before the gap; after 4499 seconds only the
     // newest of them is left, in the oldest place.
-    const TCase cases[] = {{0, {1, 2, 3}, 6.0},
-                           {1, {2, 3, 0}, 6.0},
-                           {4499, {0, 0, 0}, 3.0},
-                           {4500, {0, 0, 0}, 0.0},
-                           {-3, {1, 2, 3}, 6.0}};
+    const TCase cases[] = {
+        {0, {1, 2, 3}, 6.0}, {1, {2, 3, 0}, 6.0}, {4499, {0, 0, 0}, 3.0}, {4500, {0, 0, 0}, 0.0}, {-3, {1, 2, 3}, 6.0}};
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.gapSeconds);
         TPerSecondWindow<double> window(4500);

@@ -33,7 +33,8 @@ TEST(DamageInputStorage, TheTopSessionSourcesAreAllByNameOrTheFiveLargest)
     const TCase cases[] = {
         {"two sources", {{"wolf", 50}, {"bear", 10}}, {"bear 10", "wolf 50"}},
         {"five sources", {{"e", 5}, {"d", 50}, {"c", 1}, {"b", 9}, {"a", 2}}, {"a 2", "b 9", "c 1", "d 50", "e 5"}},
-        {"six sources", {{"e", 5}, {"d", 50}, {"c", 1}, {"b", 9}, {"a", 2}, {"f", 9}},
+        {"six sources",
+         {{"e", 5}, {"d", 50}, {"c", 1}, {"b", 9}, {"a", 2}, {"f", 9}},
          {"d 50", "b 9", "f 9", "e 5", "a 2"}},
     };
     for (const TCase& testCase : cases) {
@@ -49,8 +50,8 @@ TEST(DamageInputStorage, TheTopSessionSourcesAreAllByNameOrTheFiveLargest)
 TEST(DamageInputStorage, SevenRecentSourcesKeepTheFiveLargest)
 {
     TDamageInputStorage storage;
-    const std::pair<const char*, quint32> hits[] = {{"a", 7}, {"b", 1}, {"c", 6}, {"d", 2}, {"e", 5}, {"f", 4},
-                                                    {"g", 3}};
+    const std::pair<const char*, quint32> hits[] = {{"a", 7}, {"b", 1}, {"c", 6}, {"d", 2},
+                                                    {"e", 5}, {"f", 4}, {"g", 3}};
     for (const auto& [source, amount] : hits)
         storage.addDamageTaken(TDamageTakenEvent{amount, 0, QString::fromLatin1(source), 1000});
     storage.update(2000);
@@ -131,10 +132,11 @@ TEST(DamageInputStorage, AResetEmptiesEverythingAndTheSectionHoldsFourFlags)
     EXPECT_TRUE(storage.getEvents().empty());
 
     storage.fromJson(QJsonObject{{"showDamageGraph", false}, {"showSessionValues", "yes"}});
-    EXPECT_EQ(storage.toJson(), (QJsonObject{{"showSessionValues", false},
-                                             {"showDamageGraph", false},
-                                             {"showDamageTypes", true},
-                                             {"showDamageSources", true}}));
+    EXPECT_EQ(storage.toJson(),
+              (QJsonObject{{"showSessionValues", false},
+                           {"showDamageGraph", false},
+                           {"showDamageTypes", true},
+                           {"showDamageSources", true}}));
     QSignalSpy changed(&storage, &TDamageInputStorage::configurationChangedFromUserInput);
     storage.setShowDamageTypes(false);
     storage.setShowDamageTypes(false);

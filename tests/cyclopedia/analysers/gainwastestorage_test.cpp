@@ -31,7 +31,10 @@ struct TGainWaste
     {
         storage.addLootedItem(TGainWasteItem(name, kitObject(type, count)));
     }
-    void waste(quint16 type, quint8 count = 0) { storage.addWastedItem(TGainWasteItem(QString(), kitObject(type, count))); }
+    void waste(quint16 type, quint8 count = 0)
+    {
+        storage.addWastedItem(TGainWasteItem(QString(), kitObject(type, count)));
+    }
     // Frames at the start of each further minute.
     void passMinutes(int minutes)
     {
@@ -223,17 +226,18 @@ TEST(GainWasteStorage, TheSectionLoadsFlagsAsFalseAndClampsTheTargets)
 {
     TGainWaste gainWaste;
     const QJsonObject constructed = gainWaste.storage.toJson();
-    EXPECT_EQ(constructed, QJsonDocument::fromJson(R"({"gainGaugeVisible": true, "gainGraphVisible": true,
+    EXPECT_EQ(constructed,
+              QJsonDocument::fromJson(R"({"gainGaugeVisible": true, "gainGraphVisible": true,
         "wasteGaugeVisible": true, "wasteGraphVisible": true, "gainGaugeTarget": 0, "wasteGaugeTarget": 0})")
-                               .object());
-    gainWaste.storage.fromJson(
-        QJsonDocument::fromJson(R"({"gainGraphVisible": true, "wasteGaugeVisible": 1,
+                  .object());
+    gainWaste.storage.fromJson(QJsonDocument::fromJson(R"({"gainGraphVisible": true, "wasteGaugeVisible": 1,
                                     "gainGaugeTarget": -5, "wasteGaugeTarget": 3e9})")
-            .object());
-    EXPECT_EQ(gainWaste.storage.toJson(), QJsonDocument::fromJson(R"({"gainGaugeVisible": false,
+                                   .object());
+    EXPECT_EQ(gainWaste.storage.toJson(),
+              QJsonDocument::fromJson(R"({"gainGaugeVisible": false,
         "gainGraphVisible": true, "wasteGaugeVisible": false, "wasteGraphVisible": false, "gainGaugeTarget": 0,
         "wasteGaugeTarget": 2147483647})")
-                                              .object());
+                  .object());
 
     QSignalSpy changed(&gainWaste.storage, &TGainWasteStorage::configurationChangedFromUserInput);
     gainWaste.storage.setGainGaugeTarget(500.0);

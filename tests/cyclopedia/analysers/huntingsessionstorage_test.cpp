@@ -17,10 +17,9 @@ struct THunt
 {
     THunt()
     {
-        for (const auto& [signal, name] :
-             {std::pair{&THuntingSessionStorage::sessionLengthChanged, "length"},
-              std::pair{&THuntingSessionStorage::experienceChanged, "experience"},
-              std::pair{&THuntingSessionStorage::killedMonstersChanged, "kills"}}) {
+        for (const auto& [signal, name] : {std::pair{&THuntingSessionStorage::sessionLengthChanged, "length"},
+                                           std::pair{&THuntingSessionStorage::experienceChanged, "experience"},
+                                           std::pair{&THuntingSessionStorage::killedMonstersChanged, "kills"}}) {
             const QString label = QString::fromLatin1(name);
             QObject::connect(&storage, signal, [this, label] { log << label; });
         }

@@ -17,13 +17,13 @@ struct TImpactShots
 {
     explicit TImpactShots(TImpactStorage& storage)
     {
-        QObject::connect(&storage, &TImpactStorage::publishGameAction,
-                         [this](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {
-                             const auto* pShot =
-                                 dynamic_cast<const marok::gameactions::TGameActionTakeAutomaticScreenshot*>(
-                                     pAction.get());
-                             kinds.push_back(pShot ? pShot->getKind() : 0u);
-                         });
+        QObject::connect(
+            &storage, &TImpactStorage::publishGameAction,
+            [this](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {
+                const auto* pShot = dynamic_cast<const marok::gameactions::TGameActionTakeAutomaticScreenshot*>(
+                    pAction.get());
+                kinds.push_back(pShot ? pShot->getKind() : 0u);
+            });
     }
     std::vector<quint32> kinds;
 };

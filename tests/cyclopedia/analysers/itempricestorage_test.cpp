@@ -104,7 +104,7 @@ TEST(ItemPriceStorage, ValuesFallIntoSixTiers)
         int tier;
         QColor color;
     };
-    const TCase cases[] = {{0, 0, QColor(240, 240, 240)},     {999, 1, QColor(170, 170, 170)},
+    const TCase cases[] = {{0, 0, QColor(240, 240, 240)},      {999, 1, QColor(170, 170, 170)},
                            {1000, 2, QColor(0, 240, 0)},       {99999, 3, QColor(32, 160, 255)},
                            {999999, 4, QColor(255, 104, 255)}, {1000000, 5, QColor(240, 240, 0)}};
     for (const TCase& testCase : cases) {
@@ -168,9 +168,10 @@ TEST(ItemPriceStorage, TheFileKeepsMarketSourcesAndNonZeroPricesOnly)
     kit.pPrices->setCustomSalePrice(BEAST_PELT, 4294967295u);
     kit.pPrices->setCustomSalePrice(PEBBLE, 0);
     const QJsonObject saved = kit.pPrices->toJson();
-    EXPECT_EQ(saved, QJsonDocument::fromJson(R"({"primaryLootValueSources": {"140": "market"},
+    EXPECT_EQ(saved,
+              QJsonDocument::fromJson(R"({"primaryLootValueSources": {"140": "market"},
                                                  "customSalePrices": {"140": 4294967295}})")
-                         .object());
+                  .object());
 
     TKitPrices loaded;
     loaded.pPrices->fromJson(saved);
@@ -187,9 +188,10 @@ TEST(ItemPriceStorage, ALoadSkipsWhatIsNoTypeOrNoPrice)
         "primaryLootValueSources": {"0": "market", "x": "market", "131": "npc", "140": "MARKET", "141": "market"},
         "customSalePrices": {"0": 5, "abc": 5, "140": -5, "141": 4294967296, "142": "12", "143": 0, "144": 12}})")
                               .object());
-    EXPECT_EQ(kit.pPrices->toJson(), QJsonDocument::fromJson(R"({"primaryLootValueSources": {"141": "market"},
+    EXPECT_EQ(kit.pPrices->toJson(),
+              QJsonDocument::fromJson(R"({"primaryLootValueSources": {"141": "market"},
                                                                  "customSalePrices": {"144": 12}})")
-                                         .object());
+                  .object());
     // A section without either key empties both.
     kit.pPrices->fromJson(QJsonObject{});
     EXPECT_EQ(kit.pPrices->getCustomSalePrice(144), 0u);

@@ -107,8 +107,8 @@ TEST(ItemTrackingStorage, ADropOfATrackedTypeIsCountedListedAndToldOnce)
     QSignalSpy listChanged(&tracker.storage, &TItemTrackingStorage::recentLootDropAddedOrRemoved);
     QSignalSpy actions(&tracker.storage, &TItemTrackingStorage::publishGameAction);
 
-    tracker.storage.processLootDrops(tracker.kill(QStringLiteral("Grey Rat"), {{BEAST_PELT, 5}, {PEBBLE, 0},
-                                                                                {BEAST_PELT, 2}}));
+    tracker.storage.processLootDrops(
+        tracker.kill(QStringLiteral("Grey Rat"), {{BEAST_PELT, 5}, {PEBBLE, 0}, {BEAST_PELT, 2}}));
     tracker.storage.processLootDrops(tracker.kill(QStringLiteral("Grey Rat"), {{BEAST_PELT, 1}}));
 
     EXPECT_EQ(tracker.tracked, (QStringList{"140:5", "140:2", "140:1"}));
@@ -125,7 +125,8 @@ TEST(ItemTrackingStorage, ADropOfATrackedTypeIsCountedListedAndToldOnce)
     EXPECT_EQ(listChanged.count(), 1);
     ASSERT_EQ(actions.count(), 1);
     const auto pAction = actions.at(0).at(0).value<std::shared_ptr<marok::gameactions::IGameAction>>();
-    const auto* pScreenshot = dynamic_cast<const marok::gameactions::TGameActionTakeAutomaticScreenshot*>(pAction.get());
+    const auto* pScreenshot = dynamic_cast<const marok::gameactions::TGameActionTakeAutomaticScreenshot*>(
+        pAction.get());
     ASSERT_NE(pScreenshot, nullptr);
     EXPECT_EQ(pScreenshot->getKind(), 52u);
 }
@@ -150,8 +151,8 @@ TEST(ItemTrackingStorage, AutomaticTrackingTakesValuableTypesButNotGoldOrPlatinu
     TTracker tracker;
     tracker.kit.pPrices->setMarketPrices({});
     tracker.autoTrackFrom(1);
-    tracker.storage.processLootDrops(
-        tracker.kill(QStringLiteral("Grey Rat"), {{GOLD_COIN, 50}, {PLATINUM_COIN, 2}, {CRYSTAL_COIN, 1}, {PEBBLE, 0}}));
+    tracker.storage.processLootDrops(tracker.kill(
+        QStringLiteral("Grey Rat"), {{GOLD_COIN, 50}, {PLATINUM_COIN, 2}, {CRYSTAL_COIN, 1}, {PEBBLE, 0}}));
     ASSERT_EQ(tracker.storage.getTrackedItems().size(), 1u);
     EXPECT_EQ(tracker.storage.getTrackedItems().front().m_appearanceTypeId, CRYSTAL_COIN);
     EXPECT_TRUE(tracker.storage.getTrackedItems().front().m_automatic);
@@ -206,7 +207,8 @@ TEST(ItemTrackingStorage, WithoutMarketPricesDropsWaitAndAreThenProcessedKillByK
     EXPECT_TRUE(tracker.storage.getPendingLootDrops().empty());
     EXPECT_EQ(tracker.tracked, (QStringList{"140:1", "140:2"}));
     EXPECT_EQ(tracker.notifications.size(), 2);
-    EXPECT_TRUE(tracker.notifications[1].endsWith(QStringLiteral("by Wolf."))) << tracker.notifications[1].toStdString();
+    EXPECT_TRUE(tracker.notifications[1].endsWith(QStringLiteral("by Wolf.")))
+        << tracker.notifications[1].toStdString();
 }
 
 TEST(ItemTrackingStorage, TheSectionKeepsManualEntriesWithTheirCounts)
@@ -221,11 +223,12 @@ TEST(ItemTrackingStorage, TheSectionKeepsManualEntriesWithTheirCounts)
         {"objectType": 131, "recordStartTimestamp": 1700000001, "dropCount": 0}],
         "autoTrackAboveValue": 5000})")
                                  .object());
-    EXPECT_EQ(tracker.storage.toJson(), QJsonDocument::fromJson(R"({"trackedItems": [
+    EXPECT_EQ(tracker.storage.toJson(),
+              QJsonDocument::fromJson(R"({"trackedItems": [
         {"objectType": 140, "recordStartTimestamp": 1700000000, "dropCount": 12},
         {"objectType": 131, "recordStartTimestamp": 1700000001, "dropCount": 0}],
         "autoTrackAboveValue": 5000})")
-                                            .object());
+                  .object());
     QSignalSpy changed(&tracker.storage, &TItemTrackingStorage::configurationChangedFromUserInput);
     EXPECT_TRUE(tracker.storage.removeTrackedItem(BEAST_PELT));
     EXPECT_FALSE(tracker.storage.removeTrackedItem(BEAST_PELT));

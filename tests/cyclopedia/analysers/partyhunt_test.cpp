@@ -76,8 +76,10 @@ struct TPartyHunt
     std::shared_ptr<TPartyHuntStorage> pStorage = std::make_shared<TPartyHuntStorage>();
     std::shared_ptr<TListedCatalogue> pCatalogue = std::make_shared<TListedCatalogue>();
     marok::cyclopedia::TCyclopediaProtocolMessageHandler handler{
-        kitFactory(), pClock,  nullptr, kit.pPrices, nullptr, nullptr, nullptr, nullptr, nullptr,
-        pStorage,     nullptr, nullptr, nullptr,     nullptr, nullptr, marok::test::appearances::sharedKitAppearances()};
+        kitFactory(), pClock,   nullptr, kit.pPrices,
+        nullptr,      nullptr,  nullptr, nullptr,
+        nullptr,      pStorage, nullptr, nullptr,
+        nullptr,      nullptr,  nullptr, marok::test::appearances::sharedKitAppearances()};
     std::vector<pb::GameclientMessagePartyHuntAnalyser> sent;
     QStringList emitted;
 };

@@ -38,8 +38,8 @@ class RecentLootDrops : public ::testing::Test
 protected:
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pFactory =
         std::make_shared<marok::appearances::TAppearanceInstanceFactory>(kitAppearances());
-    std::shared_ptr<TItemTrackingStorage> m_pStorage =
-        std::make_shared<TItemTrackingStorage>(m_pFactory, nullptr, nullptr);
+    std::shared_ptr<TItemTrackingStorage> m_pStorage = std::make_shared<TItemTrackingStorage>(m_pFactory, nullptr,
+                                                                                              nullptr);
     std::shared_ptr<marok::test::TFakeClock> m_pClock = std::make_shared<marok::test::TFakeClock>(5000);
     marok::cyclopedia::TCyclopediaProtocolMessageHandler m_handler{
         m_pFactory, m_pClock, m_pStorage, nullptr, nullptr, nullptr, nullptr, nullptr,

@@ -43,8 +43,15 @@ QByteArray raceDetails(const TRaceDetails& race)
         return bytes;
     // Bonus points, attack range, spellcaster, hitpoints, experience, speed, armor, and the
     // mitigation in fixed point with two decimals.
-    bytes.u16(15).u8(race.attackRange).u8(1).u32(1000).u32(2000).u16(150).u16(20).u8(2).u32(
-        2147483647u + race.mitigationHundredths);
+    bytes.u16(15)
+        .u8(race.attackRange)
+        .u8(1)
+        .u32(1000)
+        .u32(2000)
+        .u16(150)
+        .u16(20)
+        .u8(2)
+        .u32(2147483647u + race.mitigationHundredths);
     if (race.unlockState == 2)
         return bytes;
     bytes.u8(unsigned(race.resistances.size()));

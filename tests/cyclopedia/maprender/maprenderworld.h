@@ -41,8 +41,8 @@ inline void addMapRenderArea(protomap::Map& message, quint32 id, const char* nam
         pArea->add_subarea_ids(subAreaId);
 }
 
-inline void addMapRenderFile(protomap::Map& message, protomap::MAP_FILE_TYPE type, const std::string& fileName, quint32 x,
-                             quint32 y, quint32 z, quint32 side, double scale, quint32 areaId = 0)
+inline void addMapRenderFile(protomap::Map& message, protomap::MAP_FILE_TYPE type, const std::string& fileName,
+                             quint32 x, quint32 y, quint32 z, quint32 side, double scale, quint32 areaId = 0)
 {
     protomap::MapFile* pFile = message.add_resource_files();
     pFile->set_file_type(type);
@@ -86,7 +86,8 @@ inline QByteArray mapRenderWorldAsset()
     for (const quint32 floor : MAP_RENDER_TILE_FLOORS) {
         for (const double scale : MAP_RENDER_TILE_SCALES) {
             const std::string suffix = std::to_string(floor) + "-" + std::to_string(int(scale * 100)) + ".png";
-            addMapRenderFile(message, protomap::MAP_FILE_TYPE_SATELLITE, "satellite-" + suffix, 0, 0, floor, 256, scale);
+            addMapRenderFile(message, protomap::MAP_FILE_TYPE_SATELLITE, "satellite-" + suffix, 0, 0, floor, 256,
+                             scale);
             addMapRenderFile(message, protomap::MAP_FILE_TYPE_MINIMAP, "minimap-" + suffix, 0, 0, floor, 256, scale);
         }
     }

@@ -105,8 +105,8 @@ protected:
     marok::sprites::TResourceSpritesManager m_sprites;
     std::shared_ptr<marok::minimap::TMinimapMarkerStorage> m_pMarkers =
         std::make_shared<marok::minimap::TMinimapMarkerStorage>();
-    std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pStatic =
-        std::make_shared<TCyclopediaMapStaticDataStorage>(m_pMarkers);
+    std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pStatic = std::make_shared<TCyclopediaMapStaticDataStorage>(
+        m_pMarkers);
     std::shared_ptr<TCyclopediaMapStorage> m_pMap = std::make_shared<TCyclopediaMapStorage>();
     std::shared_ptr<TMinimapRenderInfoStorage> m_pStorage = std::make_shared<TMinimapRenderInfoStorage>();
     TMinimapRendererScenegraphDrawCommandProvider m_provider{m_pStorage};
@@ -154,8 +154,9 @@ TEST_F(MapRenderProviderTest, TheTileTypeAfterTheLastFailsWithAnEmptyRoot)
         m_provider.updateSpriteDrawCommands();
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Access to  EMinimapTileType::_AfterLast in "
-                                   "TMinimapRendererScenegraphDrawCommandProvider::updateSpriteDrawCommands");
+        EXPECT_STREQ(error.what(),
+                     "Access to  EMinimapTileType::_AfterLast in "
+                     "TMinimapRendererScenegraphDrawCommandProvider::updateSpriteDrawCommands");
     }
     EXPECT_EQ(describeTree(*m_provider.getScenegraphDrawCommands()), "G[]");
 }
@@ -231,8 +232,8 @@ TEST_F(MapRenderProviderTest, AMarkerDrawsItsIconsSquareCentredOnItsField)
     const auto& icons = groupAt(build(), 3);
     ASSERT_EQ(icons.getChildren().size(), 2u) << describeTree(icons);
     const auto& marker = static_cast<const rd::TSpriteScenegraphDrawCommand&>(*icons.getChildren().at(0));
-    const auto& identifier =
-        static_cast<const marok::sprites::TImageResourceSpriteIdentifier&>(*marker.getSpriteIdentifier());
+    const auto& identifier = static_cast<const marok::sprites::TImageResourceSpriteIdentifier&>(
+        *marker.getSpriteIdentifier());
     const int side = m_sprites.getEntry(2).m_iconSize.height();
     ASSERT_GT(side, 0);
     EXPECT_EQ(identifier.getImagePath(), QStringLiteral(":/images/minimap/markers.png"));

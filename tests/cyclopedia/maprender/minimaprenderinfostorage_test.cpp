@@ -56,7 +56,8 @@ std::string describeRecords(const std::vector<wm::TGenericWorldMapAreaData>& rec
             text += "area:" + std::to_string(boost::get<wm::TAreaWorldMapAreaData>(record.data).areaId);
             break;
         case wm::WORLD_MAP_AREA_DATA_PASSAGE:
-            text += std::string("passage") + (boost::get<wm::TPassageMapAreaData>(record.data).selected ? ":selected" : "");
+            text += std::string("passage")
+                + (boost::get<wm::TPassageMapAreaData>(record.data).selected ? ":selected" : "");
             break;
         case wm::WORLD_MAP_AREA_DATA_VIEWPOINT:
             text += "viewpoint";
@@ -88,8 +89,8 @@ protected:
 
     std::shared_ptr<marok::minimap::TMinimapMarkerStorage> m_pMarkers =
         std::make_shared<marok::minimap::TMinimapMarkerStorage>();
-    std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pStatic =
-        std::make_shared<TCyclopediaMapStaticDataStorage>(m_pMarkers);
+    std::shared_ptr<TCyclopediaMapStaticDataStorage> m_pStatic = std::make_shared<TCyclopediaMapStaticDataStorage>(
+        m_pMarkers);
     std::shared_ptr<TCyclopediaMapStorage> m_pMap = std::make_shared<TCyclopediaMapStorage>();
     TMinimapRenderInfoStorage m_storage;
 };
@@ -149,7 +150,8 @@ struct TIconCase
 {
     std::string name;
     bool withMapStorage;
-    std::function<void(TMinimapRenderInfoStorage&, TCyclopediaMapStorage&, marok::minimap::TMinimapMarkerStorage&)> setUp;
+    std::function<void(TMinimapRenderInfoStorage&, TCyclopediaMapStorage&, marok::minimap::TMinimapMarkerStorage&)>
+        setUp;
     std::string expected;
 };
 
@@ -183,58 +185,57 @@ QList<bool> markerFilter(int size, std::initializer_list<int> enabled)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IconFilterTest,
-    ::testing::Values(
-        TIconCase{"NpcWithoutMapStorage", false,
-                  [](auto& storage, auto&, auto&) { storage.showNPCMarkers = true; }, ""},
-        TIconCase{"NpcOfUnexploredArea", true,
-                  [](auto& storage, auto& map, auto&) {
-                      storage.showNPCMarkers = true;
-                      exploreHarbour(map, 0);
-                  },
-                  "player"},
-        TIconCase{"NpcOfExploredArea", true,
-                  [](auto& storage, auto& map, auto&) {
-                      storage.showNPCMarkers = true;
-                      exploreHarbour(map, 1);
-                  },
-                  "npc:Ferryman player"},
-        TIconCase{"NpcOfExploredAreaWithNpcsOff", true, [](auto&, auto& map, auto&) { exploreHarbour(map, 1); },
-                  "player"},
-        TIconCase{"MarkerWithItsFilterEntry", false,
-                  [](auto& storage, auto&, auto& markers) {
-                      markers.setMarker({TWorldMapCoordinate(95, 95, 7), 3, QStringLiteral("Camp"), {}});
-                      markers.setMarker({TWorldMapCoordinate(96, 95, 7), 4, QStringLiteral("Well"), {}});
-                      storage.setMinimapMarkersFilter(markerFilter(20, {3}));
-                  },
-                  "marker:3"},
-        TIconCase{"MarkerWithoutItsFilterEntry", false,
-                  [](auto& storage, auto&, auto& markers) {
-                      markers.setMarker({TWorldMapCoordinate(95, 95, 7), 3, QStringLiteral("Camp"), {}});
-                      storage.setMinimapMarkersFilter(markerFilter(20, {4}));
-                  },
-                  ""},
-        TIconCase{"FilterEntryBeyondTheTwentieth", false,
-                  [](auto& storage, auto&, auto& markers) {
-                      markers.setMarker({TWorldMapCoordinate(95, 95, 7), 22, QStringLiteral("Far"), {}});
-                      storage.setMinimapMarkersFilter(markerFilter(25, {22}));
-                  },
-                  "marker:22"},
-        TIconCase{"OnlyReachedViewpointsRaidsAndThePlayerAlways", true,
-                  [](auto&, auto& map, auto&) {
-                      map.setViewpoints(11, 2,
-                                        {TViewpoint{TWorldMapCoordinate(100, 95, 7), 0},
-                                         TViewpoint{TWorldMapCoordinate(101, 95, 7), 1}});
-                      map.addActiveRaid(TWorldMapCoordinate(102, 95, 7));
-                  },
-                  "viewpoint raid player"},
-        TIconCase{"PassagesOnlyWhenShownTheSelectedOneMarked", true,
-                  [](auto& storage, auto& map, auto&) {
-                      map.addPassage(TWorldMapCoordinate(100, 96, 7), {11});
-                      map.addPassage(TWorldMapCoordinate(104, 96, 7), {12});
-                      storage.showPassages = true;
-                      storage.setSelectedPassageCoordinate(TWorldMapCoordinate(104, 96, 7));
-                  },
-                  "passage passage:selected player"}),
+    ::testing::Values(TIconCase{"NpcWithoutMapStorage", false,
+                                [](auto& storage, auto&, auto&) { storage.showNPCMarkers = true; }, ""},
+                      TIconCase{"NpcOfUnexploredArea", true,
+                                [](auto& storage, auto& map, auto&) {
+                                    storage.showNPCMarkers = true;
+                                    exploreHarbour(map, 0);
+                                },
+                                "player"},
+                      TIconCase{"NpcOfExploredArea", true,
+                                [](auto& storage, auto& map, auto&) {
+                                    storage.showNPCMarkers = true;
+                                    exploreHarbour(map, 1);
+                                },
+                                "npc:Ferryman player"},
+                      TIconCase{"NpcOfExploredAreaWithNpcsOff", true,
+                                [](auto&, auto& map, auto&) { exploreHarbour(map, 1); }, "player"},
+                      TIconCase{"MarkerWithItsFilterEntry", false,
+                                [](auto& storage, auto&, auto& markers) {
+                                    markers.setMarker({TWorldMapCoordinate(95, 95, 7), 3, QStringLiteral("Camp"), {}});
+                                    markers.setMarker({TWorldMapCoordinate(96, 95, 7), 4, QStringLiteral("Well"), {}});
+                                    storage.setMinimapMarkersFilter(markerFilter(20, {3}));
+                                },
+                                "marker:3"},
+                      TIconCase{"MarkerWithoutItsFilterEntry", false,
+                                [](auto& storage, auto&, auto& markers) {
+                                    markers.setMarker({TWorldMapCoordinate(95, 95, 7), 3, QStringLiteral("Camp"), {}});
+                                    storage.setMinimapMarkersFilter(markerFilter(20, {4}));
+                                },
+                                ""},
+                      TIconCase{"FilterEntryBeyondTheTwentieth", false,
+                                [](auto& storage, auto&, auto& markers) {
+                                    markers.setMarker({TWorldMapCoordinate(95, 95, 7), 22, QStringLiteral("Far"), {}});
+                                    storage.setMinimapMarkersFilter(markerFilter(25, {22}));
+                                },
+                                "marker:22"},
+                      TIconCase{"OnlyReachedViewpointsRaidsAndThePlayerAlways", true,
+                                [](auto&, auto& map, auto&) {
+                                    map.setViewpoints(11, 2,
+                                                      {TViewpoint{TWorldMapCoordinate(100, 95, 7), 0},
+                                                       TViewpoint{TWorldMapCoordinate(101, 95, 7), 1}});
+                                    map.addActiveRaid(TWorldMapCoordinate(102, 95, 7));
+                                },
+                                "viewpoint raid player"},
+                      TIconCase{"PassagesOnlyWhenShownTheSelectedOneMarked", true,
+                                [](auto& storage, auto& map, auto&) {
+                                    map.addPassage(TWorldMapCoordinate(100, 96, 7), {11});
+                                    map.addPassage(TWorldMapCoordinate(104, 96, 7), {12});
+                                    storage.showPassages = true;
+                                    storage.setSelectedPassageCoordinate(TWorldMapCoordinate(104, 96, 7));
+                                },
+                                "passage passage:selected player"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(MapRenderInfoTest, BelowGroundThereAreNoCaptionsAndNoHighlights)

@@ -73,8 +73,8 @@ protected:
     void receive(const proto::GameserverMessageCyclopediaMapData& message) { m_pSession->receive(message); }
 
     marok::test::TGameSessionServices m_services;
-    std::shared_ptr<marok::test::TWiredSession> m_pSession =
-        std::make_shared<marok::test::TWiredSession>(m_services, marok::test::TWiredSessionOptions{true, false});
+    std::shared_ptr<marok::test::TWiredSession> m_pSession = std::make_shared<marok::test::TWiredSession>(
+        m_services, marok::test::TWiredSessionOptions{true, false});
 };
 
 TEST_F(CyclopediaMapDataTest, AnAreaUnlockExcludesTheImminentRaidButNotTheLaterParts)
@@ -106,7 +106,7 @@ TEST_F(CyclopediaMapDataTest, RaidsAreAddedWithASignalAndRemovedQuietly)
     ASSERT_EQ(added.count(), 1);
     EXPECT_EQ(added.at(0).at(0).value<TWorldMapCoordinate>(), TWorldMapCoordinate(1000, 1000, 7));
     const marok::worldmap::TWorldMapCuboid around(TWorldMapCoordinate(990, 990, 7),
-                                                   marok::worldmap::TWorldMapExtent(20, 20, 1));
+                                                  marok::worldmap::TWorldMapExtent(20, 20, 1));
     EXPECT_EQ(storage().queryActiveRaids(around).size(), 1u);
 
     QSignalSpy raidsChanged(&storage(), &TCyclopediaMapStorage::activeRaidsChanged);
@@ -138,7 +138,8 @@ TEST_F(CyclopediaMapDataTest, ViewpointsReplaceTheEarlierOnesWithASignalEach)
     auto* pPart = message.mutable_cyclopedia_map_data_viewpoints();
     pPart->set_subarea_id(513);
     pPart->set_viewpoint_count(4);
-    for (const auto& [x, type] : {std::pair{100u, proto::VIEWPOINT_TYPE_CLOSE}, std::pair{101u, proto::VIEWPOINT_TYPE_REACHED}}) {
+    for (const auto& [x, type] :
+         {std::pair{100u, proto::VIEWPOINT_TYPE_CLOSE}, std::pair{101u, proto::VIEWPOINT_TYPE_REACHED}}) {
         auto* pFound = pPart->add_cyclopedia_map_data_viewpoint_founds();
         setMapDataPosition(pFound->mutable_position(), x, 200, 7);
         pFound->set_viewpoint_type(type);

@@ -40,20 +40,19 @@ TEST_P(CyclopediaMapWalkTest, TheWalkGoesToTheSpotAsSeenFromTheViewingFloor)
     for (const auto& actions : {provider.getFieldGameActions(GetParam().clicked, GetParam().viewingFloor),
                                 provider.getMarkerGameActions(marker, GetParam().viewingFloor)}) {
         const auto pWalk = std::static_pointer_cast<marok::input::TGameActionPlayerMovementIntent>(actions.at(0));
-        const auto pTarget =
-            std::dynamic_pointer_cast<marok::input::TMovementIntentTargetCoordinate>(pWalk->getIntent());
+        const auto pTarget = std::dynamic_pointer_cast<marok::input::TMovementIntentTargetCoordinate>(
+            pWalk->getIntent());
         ASSERT_NE(pTarget, nullptr);
         EXPECT_EQ(pTarget->getTarget(), GetParam().target);
         EXPECT_FALSE(pTarget->getEnterUnpassableTarget());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Floors, CyclopediaMapWalkTest,
-    ::testing::Values(TWalkCase{"TwoFloorsAboveTheViewingFloor", {100, 200, 5}, 7, {98, 198, 7}},
-                      TWalkCase{"OnTheViewingFloor", {100, 200, 7}, 7, {100, 200, 7}},
-                      TWalkCase{"BelowTheViewingFloor", {100, 200, 9}, 7, {102, 202, 7}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Floors, CyclopediaMapWalkTest,
+                         ::testing::Values(TWalkCase{"TwoFloorsAboveTheViewingFloor", {100, 200, 5}, 7, {98, 198, 7}},
+                                           TWalkCase{"OnTheViewingFloor", {100, 200, 7}, 7, {100, 200, 7}},
+                                           TWalkCase{"BelowTheViewingFloor", {100, 200, 9}, 7, {102, 202, 7}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(CyclopediaMapGameActions, FieldAndMarkerListsKeepTheClickedFieldButForTheWalk)
 {

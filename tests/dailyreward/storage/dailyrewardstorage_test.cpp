@@ -1,8 +1,8 @@
 // The daily reward storage's row assembly and the value objects the reward wall shows.
 #include "dailyreward/dailyrewardqmlobjects.h"
-#include "main/scopedtimezone.h"
 #include "dailyreward/dailyrewardstorage.h"
 #include "gameactions/dialogactions.h"
+#include "main/scopedtimezone.h"
 
 #include <gtest/gtest.h>
 

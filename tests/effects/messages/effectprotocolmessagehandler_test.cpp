@@ -32,8 +32,8 @@ using marok::appearances::TFieldEffectInstance;
 using marok::appearances::TMissileEffectInstance;
 using marok::effects::TEffectStorage;
 using marok::sound::ESoundSource;
-using marok::sound::TSoundStorageEntry;
 using marok::sound::TSoundStorage;
+using marok::sound::TSoundStorageEntry;
 using marok::worldmap::TWorldMapCoordinate;
 using marok::worldmap::TWorldMapSubfieldCoordinate;
 

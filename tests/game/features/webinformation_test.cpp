@@ -81,11 +81,10 @@ TEST(WebInformationRecords, WholeNumbersAreReadAndClampedAndOtherKeysKeepTheirVa
     EXPECT_EQ(information.BossRaceId, 12);
 
     marok::game::TLiveInformation live;
-    marok::game::readLiveInformation(QJsonDocument(QJsonObject{{"playersonline", 2147483647},
-                                                               {"livestreamviewer", 7},
-                                                               {"videostreams", 2.5},
-                                                               {"videostreamviewer", 3}}),
-                                     live);
+    marok::game::readLiveInformation(
+        QJsonDocument(QJsonObject{
+            {"playersonline", 2147483647}, {"livestreamviewer", 7}, {"videostreams", 2.5}, {"videostreamviewer", 3}}),
+        live);
     EXPECT_EQ(live.PlayersOnline, 2147483647);
     EXPECT_EQ(live.LiveStreams, marok::game::TLiveInformation::UNKNOWN_FIGURE);
     EXPECT_EQ(live.LiveStreamViewers, 7);

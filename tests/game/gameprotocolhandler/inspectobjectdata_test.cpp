@@ -12,8 +12,7 @@ TEST(InspectObjectData, TheConstructorCopiesEveryFieldInOrder)
     const std::vector<std::pair<QString, QString>> details{{QStringLiteral("Armor"), QStringLiteral("8")},
                                                            {QStringLiteral("Weight"), QStringLiteral("42.00 oz")}};
     const auto pAppearance = std::shared_ptr<marok::appearances::TAppearanceInstance>();
-    const TInspectObjectData record(QStringLiteral("rusty helm"), 1, details, pAppearance, QStringLiteral("2"),
-                                    {4, 9});
+    const TInspectObjectData record(QStringLiteral("rusty helm"), 1, details, pAppearance, QStringLiteral("2"), {4, 9});
     EXPECT_EQ(record.name, QStringLiteral("rusty helm"));
     EXPECT_EQ(record.inventoryPosition, 1);
     EXPECT_EQ(record.details, details);

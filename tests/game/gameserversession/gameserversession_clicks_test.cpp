@@ -5,20 +5,20 @@
 #include "livesession.h"
 
 #include "appearances/appearanceinstancefactory.h"
+#include "assets/assetloadingroad.h"
 #include "fakeloginserver.h"
 #include "game/gameactionrouter.h"
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/objectactions.h"
 #include "input/mouseinputmapper.h"
-#include "assets/assetloadingroad.h"
 #include "kitassetroad.h"
+#include "kitsession.h"
 #include "main/testwaits.h"
 #include "minimap/minimaptilestorage.h"
 #include "protobuf/protocol/gameclient_objects.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/worldmapgameactionprovider.h"
 #include "shared/clock/clockservice.h"
-#include "kitsession.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -49,18 +49,19 @@ protected:
         const QString modulus = m_server.makeKeyPair();
         ASSERT_FALSE(modulus.isEmpty());
         // The server's own LoginSuccess names the scenario's player.
-        ASSERT_TRUE(m_server.start(QJsonObject{
-            {"outcome", "success"},
-            {"scripted_bodies", m_scenario.reference.events[0].toObject().value("bodies")},
-            {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER_NAME}}}}));
+        ASSERT_TRUE(m_server.start(
+            QJsonObject{{"outcome", "success"},
+                        {"scripted_bodies", m_scenario.reference.events[0].toObject().value("bodies")},
+                        {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER_NAME}}}}));
 
         // The kit's whole asset road: the map's objects are read by their types' flags.
         m_pRoad = marok::test::assetkit::loadKitAssetRoad();
         ASSERT_NE(m_pRoad, nullptr);
         m_services.pAppearancesManager = m_pRoad->m_pAppearancesManager;
-        m_services.pAppearanceInstanceFactory =
-            std::make_shared<marok::appearances::TAppearanceInstanceFactory>(m_pRoad->m_pAppearancesManager);
-        m_pSession = std::make_shared<marok::test::TLiveSession>(m_services, std::make_shared<::shared::TClockService>());
+        m_services.pAppearanceInstanceFactory = std::make_shared<marok::appearances::TAppearanceInstanceFactory>(
+            m_pRoad->m_pAppearancesManager);
+        m_pSession = std::make_shared<marok::test::TLiveSession>(m_services,
+                                                                 std::make_shared<::shared::TClockService>());
         m_pSession->initialize(marok::test::loopbackMetaInfo(m_server, modulus, SESSION_KEY, CHARACTER_NAME));
         // The walk finds its path over the minimap the map fills.
         m_pSession->setMinimapStorages(std::make_shared<marok::minimap::TMinimapTileStorage>(), nullptr, nullptr);
@@ -177,14 +178,17 @@ TEST_F(GameserverGameSessionClicks, AnObjectDroppedOnAFieldIsMovedThereAndNotOnt
     const auto move = [&](std::shared_ptr<marok::gameactions::IGameActionContext> pSource, int count,
                           const TWorldMapCoordinate& to) {
         auto pMove = std::make_shared<marok::gameactions::TGameActionMoveObject>(
-            std::move(pSource), std::make_shared<marok::gameactions::TObjectApperanceTypeGameActionContext>(100), count);
+            std::move(pSource), std::make_shared<marok::gameactions::TObjectApperanceTypeGameActionContext>(100),
+            count);
         pMove->setExtra(std::make_shared<marok::gameactions::TLocationWorldMapCoordinateContext>(to));
         router->handleGameAction(pMove);
     };
     // Onto its own field first: nothing goes out for it.
-    move(std::make_shared<marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext>(m_fields.at("pebble"), 1), 1,
-         m_fields.at("pebble"));
-    move(std::make_shared<marok::gameactions::TLocationContainerWithSlotGameActionContext>(2, 3), 0, m_fields.at("ground"));
+    move(std::make_shared<marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext>(
+             m_fields.at("pebble"), 1),
+         1, m_fields.at("pebble"));
+    move(std::make_shared<marok::gameactions::TLocationContainerWithSlotGameActionContext>(2, 3), 0,
+         m_fields.at("ground"));
     const QByteArray sent = waitForMessage(MOVE_OBJECT_OPCODE);
     ASSERT_FALSE(sent.isEmpty());
     // From the container slot, the pebble's type, onto the ground's field, count 0 as given.

@@ -79,7 +79,15 @@ TEST(GameserverGameSessionCyclopediaMap, TheServersMapDataFillsTheStorageAndTheR
         TMapDataBody(KIND_IMMINENT_RAID_OF_AREA).u16(12).u8(2).hex(),
         TMapDataBody(KIND_IMMINENT_RAID_OF_AREA).u16(12).u8(1).hex(),
         TMapDataBody(KIND_IMMINENT_RAID_OF_AREA).u16(13).u8(0).hex(),
-        TMapDataBody(KIND_VIEWPOINTS).u16(513).u8(2).u8(2).coordinate(100, 200, 7).u8(0).coordinate(101, 200, 7).u8(1).hex(),
+        TMapDataBody(KIND_VIEWPOINTS)
+            .u16(513)
+            .u8(2)
+            .u8(2)
+            .coordinate(100, 200, 7)
+            .u8(0)
+            .coordinate(101, 200, 7)
+            .u8(1)
+            .hex(),
         TMapDataBody(KIND_AREA_DONATIONS).u64(1000000).u8(2).u16(12).u8(1).u64(500).u16(12).u8(0).u64(900).hex(),
         TMapDataBody(KIND_PLAYER_AREA).u16(9).hex(),
         TMapDataBody(KIND_PLAYER_AREA).u16(9).hex(),

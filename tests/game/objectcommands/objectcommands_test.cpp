@@ -186,8 +186,8 @@ TEST(GatherAllSender, BothPartsArePresentWhateverTheHelperFills)
 {
     using marok::protobuf::protocol::GameclientMessageGatherAll;
     for (const bool withHelper : {true, false}) {
-        TGatherAllProtocolMessageHandler sender(withHelper ? std::make_shared<marok::protocol::TGameActionContextHelper>()
-                                                           : nullptr);
+        TGatherAllProtocolMessageHandler sender(
+            withHelper ? std::make_shared<marok::protocol::TGameActionContextHelper>() : nullptr);
         std::vector<GameclientMessageGatherAll> sent;
         QObject::connect(&sender, &TGatherAllProtocolMessageHandler::sendGatherAll,
                          [&sent](const GameclientMessageGatherAll& message) { sent.push_back(message); });

@@ -24,8 +24,7 @@ class RemainingExperienceForLevel : public ::testing::TestWithParam<TRemainingCa
 
 TEST_P(RemainingExperienceForLevel, IsWhatTheLevelNeedsBeyondTheExperience)
 {
-    EXPECT_EQ(marok::game::remainingExperienceForLevel(GetParam().level, GetParam().experience),
-              GetParam().remaining);
+    EXPECT_EQ(marok::game::remainingExperienceForLevel(GetParam().level, GetParam().experience), GetParam().remaining);
 }
 
 // With experience 0 the remaining amount is what the level needs, except level 0, which needs

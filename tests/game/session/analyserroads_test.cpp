@@ -19,7 +19,6 @@
 #include "main/quickviewfixture.h"
 #include "serverbodywriter.h"
 
-
 #include <gtest/gtest.h>
 
 namespace analyserroads_test {
@@ -66,8 +65,7 @@ TEST(AnalyserRoads, AMonsterNameWithMarkupShowsAsPlainTextInChatAndOnScreen)
 
     ASSERT_GT(pServerLog->getEntryCount(), 0);
     marok::chat::TFormattedChatLine line;
-    marok::chat::formatChatLine(line, pServerLog->getEntry(pServerLog->getAfterLastEntryId() - 1), false, false,
-                                false);
+    marok::chat::formatChatLine(line, pServerLog->getEntry(pServerLog->getAfterLastEntryId() - 1), false, false, false);
     // What the map's status line is handed to show.
     marok::chat::TTextOverlayRenderProvider overlay(kit.pSession->getTextStorage());
     const std::vector<marok::chat::TSpeechBubbleEntry> fixed = overlay.updateFixedTextEntries();
@@ -82,8 +80,7 @@ TEST(AnalyserRoads, AMonsterNameWithMarkupShowsAsPlainTextInChatAndOnScreen)
         // The pelt's name is coloured; the monster's braces open nothing.
         EXPECT_TRUE(rich.contains(QStringLiteral("\">Beast Pelt</font>")));
     }
-    EXPECT_EQ(pManager->getHuntingSessionStorage()->getKilledMonsters().count(QStringLiteral("<b>{#ff0000|Rat}")),
-              1u);
+    EXPECT_EQ(pManager->getHuntingSessionStorage()->getKilledMonsters().count(QStringLiteral("<b>{#ff0000|Rat}")), 1u);
 }
 
 TEST(AnalyserRoads, TheAnalysersRequestsLeaveAsTheirBytes)

@@ -64,6 +64,7 @@
 #include "questlog/questlogstorage.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "quickloot/quicklootstorage.h"
+#include "renderer/worldmapgameactionprovider.h"
 #include "shared/clock/clockservice.h"
 #include "skillwheel/skillwheelstorage.h"
 #include "sound/soundconfiguration.h"
@@ -78,7 +79,6 @@
 #include "trade/npctradestorage.h"
 #include "trade/playertradestorage.h"
 #include "worldmap/ambientlightstorage.h"
-#include "renderer/worldmapgameactionprovider.h"
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 

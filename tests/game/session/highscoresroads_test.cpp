@@ -30,7 +30,8 @@ QByteArray highscoreRow(unsigned rank, const QByteArray& name, unsigned vocation
 // A valid page holding the rows; every filter field set to a value of its own.
 QByteArray highscoresPage(const QList<QByteArray>& rows)
 {
-    QByteArray bytes = u8(177) + u8(0) + u8(2) + text("Forta") + text("Belo") + text("Forta") + u8(2) + u8(0) + u8(3) + u8(1);
+    QByteArray bytes = u8(177) + u8(0) + u8(2) + text("Forta") + text("Belo") + text("Forta") + u8(2) + u8(0) + u8(3)
+        + u8(1);
     bytes += u8(2) + u32(0xFFFFFFFFu) + text("All") + u32(4) + text("Druids") + u32(4);
     bytes += u8(1) + u8(6) + text("Magic") + u8(6) + u16(3) + u16(17);
     bytes += u8(unsigned(rows.size()));
@@ -166,9 +167,9 @@ TEST_F(HighscoresRoads, RequestsLeaveAsTheirBytesAndABadWorldTypeSendsNothing)
     filtered.vocation = 2;
     filtered.worldTypes = {1, 4};
     filtered.worldProtectionFilter = 2;
-    EXPECT_EQ(m_road.session().bytesSentDuring([&] { handler.sendRequestHighscores(filtered); }),
-              std::vector<QByteArray>{u8(177) + u8(1) + u8(6) + u32(2) + text("") + u8(2) + u8(1) + u8(4) + u8(2)
-                                      + u8(20)});
+    EXPECT_EQ(
+        m_road.session().bytesSentDuring([&] { handler.sendRequestHighscores(filtered); }),
+        std::vector<QByteArray>{u8(177) + u8(1) + u8(6) + u32(2) + text("") + u8(2) + u8(1) + u8(4) + u8(2) + u8(20)});
 
     THighscoresRequest badWorldType = filtered;
     badWorldType.worldTypes = {5};

@@ -117,8 +117,9 @@ TEST_F(ReportRoads, AReasonOrKindOutsideTheTablesThrowsAndSendsNothing)
         SCOPED_TRACE(testCase.name);
         std::vector<QByteArray> sent;
         try {
-            sent = sentDuring(
-                [&] { ruleViolations().sendRuleViolationReport(testCase.kind, testCase.reason, "Bad", "", "", 0, 0, 0); });
+            sent = sentDuring([&] {
+                ruleViolations().sendRuleViolationReport(testCase.kind, testCase.reason, "Bad", "", "", 0, 0, 0);
+            });
             ADD_FAILURE() << "no exception";
         } catch (const std::invalid_argument& error) {
             EXPECT_STREQ(error.what(), "Invalid enum value");

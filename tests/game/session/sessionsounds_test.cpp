@@ -2,12 +2,11 @@
 // and on to the sounds to play, the chat facts of a chat sound, and the floor weight of its
 // object counting.
 
-#include "wiredsession.h"
 #include "chat/chatchannel.h"
 #include "chat/chatchannelidentifier.h"
 #include "chat/chatchannelstorage.h"
-#include "creatures/creature.h"
 #include "config/clientoptions.h"
+#include "creatures/creature.h"
 #include "game/gamesessionmetainfo.h"
 #include "game/playerdata.h"
 #include "protobuf/protocol/envelopes.pb.h"
@@ -23,6 +22,7 @@
 #include "sound/soundcontrollercombatsound.h"
 #include "sound/soundsessionevents.h"
 #include "sound/soundstorage.h"
+#include "wiredsession.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -28,7 +28,8 @@ const TCyclopediaCatalogue& TCyclopediaCatalogue::shared()
         }
         read.bonusPoints = cyclopedia.value("bonus_points").toInt();
         for (const QJsonValue& resistance : cyclopedia.value("resistances").toArray())
-            read.resistances.emplace_back(unsigned(resistance.toArray().at(0).toInt()), resistance.toArray().at(1).toInt());
+            read.resistances.emplace_back(unsigned(resistance.toArray().at(0).toInt()),
+                                          resistance.toArray().at(1).toInt());
         for (const QJsonValue& location : cyclopedia.value("locations").toArray())
             read.locations.push_back(location.toString());
         for (const QJsonValue& value : cyclopedia.value("charms").toArray()) {

@@ -13,12 +13,12 @@
 #include "game/passiveabilityinfostorage.h"
 #include "game/spellinfostorage.h"
 #include "input/keyboardshortcuthandler.h"
+#include "renderer/worldmapgameactionprovider.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/product/marokclipboardhelper.h"
 #include "shared/product/marokfilesystemhelper.h"
 #include "shared/product/marokurltools.h"
 #include "sound/soundcontroller.h"
-#include "renderer/worldmapgameactionprovider.h"
 #include "worldmap/worldmapsessionpart.h"
 
 namespace marok::test {

@@ -47,8 +47,8 @@ QStringList catalogueWorldEntryPreyBodies()
     }
     QList<TTaskRewardRow> rewards;
     for (quint8 rating = 1; rating <= 5; ++rating)
-        rewards.push_back({TASK_DIFFICULTY, rating, quint16(100 * rating), rating, quint16(200 * rating),
-                           quint16(3 * rating)});
+        rewards.push_back(
+            {TASK_DIFFICULTY, rating, quint16(100 * rating), rating, quint16(200 * rating), quint16(3 * rating)});
     const QJsonObject task = prey.value("running_task").toObject();
     const QJsonObject active = prey.value("active").toObject();
     const auto activeRace = std::find_if(races.begin(), races.end(), [&](const QJsonValue& race) {

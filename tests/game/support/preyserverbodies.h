@@ -25,8 +25,8 @@ inline QByteArray resourceBalanceBody(quint8 resourceType, quint64 amount)
     return TWireWriter(0xee).u8(resourceType).u64(amount).bytes();
 }
 
-inline QByteArray preyActiveBody(quint8 slot, const QString& name, quint8 bonusType, quint16 bonusValue,
-                                 quint8 grade, quint16 timeLeft, quint32 freeRerollSeconds, quint8 extendType = 0)
+inline QByteArray preyActiveBody(quint8 slot, const QString& name, quint8 bonusType, quint16 bonusValue, quint8 grade,
+                                 quint16 timeLeft, quint32 freeRerollSeconds, quint8 extendType = 0)
 {
     return TWireWriter(0xe8)
         .u8(slot)
@@ -106,7 +106,12 @@ inline QByteArray huntingTaskBaseDataBody(const QList<QPair<quint16, quint8>>& r
         writer.u16(race.first).u8(race.second);
     writer.u8(quint64(rows.size()));
     for (const TTaskRewardRow& row : rows)
-        writer.u8(row.difficulty).u8(row.rating).u16(row.smallAmount).u16(row.smallReward).u16(row.bigAmount).u16(row.bigReward);
+        writer.u8(row.difficulty)
+            .u8(row.rating)
+            .u16(row.smallAmount)
+            .u16(row.smallReward)
+            .u16(row.bigAmount)
+            .u16(row.bigReward);
     return writer.bytes();
 }
 
@@ -122,7 +127,16 @@ inline QByteArray huntingTaskGridBody(quint8 slot, const QList<quint16>& raceIds
 inline QByteArray huntingTaskRunningBody(quint8 slot, quint16 raceId, bool big, quint16 toHunt, quint16 hunted,
                                          quint8 rating)
 {
-    return TWireWriter(0xbb).u8(slot).u8(4).u16(raceId).u8(big ? 1 : 0).u16(toHunt).u16(hunted).u8(rating).u32(0).bytes();
+    return TWireWriter(0xbb)
+        .u8(slot)
+        .u8(4)
+        .u16(raceId)
+        .u8(big ? 1 : 0)
+        .u16(toHunt)
+        .u16(hunted)
+        .u8(rating)
+        .u32(0)
+        .bytes();
 }
 
 inline QByteArray huntingTaskLockedBody(quint8 slot, quint8 unlockOption)

@@ -38,11 +38,10 @@ void TStoreCatalogue::load()
     }
     for (const QJsonValue& value : root.value(QStringLiteral("offers")).toArray()) {
         const QJsonObject entry = value.toObject();
-        m_offers.push_back({quint32(entry.value(QStringLiteral("id")).toInt()),
-                            entry.value(QStringLiteral("category")).toString(),
-                            entry.value(QStringLiteral("name")).toString(),
-                            quint16(entry.value(QStringLiteral("count")).toInt()),
-                            quint32(entry.value(QStringLiteral("price")).toInt())});
+        m_offers.push_back(
+            {quint32(entry.value(QStringLiteral("id")).toInt()), entry.value(QStringLiteral("category")).toString(),
+             entry.value(QStringLiteral("name")).toString(), quint16(entry.value(QStringLiteral("count")).toInt()),
+             quint32(entry.value(QStringLiteral("price")).toInt())});
     }
     for (const QJsonValue& value : root.value(QStringLiteral("home")).toArray())
         m_homeOfferIds.push_back(quint32(value.toInt()));
@@ -53,8 +52,9 @@ std::vector<TStoreCatalogueOffer> TStoreCatalogue::offersIn(const QString& categ
     std::vector<TStoreCatalogueOffer> listed;
     if (category == HOME_PAGE) {
         for (const quint32 offerId : m_homeOfferIds) {
-            const auto found = std::find_if(m_offers.begin(), m_offers.end(),
-                                            [&](const TStoreCatalogueOffer& offer) { return offer.offerId == offerId; });
+            const auto found = std::find_if(m_offers.begin(), m_offers.end(), [&](const TStoreCatalogueOffer& offer) {
+                return offer.offerId == offerId;
+            });
             if (found != m_offers.end())
                 listed.push_back(*found);
         }

@@ -52,10 +52,9 @@ TSessionBodyFeeder::TSessionBodyFeeder(TGameSessionDouble& session)
     // stacks, liquids) are read by the session's appearances, so a body the live road would
     // refuse is refused here too.
     const auto pAppearances = session.getAppearancesManager();
-    const marok::appearances::TAppearanceTypeSets typeSets =
-        pAppearances ? marok::appearances::makeAppearanceTypeSets(
-                           pAppearances->getSpecialAppearancesForProtocolParsing())
-                     : marok::appearances::TAppearanceTypeSets{};
+    const marok::appearances::TAppearanceTypeSets typeSets = pAppearances
+        ? marok::appearances::makeAppearanceTypeSets(pAppearances->getSpecialAppearancesForProtocolParsing())
+        : marok::appearances::TAppearanceTypeSets{};
     m_pRoad = std::make_unique<marok::protocol::TGameserverReceiveRoad>(*session.getProtocolMessageQueue(), nullptr,
                                                                         typeSets);
     QObject::connect(session.getProtocolMessageQueue().get(), &marok::protocol::TProtocolMessageQueue::receivedMessage,

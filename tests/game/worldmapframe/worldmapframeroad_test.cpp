@@ -5,16 +5,16 @@
 #include "kitappearances.h"
 #include "worldmapframereference.h"
 
-#include "creatures/creature.h"
 #include "chat/textstorage.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/gamesessionmetainfo.h"
 #include "renderer/rendervolumeprovider.h"
 #include "renderer/scenegraphdrawcommand.h"
-#include "renderer/worldmaprenderprovider.h"
 #include "renderer/worldmapcamera.h"
+#include "renderer/worldmaprenderprovider.h"
 #include "worldmap/lightmap.h"
 #include "worldmap/worldmapstorage.h"
 

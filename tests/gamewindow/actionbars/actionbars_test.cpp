@@ -77,28 +77,29 @@ public:
         m_pOptions = m_services.pClientOptions;
         m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
         m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
-        m_pRoot = createItemInWindow("import QtQuick 2.15\n"
-                                     "import \"qrc:/qml\"\n"
-                                     "Rectangle {\n"
-                                     "    width: 900; height: 600; color: \"#101010\"\n"
-                                     "    VerticalActionBarContainer { objectName: \"leftActionBars\"; x: 0; height: 450 }\n"
-                                     "    VerticalActionBarContainer { objectName: \"rightActionBars\"; x: 860; height: 450 }\n"
-                                     "    HorizontalActionBarContainer { objectName: \"bottomActionBars\"; x: 50; y: 460; width: 800 }\n"
-                                     // A spell icon as a spell list drags it.
-                                     "    Rectangle {\n"
-                                     "        id: spellIcon; objectName: \"spellIconSource\"\n"
-                                     "        property int spellEnumId: 268\n"
-                                     "        x: 400; y: 200; width: 32; height: 32; color: \"#4060a0\"\n"
-                                     "        Drag.active: spellIconMouse.drag.active\n"
-                                     "        Drag.source: spellIcon\n"
-                                     "        Drag.keys: [\"application/x-marok-spell-icon\"]\n"
-                                     "        Drag.hotSpot.x: 16; Drag.hotSpot.y: 16\n"
-                                     "        MouseArea { id: spellIconMouse; anchors.fill: parent; drag.target: spellIcon;\n"
-                                     "                    onReleased: spellIcon.Drag.drop() }\n"
-                                     "    }\n"
-                                     // Where a container's object is dragged from.
-                                     "    MouseArea { objectName: \"objectSource\"; x: 500; y: 200; width: 32; height: 32 }\n"
-                                     "}\n");
+        m_pRoot = createItemInWindow(
+            "import QtQuick 2.15\n"
+            "import \"qrc:/qml\"\n"
+            "Rectangle {\n"
+            "    width: 900; height: 600; color: \"#101010\"\n"
+            "    VerticalActionBarContainer { objectName: \"leftActionBars\"; x: 0; height: 450 }\n"
+            "    VerticalActionBarContainer { objectName: \"rightActionBars\"; x: 860; height: 450 }\n"
+            "    HorizontalActionBarContainer { objectName: \"bottomActionBars\"; x: 50; y: 460; width: 800 }\n"
+            // A spell icon as a spell list drags it.
+            "    Rectangle {\n"
+            "        id: spellIcon; objectName: \"spellIconSource\"\n"
+            "        property int spellEnumId: 268\n"
+            "        x: 400; y: 200; width: 32; height: 32; color: \"#4060a0\"\n"
+            "        Drag.active: spellIconMouse.drag.active\n"
+            "        Drag.source: spellIcon\n"
+            "        Drag.keys: [\"application/x-marok-spell-icon\"]\n"
+            "        Drag.hotSpot.x: 16; Drag.hotSpot.y: 16\n"
+            "        MouseArea { id: spellIconMouse; anchors.fill: parent; drag.target: spellIcon;\n"
+            "                    onReleased: spellIcon.Drag.drop() }\n"
+            "    }\n"
+            // Where a container's object is dragged from.
+            "    MouseArea { objectName: \"objectSource\"; x: 500; y: 200; width: 32; height: 32 }\n"
+            "}\n");
         ASSERT_NE(m_pRoot, nullptr);
         // Nothing but what a test puts there.
         setMappings({});
@@ -403,9 +404,10 @@ public:
         moveMouseTo(from);
         QTest::mousePress(&window(), Qt::LeftButton, Qt::NoModifier, from);
         m_pDragAndDrop->startDrag(
-            pSource, std::make_shared<marok::gameactions::TGameActionMoveObject>(
-                         std::make_shared<marok::gameactions::TLocationInventoryGameActionContext>(3),
-                         std::make_shared<marok::gameactions::TObjectApperanceTypeGameActionContext>(typeId), 1));
+            pSource,
+            std::make_shared<marok::gameactions::TGameActionMoveObject>(
+                std::make_shared<marok::gameactions::TLocationInventoryGameActionContext>(3),
+                std::make_shared<marok::gameactions::TObjectApperanceTypeGameActionContext>(typeId), 1));
         moveMouseTo(from + QPoint(8, 8));
         moveMouseTo(to);
         QTest::mouseRelease(&window(), Qt::LeftButton, modifiers, to);
@@ -450,8 +452,8 @@ TEST_F(ActionBarDragAndDropTest, ButtonsTakeButtonsObjectsAndSpellIcons)
          }},
         {"two filled buttons of different places swap",
          [](ActionBarDragAndDropTest& test) {
-             test.setMappings({{1, {{2, chatText(QStringLiteral("hi"), true)}}},
-                               {4, {{1, chatText(QStringLiteral("ho"), false)}}}});
+             test.setMappings(
+                 {{1, {{2, chatText(QStringLiteral("hi"), true)}}}, {4, {{1, chatText(QStringLiteral("ho"), false)}}}});
              test.dragWithMouse(test.centreOf(test.buttonItem("bottomActionBars", 2)),
                                 test.centreOf(test.buttonItem("leftActionBars", 1)));
              EXPECT_EQ(test.bar1Mapping().at(2).chatText, QStringLiteral("ho"));
@@ -501,7 +503,8 @@ TEST_F(ActionBarDragAndDropTest, ButtonsTakeButtonsObjectsAndSpellIcons)
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        setMappings({{1, {{2, chatText(QStringLiteral("hi"), true)}}}, {4, {{1, chatText(QStringLiteral("ho"), false)}}}});
+        setMappings(
+            {{1, {{2, chatText(QStringLiteral("hi"), true)}}}, {4, {{1, chatText(QStringLiteral("ho"), false)}}}});
         QTest::qWait(0);
         testCase.run(*this);
         bar1().closeAllDialogs();

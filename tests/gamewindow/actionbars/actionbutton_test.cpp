@@ -48,13 +48,12 @@ public:
         QObject::connect(m_pButton.get(), &TActionButtonController::changed, [this] { m_signals << "changed"; });
         QObject::connect(m_pButton.get(), &TActionButtonController::appearanceChanged,
                          [this] { m_signals << "appearanceChanged"; });
-        QObject::connect(m_pButton.get(), &TActionButtonController::cooldownChanged,
-                         [this](int percent, int value, bool isDuration) {
-                             m_signals << QStringLiteral("cooldown(%1,%2,%3)")
-                                              .arg(percent)
-                                              .arg(value)
-                                              .arg(isDuration ? "true" : "false");
-                         });
+        QObject::connect(
+            m_pButton.get(), &TActionButtonController::cooldownChanged,
+            [this](int percent, int value, bool isDuration) {
+                m_signals
+                    << QStringLiteral("cooldown(%1,%2,%3)").arg(percent).arg(value).arg(isDuration ? "true" : "false");
+            });
     }
 
     std::shared_ptr<marok::appearances::TAppearanceInstance> object(quint16 typeId, quint8 tier = 0) const
@@ -96,8 +95,8 @@ TEST_F(ActionButtonTest, ButtonTable)
              test.m_pButton->onTriggered();
              ASSERT_EQ(test.m_actions.size(), 1U);
              ASSERT_EQ(test.m_actions[0]->getType(), 234);
-             const auto& triggered =
-                 static_cast<const marok::gameactions::TGameActionActionButtonTriggered&>(*test.m_actions[0]);
+             const auto& triggered = static_cast<const marok::gameactions::TGameActionActionButtonTriggered&>(
+                 *test.m_actions[0]);
              EXPECT_EQ(triggered.getActionBar(), 2);
              EXPECT_EQ(triggered.getButtonIndex(), 7);
          }},
@@ -121,8 +120,9 @@ TEST_F(ActionButtonTest, ButtonTable)
              test.m_pButton->assignText(QStringLiteral("hi"), true);
              test.takeSignals();
              test.m_pButton->assignText(QStringLiteral("hi"), false);
-             EXPECT_EQ(test.takeSignals(), (QStringList{QStringLiteral("cooldown(0,0,true)"), QStringLiteral("changed"),
-                                                        QStringLiteral("appearanceChanged"), QStringLiteral("changed")}));
+             EXPECT_EQ(test.takeSignals(),
+                       (QStringList{QStringLiteral("cooldown(0,0,true)"), QStringLiteral("changed"),
+                                    QStringLiteral("appearanceChanged"), QStringLiteral("changed")}));
              EXPECT_FALSE(test.m_pButton->getSendAutomatically());
          }},
         {"clearing keeps smart mode and hotkeys and gives use type 3 and enabled",
@@ -238,8 +238,9 @@ TEST_F(ActionButtonTest, CounterCooldownReportsWhatIsLeftOfTheMaximum)
     button.assignPassiveAbility(1);
     ASSERT_EQ(button.getProgressType(), TActionButtonController::COUNTER_COOLDOWN);
     std::vector<std::tuple<int, int, bool>> reported;
-    QObject::connect(&button, &TActionButtonController::cooldownChanged,
-                     [&](int percent, int value, bool isDuration) { reported.emplace_back(percent, value, isDuration); });
+    QObject::connect(&button, &TActionButtonController::cooldownChanged, [&](int percent, int value, bool isDuration) {
+        reported.emplace_back(percent, value, isDuration);
+    });
     button.setCounter(1, 4);
     button.updateCooldownDisplay(0);
     button.updateCooldownDisplay(0);
@@ -263,8 +264,8 @@ TEST_F(ActionButtonTest, TheDrawnCooldownChangesOnlyWithWhatItShows)
         const char* text;
     };
     const TFrame frames[] = {
-        {0, 100, "3m"},     {16, 99, "3m"},   {32, 99, "3m"},     {30000, 80, "2m"}, {90000, 40, "1m"},
-        {90016, 39, "60"},  {149000, 0, "1"}, {149999, 0, "1"},   {150000, 0, ""},   {150016, 0, ""},
+        {0, 100, "3m"},    {16, 99, "3m"},   {32, 99, "3m"},   {30000, 80, "2m"}, {90000, 40, "1m"},
+        {90016, 39, "60"}, {149000, 0, "1"}, {149999, 0, "1"}, {150000, 0, ""},   {150016, 0, ""},
     };
     QStringList seen;
     int lastPercents = 0;
@@ -273,12 +274,16 @@ TEST_F(ActionButtonTest, TheDrawnCooldownChangesOnlyWithWhatItShows)
         m_pButton->updateCooldownDisplay(frame.now);
         EXPECT_EQ(m_pButton->getCooldownPercent(), frame.percent) << frame.now;
         EXPECT_EQ(m_pButton->getCooldownText(), QString::fromLatin1(frame.text)) << frame.now;
-        seen << QStringLiteral("%1:%2/%3").arg(frame.now).arg(percents.count() - lastPercents).arg(texts.count() - lastTexts);
+        seen << QStringLiteral("%1:%2/%3")
+                    .arg(frame.now)
+                    .arg(percents.count() - lastPercents)
+                    .arg(texts.count() - lastTexts);
         lastPercents = percents.count();
         lastTexts = texts.count();
     }
-    EXPECT_EQ(seen, QStringList({"0:1/1", "16:1/0", "32:0/0", "30000:1/1", "90000:1/1", "90016:1/1", "149000:1/1",
-                                 "149999:0/0", "150000:0/1", "150016:0/0"}))
+    EXPECT_EQ(seen,
+              QStringList({"0:1/1", "16:1/0", "32:0/0", "30000:1/1", "90000:1/1", "90016:1/1", "149000:1/1",
+                           "149999:0/0", "150000:0/1", "150016:0/0"}))
         << "as now:percent signals/text signals";
 
     // A counter shows its count; clearing shows nothing.
@@ -475,7 +480,8 @@ TEST_F(ActionButtonTooltip, PassiveAbilityRowNamesTheAbility)
 </tr>
 </table>
 )"));
-    EXPECT_TRUE(m_pButton->getPassiveAbilityIconUrl().startsWith(QStringLiteral("image://passiveability-icons-32x32/")));
+    EXPECT_TRUE(
+        m_pButton->getPassiveAbilityIconUrl().startsWith(QStringLiteral("image://passiveability-icons-32x32/")));
 }
 
 }  // namespace actionbutton_test

@@ -9,12 +9,11 @@
 #include "main/checkoutpaths.h"
 #include "qmlcomponents/tooltips/tooltipareaquickitem.h"
 
-#include <QList>
 #include <QImage>
+#include <QList>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
 
 #include <memory>
 #include <vector>
@@ -24,8 +23,8 @@ namespace actionbuttonview_test {
 using marok::gamewindow::TActionButtonController;
 
 // The tooltips name the spells in English, as the client does.
-const ::testing::Environment* const ENGLISH_SPELL_NAMES =
-    ::testing::AddGlobalTestEnvironment(new marok::test::TEnglishSpellTableEnvironment);
+const ::testing::Environment* const ENGLISH_SPELL_NAMES = ::testing::AddGlobalTestEnvironment(
+    new marok::test::TEnglishSpellTableEnvironment);
 
 class ActionButtonViewTest : public marok::gamewindow::test::DialogViewTest
 {
@@ -38,19 +37,20 @@ protected:
             m_buttons.push_back(std::make_unique<TActionButtonController>(&m_spells, &m_passives, 1, number));
             m_buttonObjects.append(m_buttons.back().get());
         }
-        m_pRow = createItemInWindow("import QtQuick 2.15\n"
-                                    "import \"qrc:/qml\"\n"
-                                    "Rectangle {\n"
-                                    "    property var buttons: []\n"
-                                    "    width: 260; height: 52; color: \"#202020\"\n"
-                                    "    Row {\n"
-                                    "        x: 8; y: 8; spacing: 4\n"
-                                    "        Repeater {\n"
-                                    "            model: buttons\n"
-                                    "            delegate: ActionBarButton { objectName: \"button\" + index; controller: modelData }\n"
-                                    "        }\n"
-                                    "    }\n"
-                                    "}\n");
+        m_pRow = createItemInWindow(
+            "import QtQuick 2.15\n"
+            "import \"qrc:/qml\"\n"
+            "Rectangle {\n"
+            "    property var buttons: []\n"
+            "    width: 260; height: 52; color: \"#202020\"\n"
+            "    Row {\n"
+            "        x: 8; y: 8; spacing: 4\n"
+            "        Repeater {\n"
+            "            model: buttons\n"
+            "            delegate: ActionBarButton { objectName: \"button\" + index; controller: modelData }\n"
+            "        }\n"
+            "    }\n"
+            "}\n");
         ASSERT_NE(m_pRow, nullptr);
         m_pRow->setProperty("buttons", QVariant::fromValue(m_buttonObjects));
         showWindow(QSize(300, 80));

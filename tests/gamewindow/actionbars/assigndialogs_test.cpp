@@ -142,13 +142,17 @@ TEST_F(AssignObjectDialogTest, DefaultUseTypesAndIdentitiesOfTheKitsObjects)
         qint32 count;
     };
     const TCase cases[] = {
-        {"helm: clothes, equipped", plainObject(KIT_HELM), EHotkeyUseObjectType::Equip, TObjectAppearanceInstanceTypeID::Plain, 0, 0},
-        {"blade: tiered clothes", std::make_shared<marok::gameactions::TUpgradeableObjectApperanceTypeGameActionContext>(KIT_BLADE, 2),
+        {"helm: clothes, equipped", plainObject(KIT_HELM), EHotkeyUseObjectType::Equip,
+         TObjectAppearanceInstanceTypeID::Plain, 0, 0},
+        {"blade: tiered clothes",
+         std::make_shared<marok::gameactions::TUpgradeableObjectApperanceTypeGameActionContext>(KIT_BLADE, 2),
          EHotkeyUseObjectType::Equip, TObjectAppearanceInstanceTypeID::Upgradeable, 2, 0},
-        {"satchel: a container is used", plainObject(KIT_SATCHEL), EHotkeyUseObjectType::Use, TObjectAppearanceInstanceTypeID::Plain, 0, 0},
+        {"satchel: a container is used", plainObject(KIT_SATCHEL), EHotkeyUseObjectType::Use,
+         TObjectAppearanceInstanceTypeID::Plain, 0, 0},
         {"rope: multi-use, with crosshair", plainObject(KIT_ROPE), EHotkeyUseObjectType::SelectUseTarget,
          TObjectAppearanceInstanceTypeID::Plain, 0, 0},
-        {"flask: a liquid, with crosshair", std::make_shared<marok::gameactions::TLiquidObjectApperanceTypeGameActionContext>(KIT_FLASK, 2),
+        {"flask: a liquid, with crosshair",
+         std::make_shared<marok::gameactions::TLiquidObjectApperanceTypeGameActionContext>(KIT_FLASK, 2),
          EHotkeyUseObjectType::SelectUseTarget, TObjectAppearanceInstanceTypeID::Liquid, 2, 0},
         {"pelt: cumulative, one of them", plainObject(KIT_PELT), EHotkeyUseObjectType::Use,
          TObjectAppearanceInstanceTypeID::Cumulative, 0, 1},
@@ -177,7 +181,8 @@ TEST_F(AssignObjectDialogTest, DefaultUseTypesAndIdentitiesOfTheKitsObjects)
 
 TEST_F(AssignObjectDialogTest, WhatCanBeEquippedAndWhatIsRefused)
 {
-    for (const auto& [typeId, equipable] : {std::pair{KIT_BOLT, true}, std::pair{KIT_HELM, true}, std::pair{KIT_SATCHEL, false}}) {
+    for (const auto& [typeId, equipable] :
+         {std::pair{KIT_BOLT, true}, std::pair{KIT_HELM, true}, std::pair{KIT_SATCHEL, false}}) {
         SCOPED_TRACE(typeId);
         m_pDialog->assignFromObjectContext(1, plainObject(typeId), false);
         EXPECT_EQ(m_pDialog->canBeEquiped(), equipable);
@@ -302,7 +307,8 @@ TEST_F(AssignSpellAndTextDialogTest, PassiveAbilitySelectionAndRequests)
     marok::gamewindow::TAssignPassiveAbilityActionDialogController dialog(3, &engine(), m_pDialogPlaceholder,
                                                                           &m_passives);
     std::vector<std::pair<TActionButtonID, quint8>> requests;
-    QObject::connect(&dialog, &marok::gamewindow::TAssignPassiveAbilityActionDialogController::requestAssignPassiveAbility,
+    QObject::connect(&dialog,
+                     &marok::gamewindow::TAssignPassiveAbilityActionDialogController::requestAssignPassiveAbility,
                      [&](TActionButtonID button, quint8 ability) { requests.emplace_back(button, ability); });
     dialog.openForButton(12);
     ASSERT_TRUE(dialogShows(dialog));
@@ -317,7 +323,8 @@ TEST_F(AssignSpellAndTextDialogTest, PassiveAbilitySelectionAndRequests)
     EXPECT_EQ(capture.warnings().size(), 2);
 
     dialog.onOkClicked();
-    EXPECT_EQ(requests, (std::vector<std::pair<TActionButtonID, quint8>>{{12U, marok::game::PassiveAbilityGiftOfLife}}));
+    EXPECT_EQ(requests,
+              (std::vector<std::pair<TActionButtonID, quint8>>{{12U, marok::game::PassiveAbilityGiftOfLife}}));
     EXPECT_FALSE(dialog.isDialogOpen());
     EXPECT_EQ(dialog.getSelectedPassiveAbility(), 0) << "closing resets the selection";
     dialog.openWithAction(12, 0);
@@ -329,11 +336,13 @@ TEST_F(AssignSpellAndTextDialogTest, TextDialogRequestsWhatTheViewHolds)
 {
     marok::gamewindow::TAssignTextActionDialogController dialog(1, &engine(), m_pDialogPlaceholder);
     std::vector<std::tuple<TActionButtonID, QString, bool>> requests;
-    QObject::connect(&dialog, &marok::gamewindow::TAssignTextActionDialogController::requestAssignText,
-                     [&](TActionButtonID button, QString text, bool send) { requests.emplace_back(button, text, send); });
+    QObject::connect(
+        &dialog, &marok::gamewindow::TAssignTextActionDialogController::requestAssignText,
+        [&](TActionButtonID button, QString text, bool send) { requests.emplace_back(button, text, send); });
     dialog.openForButton(6);
     ASSERT_TRUE(dialogShows(dialog));
-    EXPECT_TRUE(findItem(dialog.dialogItem(), QStringLiteral("sendAutomaticallyCheckBox"))->property("checked").toBool());
+    EXPECT_TRUE(
+        findItem(dialog.dialogItem(), QStringLiteral("sendAutomaticallyCheckBox"))->property("checked").toBool());
     typeLatin1(QStringLiteral("hello"));
     clickItem(findItem(dialog.dialogItem(), QStringLiteral("sendAutomaticallyCheckBox")));
     saveScreenshot(QStringLiteral("actionbars"), QStringLiteral("assign-text"));

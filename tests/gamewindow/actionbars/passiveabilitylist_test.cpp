@@ -57,7 +57,10 @@ protected:
 class PassiveAbilityListTest : public ::testing::Test
 {
 protected:
-    QString nameAt(int row) const { return m_proxy.index(row, 0).data(TPassiveAbilityListDataModel::NameRole).toString(); }
+    QString nameAt(int row) const
+    {
+        return m_proxy.index(row, 0).data(TPassiveAbilityListDataModel::NameRole).toString();
+    }
 
     TTwoAbilitiesStorage m_storage;
     std::shared_ptr<TPassiveAbilityListDataModel> m_pModel = std::make_shared<TPassiveAbilityListDataModel>(&m_storage);

@@ -57,10 +57,7 @@ protected:
     {
         return findItem(m_pDialog->dialogItem(), QStringLiteral("keySequenceText"))->property("text").toString();
     }
-    bool warningShown() const
-    {
-        return findItem(m_pDialog->dialogItem(), QStringLiteral("warningText"))->isVisible();
-    }
+    bool warningShown() const { return findItem(m_pDialog->dialogItem(), QStringLiteral("warningText"))->isVisible(); }
 
     marok::test::TActionBarTexts m_texts;
     std::unique_ptr<TRecordKeyboardShortcutDialogController> m_pDialog;
@@ -78,16 +75,20 @@ TEST_F(RecordShortcutDialogTest, ShortcutTable)
         bool hardcoded;
     };
     const TCase cases[] = {
-        {"Ctrl alone records an empty sequence", false, QKeySequence(int(Qt::ControlModifier)), QStringLiteral("<Empty>"), false},
+        {"Ctrl alone records an empty sequence", false, QKeySequence(int(Qt::ControlModifier)),
+         QStringLiteral("<Empty>"), false},
         {"Shift+Alt+Ctrl alone records nothing either", false,
-         QKeySequence(int(Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier)), QStringLiteral("<Empty>"), false},
+         QKeySequence(int(Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier)), QStringLiteral("<Empty>"),
+         false},
         {"single key: Ctrl+F5 records F5", true, QKeySequence(Qt::CTRL | Qt::Key_F5), QStringLiteral("F5"), false},
         {"single key: Ctrl+Num+8 keeps Num+8", true, QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_8),
          QStringLiteral("Num+8"), false},
         {"Up is reserved", false, QKeySequence(Qt::Key_Up), QStringLiteral("Up"), true},
-        {"Num+Home is reserved", false, QKeySequence(Qt::KeypadModifier | Qt::Key_Home), QStringLiteral("Num+Home"), true},
+        {"Num+Home is reserved", false, QKeySequence(Qt::KeypadModifier | Qt::Key_Home), QStringLiteral("Num+Home"),
+         true},
         {"Ctrl+Up is not", false, QKeySequence(Qt::CTRL | Qt::Key_Up), QStringLiteral("Ctrl+Up"), false},
-        {"Shift+Backtab shows Tab", false, QKeySequence(Qt::SHIFT | Qt::Key_Backtab), QStringLiteral("Shift+Tab"), false},
+        {"Shift+Backtab shows Tab", false, QKeySequence(Qt::SHIFT | Qt::Key_Backtab), QStringLiteral("Shift+Tab"),
+         false},
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);

@@ -8,26 +8,26 @@
 
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/impactstorage.h"
 #include "cyclopedia/itempricestorage.h"
+#include "cyclopedia/itemtrackingstorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gameactionrouter.h"
 #include "game/genericgameactionhandler.h"
 #include "game/premiumtimestorage.h"
 #include "gameactions/clipboardactions.h"
 #include "gameactions/messageactions.h"
-#include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/contextmenu/contextmenuentryitem.h"
-#include "cyclopedia/impactstorage.h"
-#include "cyclopedia/itemtrackingstorage.h"
 #include "gamewindow/analysers/damageinputwidgetcontroller.h"
+#include "gamewindow/analysers/huntingsessionwidgetcontroller.h"
 #include "gamewindow/analysers/impactwidgetcontroller.h"
+#include "gamewindow/analysers/lootandwastewidgetcontroller.h"
 #include "gamewindow/analysers/loottrackingwidgetcontroller.h"
 #include "gamewindow/analysers/partyhuntwidgetcontroller.h"
 #include "gamewindow/analysers/progresswidgetcontroller.h"
-#include "gamewindow/analysers/qmltrackeditem.h"
-#include "gamewindow/analysers/huntingsessionwidgetcontroller.h"
-#include "gamewindow/analysers/lootandwastewidgetcontroller.h"
 #include "gamewindow/analysers/qmlgainwastemodel.h"
+#include "gamewindow/analysers/qmltrackeditem.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenuentryitem.h"
 #include "main/testwaits.h"
 #include "shared/product/marokfilesystemhelper.h"
 
@@ -52,24 +52,24 @@ constexpr quint32 ANALYSERS_LIVE_CHARACTER_ID = 7;
 
 // What the server sends after the login, as its bytes.
 const char* const ANALYSERS_LIVE_BODIES[] = {
-    "cf8c001e0a0042656173742050656c74",      // 30 beast pelts looted
-    "cf8d000308004261742057696e67",          // 3 bat wings looted
-    "ce8c00",                                // a beast pelt used up
+    "cf8c001e0a0042656173742050656c74",        // 30 beast pelts looted
+    "cf8d000308004261742057696e67",            // 3 bat wings looted
+    "ce8c00",                                  // a beast pelt used up
     "d10800477265792052617400000000018c0005",  // a grey rat killed, dropping 5 pelts
-    "cc02780000000106006120776f6c66",        // 120 fire taken from "a wolf"
-    "cc0228000000000000",                    // 40 physical taken, no source
-    "cc01f401000001",                        // 500 fire dealt
-    "cc002c010000",                          // 300 healed
-    "afb80b000000000000100e000000000000",    // 3000 base, 3600 experience
+    "cc02780000000106006120776f6c66",          // 120 fire taken from "a wolf"
+    "cc0228000000000000",                      // 40 physical taken, no source
+    "cc01f401000001",                          // 500 fire dealt
+    "cc002c010000",                            // 300 healed
+    "afb80b000000000000100e000000000000",      // 3000 base, 3600 experience
 };
 // What the server sends after the login in the second hunt: damage dealt (fire twice, agony)
 // and healing, experience, and a rat that drops five of the tracked pelts.
 const char* const DEALT_LIVE_BODIES[] = {
-    "cc01f401000001",                        // 500 fire dealt
-    "cc01f401000001",                        // 500 fire dealt
-    "cc01c80000000b",                        // 200 agony dealt
-    "cc002c010000",                          // 300 healed
-    "afb80b000000000000100e000000000000",    // 3000 base, 3600 experience
+    "cc01f401000001",                          // 500 fire dealt
+    "cc01f401000001",                          // 500 fire dealt
+    "cc01c80000000b",                          // 200 agony dealt
+    "cc002c010000",                            // 300 healed
+    "afb80b000000000000100e000000000000",      // 3000 base, 3600 experience
     "d10800477265792052617400000000018c0005",  // a grey rat killed, dropping 5 pelts
 };
 // After the world entry, answered to the bestiary request: the player leads a party, whose
@@ -104,8 +104,8 @@ protected:
         createWidgetsManager();
         m_services.pFileSystemHelper->setUserDataDirectory(QDir(m_userData.path()));
         marok::test::useKitAppearances(m_services);
-        m_services.pItemPriceStorage =
-            std::make_shared<cyclopedia::TItemPriceStorage>(m_services.pAppearancesManager, nullptr);
+        m_services.pItemPriceStorage = std::make_shared<cyclopedia::TItemPriceStorage>(m_services.pAppearancesManager,
+                                                                                       nullptr);
         m_services.pClock->setMilliseconds(1000);
     }
 
@@ -116,17 +116,18 @@ protected:
     {
         const QString modulus = m_server.makeKeyPair();
         ASSERT_FALSE(modulus.isEmpty());
-        QJsonObject configuration{{"outcome", "success"},
-                                  {"scripted_bodies", bodies},
-                                  {"answers", answers},
-                                  {"expect", QJsonObject{{"session_key", ANALYSERS_LIVE_SESSION_KEY},
-                                                         {"character_name", ANALYSERS_LIVE_CHARACTER}}}};
+        QJsonObject configuration{
+            {"outcome", "success"},
+            {"scripted_bodies", bodies},
+            {"answers", answers},
+            {"expect",
+             QJsonObject{{"session_key", ANALYSERS_LIVE_SESSION_KEY}, {"character_name", ANALYSERS_LIVE_CHARACTER}}}};
         if (withWorldEntry)
             configuration.insert("world_entry", QJsonObject{{"player_creature", true}});
         ASSERT_TRUE(m_server.start(configuration));
         m_pLive = std::make_shared<marok::test::TLiveSession>(m_services);
-        m_pLive->initialize(marok::test::loopbackMetaInfo(m_server, modulus, ANALYSERS_LIVE_SESSION_KEY,
-                                                          ANALYSERS_LIVE_CHARACTER));
+        m_pLive->initialize(
+            marok::test::loopbackMetaInfo(m_server, modulus, ANALYSERS_LIVE_SESSION_KEY, ANALYSERS_LIVE_CHARACTER));
         m_pPremium = std::make_shared<game::TPremiumTimeStorage>(m_services.pClock);
         m_pPremium->setPremiumData(true, 0);
         m_pLive->setPremiumTimeStorage(m_pPremium);
@@ -137,11 +138,12 @@ protected:
         game::TGameActionRouter* pSessionRouter = m_pLive->getGameActionRouter().get();
         QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, pSessionRouter,
                          &game::TGameActionRouter::handleGameAction);
-        QObject::connect(m_pLive->getGenericGameActionHandler().get(), &input::TGenericGameActionHandler::publishGameAction,
-                         &m_context, [this](std::shared_ptr<gameactions::IGameAction> pAction) {
-                             if (const auto* pText = dynamic_cast<const gameactions::TGameActionAddTextMessage*>(pAction.get()))
-                                 m_told << pText->getText();
-                         });
+        QObject::connect(
+            m_pLive->getGenericGameActionHandler().get(), &input::TGenericGameActionHandler::publishGameAction,
+            &m_context, [this](std::shared_ptr<gameactions::IGameAction> pAction) {
+                if (const auto* pText = dynamic_cast<const gameactions::TGameActionAddTextMessage*>(pAction.get()))
+                    m_told << pText->getText();
+            });
         QObject::connect(m_pLive.get(), &game::IGameSession::connectionError, m_pLive.get(),
                          [](const QString& error) { ADD_FAILURE() << error.toStdString(); });
     }
@@ -211,10 +213,10 @@ TEST_F(AnalysersLiveViewTest, AHuntFromTheServerShowsInTheFourAnalysersAndIsSave
     QJsonArray bodies;
     for (const char* body : ANALYSERS_LIVE_BODIES)
         bodies.append(QString::fromLatin1(body));
-    ASSERT_NO_FATAL_FAILURE(startLive(bodies, QJsonArray{QJsonObject{
-                                                  {"on", "d1"},
-                                                  {"bodies", QJsonArray{QString::fromLatin1(ANALYSERS_LIVE_PRICES)}},
-                                                  {"once", true}}}));
+    ASSERT_NO_FATAL_FAILURE(startLive(
+        bodies,
+        QJsonArray{QJsonObject{
+            {"on", "d1"}, {"bodies", QJsonArray{QString::fromLatin1(ANALYSERS_LIVE_PRICES)}}, {"once", true}}}));
     auto& hunt = open<THuntingSessionWidgetController>(WIDGET_HUNTING_SESSION_ANALYSER);
     auto& damageInput = open<TDamageInputWidgetController>(WIDGET_DAMAGE_INPUT_ANALYSER);
     connectAndTick();
@@ -321,7 +323,6 @@ TEST_F(AnalysersLiveViewTest, AHuntFromTheServerShowsInTheFourAnalysersAndIsSave
     EXPECT_EQ(m_told.size(), 3);
 }
 
-
 TEST_F(AnalysersLiveViewTest, DamageDealtExperienceATrackedDropAndThePartysHuntFromTheServerShowInTheirAnalysers)
 {
     m_services.pClock->setMilliseconds(DEALT_LIVE_NOW);
@@ -377,8 +378,8 @@ TEST_F(AnalysersLiveViewTest, DamageDealtExperienceATrackedDropAndThePartysHuntF
     EXPECT_EQ(progress.xpGaugeTargetValueString(), QStringLiteral("360,000"));
 
     // 3. The tracked pelt's drop, its newest drop first, and one flash.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pelt() != nullptr && pelt()->lootDrops().size() == 1; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pelt() != nullptr && pelt()->lootDrops().size() == 1; }, waitLimitMilliseconds()));
     const auto* pDrop = static_cast<TQmlDroppedLoot*>(pelt()->lootDrops().at(0));
     EXPECT_EQ(pDrop->monsterName(), QStringLiteral("Grey Rat"));
     EXPECT_EQ(pDrop->dropCountString(), QStringLiteral("5"));

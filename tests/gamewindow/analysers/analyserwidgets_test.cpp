@@ -14,9 +14,6 @@
 #include "game/premiumtimestorage.h"
 #include "gameactions/clipboardactions.h"
 #include "gameactions/interfaceactions.h"
-#include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/contextmenu/contextmenuentryitem.h"
-#include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/analysers/analyserhelpers.h"
 #include "gamewindow/analysers/damageinputwidgetcontroller.h"
 #include "gamewindow/analysers/huntingsessionlinesmodel.h"
@@ -24,6 +21,9 @@
 #include "gamewindow/analysers/huntingsessionwidgetcontroller.h"
 #include "gamewindow/analysers/lootandwastewidgetcontroller.h"
 #include "gamewindow/analysers/qmlgainwastemodel.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenuentryitem.h"
+#include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "main/casenames.h"
 #include "main/testwaits.h"
 #include "shared/product/marokfilesystemhelper.h"
@@ -686,7 +686,8 @@ TEST_F(AnalyserWidgetsTest, TheWasteAnalyserKeepsItsOwnOptionsAndMirrorsItsGauge
     EXPECT_TRUE(wasteAnalyser.isGaugeVisible());
     EXPECT_TRUE(wasteAnalyser.isGaugeMirrored());
     EXPECT_EQ(wasteAnalyser.gainWasteValueString(), QStringLiteral("500"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wasteAnalyser.itemsModel().rowCount() == 1; }, marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wasteAnalyser.itemsModel().rowCount() == 1; },
+                                marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(captionOf(wasteAnalyser), englishText("waste_caption"));
     saveScreenshot(QStringLiteral("analysers"), QStringLiteral("waste_analyser"));
 

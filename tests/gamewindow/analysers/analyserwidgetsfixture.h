@@ -7,14 +7,14 @@
 #include "analyserkit.h"
 #include "widgetsmanagerfixture.h"
 
-#include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/damageinputstorage.h"
+#include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/huntingsessionstorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "game/characterconfigurationmanager.h"
+#include "gameactions/gameaction.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
-#include "gameactions/gameaction.h"
 
 #include <QJsonObject>
 #include <QTest>
@@ -154,7 +154,10 @@ protected:
     {
         gainWaste().addLootedItem(TGainWasteItem(name, kitObject(type, count)));
     }
-    void waste(quint16 type, quint8 count) { gainWaste().addWastedItem(TGainWasteItem(QString(), kitObject(type, count))); }
+    void waste(quint16 type, quint8 count)
+    {
+        gainWaste().addWastedItem(TGainWasteItem(QString(), kitObject(type, count)));
+    }
 
     void click(QQuickItem* pItem, Qt::MouseButton button = Qt::LeftButton)
     {

@@ -63,9 +63,9 @@ TEST_F(AnalyticsSelector, KnowsWhatWasOpenBeforeAndFollowsTheManagerAfterwards)
     EXPECT_TRUE(selector.impactAnalyserVisible());
     EXPECT_FALSE(selector.bossTrackerVisible());
     EXPECT_EQ(changed.count(), 4);
-    EXPECT_FALSE(selector.lootTrackerVisible() || selector.lootAnalyserVisible() || selector.wasteAnalyserVisible() ||
-                 selector.damageInputAnalyserVisible() || selector.progressAnalyserVisible() ||
-                 selector.huntingSessionAnalyserVisible() || selector.partyHuntAnalyserVisible());
+    EXPECT_FALSE(selector.lootTrackerVisible() || selector.lootAnalyserVisible() || selector.wasteAnalyserVisible()
+                 || selector.damageInputAnalyserVisible() || selector.progressAnalyserVisible()
+                 || selector.huntingSessionAnalyserVisible() || selector.partyHuntAnalyserVisible());
 }
 
 TEST_F(AnalyticsSelector, WithoutPremiumTheHuntingButtonOpensThePremiumOffersOfTheStore)
@@ -194,18 +194,18 @@ TEST_P(AnalyserNames, AgreeOnTheSelectorsButtonTheCaptionAndTheHelp)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryAnalyser, AnalyserNames,
-    ::testing::Values(TAnalyserNameCase{"LootTracker", WIDGET_LOOT_TRACKER, "lootTracker", "lootTrackerLensHelpButton"},
-                      TAnalyserNameCase{"Loot", WIDGET_LOOT_ANALYSER, "lootAnalyser", "lootAndWasteLensHelpButton"},
-                      TAnalyserNameCase{"Supply", WIDGET_WASTE_ANALYSER, "wasteAnalyser", "lootAndWasteLensHelpButton"},
-                      TAnalyserNameCase{"Impact", WIDGET_IMPACT_ANALYSER, "impactAnalyser", "impactLensHelpButton"},
-                      TAnalyserNameCase{"DamageInput", WIDGET_DAMAGE_INPUT_ANALYSER, "damageInputAnalyser",
-                                        "damageInputLensHelpButton"},
-                      TAnalyserNameCase{"Progress", WIDGET_PROGRESS_ANALYSER, "progressAnalyser", "progressLensHelpButton"},
-                      TAnalyserNameCase{"HuntingSession", WIDGET_HUNTING_SESSION_ANALYSER, "huntingSessionAnalyser",
-                                        "huntingSessionLensHelpButton"},
-                      TAnalyserNameCase{"PartyHunt", WIDGET_PARTY_HUNT_ANALYSER, "partyHuntAnalyser",
-                                        "partyHuntLensHelpButton"},
-                      TAnalyserNameCase{"BossTracker", WIDGET_BOSS_TRACKER, "bossTracker", nullptr}),
+    ::testing::Values(
+        TAnalyserNameCase{"LootTracker", WIDGET_LOOT_TRACKER, "lootTracker", "lootTrackerLensHelpButton"},
+        TAnalyserNameCase{"Loot", WIDGET_LOOT_ANALYSER, "lootAnalyser", "lootAndWasteLensHelpButton"},
+        TAnalyserNameCase{"Supply", WIDGET_WASTE_ANALYSER, "wasteAnalyser", "lootAndWasteLensHelpButton"},
+        TAnalyserNameCase{"Impact", WIDGET_IMPACT_ANALYSER, "impactAnalyser", "impactLensHelpButton"},
+        TAnalyserNameCase{"DamageInput", WIDGET_DAMAGE_INPUT_ANALYSER, "damageInputAnalyser",
+                          "damageInputLensHelpButton"},
+        TAnalyserNameCase{"Progress", WIDGET_PROGRESS_ANALYSER, "progressAnalyser", "progressLensHelpButton"},
+        TAnalyserNameCase{"HuntingSession", WIDGET_HUNTING_SESSION_ANALYSER, "huntingSessionAnalyser",
+                          "huntingSessionLensHelpButton"},
+        TAnalyserNameCase{"PartyHunt", WIDGET_PARTY_HUNT_ANALYSER, "partyHuntAnalyser", "partyHuntLensHelpButton"},
+        TAnalyserNameCase{"BossTracker", WIDGET_BOSS_TRACKER, "bossTracker", nullptr}),
     marok::test::TCaseNameMember());
 
 }  // namespace marok::gamewindow::test

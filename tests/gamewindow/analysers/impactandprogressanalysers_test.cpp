@@ -9,9 +9,9 @@
 #include "cyclopedia/progressstorage.h"
 #include "game/playerdata.h"
 #include "game/premiumtimestorage.h"
-#include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/analysers/impactwidgetcontroller.h"
 #include "gamewindow/analysers/progresswidgetcontroller.h"
+#include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "store/storegameactions.h"
 
 #include <QLocale>
@@ -217,8 +217,8 @@ TEST_F(ImpactAnalyserTest, WithoutPremiumGaugesAndGraphsHideAndTheirEntriesOpenT
         bool desired;
         bool shown;
     };
-    for (const TCase& row : {TCase{true, true, true}, TCase{true, false, false}, TCase{false, true, false},
-                             TCase{false, false, false}}) {
+    for (const TCase& row :
+         {TCase{true, true, true}, TCase{true, false, false}, TCase{false, true, false}, TCase{false, false, false}}) {
         m_pPremium->setPremiumData(row.premium, 0);
         impact().setDesiredDpsGaugeVisible(row.desired);
         impact().setDesiredHpsGaugeVisible(row.desired);
@@ -507,9 +507,9 @@ TEST_F(ProgressAnalyserTest, TheTargetIsPerHourWithinTheStoredRangeAndTheResetRe
 {
     auto& analyser = open<TProgressWidgetController>(WIDGET_PROGRESS_ANALYSER);
     analyser.onShowContextMenu();
-    EXPECT_EQ(sharedMenuTexts(), englishTexts({"progress_reset", "-", "progress_show_base_xp", "-",
-                                               "progress_set_gauge_target", "progress_show_gauge",
-                                               "progress_show_graph"}));
+    EXPECT_EQ(sharedMenuTexts(),
+              englishTexts({"progress_reset", "-", "progress_show_base_xp", "-", "progress_set_gauge_target",
+                            "progress_show_gauge", "progress_show_graph"}));
     choose("progress_set_gauge_target");
     ASSERT_NE(analyser.targetDialog().dialogItem(), nullptr);
     EXPECT_EQ(analyser.targetDialog().dialogItem()->property("enteredText").toString(), QStringLiteral("360000"));

@@ -15,11 +15,11 @@
 #include "game/premiumtimestorage.h"
 #include "gameactions/clipboardactions.h"
 #include "gameactions/cyclopediaactions.h"
-#include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/analysers/loottrackerrowsmodel.h"
 #include "gamewindow/analysers/loottrackingwidgetcontroller.h"
 #include "gamewindow/analysers/partyhuntwidgetcontroller.h"
 #include "gamewindow/analysers/qmltrackeditem.h"
+#include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "protobuf/protocol/gameclient_features.pb.h"
 
 #include <QDateTime>
@@ -60,7 +60,8 @@ protected:
     void drop(quint16 type, quint8 count, const char* monster, quint32 time)
     {
         std::vector<cyclopedia::TDroppedLoot> drops;
-        drops.emplace_back(time, QString::fromLatin1(monster), QUuid::createUuid(), kitObject(type, count), 1000, nullptr);
+        drops.emplace_back(time, QString::fromLatin1(monster), QUuid::createUuid(), kitObject(type, count), 1000,
+                           nullptr);
         tracking().processLootDrops(std::move(drops));
     }
     static std::vector<int> shownTypes(const TLootTrackingWidgetController& tracker)
@@ -632,7 +633,8 @@ protected:
         member.gain = 100;
         member.waste = 350;
         member.damage = 100;
-        party().setPartyMembers({member, leader}, {{LEADER_ID, QStringLiteral("Ayla")}, {MEMBER_ID, QStringLiteral("bren")}});
+        party().setPartyMembers({member, leader},
+                                {{LEADER_ID, QStringLiteral("Ayla")}, {MEMBER_ID, QStringLiteral("bren")}});
     }
     std::shared_ptr<creatures::TCreature> addPlayer(quint32 id, quint8 partyFlag)
     {
@@ -691,7 +693,8 @@ TEST_F(PartyHuntTest, ListsTheMembersByNameWithTheLeaderAndTheTotalsOfTheServer)
     EXPECT_EQ(variants(shownValue(analyser, "partyHuntBalance")).first(), QStringLiteral("250"));
     QQuickItem* pBren = memberRow(analyser, MEMBER_ID);
     ASSERT_NE(pBren, nullptr);
-    EXPECT_EQ(findItem(pBren, QStringLiteral("partyHuntMemberName"))->property("text").toString(), QStringLiteral("bren"));
+    EXPECT_EQ(findItem(pBren, QStringLiteral("partyHuntMemberName"))->property("text").toString(),
+              QStringLiteral("bren"));
     EXPECT_EQ(variants(shownValue(analyser, "partyHuntMemberDamage")).first(), QStringLiteral("4,294,967,295"));
     saveScreenshot(QStringLiteral("analysers"), QStringLiteral("party_hunt"));
 
@@ -719,8 +722,9 @@ TEST_F(PartyHuntTest, AMessageRedrawsOnlyTheFiguresThatChanged)
         });
 
     std::vector<cyclopedia::TPartyMemberData> members = party().getPartyMembers();
-    const auto bren = std::find_if(members.begin(), members.end(),
-                                   [](const cyclopedia::TPartyMemberData& member) { return member.characterId == MEMBER_ID; });
+    const auto bren = std::find_if(members.begin(), members.end(), [](const cyclopedia::TPartyMemberData& member) {
+        return member.characterId == MEMBER_ID;
+    });
     ASSERT_NE(bren, members.end());
     bren->damage = 2500;
     party().setPartyMembers(members, {{LEADER_ID, QStringLiteral("Ayla")}, {MEMBER_ID, QStringLiteral("bren")}});
@@ -729,11 +733,12 @@ TEST_F(PartyHuntTest, AMessageRedrawsOnlyTheFiguresThatChanged)
     EXPECT_EQ(changed[0].first, 1) << "bren's row";
     EXPECT_EQ(changed[0].second, QVector<int>{Qt::UserRole + 7}) << "the damage alone";
     EXPECT_EQ(memberRow(analyser, MEMBER_ID), pBren);
-    EXPECT_EQ(variants(findItem(findItem(pBren, QStringLiteral("partyHuntMemberDamage")), QStringLiteral("analyserValue"))
-                           ->property("text")
-                           .toString())
-                  .first(),
-              QStringLiteral("2,500"));
+    EXPECT_EQ(
+        variants(findItem(findItem(pBren, QStringLiteral("partyHuntMemberDamage")), QStringLiteral("analyserValue"))
+                     ->property("text")
+                     .toString())
+            .first(),
+        QStringLiteral("2,500"));
 
     // The same figures again change nothing.
     party().setPartyMembers(members, {{LEADER_ID, QStringLiteral("Ayla")}, {MEMBER_ID, QStringLiteral("bren")}});
@@ -783,10 +788,12 @@ TEST_F(PartyHuntTest, TheMenuFollowsThePlayersRoleAndPremium)
         std::initializer_list<const char*> entries;
     };
     const TCase cases[] = {
-        {"leader with premium", LEADER_ID, 4, true,
+        {"leader with premium",
+         LEADER_ID,
+         4,
+         true,
          {"partyhunt_rest_for_group", "partyhunt_set_loot_type_leader", "-", "huntinganalyser_copy_data"}},
-        {"leader without premium", LEADER_ID, 4, false,
-         {"partyhunt_rest_for_group", "-", "huntinganalyser_copy_data"}},
+        {"leader without premium", LEADER_ID, 4, false, {"partyhunt_rest_for_group", "-", "huntinganalyser_copy_data"}},
         {"member", MEMBER_ID, 3, true, {"huntinganalyser_copy_data"}},
         {"not a member", MEMBER_ID, 0, true, {"partyhunt_rest_local", "-", "huntinganalyser_copy_data"}},
     };

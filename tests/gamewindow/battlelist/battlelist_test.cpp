@@ -68,7 +68,8 @@ protected:
         contextMenuControllerInstance = m_pContextMenu;
         createWidgetsManager();
         m_pPublished = std::make_unique<QSignalSpy>(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction);
-        m_pMenuPublished = std::make_unique<QSignalSpy>(m_pContextMenu.get(), &TContextMenuController::publishGameAction);
+        m_pMenuPublished = std::make_unique<QSignalSpy>(m_pContextMenu.get(),
+                                                        &TContextMenuController::publishGameAction);
         const auto pPlayer = creatures()->createCreature(PLAYER);
         creatures()->setPlayerId(PLAYER);
         pPlayer->markAsPlayer();
@@ -191,7 +192,8 @@ protected:
         QStringList texts;
         for (QObject* pEntry : m_pContextMenu->entries()) {
             const auto* pItem = static_cast<TContextMenuEntryItem*>(pEntry);
-            texts << (pItem->property("isSeparator").toBool() ? QStringLiteral("-") : pItem->property("text").toString());
+            texts << (pItem->property("isSeparator").toBool() ? QStringLiteral("-")
+                                                              : pItem->property("text").toString());
         }
         return texts;
     }
@@ -357,8 +359,8 @@ TEST_F(BattleListView, ARightClickOpensTheCreatureMenuAndTheRowStaysHighlightedU
 // in the classic scheme attack alone, and with Ctrl the creature menu, which has the default one.
 TEST_F(BattleListView, HoveringARowShowsTheCursorOfTheBindingForTheKeysHeld)
 {
-    mouseCursorControllerInstance =
-        std::make_shared<TMouseCursorController>(nullptr, std::make_shared<config::TClientOptions>());
+    mouseCursorControllerInstance = std::make_shared<TMouseCursorController>(
+        nullptr, std::make_shared<config::TClientOptions>());
     addTheScenariosCreatures();
     TBattleListController& list = openPrimary();
     frame();
@@ -404,7 +406,8 @@ TEST_F(BattleListView, TheFilterButtonsShowAndHideCreaturesAndUnknownKeysChangeN
 
     EXPECT_EQ(list.options().filters, (std::vector<qint32>{TBattleListController::HIDE_NPCS}));
     EXPECT_EQ(namesShown(list), (QStringList{"Grey Rat", "Marsh Toad"}));
-    EXPECT_TRUE(findItem(list.getWidgetQuickItem(), QStringLiteral("battleListFilterButton5"))->property("checked").toBool());
+    EXPECT_TRUE(
+        findItem(list.getWidgetQuickItem(), QStringLiteral("battleListFilterButton5"))->property("checked").toBool());
     saveScreenshot(QStringLiteral("battlelist"), QStringLiteral("filters"));
 
     QQmlExpression toggleUnknown(qmlContext(list.getWidgetQuickItem()), list.getWidgetQuickItem(),
@@ -425,8 +428,9 @@ TEST_F(BattleListView, SortingByDistanceDescendingStoresTheKeyThenAgeAndChecksIt
     frame();
 
     list.onShowConfigurationMenu();
-    EXPECT_EQ(menuTexts().mid(0, 3), (QStringList{englishText("battlelist_rename"),
-                                                  englishText("battlelist_open_secondary"), QStringLiteral("-")}));
+    EXPECT_EQ(
+        menuTexts().mid(0, 3),
+        (QStringList{englishText("battlelist_rename"), englishText("battlelist_open_secondary"), QStringLiteral("-")}));
     EXPECT_EQ(menuEntry("battlelist_open_secondary")->property("shortcutString").toString(),
               englishText("context_premium_feature"));
     EXPECT_EQ(menuEntry("battlelist_make_primary"), nullptr);
@@ -434,8 +438,7 @@ TEST_F(BattleListView, SortingByDistanceDescendingStoresTheKeyThenAgeAndChecksIt
     Q_EMIT menuEntry("battlelist_configure_menuentry_sortby_distance_descending")->triggered();
     frame();
 
-    EXPECT_EQ(sidebarOptions()->getBattleListsOptions().at(list.battleListId()).sortOrder,
-              (std::vector<qint32>{3, 0}));
+    EXPECT_EQ(sidebarOptions()->getBattleListsOptions().at(list.battleListId()).sortOrder, (std::vector<qint32>{3, 0}));
     EXPECT_EQ(namesShown(list), (QStringList{"Dara", "Grey Rat", "Marsh Toad"}));
     list.onShowConfigurationMenu();
     EXPECT_TRUE(menuEntry("battlelist_configure_menuentry_sortby_distance_descending")->property("checked").toBool());
@@ -569,8 +572,9 @@ TEST_F(BattleListStorage, TheTwentyFirstListIsRefused)
     toggle(WIDGET_PARTY_LIST);
 
     EXPECT_EQ(openIds().size(), 20u);
-    EXPECT_EQ(statusLines(), (QStringList{englishText("battlelist_can_not_open_more"),
-                                          englishText("battlelist_party_can_not_open_more")}));
+    EXPECT_EQ(
+        statusLines(),
+        (QStringList{englishText("battlelist_can_not_open_more"), englishText("battlelist_party_can_not_open_more")}));
 }
 
 TEST_F(BattleListStorage, WithoutPremiumASecondaryListIsRefusedAndItsButtonLeadsToTheStore)

@@ -50,12 +50,10 @@ class TSignalLog
 public:
     explicit TSignalLog(TBattleListDataModel& model)
     {
-        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [this](const QModelIndex&, int first, int last) {
-            add("remove", first, last);
-        });
-        QObject::connect(&model, &QAbstractItemModel::rowsInserted, [this](const QModelIndex&, int first, int last) {
-            add("insert", first, last);
-        });
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
+                         [this](const QModelIndex&, int first, int last) { add("remove", first, last); });
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted,
+                         [this](const QModelIndex&, int first, int last) { add("insert", first, last); });
         QObject::connect(&model, &QAbstractItemModel::dataChanged,
                          [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles) {
                              add("changed", topLeft.row(), bottomRight.row());
@@ -121,17 +119,22 @@ TEST_P(BattleListMerge, EmitsTheFewestSignalsAndEndsInIdOrder)
     EXPECT_EQ(idsOf(model), expectedIds);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Snapshots, BattleListMerge,
-    ::testing::Values(
-        TMergeCase{"ChangedFiveAmongGoneOnesUnsorted", {3, 5, 7}, withChangedFive(),
-                   {"remove(0)", "changed(0)", "remove(1)", "insert(1)"}},
-        TMergeCase{"EmptySnapshotIsOneRemoval", {3, 5, 7}, {}, {"remove(0-2)"}},
-        TMergeCase{"InsertsAtTheirPlaces", {2, 8}, rows({1, 2, 5, 8, 9}), {"insert(0)", "insert(2)", "insert(4)"}},
-        TMergeCase{"UnchangedSnapshotIsSilent", {2, 8}, rows({2, 8}), {}},
-        TMergeCase{"IdsAboveTheSignedRangeSortUnsigned", {0x10000001}, rows({0x80000012, 0x10000001, 0x40000010}),
-                   {"insert(1)", "insert(2)"}}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Snapshots, BattleListMerge,
+                         ::testing::Values(TMergeCase{"ChangedFiveAmongGoneOnesUnsorted",
+                                                      {3, 5, 7},
+                                                      withChangedFive(),
+                                                      {"remove(0)", "changed(0)", "remove(1)", "insert(1)"}},
+                                           TMergeCase{"EmptySnapshotIsOneRemoval", {3, 5, 7}, {}, {"remove(0-2)"}},
+                                           TMergeCase{"InsertsAtTheirPlaces",
+                                                      {2, 8},
+                                                      rows({1, 2, 5, 8, 9}),
+                                                      {"insert(0)", "insert(2)", "insert(4)"}},
+                                           TMergeCase{"UnchangedSnapshotIsSilent", {2, 8}, rows({2, 8}), {}},
+                                           TMergeCase{"IdsAboveTheSignedRangeSortUnsigned",
+                                                      {0x10000001},
+                                                      rows({0x80000012, 0x10000001, 0x40000010}),
+                                                      {"insert(1)", "insert(2)"}}),
+                         marok::test::TCaseNameMember());
 
 struct TRoleCase
 {
@@ -163,27 +166,26 @@ TEST_P(BattleListChangedRoles, NamesTheRolesOfTheChangedField)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, BattleListChangedRoles,
-    ::testing::Values(
-        TRoleCase{"Name", [](auto& c) { c.m_name = QStringLiteral("wolf"); }, {258}},
-        TRoleCase{"Highlight", [](auto& c) { c.m_isHighlighted = true; }, {276}},
-        TRoleCase{"HealthWithItsColour", [](auto& c) { c.m_healthFraction = 0.4f; }, {259, 260}},
-        TRoleCase{"Mana", [](auto& c) { c.m_manaFraction = 0.5f; }, {261}},
-        TRoleCase{"ShowMana", [](auto& c) { c.m_isPartyPlayer = true; }, {262}},
-        TRoleCase{"Frames", [](auto& c) { c.m_frameColors = {QColor(Qt::red)}; }, {263}},
-        TRoleCase{"Icons", [](auto& c) { c.m_icons.m_partyFlag = 3; }, {264}},
-        TRoleCase{"TutorialMarker", [](auto& c) { c.m_tutorialMarkerId = 4; }, {273}},
-        TRoleCase{"Age", [](auto& c) { c.m_sequenceNumber = 77; }, {274}},
-        TRoleCase{"Distance", [](auto& c) { c.m_distance = 3; }, {275}},
-        TRoleCase{"Viewport", [](auto& c) { c.m_isVisible = false; }, {277}},
-        TRoleCase{"SharedExperience", [](auto& c) { c.m_showsStatus = true; }, {278}},
-        TRoleCase{"Fiendish", [](auto& c) { c.m_hasFiendishIcon = true; }, {279}},
-        TRoleCase{"Vocation", [](auto& c) { c.m_vocation = 2; }, {280}},
-        TRoleCase{"HealthAndDistance",
-                  [](auto& c) {
-                      c.m_distance = 2;
-                      c.m_healthFraction = 0.1f;
-                  },
-                  {259, 260, 275}}),
+    ::testing::Values(TRoleCase{"Name", [](auto& c) { c.m_name = QStringLiteral("wolf"); }, {258}},
+                      TRoleCase{"Highlight", [](auto& c) { c.m_isHighlighted = true; }, {276}},
+                      TRoleCase{"HealthWithItsColour", [](auto& c) { c.m_healthFraction = 0.4f; }, {259, 260}},
+                      TRoleCase{"Mana", [](auto& c) { c.m_manaFraction = 0.5f; }, {261}},
+                      TRoleCase{"ShowMana", [](auto& c) { c.m_isPartyPlayer = true; }, {262}},
+                      TRoleCase{"Frames", [](auto& c) { c.m_frameColors = {QColor(Qt::red)}; }, {263}},
+                      TRoleCase{"Icons", [](auto& c) { c.m_icons.m_partyFlag = 3; }, {264}},
+                      TRoleCase{"TutorialMarker", [](auto& c) { c.m_tutorialMarkerId = 4; }, {273}},
+                      TRoleCase{"Age", [](auto& c) { c.m_sequenceNumber = 77; }, {274}},
+                      TRoleCase{"Distance", [](auto& c) { c.m_distance = 3; }, {275}},
+                      TRoleCase{"Viewport", [](auto& c) { c.m_isVisible = false; }, {277}},
+                      TRoleCase{"SharedExperience", [](auto& c) { c.m_showsStatus = true; }, {278}},
+                      TRoleCase{"Fiendish", [](auto& c) { c.m_hasFiendishIcon = true; }, {279}},
+                      TRoleCase{"Vocation", [](auto& c) { c.m_vocation = 2; }, {280}},
+                      TRoleCase{"HealthAndDistance",
+                                [](auto& c) {
+                                    c.m_distance = 2;
+                                    c.m_healthFraction = 0.1f;
+                                },
+                                {259, 260, 275}}),
     marok::test::TCaseNameMember());
 
 TEST(BattleListDataModel, ARowGivesItsFieldsAndARowWithoutOutfitGivesNoTypeBlackAndNoAddOns)
@@ -202,8 +204,7 @@ TEST(BattleListDataModel, ARowGivesItsFieldsAndARowWithoutOutfitGivesNoTypeBlack
     EXPECT_FLOAT_EQ(index.data(ERole::HealthProgressbarPercentRole).toFloat(), 40.0f);
     EXPECT_EQ(index.data(ERole::HealthProgressbarColorRole).value<QColor>(), QColor(Qt::yellow));
     EXPECT_EQ(index.data(ERole::FrameColorsOuterToInnerRole).toStringList(), QStringList{"#ff0000"});
-    EXPECT_EQ(index.data(ERole::StatusIconsRole).toStringList(),
-              QStringList{"image://creaturestateflags-party/2"});
+    EXPECT_EQ(index.data(ERole::StatusIconsRole).toStringList(), QStringList{"image://creaturestateflags-party/2"});
     EXPECT_EQ(index.data(ERole::TutorialMarkerIdRole).toInt(), 6);
     EXPECT_EQ(index.data(ERole::CreatureOutfitIdRole).toUInt(), 0u);
     EXPECT_FALSE(index.data(ERole::CreatureOutfitIsObjectRole).toBool());

@@ -38,8 +38,8 @@ protected:
         provideDialogImages(marok::test::graphicsResourcesFile());
         m_services.pClock->setMilliseconds(1700000000000);
         m_pPremiumTimeStorage = std::make_shared<marok::game::TPremiumTimeStorage>(m_services.pClock);
-        m_pPart = marok::gamewindow::createBlessingsPart(
-            {&engine(), m_pDialogPlaceholder, contentItem(), nullptr}, m_pPremiumTimeStorage);
+        m_pPart = marok::gamewindow::createBlessingsPart({&engine(), m_pDialogPlaceholder, contentItem(), nullptr},
+                                                         m_pPremiumTimeStorage);
         QObject::connect(&dialog(), &TBlessingsDialogController::publishGameAction,
                          [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) {
                              m_actions.push_back(std::move(pAction));

@@ -210,9 +210,9 @@ TEST_F(CharacterSelectionTest, AReceiversFaultReachesItsCallerAndIsNotLoggedAsTh
 {
     auto account = characterSelectionAccount();
     account.session.tournamentCyclePhase = 1;
-    const QMetaObject::Connection throwing =
-        QObject::connect(&controller(), &TCharacterSelectionController::characterListChanged,
-                         [] { throw std::runtime_error("the receiver's own fault"); });
+    const QMetaObject::Connection throwing = QObject::connect(
+        &controller(), &TCharacterSelectionController::characterListChanged,
+        [] { throw std::runtime_error("the receiver's own fault"); });
     marok::test::TMessageCapture log;
     EXPECT_THROW(controller().setCharacterList(account.characters, account.worlds, account.session),
                  std::runtime_error);

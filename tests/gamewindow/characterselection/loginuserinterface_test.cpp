@@ -133,12 +133,11 @@ TEST_P(MissingLoginDialogTest, ADialogTheClientLacksIsAnsweredOneTurnLater)
     EXPECT_EQ(answers.count(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, MissingLoginDialogTest,
-    ::testing::Values(
-        TMissingDialogCase{"TwoFactorToken", [](auto& dialogs) { dialogs.showTwoFactorTokenInput(QString()); },
-                           &IAuthenticationDialogs::twoFactorTokenAborted}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Rows, MissingLoginDialogTest,
+                         ::testing::Values(TMissingDialogCase{
+                             "TwoFactorToken", [](auto& dialogs) { dialogs.showTwoFactorTokenInput(QString()); },
+                             &IAuthenticationDialogs::twoFactorTokenAborted}),
+                         marok::test::TCaseNameMember());
 
 }  // namespace loginuserinterface_test
 }  // namespace marok::gamewindow::test

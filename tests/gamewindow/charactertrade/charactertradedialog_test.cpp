@@ -74,7 +74,10 @@ protected:
     }
     QAbstractItemModel& model(QObject* pModel) const { return *qobject_cast<QAbstractItemModel*>(pModel); }
 
-    void open() { dialog().handleGameAction(std::make_shared<marok::gameactions::TGameActionOpenTradeCharacterDialog>()); }
+    void open()
+    {
+        dialog().handleGameAction(std::make_shared<marok::gameactions::TGameActionOpenTradeCharacterDialog>());
+    }
     void arriveBaseData(quint32 lowestBid = 500, bool allFulfilled = true)
     {
         marok::trade::TCharacterTradeConfigurationData data;
@@ -86,7 +89,8 @@ protected:
         data.minimumAuctionEndTimestamp = EARLIEST_END;
         data.maximumAuctionEndTimestamp = LATEST_END;
         data.minimumMinimumBid = lowestBid;
-        data.sellConditions = {{QStringLiteral("Level 20 or higher"), true}, {QStringLiteral("No house"), allFulfilled}};
+        data.sellConditions = {{QStringLiteral("Level 20 or higher"), true},
+                               {QStringLiteral("No house"), allFulfilled}};
         storage().setBaseData(data);
     }
     void arriveHighlights()
@@ -121,8 +125,8 @@ TEST_F(CharacterTradeDialogTest, FromTheConditionsThroughThePickersToTheConfirma
     EXPECT_EQ(column(model(dialog().itemsModel()), "name"), (QStringList{"Iron Helm", "Oak Shield"}));
     const QStringList highlightIds = column(model(dialog().highlightsModel()), "highlightid");
     EXPECT_TRUE(highlightIds.contains("65640")) << highlightIds.join(' ').toStdString();
-    EXPECT_TRUE(column(model(dialog().highlightsModel()), "highlight").contains(
-        englishText("charactertrade_store_items_template").arg("1,234,567", "Marok Token")));
+    EXPECT_TRUE(column(model(dialog().highlightsModel()), "highlight")
+                    .contains(englishText("charactertrade_store_items_template").arg("1,234,567", "Marok Token")));
 
     // 3. Next, then the object through its picker, the highlights, a bid of 800 and the check.
     clickItem(item(QStringLiteral("nextButton")));
@@ -146,8 +150,7 @@ TEST_F(CharacterTradeDialogTest, FromTheConditionsThroughThePickersToTheConfirma
     EXPECT_FALSE(item(QStringLiteral("nextButton"))->isEnabled()) << "no summary yet";
     storage().setSummary({}, 250);
     EXPECT_FALSE(dialog().hasConfirmationError());
-    EXPECT_EQ(column(model(dialog().confirmationsModel()), "status"),
-              (QStringList{"0", "0", "0", "2", "2", "2"}));
+    EXPECT_EQ(column(model(dialog().confirmationsModel()), "status"), (QStringList{"0", "0", "0", "2", "2", "2"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("nextButton"))->isEnabled(); },
                                 marok::test::waitLimitMilliseconds()));
     saveScreenshot(QStringLiteral("charactertrade"), QStringLiteral("auction-confirmation"));
@@ -181,8 +184,8 @@ TEST_F(CharacterTradeDialogTest, BaseDataKeepsAChosenEndAndRaisesALowBidAndSumma
         int rows;
         bool error;
     };
-    for (const TCase& c : {TCase{{}, 250, 6, false}, TCase{{"Too rich", "Too poor"}, 250, 8, true},
-                           TCase{{"ignored"}, 0, 0, true}}) {
+    for (const TCase& c :
+         {TCase{{}, 250, 6, false}, TCase{{"Too rich", "Too poor"}, 250, 8, true}, TCase{{"ignored"}, 0, 0, true}}) {
         SCOPED_TRACE(c.fee);
         storage().setSummary(c.errors, c.fee);
         EXPECT_EQ(model(dialog().confirmationsModel()).rowCount(), c.rows);
@@ -322,8 +325,11 @@ TEST_F(CharacterTradeDialogTest, RowsShowTheirStatusIconsAndAnOutdatedCheckLeads
     storage().setSummary({QStringLiteral("Too <b>rich</b>")}, 250);
     EXPECT_EQ(dialog().dialogItem()->property("step").toInt(), 2);
     QStringList expected{"qrc:/images/icon-no.png"};
-    expected << "qrc:/images/icon-yes.png" << "qrc:/images/icon-yes.png" << "qrc:/images/icon-yes.png"
-             << "qrc:/images/icon-exclamation.png" << "qrc:/images/icon-exclamation.png"
+    expected << "qrc:/images/icon-yes.png"
+             << "qrc:/images/icon-yes.png"
+             << "qrc:/images/icon-yes.png"
+             << "qrc:/images/icon-exclamation.png"
+             << "qrc:/images/icon-exclamation.png"
              << "qrc:/images/icon-exclamation.png";
     EXPECT_TRUE(QTest::qWaitFor([&] { return icons(QStringLiteral("confirmationsList")) == expected; },
                                 marok::test::waitLimitMilliseconds()))

@@ -107,10 +107,12 @@ TEST(CharacterTradeListModels, TextualHighlightsSplitBySelectionMatchCategoryOrT
 {
     const TTextualCase cases[] = {
         // Categories without regard to case; one category's rows keep the server's order.
-        {"empty set", {}, "",
-         {"Slew the fire dragon", "Burned twice", "Magic level 80", "Sword fighting 90"}, {}},
+        {"empty set", {}, "", {"Slew the fire dragon", "Burned twice", "Magic level 80", "Sword fighting 90"}, {}},
         {"a category matches fire", {}, "fire", {"Slew the fire dragon", "Burned twice"}, {}},
-        {"a chosen highlight leaves the offer", {7}, "", {"Slew the fire dragon", "Burned twice", "Sword fighting 90"},
+        {"a chosen highlight leaves the offer",
+         {7},
+         "",
+         {"Slew the fire dragon", "Burned twice", "Sword fighting 90"},
          {"Magic level 80"}},
         {"SKILLS matches both cases of the category", {9}, "SKILLS", {"Magic level 80"}, {"Sword fighting 90"}},
     };

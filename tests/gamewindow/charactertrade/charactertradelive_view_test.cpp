@@ -172,8 +172,8 @@ TEST_F(CharacterTradeLiveView, TheServersBytesFillTheStepsAndTheChosenAuctionLea
     EXPECT_EQ(column(dialog().itemsModel(), "name"), things);
     const auto& good = auction().storeGoods().at(0);
     const auto& textHighlight = auction().textHighlights().at(0).rows.at(0);
-    const QString goodHighlightId =
-        QString::number(TCharacterTradeDialogController::STORE_ITEM_HIGHLIGHT_OFFSET + good.type);
+    const QString goodHighlightId = QString::number(TCharacterTradeDialogController::STORE_ITEM_HIGHLIGHT_OFFSET
+                                                    + good.type);
     const QStringList highlights = column(dialog().highlightsModel(), "highlight");
     EXPECT_TRUE(highlights.contains(englishText("charactertrade_store_items_template")
                                         .arg(QLocale(QLocale::English).toString(good.count), good.name)))

@@ -78,7 +78,9 @@ struct TRemovalCase
     QString currentNameAfter;
 };
 
-class ChatTabRemovalTest : public ChatChannelTabControllerTest, public ::testing::WithParamInterface<TRemovalCase>
+class ChatTabRemovalTest
+    : public ChatChannelTabControllerTest
+    , public ::testing::WithParamInterface<TRemovalCase>
 {
 };
 
@@ -121,7 +123,9 @@ struct TMoveCase
     QStringList order;
 };
 
-class ChatTabMoveTest : public ChatChannelTabControllerTest, public ::testing::WithParamInterface<TMoveCase>
+class ChatTabMoveTest
+    : public ChatChannelTabControllerTest
+    , public ::testing::WithParamInterface<TMoveCase>
 {
 };
 

@@ -88,7 +88,9 @@ struct TSendCase
     QString inputAfter;
 };
 
-class ChatSendTest : public ChatControllerTest, public ::testing::WithParamInterface<TSendCase>
+class ChatSendTest
+    : public ChatControllerTest
+    , public ::testing::WithParamInterface<TSendCase>
 {
 };
 
@@ -105,36 +107,47 @@ TEST_P(ChatSendTest, SendsByTheSyntaxAndTheCurrentChannel)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ChatSendTest,
-    ::testing::Values(
-        TSendCase{"LocalChatSays", 0, "hello", 0, {"199 v1 hello"}, ""},
-        TSendCase{"LocalChatWhispersAndYellsByTheVolume", 0, "psst", -1, {"199 v0 psst"}, ""},
-        TSendCase{"LocalChatYells", 0, "HEY", 1, {"199 v2 HEY"}, ""},
-        TSendCase{"TheServerLogWritesToLocalChat", 1, "hi", 0, {"199 v1 hi"}, ""},
-        TSendCase{"ANumberedChannel", 2, "hi", 0, {"201 c5 gm0 hi"}, ""},
-        TSendCase{"APrivateChannelTrimsTheText", 3, "  hello  ", 0, {"202 to Ann gm0 hello"}, ""},
-        TSendCase{"TheNpcs", 4, "trade", 0, {"203 trade"}, ""},
-        TSendCase{"TheSayCommandGoesToLocalChat", 4, "#s trade", 0, {"199 v1 trade"}, ""},
-        TSendCase{"WhisperCommandInATab", 2, "#w psst", 0, {"199 v0 psst"}, ""},
-        TSendCase{"YellCommand", 0, "#yell HEY", 0, {"199 v2 HEY"}, ""},
-        TSendCase{"AStarNameKeepsItsPrefix", 0, "*Ann* hi", 0, {"202 to Ann gm0 hi"}, "*Ann* "},
-        TSendCase{"AStarNameInItsOwnTabEmptiesTheLine", 3, "*Ann* hi", 0, {"202 to Ann gm0 hi"}, ""},
-        TSendCase{"AStarNameAloneSendsNothing", 0, "*Ann*", 0, {}, "*Ann* "},
-        TSendCase{"AnAtSignNameIsAGamemastersMessage", 0, "@Gm@ x", 0, {"202 to Gm gm1 x"}, "@Gm@ "},
-        TSendCase{"AnUnclosedNameSendsNothing", 0, "*Ann hi", 0, {}, ""},
-        TSendCase{"AnEmptyNameSendsNothing", 0, "** hi", 0, {}, ""},
-        TSendCase{"Broadcast", 0, "#b all", 0, {"200 all"}, ""},
-        TSendCase{"TheChannelCommandInAChannel", 2, "#c hi", 0, {"201 c5 gm1 hi"}, ""},
-        TSendCase{"TheChannelCommandInLocalChat", 0, "#c hi", 0, {"99 chat_invalid_channel"}, ""},
-        TSendCase{"InviteToTheOwnChannel", 0, "#i Bob", 0, {"60 c4711 Bob"}, ""},
-        TSendCase{"ExcludeFromTheOwnChannel", 0, "#x Bob", 0, {"62 c4711 Bob"}, ""},
-        TSendCase{"ALookAlikeLetterInAnAddressIsMasked", 0, "see www.ex\xd0\xb0mple.com now", 0,
-                  {"199 v1 see www.ex?mple.com now"}, ""},
-        TSendCase{"AnUnknownCommandSendsTheRest", 0, "#q hi", 0, {"199 v1 hi"}, ""},
-        // No server shows them; sent raw they reached it as they were.
-        TSendCase{"ControlCharactersAreRemoved", 0, QStringLiteral("he\u0001ll\u001bo\u007f\u0085!"), 0,
-                  {"199 v1 hello!"}, ""},
-        TSendCase{"LatinOneLettersAreSent", 3, QStringLiteral("Gr\u00fc\u00dfe \u00e0 \u00f8"), 0,
-                  {"202 to Ann gm0 Gr\u00fc\u00dfe \u00e0 \u00f8"}, ""}),
+    ::testing::Values(TSendCase{"LocalChatSays", 0, "hello", 0, {"199 v1 hello"}, ""},
+                      TSendCase{"LocalChatWhispersAndYellsByTheVolume", 0, "psst", -1, {"199 v0 psst"}, ""},
+                      TSendCase{"LocalChatYells", 0, "HEY", 1, {"199 v2 HEY"}, ""},
+                      TSendCase{"TheServerLogWritesToLocalChat", 1, "hi", 0, {"199 v1 hi"}, ""},
+                      TSendCase{"ANumberedChannel", 2, "hi", 0, {"201 c5 gm0 hi"}, ""},
+                      TSendCase{"APrivateChannelTrimsTheText", 3, "  hello  ", 0, {"202 to Ann gm0 hello"}, ""},
+                      TSendCase{"TheNpcs", 4, "trade", 0, {"203 trade"}, ""},
+                      TSendCase{"TheSayCommandGoesToLocalChat", 4, "#s trade", 0, {"199 v1 trade"}, ""},
+                      TSendCase{"WhisperCommandInATab", 2, "#w psst", 0, {"199 v0 psst"}, ""},
+                      TSendCase{"YellCommand", 0, "#yell HEY", 0, {"199 v2 HEY"}, ""},
+                      TSendCase{"AStarNameKeepsItsPrefix", 0, "*Ann* hi", 0, {"202 to Ann gm0 hi"}, "*Ann* "},
+                      TSendCase{"AStarNameInItsOwnTabEmptiesTheLine", 3, "*Ann* hi", 0, {"202 to Ann gm0 hi"}, ""},
+                      TSendCase{"AStarNameAloneSendsNothing", 0, "*Ann*", 0, {}, "*Ann* "},
+                      TSendCase{"AnAtSignNameIsAGamemastersMessage", 0, "@Gm@ x", 0, {"202 to Gm gm1 x"}, "@Gm@ "},
+                      TSendCase{"AnUnclosedNameSendsNothing", 0, "*Ann hi", 0, {}, ""},
+                      TSendCase{"AnEmptyNameSendsNothing", 0, "** hi", 0, {}, ""},
+                      TSendCase{"Broadcast", 0, "#b all", 0, {"200 all"}, ""},
+                      TSendCase{"TheChannelCommandInAChannel", 2, "#c hi", 0, {"201 c5 gm1 hi"}, ""},
+                      TSendCase{"TheChannelCommandInLocalChat", 0, "#c hi", 0, {"99 chat_invalid_channel"}, ""},
+                      TSendCase{"InviteToTheOwnChannel", 0, "#i Bob", 0, {"60 c4711 Bob"}, ""},
+                      TSendCase{"ExcludeFromTheOwnChannel", 0, "#x Bob", 0, {"62 c4711 Bob"}, ""},
+                      TSendCase{"ALookAlikeLetterInAnAddressIsMasked",
+                                0,
+                                "see www.ex\xd0\xb0mple.com now",
+                                0,
+                                {"199 v1 see www.ex?mple.com now"},
+                                ""},
+                      TSendCase{"AnUnknownCommandSendsTheRest", 0, "#q hi", 0, {"199 v1 hi"}, ""},
+                      // No server shows them; sent raw they reached it as they were.
+                      TSendCase{"ControlCharactersAreRemoved",
+                                0,
+                                QStringLiteral("he\u0001ll\u001bo\u007f\u0085!"),
+                                0,
+                                {"199 v1 hello!"},
+                                ""},
+                      TSendCase{"LatinOneLettersAreSent",
+                                3,
+                                QStringLiteral("Gr\u00fc\u00dfe \u00e0 \u00f8"),
+                                0,
+                                {"202 to Ann gm0 Gr\u00fc\u00dfe \u00e0 \u00f8"},
+                                ""}),
     marok::test::TCaseNameMember());
 
 // Letters the one-byte encoding cannot carry used to reach the others as "?": the line is not
@@ -142,8 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChatControllerTest, ALineTheWireCannotCarryIsRefusedWithAMessageAndKept)
 {
     showWindow(QSize(800, 600));
-    const QString lines[] = {QStringLiteral("\u05e9\u05dc\u05d5\u05dd"), QStringLiteral("\u0645\u0631\u062d\u0628\u0627"),
-                             QStringLiteral("gg \U0001f600"), QStringLiteral("*\u05e9\u05dc* hi")};
+    const QString lines[] = {QStringLiteral("\u05e9\u05dc\u05d5\u05dd"),
+                             QStringLiteral("\u0645\u0631\u062d\u0628\u0627"), QStringLiteral("gg \U0001f600"),
+                             QStringLiteral("*\u05e9\u05dc* hi")};
     for (const QString& line : lines) {
         SCOPED_TRACE(line.toStdString());
         QString result;
@@ -246,7 +260,9 @@ TEST_F(ChatControllerTest, AChannelIsSavedToItsFileInTheLogDirectory)
     m_services.pClock->setMilliseconds(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC).toMSecsSinceEpoch());
     const auto pStorage = m_pSession->getChatChannelStorage();
     const auto pChannel = pStorage->openPrivateMessageChannel(QStringLiteral("../../x"), false);
-    for (const QString& text : {QStringLiteral("hi"), QString::fromUtf8("gr\xc3\xbc\xc3\x9f" "e")}) {
+    for (const QString& text : {QStringLiteral("hi"),
+                                QString::fromUtf8("gr\xc3\xbc\xc3\x9f"
+                                                  "e")}) {
         chat::TChatEntry entry;
         entry.timestamp = m_services.pClock->currentDateTime();
         entry.text = text;
@@ -261,9 +277,11 @@ TEST_F(ChatControllerTest, AChannelIsSavedToItsFileInTheLogDirectory)
     const QDir logDirectory = m_services.pFileSystemHelper->getLogDirectory();
     QFile file(logDirectory.filePath(QStringLiteral("______x.txt")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << logDirectory.entryList().join(' ').toStdString();
-    EXPECT_EQ(file.readAll(), QByteArray("\nChannel ../../x saved at Fri Jan 02 03:04:05 2026\n"
-                                         "hi\n"
-                                         "gr\xc3\xbc\xc3\x9f" "e\n"));
+    EXPECT_EQ(file.readAll(),
+              QByteArray("\nChannel ../../x saved at Fri Jan 02 03:04:05 2026\n"
+                         "hi\n"
+                         "gr\xc3\xbc\xc3\x9f"
+                         "e\n"));
     // The status line names the file.
     const auto pServerLog = pStorage->getServerLogChannel();
     const QString last = pServerLog->getEntry(pServerLog->getAfterLastEntryId() - 1).text;
@@ -315,8 +333,8 @@ TEST_F(ChatCredentialGuardTest, ALineWithThePasswordIsNeitherSentNorKept)
 {
     auto pSession = std::make_shared<marok::test::TLiveSession>(m_services);
     auto pMetaInfo = marok::test::liveMetaInfo();
-    pMetaInfo->loginRequestData.accountLoginData.credentialGuard =
-        authentication::TCredentialGuard::fromSecret(QStringLiteral("correct horse"));
+    pMetaInfo->loginRequestData.accountLoginData.credentialGuard = authentication::TCredentialGuard::fromSecret(
+        QStringLiteral("correct horse"));
     pSession->initialize(pMetaInfo);
     m_pChat->connectToGameSession(pSession);
     showWindow(QSize(800, 600));

@@ -42,12 +42,12 @@ protected:
     {
         const QString modulus = m_server.makeKeyPair();
         ASSERT_FALSE(modulus.isEmpty());
-        ASSERT_TRUE(m_server.start(QJsonObject{
-            {"outcome", "success"},
-            {"scripted_bodies", QJsonArray::fromStringList(scriptedBodies)},
-            {"answers", answers},
-            {"world_entry", QJsonObject{{"player_creature", true}}},
-            {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER}}}}));
+        ASSERT_TRUE(m_server.start(
+            QJsonObject{{"outcome", "success"},
+                        {"scripted_bodies", QJsonArray::fromStringList(scriptedBodies)},
+                        {"answers", answers},
+                        {"world_entry", QJsonObject{{"player_creature", true}}},
+                        {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER}}}}));
         m_services.pClock->setMilliseconds(NOW.toMSecsSinceEpoch());
         m_pLive = std::make_shared<marok::test::TLiveSession>(m_services);
         auto pMetaInfo = marok::test::loopbackMetaInfo(m_server, modulus, SESSION_KEY, CHARACTER);
@@ -127,8 +127,8 @@ TEST_F(ChatLiveViewTest, TheServersLinesChannelsAndPrivateConversationsOnTheWire
 
     // 1. The server's line in Local Chat, with the time and the level.
     const auto pStorage = m_pLive->getChatChannelStorage();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pChat->mainChatChannelController().rowCount() > 0; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_pChat->mainChatChannelController().rowCount() > 0; }, waitLimitMilliseconds()));
     EXPECT_EQ(m_pChat->mainChatChannelController().channelName(), englishText("chat_channel_name_local_chat"));
     EXPECT_EQ(shownLineText(0), QStringLiteral("03:04 Ann [20]: hi"));
 
@@ -155,8 +155,8 @@ TEST_F(ChatLiveViewTest, TheServersLinesChannelsAndPrivateConversationsOnTheWire
     ASSERT_TRUE(QTest::qWaitFor([&] { return tabs.tabHighlightOfRow(trade) == TChatChannelTabRenderInfo::FLASHING; },
                                 waitLimitMilliseconds()))
         << framesSeen().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs.tabHighlightOfRow(trade) == TChatChannelTabRenderInfo::UPDATED; },
-                                3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return tabs.tabHighlightOfRow(trade) == TChatChannelTabRenderInfo::UPDATED; }, 3000));
 
     // 4. The input syntax on the wire.
     say(QStringLiteral("*Ann* hi"));

@@ -19,9 +19,8 @@ void ChatViewTest::SetUp()
     // Dialogs show over the console, as in the game window.
     m_pChatItem->setZ(-1);
     m_pChat = std::make_unique<TChatController>(1000, m_pDialogPlaceholder, m_pChatItem, &engine(),
-                                                m_services.pClientOptions, m_pMouseMapper,
-                                                m_services.pFileSystemHelper, m_services.pClock,
-                                                m_services.pUrlTools, m_pChatModeManager);
+                                                m_services.pClientOptions, m_pMouseMapper, m_services.pFileSystemHelper,
+                                                m_services.pClock, m_services.pUrlTools, m_pChatModeManager);
     QObject::connect(m_pChat.get(), &TChatController::publishGameAction,
                      [this](std::shared_ptr<gameactions::IGameAction> pAction) { m_published.push_back(pAction); });
 }

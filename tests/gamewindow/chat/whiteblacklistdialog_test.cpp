@@ -72,11 +72,13 @@ TEST_F(WhiteBlacklistDialogTest, TheViewShowsTheFilterAndAddingTwiceWithoutNamin
     open();
     ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pDialog));
     EXPECT_EQ(m_pDialog->dialogItem()->property("caption").toString(), englishText("white_black_list_caption"));
-    const std::pair<const char*, const char*> labels[] = {
-        {"blacklistActiveCheckBox", "activate_blacklist_list"}, {"ignoreYellingCheckBox", "ignore_yelling"},
-        {"ignorePrivateMessagesCheckBox", "ignore_private_messages"},
-        {"whitelistActiveCheckBox", "activate_whitelist_list"}, {"allowVipsCheckBox", "allow_vip_messages"},
-        {"blacklistPermanent0", "ignore_permanently"}, {"whitelistPermanent0", "allow_permanently"}};
+    const std::pair<const char*, const char*> labels[] = {{"blacklistActiveCheckBox", "activate_blacklist_list"},
+                                                          {"ignoreYellingCheckBox", "ignore_yelling"},
+                                                          {"ignorePrivateMessagesCheckBox", "ignore_private_messages"},
+                                                          {"whitelistActiveCheckBox", "activate_whitelist_list"},
+                                                          {"allowVipsCheckBox", "allow_vip_messages"},
+                                                          {"blacklistPermanent0", "ignore_permanently"},
+                                                          {"whitelistPermanent0", "allow_permanently"}};
     for (const auto& [objectName, textId] : labels) {
         SCOPED_TRACE(objectName);
         ASSERT_NE(item(QString::fromLatin1(objectName)), nullptr);

@@ -15,14 +15,13 @@
 #include "container/containerprotocolmessagehandler.h"
 #include "container/containerrenderprovider.h"
 #include "container/containerstorage.h"
+#include "game/gamesessionmetainfo.h"
 #include "gameactions/combatactions.h"
 #include "gameactions/contextmenuactions.h"
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/interfaceactions.h"
 #include "gameactions/objectactions.h"
 #include "gameactions/stashactions.h"
-#include "game/gamesessionmetainfo.h"
-#include "protobuf/protocol/gameclient_reports_requests.pb.h"
 #include "gamewindow/container/containercontroller.h"
 #include "gamewindow/container/selectobjectamountdialogcontroller.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
@@ -34,6 +33,7 @@
 #include "kitappearances.h"
 #include "main/messagecapture.h"
 #include "main/viewcheck.h"
+#include "protobuf/protocol/gameclient_reports_requests.pb.h"
 
 #include <QCursor>
 #include <QPointer>
@@ -62,8 +62,8 @@ constexpr int SEARCH_DEPOT = 30;
 
 const appearances::TAppearanceType& kitObject(quint16 id)
 {
-    return marok::test::appearances::sharedKitAppearances()->getAppearanceType(
-        appearances::APPEARANCE_CATEGORY_OBJECTS, id);
+    return marok::test::appearances::sharedKitAppearances()->getAppearanceType(appearances::APPEARANCE_CATEGORY_OBJECTS,
+                                                                               id);
 }
 
 TObjectPtr kitStack(quint16 id, quint8 count)
@@ -92,7 +92,8 @@ public:
             return {};
         const auto* pStack = dynamic_cast<const appearances::TCumulativeObjectAppearanceInstance*>(pObject.get());
         const int count = pStack != nullptr ? pStack->getCount() : 1;
-        auto pHere = std::make_shared<gameactions::TLocationContainerWithSlotGameActionContext>(quint8(containerId), slot);
+        auto pHere = std::make_shared<gameactions::TLocationContainerWithSlotGameActionContext>(quint8(containerId),
+                                                                                                slot);
         auto pType = std::make_shared<gameactions::TObjectApperanceTypeGameActionContext>(
             pObject->getAppearanceType().m_id);
         return {std::make_shared<gameactions::TGameActionContextMenu>(),
@@ -182,13 +183,12 @@ protected:
     void openSatchel(quint8 containerId, TContainer::TFlags flags = {false, false, true, false},
                      qint32 numberOfObjects = 3)
     {
-        std::vector<TObjectPtr> objects{
-            kitStack(PELT, 7), kitStack(PEBBLE, 1),
-            std::make_shared<appearances::TExpireObjectAppearanceInstance>(kitObject(TORCH), 600000, false, false,
-                                                                           appearances::TAnimationInfo{})};
-        m_pSession->getContainerStorage()->addContainer(std::make_shared<TContainer>(
-            containerId, kitStack(SATCHEL, 1), QStringLiteral("leather satchel"), 20, flags, numberOfObjects, 0,
-            objects));
+        std::vector<TObjectPtr> objects{kitStack(PELT, 7), kitStack(PEBBLE, 1),
+                                        std::make_shared<appearances::TExpireObjectAppearanceInstance>(
+                                            kitObject(TORCH), 600000, false, false, appearances::TAnimationInfo{})};
+        m_pSession->getContainerStorage()->addContainer(
+            std::make_shared<TContainer>(containerId, kitStack(SATCHEL, 1), QStringLiteral("leather satchel"), 20,
+                                         flags, numberOfObjects, 0, objects));
     }
 
     bool amountDialogShown() const
@@ -407,8 +407,8 @@ TEST_F(ContainerView, DraggingAStackAsksHowManyAndOkMovesThatManyToTheDroppedSlo
     const auto* pMove = dynamic_cast<const gameactions::TGameActionMoveObject*>(m_routed.front().get());
     ASSERT_NE(pMove, nullptr);
     EXPECT_EQ(pMove->getCount(), 3);
-    const auto* pDestination =
-        dynamic_cast<const gameactions::TLocationContainerWithSlotGameActionContext*>(pMove->getExtra().get());
+    const auto* pDestination = dynamic_cast<const gameactions::TLocationContainerWithSlotGameActionContext*>(
+        pMove->getExtra().get());
     ASSERT_NE(pDestination, nullptr);
     EXPECT_EQ(pDestination->slot(), 5);
     EXPECT_FALSE(amountDialogShown());
@@ -419,14 +419,14 @@ TEST_F(ContainerView, DraggingAStackAsksHowManyAndOkMovesThatManyToTheDroppedSlo
     m_routed.clear();
     QQuickItem* pGrid = findItem(pWindow->getWidgetQuickItem(), QStringLiteral("containerSlotGrid"));
     ASSERT_NE(pGrid, nullptr);
-    drag(slotItem(*pWindow, 0), pGrid->mapToScene(QPointF(pGrid->width() - 2, pGrid->height() - 2)).toPoint() +
-                                    QPoint(0, 2),
-         Qt::NoModifier);
+    drag(slotItem(*pWindow, 0),
+         pGrid->mapToScene(QPointF(pGrid->width() - 2, pGrid->height() - 2)).toPoint() + QPoint(0, 2), Qt::NoModifier);
     ASSERT_EQ(m_routed.size(), 1u);
     pMove = dynamic_cast<const gameactions::TGameActionMoveObject*>(m_routed.front().get());
     ASSERT_NE(pMove, nullptr);
     EXPECT_EQ(pMove->getCount(), 7);
-    pDestination = dynamic_cast<const gameactions::TLocationContainerWithSlotGameActionContext*>(pMove->getExtra().get());
+    pDestination = dynamic_cast<const gameactions::TLocationContainerWithSlotGameActionContext*>(
+        pMove->getExtra().get());
     ASSERT_NE(pDestination, nullptr);
     EXPECT_EQ(pDestination->slot(), TContainerController::EMPTY_AREA_SLOT_INDEX);
     EXPECT_TRUE(takeQmlWarnings().isEmpty());
@@ -468,8 +468,8 @@ TEST_F(ContainerView, ACaptionChangeIsAnnouncedOnceAfterTheTurnAndANewIconAtOnce
     QCoreApplication::processEvents();
     QSignalSpy properties(pWindow, &TContainerController::containerPropertyChanged);
     QSignalSpy icon(pWindow, &TContainerController::containerIconChanged);
-    container::TContainerRenderInfo info =
-        m_pSession->getContainerRenderProvider()->createContainerRenderInfo(0, false);
+    container::TContainerRenderInfo info = m_pSession->getContainerRenderProvider()->createContainerRenderInfo(0,
+                                                                                                               false);
 
     info.caption = QStringLiteral("Old Satchel");
     pWindow->updateFromRenderInfo(info);

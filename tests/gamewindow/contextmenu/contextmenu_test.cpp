@@ -5,8 +5,8 @@
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "input/eventfiltermanager.h"
 #include "main/casenames.h"
-#include "main/testwaits.h"
 #include "main/quickviewfixture.h"
+#include "main/testwaits.h"
 #include "qmlcomponents/registerqmltypes.h"
 
 #include <QClipboard>
@@ -82,7 +82,10 @@ protected:
     void putCursorAt(const QPoint& windowPoint) { QCursor::setPos(window().mapToGlobal(windowPoint)); }
 
     // Waits for the deferred show.
-    void waitUntilShown() { ASSERT_TRUE(QTest::qWaitFor([this] { return m_pMenu->isShown(); }, marok::test::waitLimitMilliseconds())); }
+    void waitUntilShown()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return m_pMenu->isShown(); }, marok::test::waitLimitMilliseconds()));
+    }
 
     // What the view lists, top down: an entry's text with its hint after a "|" when it has one,
     // a separator as SEPARATOR.

@@ -81,8 +81,9 @@ TEST_F(CrashReportDialogViewTest, ListsTheFieldsByKeyAndTheLogLinesInLocalTimeAs
         EXPECT_EQ(findItem(m_pController->dialogItem(), QString::fromLatin1(name))->property("textFormat").toInt(),
                   int(Qt::PlainText))
             << name;
-    EXPECT_EQ(findItem(m_pController->dialogItem(), QStringLiteral("sendFullReportButton"))->property("text").toString(),
-              englishText("crashreport_dialog_send_full_report"));
+    EXPECT_EQ(
+        findItem(m_pController->dialogItem(), QStringLiteral("sendFullReportButton"))->property("text").toString(),
+        englishText("crashreport_dialog_send_full_report"));
     saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("crash-report"));
 
     // Another report: the view shows the new one, without log lines.
@@ -189,8 +190,9 @@ protected:
             m_pFileSystemHelper);
         ASSERT_NE(m_pPart->dialogController(), nullptr);
         // What the game client does with the answer.
-        QObject::connect(m_pPart->dialogController(), &TCrashReportDialogController::requestSendCrashReport,
-                         [this](bool full) { m_sendStarted = m_pPart->send(m_server.url(QStringLiteral("/crash")), full); });
+        QObject::connect(
+            m_pPart->dialogController(), &TCrashReportDialogController::requestSendCrashReport,
+            [this](bool full) { m_sendStarted = m_pPart->send(m_server.url(QStringLiteral("/crash")), full); });
     }
 
     void TearDown() override

@@ -73,7 +73,8 @@ TMonsterRace greyRat(std::optional<marok::cyclopedia::TMonsterBonusEffectData> a
     rat.pLootDetails = std::make_unique<marok::cyclopedia::TMonsterRaceLootDetails>();
     rat.pLootDetails->difficulty = 2;
     rat.pLootDetails->occurrence = 3;
-    rat.pLootDetails->loot = {{140, QStringLiteral("Beast Pelt"), 2, 0, false, nullptr}, {0, QString(), 0, 3, false, nullptr}};
+    rat.pLootDetails->loot = {{140, QStringLiteral("Beast Pelt"), 2, 0, false, nullptr},
+                              {0, QString(), 0, 3, false, nullptr}};
     rat.pCombatDetails = std::make_unique<marok::cyclopedia::TMonsterRaceCombatDetails>();
     rat.pCombatDetails->attackType = 1;
     rat.pCombatDetails->hitpoints = 12345;
@@ -106,8 +107,8 @@ protected:
         CyclopediaDialogTest::SetUp();
         m_pRequests = std::make_unique<marok::gamewindow::test::TCyclopediaRequests>(m_pGameSession);
         marok::cyclopedia::TStaticContentInformation statics;
-        for (const auto& [raceId, name] : {std::make_pair(1, "grey rat"), std::make_pair(3, "marsh toad"),
-                                           std::make_pair(4464, "cave beetle")}) {
+        for (const auto& [raceId, name] :
+             {std::make_pair(1, "grey rat"), std::make_pair(3, "marsh toad"), std::make_pair(4464, "cave beetle")}) {
             statics.m_monsters.push_back({});
             statics.m_monsters.back().m_raceId = quint16(raceId);
             statics.m_monsters.back().m_name = QString::fromLatin1(name);
@@ -133,7 +134,8 @@ protected:
     void showGreyRat(std::optional<marok::cyclopedia::TMonsterBonusEffectData> assigned = std::nullopt)
     {
         open(1);
-        charms().setBonusEffects({charm(5, "Wound", true), charm(6, "Enflame", false), charm(9, "Dodge", true, 1, 12000)});
+        charms().setBonusEffects(
+            {charm(5, "Wound", true), charm(6, "Enflame", false), charm(9, "Dodge", true, 1, 12000)});
         raceStorage().putRaceDetails(greyRat(assigned));
         requests();
     }
@@ -222,8 +224,9 @@ TEST(BestiarySensitivity, ValuesGiveTheirWordAndFill)
     for (const auto& testCase : cases) {
         const TQmlMonsterSensitivity sensitivity(1, qint16(testCase.value), true);
         EXPECT_NEAR(sensitivity.fillPercentage(), testCase.fill, 1e-6) << testCase.value;
-        EXPECT_EQ(sensitivity.readableSensitivity(),
-                  qtTrId("monsters_sensitivity").arg(QStringLiteral("fire")).arg(testCase.value).arg(qtTrId(testCase.word)))
+        EXPECT_EQ(
+            sensitivity.readableSensitivity(),
+            qtTrId("monsters_sensitivity").arg(QStringLiteral("fire")).arg(testCase.value).arg(qtTrId(testCase.word)))
             << testCase.value;
     }
     const TQmlMonsterSensitivity unknown(4, 0, false);
@@ -272,8 +275,8 @@ TEST_F(BestiaryTabTest, TheRacePageShowsWhatTheServerSent)
     EXPECT_EQ(monster()->hitpointsString(), QStringLiteral("12,345"));
     EXPECT_TRUE(monster()->isMeleeAttacker());
     EXPECT_EQ(monster()->monsterLocations(), QStringLiteral("Cellar, Old Sewer"));
-    EXPECT_EQ(monster()->monsterDifficultyString(), englishText("monsters_difficulty_tooltip")
-                                                        .arg(englishText("monsters_difficulty_easy")));
+    EXPECT_EQ(monster()->monsterDifficultyString(),
+              englishText("monsters_difficulty_tooltip").arg(englishText("monsters_difficulty_easy")));
     EXPECT_TRUE(monster()->isVeryRare());
     QStringList elements;
     for (QObject* pSensitivity : monster()->monsterSensitivities())
@@ -283,7 +286,8 @@ TEST_F(BestiaryTabTest, TheRacePageShowsWhatTheServerSent)
     EXPECT_NEAR(pIce->fillPercentage(), 0.033333, 1e-6);
     EXPECT_EQ(objectNames(monster()->monsterLoot(), "rarityString"),
               (QStringList{englishText("monsters_object_rarity_common"), englishText("monsters_object_rarity_rare")}));
-    const auto* pPelt = qobject_cast<TQmlLoot*>(qobject_cast<TQmlLootOfRarity*>(monster()->monsterLoot()[0])->lootItems()[0]);
+    const auto* pPelt = qobject_cast<TQmlLoot*>(
+        qobject_cast<TQmlLootOfRarity*>(monster()->monsterLoot()[0])->lootItems()[0]);
     EXPECT_EQ(pPelt->name(), QStringLiteral("Beast Pelt"));
     EXPECT_EQ(pPelt->dropCountString(), englishText("monsters_dropcount_several"));
     EXPECT_EQ(monster()->availableBonusEffects(), QStringList{"Wound"});
@@ -301,8 +305,8 @@ TEST_F(BestiaryTabTest, TheRacePageShowsWhatTheServerSent)
     EXPECT_FALSE(monster()->bonusEffectAssigned());
     EXPECT_FALSE(monster()->canAssignAnotherEffect());
     EXPECT_EQ(monster()->mitigationString(), englishText("monsters_unknown_data"));
-    EXPECT_EQ(monster()->monsterDifficultyString(), englishText("monsters_difficulty_tooltip")
-                                                        .arg(englishText("monsters_difficulty_trivial")));
+    EXPECT_EQ(monster()->monsterDifficultyString(),
+              englishText("monsters_difficulty_tooltip").arg(englishText("monsters_difficulty_trivial")));
     EXPECT_EQ(monster()->monsterSensitivities().size(), 8);
 }
 
@@ -332,10 +336,12 @@ TEST_F(BestiaryTabTest, ACharmIsAssignedOrClearedOnlyAfterYes)
             tab().requestAssignBonusEffect();
         auto& confirmation = tab().confirmationDialog();
         ASSERT_TRUE(marok::gamewindow::test::dialogShows(confirmation));
-        const QString text = findItem(confirmation.dialogItem(), QStringLiteral("messageText"))->property("text").toString();
-        EXPECT_EQ(text, testCase.assigned
-                            ? englishText("monsters_confirm_unassign_charm").arg(QStringLiteral("Dodge"), "12,000")
-                            : englishText("monsters_confirm_assign_charm").arg(QStringLiteral("Wound")));
+        const QString text =
+            findItem(confirmation.dialogItem(), QStringLiteral("messageText"))->property("text").toString();
+        EXPECT_EQ(text,
+                  testCase.assigned
+                      ? englishText("monsters_confirm_unassign_charm").arg(QStringLiteral("Dodge"), "12,000")
+                      : englishText("monsters_confirm_assign_charm").arg(QStringLiteral("Wound")));
         confirmation.onDialogButtonClicked(QVariant::fromValue(int(testCase.button)), false);
         EXPECT_EQ(requests(), testCase.sent);
         EXPECT_FALSE(marok::gamewindow::test::dialogShows(confirmation));
@@ -491,7 +497,8 @@ TEST_F(BestiaryViewTest, TheViewsShowTheGridsAndTheRacesPageAndPassClicksOn)
     EXPECT_EQ(pageText(QStringLiteral("monstersCaption")), QStringLiteral("Grey Rat"));
     EXPECT_EQ(pageItem(QStringLiteral("mitigationLine"))->property("value").toString(), QStringLiteral("12.34%"));
     EXPECT_EQ(pageText(QStringLiteral("locationsText")), QStringLiteral("Cellar, Old Sewer"));
-    EXPECT_EQ(pageItem(QStringLiteral("bonusEffectChoice"))->property("currentText").toString(), QStringLiteral("Wound"));
+    EXPECT_EQ(pageItem(QStringLiteral("bonusEffectChoice"))->property("currentText").toString(),
+              QStringLiteral("Wound"));
     ASSERT_NE(pageItem(QStringLiteral("loot_0_14")), nullptr) << "a row of 15";
     ASSERT_NE(pageItem(QStringLiteral("loot_1_0")), nullptr);
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("monsters-race"));

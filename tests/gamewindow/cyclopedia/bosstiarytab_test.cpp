@@ -35,7 +35,8 @@ std::vector<TBosstiaryEntry> banes(const std::vector<quint32>& kills)
 {
     std::vector<TBosstiaryEntry> entries;
     for (const quint32 count : kills)
-        entries.push_back({quint16(1000 + entries.size()), QStringLiteral("Boss %1").arg(entries.size() + 10), 0, count});
+        entries.push_back(
+            {quint16(1000 + entries.size()), QStringLiteral("Boss %1").arg(entries.size() + 10), 0, count});
     return entries;
 }
 
@@ -101,10 +102,13 @@ TEST_F(BossTabsTest, EachKillCountFollowsTheSwitchOfItsStage)
 TEST_F(BossTabsTest, TheSearchFindsBossesWithKillsOnly)
 {
     open(6);
-    storage().setBosstiaryEntries({{500, QStringLiteral("The Hollow King"), 0, 0}, {501, QStringLiteral("Mire Matron"), 1, 30}});
+    storage().setBosstiaryEntries(
+        {{500, QStringLiteral("The Hollow King"), 0, 0}, {501, QStringLiteral("Mire Matron"), 1, 30}});
     EXPECT_EQ(rows(bosstiary().bossesModel()), (QStringList{"Mire Matron", "The Hollow King"}));
-    const std::pair<const char*, QStringList> cases[] = {
-        {"matron", {"Mire Matron"}}, {"MIRE", {"Mire Matron"}}, {"hollow", {}}, {"", {"Mire Matron", "The Hollow King"}}};
+    const std::pair<const char*, QStringList> cases[] = {{"matron", {"Mire Matron"}},
+                                                         {"MIRE", {"Mire Matron"}},
+                                                         {"hollow", {}},
+                                                         {"", {"Mire Matron", "The Hollow King"}}};
     for (const auto& [search, shown] : cases) {
         bosstiary().setSearchString(QString::fromLatin1(search));
         EXPECT_EQ(rows(bosstiary().bossesModel()), shown) << search;
@@ -171,9 +175,11 @@ TEST_F(BossTabsTest, TheRowsShowTheirCategorysIconThresholdsAndPoints)
     const TBossesModel& model = bosstiary().bossesModel();
     EXPECT_EQ(rows(model, TBossesModel::BossRaritySourceRole), (QStringList{"/images/icon-bosstiary-archfoe.png", ""}));
     EXPECT_EQ(rows(model, TBossesModel::KillsForMasteryRole), (QStringList{"60", "50"}));
-    EXPECT_EQ(rows(model, TBossesModel::BossRarityTooltipRole),
-              (QStringList{englishText("bosstiary_rarity_tooltip").arg(englishText("bosstiary_archfoe")).arg(20).arg(60).arg(120),
-                           englishText("bosstiary_rarity_tooltip").arg(englishText("bosstiary_bane")).arg(10).arg(30).arg(60)}));
+    EXPECT_EQ(
+        rows(model, TBossesModel::BossRarityTooltipRole),
+        (QStringList{
+            englishText("bosstiary_rarity_tooltip").arg(englishText("bosstiary_archfoe")).arg(20).arg(60).arg(120),
+            englishText("bosstiary_rarity_tooltip").arg(englishText("bosstiary_bane")).arg(10).arg(30).arg(60)}));
     EXPECT_EQ(bosstiary().nemesisTooltip(),
               englishText("bosstiary_rarity_tooltip").arg(englishText("bosstiary_nemesis")).arg(40).arg(120).arg(240));
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
@@ -227,8 +233,10 @@ marok::bossbestiary::TBossSlotsData slotsData(std::optional<marok::bossbestiary:
     data.currentLootBonus = 25;
     data.nextLootBonus = 30;
     data.hasBossList = true;
-    data.bossList = {{500, 2, QStringLiteral("The Hollow King")}, {501, 1, QStringLiteral("Mire Matron")},
-                     {502, 0, QStringLiteral("Dragon Mother")}, {503, 0, QStringLiteral("Hydra")}};
+    data.bossList = {{500, 2, QStringLiteral("The Hollow King")},
+                     {501, 1, QStringLiteral("Mire Matron")},
+                     {502, 0, QStringLiteral("Dragon Mother")},
+                     {503, 0, QStringLiteral("Hydra")}};
     data.firstSlot.unlocked = true;
     if (first)
         data.firstSlot = *first;
@@ -255,9 +263,11 @@ TEST_F(BossTabsTest, TheSlotsFollowTheStorageAndReadEmptyWithoutABoss)
     {
         const char* property;
         QVariant value;
-    } emptyFirst[] = {{"unlocked", true},        {"raceID", 0},           {"numberOfKills", 0},
-                      {"priceForReset", "0"},    {"resetPriceNumber", 0}, {"bossRaritySource", ""},
-                      {"bossRarityTooltip", ""}, {"isInBoostedSlot", false}, {"killsForMastery", 0}};
+    } emptyFirst[] = {{"unlocked", true},        {"raceID", 0},
+                      {"numberOfKills", 0},      {"priceForReset", "0"},
+                      {"resetPriceNumber", 0},   {"bossRaritySource", ""},
+                      {"bossRarityTooltip", ""}, {"isInBoostedSlot", false},
+                      {"killsForMastery", 0}};
     for (const auto& expected : emptyFirst)
         EXPECT_EQ(pFirst->property(expected.property), expected.value) << expected.property;
     EXPECT_EQ(bossSlots().secondSlot()->property("unlockBosspoints").toInt(), 1000);
@@ -314,8 +324,9 @@ TEST_F(BossTabsTest, SlotChangesAreSentOnlyForOpenSlotsAndAPaidClearingAfterYes)
         bossSlots().onClearClicked(1);
         auto& confirmation = bossSlots().confirmationDialog();
         ASSERT_TRUE(marok::gamewindow::test::dialogShows(confirmation));
-        EXPECT_EQ(findItem(confirmation.dialogItem(), QStringLiteral("messageText"))->property("text").toString(),
-                  englishText("bosstiary_confirm_clear_slot").arg(QStringLiteral("Mire Matron"), QStringLiteral("5,000")));
+        EXPECT_EQ(
+            findItem(confirmation.dialogItem(), QStringLiteral("messageText"))->property("text").toString(),
+            englishText("bosstiary_confirm_clear_slot").arg(QStringLiteral("Mire Matron"), QStringLiteral("5,000")));
         clickItem(findItem(confirmation.dialogItem(), yes ? QStringLiteral("button0") : QStringLiteral("button1")));
         EXPECT_EQ(requests(), yes ? QStringList{"slot 1 0"} : QStringList());
         open(7);
@@ -347,7 +358,8 @@ TEST_F(BossViewsTest, TheBosstiaryPageShowsTheBossesAndPassesClicksOn)
     QTest::qWait(50);
     QQuickItem* pMatron = pageItem("bosstiaryPage", QStringLiteral("boss_501"));
     ASSERT_NE(pMatron, nullptr);
-    EXPECT_EQ(findItem(pMatron, QStringLiteral("bossName"))->property("text").toString(), QStringLiteral("Mire Matron"));
+    EXPECT_EQ(findItem(pMatron, QStringLiteral("bossName"))->property("text").toString(),
+              QStringLiteral("Mire Matron"));
     EXPECT_EQ(findItem(pMatron, QStringLiteral("bossKills"))->property("text").toString(),
               englishText("bosstiary_total_kills").arg(30));
     EXPECT_EQ(findItem(pageItem("bosstiaryPage", QStringLiteral("boss_3")), QStringLiteral("bossName"))

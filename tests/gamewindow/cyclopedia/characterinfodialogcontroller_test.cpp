@@ -42,14 +42,15 @@ protected:
     {
         m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
         m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
-        QObject::connect(m_pSession->getCyclopediaProtocolMessageHandler().get(),
-                         &TCyclopediaProtocolMessageHandler::sendOpenCyclopediaCharacterInfo, &m_tab,
-                         [this](const marok::protobuf::protocol::GameclientMessageOpenCyclopediaCharacterInfo& message) {
-                             // The wire carries the page only for the lists.
-                             const int type = int(message.data_type());
-                             const bool paged = type == CharacterInfoPageDeaths || type == CharacterInfoPageKills;
-                             m_requests.emplace_back(type, paged ? int(message.page()) : 0);
-                         });
+        QObject::connect(
+            m_pSession->getCyclopediaProtocolMessageHandler().get(),
+            &TCyclopediaProtocolMessageHandler::sendOpenCyclopediaCharacterInfo, &m_tab,
+            [this](const marok::protobuf::protocol::GameclientMessageOpenCyclopediaCharacterInfo& message) {
+                // The wire carries the page only for the lists.
+                const int type = int(message.data_type());
+                const bool paged = type == CharacterInfoPageDeaths || type == CharacterInfoPageKills;
+                m_requests.emplace_back(type, paged ? int(message.page()) : 0);
+            });
         m_tab.connectToGameSession(m_pSession);
     }
 
@@ -57,10 +58,7 @@ protected:
     TCharacterInfoStorage& storage() const { return *m_pSession->getCharacterInfoStorage(); }
 
     // A page the server sent, as the handler stores and announces it.
-    void arrive(ECharacterInfoDataType type)
-    {
-        Q_EMIT storage().infoUpdated(type);
-    }
+    void arrive(ECharacterInfoDataType type) { Q_EMIT storage().infoUpdated(type); }
     void arriveGeneralStatistics(bool xpBoostButton = false)
     {
         marok::protobuf::protocol::CharacterInfoGeneralStatistics page;
@@ -121,7 +119,8 @@ TEST_F(CharacterInfoDialogControllerTest, CategoriesChooseTheirDataTypesAndTheTy
     const TCase cases[] = {
         {TCharacterInfoDialogController::StatsMainMenu, CharacterInfoPageGeneralStatistics,
          TCharacterInfoDialogController::GeneralStats},
-        {TCharacterInfoDialogController::BattleMainMenu, CharacterInfoPageDeaths, TCharacterInfoDialogController::Deaths},
+        {TCharacterInfoDialogController::BattleMainMenu, CharacterInfoPageDeaths,
+         TCharacterInfoDialogController::Deaths},
         {TCharacterInfoDialogController::CombatStats, CharacterInfoPageCombatStatistics,
          TCharacterInfoDialogController::CombatStats},
         {TCharacterInfoDialogController::Kills, CharacterInfoPageKills, TCharacterInfoDialogController::Kills},
@@ -210,9 +209,18 @@ TEST_F(CharacterInfoDialogControllerTest, BuildsTheGeneralAndCombatRowsInThePage
     arriveGeneralStatistics(true);
     using P = std::pair<int, int>;
     EXPECT_EQ(rows(m_tab.firstBlock()),
-              (std::vector<P>{{2, TEntry::NONE}, {1, TEntry::NONE}, {3, TEntry::NONE}, {3, TEntry::XP_BOOST_BUTTON},
-                              {6, TEntry::NONE}, {7, TEntry::NONE}, {18, TEntry::NONE}, {9, TEntry::NONE},
-                              {8, TEntry::NONE}, {17, TEntry::NONE}, {19, TEntry::NONE}, {22, TEntry::NONE}}));
+              (std::vector<P>{{2, TEntry::NONE},
+                              {1, TEntry::NONE},
+                              {3, TEntry::NONE},
+                              {3, TEntry::XP_BOOST_BUTTON},
+                              {6, TEntry::NONE},
+                              {7, TEntry::NONE},
+                              {18, TEntry::NONE},
+                              {9, TEntry::NONE},
+                              {8, TEntry::NONE},
+                              {17, TEntry::NONE},
+                              {19, TEntry::NONE},
+                              {22, TEntry::NONE}}));
     EXPECT_TRUE(static_cast<const TEntry*>(m_tab.firstBlock()[3])->getShowButton());
     EXPECT_EQ(rows(m_tab.secondBlock()),
               (std::vector<P>{{4, 0}, {15, 0}, {12, 0}, {13, 0}, {14, 0}, {11, 0}, {10, 0}, {16, 0}}));
@@ -223,8 +231,18 @@ TEST_F(CharacterInfoDialogControllerTest, BuildsTheGeneralAndCombatRowsInThePage
         std::make_shared<TCombatPlayerStatisticsProvider>(marok::protobuf::protocol::CharacterInfoCombatStatistics()));
     arrive(CharacterInfoPageCombatStatistics);
     EXPECT_EQ(rows(m_tab.secondBlock()),
-              (std::vector<P>{{23, TEntry::CAPTION}, {23, 0}, {24, 0}, {25, TEntry::CAPTION}, {25, 0}, {26, 0},
-                              {27, TEntry::CAPTION}, {27, 0}, {28, 0}, {0, TEntry::BIGGER_SPACE}, {29, 0}, {30, 0},
+              (std::vector<P>{{23, TEntry::CAPTION},
+                              {23, 0},
+                              {24, 0},
+                              {25, TEntry::CAPTION},
+                              {25, 0},
+                              {26, 0},
+                              {27, TEntry::CAPTION},
+                              {27, 0},
+                              {28, 0},
+                              {0, TEntry::BIGGER_SPACE},
+                              {29, 0},
+                              {30, 0},
                               {31, 0}}));
     const auto* pSpacer = static_cast<const TEntry*>(m_tab.secondBlock()[9]);
     EXPECT_EQ(pSpacer->getCaption(), qtTrId("dummy_unknown"));

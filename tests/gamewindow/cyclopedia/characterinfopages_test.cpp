@@ -112,8 +112,7 @@ TEST(CharacterInfoCombatStatistics, ShowValuesInEnglishAndAnUnknownDamageTypeAsP
     for (QObject* pRow : stats.damageReductions())
         reductions << pRow->property("reductionPercentString").toString();
     EXPECT_EQ(reductions, (QStringList{"+12%", "-8%"}));
-    EXPECT_EQ(stats.damageReductions()[0]->property("iconSource").toUrl(),
-              QUrl("/images/monster-icon-ice-resist.png"));
+    EXPECT_EQ(stats.damageReductions()[0]->property("iconSource").toUrl(), QUrl("/images/monster-icon-ice-resist.png"));
 
 #ifdef NDEBUG
     // A type past the client's table, as a peer that skipped the checks could send it. Protobuf's
@@ -123,9 +122,10 @@ TEST(CharacterInfoCombatStatistics, ShowValuesInEnglishAndAnUnknownDamageTypeAsP
     marok::test::TMessageCapture capture;
     const TCombatStatsQmlData unknown(std::make_shared<TCombatPlayerStatisticsProvider>(page));
     EXPECT_EQ(capture.warnings().size(), 1) << capture.warnings().join("\n").toStdString();
-    EXPECT_EQ(unknown.attackTypeName(), TCombatStatsQmlData(std::make_shared<TCombatPlayerStatisticsProvider>(
-                                            marok::protobuf::protocol::CharacterInfoCombatStatistics()))
-                                            .attackTypeName());
+    EXPECT_EQ(unknown.attackTypeName(),
+              TCombatStatsQmlData(std::make_shared<TCombatPlayerStatisticsProvider>(
+                                      marok::protobuf::protocol::CharacterInfoCombatStatistics()))
+                  .attackTypeName());
     EXPECT_EQ(unknown.specialAttackConversionString(), "25%");
     EXPECT_EQ(capture.warnings().size(), 1) << "reading a property logs nothing more";
 #endif
@@ -381,7 +381,9 @@ TEST(CharacterInfoItemSummary, FindsNamesWithoutCaseOrdersTiersAndMarksValueByOp
     };
     const TCase cases[] = {
         {0, {"", "", "", ""}, {"", "", "", ""}},
-        {1, {"image://containerslot-glowingborders/2", "", "", "image://containerslot-glowingborders/1"}, {"", "", "", ""}},
+        {1,
+         {"image://containerslot-glowingborders/2", "", "", "image://containerslot-glowingborders/1"},
+         {"", "", "", ""}},
         {2, {"", "", "", ""}, {"image://containerslot-coloredges/2", "", "", "image://containerslot-coloredges/1"}},
     };
     for (const TCase& c : cases) {
@@ -395,7 +397,8 @@ TEST(CharacterInfoItemSummary, FindsNamesWithoutCaseOrdersTiersAndMarksValueByOp
 TEST_F(CharacterInfoPagesTest, LooksFilterByKindAndSourceRefuseWhatThePageNeverOffersAndColourByKind)
 {
     TOutfitsMountsSummonSkinsStorage page;
-    page.outfits = {{128, QStringLiteral("Citizen"), 0, 0, 3}, {130, QStringLiteral("Mage"), 77, 2, 1},
+    page.outfits = {{128, QStringLiteral("Citizen"), 0, 0, 3},
+                    {130, QStringLiteral("Mage"), 77, 2, 1},
                     {131, QStringLiteral("Odd"), 0, 5, 0}};
     page.outfitColors = {0, 1, 2, 3};
     page.mounts = {{368, QStringLiteral("Horse"), 0, 1, 0}};

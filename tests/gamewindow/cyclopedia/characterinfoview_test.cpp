@@ -5,12 +5,12 @@
 #include "assets/staticdata.h"
 #include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/combatplayerstatisticsprovider.h"
-#include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/cyclopedia/characterinfolists.h"
-#include "main/scopedtimezone.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/generalplayerstatisticsprovider.h"
+#include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/cyclopedia/characterinfodialogcontroller.h"
+#include "gamewindow/cyclopedia/characterinfolists.h"
+#include "main/scopedtimezone.h"
 #include "main/testwaits.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 
@@ -39,11 +39,12 @@ protected:
     // The (data type, page) of every character request sent from now on.
     std::vector<std::pair<int, int>>& recordRequests()
     {
-        QObject::connect(m_pSession->getCyclopediaProtocolMessageHandler().get(),
-                         &TCyclopediaProtocolMessageHandler::sendOpenCyclopediaCharacterInfo, &tab(),
-                         [this](const marok::protobuf::protocol::GameclientMessageOpenCyclopediaCharacterInfo& message) {
-                             m_requests.emplace_back(int(message.data_type()), int(message.page()));
-                         });
+        QObject::connect(
+            m_pSession->getCyclopediaProtocolMessageHandler().get(),
+            &TCyclopediaProtocolMessageHandler::sendOpenCyclopediaCharacterInfo, &tab(),
+            [this](const marok::protobuf::protocol::GameclientMessageOpenCyclopediaCharacterInfo& message) {
+                m_requests.emplace_back(int(message.data_type()), int(message.page()));
+            });
         return m_requests;
     }
     // The views lay out their new rows on the next polish; the texts are waited for.
@@ -122,7 +123,8 @@ TEST_F(CharacterInfoViewTest, ShowsTheHeadTheStatisticsAndThePagedDeathsAndItsBu
     storage().setDeathsPaging(1, 2);
     Q_EMIT storage().infoUpdated(CharacterInfoPageDeaths);
     const QStringList deathTexts = textsUnder(item(QStringLiteral("eventList")));
-    EXPECT_TRUE(deathTexts.contains(QStringLiteral("Slain by a <b>Grey Rat</b>"))) << deathTexts.join(", ").toStdString();
+    EXPECT_TRUE(deathTexts.contains(QStringLiteral("Slain by a <b>Grey Rat</b>")))
+        << deathTexts.join(", ").toStdString();
     EXPECT_EQ(itemText(QStringLiteral("pageText")), englishText("charinfo_pagination_text").arg(1).arg(2));
     EXPECT_FALSE(item(QStringLiteral("previousPageButton"))->isEnabled());
     ASSERT_TRUE(item(QStringLiteral("nextPageButton"))->isEnabled());
@@ -174,8 +176,9 @@ TEST_F(CharacterInfoViewTest, EveryCategoryShowsItsDataAndItsControlsReachTheTab
     account.badges[0].name = QStringLiteral("Veteran");
     storage().setAccountInfos(account);
     arrive(CharacterInfoPageGeneralStatistics);
-    expectShown(QStringLiteral("accountView"), {englishText("charinfo_account_status_premium"),
-                                                QStringLiteral("Warden of <i>Old</i>"), QStringLiteral("Veteran")});
+    expectShown(QStringLiteral("accountView"),
+                {englishText("charinfo_account_status_premium"), QStringLiteral("Warden of <i>Old</i>"),
+                 QStringLiteral("Veteran")});
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("characterinfo-general-account"));
 
     // Combat: values, reductions and the blessings button.
@@ -194,8 +197,9 @@ TEST_F(CharacterInfoViewTest, EveryCategoryShowsItsDataAndItsControlsReachTheTab
     pReduction->set_reduction_percent(-8);
     storage().setCombatStatistics(std::make_shared<TCombatPlayerStatisticsProvider>(combat));
     arrive(CharacterInfoPageCombatStatistics);
-    expectShown(QStringLiteral("combatView"), {QStringLiteral("12.50%"), QStringLiteral("+12%"), QStringLiteral("-8%"),
-                                               englishText("charinfo_blessings_number").arg(3).arg(8)});
+    expectShown(QStringLiteral("combatView"),
+                {QStringLiteral("12.50%"), QStringLiteral("+12%"), QStringLiteral("-8%"),
+                 englishText("charinfo_blessings_number").arg(3).arg(8)});
     EXPECT_TRUE(itemText(QStringLiteral("attackValue")).isEmpty());
     EXPECT_EQ(findItem(item(QStringLiteral("attackValue")), QStringLiteral("value"))->property("text").toString(),
               QStringLiteral("12,345 (Fire)"));
@@ -211,8 +215,9 @@ TEST_F(CharacterInfoViewTest, EveryCategoryShowsItsDataAndItsControlsReachTheTab
     kill.set_status(marok::protobuf::protocol::UNJUSTIFIED_STATUS_ARENA);
     storage().setKills({kill});
     arrive(CharacterInfoPageKills);
-    expectShown(QStringLiteral("eventList"), {QStringLiteral("2024-07-01, 08:00:00"),
-                                              QStringLiteral("Killed <b>Bram</b>."), englishText("charinfo_kill_arena")});
+    expectShown(QStringLiteral("eventList"),
+                {QStringLiteral("2024-07-01, 08:00:00"), QStringLiteral("Killed <b>Bram</b>."),
+                 englishText("charinfo_kill_arena")});
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("characterinfo-kills"));
 
     // Achievements: the filter buttons reach the controller.
@@ -225,8 +230,9 @@ TEST_F(CharacterInfoViewTest, EveryCategoryShowsItsDataAndItsControlsReachTheTab
     storage().getAchievements()->addAchievement({2, 1719820800, false, {}, {}, 0});
     storage().getAchievements()->setReceived(true);
     arrive(CharacterInfoPageAchievements);
-    expectShown(QStringLiteral("achievementsPage"), {englishText("charinfo_achievement_points").arg(30),
-                                                     QStringLiteral("Lamplighter"), QStringLiteral("2024-07-01")});
+    expectShown(QStringLiteral("achievementsPage"),
+                {englishText("charinfo_achievement_points").arg(30), QStringLiteral("Lamplighter"),
+                 QStringLiteral("2024-07-01")});
     clickItem(item(QStringLiteral("achievementFilter0")));
     EXPECT_EQ(tab().achievements().filterCriterion(), marok::gamewindow::TAchievementInfoController::All);
     expectShown(QStringLiteral("achievementList"), {QStringLiteral("First Steps"), QStringLiteral("Lamplighter")});
@@ -273,8 +279,9 @@ TEST_F(CharacterInfoViewTest, EveryCategoryShowsItsDataAndItsControlsReachTheTab
     purchases.storeBlessings = {{QStringLiteral("Spark of the Phoenix"), 1}};
     storage().setStorePurchases(purchases);
     arrive(CharacterInfoPageStorePurchases);
-    expectShown(QStringLiteral("storePurchasesPage"),
-                {QStringLiteral("00:59"), englishText("charinfo_store_count_display").arg("Spark of the Phoenix").arg(1)});
+    expectShown(
+        QStringLiteral("storePurchasesPage"),
+        {QStringLiteral("00:59"), englishText("charinfo_store_count_display").arg("Spark of the Phoenix").arg(1)});
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("characterinfo-store"));
 
     // The inspection: ten slots around the outfit.
@@ -285,14 +292,16 @@ TEST_F(CharacterInfoViewTest, EveryCategoryShowsItsDataAndItsControlsReachTheTab
     storage().setInspection({helm});
     arrive(CharacterInfoPageInspection);
     EXPECT_TRUE(item(QStringLiteral("inspectionSlot10"))->isVisible());
-    EXPECT_EQ(item(QStringLiteral("inspectionSlot1"))->property("entry").value<QObject*>(), tab().inspectPlayerList()[0]);
+    EXPECT_EQ(item(QStringLiteral("inspectionSlot1"))->property("entry").value<QObject*>(),
+              tab().inspectPlayerList()[0]);
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("characterinfo-inspection"));
 
     // Titles: a right click offers the menu entry of that title.
     chooseCategory(TCharacterInfoDialogController::Titles);
     TCharacterTitlesInfoStorage titles;
     titles.currentTitle = 2;
-    titles.titles = {{1, QStringLiteral("Alpha"), QString(), true, true}, {2, QStringLiteral("beta"), QString(), false, false}};
+    titles.titles = {{1, QStringLiteral("Alpha"), QString(), true, true},
+                     {2, QStringLiteral("beta"), QString(), false, false}};
     storage().setTitles(titles);
     arrive(CharacterInfoPageTitles);
     EXPECT_EQ(itemText(QStringLiteral("currentTitle")), QStringLiteral("beta"));

@@ -55,9 +55,8 @@ protected:
         CyclopediaDialogTest::SetUp();
         m_pRequests = std::make_unique<marok::gamewindow::test::TCyclopediaRequests>(m_pGameSession);
         marok::cyclopedia::TStaticContentInformation statics;
-        for (const auto& [raceId, name] :
-             {std::make_pair(1, "grey rat"), std::make_pair(2, "dragon"), std::make_pair(3, "marsh toad"),
-              std::make_pair(5, "hydra")}) {
+        for (const auto& [raceId, name] : {std::make_pair(1, "grey rat"), std::make_pair(2, "dragon"),
+                                           std::make_pair(3, "marsh toad"), std::make_pair(5, "hydra")}) {
             statics.m_monsters.push_back({});
             statics.m_monsters.back().m_raceId = quint16(raceId);
             statics.m_monsters.back().m_name = QString::fromLatin1(name);
@@ -89,7 +88,8 @@ protected:
         for (const quint16 raceId : {1, 2, 3, 5}) {
             researched.emplace_back(raceId);
             researched.back().unlockState = 4;
-            researched.back().pBonusEffectDetails = std::make_unique<marok::cyclopedia::TMonsterRaceBonusEffectDetails>();
+            researched.back().pBonusEffectDetails =
+                std::make_unique<marok::cyclopedia::TMonsterRaceBonusEffectDetails>();
             if (raceId == 3) {
                 researched.back().pBonusEffectDetails->hasAssignedEffect = true;
                 researched.back().pBonusEffectDetails->assignedEffect = charm(9, "Dodge", true, 300, 3, 12000);
@@ -115,7 +115,9 @@ TEST_F(CharmsTabTest, TheCharmsAreOrderedByStateThenPriceThenName)
         std::vector<TMonsterBonusEffectData> charms;
         QStringList order;
     } cases[] = {
-        {"state, then price", {charm(1, "A", false, 10), charm(2, "B", true, 20), charm(3, "C", true, 5)}, {"C", "B", "A"}},
+        {"state, then price",
+         {charm(1, "A", false, 10), charm(2, "B", true, 20), charm(3, "C", true, 5)},
+         {"C", "B", "A"}},
         {"equal prices by name", {charm(1, "alpha", false, 50), charm(2, "Zeta", false, 50)}, {"Zeta", "alpha"}},
     };
     for (const auto& testCase : cases) {
@@ -134,8 +136,9 @@ TEST_F(CharmsTabTest, WhatThePlayerCannotPayIsMarked)
     std::map<QString, bool> shortOf;
     for (QObject* pCharm : tab().monsterBonusEffects())
         shortOf[pCharm->property("name").toString()] = pCharm->property("notEnoughResource").toBool();
-    EXPECT_EQ(shortOf, (std::map<QString, bool>{
-                           {"Dodge", true}, {"Wound", false}, {"Enflame", true}, {"Pricey", true}, {"Cheap", false}}));
+    EXPECT_EQ(shortOf,
+              (std::map<QString, bool>{
+                  {"Dodge", true}, {"Wound", false}, {"Enflame", true}, {"Pricey", true}, {"Cheap", false}}));
     const auto* pDodge = qobject_cast<TQmlMonsterBonusEffect*>(tab().monsterBonusEffects()[0]);
     EXPECT_EQ(pDodge->resourceCostString().split(QChar(0x9C)).first(), QStringLiteral("12,000"));
     EXPECT_TRUE(pDodge->assigned());
@@ -174,12 +177,22 @@ TEST_F(CharmsTabTest, TheStoreButtonFollowsTheAssignmentsLeftAndThePremium)
         int offer;
     } cases[] = {
         {"unlimited", 255, true, {}, 3, -1, 3},
-        {"none left, no premium", 0, false,
-         {"monster_bonus_effects_no_more_remaining_unassigned_bonus_effects", "monster_bonus_effects_no_premium_tooltip"},
-         1, 0, -1},
-        {"two left, premium", 2, true,
-         {"monster_bonus_effects_remaining_unassigned_bonus_effects", "monster_bonus_effects_no_cyclopedia_improved_charms"},
-         3, -1, 3},
+        {"none left, no premium",
+         0,
+         false,
+         {"monster_bonus_effects_no_more_remaining_unassigned_bonus_effects",
+          "monster_bonus_effects_no_premium_tooltip"},
+         1,
+         0,
+         -1},
+        {"two left, premium",
+         2,
+         true,
+         {"monster_bonus_effects_remaining_unassigned_bonus_effects",
+          "monster_bonus_effects_no_cyclopedia_improved_charms"},
+         3,
+         -1,
+         3},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -217,11 +230,13 @@ TEST_F(CharmsTabTest, EachActionIsSentOnlyAfterYes)
     };
     const TCase cases[] = {
         {"unlock", [&] { tab().unlockBonusEffect(6); },
-         englishText("monsters_confirm_unlock_charm").arg(QStringLiteral("Enflame"), QStringLiteral("500")), "unlock 6"},
+         englishText("monsters_confirm_unlock_charm").arg(QStringLiteral("Enflame"), QStringLiteral("500")),
+         "unlock 6"},
         {"assign", [&] { tab().assignBonusEffectToMonster(5, 2); },
          englishText("monsters_confirm_assign_charm").arg(QStringLiteral("Wound")), "assign 5 2"},
         {"clear", [&] { tab().clearBonusEffect(9); },
-         englishText("monsters_confirm_unassign_charm").arg(QStringLiteral("Dodge"), QStringLiteral("12,000")), "clear 9"},
+         englishText("monsters_confirm_unassign_charm").arg(QStringLiteral("Dodge"), QStringLiteral("12,000")),
+         "clear 9"},
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -257,7 +272,9 @@ TEST_F(CharmsTabTest, TheSelectionIsKeptByIdAndReadAsARow)
 
     tab().setTemporarySelectedMonsterIndex(2);
     const auto context = tab().captureContext();
-    EXPECT_TRUE(context == marok::gamewindow::TCyclopediaDialogContext(marok::gamewindow::TMonsterBonusEffectCyclopediaContext{6, 2}));
+    EXPECT_TRUE(
+        context
+        == marok::gamewindow::TCyclopediaDialogContext(marok::gamewindow::TMonsterBonusEffectCyclopediaContext{6, 2}));
     tab().hideDialogTab();
     EXPECT_EQ(tab().selectedBonusEffectIdValue(), 255);
     tab().restoreContext(context);

@@ -21,8 +21,8 @@
 
 namespace cyclopediabutton_test {
 
-using marok::gamewindow::TCyclopediaButtonController;
 using marok::gameactions::TGameActionOpenCyclopedia;
+using marok::gamewindow::TCyclopediaButtonController;
 using marok::worldmap::TWorldMapCoordinate;
 
 class CyclopediaButtonTest : public ::testing::Test
@@ -74,16 +74,27 @@ TEST_F(CyclopediaButtonTest, TheClickOpensThePendingTargetAndEndsTheLight)
     const TCase cases[] = {
         {"nothing pending", [](TCyclopediaButtonController&) {}, 0, 0, {}, notGiven},
         {"new details of race 5",
-         [](TCyclopediaButtonController& button) { button.onMonsterCyclopediaNewDetailsMessage(5); }, 1, 5, {},
+         [](TCyclopediaButtonController& button) { button.onMonsterCyclopediaNewDetailsMessage(5); },
+         1,
+         5,
+         {},
          notGiven},
         {"an active raid keeps the map's zoom",
-         [](TCyclopediaButtonController& button) { button.onCyclopediaMapActiveRaidAdded({1000, 1020, 7}); }, 4, 0,
-         {1000, 1020, 7}, notGiven},
+         [](TCyclopediaButtonController& button) {
+             button.onCyclopediaMapActiveRaidAdded({1000, 1020, 7});
+         },
+         4,
+         0,
+         {1000, 1020, 7},
+         notGiven},
         {"an imminent raid brings its zoom",
          [](TCyclopediaButtonController& button) {
              button.onCyclopediaMapImminentRaidsChanged({1001, 1021, 6}, {2.0f});
          },
-         4, 0, {1001, 1021, 6}, 2.0f},
+         4,
+         0,
+         {1001, 1021, 6},
+         2.0f},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);

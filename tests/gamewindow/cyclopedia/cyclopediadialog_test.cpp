@@ -13,9 +13,9 @@
 #include "gamewindow/cyclopedia/bossslotsdialogcontroller.h"
 #include "gamewindow/cyclopedia/bosstiarydialogcontroller.h"
 #include "gamewindow/cyclopedia/characterinfodialogcontroller.h"
-#include "gamewindow/cyclopedia/monsterbonuseffectsdialogcontroller.h"
 #include "gamewindow/cyclopedia/housesinfodialogcontroller.h"
 #include "gamewindow/cyclopedia/iteminfodialogcontroller.h"
+#include "gamewindow/cyclopedia/monsterbonuseffectsdialogcontroller.h"
 #include "gamewindow/cyclopedia/monsterdialogcontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
 #include "main/messagecapture.h"
@@ -76,41 +76,91 @@ TEST_F(CyclopediaFrameTest, EachOpenTypeShowsItsTabAsksForTheBalancesAndTellsThe
         std::function<void()> check;
     };
     const TCase cases[] = {
-        {"item info without object selects nothing", 0, 0, {}, NOT_GIVEN, DialogTab::ItemInfo,
+        {"item info without object selects nothing",
+         0,
+         0,
+         {},
+         NOT_GIVEN,
+         DialogTab::ItemInfo,
          [&] { EXPECT_EQ(selectedObject(), 0); }},
-        {"item info of the rusty helm", 0, 133, {}, NOT_GIVEN, DialogTab::ItemInfo,
+        {"item info of the rusty helm",
+         0,
+         133,
+         {},
+         NOT_GIVEN,
+         DialogTab::ItemInfo,
          [&] { EXPECT_EQ(selectedObject(), 133); }},
         {"bestiary without race", 1, 0, {}, NOT_GIVEN, DialogTab::Monsters, [&] { EXPECT_EQ(selectedRace(), 0); }},
         {"bestiary of race 7", 1, 7, {}, NOT_GIVEN, DialogTab::Monsters, [&] { EXPECT_EQ(selectedRace(), 7); }},
         {"character info", 2, 0, {}, NOT_GIVEN, DialogTab::CharacterInfo, [] {}},
         {"charms", 3, 0, {}, NOT_GIVEN, DialogTab::BonusEffects, [] {}},
-        {"map at no place keeps its centre", 4, 0, {}, 2.0f, DialogTab::Map,
+        {"map at no place keeps its centre",
+         4,
+         0,
+         {},
+         2.0f,
+         DialogTab::Map,
          [&] {
              EXPECT_EQ(dialog().mapTab().centre(), TWorldMapCoordinate());
              EXPECT_EQ(dialog().mapTab().context().scaleFactor, 1.0f);
          }},
-        {"map at a raid without zoom keeps the zoom", 4, 0, {1000, 1010, 7}, NOT_GIVEN, DialogTab::Map,
+        {"map at a raid without zoom keeps the zoom",
+         4,
+         0,
+         {1000, 1010, 7},
+         NOT_GIVEN,
+         DialogTab::Map,
          [&] {
              EXPECT_EQ(dialog().mapTab().centre(), TWorldMapCoordinate(1000, 1010, 7));
              EXPECT_EQ(dialog().mapTab().context().scaleFactor, 1.0f);
          }},
-        {"map at a place with zoom", 4, 0, {1002, 1012, 6}, 2.0f, DialogTab::Map,
+        {"map at a place with zoom",
+         4,
+         0,
+         {1002, 1012, 6},
+         2.0f,
+         DialogTab::Map,
          [&] {
              EXPECT_EQ(dialog().mapTab().centre(), TWorldMapCoordinate(1002, 1012, 6));
              EXPECT_EQ(dialog().mapTab().context().scaleFactor, 2.0f);
          }},
-        {"houses without house", 5, 0, {}, NOT_GIVEN, DialogTab::Houses,
+        {"houses without house",
+         5,
+         0,
+         {},
+         NOT_GIVEN,
+         DialogTab::Houses,
          [&] { EXPECT_EQ(dialog().housesTab().context().selectedHouseId, 0U); }},
-        {"houses of house 40001", 5, 40001, {}, NOT_GIVEN, DialogTab::Houses,
+        {"houses of house 40001",
+         5,
+         40001,
+         {},
+         NOT_GIVEN,
+         DialogTab::Houses,
          [&] { EXPECT_EQ(dialog().housesTab().context().selectedHouseId, 40001U); }},
-        {"bosstiary without race leaves the filter", 6, 0, {}, NOT_GIVEN, DialogTab::Bosstiary,
+        {"bosstiary without race leaves the filter",
+         6,
+         0,
+         {},
+         NOT_GIVEN,
+         DialogTab::Bosstiary,
          [&] { EXPECT_TRUE(bosstiaryFilter().searchString.isEmpty()); }},
-        {"bosstiary of a known boss searches its name", 6, 1200, {}, NOT_GIVEN, DialogTab::Bosstiary,
+        {"bosstiary of a known boss searches its name",
+         6,
+         1200,
+         {},
+         NOT_GIVEN,
+         DialogTab::Bosstiary,
          [&] {
              EXPECT_EQ(bosstiaryFilter().searchString, QStringLiteral("Grave Warden"));
              EXPECT_EQ(bosstiaryFilter(), marok::bossbestiary::TBosstiaryFilter{QStringLiteral("Grave Warden")});
          }},
-        {"bosstiary of an unknown boss shows all", 6, 999, {}, NOT_GIVEN, DialogTab::Bosstiary,
+        {"bosstiary of an unknown boss shows all",
+         6,
+         999,
+         {},
+         NOT_GIVEN,
+         DialogTab::Bosstiary,
          [&] { EXPECT_EQ(bosstiaryFilter(), marok::bossbestiary::TBosstiaryFilter{}); }},
         {"boss slots", 7, 0, {}, NOT_GIVEN, DialogTab::BossSlots, [] {}},
     };

@@ -20,7 +20,8 @@ void CyclopediaDialogTest::SetUp()
     provideDialogImages(marok::test::graphicsResourcesFile());
     // The map page's renderer and the house preview's world map, as the client registers them.
     static const bool registered = (registerCyclopediaMapQmlTypes(),
-                                    qmlcomponents::registerCreatableQmlType<worldmap::TWorldMapQuickItem>("WorldMap"), true);
+                                    qmlcomponents::registerCreatableQmlType<worldmap::TWorldMapQuickItem>("WorldMap"),
+                                    true);
     Q_UNUSED(registered)
     m_pDialogPlaceholder->setSize(QSizeF(900, 700));
     engine().rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_balanceHelper);
@@ -30,10 +31,9 @@ void CyclopediaDialogTest::SetUp()
     m_pPart = createCyclopediaPart({&engine(), m_pDialogPlaceholder, contentItem(), nullptr},
                                    {m_services.pAppearancesManager, m_services.pClientOptions, m_pMouseMapper,
                                     m_pPremiumTimeStorage, nullptr, nullptr});
-    QObject::connect(&dialog(), &TCyclopediaDialogController::publishGameAction,
-                     [this](std::shared_ptr<gameactions::IGameAction> pAction) {
-                         m_published.push_back(std::move(pAction));
-                     });
+    QObject::connect(
+        &dialog(), &TCyclopediaDialogController::publishGameAction,
+        [this](std::shared_ptr<gameactions::IGameAction> pAction) { m_published.push_back(std::move(pAction)); });
     m_pGameSession = createSession();
     m_pPart->connectToGameSession(m_pGameSession);
     m_balanceHelper.connectToGameSession(m_pGameSession);

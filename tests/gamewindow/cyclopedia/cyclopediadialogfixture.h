@@ -3,8 +3,8 @@
 #include "dialogviewfixture.h"
 
 #include "game/premiumtimestorage.h"
-#include "gamesessiondouble.h"
 #include "gameactions/cyclopediaactions.h"
+#include "gamesessiondouble.h"
 #include "gamewindow/cyclopedia/cyclopediapart.h"
 #include "gamewindow/store/storeandresourcebalancehelpercontroller.h"
 #include "input/mouseinputmapper.h"
@@ -31,9 +31,9 @@ protected:
 
     TCyclopediaDialogController& dialog() const { return m_pPart->controller(); }
     // Hands the frame an open-cyclopedia action, as the client's router does.
-    std::shared_ptr<gameactions::TGameActionOpenCyclopedia> open(
-        int openType, quint32 value = 0, const worldmap::TWorldMapCoordinate& coordinate = {},
-        float zoom = std::numeric_limits<float>::quiet_NaN());
+    std::shared_ptr<gameactions::TGameActionOpenCyclopedia> open(int openType, quint32 value = 0,
+                                                                 const worldmap::TWorldMapCoordinate& coordinate = {},
+                                                                 float zoom = std::numeric_limits<float>::quiet_NaN());
     QQuickItem* item(const QString& objectName) const { return findItem(dialog().dialogItem(), objectName); }
     QString itemText(const QString& objectName) const;
     // The type ids of what the frame published since the last call, then forgotten.

@@ -31,21 +31,27 @@ struct TTabView
 
 const TTabView TAB_VIEWS[] = {
     {DialogTab::ItemInfo, "cyclopedia_items_function", "itemInfoPage", {"manageLootContainerButton"}},
-    {DialogTab::Monsters, "cyclopedia_monsters_function", "monstersPage",
+    {DialogTab::Monsters,
+     "cyclopedia_monsters_function",
+     "monstersPage",
      {"goldBalance", "charmPointsBalance", "openTrackerButton"}},
-    {DialogTab::BonusEffects, "cyclopedia_bonuseffects_function", "bonusEffectsPage",
+    {DialogTab::BonusEffects,
+     "cyclopedia_bonuseffects_function",
+     "bonusEffectsPage",
      {"goldBalance", "charmPointsBalance"}},
     {DialogTab::Map, "cyclopedia_map_function", "mapPage", {"goldBalance"}},
     {DialogTab::Houses, "cyclopedia_houses_function", "housesPage", {"bankGoldBalance", "refreshButton"}},
-    {DialogTab::CharacterInfo, "cyclopedia_characterinfo_function", "characterInfoPage",
+    {DialogTab::CharacterInfo,
+     "cyclopedia_characterinfo_function",
+     "characterInfoPage",
      {"goldBalance", "charmPointsBalance"}},
     {DialogTab::Bosstiary, "cyclopedia_bosstiary_function", "bosstiaryPage", {}},
     {DialogTab::BossSlots, "cyclopedia_bossslots_function", "bossSlotsPage", {"goldBalance"}},
 };
 
 // The parts of the bottom bar that come and go with the tab; back and close always show.
-const char* const TAB_BOUND_PARTS[] = {"goldBalance",       "charmPointsBalance", "manageLootContainerButton",
-                                       "bankGoldBalance",   "openTrackerButton",  "refreshButton"};
+const char* const TAB_BOUND_PARTS[] = {"goldBalance",     "charmPointsBalance", "manageLootContainerButton",
+                                       "bankGoldBalance", "openTrackerButton",  "refreshButton"};
 
 class CyclopediaViewTest : public marok::gamewindow::test::CyclopediaDialogTest
 {
@@ -105,8 +111,9 @@ TEST_F(CyclopediaViewTest, TheBalancesShowTheClientsGoldAndTheFramesCharmPoints)
         return pText != nullptr ? pText->property("text").toString() : QStringLiteral("<missing %1>").arg(view);
     };
     // The client's balances follow the player data once per event-loop pass.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownText("goldBalance", "balanceAmount") == QStringLiteral("1,234,817"); },
-                                marok::test::waitLimitMilliseconds()))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return shownText("goldBalance", "balanceAmount") == QStringLiteral("1,234,817"); },
+                        marok::test::waitLimitMilliseconds()))
         << shownText("goldBalance", "balanceAmount").toStdString();
     EXPECT_EQ(shownText("charmPointsBalance", "balanceText"), dialog().monsterBonusPointsString());
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("monsters-balance"));

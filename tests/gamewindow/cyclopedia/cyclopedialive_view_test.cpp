@@ -2,32 +2,32 @@
 // over the kit's assets: the server's answers fill the pages, and the clicks reach the server as
 // the bytes it sees.
 #include "bestiarybytes.h"
-#include "cyclopedialivefixture.h"
 #include "cyclopediacatalogue.h"
+#include "cyclopedialivefixture.h"
 #include "wirebytes.h"
 
 #include "appearances/appearancesmanager.h"
-#include "game/gameactionrouter.h"
-#include "gamewindow/cyclopedia/iteminfodialogcontroller.h"
-#include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "creatures/genericobjectgameactionprovider.h"
-#include "game/characterconfigurationmanager.h"
 #include "cyclopedia/itemtrackingstorage.h"
-#include "quickloot/quicklootblackwhiteliststorage.h"
+#include "game/characterconfigurationmanager.h"
+#include "game/gameactionrouter.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "gamewindow/cyclopedia/bossesmodel.h"
 #include "gamewindow/cyclopedia/bossslotsdialogcontroller.h"
 #include "gamewindow/cyclopedia/bosstiarydialogcontroller.h"
+#include "gamewindow/cyclopedia/iteminfodialogcontroller.h"
 #include "gamewindow/cyclopedia/monsterbonuseffectsdialogcontroller.h"
 #include "gamewindow/cyclopedia/monsterdialogcontroller.h"
 #include "gamewindow/cyclopedia/qmlmonsterobjects.h"
+#include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "main/testwaits.h"
+#include "quickloot/quicklootblackwhiteliststorage.h"
 #include "store/storegameactions.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -82,8 +82,8 @@ std::vector<bytes::TClassification> catalogueClassifications()
 {
     std::vector<bytes::TClassification> classifications;
     for (const auto& classification : catalogue().bestiary)
-        classifications.push_back({classification.name.toUtf8(), unsigned(classification.races.size()),
-                                   classification.knownRaces()});
+        classifications.push_back(
+            {classification.name.toUtf8(), unsigned(classification.races.size()), classification.knownRaces()});
     return classifications;
 }
 
@@ -131,9 +131,9 @@ QByteArray bossSlotsBody()
 // item information (1).
 QByteArray ironHelmInspection(bool forItemInformation)
 {
-    return QByteArray::fromHex(QByteArrayLiteral("76") + (forItemInformation ? "0001" : "0000")
-                               + "0000000001" + "090049726f6e2048656c6d" + "8200" + "00" + "02"
-                               + "050041726d6f72" + "010032" + "0600576569676874" + "080033352e3030206f7a");
+    return QByteArray::fromHex(QByteArrayLiteral("76") + (forItemInformation ? "0001" : "0000") + "0000000001"
+                               + "090049726f6e2048656c6d" + "8200" + "00" + "02" + "050041726d6f72" + "010032"
+                               + "0600576569676874" + "080033352e3030206f7a");
 }
 
 // The first race's details (0xe3).
@@ -152,8 +152,9 @@ QJsonArray cyclopediaAnswers()
     const QByteArray charms = bytes::bonusEffects(catalogue().bonusPoints, catalogueCharms, 2, {1});
     return QJsonArray{
         answer("e1", {bytes::monsterCyclopedia(catalogueClassifications()), charms}),
-        answer("e200", {bytes::classificationMonsters(firstClassification().name.toUtf8(),
-                                                      catalogueRaces(firstClassification()))}),
+        answer("e200",
+               {bytes::classificationMonsters(firstClassification().name.toUtf8(),
+                                              catalogueRaces(firstClassification()))}),
         answer(raceRequest(), {greyRatDetails()}),
         answer("ae", {bosstiaryStaticData(), bosstiaryBosses()}),
         answer("af", {bossSlotsBody()}),
@@ -214,8 +215,10 @@ TEST_F(CyclopediaLiveView, TheBestiaryFromTheClassificationsToACharmOnTheGreyRat
     const QList<QObject*> classifications = tab.monsterClassificationSummary();
     ASSERT_EQ(classifications.size(), int(catalogue().bestiary.size()));
     // The kit's images of the catalogue's vermin and amphibic classifications.
-    EXPECT_EQ(classifications[0]->property("imageSource").toString(), QStringLiteral("image://monster-classifications/20"));
-    EXPECT_EQ(classifications[1]->property("imageSource").toString(), QStringLiteral("image://monster-classifications/1"));
+    EXPECT_EQ(classifications[0]->property("imageSource").toString(),
+              QStringLiteral("image://monster-classifications/20"));
+    EXPECT_EQ(classifications[1]->property("imageSource").toString(),
+              QStringLiteral("image://monster-classifications/1"));
     EXPECT_EQ(classifications[1]->property("name").toString(), catalogue().bestiary[1].name);
     EXPECT_EQ(classifications[0]->property("knownMonsters").toUInt(), first.knownRaces());
 
@@ -249,15 +252,17 @@ TEST_F(CyclopediaLiveView, TheBestiaryFromTheClassificationsToACharmOnTheGreyRat
     ASSERT_EQ(resistances.size(), 2u);
     ASSERT_EQ(std::make_pair(resistances[0].first, resistances[1].first), std::make_pair(1u, 4u));
     ASSERT_TRUE(resistances[0].second > 100 && resistances[1].second < 0) << "a weakness and a healing";
-    EXPECT_EQ(sensitivity(2)->readableSensitivity(), englishText("monsters_sensitivity")
-                                                         .arg("fire")
-                                                         .arg(resistances[0].second)
-                                                         .arg(englishText("monsters_sensitivity_weak")));
+    EXPECT_EQ(sensitivity(2)->readableSensitivity(),
+              englishText("monsters_sensitivity")
+                  .arg("fire")
+                  .arg(resistances[0].second)
+                  .arg(englishText("monsters_sensitivity_weak")));
     EXPECT_NEAR(sensitivity(2)->fillPercentage(), 0.83333, 1e-6);
-    EXPECT_EQ(sensitivity(6)->readableSensitivity(), englishText("monsters_sensitivity")
-                                                         .arg("ice")
-                                                         .arg(resistances[1].second)
-                                                         .arg(englishText("monsters_sensitivity_healing")));
+    EXPECT_EQ(sensitivity(6)->readableSensitivity(),
+              englishText("monsters_sensitivity")
+                  .arg("ice")
+                  .arg(resistances[1].second)
+                  .arg(englishText("monsters_sensitivity_healing")));
     EXPECT_NEAR(sensitivity(6)->fillPercentage(), 0.033333, 1e-6);
     int unknown = 0;
     for (int row = 0; row < 8; ++row)
@@ -349,15 +354,20 @@ TEST_F(CyclopediaLiveView, TheBosstiaryAndTheBossSlotsAgainstTheServer)
     const auto names = [&bosstiary] {
         QStringList rows;
         for (int row = 0; row < bosstiary.bossesModel().rowCount(); ++row)
-            rows << bosstiary.bossesModel().data(bosstiary.bossesModel().index(row), marok::gamewindow::TBossesModel::NameRole).toString();
+            rows << bosstiary.bossesModel()
+                        .data(bosstiary.bossesModel().index(row), marok::gamewindow::TBossesModel::NameRole)
+                        .toString();
         return rows;
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return names().size() == 2; }, waitLimitMilliseconds()));
     EXPECT_EQ(names(), (QStringList{"Mire Matron", "The Hollow King"}));
-    EXPECT_EQ(bosstiary.bossesModel().data(bosstiary.bossesModel().index(0), marok::gamewindow::TBossesModel::KillsRole),
-              QVariant(30));
-    EXPECT_EQ(bosstiary.bossesModel().data(bosstiary.bossesModel().index(1), marok::gamewindow::TBossesModel::KillsForProwessRole),
-              QVariant(1)) << "nemesis";
+    EXPECT_EQ(
+        bosstiary.bossesModel().data(bosstiary.bossesModel().index(0), marok::gamewindow::TBossesModel::KillsRole),
+        QVariant(30));
+    EXPECT_EQ(bosstiary.bossesModel().data(bosstiary.bossesModel().index(1),
+                                           marok::gamewindow::TBossesModel::KillsForProwessRole),
+              QVariant(1))
+        << "nemesis";
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("live-bosstiary"));
     const std::pair<const char*, QStringList> searches[] = {
         {"matron", {"Mire Matron"}}, {"hollow", {}}, {"", {"Mire Matron", "The Hollow King"}}};
@@ -382,8 +392,9 @@ TEST_F(CyclopediaLiveView, TheBosstiaryAndTheBossSlotsAgainstTheServer)
     QQuickItem* pFirst = waitForItem(QStringLiteral("firstSlotView"));
     ASSERT_NE(pFirst, nullptr);
     QQuickItem* pMatron = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (pMatron = findItem(pFirst, QStringLiteral("selectableBoss_501"))) != nullptr; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (pMatron = findItem(pFirst, QStringLiteral("selectableBoss_501"))) != nullptr; },
+                        waitLimitMilliseconds()));
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("live-bossslots"));
     clickItem(pMatron);
     clickItem(findItem(pFirst, QStringLiteral("selectBossButton")));
@@ -407,8 +418,8 @@ TEST_F(CyclopediaLiveView, TheItemInformationAgainstTheServer)
         const auto* pData = qobject_cast<marok::gamewindow::TInspectObjectQMLData*>(items.inspectData());
         return pData != nullptr ? pData->getClipboardReadyText().section(QLatin1Char('\n'), 1).trimmed() : QString();
     };
-    const QString loading =
-        QStringLiteral("%1: %2").arg(englishText("status"), englishText("iteminfo_loading_second_column"));
+    const QString loading = QStringLiteral("%1: %2").arg(englishText("status"),
+                                                         englishText("iteminfo_loading_second_column"));
     const auto cells = [](const QStringList& lines) {
         std::vector<QStringList> table;
         for (const QString& line : lines)
@@ -438,7 +449,8 @@ TEST_F(CyclopediaLiveView, TheItemInformationAgainstTheServer)
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("live-item-info"));
     marok::gameactions::TGameActions actions;
     marok::input::TGenericObjectGameActionProvider::appendCyclopediaItemInformation(
-        actions, m_pKit->m_pAppearancesManager->getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS, 133));
+        actions,
+        m_pKit->m_pAppearancesManager->getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS, 133));
     ASSERT_EQ(actions.size(), 1U);
     dialog().handleGameAction(actions.front());
     EXPECT_EQ(items.selectedAppearanceTypeId(), 130);
@@ -463,9 +475,11 @@ TEST_F(CyclopediaLiveView, TheItemInformationAgainstTheServer)
     items.requestItemSelect(131);
     EXPECT_EQ(cells(items.npcSellData()),
               (std::vector<QStringList>{
-                  {"3", englishText("iteminfo_npcdata_other_currency").arg(QStringLiteral("Marok Token")), "Brisa", "Ashford"},
+                  {"3", englishText("iteminfo_npcdata_other_currency").arg(QStringLiteral("Marok Token")), "Brisa",
+                   "Ashford"},
                   {"80", gold, "Brisa", "Ashford"},
-                  {"100", englishText("iteminfo_npcdata_other_currency").arg(QStringLiteral("Guild Tokens")), "Brisa", "Ashford"}}));
+                  {"100", englishText("iteminfo_npcdata_other_currency").arg(QStringLiteral("Guild Tokens")), "Brisa",
+                   "Ashford"}}));
 
     // 5. Tracking: the pelt joins the storage; without premium the sixth type is refused and the
     // hint shows. The quick-loot box adds and removes the pelt.

@@ -36,7 +36,8 @@ protected:
     {
         m_pLive = marok::test::startLoopbackLiveSession(
             m_server,
-            QJsonObject{{"outcome", "success"}, {"answers", serverAnswers()}, {"scripted_bodies", serverScriptedBodies()}},
+            QJsonObject{
+                {"outcome", "success"}, {"answers", serverAnswers()}, {"scripted_bodies", serverScriptedBodies()}},
             this->m_services, QStringLiteral("c7c1-0pe-d1a"), QStringLiteral("Ayla"));
         return m_pLive;
     }

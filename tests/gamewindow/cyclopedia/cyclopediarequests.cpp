@@ -48,13 +48,15 @@ TCyclopediaRequests::TCyclopediaRequests(const std::shared_ptr<marok::game::IGam
                     break;
                 }
             });
-    connect(pCyclopedia.get(), &TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction, this,
-            [this](const protocol::GameclientMessageCyclopediaMapAction& message) {
-                if (message.has_reset_area_id())
-                    m_lines << QStringLiteral("explore %1").arg(message.reset_area_id());
-                else
-                    m_lines << QStringLiteral("donate %1 %2").arg(message.donation_area_id()).arg(message.donation_amount());
-            });
+    connect(
+        pCyclopedia.get(), &TCyclopediaProtocolMessageHandler::sendCyclopediaMapAction, this,
+        [this](const protocol::GameclientMessageCyclopediaMapAction& message) {
+            if (message.has_reset_area_id())
+                m_lines << QStringLiteral("explore %1").arg(message.reset_area_id());
+            else
+                m_lines
+                    << QStringLiteral("donate %1 %2").arg(message.donation_area_id()).arg(message.donation_amount());
+        });
     connect(pCyclopedia.get(), &TCyclopediaProtocolMessageHandler::sendCyclopediaHouseAction, this,
             [this](const protocol::GameclientMessageCyclopediaHouseAction& message) {
                 QStringList parts{QStringLiteral("house %1").arg(int(message.action()))};

@@ -13,9 +13,9 @@
 #include "gamewindow/cyclopedia/housesmodel.h"
 #include "gamewindow/cyclopedia/housetexts.h"
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
-#include "minimap/worldmapareadata.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "main/testwaits.h"
+#include "minimap/worldmapareadata.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -31,7 +31,7 @@ using marok::gamewindow::THousesModel;
 using marok::gamewindow::THousesSortProxyModel;
 
 marok::cyclopedia::TStaticHouseData staticHouse(quint32 id, const char* name, const char* town, int rent,
-                                                 bool guildHall = false, quint16 size = 40)
+                                                bool guildHall = false, quint16 size = 40)
 {
     marok::cyclopedia::TStaticHouseData house;
     house.m_id = id;
@@ -59,8 +59,9 @@ protected:
         marok::assets::storeStaticContentInformation(statics);
         marok::cyclopedia::TStaticMapData mapData;
         mapData.m_houseMapAreas.push_back(
-            {1001, marok::worldmap::TWorldMapCuboid(marok::worldmap::TWorldMapCoordinate(100, 100, 6),
-                                                    marok::worldmap::TWorldMapExtent(4, 4, 2)),
+            {1001,
+             marok::worldmap::TWorldMapCuboid(marok::worldmap::TWorldMapCoordinate(100, 100, 6),
+                                              marok::worldmap::TWorldMapExtent(4, 4, 2)),
              QByteArray()});
         marok::assets::storeStaticMapData(mapData);
         return CyclopediaDialogTest::createSession();
@@ -114,8 +115,8 @@ protected:
     // on a busy machine); it is no part of what the test checks next.
     void awaitTownRequest()
     {
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !m_pRequests->lines().isEmpty(); },
-                                    marok::test::waitLimitMilliseconds()));
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return !m_pRequests->lines().isEmpty(); }, marok::test::waitLimitMilliseconds()));
         m_pRequests->take();
     }
 
@@ -137,12 +138,15 @@ TEST(HouseTexts, ErrorCodesDatesAndPickedDays)
     } bids[] = {
         {0, false, QString()},
         {4, false, qtTrId("houses_error_message_bid4").arg("2024-03-31, 03:00 CEST")},
-        {12, true, qtTrId("houses_error_message_bid12").arg(marok::gamewindow::houseAmountText(0),
-                                                            marok::gamewindow::houseAmountText(1))},
-        {12, false, qtTrId("houses_error_message_bid12").arg(marok::gamewindow::houseAmountText(2),
-                                                             marok::gamewindow::houseAmountText(3))},
-        {13, false, qtTrId("houses_error_message_bid13").arg(marok::gamewindow::houseAmountText(3),
-                                                             marok::gamewindow::houseAmountText(4))},
+        {12, true,
+         qtTrId("houses_error_message_bid12")
+             .arg(marok::gamewindow::houseAmountText(0), marok::gamewindow::houseAmountText(1))},
+        {12, false,
+         qtTrId("houses_error_message_bid12")
+             .arg(marok::gamewindow::houseAmountText(2), marok::gamewindow::houseAmountText(3))},
+        {13, false,
+         qtTrId("houses_error_message_bid13")
+             .arg(marok::gamewindow::houseAmountText(3), marok::gamewindow::houseAmountText(4))},
         {23, false, qtTrId("houses_error_message_bid23")},
         {24, false, qtTrId("error_code_internal")},
         {-1, false, qtTrId("error_code_internal")},
@@ -153,7 +157,8 @@ TEST(HouseTexts, ErrorCodesDatesAndPickedDays)
     }
     EXPECT_EQ(marok::gamewindow::houseOwnHouseErrorText(28), qtTrId("houses_error_message_own_house28"));
     EXPECT_EQ(marok::gamewindow::houseOwnHouseErrorText(29), qtTrId("error_code_internal"));
-    EXPECT_EQ(marok::gamewindow::houseIncomingTransferErrorText(18), qtTrId("houses_error_message_incoming_transfer18"));
+    EXPECT_EQ(marok::gamewindow::houseIncomingTransferErrorText(18),
+              qtTrId("houses_error_message_incoming_transfer18"));
     EXPECT_EQ(marok::gamewindow::houseIncomingTransferErrorText(19), qtTrId("error_code_internal"));
 
     EXPECT_EQ(marok::gamewindow::houseDateText(1711846799), "2024-03-31, 01:59 CET");
@@ -287,8 +292,8 @@ TEST_F(HousesTabTest, ABidIsConfirmedSentAndAnswered)
         1002, marok::cyclopedia::HouseActionBid, 12, false);
     EXPECT_EQ(messageOf(tab().resultDialog()),
               qtTrId("houses_actions_bid_failed") + "<br>"
-                  + qtTrId("houses_error_message_bid12").arg(marok::gamewindow::houseAmountText(0),
-                                                             marok::gamewindow::houseAmountText(1)));
+                  + qtTrId("houses_error_message_bid12")
+                        .arg(marok::gamewindow::houseAmountText(0), marok::gamewindow::houseAmountText(1)));
 }
 
 TEST_F(HousesTabTest, MovingOutSendsTheDaysServerSaveAndCancellingSendsNothing)
@@ -395,8 +400,23 @@ protected:
         return marok::test::TWireBytes()
             .u8(199)
             .u16(2)
-            .u32(1001).u8(1).u8(0).text("Ann <b>").u8(1).u8(0).u32(now + 3600).u64(1200).u64(5000)
-            .u32(1002).u8(1).u8(2).text("Bob <i>").u32(now + 86400).u8(1).u8(0).u8(0);
+            .u32(1001)
+            .u8(1)
+            .u8(0)
+            .text("Ann <b>")
+            .u8(1)
+            .u8(0)
+            .u32(now + 3600)
+            .u64(1200)
+            .u64(5000)
+            .u32(1002)
+            .u8(1)
+            .u8(2)
+            .text("Bob <i>")
+            .u32(now + 86400)
+            .u8(1)
+            .u8(0)
+            .u8(0);
     }
     QJsonArray serverAnswers() const override
     {
@@ -407,19 +427,19 @@ protected:
                 hex.append(hexOf(body));
             return QJsonObject{{"on", QString::fromLatin1(on)}, {"bodies", hex}, {"once", true}};
         };
-        return QJsonArray{
-            answer("ad000700486172626f7572", {currentHouses()}),
-            answer("ad000000", {currentHouses()}),
-            // The bid went through and outbid the others.
-            answer("ad01e903", {TWireBytes().u8(195).u32(1001).u8(1).u8(0).u8(1)}),
-            // After the move-out: no guild hall of a limit of one, then a refused bid on the guild hall.
-            answer("ad02ea03", {TWireBytes().u8(198).u32(0).u8(1).u8(1).u8(0).u8(2).u8(1).u8(1).u8(0).u16(0),
-                                TWireBytes().u8(195).u32(1002).u8(1).u8(12)})};
+        return QJsonArray{answer("ad000700486172626f7572", {currentHouses()}), answer("ad000000", {currentHouses()}),
+                          // The bid went through and outbid the others.
+                          answer("ad01e903", {TWireBytes().u8(195).u32(1001).u8(1).u8(0).u8(1)}),
+                          // After the move-out: no guild hall of a limit of one, then a refused bid on the guild hall.
+                          answer("ad02ea03",
+                                 {TWireBytes().u8(198).u32(0).u8(1).u8(1).u8(0).u8(2).u8(1).u8(1).u8(0).u16(0),
+                                  TWireBytes().u8(195).u32(1002).u8(1).u8(12)})};
     }
     bool showsResult(const QString& text)
     {
         return waitFor([&] {
-            return marok::gamewindow::test::dialogShows(tab().resultDialog()) && messageOf(tab().resultDialog()) == text;
+            return marok::gamewindow::test::dialogShows(tab().resultDialog())
+                && messageOf(tab().resultDialog()) == text;
         });
     }
 };
@@ -435,8 +455,7 @@ TEST_F(HousesLiveTest, TheServersHousesFillTheListAndEachConfirmedActionLeavesAs
     ASSERT_TRUE(serverSees(QStringLiteral("ad000700486172626f7572")));
     ASSERT_TRUE(waitFor([&] { return proxy().rowOfHouse(1001).value("highestBid").toLongLong() == 1200; }));
     QTest::qWait(30);
-    EXPECT_EQ(framesSeen().filter(QRegularExpression(QStringLiteral("^ad00"))),
-              QStringList{"ad000700486172626f7572"});
+    EXPECT_EQ(framesSeen().filter(QRegularExpression(QStringLiteral("^ad00"))), QStringList{"ad000700486172626f7572"});
     EXPECT_EQ(proxy().rowOfHouse(1001).value("highestBidderName").toString(), "Ann <b>");
     EXPECT_EQ(proxy().rowOfHouse(1001).value("ownBidLimit").toLongLong(), 5000);
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("houses-live-harbour"));
@@ -457,7 +476,8 @@ TEST_F(HousesLiveTest, TheServersHousesFillTheListAndEachConfirmedActionLeavesAs
     ASSERT_TRUE(serverSees(QStringLiteral("ad000000")));
     proxy().setStateFilter(5);
     proxy().setHouseTypeFilter(0);
-    EXPECT_TRUE(waitFor([&] { return shownNames() == QStringList{"Lantern Row 1"}; })) << shownNames().join(", ").toStdString();
+    EXPECT_TRUE(waitFor([&] { return shownNames() == QStringList{"Lantern Row 1"}; }))
+        << shownNames().join(", ").toStdString();
     proxy().setHouseTypeFilter(1);
     EXPECT_EQ(shownNames(), QStringList{"Old Granary"});
     const QString status = proxy().rowOfHouse(1002).value("shortStatusString").toString();

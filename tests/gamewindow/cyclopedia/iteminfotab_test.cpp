@@ -11,20 +11,20 @@
 #include "creatures/genericobjectgameactionprovider.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/itempricestorage.h"
-#include "protobuf/protocol/gameclient_outfits_contacts.pb.h"
 #include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/partyhuntstorage.h"
 #include "game/characterconfigurationmanager.h"
-#include "game/gamesessionmetainfo.h"
 #include "game/gameprotocolmessagehandler.h"
+#include "game/gamesessionmetainfo.h"
 #include "game/inspectobjectdata.h"
 #include "gamewindow/cyclopedia/iteminfodialogcontroller.h"
 #include "gamewindow/cyclopedia/monsterdialogcontroller.h"
-#include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "gamewindow/framework/qmlobjectcategory.h"
+#include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "kitappearances.h"
 #include "main/messagecapture.h"
 #include "main/testwaits.h"
+#include "protobuf/protocol/gameclient_outfits_contacts.pb.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "store/storegameactions.h"
 
@@ -95,10 +95,7 @@ protected:
     {
         return *m_pSession->getCharacterConfigurationManager()->getQuickLootBlackWhitelistStorage();
     }
-    void setPremium(bool premium)
-    {
-        m_pPremiumTimeStorage->setPremium(premium, 0);
-    }
+    void setPremium(bool premium) { m_pPremiumTimeStorage->setPremium(premium, 0); }
     // The display ids of the list's rows, in order.
     std::vector<int> listedIds() const
     {
@@ -152,12 +149,15 @@ TEST_F(ItemInfoTabTest, ThePageShowsTheChosenItemsInspectionTablesValuesAndSwitc
     EXPECT_EQ(tab().selectedAppearanceTypeId(), BEAST_PELT);
     EXPECT_FALSE(item(QStringLiteral("noItemSelectedText"))->isVisible());
     EXPECT_TRUE(item(QStringLiteral("itemDetails"))->isVisible());
-    EXPECT_EQ(item(QStringLiteral("npcBuyTable"))->property("caption").toString(), englishText("iteminfo_npc_buy_header"));
+    EXPECT_EQ(item(QStringLiteral("npcBuyTable"))->property("caption").toString(),
+              englishText("iteminfo_npc_buy_header"));
     EXPECT_EQ(item(QStringLiteral("npcSellTable"))->property("caption").toString(),
               englishText("iteminfo_npc_sell_header"));
     EXPECT_EQ(item(QStringLiteral("npcBuyTable"))->property("lines").toStringList(), tab().npcBuyData());
-    EXPECT_TRUE(item(QStringLiteral("inspectionText"))->property("text").toString().contains(
-        englishText("iteminfo_loading_second_column")));
+    EXPECT_TRUE(item(QStringLiteral("inspectionText"))
+                    ->property("text")
+                    .toString()
+                    .contains(englishText("iteminfo_loading_second_column")));
     EXPECT_FALSE(item(QStringLiteral("customValueField"))->isEnabled()) << "an own value needs premium";
     EXPECT_TRUE(item(QStringLiteral("premiumStoreButton"))->isVisible());
     EXPECT_EQ(itemText(QStringLiteral("quickLootBox")), englishText("iteminfo_blacklist_item"));
@@ -199,8 +199,8 @@ TEST_F(ItemInfoTabTest, ThePageShowsTheChosenItemsInspectionTablesValuesAndSwitc
 // The object menu's cyclopedia entry, the tab bar and the bestiary's loot all reach the page.
 TEST_F(ItemInfoTabTest, TheObjectMenuTheTabBarAndTheBestiarysLootOpenThePage)
 {
-    marok::appearances::TAppearanceType helm =
-        m_services.pAppearancesManager->getAppearanceType(marok::appearances::APPEARANCE_CATEGORY_OBJECTS, IRON_HELM);
+    marok::appearances::TAppearanceType helm = m_services.pAppearancesManager->getAppearanceType(
+        marok::appearances::APPEARANCE_CATEGORY_OBJECTS, IRON_HELM);
     marok::gameactions::TGameActions actions;
     marok::input::TGenericObjectGameActionProvider::appendCyclopediaItemInformation(actions, helm);
     ASSERT_EQ(actions.size(), 1U);
@@ -277,17 +277,22 @@ TEST_F(ItemInfoTabTest, TheNpcTablesOrderOffersByPriceThenPlaceAndName)
         std::vector<QStringList> buy;
         std::vector<QStringList> sell;
     } cases[] = {
-        {"one NPC in two places buys and sells", IRON_HELM,
+        {"one NPC in two places buys and sells",
+         IRON_HELM,
          {{"20", gold, "Orvel", several}},
          {{"50", gold, "Orvel", several}}},
-        {"three buyers, highest first", BEAST_PELT,
+        {"three buyers, highest first",
+         BEAST_PELT,
          {{"10", gold, "Dara", "Ashford"}, {"9", gold, "Emmet", "Bramble Hollow"}, {"8", gold, "Tom", "Harbour"}},
          {}},
-        {"one seller in three currencies, cheapest first", GUILD_CHARTER,
+        {"one seller in three currencies, cheapest first",
+         GUILD_CHARTER,
          {},
-         {{"3", other("Marok Token"), "Brisa", "Ashford"}, {"80", gold, "Brisa", "Ashford"},
+         {{"3", other("Marok Token"), "Brisa", "Ashford"},
+          {"80", gold, "Brisa", "Ashford"},
           {"100", other("Guild Tokens"), "Brisa", "Ashford"}}},
-        {"the gold coin as currency is gold: one offer in two places", FISHING_NET,
+        {"the gold coin as currency is gold: one offer in two places",
+         FISHING_NET,
          {{"5", gold, "Cato", several}},
          {{"30", gold, "Cato", several}}},
         {"no offers at all", PEBBLE, {}, {}},
@@ -371,8 +376,8 @@ TEST_F(ItemInfoTabTest, ChangingBetweenClassifiedCategoriesStartsTheClassificati
          [&] { tab().requestCategorySelect(ALL_WEAPONS, false, false, false, false); }, true, 0},
         {"creature products hold none",
          [&] { tab().requestCategorySelect(CREATURE_PRODUCTS, false, false, false, false); }, false, -1},
-        {"a name search offers the choice", [&] { tab().requestNameSelect(QStringLiteral("Blade"), false, false, false, false); },
-         true, 0},
+        {"a name search offers the choice",
+         [&] { tab().requestNameSelect(QStringLiteral("Blade"), false, false, false, false); }, true, 0},
     };
     for (const auto& step : steps) {
         step.act();
@@ -493,7 +498,11 @@ TEST_F(ItemInfoTabTest, AnOwnValueReachesThePartyOnlyFromALeaderWithLeaderPrices
         {"not in a party", 0, OWN_ID, true, QStringLiteral("300"), {}},
         {"a member, not the leader", 4, OWN_ID + 1, true, QStringLiteral("310"), {}},
         {"the leader with market prices", 4, OWN_ID, false, QStringLiteral("320"), {}},
-        {"the leader with leader prices", 4, OWN_ID, true, QStringLiteral("330"),
+        {"the leader with leader prices",
+         4,
+         OWN_ID,
+         true,
+         QStringLiteral("330"),
          {QStringLiteral("2b0201008200") + QStringLiteral("4a01000000000000")}},
         {"the same value again", 4, OWN_ID, true, QStringLiteral("330"), {}},
     };
@@ -535,8 +544,8 @@ TEST_F(ItemInfoTabTest, BadIdsAndValuesAreLoggedAndChangeNothingOrCountAsZero)
         quint32 stored;
         bool warned;
     } values[] = {
-        {"250", 250, false}, {"-5", 0, true},           {"12", 12, false},      {"abc", 0, true},
-        {"7", 7, false},     {"99999999999", 0, true}, {"", 0, false},        {"1e3", 0, true},
+        {"250", 250, false}, {"-5", 0, true},          {"12", 12, false}, {"abc", 0, true},
+        {"7", 7, false},     {"99999999999", 0, true}, {"", 0, false},    {"1e3", 0, true},
     };
     for (const auto& value : values) {
         marok::test::TMessageCapture messages;

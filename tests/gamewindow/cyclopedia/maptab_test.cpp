@@ -19,8 +19,8 @@
 #include "gameactions/cyclopediaactions.h"
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapselectioninfo.h"
-#include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/framework/mousecursorcontroller.h"
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "input/mouseinputmapper.h"
 #include "input/playermovementintent.h"
 #include "minimap/minimapmarker.h"
@@ -182,7 +182,8 @@ TEST_F(MapTabTest, SelectingDocksShowsItsAreaViewpointsCreaturesAndDonationsAndH
     EXPECT_EQ(pDocks->getViewpointsCount(), 7);
     EXPECT_TRUE(pDocks->getUnlockable());
     EXPECT_EQ(creatureNames(pDocks->getCreatureOccurrences(), "commonCreatures"), QStringList{"Grey Rat"});
-    EXPECT_EQ(creatureNames(pDocks->getCreatureOccurrences(), "rareCreatures"), QStringList{qtTrId("monsters_unknown_name")});
+    EXPECT_EQ(creatureNames(pDocks->getCreatureOccurrences(), "rareCreatures"),
+              QStringList{qtTrId("monsters_unknown_name")});
     EXPECT_TRUE(creatureNames(pDocks->getCreatureOccurrences(), "dynamicCreatures").isEmpty());
     EXPECT_EQ(pDocks->getAreaDonationString(), "250,000");
     EXPECT_EQ(pDocks->getAreaDonationThreshold(), "1,000,000");
@@ -235,8 +236,10 @@ TEST_F(MapTabTest, StartExploringAsksWhatItWillDo)
         {"the sub-area being explored", [](auto&) {}, 11, "cyclopediamap_confirm_reset_viewpoints"},
         {"another one while one is unfinished", [](auto&) {}, 12, "cyclopediamap_confirm_reset_viewpoints_other"},
         {"once the explored one is completed",
-         [](auto& storage) { storage.setAreaExplorationData({{1, {1, 0.5f}}}, {11}, {11}); }, 12,
-         "cyclopediamap_confirm_generate_viewpoints"},
+         [](auto& storage) {
+             storage.setAreaExplorationData({{1, {1, 0.5f}}}, {11}, {11});
+         },
+         12, "cyclopediamap_confirm_generate_viewpoints"},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -307,13 +310,15 @@ TEST_F(MapTabTest, ClickCandidatesPreferPassagesAndHousesAndHoldNoSubAreaUndergr
     map().addPassage(TWorldMapCoordinate(97, 97, 7), {11});
     auto candidates = tab().candidateGameActions(TWorldMapCoordinate(97, 97, 7));
     ASSERT_FALSE(candidates.empty());
-    const auto* pPassage = dynamic_cast<marok::gameactions::TGameActionCyclopediaMapSelectionItem*>(candidates.back().get());
+    const auto* pPassage = dynamic_cast<marok::gameactions::TGameActionCyclopediaMapSelectionItem*>(
+        candidates.back().get());
     ASSERT_NE(pPassage, nullptr);
     EXPECT_EQ(pPassage->getSelection().kind, quint32(marok::worldmap::WORLD_MAP_AREA_DATA_PASSAGE));
 
     // A plain field of Docks gives the sub-area; the same spot seen from floor 8 gives none.
     candidates = tab().candidateGameActions(TWorldMapCoordinate(99, 99, 7));
-    const auto* pSubArea = dynamic_cast<marok::gameactions::TGameActionCyclopediaMapSelectionItem*>(candidates.back().get());
+    const auto* pSubArea = dynamic_cast<marok::gameactions::TGameActionCyclopediaMapSelectionItem*>(
+        candidates.back().get());
     ASSERT_NE(pSubArea, nullptr);
     EXPECT_EQ(pSubArea->getSelection().kind, quint32(marok::worldmap::WORLD_MAP_AREA_DATA_SUB_AREA));
     EXPECT_EQ(pSubArea->getSelection().id, 11u);
@@ -323,7 +328,8 @@ TEST_F(MapTabTest, ClickCandidatesPreferPassagesAndHousesAndHoldNoSubAreaUndergr
     // A left click selects through the bindings and remembers the sub-area.
     QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier,
                       tab().minimapRenderer()->mapToScene(pixelOf(TWorldMapCoordinate(99, 99, 7))).toPoint());
-    ASSERT_EQ(takePublishedTypes(), std::vector<int>{marok::gameactions::TGameActionCyclopediaMapSelectionItem::TYPE_ID});
+    ASSERT_EQ(takePublishedTypes(),
+              std::vector<int>{marok::gameactions::TGameActionCyclopediaMapSelectionItem::TYPE_ID});
 }
 
 // The cursor poll tells what a left click would do without making the candidates: on every
@@ -339,20 +345,23 @@ TEST_F(MapTabTest, TheCursorPollAgreesWithTheClicksChoiceAndShowsAWalkOnlyInReac
     constexpr int OUT_OF_REACH = TCyclopediaMapDialogController::CURSOR_SHAPE_OUT_OF_REACH;
     // The shape as the click's own road would give it.
     const auto shapeOfTheClick = [&](const TWorldMapCoordinate& field, int modifiers) {
-        const auto pAction = m_pMouseMapper->getGameActionForMouseInput(
-            marok::input::MOUSE_INPUT_AREA_CYCLOPEDIA_MAP, Qt::LeftButton, modifiers, tab().candidateGameActions(field));
+        const auto pAction = m_pMouseMapper->getGameActionForMouseInput(marok::input::MOUSE_INPUT_AREA_CYCLOPEDIA_MAP,
+                                                                        Qt::LeftButton, modifiers,
+                                                                        tab().candidateGameActions(field));
         if (!pAction || pAction->getType() != marok::input::TGameActionPlayerMovementIntent::TYPE_ID)
             return DEFAULT;
         const auto& intent = static_cast<const marok::input::TGameActionPlayerMovementIntent&>(*pAction);
-        const auto* pTarget = dynamic_cast<const marok::input::TMovementIntentTargetCoordinate*>(intent.getIntent().get());
+        const auto* pTarget = dynamic_cast<const marok::input::TMovementIntentTargetCoordinate*>(
+            intent.getIntent().get());
         const auto pPlayer = m_pSession->getPlayerCreature().lock();
         if (!pTarget || !pPlayer)
             return OUT_OF_REACH;
         const auto target = pTarget->getTarget();
         const auto position = pPlayer->getPosition();
-        return target.z == position.z && std::abs(target.x - position.x) <= 110 && std::abs(target.y - position.y) <= 110
-                   ? marok::gamewindow::cursorTypeForGameAction(pAction)
-                   : OUT_OF_REACH;
+        return target.z == position.z && std::abs(target.x - position.x) <= 110
+                && std::abs(target.y - position.y) <= 110
+            ? marok::gamewindow::cursorTypeForGameAction(pAction)
+            : OUT_OF_REACH;
     };
     const struct
     {
@@ -417,7 +426,8 @@ TEST(CyclopediaMapGameActionProvider, TheTypeListsAreThoseOfTheActionsMade)
     };
     using TProvider = marok::cyclopedia::TCyclopediaMapGameActionProvider;
     const TProvider provider;
-    EXPECT_EQ(typesOf(provider.getFieldGameActions(TWorldMapCoordinate(10, 10, 7), 7)), TProvider::fieldGameActionTypes());
+    EXPECT_EQ(typesOf(provider.getFieldGameActions(TWorldMapCoordinate(10, 10, 7), 7)),
+              TProvider::fieldGameActionTypes());
     const marok::minimap::TMinimapMarker marker{TWorldMapCoordinate(10, 10, 7), 2, QStringLiteral("Camp"), {}};
     EXPECT_EQ(typesOf(provider.getMarkerGameActions(marker, 7)), TProvider::markerGameActionTypes());
 }
@@ -478,7 +488,8 @@ TEST_F(MapTabTest, APassageListsTheCreaturesBeyondItAndHighlightsItsField)
     sendMapData();
     showMap();
     tab().handleGameAction(std::make_shared<marok::gameactions::TGameActionCyclopediaMapSelectionItem>(
-        marok::gameactions::TCyclopediaMapSelection{PASSAGE, quint32(marok::worldmap::WORLD_MAP_AREA_DATA_PASSAGE), 0}));
+        marok::gameactions::TCyclopediaMapSelection{PASSAGE, quint32(marok::worldmap::WORLD_MAP_AREA_DATA_PASSAGE),
+                                                    0}));
     const auto* pPassage = qobject_cast<TCyclopediaMapSelectionInfoPassage*>(tab().getSelectedItem());
     ASSERT_NE(pPassage, nullptr);
     QList<int> ids;
@@ -487,7 +498,8 @@ TEST_F(MapTabTest, APassageListsTheCreaturesBeyondItAndHighlightsItsField)
     EXPECT_EQ(ids, (QList<int>{11, 12}));
     EXPECT_EQ(renderInfos().getSelectedPassageCoordinate(), PASSAGE);
     EXPECT_TRUE(renderInfos().getSelectedAreaIds().empty());
-    EXPECT_EQ(settings().getMapPosition(), marok::cyclopedia::TCyclopediaMapCharacterConfigurationStorage::TMapPosition(PASSAGE));
+    EXPECT_EQ(settings().getMapPosition(),
+              marok::cyclopedia::TCyclopediaMapCharacterConfigurationStorage::TMapPosition(PASSAGE));
     QTest::qWait(50);
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("map-passage"));
 }
@@ -498,7 +510,8 @@ TEST_F(MapTabTest, ASelectionOfTheSameKindKeepsItsObjectAndAnotherKindReplacesIt
     showMap();
     tab().selectSubArea(11);
     QPointer<QObject> pFirst = tab().getSelectedItem();
-    QPointer<QObject> pOldOccurrences = qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(pFirst)->getCreatureOccurrences();
+    QPointer<QObject> pOldOccurrences =
+        qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(pFirst)->getCreatureOccurrences();
     QSignalSpy areaInfo(qobject_cast<TCyclopediaMapSelectionInfoArea*>(pFirst.data()),
                         &TCyclopediaMapSelectionInfoArea::infoChanged);
     QSignalSpy subAreaInfo(qobject_cast<TCyclopediaMapSelectionInfoSubArea*>(pFirst.data()),
@@ -538,10 +551,26 @@ TEST_F(MapTabTest, ViewpointsAndTheDonationFractionFollowTheStorage)
     } cases[] = {
         {"being explored", [](auto&) {}, 11, 1, 7, 0.25},
         {"neither completed nor explored", [](auto&) {}, 12, 0, 0, 0.25},
-        {"in a fully explored area", [](auto& s) { s.setAreaExplorationData({{1, {3, 1.0f}}}, {}, {}); }, 12, 7, 7, 0.25},
-        {"completed", [](auto& s) { s.setAreaExplorationData({{1, {1, 0.5f}}}, {12}, {}); }, 12, 7, 7, 0.25},
-        {"no threshold", [](auto& s) { s.setAreaDonations(0, {{1, {false, 500}}}); }, 12, 7, 7, 0.0},
-        {"more than the threshold", [](auto& s) { s.setAreaDonations(100, {{1, {false, 500}}}); }, 12, 7, 7, 1.0},
+        {"in a fully explored area",
+         [](auto& s) {
+             s.setAreaExplorationData({{1, {3, 1.0f}}}, {}, {});
+         },
+         12, 7, 7, 0.25},
+        {"completed",
+         [](auto& s) {
+             s.setAreaExplorationData({{1, {1, 0.5f}}}, {12}, {});
+         },
+         12, 7, 7, 0.25},
+        {"no threshold",
+         [](auto& s) {
+             s.setAreaDonations(0, {{1, {false, 500}}});
+         },
+         12, 7, 7, 0.0},
+        {"more than the threshold",
+         [](auto& s) {
+             s.setAreaDonations(100, {{1, {false, 500}}});
+         },
+         12, 7, 7, 1.0},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
@@ -605,8 +634,7 @@ protected:
                  // Area 1 at grade 1, 50 % explored; no sub-area completed; Docks unlockable.
                  TWireBytes().u8(221).u8(1).u16(1).u16(1).u8(1).u8(50).u16(0).u16(1).u16(11),
                  // In Docks: race 1 known and common, race 3 unknown and rare.
-                 TWireBytes().u8(221).u8(7).u8(1).u16(11).u8(2).u16(1).u8(1).u8(0).u16(3).u8(0).u8(1),
-                 viewpoints,
+                 TWireBytes().u8(221).u8(7).u8(1).u16(11).u8(2).u16(1).u8(1).u8(0).u16(3).u8(0).u8(1), viewpoints,
                  // The passage to Market, then Docks.
                  TWireBytes().u8(221).u8(6).coordinate(104, 98, 7).u8(2).u16(12).u16(11),
                  // 250,000 of 1,000,000 donated to Harbour.
@@ -616,7 +644,9 @@ protected:
     }
     bool mapDataArrived()
     {
-        return waitFor([this] { return map().getDonationThreshold() == 1000000 && map().getPassageSubAreaIds(PASSAGE).has_value(); });
+        return waitFor([this] {
+            return map().getDonationThreshold() == 1000000 && map().getPassageSubAreaIds(PASSAGE).has_value();
+        });
     }
 };
 
@@ -635,7 +665,8 @@ TEST_F(MapLiveTest, TheServersMapDataShowsInTheSelectionAndTheConfirmedRequestsR
     EXPECT_EQ(pDocks->getViewpointsFound(), 1);
     EXPECT_EQ(pDocks->getViewpointsCount(), 7);
     EXPECT_EQ(creatureNames(pDocks->getCreatureOccurrences(), "commonCreatures"), QStringList{"Grey Rat"});
-    EXPECT_EQ(creatureNames(pDocks->getCreatureOccurrences(), "rareCreatures"), QStringList{qtTrId("monsters_unknown_name")});
+    EXPECT_EQ(creatureNames(pDocks->getCreatureOccurrences(), "rareCreatures"),
+              QStringList{qtTrId("monsters_unknown_name")});
     EXPECT_EQ(pDocks->getAreaDonationString(), "250,000");
     EXPECT_EQ(pDocks->getAreaDonationThreshold(), "1,000,000");
     EXPECT_DOUBLE_EQ(pDocks->getPercentUnlockedImprovedRespawn(), 0.25);

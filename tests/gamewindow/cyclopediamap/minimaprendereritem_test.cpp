@@ -118,7 +118,8 @@ protected:
         registered = true;
         const bool gl = openGlRequested();
         QQuickWindow::setSceneGraphBackend(gl ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
-        marok::config::setActiveRenderer(gl ? marok::config::EQtRenderer::OpenGL : marok::config::EQtRenderer::Software);
+        marok::config::setActiveRenderer(gl ? marok::config::EQtRenderer::OpenGL
+                                            : marok::config::EQtRenderer::Software);
         marok::qmlcomponents::initQmlComponentsResources();
         marok::qmlcomponents::registerQmlTypes();
         marok::gamewindow::registerCyclopediaMapQmlTypes();
@@ -131,8 +132,8 @@ protected:
         m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
         m_pSession->getCyclopediaMapStorage()->setCyclopediaMapStaticDataStorage(m_pStatic);
         m_window.resize(MAP_ITEM_WIDTH, MAP_ITEM_HEIGHT);
-        m_pTextures = std::make_unique<rd::TSpriteTextureProvider>(
-            &m_window, std::make_shared<TPlainMapImageResolver>());
+        m_pTextures = std::make_unique<rd::TSpriteTextureProvider>(&m_window,
+                                                                   std::make_shared<TPlainMapImageResolver>());
     }
 
     ~MinimapRendererItemTest() override
@@ -205,19 +206,20 @@ protected:
 
     const rd::TScenegraphDrawCommandWithChilds& rootGroupAt(std::size_t index)
     {
-        const auto& root = static_cast<const rd::TScenegraphDrawCommandWithChilds&>(*m_pItem->getScenegraphDrawCommands());
+        const auto& root = static_cast<const rd::TScenegraphDrawCommandWithChilds&>(
+            *m_pItem->getScenegraphDrawCommands());
         return static_cast<const rd::TScenegraphDrawCommandWithChilds&>(*root.getChildren().at(index));
     }
 
     marok::test::TGameSessionServices m_services;
-    std::shared_ptr<marok::test::TWiredSession> m_pSession =
-        std::make_shared<marok::test::TWiredSession>(m_services, marok::test::TWiredSessionOptions{true, false});
+    std::shared_ptr<marok::test::TWiredSession> m_pSession = std::make_shared<marok::test::TWiredSession>(
+        m_services, marok::test::TWiredSessionOptions{true, false});
     std::shared_ptr<marok::minimap::TMinimapMarkerStorage> m_pMarkers =
         std::make_shared<marok::minimap::TMinimapMarkerStorage>();
     std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage> m_pStatic =
         std::make_shared<marok::cyclopedia::TCyclopediaMapStaticDataStorage>(m_pMarkers);
-    std::shared_ptr<marok::minimap::TMinimapManager> m_pManager =
-        std::make_shared<marok::minimap::TMinimapManager>(m_pStatic);
+    std::shared_ptr<marok::minimap::TMinimapManager> m_pManager = std::make_shared<marok::minimap::TMinimapManager>(
+        m_pStatic);
     marok::sprites::TResourceSpritesManager m_sprites;
     QQuickWindow m_window;
     std::unique_ptr<rd::TSpriteTextureProvider> m_pTextures;
@@ -356,7 +358,8 @@ TEST_F(MinimapRendererItemTest, EqualWritesAndRefusedTileTypesAnnounceNothing)
     createItem();
     m_pItem->setGameSession(m_pSession);
     QSignalSpy changed(m_pItem.get(), &TMinimapRendererQuickItem::propertyChanged);
-    QSignalSpy settingsChanged(&settings(), &marok::config::ICharacterConfigurationBase::configurationChangedFromUserInput);
+    QSignalSpy settingsChanged(&settings(),
+                               &marok::config::ICharacterConfigurationBase::configurationChangedFromUserInput);
     m_pItem->setTileType(TMinimapRendererQuickItem::Satellite);
     m_pItem->setShowZones(false);
     m_pItem->setShowExploreOverlay(false);
@@ -455,7 +458,7 @@ TEST_F(MinimapRendererItemTest, PixelsShowTheBackgroundAndAMarkerCentredOnItsFie
     look(TWorldMapCoordinate(300, 300, 7), 1.0f);
     nextFrame();
     const QImage frame = m_sprites.getEntry(2).m_image.copy(0, 0, m_sprites.getEntry(2).m_iconSize.width(),
-                                                             m_sprites.getEntry(2).m_iconSize.height());
+                                                            m_sprites.getEntry(2).m_iconSize.height());
     ASSERT_FALSE(frame.isNull());
     // The icon's texture is made on the first frame that meets it.
     QImage shot;

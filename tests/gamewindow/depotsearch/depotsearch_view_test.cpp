@@ -12,8 +12,8 @@
 #include "container/objectcountstorage.h"
 #include "exaltation/exaltationstorage.h"
 #include "gameactions/stashactions.h"
-#include "gamewindow/framework/qmlobjectcategory.h"
 #include "gamewindow/depotsearch/depotsearchwidgetcontroller.h"
+#include "gamewindow/framework/qmlobjectcategory.h"
 #include "main/messagecapture.h"
 #include "protobuf/protocol/gameserver_depot_search.pb.h"
 
@@ -36,7 +36,8 @@ constexpr int CREATURE_PRODUCTS = 24;
 constexpr int SWORDS = 20;
 constexpr int HELMETS = 7;
 
-void addCount(pp::GameserverMessageDepotSearchResult& message, quint16 typeId, std::optional<quint8> tier, quint32 count)
+void addCount(pp::GameserverMessageDepotSearchResult& message, quint16 typeId, std::optional<quint8> tier,
+              quint32 count)
 {
     auto* pEntry = message.add_object_counts();
     pEntry->mutable_object()->set_type_id(typeId);
@@ -128,7 +129,10 @@ protected:
         return names;
     }
 
-    std::shared_ptr<ga::IGameAction> lastPublished() const { return m_published.empty() ? nullptr : m_published.back(); }
+    std::shared_ptr<ga::IGameAction> lastPublished() const
+    {
+        return m_published.empty() ? nullptr : m_published.back();
+    }
 
     std::shared_ptr<exaltation::TExaltationStorage> m_pForge;
     std::vector<std::shared_ptr<ga::IGameAction>> m_published;
@@ -149,8 +153,10 @@ TEST_F(DepotSearchView, TheServersCountsOpenAFocusedEmptySearchAndACategoryLists
     search.requestCategorySelect(CREATURE_PRODUCTS, false, false, false, false, false);
     ASSERT_EQ(search.searchList().rowCount(), 10);
     QQuickItem* pPeltRow = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (pPeltRow = item(QStringLiteral("depotSearchResult_140_0"))) != nullptr; }));
-    EXPECT_EQ(findItem(pPeltRow, QStringLiteral("resultName"))->property("text").toString(), QStringLiteral("Beast Pelt"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (pPeltRow = item(QStringLiteral("depotSearchResult_140_0"))) != nullptr; }));
+    EXPECT_EQ(findItem(pPeltRow, QStringLiteral("resultName"))->property("text").toString(),
+              QStringLiteral("Beast Pelt"));
     EXPECT_EQ(findItem(pPeltRow, QStringLiteral("resultCount"))->property("text").toString(), QStringLiteral("12"));
     saveScreenshot(QStringLiteral("depotsearch"), QStringLiteral("depotsearch_search"));
 
@@ -281,7 +287,8 @@ TEST_F(DepotSearchView, TheFilterStateFollowsCategoriesNamesClassificationsTiers
         bool tiers;
         int tierCount;
     };
-    const TClassificationCase classifications[] = {{0, 2, true, 3}, {1, 1, false, 1}, {2, 3, true, 3}, {3, 0, false, 1}};
+    const TClassificationCase classifications[] = {
+        {0, 2, true, 3}, {1, 1, false, 1}, {2, 3, true, 3}, {3, 0, false, 1}};
     category(SWORDS);
     for (const TClassificationCase& entry : classifications) {
         SCOPED_TRACE(entry.index);
@@ -293,9 +300,9 @@ TEST_F(DepotSearchView, TheFilterStateFollowsCategoriesNamesClassificationsTiers
     }
     // Classification 2's tiers; tier 1 filters the blade of tier 1, a tier past the list nothing.
     search.onClassificationFilterWasSelected(2, QString(), false, false, false, false, false);
-    EXPECT_EQ(search.availableTiers(), (QStringList{englishText("market_filter_tier").arg(0),
-                                                    englishText("market_filter_tier").arg(1),
-                                                    englishText("market_filter_tier").arg(2)}));
+    EXPECT_EQ(search.availableTiers(),
+              (QStringList{englishText("market_filter_tier").arg(0), englishText("market_filter_tier").arg(1),
+                           englishText("market_filter_tier").arg(2)}));
     search.onTierFilterWasSelected(1, QString(), false, false, false, false, false);
     EXPECT_EQ(search.tierSelection().m_kind, 3);
     EXPECT_EQ(search.tierSelection().m_value, 1);
@@ -322,9 +329,8 @@ TEST_F(DepotSearchView, TheFilterStateFollowsCategoriesNamesClassificationsTiers
         int kind;
         QString text;
     };
-    const TNpcCase npcs[] = {{0, 0, QString()},
-                             {1, 3, traders.at(1)},
-                             {int(traders.size()), 3, englishText("All Traders")}};
+    const TNpcCase npcs[] = {
+        {0, 0, QString()}, {1, 3, traders.at(1)}, {int(traders.size()), 3, englishText("All Traders")}};
     for (const TNpcCase& entry : npcs) {
         SCOPED_TRACE(entry.index);
         search.onNpcFilterWasSelected(entry.index, QStringLiteral("pelt"), false, false, false, false, false);
@@ -477,13 +483,19 @@ TEST_F(DepotSearchView, TheComboBoxesShowTheEntriesOfEachNewListAndTheChosenText
         int tier;
     } steps[] = {
         {"a category without classified types",
-         [&] { search.requestCategorySelect(CREATURE_PRODUCTS, false, false, false, false, false); }, {QString()}, -1,
-         {QString()}, -1},
+         [&] { search.requestCategorySelect(CREATURE_PRODUCTS, false, false, false, false, false); },
+         {QString()},
+         -1,
+         {QString()},
+         -1},
         {"a classified category", [&] { search.requestCategorySelect(SWORDS, false, false, false, false, false); },
          classesOfSwords, 0, tiersOfClassTwo, 0},
         {"no classification: one empty tier",
          [&] { search.onClassificationFilterWasSelected(1, QString(), false, false, false, false, false); },
-         classesOfSwords, 1, {QString()}, -1},
+         classesOfSwords,
+         1,
+         {QString()},
+         -1},
         {"classification 2: its tiers again",
          [&] { search.onClassificationFilterWasSelected(2, QString(), false, false, false, false, false); },
          classesOfSwords, 2, tiersOfClassTwo, 0},

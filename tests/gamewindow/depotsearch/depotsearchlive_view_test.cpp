@@ -17,12 +17,12 @@
 #include "gamewindow/container/containercontroller.h"
 #include "gamewindow/container/selectobjectamountdialogcontroller.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/depotsearch/depotsearchwidgetcontroller.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/quickloot/lootcontainerqmlinfo.h"
 #include "gamewindow/quickloot/managelootcontainerdialogcontroller.h"
 #include "gamewindow/stash/confirmmoveobjecttostashdialogcontroller.h"
-#include "gamewindow/depotsearch/depotsearchwidgetcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "main/fakeclock.h"
 #include "main/testwaits.h"
@@ -45,8 +45,16 @@ const QString SESSION_KEY = QStringLiteral("dep0-5earch-session");
 const QString CHARACTER = QStringLiteral("Ayla");
 // Container 0, a depot locker of 20 slots with the depot search: 7 pelts, the supply crate and
 // the satchel.
-const QString LOCKER = QStringLiteral("6e00" "70000000" "0600" "4c6f636b6572" "1400010100" "03000000" "03" "8c0007"
-                                      "6b00" "70000000");
+const QString LOCKER = QStringLiteral("6e00"
+                                      "70000000"
+                                      "0600"
+                                      "4c6f636b6572"
+                                      "1400010100"
+                                      "03000000"
+                                      "03"
+                                      "8c0007"
+                                      "6b00"
+                                      "70000000");
 const QString SEARCH_COUNTS = QStringLiteral("9402008c000c007200010100");
 const QString PELT_DETAILS = QStringLiteral("998c000c000000018c000c03000000018c0003018c00f4010000");
 const QString BLADE_DETAILS = QStringLiteral("997200010100000001720001000000000000");
@@ -86,14 +94,15 @@ protected:
         answer("948c00", {PELT_DETAILS}, false);
         answer("94720001", {BLADE_DETAILS}, false);
         answer("9000", {QStringLiteral("c000011f7000")}, true);
-        ASSERT_TRUE(m_server.start(QJsonObject{
-            {"outcome", "success"},
-            {"scripted_bodies", QJsonArray{LOCKER, QStringLiteral("2a0100")}},
-            {"answers", answers},
-            {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER}}}}));
+        ASSERT_TRUE(m_server.start(
+            QJsonObject{{"outcome", "success"},
+                        {"scripted_bodies", QJsonArray{LOCKER, QStringLiteral("2a0100")}},
+                        {"answers", answers},
+                        {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER}}}}));
         m_pLive = std::make_shared<marok::test::TLiveSession>(m_services, std::make_shared<::shared::TClockService>());
         m_pLive->initialize(marok::test::loopbackMetaInfo(m_server, modulus, SESSION_KEY, CHARACTER));
-        game::linkGameActionRouters(*m_pRouter->getInternalRouter(), *m_pLive->getGameActionRouter()->getInternalRouter());
+        game::linkGameActionRouters(*m_pRouter->getInternalRouter(),
+                                    *m_pLive->getGameActionRouter()->getInternalRouter());
         m_pContainers->connectToGameSession(m_pLive);
         m_pWidgets->connectToGameSession(m_pLive);
         m_pAmountPart->connectToGameSession(m_pLive);
@@ -132,7 +141,8 @@ protected:
     // True once the client sent `body` after its first `after` frames.
     bool sentAfter(const QString& body, int after)
     {
-        const bool sent = QTest::qWaitFor([&] { return frameBodies().mid(after).contains(body); }, waitLimitMilliseconds());
+        const bool sent = QTest::qWaitFor([&] { return frameBodies().mid(after).contains(body); },
+                                          waitLimitMilliseconds());
         if (!sent)
             ADD_FAILURE() << "not sent: " << body.toStdString() << " in " << frameBodies().join(' ').toStdString();
         return sent;
@@ -212,7 +222,8 @@ TEST_F(DepotSearchLiveViewTest, FromTheLockersSearchButtonThroughTheDetailListsR
     search.requestCategorySelect(24, false, false, false, false, false);
     ASSERT_EQ(search.searchList().rowCount(), 10);
     QQuickItem* pPeltRow = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (pPeltRow = widgetItem(QStringLiteral("depotSearchResult_140_0"))) != nullptr; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (pPeltRow = widgetItem(QStringLiteral("depotSearchResult_140_0"))) != nullptr; }));
     EXPECT_EQ(findItem(pPeltRow, QStringLiteral("resultCount"))->property("text").toString(), QStringLiteral("12"));
 
     // 3. Choosing the pelt searches; the answer shows the three places.
@@ -220,7 +231,8 @@ TEST_F(DepotSearchLiveViewTest, FromTheLockersSearchButtonThroughTheDetailListsR
     click(pPeltRow);
     ASSERT_TRUE(sentAfter(QStringLiteral("948c00"), sent));
     ASSERT_TRUE(QTest::qWaitFor([&] { return search.showDetailList(); }, waitLimitMilliseconds()));
-    EXPECT_EQ(widgetItem(QStringLiteral("depotSearchDetailName"))->property("text").toString(), QStringLiteral("Beast Pelt"));
+    EXPECT_EQ(widgetItem(QStringLiteral("depotSearchDetailName"))->property("text").toString(),
+              QStringLiteral("Beast Pelt"));
     EXPECT_EQ(search.totalCountDepot(), 12u);
     EXPECT_EQ(search.totalCountInbox(), 3u);
     EXPECT_EQ(search.totalCountStash(), 1u);

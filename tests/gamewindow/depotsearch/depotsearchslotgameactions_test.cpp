@@ -42,9 +42,8 @@ class DepotSearchSlotGameActions : public ::testing::TestWithParam<DepotSlotCase
 TEST_P(DepotSearchSlotGameActions, AsksOnlyForTheDepotAndTheInboxList)
 {
     const auto pProvider = std::make_shared<::testing::StrictMock<MockDepotSearchActionProvider>>();
-    const marok::gameactions::TGameActions providerActions{
-        std::make_shared<marok::gameactions::TGameActionSimple>(7),
-        std::make_shared<marok::gameactions::TGameActionSimple>(3)};
+    const marok::gameactions::TGameActions providerActions{std::make_shared<marok::gameactions::TGameActionSimple>(7),
+                                                           std::make_shared<marok::gameactions::TGameActionSimple>(3)};
     const quint32 slotId = 4;
     if (GetParam().expectedListKind >= 0)
         EXPECT_CALL(*pProvider, getDepotSearchItemGameActions(GetParam().expectedListKind, slotId))
@@ -58,20 +57,19 @@ TEST_P(DepotSearchSlotGameActions, AsksOnlyForTheDepotAndTheInboxList)
         EXPECT_TRUE(actions.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locations, DepotSearchSlotGameActions,
-    ::testing::Values(DepotSlotCase{"Depot", 0, TContainerGameActionProvider::DEPOT_LIST},
-                      DepotSlotCase{"Inbox", 2, TContainerGameActionProvider::INBOX_LIST},
-                      DepotSlotCase{"Stash", 1, -1}, DepotSlotCase{"MinusOne", -1, -1},
-                      DepotSlotCase{"Three", 3, -1}),
-    [](const ::testing::TestParamInfo<DepotSlotCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Locations, DepotSearchSlotGameActions,
+                         ::testing::Values(DepotSlotCase{"Depot", 0, TContainerGameActionProvider::DEPOT_LIST},
+                                           DepotSlotCase{"Inbox", 2, TContainerGameActionProvider::INBOX_LIST},
+                                           DepotSlotCase{"Stash", 1, -1}, DepotSlotCase{"MinusOne", -1, -1},
+                                           DepotSlotCase{"Three", 3, -1}),
+                         [](const ::testing::TestParamInfo<DepotSlotCase>& info) { return info.param.name; });
 
 TEST(DepotSearchSlotGameActionsIndex, ASlotPastTheProvidersListGivesNothing)
 {
     // The real provider over no depot search results: every slot id lies past the list, the
     // one a negative QML index turns into included.
-    const auto pProvider =
-        std::make_shared<TContainerGameActionProvider>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const auto pProvider = std::make_shared<TContainerGameActionProvider>(nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                                          nullptr);
     for (const quint32 slotId : {0U, 5U, quint32(-1)})
         for (const int location : {0, 2})
             EXPECT_TRUE(marok::gamewindow::gameActionsForDepotSearchSlot(location, slotId, pProvider).empty());

@@ -115,11 +115,12 @@ protected:
     {
         EnterTextDialogViewTest::SetUp();
         m_pController = std::make_unique<THirelingNameChangeController>(&engine(), m_pDialogPlaceholder);
-        QObject::connect(m_pController.get(), &THirelingNameChangeController::publishGameAction,
-                         [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) {
-                             if (auto* pName = dynamic_cast<marok::gameactions::TGameActionSetHirelingName*>(pAction.get()))
-                                 m_names.push_back(*pName);
-                         });
+        QObject::connect(
+            m_pController.get(), &THirelingNameChangeController::publishGameAction,
+            [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) {
+                if (auto* pName = dynamic_cast<marok::gameactions::TGameActionSetHirelingName*>(pAction.get()))
+                    m_names.push_back(*pName);
+            });
         m_pSession = makeSession();
         m_pController->setGameSession(m_pSession);
     }

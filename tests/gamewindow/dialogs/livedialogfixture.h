@@ -36,8 +36,8 @@ protected:
 
     // Logs `characterName` in and into the world; `attach` connects the controller to the new
     // session before it connects, `detach` lets go of it in TearDown.
-    void startLiveSession(const QJsonArray& answers, const std::function<void()>& attach,
-                          std::function<void()> detach, const QStringList& scriptedBodies = {})
+    void startLiveSession(const QJsonArray& answers, const std::function<void()>& attach, std::function<void()> detach,
+                          const QStringList& scriptedBodies = {})
     {
         const QString sessionKey = QStringLiteral("7c31d2-live-dialog");
         const QString characterName = QStringLiteral("Zoe");
@@ -51,7 +51,8 @@ protected:
         for (auto it = m_extraServerConfig.begin(); it != m_extraServerConfig.end(); ++it)
             config.insert(it.key(), it.value());
         ASSERT_TRUE(m_server.start(config));
-        m_pSession = std::make_shared<marok::test::TLiveSession>(m_services, std::make_shared<::shared::TClockService>());
+        m_pSession = std::make_shared<marok::test::TLiveSession>(m_services,
+                                                                 std::make_shared<::shared::TClockService>());
         m_pSession->initialize(marok::test::loopbackMetaInfo(m_server, modulus, sessionKey, characterName));
         attach();
         m_detach = std::move(detach);

@@ -164,8 +164,8 @@ protected:
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
         m_pReaction = std::make_shared<TReaction>(std::make_shared<TRecordingReactionLogin>(m_loginPeers, m_calls),
-                                                  std::make_shared<TRecordingReactionGameWindow>(m_loginPeers, m_calls), &engine(),
-                                                  m_pDialogPlaceholder);
+                                                  std::make_shared<TRecordingReactionGameWindow>(m_loginPeers, m_calls),
+                                                  &engine(), m_pDialogPlaceholder);
         m_pSession = newSession();
         showWindow();
     }
@@ -268,179 +268,254 @@ TEST_P(DisconnectReactionTableTest, SetsItsFlagsAndShowsItsDialog)
 
 // Flags: established, login successful, ignore connection error, return to the character
 // list, quit for reconnection.
-INSTANTIATE_TEST_SUITE_P(
-    SessionSignals, DisconnectReactionTableTest,
-    ::testing::Values(
-        TReactionCase{"new_session", [](TReaction&, TDisconnectCountingSession&) {},
-                      {false, false, false, true, false}, EShownDialog::None, "", "",
-                      {}},
-        TReactionCase{"login_challenge",
-                      [](TReaction&, TDisconnectCountingSession& s) { Q_EMIT s.gameLoginChallengeMessage(); },
-                      {true, false, false, true, false}, EShownDialog::None, "", "",
-                      {}},
-        TReactionCase{"world_entered", [](TReaction&, TDisconnectCountingSession& s) { logInAndEnterWorld(s); },
-                      {true, true, false, true, false}, EShownDialog::None, "", "",
-                      {}},
-        TReactionCase{"first_connection_error_counts_down",
-                      [](TReaction&, TDisconnectCountingSession& s) { Q_EMIT s.connectionError("refused"); },
-                      {false, false, false, true, false}, EShownDialog::Reconnect, "Please Wait",
-                      "The game world could not be reached. Connection attempt 1 follows.",
-                      {}},
-        TReactionCase{"error_after_challenge_shows_connection_failed",
-                      [](TReaction&, TDisconnectCountingSession& s) {
-                          Q_EMIT s.gameLoginChallengeMessage();
-                          Q_EMIT s.connectionError("<b>reset</b> by peer");
-                      },
-                      {true, false, false, false, false}, EShownDialog::ConnectionError, "Connection Failed",
-                      "The connection to the game world could not be made.\n\n<b>reset</b> by peer",
-                      {"window.showStartScreen"}},
-        TReactionCase{"error_after_login_shows_connection_lost",
-                      [](TReaction&, TDisconnectCountingSession& s) {
-                          logInAndEnterWorld(s);
-                          Q_EMIT s.connectionError("timed out %2");
-                      },
-                      {true, true, false, false, false}, EShownDialog::ConnectionError, "Connection Lost",
-                      "The connection to the game world was lost.\n\ntimed out %2",
-                      {"window.showStartScreen"}},
-        TReactionCase{"login_error_shows_the_server_text",
-                      [](TReaction&, TDisconnectCountingSession& s) {
-                          Q_EMIT s.gameLoginErrorMessage("Your <i>account</i> is banished.");
-                      },
-                      {false, false, true, false, false}, EShownDialog::LoginError, "Login Error",
-                      "Your <i>account</i> is banished.",
-                      {"window.showStartScreen"}},
-        TReactionCase{"client_version_alone_is_a_login_error",
-                      [](TReaction&, TDisconnectCountingSession& s) {
-                          Q_EMIT s.gameLoginErrorMessage("Wrong client version.");
-                      },
-                      {false, false, true, false, false}, EShownDialog::LoginError, "Login Error",
-                      "Wrong client version.",
-                      {"window.showStartScreen"}},
-        TReactionCase{"outdated_in_another_case_is_a_login_error",
-                      [](TReaction&, TDisconnectCountingSession& s) {
-                          Q_EMIT s.gameLoginErrorMessage("Your Client Version is OUTDATED");
-                      },
-                      {false, false, true, false, false}, EShownDialog::LoginError, "Login Error",
-                      "Your Client Version is OUTDATED",
-                      {"window.showStartScreen"}},
-        TReactionCase{"outdated_client_version_offers_the_update",
-                      [](TReaction&, TDisconnectCountingSession& s) {
-                          Q_EMIT s.gameLoginErrorMessage("Your client version is outdated");
-                      },
-                      {false, false, true, false, false}, EShownDialog::ClientTooOld, "Information",
-                      "This client version is no longer supported. Restart the client to update it?",
-                      {}},
-        TReactionCase{"login_queue_counts_down",
-                      [](TReaction&, TDisconnectCountingSession& s) {
-                          Q_EMIT s.gameLoginWaitMessage("You are number 7 in the queue.", 20);
-                      },
-                      {false, false, true, false, false}, EShownDialog::LoginWait, "Please Wait",
-                      "You are number 7 in the queue.",
-                      {"window.showStartScreen"}},
-        TReactionCase{"ping_timeout_warns",
-                      [](TReaction&, TDisconnectCountingSession& s) {
-                          logInAndEnterWorld(s);
-                          Q_EMIT s.pingTimeout();
-                      },
-                      {true, true, false, true, false}, EShownDialog::PingTimeout, "Warning",
-                      "The game world does not answer. The connection ends unless it answers again.",
-                      {}},
-        TReactionCase{"ping_timeout_recovered",
-                      [](TReaction&, TDisconnectCountingSession& s) {
-                          Q_EMIT s.pingTimeout();
-                          Q_EMIT s.pingTimeoutRecovered();
-                      },
-                      {false, false, false, true, false}, EShownDialog::None, "", "",
-                      {}},
-        TReactionCase{"quit_with_logout",
-                      [](TReaction& r, TDisconnectCountingSession& s) {
-                          logInAndEnterWorld(s);
-                          quit(r, true);
-                      },
-                      {true, true, false, true, false}, EShownDialog::None, "", "",
-                      {}},
-        TReactionCase{"quit_for_reconnection",
-                      [](TReaction& r, TDisconnectCountingSession& s) {
-                          logInAndEnterWorld(s);
-                          quit(r, false);
-                      },
-                      {true, true, true, true, true}, EShownDialog::None, "", "",
-                      {}},
-        TReactionCase{"reason_0_after_logout",
-                      [](TReaction& r, TDisconnectCountingSession& s) {
-                          logInAndEnterWorld(s);
-                          quit(r, true);
-                          emitSessionEnd(s, 0);
-                      },
-                      {true, true, true, true, false}, EShownDialog::None, "", "",
-                      {}},
-        TReactionCase{"reason_0_after_quit_for_reconnection",
-                      [](TReaction& r, TDisconnectCountingSession& s) {
-                          logInAndEnterWorld(s);
-                          quit(r, false);
-                          emitSessionEnd(s, 0);
-                      },
-                      {true, true, true, false, true}, EShownDialog::None, "", "",
-                      {}},
-        TReactionCase{"reason_100_clears_the_pending_quit",
-                      [](TReaction& r, TDisconnectCountingSession& s) {
-                          logInAndEnterWorld(s);
-                          quit(r, false);
-                          emitSessionEnd(s, 100);
-                      },
-                      {true, true, true, true, false}, EShownDialog::None, "", "",
-                      {}},
-        TReactionCase{"world_entry_clears_the_pending_quit",
-                      [](TReaction& r, TDisconnectCountingSession& s) {
-                          quit(r, false);
-                          logInAndEnterWorld(s);
-                      },
-                      {true, true, false, true, false}, EShownDialog::None, "", "",
-                      {}},
-        TReactionCase{"disconnect_returns_to_the_character_list",
-                      [](TReaction&, TDisconnectCountingSession& s) {
-                          logInAndEnterWorld(s);
-                          Q_EMIT s.disconnected();
-                      },
-                      {true, true, false, true, false}, EShownDialog::None, "", "",
-                      {"login.returnToCharacterSelection", "window.showStartScreen"}},
-        TReactionCase{"disconnect_after_a_login_error_stays_on_the_start_screen",
-                      [](TReaction&, TDisconnectCountingSession& s) {
-                          Q_EMIT s.gameLoginErrorMessage("Wrong password.");
-                          Q_EMIT s.disconnected();
-                      },
-                      {false, false, true, false, false}, EShownDialog::LoginError, "Login Error", "Wrong password.",
-                      {"window.showStartScreen", "window.showStartScreen"}},
-        TReactionCase{"connection_error_ok_returns_to_the_character_list",
-                      [](TReaction& r, TDisconnectCountingSession& s) {
-                          Q_EMIT s.gameLoginChallengeMessage();
-                          Q_EMIT s.connectionError("reset");
-                          r.connectionErrorDialog().onDialogReturnKeyPressed();
-                      },
-                      {true, false, false, true, false}, EShownDialog::None, "", "",
-                      {"window.showStartScreen", "login.returnToCharacterSelection"}},
-        TReactionCase{"reconnect_countdown_aborted_resets_the_login",
-                      [](TReaction& r, TDisconnectCountingSession& s) {
-                          Q_EMIT s.connectionError("refused");
-                          r.reconnectWaitDialog().abortWait();
-                      },
-                      {false, false, false, true, false}, EShownDialog::None, "", "",
-                      {"window.showStartScreen", "login.resetAuthentication"}},
-        TReactionCase{"login_queue_aborted_returns_to_the_character_list",
-                      [](TReaction& r, TDisconnectCountingSession& s) {
-                          Q_EMIT s.gameLoginWaitMessage("You are number 7 in the queue.", 20);
-                          r.loginWaitDialog().abortWait();
-                      },
-                      {false, false, true, true, false}, EShownDialog::None, "", "",
-                      {"window.showStartScreen", "login.returnToCharacterSelection"}},
-        TReactionCase{"client_too_old_cancelled_returns_to_the_character_list",
-                      [](TReaction& r, TDisconnectCountingSession& s) {
-                          Q_EMIT s.gameLoginErrorMessage("Your client version is outdated");
-                          r.clientTooOldDialog().onDialogEscapeKeyPressed();
-                      },
-                      {false, false, true, true, false}, EShownDialog::None, "", "",
-                      {"window.showStartScreen", "login.returnToCharacterSelection"}}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(SessionSignals, DisconnectReactionTableTest,
+                         ::testing::
+                             Values(
+                                 TReactionCase{"new_session",
+                                               [](TReaction&, TDisconnectCountingSession&) {},
+                                               {false, false, false, true, false},
+                                               EShownDialog::None,
+                                               "",
+                                               "",
+                                               {}},
+                                 TReactionCase{"login_challenge",
+                                               [](TReaction&, TDisconnectCountingSession& s) {
+                                                   Q_EMIT s.gameLoginChallengeMessage();
+                                               },
+                                               {true, false, false, true, false},
+                                               EShownDialog::None,
+                                               "",
+                                               "",
+                                               {}},
+                                 TReactionCase{"world_entered",
+                                               [](TReaction&, TDisconnectCountingSession& s) { logInAndEnterWorld(s); },
+                                               {true, true, false, true, false},
+                                               EShownDialog::None,
+                                               "",
+                                               "",
+                                               {}},
+                                 TReactionCase{"first_connection_error_counts_down",
+                                               [](TReaction&, TDisconnectCountingSession& s) {
+                                                   Q_EMIT s.connectionError("refused");
+                                               },
+                                               {false, false, false, true, false},
+                                               EShownDialog::Reconnect,
+                                               "Please Wait",
+                                               "The game world could not be reached. Connection attempt 1 follows.",
+                                               {}},
+                                 TReactionCase{
+                                     "error_after_challenge_shows_connection_failed",
+                                     [](TReaction&, TDisconnectCountingSession& s) {
+                                         Q_EMIT s.gameLoginChallengeMessage();
+                                         Q_EMIT s.connectionError("<b>reset</b> by peer");
+                                     },
+                                     {true, false, false, false, false},
+                                     EShownDialog::ConnectionError,
+                                     "Connection Failed",
+                                     "The connection to the game world could not be made.\n\n<b>reset</b> by peer",
+                                     {"window.showStartScreen"}},
+                                 TReactionCase{"error_after_login_shows_connection_lost",
+                                               [](TReaction&, TDisconnectCountingSession& s) {
+                                                   logInAndEnterWorld(s);
+                                                   Q_EMIT s.connectionError("timed out %2");
+                                               },
+                                               {true, true, false, false, false},
+                                               EShownDialog::ConnectionError,
+                                               "Connection Lost",
+                                               "The connection to the game world was lost.\n\ntimed out %2",
+                                               {"window.showStartScreen"}},
+                                 TReactionCase{"login_error_shows_the_server_text",
+                                               [](TReaction&, TDisconnectCountingSession& s) {
+                                                   Q_EMIT s.gameLoginErrorMessage("Your <i>account</i> is banished.");
+                                               },
+                                               {false, false, true, false, false},
+                                               EShownDialog::LoginError,
+                                               "Login Error",
+                                               "Your <i>account</i> is banished.",
+                                               {"window.showStartScreen"}},
+                                 TReactionCase{"client_version_alone_is_a_login_error",
+                                               [](TReaction&, TDisconnectCountingSession& s) {
+                                                   Q_EMIT s.gameLoginErrorMessage("Wrong client version.");
+                                               },
+                                               {false, false, true, false, false},
+                                               EShownDialog::LoginError,
+                                               "Login Error",
+                                               "Wrong client version.",
+                                               {"window.showStartScreen"}},
+                                 TReactionCase{"outdated_in_another_case_is_a_login_error",
+                                               [](TReaction&, TDisconnectCountingSession& s) {
+                                                   Q_EMIT s.gameLoginErrorMessage("Your Client Version is OUTDATED");
+                                               },
+                                               {false, false, true, false, false},
+                                               EShownDialog::LoginError,
+                                               "Login Error",
+                                               "Your Client Version is OUTDATED",
+                                               {"window.showStartScreen"}},
+                                 TReactionCase{
+                                     "outdated_client_version_offers_the_update",
+                                     [](TReaction&, TDisconnectCountingSession& s) {
+                                         Q_EMIT s.gameLoginErrorMessage("Your client version is outdated");
+                                     },
+                                     {false, false, true, false, false},
+                                     EShownDialog::ClientTooOld,
+                                     "Information",
+                                     "This client version is no longer supported. Restart the client to update it?",
+                                     {}},
+                                 TReactionCase{"login_queue_counts_down",
+                                               [](TReaction&, TDisconnectCountingSession& s) {
+                                                   Q_EMIT s.gameLoginWaitMessage("You are number 7 in the queue.", 20);
+                                               },
+                                               {false, false, true, false, false},
+                                               EShownDialog::LoginWait,
+                                               "Please Wait",
+                                               "You are number 7 in the queue.",
+                                               {"window.showStartScreen"}},
+                                 TReactionCase{
+                                     "ping_timeout_warns",
+                                     [](TReaction&, TDisconnectCountingSession& s) {
+                                         logInAndEnterWorld(s);
+                                         Q_EMIT s.pingTimeout();
+                                     },
+                                     {true, true, false, true, false},
+                                     EShownDialog::PingTimeout,
+                                     "Warning",
+                                     "The game world does not answer. The connection ends unless it answers again.",
+                                     {}},
+                                 TReactionCase{"ping_timeout_recovered",
+                                               [](TReaction&, TDisconnectCountingSession& s) {
+                                                   Q_EMIT s.pingTimeout();
+                                                   Q_EMIT s.pingTimeoutRecovered();
+                                               },
+                                               {false, false, false, true, false},
+                                               EShownDialog::None,
+                                               "",
+                                               "",
+                                               {}},
+                                 TReactionCase{"quit_with_logout",
+                                               [](TReaction& r, TDisconnectCountingSession& s) {
+                                                   logInAndEnterWorld(s);
+                                                   quit(r, true);
+                                               },
+                                               {true, true, false, true, false},
+                                               EShownDialog::None,
+                                               "",
+                                               "",
+                                               {}},
+                                 TReactionCase{"quit_for_reconnection",
+                                               [](TReaction& r, TDisconnectCountingSession& s) {
+                                                   logInAndEnterWorld(s);
+                                                   quit(r, false);
+                                               },
+                                               {true, true, true, true, true},
+                                               EShownDialog::None,
+                                               "",
+                                               "",
+                                               {}},
+                                 TReactionCase{"reason_0_after_logout",
+                                               [](TReaction& r, TDisconnectCountingSession& s) {
+                                                   logInAndEnterWorld(s);
+                                                   quit(r, true);
+                                                   emitSessionEnd(s, 0);
+                                               },
+                                               {true, true, true, true, false},
+                                               EShownDialog::None,
+                                               "",
+                                               "",
+                                               {}},
+                                 TReactionCase{"reason_0_after_quit_for_reconnection",
+                                               [](TReaction& r, TDisconnectCountingSession& s) {
+                                                   logInAndEnterWorld(s);
+                                                   quit(r, false);
+                                                   emitSessionEnd(s, 0);
+                                               },
+                                               {true, true, true, false, true},
+                                               EShownDialog::None,
+                                               "",
+                                               "",
+                                               {}},
+                                 TReactionCase{"reason_100_clears_the_pending_quit",
+                                               [](TReaction& r, TDisconnectCountingSession& s) {
+                                                   logInAndEnterWorld(s);
+                                                   quit(r, false);
+                                                   emitSessionEnd(s, 100);
+                                               },
+                                               {true, true, true, true, false},
+                                               EShownDialog::None,
+                                               "",
+                                               "",
+                                               {}},
+                                 TReactionCase{"world_entry_clears_the_pending_quit",
+                                               [](TReaction& r, TDisconnectCountingSession& s) {
+                                                   quit(r, false);
+                                                   logInAndEnterWorld(s);
+                                               },
+                                               {true, true, false, true, false},
+                                               EShownDialog::None,
+                                               "",
+                                               "",
+                                               {}},
+                                 TReactionCase{"disconnect_returns_to_the_character_list",
+                                               [](TReaction&, TDisconnectCountingSession& s) {
+                                                   logInAndEnterWorld(s);
+                                                   Q_EMIT s.disconnected();
+                                               },
+                                               {true, true, false, true, false},
+                                               EShownDialog::None,
+                                               "",
+                                               "",
+                                               {"login.returnToCharacterSelection", "window.showStartScreen"}},
+                                 TReactionCase{"disconnect_after_a_login_error_stays_on_the_start_screen",
+                                               [](TReaction&, TDisconnectCountingSession& s) {
+                                                   Q_EMIT s.gameLoginErrorMessage("Wrong password.");
+                                                   Q_EMIT s.disconnected();
+                                               },
+                                               {false, false, true, false, false},
+                                               EShownDialog::LoginError,
+                                               "Login Error",
+                                               "Wrong password.",
+                                               {"window.showStartScreen", "window.showStartScreen"}},
+                                 TReactionCase{"connection_error_ok_returns_to_the_character_list",
+                                               [](TReaction& r, TDisconnectCountingSession& s) {
+                                                   Q_EMIT s.gameLoginChallengeMessage();
+                                                   Q_EMIT s.connectionError("reset");
+                                                   r.connectionErrorDialog().onDialogReturnKeyPressed();
+                                               },
+                                               {true, false, false, true, false},
+                                               EShownDialog::None,
+                                               "",
+                                               "",
+                                               {"window.showStartScreen", "login.returnToCharacterSelection"}},
+                                 TReactionCase{"reconnect_countdown_aborted_resets_the_login",
+                                               [](TReaction& r, TDisconnectCountingSession& s) {
+                                                   Q_EMIT s.connectionError("refused");
+                                                   r.reconnectWaitDialog().abortWait();
+                                               },
+                                               {false, false, false, true, false},
+                                               EShownDialog::None,
+                                               "",
+                                               "",
+                                               {"window.showStartScreen", "login.resetAuthentication"}},
+                                 TReactionCase{"login_queue_aborted_returns_to_the_character_list",
+                                               [](TReaction& r, TDisconnectCountingSession& s) {
+                                                   Q_EMIT s.gameLoginWaitMessage("You are number 7 in the queue.", 20);
+                                                   r.loginWaitDialog().abortWait();
+                                               },
+                                               {false, false, true, true, false},
+                                               EShownDialog::None,
+                                               "",
+                                               "",
+                                               {"window.showStartScreen", "login.returnToCharacterSelection"}},
+                                 TReactionCase{"client_too_old_cancelled_returns_to_the_character_list",
+                                               [](TReaction& r, TDisconnectCountingSession& s) {
+                                                   Q_EMIT s.gameLoginErrorMessage("Your client version is outdated");
+                                                   r.clientTooOldDialog().onDialogEscapeKeyPressed();
+                                               },
+                                               {false, false, true, true, false},
+                                               EShownDialog::None,
+                                               "",
+                                               "",
+                                               {"window.showStartScreen", "login.returnToCharacterSelection"}}),
+                         marok::test::TCaseNameMember());
 
 // Each session end reason against the two flags it decides, after a quit for reconnection
 // made the connection error ignored and left the way back to the client.
@@ -470,17 +545,14 @@ TEST_P(SessionEndReasonTest, DecidesWhetherTheErrorIsExplainedAndWhereTheLoginGo
     EXPECT_EQ(m_pReaction->returnToCharacterSelection, GetParam().returnToCharacterSelection);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reasons, SessionEndReasonTest,
-                         ::testing::Values(TReasonCase{"confirm_quit", 0, true, true},
-                                           TReasonCase{"offline_training", 1, true, true},
-                                           TReasonCase{"takeover", 2, false, true},
-                                           TReasonCase{"dead_timeout", 3, true, true},
-                                           TReasonCase{"character_trade", 4, true, true},
-                                           TReasonCase{"other", 99, false, true},
-                                           TReasonCase{"reject_quit", 100, false, false},
-                                           TReasonCase{"death", 101, true, true},
-                                           TReasonCase{"unknown", 55, false, false}),
-                         marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, SessionEndReasonTest,
+    ::testing::Values(TReasonCase{"confirm_quit", 0, true, true}, TReasonCase{"offline_training", 1, true, true},
+                      TReasonCase{"takeover", 2, false, true}, TReasonCase{"dead_timeout", 3, true, true},
+                      TReasonCase{"character_trade", 4, true, true}, TReasonCase{"other", 99, false, true},
+                      TReasonCase{"reject_quit", 100, false, false}, TReasonCase{"death", 101, true, true},
+                      TReasonCase{"unknown", 55, false, false}),
+    marok::test::TCaseNameMember());
 
 // What the player is warned of is in the log too, and so is its end: a silent server otherwise
 // left no trace of the minute the player waited.
@@ -544,9 +616,9 @@ TEST_F(DisconnectReactionTest, TheClientTooOldDialogPatchesOnReturnOrEnterAndSte
         int patches;
         bool returnToCharacterSelection;
     };
-    for (const TKeyCase& keyCase : {TKeyCase{Qt::Key_Return, Qt::NoModifier, 1, false},
-                                    TKeyCase{Qt::Key_Enter, Qt::KeypadModifier, 1, false},
-                                    TKeyCase{Qt::Key_Escape, Qt::NoModifier, 0, true}}) {
+    for (const TKeyCase& keyCase :
+         {TKeyCase{Qt::Key_Return, Qt::NoModifier, 1, false}, TKeyCase{Qt::Key_Enter, Qt::KeypadModifier, 1, false},
+          TKeyCase{Qt::Key_Escape, Qt::NoModifier, 0, true}}) {
         QSignalSpy patch(m_pReaction.get(), &TReaction::quitAndPatchClient);
         Q_EMIT m_pSession->gameLoginErrorMessage(QStringLiteral("The client version is too old."));
         ASSERT_EQ(shownDialog(), EShownDialog::ClientTooOld) << keyCase.key;

@@ -67,7 +67,8 @@ QStringList rowsOf(const QVariant& model)
         return {QStringLiteral("<no model>")};
     const QHash<int, QByteArray> roles = pModel->roleNames();
     for (int row = 0; row < pModel->rowCount(); ++row)
-        rows << QStringLiteral("%1:%2").arg(pModel->index(row, 0).data(roles.key("typeID")).toInt())
+        rows << QStringLiteral("%1:%2")
+                    .arg(pModel->index(row, 0).data(roles.key("typeID")).toInt())
                     .arg(pModel->index(row, 0).data(roles.key("upgradeTier")).toInt());
     return rows;
 }
@@ -90,8 +91,7 @@ protected:
         QObject::connect(m_pSession->getExaltationProtocolMessageHandler().get(), &H::sendExaltationAction,
                          m_pSession->getProtocolMessageQueue().get(), &Q::sendExaltationAction);
         // Classification 2 is priced at tiers 1 and 2, classification 4 at tier 0.
-        m_pForge->setBaseData(20, 3, 50, 75, 100, 10, 5, 50, 15, 50,
-                              {{1000000, 2, 2}, {400000, 1, 2}, {250000, 0, 4}});
+        m_pForge->setBaseData(20, 3, 50, 75, 100, 10, 5, 50, 15, 50, {{1000000, 2, 2}, {400000, 1, 2}, {250000, 0, 4}});
         m_pForgeDialog = std::make_unique<TExaltationForgeDialogController>(m_services.pClientOptions, &engine(),
                                                                             m_pDialogPlaceholder);
         QObject::connect(m_pForgeDialog.get(), &TExaltationForgeDialogController::publishGameAction,
@@ -151,8 +151,8 @@ protected:
 
     void setScenarioGroups()
     {
-        m_pForge->setFusionGroups({{{TEMPERED_BLADE, 2, 2}, {KEEN_DAGGER, 2, 1}, {IRON_HELM, 0, 1}},
-                                   {{WARDED_CUIRASS, 1, 1}}});
+        m_pForge->setFusionGroups(
+            {{{TEMPERED_BLADE, 2, 2}, {KEEN_DAGGER, 2, 1}, {IRON_HELM, 0, 1}}, {{WARDED_CUIRASS, 1, 1}}});
         marok::exaltation::TTransferGroup group;
         group.sources = {{TEMPERED_BLADE, 3, 1}};
         group.targets = {{WARDED_CUIRASS, 0, 1}, {TEMPERED_BLADE, 0, 1}, {KEEN_DAGGER, 0, 1}};
@@ -191,7 +191,8 @@ TEST_F(ExaltationForgeView, TheButtonBarOpensItReadOnlyOnTheHistoryAfterAskingFo
     ASSERT_NE(pFirst, nullptr);
     EXPECT_EQ(findItem(pFirst, QStringLiteral("actionText"))->property("text").toString(),
               QStringLiteral("<font color=\"#3fbbca\">&lt;b&gt;Fused&lt;/b&gt;</font>"));
-    EXPECT_EQ(findItem(pFirst, QStringLiteral("detailsText"))->property("text").toString(), QStringLiteral("Two blades"));
+    EXPECT_EQ(findItem(pFirst, QStringLiteral("detailsText"))->property("text").toString(),
+              QStringLiteral("Two blades"));
     EXPECT_EQ(findItem(item(QStringLiteral("historyRow2")), QStringLiteral("actionText"))->property("text").toString(),
               QStringLiteral("Converted"));
     saveScreenshot(QStringLiteral("forge"), QStringLiteral("exaltation_forge_history"));
@@ -274,8 +275,9 @@ TEST_F(ExaltationForgeView, AtTheForgeObjectsAreChosenAndFusedOrTransferredByCli
 
     // The conversions go straight to the forge's handler.
     clickTab(ETab::Conversion);
-    EXPECT_EQ(findItem(item(QStringLiteral("convertDustPanel")), QStringLiteral("amountText"))->property("text").toString(),
-              QStringLiteral("60"));
+    EXPECT_EQ(
+        findItem(item(QStringLiteral("convertDustPanel")), QStringLiteral("amountText"))->property("text").toString(),
+        QStringLiteral("60"));
     saveScreenshot(QStringLiteral("forge"), QStringLiteral("exaltation_forge_conversion"));
     EXPECT_EQ(sentDuring([this] {
                   QMetaObject::invokeMethod(conversion(), "convertDust");
@@ -359,15 +361,15 @@ TEST_F(ExaltationForgeView, FusionGroupsOfTheSameLinesKeepTheRowsAndChangeOnlyTh
     QSignalSpy reordered(pModel, &QAbstractItemModel::layoutChanged);
     QSignalSpy changed(pModel, &QAbstractItemModel::dataChanged);
 
-    m_pForge->setFusionGroups({{{TEMPERED_BLADE, 2, 5}, {KEEN_DAGGER, 2, 1}, {IRON_HELM, 0, 1}},
-                               {{WARDED_CUIRASS, 1, 1}}});
+    m_pForge->setFusionGroups(
+        {{{TEMPERED_BLADE, 2, 5}, {KEEN_DAGGER, 2, 1}, {IRON_HELM, 0, 1}}, {{WARDED_CUIRASS, 1, 1}}});
     EXPECT_EQ(rowsOf(fusion()->property("fusionObjectsModel")), rows);
     EXPECT_EQ(pModel->index(0, 0).data(typeCountRole).toInt(), 5) << "the new count shows";
     EXPECT_EQ(removed.count() + inserted.count() + reset.count() + reordered.count(), 0);
     EXPECT_EQ(changed.count(), 1) << "the counts are announced once, not emptied first";
 
-    m_pForge->setFusionGroups({{{TEMPERED_BLADE, 1, 2}, {KEEN_DAGGER, 2, 1}, {IRON_HELM, 0, 1}},
-                               {{WARDED_CUIRASS, 1, 1}}});
+    m_pForge->setFusionGroups(
+        {{{TEMPERED_BLADE, 1, 2}, {KEEN_DAGGER, 2, 1}, {IRON_HELM, 0, 1}}, {{WARDED_CUIRASS, 1, 1}}});
     EXPECT_EQ(rowsOf(fusion()->property("fusionObjectsModel")), (QStringList{"167:2", "166:1", "114:1"}));
 }
 
@@ -396,7 +398,8 @@ TEST_F(ExaltationForgeView, TabsActivateExactlyOnePageAndEveryCloseEndsWithoutOn
     };
     const TCase cases[] = {
         // The result dialog covers the forge: its button is pressed as the view's handler would.
-        {"close button", [this] { ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("closeButton")), "clicked")); },
+        {"close button",
+         [this] { ASSERT_TRUE(QMetaObject::invokeMethod(item(QStringLiteral("closeButton")), "clicked")); },
          {FORGE_CLOSED}},
         {"server's close", [this] { m_pForgeDialog->handleGameAction(simple(SERVER_CLOSED_FORGE)); }, {}},
         {"new session", [this] { m_pForgeDialog->connectToGameSession(m_pSession); }, {}, true},
@@ -465,10 +468,14 @@ TEST_F(ExaltationForgeView, WithoutASessionThePagesReadTheirDefaults)
         QVariant value;
     };
     const TCase cases[] = {
-        {fusion(), "dustCostForFusion", 255},     {fusion(), "sucessChance", 255},
-        {fusion(), "sucessChanceBonus", 0},       {fusion(), "baseTierLoss", 255},
-        {fusion(), "improvedTierLoss", 255},      {fusion(), "fusionGoldCost", 0},
-        {transfer(), "dustCostForTransfer", 255}, {transfer(), "transferGoldCost", 0},
+        {fusion(), "dustCostForFusion", 255},
+        {fusion(), "sucessChance", 255},
+        {fusion(), "sucessChanceBonus", 0},
+        {fusion(), "baseTierLoss", 255},
+        {fusion(), "improvedTierLoss", 255},
+        {fusion(), "fusionGoldCost", 0},
+        {transfer(), "dustCostForTransfer", 255},
+        {transfer(), "transferGoldCost", 0},
         {transfer(), "sourceObjectName", englishText("dummy_unknown")},
         {conversion(), "convertDustToSliversCost", 0},
         {conversion(), "convertDustToSliversResult", 0},
@@ -477,7 +484,8 @@ TEST_F(ExaltationForgeView, WithoutASessionThePagesReadTheirDefaults)
         {conversion(), "increaseDustLimitCost", 0},
         {conversion(), "increaseDustLimitResult", 0},
         {conversion(), "maxDustLimitReached", true},
-        {history(), "currentPageId", 0},          {history(), "numberOfPages", 0},
+        {history(), "currentPageId", 0},
+        {history(), "numberOfPages", 0},
     };
     for (const TCase& testCase : cases) {
         const QVariant shown = testCase.page->property(testCase.property);
@@ -517,7 +525,8 @@ TEST_F(ExaltationForgeView, GoldCostsAreTheForgesPricesOrZero)
         marok::exaltation::TTransferGroup group;
         group.sources = {{testCase.typeId, quint8(testCase.tier), 1}};
         m_pForge->setTransferGroups({group});
-        QMetaObject::invokeMethod(fusion(), "fusionObjectSelected", Q_ARG(int, testCase.typeId), Q_ARG(int, testCase.tier));
+        QMetaObject::invokeMethod(fusion(), "fusionObjectSelected", Q_ARG(int, testCase.typeId),
+                                  Q_ARG(int, testCase.tier));
         QMetaObject::invokeMethod(transfer(), "sourceSelected", Q_ARG(int, testCase.typeId), Q_ARG(int, testCase.tier));
         EXPECT_EQ(fusion()->property("fusionGoldCost").toULongLong(), testCase.fusionGold) << testCase.name;
         EXPECT_EQ(transfer()->property("transferGoldCost").toULongLong(), testCase.transferGold) << testCase.name;
@@ -544,8 +553,10 @@ TEST_F(ExaltationForgeView, SelectionsOutsideTheObjectRangesAreLoggedAndIgnored)
         int typeId;
         int tier;
     } refused[] = {
-        {fusion(), "fusionObjectSelected", 70000, 1}, {fusion(), "fusionObjectSelected", TEMPERED_BLADE, 300},
-        {fusion(), "fusionObjectSelected", -1, 0},    {transfer(), "sourceSelected", TEMPERED_BLADE, -2},
+        {fusion(), "fusionObjectSelected", 70000, 1},
+        {fusion(), "fusionObjectSelected", TEMPERED_BLADE, 300},
+        {fusion(), "fusionObjectSelected", -1, 0},
+        {transfer(), "sourceSelected", TEMPERED_BLADE, -2},
     };
     marok::test::TMessageCapture log;
     for (const auto& input : refused)

@@ -36,7 +36,7 @@ public:
     QString translate(const char*, const char* sourceText, const char*, int) const override
     {
         return QByteArray(sourceText) == "exaltation_forge_fusion_tab_caption" ? QStringLiteral("<b>Fused</b>")
-                                                                                : QString();
+                                                                               : QString();
     }
     bool isEmpty() const override { return false; }
 };
@@ -113,10 +113,9 @@ protected:
         marok::test::useKitAppearances(m_services);
         m_pForgeDialog = std::make_unique<TExaltationForgeDialogController>(m_services.pClientOptions, &engine(),
                                                                             m_pDialogPlaceholder);
-        QObject::connect(m_pForgeDialog.get(), &TExaltationForgeDialogController::publishGameAction,
-                         [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) {
-                             m_published << pAction->getType();
-                         });
+        QObject::connect(
+            m_pForgeDialog.get(), &TExaltationForgeDialogController::publishGameAction,
+            [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) { m_published << pAction->getType(); });
         const QString historyRequest = QStringLiteral("c0000009");
         const QString nextHistoryRequest = QStringLiteral("c0010009");
         const QJsonArray answers{
@@ -128,8 +127,9 @@ protected:
                                        {JULY_FIRST_NOON - 86400, 2, QStringLiteral("60 dust"), false}})),
                     hexOf(refreshBody())}),
             // The next page; then the server closes the forge and opens it again at the forge.
-            answer(nextHistoryRequest, {hexOf(historyBody(1, 2, {{JULY_FIRST_NOON - 7 * 86400, 0, QString(), false}})),
-                                        hexOf(closeBody()), hexOf(refreshBody())}),
+            answer(nextHistoryRequest,
+                   {hexOf(historyBody(1, 2, {{JULY_FIRST_NOON - 7 * 86400, 0, QString(), false}})), hexOf(closeBody()),
+                    hexOf(refreshBody())}),
             answer(QStringLiteral("bf03"), {hexOf(fusionResultBody(3))}),
             answer(QStringLiteral("bf04"),
                    {hexOf(transferResultBody()), hexOf(marok::test::showMessageDialogBody(50, "The forge is cold."))}),
@@ -178,7 +178,8 @@ protected:
     // The forge action of the dialog, as the router would publish it (the button bar's 289).
     void publish(int type)
     {
-        m_pSession->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(type));
+        m_pSession->getGameActionRouter()->handleGameAction(
+            std::make_shared<marok::gameactions::TGameActionSimple>(type));
     }
 
     TForgeLiveTexts m_texts;
@@ -195,8 +196,8 @@ TEST_F(ExaltationForgeLiveView, FromTheButtonBarToTheForgeAndBack)
     // 1. Read-only on the history: the balances, then page 0, shown newest first.
     publish(289);
     ASSERT_TRUE(serverSees({"ed00", "ed01", "ed46", "ed47", "ed48", "c0000009"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return forge->getHistoryEntries().size() == 3; },
-                                marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return forge->getHistoryEntries().size() == 3; }, marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(m_pForgeDialog->dialogTab(), ETab::History);
     EXPECT_EQ(historyRole(0, 257), QStringLiteral("2024-07-01, 12:00:00"));
     EXPECT_EQ(historyRole(0, 258), QStringLiteral("<font color=\"#3fbbca\">&lt;b&gt;Fused&lt;/b&gt;</font>"));
@@ -206,8 +207,8 @@ TEST_F(ExaltationForgeLiveView, FromTheButtonBarToTheForgeAndBack)
     saveScreenshot(QStringLiteral("forge"), QStringLiteral("live_history"));
 
     // 2. The refresh that came with it leaves the read-only forge as it is.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return forge->getFusionGroups().size() == 2; },
-                                marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return forge->getFusionGroups().size() == 2; }, marok::test::waitLimitMilliseconds()));
     EXPECT_TRUE(m_pForgeDialog->readOnlyMode());
     EXPECT_EQ(m_pForgeDialog->dialogTab(), ETab::History);
     // The next page; the server closes the forge and opens it at the forge.
@@ -271,7 +272,8 @@ TEST_F(ExaltationForgeLiveView, FromTheButtonBarToTheForgeAndBack)
     // 7. The forge's message; the close button tells the forge, which forgets its groups.
     auto& message = m_pForgeDialog->messageDialog();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialogShows(message); }, marok::test::waitLimitMilliseconds()));
-    EXPECT_EQ(message.dialogItem()->property("caption").toString(), englishText("exaltation_forge_info_dialog_caption"));
+    EXPECT_EQ(message.dialogItem()->property("caption").toString(),
+              englishText("exaltation_forge_info_dialog_caption"));
     saveScreenshot(QStringLiteral("forge"), QStringLiteral("live_message"));
     message.onDialogReturnKeyPressed();
     result.requestClose();

@@ -1,11 +1,11 @@
 // The game window constants, one group per test.
-#include "gamewindow/framework/characterstatuscolors.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuorders.h"
+#include "gamewindow/framework/characterstatuscolors.h"
 #include "gamewindow/framework/mousecursorcontroller.h"
+#include "gamewindow/framework/textcopycontroller.h"
 #include "gamewindow/rewardwall/rewardwallconstants.h"
 #include "gamewindow/widgets/sidebarwidgetconstants.h"
-#include "gamewindow/framework/textcopycontroller.h"
 
 #include <gtest/gtest.h>
 

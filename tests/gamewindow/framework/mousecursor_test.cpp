@@ -194,7 +194,8 @@ TEST_F(MouseCursorTest, ARegionShapeShowsAtTheNextTickWithoutAnyOtherCall)
     ASSERT_TRUE(showsFrame(MOUSE_CURSOR_DEFAULT, 0));
     controller().setCursorForRegion(MOUSE_CURSOR_REGION_MAP_WINDOW, MOUSE_CURSOR_CROSSHAIR);
     EXPECT_TRUE(showsFrame(MOUSE_CURSOR_DEFAULT, 0)) << "setting a shape shows nothing by itself";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return showsFrame(MOUSE_CURSOR_CROSSHAIR, 0); }, marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return showsFrame(MOUSE_CURSOR_CROSSHAIR, 0); }, marok::test::waitLimitMilliseconds()));
 }
 
 TEST_F(MouseCursorTest, AnAnimatedStripStepsWithTheClockAndWraps)

@@ -69,41 +69,26 @@ TEST_P(MoveOrSplitStack, MovesTheStackOneObjectOrAsks)
 
 // A single object or a drop onto its own place always moves as it is; otherwise Shift takes
 // one, and a plain drop asks unless the option makes it move all, which Ctrl turns around.
-INSTANTIATE_TEST_SUITE_P(EveryCombination, MoveOrSplitStack,
-                         ::testing::Values(
-                             // amount, same target, Shift, Ctrl, option, outcome
-                             TDropCase{1, false, false, false, false, WHOLE_STACK},
-                             TDropCase{1, false, false, false, true, WHOLE_STACK},
-                             TDropCase{1, false, false, true, false, WHOLE_STACK},
-                             TDropCase{1, false, false, true, true, WHOLE_STACK},
-                             TDropCase{1, false, true, false, false, WHOLE_STACK},
-                             TDropCase{1, false, true, false, true, WHOLE_STACK},
-                             TDropCase{1, false, true, true, false, WHOLE_STACK},
-                             TDropCase{1, false, true, true, true, WHOLE_STACK},
-                             TDropCase{1, true, false, false, false, WHOLE_STACK},
-                             TDropCase{1, true, false, false, true, WHOLE_STACK},
-                             TDropCase{1, true, false, true, false, WHOLE_STACK},
-                             TDropCase{1, true, false, true, true, WHOLE_STACK},
-                             TDropCase{1, true, true, false, false, WHOLE_STACK},
-                             TDropCase{1, true, true, false, true, WHOLE_STACK},
-                             TDropCase{1, true, true, true, false, WHOLE_STACK},
-                             TDropCase{1, true, true, true, true, WHOLE_STACK},
-                             TDropCase{50, false, false, false, false, ASK_AMOUNT},
-                             TDropCase{50, false, false, false, true, WHOLE_STACK},
-                             TDropCase{50, false, false, true, false, WHOLE_STACK},
-                             TDropCase{50, false, false, true, true, ASK_AMOUNT},
-                             TDropCase{50, false, true, false, false, ONE_OBJECT},
-                             TDropCase{50, false, true, false, true, ONE_OBJECT},
-                             TDropCase{50, false, true, true, false, ONE_OBJECT},
-                             TDropCase{50, false, true, true, true, ONE_OBJECT},
-                             TDropCase{50, true, false, false, false, WHOLE_STACK},
-                             TDropCase{50, true, false, false, true, WHOLE_STACK},
-                             TDropCase{50, true, false, true, false, WHOLE_STACK},
-                             TDropCase{50, true, false, true, true, WHOLE_STACK},
-                             TDropCase{50, true, true, false, false, WHOLE_STACK},
-                             TDropCase{50, true, true, false, true, WHOLE_STACK},
-                             TDropCase{50, true, true, true, false, WHOLE_STACK},
-                             TDropCase{50, true, true, true, true, WHOLE_STACK}),
-                         dropCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    EveryCombination, MoveOrSplitStack,
+    ::testing::Values(
+        // amount, same target, Shift, Ctrl, option, outcome
+        TDropCase{1, false, false, false, false, WHOLE_STACK}, TDropCase{1, false, false, false, true, WHOLE_STACK},
+        TDropCase{1, false, false, true, false, WHOLE_STACK}, TDropCase{1, false, false, true, true, WHOLE_STACK},
+        TDropCase{1, false, true, false, false, WHOLE_STACK}, TDropCase{1, false, true, false, true, WHOLE_STACK},
+        TDropCase{1, false, true, true, false, WHOLE_STACK}, TDropCase{1, false, true, true, true, WHOLE_STACK},
+        TDropCase{1, true, false, false, false, WHOLE_STACK}, TDropCase{1, true, false, false, true, WHOLE_STACK},
+        TDropCase{1, true, false, true, false, WHOLE_STACK}, TDropCase{1, true, false, true, true, WHOLE_STACK},
+        TDropCase{1, true, true, false, false, WHOLE_STACK}, TDropCase{1, true, true, false, true, WHOLE_STACK},
+        TDropCase{1, true, true, true, false, WHOLE_STACK}, TDropCase{1, true, true, true, true, WHOLE_STACK},
+        TDropCase{50, false, false, false, false, ASK_AMOUNT}, TDropCase{50, false, false, false, true, WHOLE_STACK},
+        TDropCase{50, false, false, true, false, WHOLE_STACK}, TDropCase{50, false, false, true, true, ASK_AMOUNT},
+        TDropCase{50, false, true, false, false, ONE_OBJECT}, TDropCase{50, false, true, false, true, ONE_OBJECT},
+        TDropCase{50, false, true, true, false, ONE_OBJECT}, TDropCase{50, false, true, true, true, ONE_OBJECT},
+        TDropCase{50, true, false, false, false, WHOLE_STACK}, TDropCase{50, true, false, false, true, WHOLE_STACK},
+        TDropCase{50, true, false, true, false, WHOLE_STACK}, TDropCase{50, true, false, true, true, WHOLE_STACK},
+        TDropCase{50, true, true, false, false, WHOLE_STACK}, TDropCase{50, true, true, false, true, WHOLE_STACK},
+        TDropCase{50, true, true, true, false, WHOLE_STACK}, TDropCase{50, true, true, true, true, WHOLE_STACK}),
+    dropCaseName);
 
 }  // namespace moveorsplitstack_test

@@ -31,14 +31,13 @@ TEST_P(ServerDateTimeFromSeconds, ShowsTheBerlinWallClockOfTheSameInstant)
     EXPECT_EQ(dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), QString::fromLatin1(GetParam().wallClock));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Instants, ServerDateTimeFromSeconds,
-    ::testing::Values(ServerTimeCase{"EpochIsNotNull", 0, "1970-01-01 01:00:00"},
-                      // 2023-11-14 12:00:00 UTC, winter time.
-                      ServerTimeCase{"WinterNoon", 1699963200, "2023-11-14 13:00:00"},
-                      // 2023-07-01 12:00:00 UTC, summer time.
-                      ServerTimeCase{"SummerNoon", 1688212800, "2023-07-01 14:00:00"},
-                      ServerTimeCase{"LargestTimestamp", 4294967295U, "2106-02-07 07:28:15"}),
-    [](const ::testing::TestParamInfo<ServerTimeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Instants, ServerDateTimeFromSeconds,
+                         ::testing::Values(ServerTimeCase{"EpochIsNotNull", 0, "1970-01-01 01:00:00"},
+                                           // 2023-11-14 12:00:00 UTC, winter time.
+                                           ServerTimeCase{"WinterNoon", 1699963200, "2023-11-14 13:00:00"},
+                                           // 2023-07-01 12:00:00 UTC, summer time.
+                                           ServerTimeCase{"SummerNoon", 1688212800, "2023-07-01 14:00:00"},
+                                           ServerTimeCase{"LargestTimestamp", 4294967295U, "2106-02-07 07:28:15"}),
+                         [](const ::testing::TestParamInfo<ServerTimeCase>& info) { return info.param.name; });
 
 }  // namespace serverdatetime_test

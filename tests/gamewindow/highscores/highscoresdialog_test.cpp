@@ -45,7 +45,8 @@ protected:
         marok::gamewindow::registerHighscoresQmlTypes();
         m_pDialogPlaceholder->setSize(QSizeF(900, 700));
         showWindow(QSize(900, 700));
-        m_pHighscores = std::make_unique<THighscoresDialogController>(m_services.pClock, &engine(), m_pDialogPlaceholder);
+        m_pHighscores = std::make_unique<THighscoresDialogController>(m_services.pClock, &engine(),
+                                                                      m_pDialogPlaceholder);
     }
 
     void TearDown() override
@@ -57,8 +58,9 @@ protected:
 
     void startWith(const QJsonArray& answers)
     {
-        startLiveSession(answers, [this] { m_pHighscores->connectToGameSession(m_pSession); },
-                         [this] { m_pHighscores->connectToGameSession(nullptr); });
+        startLiveSession(
+            answers, [this] { m_pHighscores->connectToGameSession(m_pSession); },
+            [this] { m_pHighscores->connectToGameSession(nullptr); });
     }
 
     void open()
@@ -113,8 +115,7 @@ TEST_F(HighscoresDialogTest, OpeningAnswerFiltersShowMeAndTheErrorPage)
     // 2. The answer: its filters as indices into the lists, the rows, the age of the data.
     ASSERT_TRUE(waitForAnswer());
     EXPECT_EQ(indices(), (std::vector<int>{1, 2, 1, 0}));
-    EXPECT_EQ(m_pHighscores->availableWorlds(),
-              (QStringList{englishText("highscores_worlds_all"), "Alpha", "Beta"}));
+    EXPECT_EQ(m_pHighscores->availableWorlds(), (QStringList{englishText("highscores_worlds_all"), "Alpha", "Beta"}));
     EXPECT_EQ(m_pHighscores->valueType(), THighscoresDialogController::Points);
     EXPECT_EQ(m_pHighscores->selectedWorldTypes(), (std::vector<int>{0, 2}));
     EXPECT_EQ(m_pHighscores->dataActualisationText(),

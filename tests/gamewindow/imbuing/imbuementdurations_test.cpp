@@ -20,8 +20,12 @@ TEST(ImbuementDurations, TheTextHoldsTheShortThenTheCompactDurationOfTheWholeSec
         const char* compact;
     };
     const TCase cases[] = {
-        {5430000, "1h 30min", "1h30"}, {45000, "45s", "45s"},           {999, "0s", "0s"},
-        {-5000, "-5s", "-5s"},         {86400000, "24h 0min", "1d00"}, {90061000, "1d 1h 1min", "1d01"},
+        {5430000, "1h 30min", "1h30"},
+        {45000, "45s", "45s"},
+        {999, "0s", "0s"},
+        {-5000, "-5s", "-5s"},
+        {86400000, "24h 0min", "1d00"},
+        {90061000, "1d 1h 1min", "1d01"},
         {950400000, "11d 0h 0min", "11d"},
     };
     for (const TCase& c : cases) {

@@ -69,8 +69,8 @@ imbuing::TImbuedObjectInformation row(std::vector<qint64> remainingMilliseconds,
     imbuing::TImbuedObjectInformation object;
     object.inventorySlot = LEFT_HAND;
     for (const qint64 remaining : remainingMilliseconds)
-        object.imbuements.push_back(
-            imbuing::TImbuementDurationEntry{remaining != 0, QStringLiteral("Strike"), 17, quint64(remaining), running});
+        object.imbuements.push_back(imbuing::TImbuementDurationEntry{remaining != 0, QStringLiteral("Strike"), 17,
+                                                                     quint64(remaining), running});
     return object;
 }
 
@@ -83,8 +83,8 @@ protected:
     {
         WidgetsManagerTest::SetUp();
         m_services.pAppearancesManager = marok::test::appearances::sharedKitAppearances();
-        m_services.pAppearanceInstanceFactory =
-            std::make_shared<appearances::TAppearanceInstanceFactory>(m_services.pAppearancesManager);
+        m_services.pAppearanceInstanceFactory = std::make_shared<appearances::TAppearanceInstanceFactory>(
+            m_services.pAppearancesManager);
         m_pSession = makeSession();
         // The imbuement icons come from the graphics resources.
         ASSERT_TRUE(QResource::registerResource(marok::test::graphicsResourcesFile()));
@@ -207,9 +207,9 @@ TEST_F(ImbuementTrackerView, TheRemainingTimeBandsAndTheFourFlagsDecideWhatShows
         int rows;
     };
     const TFlags cases[] = {
-        {"used only", false, true, false, false, 1},          {"without imbuements only", false, false, false, true, 1},
-        {"almost gone only", true, false, false, false, 0},    {"almost new only", false, false, true, false, 0},
-        {"all off", false, false, false, false, 0},            {"all on", true, true, true, true, 1},
+        {"used only", false, true, false, false, 1},        {"without imbuements only", false, false, false, true, 1},
+        {"almost gone only", true, false, false, false, 0}, {"almost new only", false, false, true, false, 0},
+        {"all off", false, false, false, false, 0},         {"all on", true, true, true, true, 1},
     };
     for (const TFlags& flags : cases) {
         setFlags(flags.almostGone, flags.used, flags.almostNew, flags.empty);
@@ -246,8 +246,7 @@ TEST_F(ImbuementTrackerView, TheOptionsMenuTogglesAFlagAndTheObjectMenuOffersIts
     QQuickItem* pItem = pTracker->getWidgetQuickItem();
     QQuickItem* pMenuButton = findItem(pItem, QStringLiteral("imbuementTrackerMenuButton"));
     ASSERT_NE(pMenuButton, nullptr);
-    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier,
-                      pMenuButton->mapToScene(QPointF(8, 8)).toPoint());
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, pMenuButton->mapToScene(QPointF(8, 8)).toPoint());
     ASSERT_EQ(m_pContextMenu->entries().size(), 4);
     EXPECT_EQ(m_pContextMenu->entries().at(1)->property("text").toString(),
               englishText("imbuementtrackerwidget_show_used").arg(1).arg(3));
@@ -260,8 +259,9 @@ TEST_F(ImbuementTrackerView, TheOptionsMenuTogglesAFlagAndTheObjectMenuOffersIts
 
     // The object menu: the blade in the left hand.
     m_pSession->getContainerStorage()->getInventory()->setObject(
-        LEFT_HAND, m_services.pAppearanceInstanceFactory->createObject(TEMPERED_BLADE, worldmap::TWorldMapCoordinate(),
-                                                                       appearances::TAnimationInfo{}));
+        LEFT_HAND,
+        m_services.pAppearanceInstanceFactory->createObject(TEMPERED_BLADE, worldmap::TWorldMapCoordinate(),
+                                                            appearances::TAnimationInfo{}));
     m_pContextMenu->clearEntries();
     pTracker->onObjectClicked(LEFT_HAND, Qt::RightButton, 0);
     std::vector<int> offered;

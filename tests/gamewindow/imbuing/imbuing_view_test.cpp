@@ -123,9 +123,8 @@ protected:
         m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
         m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
         connectSenders();
-        m_pImbuing = std::make_unique<TImbuingDialogController>(m_services.pAppearanceInstanceFactory,
-                                                                m_services.pClientOptions, &engine(),
-                                                                m_pDialogPlaceholder);
+        m_pImbuing = std::make_unique<TImbuingDialogController>(
+            m_services.pAppearanceInstanceFactory, m_services.pClientOptions, &engine(), m_pDialogPlaceholder);
         m_pImbuing->setPremiumTimeStorage(m_pPremium);
         QObject::connect(m_pImbuing.get(), &TImbuingDialogController::publishGameAction,
                          [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) {
@@ -196,8 +195,8 @@ protected:
     }
 
     marok::test::TGameSessionServices m_services;
-    std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremium =
-        std::make_shared<marok::game::TPremiumTimeStorage>(m_services.pClock);
+    std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremium = std::make_shared<marok::game::TPremiumTimeStorage>(
+        m_services.pClock);
     std::shared_ptr<marok::test::TGameSessionDouble> m_pSession;
     std::unique_ptr<TImbuingDialogController> m_pImbuing;
     std::vector<std::shared_ptr<marok::gameactions::IGameAction>> m_published;

@@ -10,12 +10,12 @@
 #include "container/qmlitemslotdata.h"
 #include "fakeloginserver.h"
 #include "game/gameactionrouter.h"
+#include "gamewindow/imbuing/imbuedobjectsmodel.h"
+#include "gamewindow/imbuing/imbuementtrackerwidgetcontroller.h"
 #include "gamewindow/imbuing/imbuingdialogcontroller.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/stash/stashdialogcontroller.h"
-#include "gamewindow/imbuing/imbuedobjectsmodel.h"
-#include "gamewindow/imbuing/imbuementtrackerwidgetcontroller.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "imbuing/qmlimbuingtypes.h"
 #include "input/mouseinputmapper.h"
@@ -72,9 +72,9 @@ protected:
         const QJsonArray answers{QJsonObject{
             {"on", "6001"},
             {"once", true},
-            {"bodies", QJsonArray{hexOf(marok::test::specialContainersBody(false, false)),
-                                  hexOf(marok::test::bladeImbuingRefreshBody()),
-                                  hexOf(marok::test::bladeDurationsBody())}}}};
+            {"bodies",
+             QJsonArray{hexOf(marok::test::specialContainersBody(false, false)),
+                        hexOf(marok::test::bladeImbuingRefreshBody()), hexOf(marok::test::bladeDurationsBody())}}}};
         ASSERT_TRUE(m_server.start(QJsonObject{
             {"outcome", "success"},
             {"scripted_bodies",
@@ -86,9 +86,8 @@ protected:
         m_pLive->initialize(marok::test::loopbackMetaInfo(m_server, modulus, IMBUING_SESSION_KEY, IMBUING_CHARACTER));
         m_pStash = std::make_unique<TStashDialogController>(m_pMapper, m_services.pAppearancesManager, m_pTraders,
                                                             m_services.pClientOptions, &engine(), m_pDialogPlaceholder);
-        m_pImbuing = std::make_unique<TImbuingDialogController>(m_services.pAppearanceInstanceFactory,
-                                                                m_services.pClientOptions, &engine(),
-                                                                m_pDialogPlaceholder);
+        m_pImbuing = std::make_unique<TImbuingDialogController>(
+            m_services.pAppearanceInstanceFactory, m_services.pClientOptions, &engine(), m_pDialogPlaceholder);
         m_pTracker = std::make_unique<marok::gamewindow::TImbuementTrackerWidgetController>(contentItem(), &engine());
         m_pStash->connectToGameSession(m_pLive);
         m_pImbuing->connectToGameSession(m_pLive);

@@ -9,12 +9,12 @@
 
 #include "appearances/appearanceinstancegenericstoragesmanager.h"
 #include "fakeloginserver.h"
-#include "kitassetroad.h"
-#include "renderer/spritetextureprovider.h"
-#include "sprites/spriteresolver.h"
 #include "game/gameactionrouter.h"
 #include "gameactions/gameaction.h"
+#include "kitassetroad.h"
 #include "main/testwaits.h"
+#include "renderer/spritetextureprovider.h"
+#include "sprites/spriteresolver.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -67,12 +67,12 @@ protected:
         const QString sessionKey = QStringLiteral("5a31c0-dialog-live");
         const QString modulus = m_server.makeKeyPair();
         ASSERT_FALSE(modulus.isEmpty());
-        ASSERT_TRUE(m_server.start(QJsonObject{
-            {"outcome", "success"},
-            {"scripted_bodies", QJsonArray::fromStringList(scriptedBodies)},
-            {"answers", answers},
-            {"world_entry", QJsonObject{{"player_creature", true}}},
-            {"expect", QJsonObject{{"session_key", sessionKey}, {"character_name", CHARACTER}}}}));
+        ASSERT_TRUE(m_server.start(
+            QJsonObject{{"outcome", "success"},
+                        {"scripted_bodies", QJsonArray::fromStringList(scriptedBodies)},
+                        {"answers", answers},
+                        {"world_entry", QJsonObject{{"player_creature", true}}},
+                        {"expect", QJsonObject{{"session_key", sessionKey}, {"character_name", CHARACTER}}}}));
         m_pSession = std::make_shared<TLiveSession>(m_services);
         m_pSession->initialize(loopbackMetaInfo(m_server, modulus, sessionKey, QString::fromLatin1(CHARACTER)));
         QObject::connect(m_pSession.get(), &marok::game::IGameSession::connectionError, m_pSession.get(),
@@ -81,8 +81,8 @@ protected:
         m_pSession->start();
         startNetworkTick(m_tick, *m_pSession);
         showWindow(QSize(900, 700));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !m_pSession->getPlayerCreature().expired(); },
-                                    waitLimitMilliseconds()))
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return !m_pSession->getPlayerCreature().expired(); }, waitLimitMilliseconds()))
             << framesSeen().toStdString();
     }
 
@@ -103,7 +103,8 @@ protected:
     {
         m_pRoad = assetkit::loadKitAssetRoad();
         ASSERT_NE(m_pRoad, nullptr);
-        const auto pResolver = std::make_shared<marok::sprites::TSpriteResolver>(m_pRoad->m_pSpritesheetManager, nullptr);
+        const auto pResolver = std::make_shared<marok::sprites::TSpriteResolver>(m_pRoad->m_pSpritesheetManager,
+                                                                                 nullptr);
         m_pTextures = std::make_unique<marok::renderer::TSpriteTextureProvider>(&window(), pResolver);
         m_pStorages = std::make_unique<marok::appearances::TAppearanceInstanceGenericStoragesManager>(
             m_services.pAppearanceInstanceFactory);

@@ -43,8 +43,9 @@ TEST(InspectObjectQMLDataTest, TheTableSpacesEveryRowButTheFirstAndEscapesTheSer
     EXPECT_TRUE(table.contains(QStringLiteral(">&lt;i&gt;2&lt;/i&gt;</td>")));
     EXPECT_TRUE(table.contains(QStringLiteral(">C%1:</td>"))) << "a server's %1 is no placeholder";
     EXPECT_TRUE(table.endsWith(QStringLiteral("</table>")));
-    EXPECT_EQ(entry.getClipboardReadyText(), qtTrId("inspect_inspecting").arg(QStringLiteral("Rod"))
-                                                 + QStringLiteral("\nA: 1\nB: <i>2</i>\nC%1: 3\n"));
+    EXPECT_EQ(entry.getClipboardReadyText(),
+              qtTrId("inspect_inspecting").arg(QStringLiteral("Rod"))
+                  + QStringLiteral("\nA: 1\nB: <i>2</i>\nC%1: 3\n"));
     EXPECT_EQ(TInspectObjectQMLData(record(QStringLiteral("Rod"), 99)).getObjectInformation(),
               QStringLiteral("<table width=\"100%\"></table>"));
 }
@@ -71,7 +72,9 @@ TEST(InspectPlayerEntriesTest, ElevenEntriesTheLaterSlotRecordWinsAndOnlyAnOutfi
     const QList<QObject*> entries = marok::gamewindow::inspectPlayerEntries(
         {record("Blade", 5), record("Helm", 1), record("Ring", 12), record("Bow", 5), record("Not an outfit", 99)});
     ASSERT_EQ(entries.size(), 11);
-    const auto name = [&entries](int row) { return static_cast<TInspectObjectQMLData*>(entries[row])->getObjectName(); };
+    const auto name = [&entries](int row) {
+        return static_cast<TInspectObjectQMLData*>(entries[row])->getObjectName();
+    };
     EXPECT_EQ(name(0), QStringLiteral("Helm"));
     EXPECT_EQ(name(4), QStringLiteral("Bow"));
     EXPECT_TRUE(name(10).isEmpty());
@@ -98,8 +101,9 @@ protected:
 TEST_F(InspectDialogsViewTest, TwoObjectsCopyTheirTextsJoinedDirectly)
 {
     TInspectObjectDialogController dialog(nullptr, &engine(), m_pDialogPlaceholder);
-    QObject::connect(&dialog, &TInspectObjectDialogController::publishGameAction,
-                     [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) { m_published.push_back(pAction); });
+    QObject::connect(
+        &dialog, &TInspectObjectDialogController::publishGameAction,
+        [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) { m_published.push_back(pAction); });
     EXPECT_FALSE(dialog.getClientSettingSmoothFiltering());
     dialog.showDialog({record("Rod", 99, {{"Weight", "1 oz"}}), record("Net", 99, {{"Uses", "3"}})});
     ASSERT_TRUE(marok::gamewindow::test::dialogShows(dialog));
@@ -117,8 +121,9 @@ TEST_F(InspectDialogsViewTest, TwoObjectsCopyTheirTextsJoinedDirectly)
 TEST_F(InspectDialogsViewTest, AnEmptyPlayerInspectionOpensEmptyAndItsButtonsPublishNothing)
 {
     TInspectPlayerDialogController dialog(nullptr, &engine(), m_pDialogPlaceholder);
-    QObject::connect(&dialog, &TInspectPlayerDialogController::publishGameAction,
-                     [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) { m_published.push_back(pAction); });
+    QObject::connect(
+        &dialog, &TInspectPlayerDialogController::publishGameAction,
+        [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) { m_published.push_back(pAction); });
     dialog.showDialog({}, 7);
     ASSERT_TRUE(marok::gamewindow::test::dialogShows(dialog));
     EXPECT_EQ(dialog.entryCount(), 0);

@@ -50,8 +50,8 @@ QString playerInspection(const QString& characterName)
 {
     return QStringLiteral("760100") + "01000010" + "03" + "05" + text16("Tempered Blade") + "7200" + "00" + "00" + "00"
         + "01" + text16("Iron Helm") + "8200" + "01" + "0700" + "01" + text16("Armor") + text16("2") + "05"
-        + text16("Second Blade") + "7200" + "02" + "00" + "00" + text16(characterName) + "c900" + "01020304" + "03" + "01"
-        + text16("Level") + text16("8");
+        + text16("Second Blade") + "7200" + "02" + "00" + "00" + text16(characterName) + "c900" + "01020304" + "03"
+        + "01" + text16("Level") + text16("8");
 }
 
 class InspectLiveViewTest : public marok::test::DialogLiveSessionTest
@@ -137,8 +137,9 @@ TEST_F(InspectLiveViewTest, TheHelmetsInspectionOpensTheObjectDialogAndCopiesIts
     const auto* pCopy = dynamic_cast<const marok::gameactions::TGameActionCopyTextToClipboard*>(lastPublished());
     ASSERT_NE(pCopy, nullptr);
     EXPECT_EQ(pCopy->getType(), 142);
-    EXPECT_EQ(pCopy->getText(), englishText("inspect_inspecting").arg(QStringLiteral("Iron Helm"))
-                                    + QStringLiteral("\nArmor: 2\n<b>Weight</b>: 35.00 oz\n"));
+    EXPECT_EQ(pCopy->getText(),
+              englishText("inspect_inspecting").arg(QStringLiteral("Iron Helm"))
+                  + QStringLiteral("\nArmor: 2\n<b>Weight</b>: 35.00 oz\n"));
 
     clickItem(objectItem("okButton"));
     EXPECT_EQ(m_pObjectDialog->dialogItem(), nullptr);
@@ -158,8 +159,9 @@ TEST_F(InspectLiveViewTest, APlayerInspectionFillsTheSlotsAndTheOwnCharactersBut
     connectDialogs();
 
     // "Inspect" of the own creature's menu (16).
-    m_pSession->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionCreatureWithName>(
-        16, marok::test::LIVE_PLAYER_ID, 0, QString::fromLatin1(CHARACTER)));
+    m_pSession->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionCreatureWithName>(16, marok::test::LIVE_PLAYER_ID, 0,
+                                                                          QString::fromLatin1(CHARACTER)));
     ASSERT_TRUE(QTest::qWaitFor([this] { return dialogShows(*m_pPlayerDialog); }, waitLimitMilliseconds()))
         << framesSeen().toStdString();
 
@@ -222,7 +224,8 @@ TEST_F(InspectLiveViewTest, TheTradesObjectsAreInspectedThroughTheirTradesAndNot
                      &marok::trade::TPlayerTradeProtocolMessageHandler::sendInspectObject,
                      [&playerTrade](const GameclientMessageInspectObject& message) { playerTrade.push_back(message); });
 
-    const auto pBolt = m_services.pAppearanceInstanceFactory->createObject(165, {}, marok::appearances::TAnimationInfo());
+    const auto pBolt = m_services.pAppearanceInstanceFactory->createObject(165, {},
+                                                                           marok::appearances::TAnimationInfo());
     m_pObjectDialog->handleGameAction(std::make_shared<marok::gameactions::TGameActionInspectObject>(
         std::make_shared<marok::gameactions::TLocationNpcTradeGameActionContext>(pBolt)));
     ASSERT_EQ(npcTrade.size(), 1u);

@@ -21,8 +21,8 @@ namespace itemlistfilters_test {
 using marok::appearances::TAppearanceType;
 using marok::appearances::TObjectFilterSelection;
 using marok::gamewindow::TAppearanceTypeFilter;
-using marok::gamewindow::TObjectCategoryFilter;
 using marok::gamewindow::TAppearanceTypeListModelSortFilterProxy;
+using marok::gamewindow::TObjectCategoryFilter;
 
 TAppearanceType itemListType(quint16 id, const char* name, int category, quint16 minimumLevel = 0,
                              std::vector<quint8> vocations = {})

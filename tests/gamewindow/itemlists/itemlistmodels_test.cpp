@@ -42,8 +42,8 @@ const TAppearanceType& kitObjectType(quint16 id)
 
 TObjectPtr stack(quint16 id, quint8 count)
 {
-    return std::make_shared<marok::appearances::TCumulativeObjectAppearanceInstance>(kitObjectType(id), count,
-                                                                                     marok::appearances::TAnimationInfo{});
+    return std::make_shared<marok::appearances::TCumulativeObjectAppearanceInstance>(
+        kitObjectType(id), count, marok::appearances::TAnimationInfo{});
 }
 
 TObjectPtr burningTorch(qint64 remainingMilliseconds)
@@ -97,11 +97,11 @@ TEST_F(ItemListModels, TwentySlotsWithThreeObjectsGiveTwentyRowsAndEmptyRowValue
         EXPECT_EQ(cell(model, row, TAppearanceInstanceListModel::CumulativeCountRole), QVariant(1)) << row;
         EXPECT_EQ(cell(model, row, TAppearanceInstanceListModel::TypeCountRole), QVariant(0u)) << row;
         EXPECT_EQ(cell(model, row, TAppearanceInstanceListModel::UpgradeTierRole), QVariant(0)) << row;
-        for (const int role : {TAppearanceInstanceListModel::CountStringRole,
-                               TAppearanceInstanceListModel::AlternativeSlotStringRole,
-                               TAppearanceInstanceListModel::LootValueImageSourceUnderItemRole,
-                               TAppearanceInstanceListModel::LootValueImageSourceOverItemRole,
-                               TAppearanceInstanceListModel::LootContainerTooltipRole})
+        for (const int role :
+             {TAppearanceInstanceListModel::CountStringRole, TAppearanceInstanceListModel::AlternativeSlotStringRole,
+              TAppearanceInstanceListModel::LootValueImageSourceUnderItemRole,
+              TAppearanceInstanceListModel::LootValueImageSourceOverItemRole,
+              TAppearanceInstanceListModel::LootContainerTooltipRole})
             EXPECT_EQ(cell(model, row, role), QVariant(QString())) << row << " " << role;
         EXPECT_EQ(cell(model, row, TAppearanceInstanceListModel::LiquidTypeRole).value<TObjectInfo::ELiquidType>(),
                   TObjectInfo::EMPTY);
@@ -254,7 +254,8 @@ TEST_F(ItemListModels, TheTypeListsCountTextsSaturateAndItsTooltipGroupsUpTo6500
         {65001, 255, "65k+", "65k+x Beast Pelt"},
     };
     // Without a count storage the tooltip is the bare name.
-    EXPECT_EQ(cell(model, 0, TAppearanceTypeListModel::CountAndNameTooltipRole), QVariant(QStringLiteral("Beast Pelt")));
+    EXPECT_EQ(cell(model, 0, TAppearanceTypeListModel::CountAndNameTooltipRole),
+              QVariant(QStringLiteral("Beast Pelt")));
     model.setStorages(nullptr, nullptr, m_pCounts);
     for (const auto& countCase : counts) {
         m_pCounts->setObjectCounts({{{1, 0}, countCase.count}});
@@ -270,7 +271,8 @@ TEST_F(ItemListModels, TheTypeListsCountTextsSaturateAndItsTooltipGroupsUpTo6500
 TEST_F(ItemListModels, TheTypeListsLootMarksUseTheTradeAsIdAndItsHighlightTheTrackingStorage)
 {
     TAppearanceTypeListModel model(false, true, false, m_pOptions);
-    model.setEntries({{marketType(1, "Beast Pelt", 40, 24), std::nullopt}, {marketType(2, "Pebble", 0, 24), std::nullopt}});
+    model.setEntries(
+        {{marketType(1, "Beast Pelt", 40, 24), std::nullopt}, {marketType(2, "Pebble", 0, 24), std::nullopt}});
     m_pPrices->classes[40] = 5;
     m_pPrices->classes[1] = 1;
     model.setStorages(m_pPrices, nullptr, nullptr);

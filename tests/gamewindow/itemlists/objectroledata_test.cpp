@@ -74,8 +74,8 @@ protected:
 
 TEST_F(ObjectRoleData, CountsComeFromTheCountStorageAsCompactOrMultiLengthTexts)
 {
-    const TObjectPtr pStack =
-        std::make_shared<marok::appearances::TCumulativeObjectAppearanceInstance>(kitType(PELT), 7, TAnimationInfo{});
+    const TObjectPtr pStack = std::make_shared<marok::appearances::TCumulativeObjectAppearanceInstance>(
+        kitType(PELT), 7, TAnimationInfo{});
     EXPECT_EQ(role(roles::OBJECT_ROLE_TYPE_ID, pStack), QVariant(int(PELT)));
     EXPECT_EQ(role(roles::OBJECT_ROLE_CUMULATIVE_COUNT, pStack), QVariant(7));
 
@@ -162,10 +162,10 @@ TEST_F(ObjectRoleData, KindsGiveTheirLiquidHookContainerAndTierRoles)
 
 TEST_F(ObjectRoleData, LootMarksFollowTheStyleAndTheValueClass)
 {
-    const TObjectPtr pPelt =
-        std::make_shared<marok::appearances::TCumulativeObjectAppearanceInstance>(kitType(PELT), 1, TAnimationInfo{});
-    const TObjectPtr pWorthless =
-        std::make_shared<marok::appearances::TCumulativeObjectAppearanceInstance>(kitType(PELT + 1), 1, TAnimationInfo{});
+    const TObjectPtr pPelt = std::make_shared<marok::appearances::TCumulativeObjectAppearanceInstance>(
+        kitType(PELT), 1, TAnimationInfo{});
+    const TObjectPtr pWorthless = std::make_shared<marok::appearances::TCumulativeObjectAppearanceInstance>(
+        kitType(PELT + 1), 1, TAnimationInfo{});
     // Class 4 is the fourth strip of each kind (index 3).
     m_pPrices->classes[PELT] = 4;
     const struct
@@ -194,8 +194,8 @@ TEST_F(ObjectRoleData, LootMarksFollowTheStyleAndTheValueClass)
 
 TEST_F(ObjectRoleData, NoObjectOrAnIndexOutsideTheRolesGivesNoValue)
 {
-    const TObjectPtr pPelt =
-        std::make_shared<marok::appearances::TCumulativeObjectAppearanceInstance>(kitType(PELT), 1, TAnimationInfo{});
+    const TObjectPtr pPelt = std::make_shared<marok::appearances::TCumulativeObjectAppearanceInstance>(
+        kitType(PELT), 1, TAnimationInfo{});
     for (int index = roles::OBJECT_ROLE_TYPE_ID; index < roles::OBJECT_ROLE_COUNT; ++index)
         EXPECT_FALSE(role(index, nullptr).isValid()) << index;
     EXPECT_FALSE(role(11, pPelt).isValid());

@@ -3,8 +3,8 @@
 // ends it (a click is consumed, a key press goes on).
 #include "config/clientoptions.h"
 #include "gameactions/tutorialactions.h"
-#include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "gamewindow/framework/mousecursorcontroller.h"
+#include "gamewindow/lenshelp/lenshelpmanager.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -97,11 +97,19 @@ TEST_F(LenshelpManager, TheFirstInputThatIsNotAMouseMoveEndsIt)
     };
     const QPointF at(5, 5);
     const std::vector<TCase> cases{
-        {"mouse move", [&] { return std::make_unique<QMouseEvent>(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier); },
+        {"mouse move",
+         [&] {
+             return std::make_unique<QMouseEvent>(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+         },
          false, false},
-        {"mouse press", [&] { return std::make_unique<QMouseEvent>(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier); },
+        {"mouse press",
+         [&] {
+             return std::make_unique<QMouseEvent>(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton,
+                                                  Qt::NoModifier);
+         },
          true, true},
-        {"key press", [] { return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier); }, false, true},
+        {"key press", [] { return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier); }, false,
+         true},
     };
     for (const TCase& c : cases) {
         m_pManager->enableLenshelp();

@@ -3,10 +3,10 @@
 // or its trigger rectangle, and a click ends it all.
 #include "config/clientoptions.h"
 #include "gameactions/tutorialactions.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "gamewindow/lenshelp/lenshelpcontroller.h"
 #include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
-#include "gamewindow/framework/mousecursorcontroller.h"
 #include "main/quickviewfixture.h"
 #include "qmlcomponents/registerqmltypes.h"
 
@@ -135,7 +135,8 @@ TEST_F(LenshelpView, AMapObjectsHelpStandsBesideItsField)
     m_pManager->handleGameAction(showAction(1104, field));
     const marok::gamewindow::TLenshelpController& controller = m_pManager->controller();
     EXPECT_TRUE(controller.lenshelpVisible());
-    EXPECT_NE(englishText("lenshelp_door_title"), QStringLiteral("lenshelp_door_title")) << "the catalogue has the texts";
+    EXPECT_NE(englishText("lenshelp_door_title"), QStringLiteral("lenshelp_door_title"))
+        << "the catalogue has the texts";
     EXPECT_EQ(controller.caption(), englishText("lenshelp_door_title"));
     EXPECT_EQ(controller.content(), englishText("lenshelp_door_text"));
     ASSERT_TRUE(panel()->isVisible());
@@ -173,7 +174,8 @@ TEST_F(LenshelpView, HoveringAnItemShowsItsTextsBesideItsBoundsOrItsTriggerRecta
         QTest::mouseMove(&window(), c.hover);
         const marok::gamewindow::TLenshelpController& controller = m_pManager->controller();
         EXPECT_TRUE(m_pManager->isLenshelpModeOn()) << c.name << ": moves keep the mode";
-        EXPECT_EQ(controller.caption(), QString::fromLatin1(c.name).replace(0, 1, QChar::fromLatin1(c.name[0]).toUpper()))
+        EXPECT_EQ(controller.caption(),
+                  QString::fromLatin1(c.name).replace(0, 1, QChar::fromLatin1(c.name[0]).toUpper()))
             << c.name;
         EXPECT_EQ(controller.triggerRect(), c.trigger) << c.name;
         ASSERT_TRUE(panel()->isVisible()) << c.name;

@@ -14,10 +14,10 @@
 #include "gameactions/websiteactions.h"
 #include "gamewindow/charactertrade/charactertradeduepaymentdialogcontroller.h"
 #include "gamewindow/charactertrade/duepaymentmodel.h"
-#include "gamewindow/logindialogs/surveyinvitationdialogcontroller.h"
-#include "gamewindow/logindialogs/twofactoremailcodedialogcontroller.h"
 #include "gamewindow/logindialogs/authenticationdialogs.h"
 #include "gamewindow/logindialogs/returnerrewarddialogcontroller.h"
+#include "gamewindow/logindialogs/surveyinvitationdialogcontroller.h"
+#include "gamewindow/logindialogs/twofactoremailcodedialogcontroller.h"
 #include "main/checkoutpaths.h"
 #include "main/fakeclock.h"
 #include "main/scopedtimezone.h"
@@ -143,9 +143,8 @@ protected:
     {
         m_selection.shown = 0;
         m_pLogin->loginWithCredentials(QStringLiteral("survey@players.example"), QStringLiteral("correct horse"));
-        ASSERT_TRUE(waitFor([this] {
-            return marok::gamewindow::test::dialogShows(surveyDialog()) || m_selection.shown > 0;
-        }));
+        ASSERT_TRUE(
+            waitFor([this] { return marok::gamewindow::test::dialogShows(surveyDialog()) || m_selection.shown > 0; }));
         ASSERT_TRUE(marok::gamewindow::test::dialogShows(surveyDialog()));
     }
 
@@ -254,7 +253,8 @@ TEST_F(LoginDialogsTest, TheSurveyIsOfferedTwiceAndYesOpensIt)
     m_pOptions->setSurveyInvitationOptions(marok::config::TSurveyInvitationOptions{30, 2});
     reachSurvey();
     EXPECT_EQ(surveyItem("captionText")->property("text").toString(), englishText("survey_invitation_caption"));
-    EXPECT_EQ(surveyItem("invitationText")->property("text").toString(), QStringLiteral("Tell us about <b>trading</b>"));
+    EXPECT_EQ(surveyItem("invitationText")->property("text").toString(),
+              QStringLiteral("Tell us about <b>trading</b>"));
     EXPECT_EQ(surveyItem("invitationText")->property("textFormat").toInt(), int(Qt::PlainText));
     EXPECT_EQ(surveyDialog().dateString(), QStringLiteral("January 1, 1970"));
     EXPECT_EQ(surveyItem("untilText")->property("text").toString(),
@@ -333,21 +333,23 @@ TEST_F(LoginDialogsTest, TheDuePaymentReminderShowsBeforeTheListAndRemembersDoNo
         SCOPED_TRACE(reminderCase.name);
         m_pOptions->setIntOption(EClientOption::CharTradePaymentRemindAgain, reminderCase.storedBefore);
         m_selection.shown = 0;
-        QSignalSpy closed(m_pDialogs.get(), &marok::gamewindow::TAuthenticationDialogs::characterTradeDuePaymentsClosed);
+        QSignalSpy closed(m_pDialogs.get(),
+                          &marok::gamewindow::TAuthenticationDialogs::characterTradeDuePaymentsClosed);
         m_pLogin->loginWithCredentials(QStringLiteral("player@players.example"), QStringLiteral("correct horse"));
-        ASSERT_TRUE(waitFor([this] {
-            return marok::gamewindow::test::dialogShows(duePaymentDialog()) || m_selection.shown > 0;
-        }));
+        ASSERT_TRUE(waitFor(
+            [this] { return marok::gamewindow::test::dialogShows(duePaymentDialog()) || m_selection.shown > 0; }));
         ASSERT_EQ(marok::gamewindow::test::dialogShows(duePaymentDialog()), reminderCase.shown);
         if (reminderCase.shown) {
             EXPECT_EQ(m_selection.shown, 0) << "the reminder comes before the list";
             EXPECT_EQ(duePaymentItem("captionText")->property("text").toString(),
                       englishText("chartrade_duepayment_caption"));
-            EXPECT_EQ(duePaymentItem("infoText")->property("text").toString(), englishText("chartrade_duepayment_info"));
+            EXPECT_EQ(duePaymentItem("infoText")->property("text").toString(),
+                      englishText("chartrade_duepayment_info"));
             ASSERT_TRUE(waitFor([this] { return duePaymentItem("paymentText0") != nullptr; }));
-            EXPECT_EQ(duePaymentItem("paymentText0")->property("text").toString(),
-                      englishText("chartrade_duepayment_entry")
-                          .arg(QStringLiteral("Aldric Vane"), QStringLiteral("250"), QStringLiteral("2030-01-01, 00:00:00")));
+            EXPECT_EQ(
+                duePaymentItem("paymentText0")->property("text").toString(),
+                englishText("chartrade_duepayment_entry")
+                    .arg(QStringLiteral("Aldric Vane"), QStringLiteral("250"), QStringLiteral("2030-01-01, 00:00:00")));
             EXPECT_EQ(duePaymentItem("paymentText0")->property("textFormat").toInt(), int(Qt::PlainText));
             EXPECT_EQ(duePaymentItem("doNotRemindCheckBox")->property("text").toString(),
                       englishText("chartrade_duepayment_donotremindagain"));
@@ -435,9 +437,8 @@ TEST_F(LoginDialogsTest, TheWelcomeBackNoticeShowsAndEachWayToContinueLetsTheLog
         EXPECT_EQ(closed.count(), 1);
         EXPECT_EQ(returnerDialog().dialogItem(), nullptr);
         // The same answer invites to a survey: the login went on to it.
-        ASSERT_TRUE(waitFor([this] {
-            return marok::gamewindow::test::dialogShows(surveyDialog()) || m_selection.shown > 0;
-        }));
+        ASSERT_TRUE(
+            waitFor([this] { return marok::gamewindow::test::dialogShows(surveyDialog()) || m_selection.shown > 0; }));
         EXPECT_EQ(closed.count(), 1);
         m_pLogin->stopAuthentication();
         surveyDialog().closeDialog();

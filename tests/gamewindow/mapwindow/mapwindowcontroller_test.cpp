@@ -20,11 +20,11 @@
 #include "gameactions/objectactions.h"
 #include "gameactions/tutorialactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/draganddrop/draganddropcontroller.h"
 #include "gamewindow/framework/dialogcontrollerbase.h"
 #include "gamewindow/framework/dialogstackcontroller.h"
-#include "gamewindow/draganddrop/draganddropcontroller.h"
-#include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "gamewindow/framework/mousecursorcontroller.h"
+#include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"
 #include "qmlcomponents/registerqmltypes.h"
@@ -525,8 +525,8 @@ TEST_F(MapWindowControllerView, WithoutHoverActionsTheCursorIsShapeThreeAndNothi
 {
     const auto& pCursor = marok::gamewindow::mouseCursorControllerInstance;
     const auto pRender = m_pSession->getWorldMapRenderProvider();
-    marok::gamewindow::dialogStackControllerInstance =
-        std::make_shared<marok::gamewindow::TDialogStackController>(nullptr);
+    marok::gamewindow::dialogStackControllerInstance = std::make_shared<marok::gamewindow::TDialogStackController>(
+        nullptr);
     TMapWindowHoverDialog dialog;
     m_pMapper->setControlScheme(marok::input::CONTROL_SCHEME_LEFT_SMART_CLICK);
     m_services.pClientOptions->setBoolOption(marok::config::EClientOption::MouseHighlightTarget, true);

@@ -81,8 +81,8 @@ protected:
         ASSERT_TRUE(m_kit.pFeeder->feedEvent(m_scenario.reference.events[1].toObject()));
 
         marok::input::insertBuiltInControlSchemes(*m_pMapper);
-        marok::gamewindow::mouseCursorControllerInstance =
-            std::make_shared<marok::gamewindow::TMouseCursorController>(nullptr, pOptions);
+        marok::gamewindow::mouseCursorControllerInstance = std::make_shared<marok::gamewindow::TMouseCursorController>(
+            nullptr, pOptions);
         m_window.resize(480, 352);
         m_pResolver = std::make_shared<marok::sprites::TSpriteResolver>(m_kit.pRoad->m_pSpritesheetManager, nullptr);
         m_pTextures = std::make_unique<marok::renderer::TSpriteTextureProvider>(&m_window, m_pResolver);
@@ -130,8 +130,9 @@ protected:
     {
         const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/mapwindow"));
         QDir().mkpath(directory);
-        image.save(QStringLiteral("%1/%2-%3.png")
-                       .arg(directory, name, lightTestUsesOpenGl() ? QStringLiteral("gl") : QStringLiteral("software")));
+        image.save(
+            QStringLiteral("%1/%2-%3.png")
+                .arg(directory, name, lightTestUsesOpenGl() ? QStringLiteral("gl") : QStringLiteral("software")));
     }
 
     // The top-left view pixel of a field of the camera's floor.
@@ -232,8 +233,8 @@ protected:
                 if (pictures.count++ > 0)
                     return;
                 QImage picture(m_window.width(), m_window.height(), QImage::Format_RGBA8888);
-                QOpenGLContext::currentContext()->functions()->glReadPixels(
-                    0, 0, picture.width(), picture.height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.bits());
+                QOpenGLContext::currentContext()->functions()->glReadPixels(0, 0, picture.width(), picture.height(),
+                                                                            GL_RGBA, GL_UNSIGNED_BYTE, picture.bits());
                 pictures.first = picture.mirrored().convertToFormat(QImage::Format_RGB32);
             },
             Qt::DirectConnection);
@@ -294,7 +295,8 @@ TEST_F(MapWindowPanePixels, HoveringTheLampHighlightsItAndNothingElse)
     m_kit.services.pClientOptions->setBoolOption(EClientOption::MouseHighlightTarget, true);
     const QPoint lamp = fieldTopLeft(m_scenario.fields.at("lamp"));
     m_pController->onMapWindowEntered();
-    QCursor::setPos(m_window.mapToGlobal(m_pController->getMapWindowItem()->mapToScene(lamp + QPoint(16, 16)).toPoint()));
+    QCursor::setPos(
+        m_window.mapToGlobal(m_pController->getMapWindowItem()->mapToScene(lamp + QPoint(16, 16)).toPoint()));
     const QImage hovered = frame();
     save(hovered, QStringLiteral("hover-highlight"));
     ASSERT_NE(m_kit.pSession->getWorldMapRenderProvider()->getHoveredAppearanceInstance(), nullptr);

@@ -58,8 +58,8 @@ protected:
     QQuickWindow m_window;
     QQuickItem* m_pPlaceholder = nullptr;
     marok::test::TGameSessionServices m_services;
-    std::shared_ptr<marok::test::TGameSessionDouble> m_pSession =
-        std::make_shared<marok::test::TGameSessionDouble>(m_services);
+    std::shared_ptr<marok::test::TGameSessionDouble> m_pSession = std::make_shared<marok::test::TGameSessionDouble>(
+        m_services);
 };
 
 TEST_F(MapWindowPaneView, ShowsTheMapCentredAtTheLargestWholeScaleWhileASessionIsPrimary)
@@ -105,8 +105,8 @@ TEST_F(MapWindowPaneView, ShowsTheMapCentredAtTheLargestWholeScaleWhileASessionI
     // A smaller pane keeps scale 1 and never goes below it.
     m_pPlaceholder->setSize(QSizeF(400, 300));
     pPane->setSize(QSizeF(400, 300));
-    EXPECT_TRUE(QTest::qWaitFor([pMap] { return pMap->getRenderScaleFactor() == 1.0f; },
-                                marok::test::waitLimitMilliseconds()))
+    EXPECT_TRUE(
+        QTest::qWaitFor([pMap] { return pMap->getRenderScaleFactor() == 1.0f; }, marok::test::waitLimitMilliseconds()))
         << pMap->getRenderScaleFactor();
 
     part.connectToGameSession(nullptr);

@@ -107,7 +107,8 @@ private:
 };
 
 // The sprite of a record as the kit draws it: its id and frame size.
-const marok::sprites::TSpriteFromSpritesheetInfo* spriteOf(const TAppearanceInstanceSpriteDrawCommandInfoCompact& record)
+const marok::sprites::TSpriteFromSpritesheetInfo* spriteOf(
+    const TAppearanceInstanceSpriteDrawCommandInfoCompact& record)
 {
     const auto* pInfo = record.m_pSpriteInfo.get();
     if (const auto* pPlain = dynamic_cast<const marok::appearances::TSpritesheetAppearanceInstanceSpriteInfo*>(pInfo))
@@ -124,7 +125,8 @@ protected:
     {
         const bool gl = openGlRequested();
         QQuickWindow::setSceneGraphBackend(gl ? QSGRendererInterface::OpenGL : QSGRendererInterface::Software);
-        marok::config::setActiveRenderer(gl ? marok::config::EQtRenderer::OpenGL : marok::config::EQtRenderer::Software);
+        marok::config::setActiveRenderer(gl ? marok::config::EQtRenderer::OpenGL
+                                            : marok::config::EQtRenderer::Software);
         QResource::registerResource(marok::test::graphicsResourcesFile());
         marok::qmlcomponents::initQmlComponentsResources();
         marok::qmlcomponents::registerQmlTypes();
@@ -182,8 +184,8 @@ protected:
     {
         const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/mapwindow"));
         QDir().mkpath(directory);
-        image.save(QStringLiteral("%1/%2-%3.png").arg(directory, name,
-                                                      openGlRequested() ? QStringLiteral("gl") : QStringLiteral("software")));
+        image.save(QStringLiteral("%1/%2-%3.png")
+                       .arg(directory, name, openGlRequested() ? QStringLiteral("gl") : QStringLiteral("software")));
     }
 
     // The view pixel of world pixel 0 on the camera's floor.
@@ -218,8 +220,8 @@ protected:
         };
         const auto expectTexel = [&](const QPoint& viewPixel, const QColor& colour, const char* what) {
             const QPoint pixel = viewPixel * scale + QPoint(scale / 2, scale / 2);
-            EXPECT_EQ(image.pixelColor(pixel).rgb(), colour.rgb()) << what << " at view pixel " << viewPixel.x() << ","
-                                                                   << viewPixel.y();
+            EXPECT_EQ(image.pixelColor(pixel).rgb(), colour.rgb())
+                << what << " at view pixel " << viewPixel.x() << "," << viewPixel.y();
         };
         int markers = 0;
         int ground = 0;

@@ -157,16 +157,15 @@ TEST_P(WorldMapItemSetUps, DrawOnlyWithEveryMemberOfTheirMode)
     EXPECT_EQ(childCount(root), c.drawn ? m_pSource->pRecords->size() : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, WorldMapItemSetUps,
-    ::testing::Values(TSetUpCase{"NothingSet", false, false, false, false, false},
-                      TSetUpCase{"SessionWithoutDrawSource", false, true, true, false, false},
-                      TSetUpCase{"SessionWithoutViewport", true, false, true, false, false},
-                      TSetUpCase{"SessionWithoutCamera", true, true, false, false, false},
-                      TSetUpCase{"WholeSession", true, true, true, false, true},
-                      TSetUpCase{"FixedCameraWithoutDrawSource", false, false, false, true, false},
-                      TSetUpCase{"FixedCamera", true, false, false, true, true}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Modes, WorldMapItemSetUps,
+                         ::testing::Values(TSetUpCase{"NothingSet", false, false, false, false, false},
+                                           TSetUpCase{"SessionWithoutDrawSource", false, true, true, false, false},
+                                           TSetUpCase{"SessionWithoutViewport", true, false, true, false, false},
+                                           TSetUpCase{"SessionWithoutCamera", true, true, false, false, false},
+                                           TSetUpCase{"WholeSession", true, true, true, false, true},
+                                           TSetUpCase{"FixedCameraWithoutDrawSource", false, false, false, true, false},
+                                           TSetUpCase{"FixedCamera", true, false, false, true, true}),
+                         marok::test::TCaseNameMember());
 
 TEST_F(WorldMapItemTree, ASessionResetWithEmptyPointersBlanksTheMap)
 {

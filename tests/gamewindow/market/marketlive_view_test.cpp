@@ -80,8 +80,8 @@ protected:
         const QString modulus = m_server.makeKeyPair();
         ASSERT_FALSE(modulus.isEmpty());
         const QJsonArray answers{
-            marketViewAnswer("f5038c00", {creatureProductDetailBody(),
-                                          catalogueBrowseBody(3, MARKET_NOW, FIRST_CREATURE_PRODUCT)}),
+            marketViewAnswer("f5038c00",
+                             {creatureProductDetailBody(), catalogueBrowseBody(3, MARKET_NOW, FIRST_CREATURE_PRODUCT)}),
             marketViewAnswer("f6018c000a00", {marketEnterBody(100, {{FIRST_CREATURE_PRODUCT, 0, 7}})}),
             marketViewAnswer(acceptOfferHex(creatureProductOffers().buys.at(0), 3).left(10),
                              {textMessageBody(42, "Your offer was accepted.")}),

@@ -6,8 +6,8 @@
 #include "kitsessionservices.h"
 
 #include "gameactions/gameaction.h"
-#include "gamewindow/market/marketcontroller.h"
 #include "gamewindow/framework/qmlobjectcategory.h"
+#include "gamewindow/market/marketcontroller.h"
 #include "market/displaymarketoffer.h"
 
 #include <QJSValue>

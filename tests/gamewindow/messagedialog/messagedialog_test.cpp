@@ -25,9 +25,8 @@ class TSignalLog
 public:
     explicit TSignalLog(TMessageDialogController& dialog)
     {
-        QObject::connect(&dialog, &TMessageDialogController::buttonClicked, [this](EId identifier, bool) {
-            entries.push_back(std::to_string(int(identifier)));
-        });
+        QObject::connect(&dialog, &TMessageDialogController::buttonClicked,
+                         [this](EId identifier, bool) { entries.push_back(std::to_string(int(identifier))); });
         QObject::connect(&dialog, &TMessageDialogController::acceptClicked,
                          [this](bool) { entries.emplace_back("accept"); });
         QObject::connect(&dialog, &TMessageDialogController::discardClicked,
@@ -52,7 +51,10 @@ protected:
         DialogViewTest::TearDown();
     }
 
-    QQuickItem* item(const char* objectName) { return findItem(dialog().dialogItem(), QString::fromLatin1(objectName)); }
+    QQuickItem* item(const char* objectName)
+    {
+        return findItem(dialog().dialogItem(), QString::fromLatin1(objectName));
+    }
 
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -166,7 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
         TKeyCase{"ControlEscapePressesNothing", &createOkCancelButtons, Qt::Key_Escape, Qt::ControlModifier, {}},
         TKeyCase{"OtherKeyPressesNothing", &createOkCancelButtons, Qt::Key_Space, Qt::NoModifier, {}},
         TKeyCase{"ALetterKeyOfItsOwn", &letterButton, Qt::Key_E, Qt::NoModifier, {"0", "accept"}},
-        TKeyCase{"TwoButtonsOnOneKeyBothInOrder", &twoButtonsOnReturn, Qt::Key_Return, Qt::NoModifier,
+        TKeyCase{"TwoButtonsOnOneKeyBothInOrder",
+                 &twoButtonsOnReturn,
+                 Qt::Key_Return,
+                 Qt::NoModifier,
                  {"4", "2", "accept"}}),
     marok::test::TCaseNameMember());
 

@@ -86,8 +86,8 @@ TEST_F(EditMinimapMarkerViewTest, EditingOpensWithTheMarkerAndReplacesItOnlyOnOk
         QString storedText;
         int storedIcon;
     };
-    for (const TMarkerCase& markerCase : {TMarkerCase{"cancel", "cancelButton", "Depot", 3},
-                                          TMarkerCase{"ok", "okButton", "Depot!", 7}}) {
+    for (const TMarkerCase& markerCase :
+         {TMarkerCase{"cancel", "cancelButton", "Depot", 3}, TMarkerCase{"ok", "okButton", "Depot!", 7}}) {
         m_pDialog->handleGameAction(std::make_shared<marok::gameactions::TGameActionShowDialogEditMinimapMarker>(old));
         EXPECT_EQ(item("textField")->property("text").toString(), QStringLiteral("Depot")) << markerCase.name;
         EXPECT_EQ(m_pDialog->dialogItem()->property("symbolID").toInt(), 3) << markerCase.name;

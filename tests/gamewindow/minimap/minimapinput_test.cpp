@@ -4,10 +4,10 @@
 
 #include "config/clientoptions.h"
 #include "gameactions/movementactions.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "gamewindow/minimap/minimapmarkercontroller.h"
 #include "gamewindow/minimap/minimapmarkeroverlaycontroller.h"
 #include "gamewindow/minimap/minimapquickitem.h"
-#include "gamewindow/framework/mousecursorcontroller.h"
 #include "input/playermovementintent.h"
 #include "minimap/minimapmarkergameactions.h"
 #include "minimap/minimapmarkerrenderprovider.h"

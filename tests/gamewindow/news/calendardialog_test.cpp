@@ -149,7 +149,8 @@ TEST_F(CalendarDialogTest, EachDayListsItsEventsInOrderWithFirstAndLastDaysMarke
     QQuickItem* pDialog = m_pController->dialogItem();
     EXPECT_EQ(findItem(pDialog, QStringLiteral("captionText"))->property("text").toString(),
               englishText("calendar_caption"));
-    EXPECT_EQ(findItem(pDialog, QStringLiteral("monthText"))->property("text").toString(), QStringLiteral("March 2024"));
+    EXPECT_EQ(findItem(pDialog, QStringLiteral("monthText"))->property("text").toString(),
+              QStringLiteral("March 2024"));
     QQuickItem* pToday = findItem(findItem(pDialog, QStringLiteral("day-2024-03-31")), QStringLiteral("calendarDay"));
     ASSERT_NE(pToday, nullptr);
     EXPECT_TRUE(pToday->property("isToday").toBool());
@@ -162,15 +163,18 @@ TEST_F(CalendarDialogTest, EachDayListsItsEventsInOrderWithFirstAndLastDaysMarke
     QQuickItem* pBefore = findItem(findItem(pDialog, QStringLiteral("day-2024-02-26")), QStringLiteral("calendarDay"));
     ASSERT_NE(pBefore, nullptr);
     EXPECT_FALSE(pBefore->property("isVisibleMonth").toBool());
-    EXPECT_TRUE(findItem(pDialog, QStringLiteral("serverSaveText"))->property("text").toString().contains(
-        m_pController->currentTimeServer()));
+    EXPECT_TRUE(findItem(pDialog, QStringLiteral("serverSaveText"))
+                    ->property("text")
+                    .toString()
+                    .contains(m_pController->currentTimeServer()));
     EXPECT_FALSE(m_pController->currentTimeServer().isEmpty());
     saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("calendar-march"));
 
     clickItem(findItem(pDialog, QStringLiteral("nextMonthButton")));
-    EXPECT_EQ(findItem(pDialog, QStringLiteral("monthText"))->property("text").toString(), QStringLiteral("April 2024"));
-    QQuickItem* pFirstOfApril =
-        findItem(findItem(pDialog, QStringLiteral("day-2024-04-01")), QStringLiteral("calendarDay"));
+    EXPECT_EQ(findItem(pDialog, QStringLiteral("monthText"))->property("text").toString(),
+              QStringLiteral("April 2024"));
+    QQuickItem* pFirstOfApril = findItem(findItem(pDialog, QStringLiteral("day-2024-04-01")),
+                                         QStringLiteral("calendarDay"));
     ASSERT_NE(pFirstOfApril, nullptr);
     EXPECT_EQ(findItem(pFirstOfApril, QStringLiteral("entryText"))->property("text").toString(),
               QStringLiteral("* Alpha Day"));

@@ -134,14 +134,18 @@ TEST_F(NewsDialogTest, AnAnnouncementOpensItsEntryAndAnEntryOpenedByHandIsMarked
     m_pStorage->mergeServerNewsData(newsData({{17, 0, marok::news::GAME_CONTENTS, marok::news::REGULAR, FIRST_DAY},
                                               {42, 0, marok::news::USEFUL_INFO, marok::news::TUTORIAL, FIRST_DAY}}));
     // The server announces the tutorial news, to be opened.
-    startLiveSession({}, [this] {
-        m_pSession->setNewsStorage(m_pStorage);
-        m_pDialog->connectToGameSession(m_pSession);
-        m_button.connectToGameSession(m_pSession);
-    }, [this] {
-        m_button.connectToGameSession(nullptr);
-        m_pDialog->connectToGameSession(nullptr);
-    }, {"980100000000"});
+    startLiveSession(
+        {},
+        [this] {
+            m_pSession->setNewsStorage(m_pStorage);
+            m_pDialog->connectToGameSession(m_pSession);
+            m_button.connectToGameSession(m_pSession);
+        },
+        [this] {
+            m_button.connectToGameSession(nullptr);
+            m_pDialog->connectToGameSession(nullptr);
+        },
+        {"980100000000"});
 
     // 1. The button lights for ten minutes and the dialog opens on the entry, not chosen actively.
     ASSERT_TRUE(serverSees({"e02a00000000"}));
@@ -311,16 +315,14 @@ TEST_P(NewsLinks, OnlyWebAddressesAreOpened)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Schemes, NewsLinks,
-    ::testing::Values(TLinkCase{"Https", "https://news.example/page?id=3", true},
-                      TLinkCase{"Http", "http://news.example/", true},
-                      TLinkCase{"File", "file:///etc/passwd", false},
-                      TLinkCase{"Script", "javascript:alert(1)", false},
-                      TLinkCase{"Mail", "mailto:someone@news.example", false},
-                      TLinkCase{"NoHost", "https:relative", false},
-                      TLinkCase{"Empty", "", false}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Schemes, NewsLinks,
+                         ::testing::Values(TLinkCase{"Https", "https://news.example/page?id=3", true},
+                                           TLinkCase{"Http", "http://news.example/", true},
+                                           TLinkCase{"File", "file:///etc/passwd", false},
+                                           TLinkCase{"Script", "javascript:alert(1)", false},
+                                           TLinkCase{"Mail", "mailto:someone@news.example", false},
+                                           TLinkCase{"NoHost", "https:relative", false}, TLinkCase{"Empty", "", false}),
+                         marok::test::TCaseNameMember());
 
 struct THtmlCase
 {
@@ -340,16 +342,17 @@ TEST_P(NewsHtml, ImagesFromElsewhereAreDropped)
 
 INSTANTIATE_TEST_SUITE_P(
     Markup, NewsHtml,
-    ::testing::Values(
-        THtmlCase{"PlainText", "<p>No images.</p>", "<p>No images.</p>"},
-        THtmlCase{"RemoteImage", "a<img src=\"https://x.example/t.png\" width=3>b", "ab"},
-        THtmlCase{"ProtocolRelative", "a<IMG SRC='//x.example/t.png'>b", "ab"},
-        THtmlCase{"EntityScheme", "a<img src=\"h&#116;tp://x.example/t.png\">b", "ab"},
-        THtmlCase{"NoSource", "a<img alt=\"x\">b", "ab"},
-        THtmlCase{"OwnResource", "a<img src=\"qrc:/images/news/a.png\">b", "a<img src=\"qrc:/images/news/a.png\">b"},
-        THtmlCase{"TableBackground", "<td background=\"https://x.example/b.png\">", "<td data-dropped=\"https://x.example/b.png\">"},
-        THtmlCase{"StyleUrl", "<p style=\"background-image: url(https://x.example/b.png)\">",
-                  "<p style=\"background-image: dropped(https://x.example/b.png)\">"}),
+    ::testing::Values(THtmlCase{"PlainText", "<p>No images.</p>", "<p>No images.</p>"},
+                      THtmlCase{"RemoteImage", "a<img src=\"https://x.example/t.png\" width=3>b", "ab"},
+                      THtmlCase{"ProtocolRelative", "a<IMG SRC='//x.example/t.png'>b", "ab"},
+                      THtmlCase{"EntityScheme", "a<img src=\"h&#116;tp://x.example/t.png\">b", "ab"},
+                      THtmlCase{"NoSource", "a<img alt=\"x\">b", "ab"},
+                      THtmlCase{"OwnResource", "a<img src=\"qrc:/images/news/a.png\">b",
+                                "a<img src=\"qrc:/images/news/a.png\">b"},
+                      THtmlCase{"TableBackground", "<td background=\"https://x.example/b.png\">",
+                                "<td data-dropped=\"https://x.example/b.png\">"},
+                      THtmlCase{"StyleUrl", "<p style=\"background-image: url(https://x.example/b.png)\">",
+                                "<p style=\"background-image: dropped(https://x.example/b.png)\">"}),
     marok::test::TCaseNameMember());
 
 }  // namespace newsdialog_test

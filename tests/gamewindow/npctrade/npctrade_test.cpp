@@ -63,7 +63,6 @@ struct TOffer
     qint32 weight;
 };
 
-
 class NPCTradeTest : public WidgetsManagerTest
 {
 protected:
@@ -238,12 +237,24 @@ const TMaximumCase MAXIMUM_CASES[] = {
     {"SellCapsACumulativeTypeAt10000", SELL, {PELT, "Beast Pelt", 12, 0, 100}, 1500, {}, 10000},
     {"BuyIsBoundByMoney", BUY, {HELM, "Iron Helm", 20, 50, 100}, 1500, {}, 30},
     {"BuyIsBoundByCapacity", BUY, {HELM, "Iron Helm", 20, 50, 3500}, 1500, {}, 28},
-    {"BuyInShoppingBagsCarriesTheBags", BUY, {HELM, "Iron Helm", 20, 50, 3500}, 1500,
-     [](config::TNpcTradeOptions& o) { o.purchaseShoppingBagWhenBuying = true; }, 27},
-    {"BuyIgnoringCapacity", BUY, {HELM, "Iron Helm", 20, 50, 3500}, 1500,
-     [](config::TNpcTradeOptions& o) { o.ignoreCapacityWhenBuying = true; }, 30},
-    {"BuyACumulativeTypeUpTo10000", BUY, {PELT, "Beast Pelt", 12, 1, 1}, 1000000,
-     [](config::TNpcTradeOptions& o) { o.ignoreCapacityWhenBuying = true; }, 10000},
+    {"BuyInShoppingBagsCarriesTheBags",
+     BUY,
+     {HELM, "Iron Helm", 20, 50, 3500},
+     1500,
+     [](config::TNpcTradeOptions& o) { o.purchaseShoppingBagWhenBuying = true; },
+     27},
+    {"BuyIgnoringCapacity",
+     BUY,
+     {HELM, "Iron Helm", 20, 50, 3500},
+     1500,
+     [](config::TNpcTradeOptions& o) { o.ignoreCapacityWhenBuying = true; },
+     30},
+    {"BuyACumulativeTypeUpTo10000",
+     BUY,
+     {PELT, "Beast Pelt", 12, 1, 1},
+     1000000,
+     [](config::TNpcTradeOptions& o) { o.ignoreCapacityWhenBuying = true; },
+     10000},
     {"AnOfferWithoutObjectGivesNothing", BUY, {0, "Nothing", 20, 50, 3500}, 1500, {}, 0},
 };
 
@@ -346,13 +357,12 @@ class NPCTradeSort
 TEST_P(NPCTradeSort, OrdersByTheDirectionsFieldThenByNameThenByType)
 {
     const TSortCase& sortCase = GetParam();
-    TNPCTradeController& widget =
-        open({{HELM, "Iron Helm", 20, 0, 3500},
-              {PELT, "Beast Pelt", 12, 0, 100},
-              {ANTLER, "beast pelt", 12, 0, 100},
-              {HIDE, "Antler Hide", 30, 0, 50},
-              {FANG, "Long Sword", 1, 0, 0}},
-             {{HELM, 20}, {PELT, 300}, {ANTLER, 300}, {HIDE, 5}});
+    TNPCTradeController& widget = open({{HELM, "Iron Helm", 20, 0, 3500},
+                                        {PELT, "Beast Pelt", 12, 0, 100},
+                                        {ANTLER, "beast pelt", 12, 0, 100},
+                                        {HIDE, "Antler Hide", 30, 0, 50},
+                                        {FANG, "Long Sword", 1, 0, 0}},
+                                       {{HELM, 20}, {PELT, 300}, {ANTLER, 300}, {HIDE, 5}});
     setDirection(widget, SELL);
     changeOptions([&](config::TNpcTradeOptions& o) { o.sortFieldWhenSelling = sortCase.field; });
     EXPECT_EQ(shownTypes(widget), sortCase.expected);
@@ -378,8 +388,8 @@ TEST_F(NPCTradeTest, TheNameFilterIsTrimmedAndIgnoresCase)
 
 TEST_F(NPCTradeTest, SellingPreselectsAllBuyingOneOrNoneAndAVanishedChoiceIsCleared)
 {
-    TNPCTradeController& widget =
-        open({{HELM, "Iron Helm", 20, 50, 3500}, {PELT, "Beast Pelt", 12, 0, 100}}, {{PELT, 300}});
+    TNPCTradeController& widget = open({{HELM, "Iron Helm", 20, 50, 3500}, {PELT, "Beast Pelt", 12, 0, 100}},
+                                       {{PELT, 300}});
     widget.traderObjectSelected(HELM, 0);
     EXPECT_EQ(widget.getAmountPreselected(), 1) << "one helm can be bought";
     player().setBankGoldBalance(0);
@@ -540,20 +550,21 @@ TEST_F(NPCTradeTest, TheMenuOffersTheGoodThenTheDirectionsSortsAndOptions)
     TNPCTradeController& widget = open({{HELM, "Iron Helm", 20, 50, 3500}}, {{HELM, 2}});
     widget.contextMenuForObject(HELM, 0);
     const QString checked = QStringLiteral("[x] ");
-    EXPECT_EQ(menuTexts(), (QStringList{englishText("context_look"), englishText("context_inspect_object"), "-",
-                                        checked + englishText("npc_trade_sort_name"), englishText("npc_trade_sort_price"),
-                                        englishText("npc_trade_sort_weight"), "-", englishText("npc_trade_buy_backpacks"),
-                                        englishText("npc_trade_ignore_capacity"), "-",
-                                        checked + englishText("npc_trade_show_name_filter"),
-                                        englishText("npc_trade_allow_large_trades_without_warning_context_menue")}));
+    EXPECT_EQ(
+        menuTexts(),
+        (QStringList{englishText("context_look"), englishText("context_inspect_object"), "-",
+                     checked + englishText("npc_trade_sort_name"), englishText("npc_trade_sort_price"),
+                     englishText("npc_trade_sort_weight"), "-", englishText("npc_trade_buy_backpacks"),
+                     englishText("npc_trade_ignore_capacity"), "-", checked + englishText("npc_trade_show_name_filter"),
+                     englishText("npc_trade_allow_large_trades_without_warning_context_menue")}));
 
     setDirection(widget, SELL);
     widget.contextMenuForObject(0, 0);
-    EXPECT_EQ(menuTexts(), (QStringList{englishText("npc_trade_sort_name"), englishText("npc_trade_sort_price"),
-                                        checked + englishText("npc_trade_sort_amount"), "-",
-                                        englishText("npc_trade_sell_equipped"), "-",
-                                        checked + englishText("npc_trade_show_name_filter"),
-                                        englishText("npc_trade_allow_large_trades_without_warning_context_menue")}));
+    EXPECT_EQ(menuTexts(),
+              (QStringList{englishText("npc_trade_sort_name"), englishText("npc_trade_sort_price"),
+                           checked + englishText("npc_trade_sort_amount"), "-", englishText("npc_trade_sell_equipped"),
+                           "-", checked + englishText("npc_trade_show_name_filter"),
+                           englishText("npc_trade_allow_large_trades_without_warning_context_menue")}));
 
     // Shopping bags are bought with gold only.
     setDirection(widget, BUY);
@@ -618,9 +629,10 @@ TEST_F(NPCTradeTest, LookAndInspectReachTheServerAndTheRouter)
 {
     TNPCTradeController& widget = open({{FLASK, "Glass Flask", 0, 5, 0}});
     std::vector<protobuf::protocol::GameclientMessageLookNPCTrade> looks;
-    QObject::connect(m_pSession->getNPCTradeProtocolMessageHandler().get(),
-                     &trade::TNPCTradeProtocolMessageHandler::sendLookNPCTrade, &widget,
-                     [&looks](const protobuf::protocol::GameclientMessageLookNPCTrade& message) { looks.push_back(message); });
+    QObject::connect(
+        m_pSession->getNPCTradeProtocolMessageHandler().get(),
+        &trade::TNPCTradeProtocolMessageHandler::sendLookNPCTrade, &widget,
+        [&looks](const protobuf::protocol::GameclientMessageLookNPCTrade& message) { looks.push_back(message); });
     std::vector<std::shared_ptr<gameactions::IGameAction>> published;
     QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::publishGameAction, &widget,
                      [&published](std::shared_ptr<gameactions::IGameAction> pAction) { published.push_back(pAction); });
@@ -704,7 +716,8 @@ TEST_F(NPCTradeTest, ABurstRebuildsOnceAndOneNewPriceChangesOneRow)
     QSignalSpy changed(&source, &QAbstractItemModel::dataChanged);
     QSignalSpy inserted(&source, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&source, &QAbstractItemModel::rowsRemoved);
-    QSignalSpy scrollSaves(&widget, &TNPCTradeController::requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate);
+    QSignalSpy scrollSaves(&widget,
+                           &TNPCTradeController::requestSaveScrollPositionAndRestoreAfterTradableGoodsListUpdate);
 
     // A new offer with one new price.
     offers[250].buyPrice = 2;
@@ -888,7 +901,8 @@ TEST_F(NPCTradeTest, TheNameFilterKeepsTheOrderWhileGoodsComeGoAndMove)
     trade::TNPCTradeStorage::TPlayerGoods held = SORT_GOODS_HELD;
     const auto without = [](quint16 typeId) {
         std::vector<TOffer> offers = SORT_GOODS;
-        offers.erase(std::find_if(offers.begin(), offers.end(), [typeId](const TOffer& o) { return o.typeId == typeId; }));
+        offers.erase(
+            std::find_if(offers.begin(), offers.end(), [typeId](const TOffer& o) { return o.typeId == typeId; }));
         return offers;
     };
     TNPCTradeController& widget = open(without(ANTLER), held);

@@ -73,7 +73,8 @@ protected:
             {"outcome", "success"},
             {"scripted_bodies", bodies},
             {"answers", QJsonArray{QJsonObject{{"on", "7c"}, {"bodies", offers}, {"once", true}}}},
-            {"expect", QJsonObject{{"session_key", TRADE_VIEW_SESSION_KEY}, {"character_name", TRADE_VIEW_CHARACTER}}}}));
+            {"expect",
+             QJsonObject{{"session_key", TRADE_VIEW_SESSION_KEY}, {"character_name", TRADE_VIEW_CHARACTER}}}}));
         m_pLive = std::make_shared<marok::test::TLiveSession>(m_services, std::make_shared<::shared::TClockService>());
         m_pLive->initialize(
             marok::test::loopbackMetaInfo(m_server, modulus, TRADE_VIEW_SESSION_KEY, TRADE_VIEW_CHARACTER));

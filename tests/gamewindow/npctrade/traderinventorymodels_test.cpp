@@ -119,7 +119,8 @@ TEST_P(TraderInventoryRename, ShowsTheNewNamesWhereAListBuiltAnewWould)
     EXPECT_EQ(shownRows(goods), byName(rows));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TraderInventoryRename, ::testing::ValuesIn(RENAME_CASES), marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Cases, TraderInventoryRename, ::testing::ValuesIn(RENAME_CASES),
+                         marok::test::TCaseNameMember());
 
 struct TPriceSortCase
 {

@@ -2,9 +2,9 @@
 // read-only text viewer and the website request.
 #include "dialogviewfixture.h"
 
-#include "gamewindow/options/aboutdialogcontroller.h"
 #include "gamewindow/dialogs/edittextcontroller.h"
 #include "gamewindow/dialogs/edittextuidata.h"
+#include "gamewindow/options/aboutdialogcontroller.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/product/clientversion.h"
 #include "shared/product/marokfilesystemhelper.h"
@@ -74,9 +74,10 @@ TEST_F(AboutDialogViewTest, TellsTheClientsVersionAndRights)
     EXPECT_EQ(m_pDialog->getMarokVersion(), marok::shared::fullVersionText());
     EXPECT_TRUE(item("versionText")->property("text").toString().contains(marok::shared::CLIENT_VERSION));
     EXPECT_EQ(m_pDialog->getOperatingSystemName(), qtTrId("aboutdialog_linux"));
-    EXPECT_EQ(m_pDialog->getCopyrightPeriod(), QStringLiteral("%1-%2")
-                                                   .arg(TAboutDialogController::FIRST_RIGHTS_YEAR)
-                                                   .arg(TAboutDialogController::LAST_RIGHTS_YEAR));
+    EXPECT_EQ(m_pDialog->getCopyrightPeriod(),
+              QStringLiteral("%1-%2")
+                  .arg(TAboutDialogController::FIRST_RIGHTS_YEAR)
+                  .arg(TAboutDialogController::LAST_RIGHTS_YEAR));
     saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("about"));
     click("websiteButton");
     EXPECT_EQ(m_actionTypes, std::vector<int>{175});

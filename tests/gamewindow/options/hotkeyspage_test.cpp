@@ -84,7 +84,8 @@ protected:
     // The visible row of the entry, as QML counts it.
     int rowOf(const TMarokHotkeyActionSettingQmlWrapper* pEntry) const
     {
-        return static_cast<int>(m_pPage->hotkeyModel().indexOf(const_cast<TMarokHotkeyActionSettingQmlWrapper*>(pEntry)));
+        return static_cast<int>(
+            m_pPage->hotkeyModel().indexOf(const_cast<TMarokHotkeyActionSettingQmlWrapper*>(pEntry)));
     }
 
     // The keys of the current set bound to the setting after the page stored itself.
@@ -218,7 +219,9 @@ TEST_F(HotkeysPageTest, RowsComeCustomFirstThenActionButtonsThenTheOtherStaticAc
     load({{"F2", chatText("b")}, {"F1", chatText("a")}, {"Shift+F1", chatText("c")}});
     const QList<QObject*>& entries = m_pPage->entries();
     ASSERT_GE(entries.size(), 5);
-    auto entry = [&entries](int position) { return static_cast<TMarokHotkeyActionSettingQmlWrapper*>(entries.at(position)); };
+    auto entry = [&entries](int position) {
+        return static_cast<TMarokHotkeyActionSettingQmlWrapper*>(entries.at(position));
+    };
     EXPECT_EQ(entry(0)->chatText(), QStringLiteral("a"));
     EXPECT_EQ(entry(1)->chatText(), QStringLiteral("b"));
     EXPECT_EQ(entry(2)->chatText(), QStringLiteral("c"));

@@ -133,8 +133,8 @@ TEST(GraphicsOptionsPage, TheRendererTooltipNamesTheActiveRendererAndTheMissingO
     marok::config::TGraphicsQMLOptionsPage page;
     page.setRenderer(EQtRenderer::Auto);
     const QString tooltip = page.tooltipTextDisabledRenderers();
-    EXPECT_TRUE(tooltip.startsWith(qtTrId("optionsmenu_engine_tooltip_auto")
-                                       .arg(marok::config::rendererTypeText(EQtRenderer::Software))));
+    EXPECT_TRUE(tooltip.startsWith(
+        qtTrId("optionsmenu_engine_tooltip_auto").arg(marok::config::rendererTypeText(EQtRenderer::Software))));
     for (const char* missing : {"renderer_opengl", "renderer_anglev2", "renderer_anglev1"})
         EXPECT_TRUE(tooltip.contains(qtTrId(missing))) << missing;
     EXPECT_FALSE(page.rendererListModel().contains(qtTrId("renderer_anglev1")));
@@ -290,24 +290,23 @@ PageCase pageCase(const char* name)
     return {name, [] { return std::make_unique<TPage>(); }};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    OptionPages, UntouchedPage,
-    ::testing::Values(pageCase<marok::config::TActionBarsQMLOptionsPage>("ActionBars"),
-                      pageCase<marok::config::TButtonBarQMLOptionsPage>("ButtonBar"),
-                      pageCase<marok::config::TConsoleQMLOptionsPage>("Console"),
-                      pageCase<marok::config::TInterfaceQMLOptionsPage>("Interface"),
-                      pageCase<marok::config::TGameWindowQMLOptionsPage>("GameWindow"),
-                      pageCase<marok::config::THudQMLOptionsPage>("Hud"),
-                      pageCase<marok::config::TMiscQMLOptionsPage>("Misc"),
-                      pageCase<marok::config::TGameplayQMLOptionsPage>("Gameplay"),
-                      pageCase<marok::config::TGraphicsQMLOptionsPage>("Graphics"),
-                      pageCase<marok::config::TEffectsQMLOptionsPage>("Effects"),
-                      pageCase<marok::config::TControlsQMLOptionsPage>("Controls"),
-                      pageCase<marok::config::TScreenshotsQMLOptionsPage>("Screenshots"),
-                      pageCase<marok::config::TTournamentQMLOptionsPage>("Tournament"),
-                      pageCase<marok::config::TSoundQMLOptionsPage>("Sound"),
-                      pageCase<marok::config::TBattleSoundsQMLOptionsPage>("BattleSounds"),
-                      pageCase<marok::config::TUISoundsQMLOptionsPage>("UISounds")),
-    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OptionPages, UntouchedPage,
+                         ::testing::Values(pageCase<marok::config::TActionBarsQMLOptionsPage>("ActionBars"),
+                                           pageCase<marok::config::TButtonBarQMLOptionsPage>("ButtonBar"),
+                                           pageCase<marok::config::TConsoleQMLOptionsPage>("Console"),
+                                           pageCase<marok::config::TInterfaceQMLOptionsPage>("Interface"),
+                                           pageCase<marok::config::TGameWindowQMLOptionsPage>("GameWindow"),
+                                           pageCase<marok::config::THudQMLOptionsPage>("Hud"),
+                                           pageCase<marok::config::TMiscQMLOptionsPage>("Misc"),
+                                           pageCase<marok::config::TGameplayQMLOptionsPage>("Gameplay"),
+                                           pageCase<marok::config::TGraphicsQMLOptionsPage>("Graphics"),
+                                           pageCase<marok::config::TEffectsQMLOptionsPage>("Effects"),
+                                           pageCase<marok::config::TControlsQMLOptionsPage>("Controls"),
+                                           pageCase<marok::config::TScreenshotsQMLOptionsPage>("Screenshots"),
+                                           pageCase<marok::config::TTournamentQMLOptionsPage>("Tournament"),
+                                           pageCase<marok::config::TSoundQMLOptionsPage>("Sound"),
+                                           pageCase<marok::config::TBattleSoundsQMLOptionsPage>("BattleSounds"),
+                                           pageCase<marok::config::TUISoundsQMLOptionsPage>("UISounds")),
+                         [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace optionpages_test

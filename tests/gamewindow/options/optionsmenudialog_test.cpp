@@ -76,8 +76,8 @@ class TMinimapDiskIODouble : public marok::minimap::TMinimapDiskIO
 {
 public:
     using TMinimapDiskIO::TMinimapDiskIO;
-    void loadTileFromFileSystemIfItExists(const marok::worldmap::TWorldMapCoordinate&) override {}
-    void saveTileToFileSystemIfPossible(std::shared_ptr<marok::minimap::TMinimapTile>) override {}
+    void loadTileFromFileSystemIfItExists(const marok::worldmap::TWorldMapCoordinate&) override { }
+    void saveTileToFileSystemIfPossible(std::shared_ptr<marok::minimap::TMinimapTile>) override { }
     void loadMinimapMarkerFileContentFromDiskIfPossible() override { ++markerReloads; }
     void saveMinimapMarkerFileContentToDiskIfPossible(
         std::shared_ptr<marok::protobuf::minimap::MinimapMarkerFileContent>) override
@@ -164,7 +164,8 @@ protected:
     // The minimap lives beside the client, everything else in the user-data directory.
     QString userFile(const QString& relative) const
     {
-        return QDir(relative.startsWith(QLatin1String("minimap/")) ? m_base.path() : m_userData.path()).filePath(relative);
+        return QDir(relative.startsWith(QLatin1String("minimap/")) ? m_base.path() : m_userData.path())
+            .filePath(relative);
     }
 
     void writeUserFile(const QString& relative, const QByteArray& data) const
@@ -248,7 +249,8 @@ class OptionsCategoryView
 TEST_P(OptionsCategoryView, ShowsItsPage)
 {
     const CategoryCase& shown = GetParam();
-    m_pOptions->setBoolOption(EClientOption::OptionsShowAdvanced, shown.category != TOptionsMenuDialogController::Basic);
+    m_pOptions->setBoolOption(EClientOption::OptionsShowAdvanced,
+                              shown.category != TOptionsMenuDialogController::Basic);
     open();
     m_pDialog->setDialogCategory(shown.category);
     ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pDialog));
@@ -283,20 +285,24 @@ INSTANTIATE_TEST_SUITE_P(
         CategoryCase{"Basic", TOptionsMenuDialogController::Basic, "optionsmenu_gameplay_allow_all_to_inspect"},
         CategoryCase{"Controls", TOptionsMenuDialogController::Controls, "optionsmenu_controls_rotate_with_shift"},
         CategoryCase{"DefaultHotkeys", TOptionsMenuDialogController::DefaultHotkeys, "optionsmenu_hotkeys_preset"},
-        CategoryCase{"ActionButtonsHotkeys", TOptionsMenuDialogController::ActionButtonsHotkeys, "optionsmenu_hotkeys_filter"},
+        CategoryCase{"ActionButtonsHotkeys", TOptionsMenuDialogController::ActionButtonsHotkeys,
+                     "optionsmenu_hotkeys_filter"},
         CategoryCase{"CustomHotkeys", TOptionsMenuDialogController::CustomHotkeys, "optionsmenu_hotkeys_add_custom"},
         CategoryCase{"Interface", TOptionsMenuDialogController::Interface, "optionsmenu_interface_colorize_loot"},
         CategoryCase{"HUD", TOptionsMenuDialogController::HUD, "optionsmenu_hud_creature_caption"},
         CategoryCase{"Console", TOptionsMenuDialogController::Console, "optionsmenu_console_show_timestamps"},
-        CategoryCase{"GameWindow", TOptionsMenuDialogController::GameWindow, "optionsmenu_gamewindow_show_loot_messages"},
+        CategoryCase{"GameWindow", TOptionsMenuDialogController::GameWindow,
+                     "optionsmenu_gamewindow_show_loot_messages"},
         CategoryCase{"ActionBars", TOptionsMenuDialogController::ActionBars, "optionsmenu_actionbars_clear_caption"},
         CategoryCase{"Graphics", TOptionsMenuDialogController::Graphics, "optionsmenu_graphics_vsync"},
         CategoryCase{"Effects", TOptionsMenuDialogController::Effects, "optionsmenu_effects_ambient_light"},
         CategoryCase{"Misc", TOptionsMenuDialogController::Misc, "optionsmenu_misc_quick_login"},
         CategoryCase{"Gameplay", TOptionsMenuDialogController::Gameplay, "optionsmenu_gameplay_auto_chase_off"},
         CategoryCase{"Help", TOptionsMenuDialogController::Help, "optionsmenu_export_all_options"},
-        CategoryCase{"Screenshots", TOptionsMenuDialogController::Screenshots, "optionsmenu_screenshots_events_caption"},
-        CategoryCase{"Tournament", TOptionsMenuDialogController::Tournament, "optionsmenu_tournament_open_tracking_channel"},
+        CategoryCase{"Screenshots", TOptionsMenuDialogController::Screenshots,
+                     "optionsmenu_screenshots_events_caption"},
+        CategoryCase{"Tournament", TOptionsMenuDialogController::Tournament,
+                     "optionsmenu_tournament_open_tracking_channel"},
         CategoryCase{"ButtonBar", TOptionsMenuDialogController::ButtonBar, "optionsmenu_buttonbar_hidden_caption"},
         CategoryCase{"Sound", TOptionsMenuDialogController::Sound, "optionsmenu_sound_master_volume"},
         CategoryCase{"BattleSounds", TOptionsMenuDialogController::BattleSounds, "optionsmenu_battlesounds_own_volume"},
@@ -336,7 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(THotkeyPageCase{"DefaultHotkeys", TOptionsMenuDialogController::DefaultHotkeys, "Assemble a Team",
                                       "AssembleTeam"},
                       THotkeyPageCase{"ActionButtonsHotkeys", TOptionsMenuDialogController::ActionButtonsHotkeys,
-                                      "Bottom action bar: Action Bar 1, Button 01", "bottom actionbar: Action Bar 1, Button 01"}),
+                                      "Bottom action bar: Action Bar 1, Button 01",
+                                      "bottom actionbar: Action Bar 1, Button 01"}),
     [](const ::testing::TestParamInfo<THotkeyPageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(OptionsMenuDialogTest, ACheckBoxASliderAndAListReachTheirPages)
@@ -585,8 +592,7 @@ TEST_F(OptionsMenuDialogTest, AnExportLeavesTheAddressOutOfTheArchiveOnly)
     EXPECT_EQ(entries[0].first, QStringLiteral("conf/clientoptions.json"));
     QStringList characterEntries{entries[1].first, entries[2].first};
     characterEntries.sort();
-    EXPECT_EQ(characterEntries,
-              (QStringList{"characterdata/11/sidebars.json", "characterdata/22/actionbars.json"}));
+    EXPECT_EQ(characterEntries, (QStringList{"characterdata/11/sidebars.json", "characterdata/22/actionbars.json"}));
     EXPECT_FALSE(entries[0].second.contains(email.toUtf8()));
     EXPECT_TRUE(QJsonDocument::fromJson(entries[0].second).isObject());
     QFile live(optionsFilePath());
@@ -600,13 +606,12 @@ TEST_F(OptionsMenuDialogTest, AnImportRestoresOnlyTheAllowedFoldersInsideTheUser
     m_pOptions->saveToJsonFile();
     QJsonObject options = QJsonDocument::fromJson(readUserFile(QStringLiteral("conf/clientoptions.json"))).object();
     ASSERT_FALSE(options.isEmpty());
-    const QString archive = writeArchive(
-        QStringLiteral("restore.zip"),
-        {{"other/readme.txt", "no"},
-         {"conf/clientoptions.json", QJsonDocument(options).toJson()},
-         {"characterdata/../../escaped.json", "out"},
-         {"/characterdata/7/absolute.json", "abs"},
-         {"conf/../characterdata/7/cleaned.json", "in"}});
+    const QString archive = writeArchive(QStringLiteral("restore.zip"),
+                                         {{"other/readme.txt", "no"},
+                                          {"conf/clientoptions.json", QJsonDocument(options).toJson()},
+                                          {"characterdata/../../escaped.json", "out"},
+                                          {"/characterdata/7/absolute.json", "abs"},
+                                          {"conf/../characterdata/7/cleaned.json", "in"}});
     TCharacterConfigurationDouble character(m_pProductFiles, nullptr, nullptr);
     character.loadConfigurationForCharacter(7);
     character.loadedCharacters.clear();
@@ -631,7 +636,8 @@ TEST_F(OptionsMenuDialogTest, BrokenArchivesAreRefusedBeforeAnythingIsWritten)
         {"folder entry",
          {{"characterdata/5/written.json", "x"}, {"characterdata/", ""}},
          "configbackup_unsupported_format"},
-        {"broken options", {{"characterdata/5/written.json", "x"}, {"conf/clientoptions.json", "{ broken"}},
+        {"broken options",
+         {{"characterdata/5/written.json", "x"}, {"conf/clientoptions.json", "{ broken"}},
          "configbackup_unpack_failed"},
     };
     for (const Case& broken : cases) {

@@ -79,7 +79,8 @@ TEST_F(BossPodiumDialogTest, OkSendsOnlyWhatShowsSomething)
         EXPECT_EQ(m_pDialog->isDialogOpen(), !test.sends);
         if (!test.sends)
             continue;
-        const auto* pSet = dynamic_cast<const marok::gameactions::TGameActionSetBossConfiguration*>(m_published[0].get());
+        const auto* pSet = dynamic_cast<const marok::gameactions::TGameActionSetBossConfiguration*>(
+            m_published[0].get());
         ASSERT_NE(pSet, nullptr);
         EXPECT_EQ(pSet->getConfiguration().bossId, test.sentRace);
         EXPECT_EQ(pSet->getConfiguration().lookDirection, 1);

@@ -51,7 +51,7 @@ protected:
         m_pOutfits = std::make_unique<TSelectOutfitDialogController>(pFactory, &engine(), m_pDialogPlaceholder, nullptr,
                                                                      m_services.pClientOptions);
         m_pPodium = std::make_unique<TConfigureBossPodiumDialogController>(pFactory, m_services.pClientOptions,
-                                                                          &engine(), m_pDialogPlaceholder);
+                                                                           &engine(), m_pDialogPlaceholder);
         m_pMemorial = std::make_unique<TOutfitMemorialDialogController>(&engine(), m_pDialogPlaceholder);
     }
 
@@ -140,10 +140,11 @@ TEST_F(OutfitsLiveViewTest, ThePodiumsBossAndTheMemorialsFigures)
     connectDialogs();
 
     // 5. The podium's menu asks the server, which answers with the podium.
-    m_pSession->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionConfigureShowOffSocket>(
-        std::make_shared<marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext>(
-            marok::worldmap::TWorldMapCoordinate(100, 100, 7), 1),
-        std::make_shared<marok::gameactions::TObjectApperanceTypeGameActionContext>(113)));
+    m_pSession->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionConfigureShowOffSocket>(
+            std::make_shared<marok::gameactions::TLocationWorldMapCoordinateWithStackPositionContext>(
+                marok::worldmap::TWorldMapCoordinate(100, 100, 7), 1),
+            std::make_shared<marok::gameactions::TObjectApperanceTypeGameActionContext>(113)));
     ASSERT_TRUE(QTest::qWaitFor([this] { return dialogShows(*m_pPodium); }, waitLimitMilliseconds()))
         << framesSeen().toStdString();
     EXPECT_EQ(m_pPodium->getSelectedIndex(), 1);
@@ -166,8 +167,9 @@ TEST_F(OutfitsLiveViewTest, ThePodiumsBossAndTheMemorialsFigures)
     // the fake server speaks when the client next sends something, here an inspect request.
     QSignalSpy memorials(m_pSession->getGameProtocolMessageHandler().get(),
                          &marok::game::TGameProtocolMessageHandler::requestOpenOutfitMemorialDialog);
-    m_pSession->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionCreatureWithName>(
-        16, marok::test::LIVE_PLAYER_ID, 0, QString::fromLatin1(CHARACTER)));
+    m_pSession->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionCreatureWithName>(16, marok::test::LIVE_PLAYER_ID, 0,
+                                                                          QString::fromLatin1(CHARACTER)));
     ASSERT_TRUE(memorials.wait(waitLimitMilliseconds())) << framesSeen().toStdString();
     ASSERT_TRUE(dialogShows(*m_pMemorial));
     EXPECT_EQ(m_pMemorial->baseGoldenOutfitCost(), 100000);

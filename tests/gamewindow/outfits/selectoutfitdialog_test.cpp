@@ -65,9 +65,8 @@ protected:
     void SetUp() override
     {
         OutfitDialogTest::SetUp();
-        m_pDialog = std::make_unique<TSelectOutfitDialogController>(m_services.pAppearanceInstanceFactory, &engine(),
-                                                                    m_pDialogPlaceholder, nullptr,
-                                                                    m_services.pClientOptions);
+        m_pDialog = std::make_unique<TSelectOutfitDialogController>(
+            m_services.pAppearanceInstanceFactory, &engine(), m_pDialogPlaceholder, nullptr, m_services.pClientOptions);
         m_pDialog->setClipboardHelper(m_pClipboard);
         recordPublications(m_pDialog.get());
         m_pDialog->connectToGameSession(m_pSession);
@@ -108,10 +107,16 @@ TEST_F(SelectOutfitDialogTest, PairsGiveGendersAndOwnershipOwnedRowsComeFirstAnd
         bool drifterOwned;
     };
     const TCase cases[] = {
-        {"without pairs each is its own other gender", false, {{201, 2}, {202, 2}, {204, 2}},
-         {{201, 201}, {202, 202}, {204, 204}}, false},
-        {"a pair makes 201 male and 204 female", true, {{201, 0}, {202, 2}, {204, 1}},
-         {{201, 204}, {202, 202}, {204, 201}}, true},
+        {"without pairs each is its own other gender",
+         false,
+         {{201, 2}, {202, 2}, {204, 2}},
+         {{201, 201}, {202, 202}, {204, 204}},
+         false},
+        {"a pair makes 201 male and 204 female",
+         true,
+         {{201, 0}, {202, 2}, {204, 1}},
+         {{201, 204}, {202, 202}, {204, 201}},
+         true},
     };
     for (const TCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -159,10 +164,10 @@ TEST_F(SelectOutfitDialogTest, PresetsBelongToTheirModeAndIndexesOutsideTheListC
         marok::game::EDialogMode mode;
         int presets;
     };
-    for (const TCase& test : {TCase{marok::game::SelectOutfit, 2}, TCase{marok::game::TryOutfit, 0},
-                              TCase{marok::game::TryMount, 0}, TCase{marok::game::HirelingTryOutfit, 0},
-                              TCase{marok::game::CharacterInfoShowSelection, 0},
-                              TCase{marok::game::ConfigureShowOffSocket, 1}}) {
+    for (const TCase& test :
+         {TCase{marok::game::SelectOutfit, 2}, TCase{marok::game::TryOutfit, 0}, TCase{marok::game::TryMount, 0},
+          TCase{marok::game::HirelingTryOutfit, 0}, TCase{marok::game::CharacterInfoShowSelection, 0},
+          TCase{marok::game::ConfigureShowOffSocket, 1}}) {
         SCOPED_TRACE(int(test.mode));
         openOutfitDialog(outfitData(test.mode, true));
         EXPECT_EQ(m_pDialog->presets().rowCount(), test.presets);

@@ -75,7 +75,8 @@ std::vector<const game::TSpellInfo*> plainSpells(std::size_t count)
     std::set<quint16> icons;
     for (const auto& [id, spell] : game::getStaticSpellInfoMap()) {
         quint16 rune = 0;
-        if (spells.size() < count && !game::findRuneObjectTypeForSpell(id, rune) && icons.insert(spell.iconIndex).second)
+        if (spells.size() < count && !game::findRuneObjectTypeForSpell(id, rune)
+            && icons.insert(spell.iconIndex).second)
             spells.push_back(&spell);
     }
     return spells;

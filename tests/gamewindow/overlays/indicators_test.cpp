@@ -14,8 +14,8 @@ namespace marok::gamewindow::test {
 TEST(FpsLatencyClass, TheLatencyFallsIntoItsClassOnlyOnceMeasured)
 {
     const std::tuple<qint64, bool, const char*> cases[] = {
-        {0, true, "low"},     {199, true, "low"},   {200, true, "medium"},      {499, true, "medium"},
-        {500, true, "high"},  {90000, true, "high"}, {50, false, "measuring"}, {900, false, "measuring"},
+        {0, true, "low"},    {199, true, "low"},    {200, true, "medium"},    {499, true, "medium"},
+        {500, true, "high"}, {90000, true, "high"}, {50, false, "measuring"}, {900, false, "measuring"},
     };
     for (const auto& [latency, measured, expected] : cases)
         EXPECT_EQ(TFPSLatencyIndicatorController::latencyClassText(
@@ -102,7 +102,8 @@ protected:
         OverlaysTest::SetUp();
         m_services.pClientOptions->setBoolOption(config::EClientOption::ShowDailyRemainingTournamentPlaytimeIndicator,
                                                  true);
-        m_pIndicator = std::make_unique<TDailyRemainingTournamentPlaytimeIndicatorController>(m_services.pClientOptions);
+        m_pIndicator = std::make_unique<TDailyRemainingTournamentPlaytimeIndicatorController>(
+            m_services.pClientOptions);
     }
 
     std::unique_ptr<TDailyRemainingTournamentPlaytimeIndicatorController> m_pIndicator;
@@ -111,7 +112,8 @@ protected:
 TEST_F(TournamentPlaytimeIndicatorTest, ItShowsOnlyOnTournamentWorldsWhileTheOptionIsOn)
 {
     QSignalSpy visibility(m_pIndicator.get(), &TDailyRemainingTournamentPlaytimeIndicatorController::visibilityChanged);
-    QSignalSpy remaining(m_pIndicator.get(), &TDailyRemainingTournamentPlaytimeIndicatorController::remainingTimeChanged);
+    QSignalSpy remaining(m_pIndicator.get(),
+                         &TDailyRemainingTournamentPlaytimeIndicatorController::remainingTimeChanged);
     EXPECT_FALSE(m_pIndicator->isVisible());
     m_pIndicator->setGameSession(makeSession());
     EXPECT_EQ(visibility.count(), 1);

@@ -103,10 +103,10 @@ TEST_F(ButtonBarControllerTest, RewardWallHighlightFollowsTheCollectionStateOnce
 {
     QSignalSpy changed(&bar(), &TButtonBarController::highlightRewardWallButtonChanged);
 
-    for (const int action : {buttonbarcontroller_test::REWARD_COLLECTABLE_ACTION,
-                             buttonbarcontroller_test::REWARD_COLLECTABLE_ACTION,
-                             buttonbarcontroller_test::NO_REWARD_COLLECTABLE_ACTION,
-                             buttonbarcontroller_test::NO_REWARD_COLLECTABLE_ACTION})
+    for (const int action :
+         {buttonbarcontroller_test::REWARD_COLLECTABLE_ACTION, buttonbarcontroller_test::REWARD_COLLECTABLE_ACTION,
+          buttonbarcontroller_test::NO_REWARD_COLLECTABLE_ACTION,
+          buttonbarcontroller_test::NO_REWARD_COLLECTABLE_ACTION})
         bar().handleGameAction(buttonbarcontroller_test::simpleAction(action));
 
     EXPECT_EQ(changed.count(), 2);
@@ -130,8 +130,8 @@ TEST_F(ButtonBarControllerTest, TheEndOfATournamentHighlightIsRememberedWithTheC
     bar().handleGameAction(buttonbarcontroller_test::tournamentHighlight(false));
 
     EXPECT_EQ(changed.count(), 2);
-    const QDateTime stored =
-        m_pClientOptions->getDateTimeOption(config::EClientOption::TournamentButtonLastHighlightDateTime);
+    const QDateTime stored = m_pClientOptions->getDateTimeOption(
+        config::EClientOption::TournamentButtonLastHighlightDateTime);
     EXPECT_EQ(stored.toMSecsSinceEpoch(), 1700000000000);
     EXPECT_EQ(stored.timeSpec(), Qt::LocalTime);
 }

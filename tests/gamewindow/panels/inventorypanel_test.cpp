@@ -50,7 +50,10 @@ protected:
 
     TPlayerInventoryAndStatusController& inventory() { return m_pPanels->inventoryPanel(); }
     game::TPlayerData& playerData() { return *m_pSession->getPlayerData(); }
-    QQuickItem* panelItem(const char* name) { return findItem(inventory().panelQuickItem(), QString::fromLatin1(name)); }
+    QQuickItem* panelItem(const char* name)
+    {
+        return findItem(inventory().panelQuickItem(), QString::fromLatin1(name));
+    }
 
     // The player data announces its changes once per event-loop pass.
     void deliverPlayerData()
@@ -96,9 +99,10 @@ TEST_F(InventoryPanelTest, ShowsSoulPointsCapacityStatesAndBlessingsFromThePlaye
     EXPECT_TRUE(inventory().hasCapacityBoost());
     EXPECT_TRUE(inventory().hasAdventurersBlessing());
     EXPECT_EQ(inventory().blessingButtonColor(), "gold");
-    EXPECT_EQ(panelItem("blessingsButton")->property("tooltip").toString(),
-              englishText("inventory_blessing_tooltip")
-                  .arg(englishText("blessing_adventurers_blessing") + "\n" + englishText("blessing_spark_of_the_phoenix")));
+    EXPECT_EQ(
+        panelItem("blessingsButton")->property("tooltip").toString(),
+        englishText("inventory_blessing_tooltip")
+            .arg(englishText("blessing_adventurers_blessing") + "\n" + englishText("blessing_spark_of_the_phoenix")));
     QStringList stateTooltips;
     for (QObject* pState : inventory().playerStates())
         stateTooltips << pState->property("tooltip").toString();
@@ -131,7 +135,8 @@ TEST_F(InventoryPanelTest, AServerCombatModeIsAdoptedAndPersistedWithoutSendingT
     deliverPlayerData();
 
     EXPECT_TRUE(inventory().isCombatDefensive());
-    EXPECT_EQ(sidebarOptions()->getSidebarPanelsOptions().combatMode, TPlayerInventoryAndStatusController::COMBAT_DEFENSIVE);
+    EXPECT_EQ(sidebarOptions()->getSidebarPanelsOptions().combatMode,
+              TPlayerInventoryAndStatusController::COMBAT_DEFENSIVE);
     EXPECT_TRUE(m_published.tactics.empty());
 }
 

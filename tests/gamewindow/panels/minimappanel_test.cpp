@@ -11,11 +11,11 @@
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
 #include "gamewindow/framework/dialogcontrollerbase.h"
 #include "gamewindow/framework/dialogstackcontroller.h"
+#include "gamewindow/framework/mousecursorcontroller.h"
 #include "gamewindow/minimap/minimapmarkercontroller.h"
 #include "gamewindow/minimap/minimapmarkeroverlaycontroller.h"
 #include "gamewindow/minimap/minimapmarkerqmlrenderinfo.h"
 #include "gamewindow/minimap/minimapquickitem.h"
-#include "gamewindow/framework/mousecursorcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"
 #include "input/playermovementintent.h"
@@ -72,8 +72,8 @@ protected:
         // Explored ground round the player, with a pool of water.
         for (int y = 940; y <= 1060; ++y)
             for (int x = 940; x <= 1060; ++x)
-                m_pTiles->setFieldData(TWorldMapCoordinate(x, y, 7), (x / 6 + y / 6) % 5 == 0 ? PANEL_WATER : PANEL_GROUND,
-                                       150, false, false);
+                m_pTiles->setFieldData(TWorldMapCoordinate(x, y, 7),
+                                       (x / 6 + y / 6) % 5 == 0 ? PANEL_WATER : PANEL_GROUND, 150, false, false);
         m_pTiles->setFieldData(PANEL_WATER_FIELD, PANEL_WATER, 150, false, false);
         m_pMarkers->setMarker({PANEL_TEMPLE, 5, QStringLiteral("Temple"), QDateTime::fromSecsSinceEpoch(1000)});
         m_pMarkers->setMarker({PANEL_BRIDGE, 2, QStringLiteral("Bridge"), QDateTime::fromSecsSinceEpoch(2000)});
@@ -81,7 +81,9 @@ protected:
         createPanels(m_pMapper);
         m_pPanels->connectMinimapStorages(m_pTiles, m_pMarkers, nullptr);
         m_pPanels->connectToGameSession(m_pSession);
-        const auto record = [this](std::shared_ptr<gameactions::IGameAction> pAction) { m_published.push_back(pAction); };
+        const auto record = [this](std::shared_ptr<gameactions::IGameAction> pAction) {
+            m_published.push_back(pAction);
+        };
         QObject::connect(&panel(), &TGameActionPanelController::publishGameAction, record);
         QObject::connect(m_pContextMenu.get(), &TContextMenuController::publishGameAction, record);
     }
@@ -254,9 +256,17 @@ TEST_F(MinimapPanelTest, ZoomFloorAndScrollStopAtTheirLimits)
         std::function<double()> reading;
     };
     const std::vector<TLimitCase> cases = {
-        {"ZoomInAtTwo", [&] { for (int i = 0; i < 3; ++i) clickNamed("minimapZoomInButton"); },
+        {"ZoomInAtTwo",
+         [&] {
+             for (int i = 0; i < 3; ++i)
+                 clickNamed("minimapZoomInButton");
+         },
          [&] { clickNamed("minimapZoomInButton"); }, [&] { return double(area().getScale()); }},
-        {"ZoomOutAtMinusOne", [&] { for (int i = 0; i < 4; ++i) clickNamed("minimapZoomOutButton"); },
+        {"ZoomOutAtMinusOne",
+         [&] {
+             for (int i = 0; i < 4; ++i)
+                 clickNamed("minimapZoomOutButton");
+         },
          [&] { clickNamed("minimapZoomOutButton"); }, [&] { return double(area().getScale()); }},
         {"FloorAtZero", [&] { panel().setCurrentLayer(0); }, [&] { panel().onMoveUpButtonClicked(); },
          [&] { return double(panel().currentLayer()); }},
@@ -330,8 +340,8 @@ TEST_F(MinimapPanelTest, HotkeysScrollZoomChangeFloorAndCentre)
     };
     // Each after the one before, at zoom 0 unless a case changes it.
     const std::vector<THotkeyCase> cases = {
-        {90, 0, 0, -1, 1.0f}, {91, 0, 0, 1, 1.0f},  {94, 0, -12, 0, 1.0f}, {95, 12, 0, 0, 1.0f},
-        {96, 0, 12, 0, 1.0f}, {97, -12, 0, 0, 1.0f}, {92, 0, 0, 0, 2.0f},  {93, 0, 0, 0, 1.0f},
+        {90, 0, 0, -1, 1.0f}, {91, 0, 0, 1, 1.0f},   {94, 0, -12, 0, 1.0f}, {95, 12, 0, 0, 1.0f},
+        {96, 0, 12, 0, 1.0f}, {97, -12, 0, 0, 1.0f}, {92, 0, 0, 0, 2.0f},   {93, 0, 0, 0, 1.0f},
     };
     for (const THotkeyCase& hotkey : cases) {
         SCOPED_TRACE(hotkey.type);
@@ -372,8 +382,8 @@ TEST_F(MinimapPanelTest, TheCrosshairIsDarkOnFullBlueAndHidesOnAnotherFloorUntil
 
     pPlayer->setPosition(PANEL_WATER_FIELD);
     EXPECT_EQ(area().getCenter(), PANEL_PLAYER_FIELD) << "the view follows once the event loop turned";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return area().getCenter() == PANEL_WATER_FIELD; },
-                                marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return area().getCenter() == PANEL_WATER_FIELD; }, marok::test::waitLimitMilliseconds()));
     EXPECT_TRUE(crosshairSource().endsWith(QStringLiteral("dark.png")));
 
     panel().onMoveUpButtonClicked();
@@ -400,8 +410,8 @@ TEST_F(MinimapPanelTest, MapClicksPublishTheBoundActionOrShowTheCreateMarkerMenu
     ASSERT_EQ(entries.size(), 1);
     Q_EMIT static_cast<TContextMenuEntryItem*>(entries.front())->triggered();
     ASSERT_EQ(m_published.size(), 2u);
-    const auto* pCreate =
-        dynamic_cast<const gameactions::TGameActionShowDialogCreateMinimapMarker*>(m_published.back().get());
+    const auto* pCreate = dynamic_cast<const gameactions::TGameActionShowDialogCreateMinimapMarker*>(
+        m_published.back().get());
     ASSERT_NE(pCreate, nullptr);
     EXPECT_EQ(pCreate->getCoordinate(), target);
 }
@@ -418,8 +428,9 @@ TEST_F(MinimapPanelTest, AMarkerRightClickOffersOnlyEditAndDelete)
     ASSERT_EQ(entries.size(), 2);
     Q_EMIT static_cast<TContextMenuEntryItem*>(entries.front())->triggered();
     Q_EMIT static_cast<TContextMenuEntryItem*>(entries.back())->triggered();
-    EXPECT_EQ(publishedTypes(), (std::vector<int>{gameactions::TGameActionForMinimapMarkerUsingFullMarkerData::TYPE_ID,
-                                                  gameactions::TGameActionDeleteMinimapMarker::TYPE_ID}));
+    EXPECT_EQ(publishedTypes(),
+              (std::vector<int>{gameactions::TGameActionForMinimapMarkerUsingFullMarkerData::TYPE_ID,
+                                gameactions::TGameActionDeleteMinimapMarker::TYPE_ID}));
     const auto* pEdit = dynamic_cast<const gameactions::TGameActionForMinimapMarkerUsingFullMarkerData*>(
         m_published.front().get());
     ASSERT_NE(pEdit, nullptr);

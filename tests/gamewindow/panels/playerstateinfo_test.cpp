@@ -105,12 +105,15 @@ TEST(PlayerStateTooltips, SayTheStateTheFlagAndTheComposedEffects)
         tooltips << qobject_cast<TStateQMLInfo*>(pItem.get())->tooltip();
 
     const QString hexEffects = qtTrId("playerstatus_hex_intense")
-                                   .arg(qtTrId("playerstatus_hex_lesser_effect"), qtTrId("playerstatus_hex_intense_effect"));
-    const QString hazardEffects = qtTrId("playerstatus_hrspawnoffurthermonsters")
-                                      .arg(qtTrId("playerstatus_hrmonsterteleport_effect").arg(10),
-                                           qtTrId("playerstatus_hrspawnoffurthermonsters_effect").arg(QStringLiteral("0.5")));
-    EXPECT_EQ(tooltips, (QStringList{qtTrId("playerstatus_poisoned"), QStringLiteral("<b>double</b> regeneration"),
-                                     hexEffects, hazardEffects, QString(), qtTrId("playerstatus_guildwar")}));
+                                   .arg(qtTrId("playerstatus_hex_lesser_effect"),
+                                        qtTrId("playerstatus_hex_intense_effect"));
+    const QString hazardEffects =
+        qtTrId("playerstatus_hrspawnoffurthermonsters")
+            .arg(qtTrId("playerstatus_hrmonsterteleport_effect").arg(10),
+                 qtTrId("playerstatus_hrspawnoffurthermonsters_effect").arg(QStringLiteral("0.5")));
+    EXPECT_EQ(tooltips,
+              (QStringList{qtTrId("playerstatus_poisoned"), QStringLiteral("<b>double</b> regeneration"), hexEffects,
+                           hazardEffects, QString(), qtTrId("playerstatus_guildwar")}));
     EXPECT_FALSE(hexEffects.contains(QLatin1Char('%')));
     EXPECT_TRUE(playerStateTooltip(27).isEmpty());
     EXPECT_TRUE(playerStateTooltip(99).isEmpty());

@@ -218,8 +218,8 @@ TEST_F(PremiumPanelTest, TheToggleNeverHidesTheReminderOfAFreeAccount)
     QSignalSpy visibility(&*m_pPanels, &TSidebarPanelsManager::premiumPanelIsVisibleChanged);
 
     for (int toggle = 0; toggle < 2; ++toggle)
-        premium().handleGameAction(std::make_shared<gameactions::TGameActionSimple>(
-            premiumpanel_test::TOGGLE_PREMIUM_PANEL_ACTION));
+        premium().handleGameAction(
+            std::make_shared<gameactions::TGameActionSimple>(premiumpanel_test::TOGGLE_PREMIUM_PANEL_ACTION));
 
     EXPECT_TRUE(panelShown());
     EXPECT_FALSE(premium().highlightMaximizeButton());
@@ -232,7 +232,8 @@ TEST_F(PremiumPanelTest, TheToggleAndTheTutorialHideAndShowTheReminderOfEndingPr
     createPanels().connectToGameSession(m_pSession);
     premium().maximizePanel();
     QSignalSpy visibility(&*m_pPanels, &TSidebarPanelsManager::premiumPanelIsVisibleChanged);
-    const auto toggle = std::make_shared<gameactions::TGameActionSimple>(premiumpanel_test::TOGGLE_PREMIUM_PANEL_ACTION);
+    const auto toggle = std::make_shared<gameactions::TGameActionSimple>(
+        premiumpanel_test::TOGGLE_PREMIUM_PANEL_ACTION);
 
     premium().handleGameAction(toggle);
     EXPECT_FALSE(panelShown());

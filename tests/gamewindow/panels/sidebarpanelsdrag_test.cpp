@@ -5,9 +5,9 @@
 
 #include "config/clientoption.h"
 #include "config/sidebaroptions.h"
+#include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/panels/buttonbarcontroller.h"
 #include "gamewindow/panels/hitpointmanabarcontroller.h"
-#include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/panels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/panels/premiumpanelcontroller.h"
 #include "main/casenames.h"
@@ -46,10 +46,20 @@ const TDragCase DRAG_CASES[] = {
     {"MinimapBelowTheHitpoints", 0, EDropPlace::AfterAnchor, 2, true, {1, 2, 0, 3}, {1, 2, 0, 3, PREMIUM}},
     {"HitpointsAboveTheInventory", 2, EDropPlace::BeforeAnchor, 1, true, {0, 2, 1, 3}, {0, 2, 1, 3, PREMIUM}},
     // The premium panel always comes last: a drop below it lands above it.
-    {"InventoryBelowThePremiumPanelStaysAboveIt", 1, EDropPlace::AfterAnchor, PREMIUM, true, {0, 2, 3, 1},
+    {"InventoryBelowThePremiumPanelStaysAboveIt",
+     1,
+     EDropPlace::AfterAnchor,
+     PREMIUM,
+     true,
+     {0, 2, 3, 1},
      {0, 2, 3, 1, PREMIUM}},
     // Switched off, the hitpoints keep their third place among the four.
-    {"ButtonBarToTheTopPastHiddenHitpoints", 3, EDropPlace::BeforeAnchor, 0, false, {3, 0, 2, 1},
+    {"ButtonBarToTheTopPastHiddenHitpoints",
+     3,
+     EDropPlace::BeforeAnchor,
+     0,
+     false,
+     {3, 0, 2, 1},
      {3, 0, 2, 1, PREMIUM}},
 };
 
@@ -74,11 +84,16 @@ protected:
     TSidebarPanelControllerBase& panel(int number) const
     {
         switch (number) {
-        case 0: return m_pPanels->minimapPanel();
-        case 1: return m_pPanels->inventoryPanel();
-        case 2: return m_pPanels->hitpointsManaPanel();
-        case 3: return m_pPanels->buttonBarPanel();
-        default: return m_pPanels->premiumPanel();
+        case 0:
+            return m_pPanels->minimapPanel();
+        case 1:
+            return m_pPanels->inventoryPanel();
+        case 2:
+            return m_pPanels->hitpointsManaPanel();
+        case 3:
+            return m_pPanels->buttonBarPanel();
+        default:
+            return m_pPanels->premiumPanel();
         }
     }
 
@@ -140,9 +155,8 @@ TEST_P(SidebarPanelsDrag, ThePanelLandsWhereItIsDroppedAndTheNewOrderIsStoredOnc
     QQuickItem* pAnchor = item(drag.anchor);
     const qreal anchorTop = pAnchor->mapToScene(QPointF(0, 0)).y();
     const qreal draggedTop = pDragged->mapToScene(QPointF(0, 0)).y();
-    const qreal targetTop = drag.place == EDropPlace::BeforeAnchor
-                                ? anchorTop
-                                : anchorTop + pAnchor->height() - pDragged->height();
+    const qreal targetTop = drag.place == EDropPlace::BeforeAnchor ? anchorTop
+                                                                   : anchorTop + pAnchor->height() - pDragged->height();
 
     pressGripAndMove(drag.dragged, static_cast<int>(targetTop - draggedTop));
     saveScreenshot(QStringLiteral("panels"), QStringLiteral("panel_drag_") + QString::fromStdString(drag.name));

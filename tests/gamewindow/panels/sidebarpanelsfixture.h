@@ -10,10 +10,10 @@
 #include "game/gamesessionmetainfo.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
+#include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/minimap/minimapqmltypes.h"
 #include "gamewindow/panels/buttonbarcontroller.h"
 #include "gamewindow/panels/hitpointmanabarcontroller.h"
-#include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/panels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/panels/premiumpanelcontroller.h"
 #include "gamewindow/panels/sidebarpanelsmanager.h"
@@ -48,8 +48,9 @@ protected:
             marok::qmlcomponents::registerQmlTypes();
             marok::minimap::registerMinimapQmlTypes();
             // The minimap scales its tiles itself for the software scene graph only.
-            marok::config::setActiveRenderer(marok::test::openGlSceneGraphRequested() ? marok::config::EQtRenderer::OpenGL
-                                                                                     : marok::config::EQtRenderer::Software);
+            marok::config::setActiveRenderer(marok::test::openGlSceneGraphRequested()
+                                                 ? marok::config::EQtRenderer::OpenGL
+                                                 : marok::config::EQtRenderer::Software);
             // The bar's buttons carry lens help.
             marok::gamewindow::registerLenshelpQmlTypes();
             return true;
@@ -101,8 +102,10 @@ protected:
     std::vector<int> shownOrder() const
     {
         const std::vector<std::pair<int, TSidebarPanelControllerBase*>> numbered = {
-            {0, &m_pPanels->minimapPanel()},      {1, &m_pPanels->inventoryPanel()},
-            {2, &m_pPanels->hitpointsManaPanel()}, {3, &m_pPanels->buttonBarPanel()},
+            {0, &m_pPanels->minimapPanel()},
+            {1, &m_pPanels->inventoryPanel()},
+            {2, &m_pPanels->hitpointsManaPanel()},
+            {3, &m_pPanels->buttonBarPanel()},
             {SHOWN_PREMIUM_PANEL, &m_pPanels->premiumPanel()}};
         std::vector<std::pair<int, int>> byIdentifier;
         for (const auto& [number, pPanel] : numbered)
@@ -116,8 +119,8 @@ protected:
 
     marok::test::TGameSessionServices m_services;
     std::shared_ptr<config::TClientOptions> m_pClientOptions = std::make_shared<config::TClientOptions>();
-    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage =
-        std::make_shared<game::TPremiumTimeStorage>(m_services.pClock);
+    std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage = std::make_shared<game::TPremiumTimeStorage>(
+        m_services.pClock);
     std::shared_ptr<marok::test::TGameSessionDouble> m_pSession;
     std::unique_ptr<TSidebarPanelsManager> m_pPanels;
 };

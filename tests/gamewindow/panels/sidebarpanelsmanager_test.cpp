@@ -10,12 +10,12 @@
 #include "game/gamesessionmetainfo.h"
 #include "game/premiumtimestorage.h"
 #include "gameactions/interfaceactions.h"
+#include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/panels/buttonbarcontroller.h"
 #include "gamewindow/panels/hitpointmanabarcontroller.h"
-#include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/panels/playerinventoryandstatuscontroller.h"
-#include "gamewindow/panels/sidebarpanelsmanager.h"
 #include "gamewindow/panels/premiumpanelcontroller.h"
+#include "gamewindow/panels/sidebarpanelsmanager.h"
 #include "main/casenames.h"
 #include "main/fakeclock.h"
 
@@ -73,7 +73,8 @@ TEST_F(SidebarPanels, TheFivePanelsShowInTheFirstRightSidebar)
     m_pClientOptions->setBoolOption(config::EClientOption::StatusPanelEnabled, true);
     createPanels().connectToGameSession(m_pSession);
 
-    for (const char* name : {"minimapPanel", "inventoryPanel", "hitpointsManaPanel", "buttonBarPanel", "premiumPanel"}) {
+    for (const char* name :
+         {"minimapPanel", "inventoryPanel", "hitpointsManaPanel", "buttonBarPanel", "premiumPanel"}) {
         QQuickItem* pPanel = findItem(root(), QString::fromLatin1(name));
         ASSERT_NE(pPanel, nullptr) << name;
         EXPECT_TRUE(pPanel->isVisible()) << name;

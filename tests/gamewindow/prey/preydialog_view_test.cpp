@@ -58,8 +58,8 @@ protected:
     {
         std::vector<quint32> types;
         for (const auto& pAction : m_publishedActions)
-            if (const auto pRequest =
-                    std::dynamic_pointer_cast<marok::gameactions::TGameActionRequestResourceBalance>(pAction))
+            if (const auto pRequest = std::dynamic_pointer_cast<marok::gameactions::TGameActionRequestResourceBalance>(
+                    pAction))
                 types.push_back(pRequest->getResourceType());
         return types;
     }
@@ -98,7 +98,8 @@ TEST_F(PreyDialogView, OpensOnBothTabsAndClicksReachTheControllers)
 
     // A grid creature and its confirm button reach the server; the bestiary filter is typed.
     clickItem(findItem(dialogItem("preySlot1"), "gridCreature2"));
-    const QStringList chosen = sentDuring([&] { clickItem(findItem(dialogItem("preySlot1"), "confirmSelectionButton")); });
+    const QStringList chosen = sentDuring(
+        [&] { clickItem(findItem(dialogItem("preySlot1"), "confirmSelectionButton")); });
     EXPECT_EQ(chosen, QStringList{"eb010202"});
     QQuickItem* pFilter = findItem(dialogItem("preySlot2"), "raceFilter");
     ASSERT_NE(pFilter, nullptr);

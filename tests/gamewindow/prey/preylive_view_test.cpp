@@ -30,7 +30,8 @@ QString hexOf(const QByteArray& body)
 QStringList preyWorldBodies()
 {
     QStringList hex;
-    for (const QByteArray& body : {playerDataBasicBody(true), resourceBalanceBody(0, 1000), resourceBalanceBody(1, 500)})
+    for (const QByteArray& body :
+         {playerDataBasicBody(true), resourceBalanceBody(0, 1000), resourceBalanceBody(1, 500)})
         hex << hexOf(body);
     return hex + catalogueWorldEntryPreyBodies();
 }
@@ -92,7 +93,8 @@ protected:
     }
     TSinglePreyHuntingTaskController& taskSlot(int slot)
     {
-        return *static_cast<TSinglePreyHuntingTaskController*>(m_pDialog->huntingTasksPage().slotControllers().at(slot));
+        return *static_cast<TSinglePreyHuntingTaskController*>(
+            m_pDialog->huntingTasksPage().slotControllers().at(slot));
     }
 
     static QString messageOf(marok::gamewindow::TMessageDialogController& dialog)

@@ -28,7 +28,8 @@ class PreyPanel : public PreyViewTest
 protected:
     std::unique_ptr<TPreyRenderInfo> panel(int slot)
     {
-        return std::make_unique<TPreyRenderInfo>(prey().getPreys().at(std::size_t(slot)), m_pSession->getClockService());
+        return std::make_unique<TPreyRenderInfo>(prey().getPreys().at(std::size_t(slot)),
+                                                 m_pSession->getClockService());
     }
 
     std::unique_ptr<TSinglePreyHuntingTaskController> taskSlot(int slot)
@@ -59,25 +60,33 @@ TEST_F(PreyPanel, EveryStateGivesItsFlagsAndUnlockOption)
         std::array<bool, 6> flags;
     };
     const TCase cases[] = {
-        {0, [&] { prey().setLocked(0, marok::prey::EPreyUnlockOption::STORE); }, {true, false, false, false, false, false}},
+        {0,
+         [&] { prey().setLocked(0, marok::prey::EPreyUnlockOption::STORE); },
+         {true, false, false, false, false, false}},
         {1, [&] { prey().setInactive(0); }, {false, true, false, false, false, false}},
-        {2, [&] { prey().setActive(0, EPreyBonusType::XP_BONUS, 10, 1, offered.front()); }, {false, false, true, false, false, false}},
+        {2,
+         [&] { prey().setActive(0, EPreyBonusType::XP_BONUS, 10, 1, offered.front()); },
+         {false, false, true, false, false, false}},
         {3, [&] { prey().setGridSelection(0, offered); }, {false, true, false, true, true, false}},
-        {4, [&] { prey().setGridSelectionChangeMonster(0, EPreyBonusType::XP_BONUS, 10, 1, offered); }, {false, false, false, true, true, false}},
+        {4,
+         [&] { prey().setGridSelectionChangeMonster(0, EPreyBonusType::XP_BONUS, 10, 1, offered); },
+         {false, false, false, true, true, false}},
         {5, [&] { prey().setBestiarySelection(0, {GREY_RAT}); }, {false, true, false, true, false, true}},
-        {6, [&] { prey().setBestiarySelectionChangeMonster(0, EPreyBonusType::XP_BONUS, 10, 1, {GREY_RAT}); }, {false, false, false, true, false, true}},
+        {6,
+         [&] { prey().setBestiarySelectionChangeMonster(0, EPreyBonusType::XP_BONUS, 10, 1, {GREY_RAT}); },
+         {false, false, false, true, false, true}},
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.state);
         testCase.enter();
         ASSERT_EQ(int(prey().getPreys()[0]->getState()), testCase.state);
         const auto pPanel = panel(0);
-        const std::array<bool, 6> flags = {pPanel->isLocked(), pPanel->isInactive(), pPanel->isActive(),
-                                           pPanel->isSelecting(), pPanel->isGridSelecting(),
-                                           pPanel->isBestiarySelecting()};
+        const std::array<bool, 6> flags = {pPanel->isLocked(),        pPanel->isInactive(),
+                                           pPanel->isActive(),        pPanel->isSelecting(),
+                                           pPanel->isGridSelecting(), pPanel->isBestiarySelecting()};
         EXPECT_EQ(flags, testCase.flags);
-        EXPECT_EQ(pPanel->unlockOption(), testCase.state == 0 ? TPreyRenderInfo::UNLOCK_OPTION_STORE
-                                                              : TPreyRenderInfo::UNLOCK_OPTION_NONE);
+        EXPECT_EQ(pPanel->unlockOption(),
+                  testCase.state == 0 ? TPreyRenderInfo::UNLOCK_OPTION_STORE : TPreyRenderInfo::UNLOCK_OPTION_NONE);
     }
 }
 
@@ -116,8 +125,7 @@ TEST_F(PreyPanel, BonusTypesGradesAndTheirTexts)
         EXPECT_EQ(pPanel->preyDescription(), testCase.description);
     }
 
-    const std::pair<quint8, const char*> grades[] = {
-        {0, "☆☆☆☆☆☆☆☆☆☆"}, {3, "★★★☆☆☆☆☆☆☆"}, {10, "★★★★★★★★★★"}};
+    const std::pair<quint8, const char*> grades[] = {{0, "☆☆☆☆☆☆☆☆☆☆"}, {3, "★★★☆☆☆☆☆☆☆"}, {10, "★★★★★★★★★★"}};
     for (const auto& [grade, stars] : grades) {
         SCOPED_TRACE(grade);
         prey().setActive(0, EPreyBonusType::DAMAGE_BOOST, 25, grade, {QStringLiteral("Grey Rat"), nullptr});
@@ -143,8 +151,8 @@ TEST_F(PreyPanel, TimeLeftAndFreeRerollCountdown)
         EXPECT_DOUBLE_EQ(pPanel->timeLeftProgress(), double(seconds) / 7200.0);
     }
 
-    const QString lessThanAMinute =
-        multi({englishText("time_less_than_one_minute"), englishText("time_less_than_one_minute_short")});
+    const QString lessThanAMinute = multi(
+        {englishText("time_less_than_one_minute"), englishText("time_less_than_one_minute_short")});
     const std::tuple<qint64, QString, bool> rerolls[] = {
         {0, multi({englishText("prey_list_reroll_is_free"), englishText("prey_list_reroll_is_free_short")}), true},
         {59, lessThanAMinute, false},
@@ -190,8 +198,10 @@ TEST_F(PreyPanel, BestiaryRacesInUseComeFirstAndTheFilterIgnoresCase)
 
 TEST_F(PreyPanel, ChoicesOutsideTheSlotsListsPublishNothing)
 {
-    prey().setGridSelection(1, {{QStringLiteral("Grey Rat"), nullptr}, {QStringLiteral("Cave Beetle"), nullptr},
-                                {QStringLiteral("Marsh Toad"), nullptr}});
+    prey().setGridSelection(1,
+                            {{QStringLiteral("Grey Rat"), nullptr},
+                             {QStringLiteral("Cave Beetle"), nullptr},
+                             {QStringLiteral("Marsh Toad"), nullptr}});
     prey().setBestiarySelection(2, {GREY_RAT, CAVE_BEETLE});
     const auto pGrid = panel(1);
     const auto pBestiary = panel(2);
@@ -229,15 +239,19 @@ TEST_F(PreyPanel, HuntingTaskSlotStatesRewardsAndRaceChoice)
         int rewardTokens;
     };
     const TCase cases[] = {
-        {"locked", [&] { tasks().setLocked(0, marok::prey::EPreyUnlockOption::STORE); }, TPreyDialogController::Locked, 0},
+        {"locked", [&] { tasks().setLocked(0, marok::prey::EPreyUnlockOption::STORE); }, TPreyDialogController::Locked,
+         0},
         {"exhausted", [&] { tasks().setExhausted(0); }, TPreyDialogController::Exhausted, 0},
-        {"grid", [&] { tasks().setSelection(0, {taskRace(GREY_RAT, "Grey Rat")}, true); }, TPreyDialogController::SelectionGrid, 0},
-        {"all", [&] { tasks().setSelection(0, {taskRace(GREY_RAT, "Grey Rat")}, false); }, TPreyDialogController::SelectionAll, 0},
+        {"grid", [&] { tasks().setSelection(0, {taskRace(GREY_RAT, "Grey Rat")}, true); },
+         TPreyDialogController::SelectionGrid, 0},
+        {"all", [&] { tasks().setSelection(0, {taskRace(GREY_RAT, "Grey Rat")}, false); },
+         TPreyDialogController::SelectionAll, 0},
         {"running small", [&] { tasks().setRunning(0, taskRace(MARSH_TOAD, "Marsh Toad"), false, 300, 10, 3, false); },
          TPreyDialogController::Running, 3},
         {"finished big", [&] { tasks().setRunning(0, taskRace(MARSH_TOAD, "Marsh Toad"), true, 600, 600, 3, true); },
          TPreyDialogController::Finished, 9},
-        {"rating without entry", [&] { tasks().setRunning(0, taskRace(MARSH_TOAD, "Marsh Toad"), true, 600, 1, 0, false); },
+        {"rating without entry",
+         [&] { tasks().setRunning(0, taskRace(MARSH_TOAD, "Marsh Toad"), true, 600, 1, 0, false); },
          TPreyDialogController::Running, 0},
     };
     for (const TCase& testCase : cases) {
@@ -250,8 +264,9 @@ TEST_F(PreyPanel, HuntingTaskSlotStatesRewardsAndRaceChoice)
 
     // The race list: races of prey slots first; a data change clears the filter; a race the
     // slot does not offer starts nothing.
-    tasks().setSelection(0, {taskRace(GREY_RAT, "Grey Rat"), taskRace(CAVE_BEETLE, "Cave Beetle"),
-                             taskRace(MARSH_TOAD, "Marsh Toad", true, true)},
+    tasks().setSelection(0,
+                         {taskRace(GREY_RAT, "Grey Rat"), taskRace(CAVE_BEETLE, "Cave Beetle"),
+                          taskRace(MARSH_TOAD, "Marsh Toad", true, true)},
                          false);
     const auto pSlot = taskSlot(0);
     EXPECT_EQ(rowNames(pSlot->raceList()), (QStringList{"Marsh Toad", "Cave Beetle", "Grey Rat"}));

@@ -62,17 +62,18 @@ TEST_F(PreyScenario, PreySlotsAskBeforeTheySpendAndSendTheirSlotsChoice)
     panel(2).setMonsterRacesFilter(QStringLiteral("BEET"));
     ASSERT_EQ(selection.rowCount(), 1);
     EXPECT_EQ(selection.index(0, 0).data(Qt::UserRole + 2).toString(), "Cave Beetle");
-    EXPECT_EQ(sentDuring([&] { panel(2).confirmBestiaryPreyCreatureClicked(CAVE_BEETLE); }),
-              QStringList{"eb02047011"});
+    EXPECT_EQ(sentDuring([&] { panel(2).confirmBestiaryPreyCreatureClicked(CAVE_BEETLE); }), QStringList{"eb02047011"});
 
     // 4. Wildcards: a bonus reroll of 1 from 5, choosing with the last 5, locking, unlocking.
     panel(0).rerollPreyBonusClicked();
-    EXPECT_EQ(messageOf(preyPage().bonusRerollConfirmation()),
-              englishText("prey_confirm_use_prey_wildcard").arg("1", "5", englishText("currency_view_preywildcard_tooltip")));
+    EXPECT_EQ(
+        messageOf(preyPage().bonusRerollConfirmation()),
+        englishText("prey_confirm_use_prey_wildcard").arg("1", "5", englishText("currency_view_preywildcard_tooltip")));
     EXPECT_EQ(yes(preyPage().bonusRerollConfirmation()), QStringList{"eb0001"});
     panel(0).choosePreyClicked();
-    EXPECT_EQ(messageOf(preyPage().choosePreyConfirmation()),
-              englishText("prey_confirm_use_prey_wildcard_last").arg("5", englishText("currency_view_preywildcard_tooltip")));
+    EXPECT_EQ(
+        messageOf(preyPage().choosePreyConfirmation()),
+        englishText("prey_confirm_use_prey_wildcard_last").arg("5", englishText("currency_view_preywildcard_tooltip")));
     EXPECT_EQ(yes(preyPage().choosePreyConfirmation()), QStringList{"eb0003"});
     panel(0).autoExtendPreydClicked(TPreyRenderInfo::LOCK_PREY);
     EXPECT_EQ(messageOf(preyPage().lockPreyConfirmation()),
@@ -113,8 +114,8 @@ TEST_F(PreyScenario, ConfirmationTextsFollowPricesAndBalances)
     panel(1).listRerollClicked();
     EXPECT_EQ(messageOf(listQuestion), englishText("prey_confirm_list_reroll_not_possible").arg("1,999", "2,000"));
     EXPECT_EQ(sentDuring([&] {
-                  listQuestion.onDialogButtonClicked(QVariant::fromValue(int(marok::gamewindow::TMessageDialogButton::CANCEL)),
-                                                     false);
+                  listQuestion.onDialogButtonClicked(
+                      QVariant::fromValue(int(marok::gamewindow::TMessageDialogButton::CANCEL)), false);
               }),
               QStringList{});
 
@@ -157,8 +158,9 @@ TEST_F(PreyScenario, HuntingTasksAskOnceAndSendTheirOperations)
     EXPECT_EQ(yes(question), QStringList{}) << "a question's yes sends once";
 
     taskSlot(0).selectAllRaces();
-    EXPECT_EQ(messageOf(question), englishText("prey_confirm_use_prey_wildcard_last")
-                                       .arg("5", englishText("currency_view_preywildcard_tooltip")));
+    EXPECT_EQ(
+        messageOf(question),
+        englishText("prey_confirm_use_prey_wildcard_last").arg("5", englishText("currency_view_preywildcard_tooltip")));
     EXPECT_EQ(yes(question), QStringList{"ba0002"});
 
     taskSlot(0).startPreyHuntTask(MARSH_TOAD, true);
@@ -169,8 +171,9 @@ TEST_F(PreyScenario, HuntingTasksAskOnceAndSendTheirOperations)
     EXPECT_EQ(messageOf(question), englishText("preyhuntingtask_confirm_cancel_task").arg("2,000", "1,500"));
     // A newer question replaces the older one's yes.
     taskSlot(1).rerollReward();
-    EXPECT_EQ(messageOf(question), englishText("prey_confirm_use_prey_wildcard")
-                                       .arg("1", "5", englishText("currency_view_preywildcard_tooltip")));
+    EXPECT_EQ(
+        messageOf(question),
+        englishText("prey_confirm_use_prey_wildcard").arg("1", "5", englishText("currency_view_preywildcard_tooltip")));
     EXPECT_EQ(yes(question), QStringList{"ba0101"});
     taskSlot(1).cancelHuntingTask();
     EXPECT_EQ(yes(question), QStringList{"ba0104"});

@@ -69,8 +69,8 @@ inline prey::TPreyHuntingTaskRaceInfo taskRace(quint16 raceId, const char* name,
     race.RaceId = raceId;
     race.RaceName = QString::fromLatin1(name);
     for (quint8 rating = 1; rating <= 5; ++rating)
-        race.Rewards[rating] = prey::TPreyHuntingTaskReward{2, rating, quint16(100 * rating), quint16(rating),
-                                                             quint16(200 * rating), quint16(3 * rating)};
+        race.Rewards[rating] = prey::TPreyHuntingTaskReward{
+            2, rating, quint16(100 * rating), quint16(rating), quint16(200 * rating), quint16(3 * rating)};
     race.IsUnlocked = bigUnlocked;
     race.IsActivePrey = activePrey;
     return race;
@@ -151,9 +151,10 @@ protected:
         prey().setActive(0, prey::EPreyBonusType::DAMAGE_BOOST, 25, 3, {QStringLiteral("Grey Rat"), nullptr});
         prey().setTimeLeft(0, 7200);
         prey().setTimeUntilFreeListReroll(0, 0);
-        prey().setGridSelection(1, {{QStringLiteral("Grey Rat"), nullptr},
-                                    {QStringLiteral("Cave Beetle"), nullptr},
-                                    {QStringLiteral("Marsh Toad"), nullptr}});
+        prey().setGridSelection(1,
+                                {{QStringLiteral("Grey Rat"), nullptr},
+                                 {QStringLiteral("Cave Beetle"), nullptr},
+                                 {QStringLiteral("Marsh Toad"), nullptr}});
         prey().setTimeUntilFreeListReroll(1, 7260);
         prey().setBestiarySelection(2, {GREY_RAT, CAVE_BEETLE, MARSH_TOAD});
         prey().setHuntingTaskRaces({MARSH_TOAD});
@@ -165,8 +166,9 @@ protected:
         prey().setPreyWildcardAmount(5);
 
         tasks().setPrices(1000, 5, 2000, 1);
-        tasks().setSelection(0, {taskRace(GREY_RAT, "Grey Rat"), taskRace(CAVE_BEETLE, "Cave Beetle", false),
-                                 taskRace(MARSH_TOAD, "Marsh Toad")},
+        tasks().setSelection(0,
+                             {taskRace(GREY_RAT, "Grey Rat"), taskRace(CAVE_BEETLE, "Cave Beetle", false),
+                              taskRace(MARSH_TOAD, "Marsh Toad")},
                              true);
         tasks().setRunning(1, taskRace(MARSH_TOAD, "Marsh Toad"), true, 600, 120, 3, false);
         tasks().setLocked(2, prey::EPreyUnlockOption::PREMIUM_OR_STORE);

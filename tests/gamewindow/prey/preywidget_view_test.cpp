@@ -37,10 +37,7 @@ protected:
         PreyViewTest::TearDown();
     }
 
-    QQuickItem* widgetItem(const char* name)
-    {
-        return findItem(contentItem(), QString::fromLatin1(name));
-    }
+    QQuickItem* widgetItem(const char* name) { return findItem(contentItem(), QString::fromLatin1(name)); }
 
     QString extensionIconOf(int row)
     {
@@ -76,7 +73,8 @@ TEST_F(PreyWidgetView, RowsFollowTheSlotsAndOpenTheDialog)
     QTest::qWait(0);
     ASSERT_EQ(m_pWidget->preyList().size(), 3);
     ASSERT_EQ(m_pWidget->preyHuntingTaskList().size(), 3);
-    for (const char* row : {"preyRow0", "preyRow1", "preyRow2", "huntingTaskRow0", "huntingTaskRow1", "huntingTaskRow2"})
+    for (const char* row :
+         {"preyRow0", "preyRow1", "preyRow2", "huntingTaskRow0", "huntingTaskRow1", "huntingTaskRow2"})
         EXPECT_NE(widgetItem(row), nullptr) << row;
     EXPECT_EQ(textOf(findItem(widgetItem("preyRow0"), "preyRowName")), "Grey Rat");
     EXPECT_EQ(textOf(findItem(widgetItem("preyRow1"), "preyRowName")), englishText("prey_inactive"));

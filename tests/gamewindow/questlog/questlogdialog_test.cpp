@@ -23,8 +23,9 @@ using marok::test::waitLimitMilliseconds;
 // Lines 1 "beta", 2 "Alpha" (completed) and 3 "alpha".
 const char* const QUEST_LOG_BODY = "f0030001000400626574610002000500416c7068610103000500616c70686100";
 // Line 3: "Second step" (9) before "First step" (8).
-const char* const QUEST_LINE_3_BODY = "f103000209000b005365636f6e6420737465700d0054616c6b20746f204272656e2e08000a00466972"
-                                      "73742073746570110046696e6420746865206c616e7465726e2e";
+const char* const QUEST_LINE_3_BODY =
+    "f103000209000b005365636f6e6420737465700d0054616c6b20746f204272656e2e08000a00466972"
+    "73742073746570110046696e6420746865206c616e7465726e2e";
 // Line 2's parts, arriving after the player opened line 3.
 const char* const LATE_QUEST_LINE_2_BODY = "f1020001070005004f6c6465720000";
 // The full tracking list: flag 5 of "Rats", two more may be tracked.
@@ -59,7 +60,10 @@ protected:
         LiveDialogTest::TearDown();
     }
 
-    QQuickItem* dialogItem(const char* name) const { return findItem(m_pQuestLog->dialogItem(), QString::fromLatin1(name)); }
+    QQuickItem* dialogItem(const char* name) const
+    {
+        return findItem(m_pQuestLog->dialogItem(), QString::fromLatin1(name));
+    }
 
     QString shownText(const char* name) const
     {
@@ -105,8 +109,8 @@ TEST_F(QuestLogDialogTest, OpeningListsTheLinesByNameAndALineShowsItsPartsToTrac
     clickItem(dialogItem("showButton"));
     ASSERT_TRUE(serverSees({"f10300"}));
     EXPECT_EQ(m_pQuestLog->requestedQuestLineID(), 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pQuestLog->selectedQuestLineParts().size() == 2; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_pQuestLog->selectedQuestLineParts().size() == 2; }, waitLimitMilliseconds()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pSession->getQuestLogStorage()->getQuestLine(2).Parts.size() == 1; },
                                 waitLimitMilliseconds()));
     QTest::qWait(0);

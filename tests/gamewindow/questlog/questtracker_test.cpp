@@ -130,8 +130,7 @@ TEST_F(QuestTrackerTest, ListsTheTrackedFlagsByLineAndPartAndHighlightsAnUpdateF
     TQuestTrackerWidgetController* pTracker = openTracker();
     ASSERT_NE(pTracker, nullptr);
     // Two flags of one line go by their part names.
-    EXPECT_EQ(rowTexts(*pTracker),
-              (QStringList{"Crown / Gate", "Rats / Cellar", "Rats / Sewer"}));
+    EXPECT_EQ(rowTexts(*pTracker), (QStringList{"Crown / Gate", "Rats / Cellar", "Rats / Sewer"}));
     EXPECT_EQ(highlights(*pTracker), (QList<bool>{false, false, false}));
     EXPECT_FALSE(pTracker->isHighlightPending());
 
@@ -148,7 +147,8 @@ TEST_F(QuestTrackerTest, ListsTheTrackedFlagsByLineAndPartAndHighlightsAnUpdateF
     QQuickItem* pWidgetItem = pTracker->getWidgetQuickItem();
     QQuickItem* pEntry = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (pEntry = findItem(pWidgetItem, "questTrackerEntry30")) != nullptr; }));
-    EXPECT_EQ(findItem(pEntry, "questTrackerDescription")->property("text").toString(), QStringLiteral("Burn the nest."));
+    EXPECT_EQ(findItem(pEntry, "questTrackerDescription")->property("text").toString(),
+              QStringLiteral("Burn the nest."));
     EXPECT_EQ(findItem(pEntry, "questTrackerLineName")->property("text").toString(), QStringLiteral("Rats"));
     EXPECT_EQ(captionOf(*pTracker), englishText("quest_tracker_caption"));
     saveScreenshot(QStringLiteral("questlog"), QStringLiteral("questtracker_highlighted"));
@@ -172,7 +172,8 @@ TEST_F(QuestTrackerTest, MenusOpenTheQuestLogAndUntrackOnlyTrackedFlags)
 
     // Nothing tracked: "remove all" asks for an empty list.
     pTracker->requestConfigurationContextMenu();
-    ASSERT_EQ(menuTexts(), (QStringList{englishText("quest_tracker_track_new"), englishText("quest_tracker_remove_all")}));
+    ASSERT_EQ(menuTexts(),
+              (QStringList{englishText("quest_tracker_track_new"), englishText("quest_tracker_remove_all")}));
     chooseMenuEntry(1);
     auto untracks = takeUntracks();
     ASSERT_EQ(untracks.size(), 1u);

@@ -39,8 +39,7 @@ constexpr quint16 TEMPERED_BLADE = 114;
 constexpr quint16 BEAST_REMAINS = 163;
 constexpr quint16 FALLEN_ADVENTURER = 164;
 
-std::shared_ptr<ga::TGameActionTargetSelected> target(std::shared_ptr<ga::IGameActionContext> location,
-                                                       quint16 typeId)
+std::shared_ptr<ga::TGameActionTargetSelected> target(std::shared_ptr<ga::IGameActionContext> location, quint16 typeId)
 {
     return std::make_shared<ga::TGameActionTargetSelected>(
         std::move(location), std::make_shared<ga::TObjectApperanceTypeGameActionContext>(typeId));
@@ -243,7 +242,8 @@ TEST_F(ManageLootContainerView, TheRowButtonsTheFallbackAndTheListReachTheirActi
     lists().addObjectType(BEAST_PELT);
     lists().addObjectType(TEMPERED_BLADE);
     EXPECT_EQ(m_pDialog->listModel().rowCount(), 2);
-    QSignalSpy listChanged(&lists(), &marok::quickloot::TQuickLootBlackWhitelistStorage::configurationChangedFromUserInput);
+    QSignalSpy listChanged(&lists(),
+                           &marok::quickloot::TQuickLootBlackWhitelistStorage::configurationChangedFromUserInput);
     m_pDialog->requestLootBlackWhitelistSwitch(0);
     EXPECT_EQ(listChanged.count(), 0);
     EXPECT_EQ(m_pDialog->listModel().rowCount(), 2);

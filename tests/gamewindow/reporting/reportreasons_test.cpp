@@ -42,17 +42,17 @@ TEST_P(ReportReasons, OfferTheCodesOfTheKindInOrder)
 }
 
 const std::vector<int> NAME_CODES{0, 0, 0, 0, 0, 0, 2, 2, 2, 3, 4};
-const std::vector<int> STATEMENT_CODES{5, 5, 5, 5, 5, 5, 6, 6, 7, 7, 7, 8, 8, 9, 10, 11, 12, 13, 14, 15, 15, 16, 18, 19,
-                                       20, 20, 20};
+const std::vector<int> STATEMENT_CODES{5,  5,  5,  5,  5,  5,  6,  6,  7,  7,  7,  8,  8, 9,
+                                       10, 11, 12, 13, 14, 15, 15, 16, 18, 19, 20, 20, 20};
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, ReportReasons,
-    ::testing::Values(TReasonsCase{"UnknownBelow", -1, {}}, TReasonsCase{"Name", 0, NAME_CODES},
-                      TReasonsCase{"Statement", 1, STATEMENT_CODES}, TReasonsCase{"Bot", 2, {13}},
-                      TReasonsCase{"HirelingName", 3, NAME_CODES},
-                      TReasonsCase{"Text", 4, {5, 5, 5, 5, 5, 5, 7, 7, 7, 8, 10, 11, 12, 13, 14, 15, 15, 18, 19, 20, 20, 20}},
-                      TReasonsCase{"UnknownAbove", 5, {}}),
-    marok::test::TCaseNameMember());
+INSTANTIATE_TEST_SUITE_P(Kinds, ReportReasons,
+                         ::testing::Values(TReasonsCase{"UnknownBelow", -1, {}}, TReasonsCase{"Name", 0, NAME_CODES},
+                                           TReasonsCase{"Statement", 1, STATEMENT_CODES}, TReasonsCase{"Bot", 2, {13}},
+                                           TReasonsCase{"HirelingName", 3, NAME_CODES},
+                                           TReasonsCase{"Text", 4, {5,  5,  5,  5,  5,  5,  7,  7,  7,  8,  10,
+                                                                    11, 12, 13, 14, 15, 15, 18, 19, 20, 20, 20}},
+                                           TReasonsCase{"UnknownAbove", 5, {}}),
+                         marok::test::TCaseNameMember());
 
 TEST(ReportReasonTexts, CaptionsAndExamplesFollowTheKind)
 {

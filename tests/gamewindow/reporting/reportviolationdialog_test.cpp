@@ -92,10 +92,11 @@ protected:
 
 TEST_F(ReportViolationDialogTest, AStatementReportWalksTheThreeStepsAndSendsWhatThePlayerChose)
 {
-    m_pDialog->handleGameAction(std::make_shared<TGameActionReportStatement>(
-        QStringLiteral("Bad <b>Guy</b>"), 4242u, QStringLiteral("buy <i>gold</i> here")));
+    m_pDialog->handleGameAction(std::make_shared<TGameActionReportStatement>(QStringLiteral("Bad <b>Guy</b>"), 4242u,
+                                                                             QStringLiteral("buy <i>gold</i> here")));
     ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pDialog));
-    EXPECT_EQ(itemText("captionText"), englishText("report_violation_caption").arg(englishText("report_violation_type_statement")));
+    EXPECT_EQ(itemText("captionText"),
+              englishText("report_violation_caption").arg(englishText("report_violation_type_statement")));
     EXPECT_EQ(itemText("stepText"), englishText("step_x_of_3").arg(1));
     EXPECT_EQ(itemText("stepCaptionText"), englishText("select_violated_rule"));
     EXPECT_EQ(itemText("reasonDescriptionText"), englishText("select_reason"));

@@ -117,7 +117,8 @@ TEST_F(PickItemsDialogTest, ThePlayerPicksExactlyTheCountWithinTheCapacityAndThe
     EXPECT_EQ(m_pDialog->currentTotalWeight(), QStringLiteral("23.00"));
     EXPECT_FALSE(rowItem(0, "plusButton")->isEnabled());
     EXPECT_TRUE(item(QStringLiteral("okButton"))->isEnabled());
-    EXPECT_TRUE(item(QStringLiteral("pickCountTracker"))->property("text").toString().contains(QStringLiteral("3 of 3")));
+    EXPECT_TRUE(
+        item(QStringLiteral("pickCountTracker"))->property("text").toString().contains(QStringLiteral("3 of 3")));
     saveScreenshot(QStringLiteral("rewardwall"), QStringLiteral("pick-items"));
 
     QTest::keyClick(&window(), Qt::Key_Return);

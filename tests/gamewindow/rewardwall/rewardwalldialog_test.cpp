@@ -322,7 +322,8 @@ TEST_F(RewardWallDialogTest, RewardHoverTextsColourTheApplicableHalfAndDescribeB
     const QString fixed = QStringLiteral("&bull; %1<br>&bull; %2<br>&bull; 50x Copper Piece<br>")
                               .arg(englishText("rewardwall_daily_reward_xp_boost").arg(60),
                                    englishText("rewardwall_daily_prey_wildcard").arg(2));
-    const QString pick = englishText("rewardwall_daily_pick_items").arg(QStringLiteral("3"), QStringLiteral("Beast Pelt, Bat Wing"));
+    const QString pick =
+        englishText("rewardwall_daily_pick_items").arg(QStringLiteral("3"), QStringLiteral("Beast Pelt, Bat Wing"));
     const QString details = englishText("rewardwall_daily_reward_details");
     const QString dark = QStringLiteral("#707070");
     const QString light = QStringLiteral("#c0c0c0");
@@ -332,22 +333,26 @@ TEST_F(RewardWallDialogTest, RewardHoverTextsColourTheApplicableHalfAndDescribeB
 
     // Names are the server's: escaped inside the markup; three or more objects name first, middle and last.
     storage().clearDailyRewards();
-    storage().addPickItemsReward(false, 1, {rewardObjectId(140), rewardObjectId(141), rewardObjectId(142), rewardObjectId(143)});
+    storage().addPickItemsReward(false, 1,
+                                 {rewardObjectId(140), rewardObjectId(141), rewardObjectId(142), rewardObjectId(143)});
     storage().addFixedItemsReward(true, 0, 0, {rewardObjectId(142)}, {1});
     storage().finishAddReward();
     m_pSession->getObjectAppearanceInstanceInfoStorage()->setName(rewardObjectId(142), QStringLiteral("<i>Rope</i>"));
     m_pSession->getObjectAppearanceInstanceInfoStorage()->setName(rewardObjectId(143), QStringLiteral("Torch"));
     m_pDialog->showDialog();
-    EXPECT_EQ(m_pDialog->dailyRewardHoverText(0),
-              details.arg(light, dark,
-                          englishText("rewardwall_daily_pick_item").arg(QStringLiteral("Beast Pelt, &lt;i&gt;Rope&lt;/i&gt;, Torch")),
-                          QStringLiteral("&bull; 1x &lt;i&gt;Rope&lt;/i&gt;<br>")));
+    EXPECT_EQ(
+        m_pDialog->dailyRewardHoverText(0),
+        details.arg(
+            light, dark,
+            englishText("rewardwall_daily_pick_item").arg(QStringLiteral("Beast Pelt, &lt;i&gt;Rope&lt;/i&gt;, Torch")),
+            QStringLiteral("&bull; 1x &lt;i&gt;Rope&lt;/i&gt;<br>")));
 
     // The state hover: ready here, with the running streak's minutes.
     EXPECT_EQ(m_pDialog->dailyRewardStateHoverText(0),
               englishText("rewardwall_daily_reward_unlocked") + "<br>"
                   + englishText("rewardwall_daily_reward_shrine_makes_it_free") + "<br>"
-                  + englishText("rewardwall_reward_streak_running_hover_text").arg(englishText("time_hours_and_minutes_short").arg(1).arg(0)));
+                  + englishText("rewardwall_reward_streak_running_hover_text")
+                        .arg(englishText("time_hours_and_minutes_short").arg(1).arg(0)));
     storage().setNextRewardUnlockTime(NOW + 125);
     EXPECT_EQ(m_pDialog->dailyRewardStateHoverText(0),
               englishText("rewardwall_daily_reward_is_unlocking").arg(englishText("time_minutes_short").arg(2)));
@@ -367,15 +372,18 @@ TEST_F(RewardWallDialogTest, TheStreakStateHoverNamesTheJokersAndTheTimeLeft)
     const QString jokers = englishText("currency_view_daily_reward_joker_tooltip");
     storage().setJokersNeededForCollecting(1);
     EXPECT_EQ(m_pDialog->rewardStreakStateHoverText(),
-              englishText("rewardwall_reward_streak_running_hover_text").arg(englishText("time_hours_and_minutes_short").arg(1).arg(0))
-                  + "<br>" + englishText("rewardwall_reward_streak_uses_jokers").arg(QStringLiteral("1"), joker) + "<br>" + bonuses);
+              englishText("rewardwall_reward_streak_running_hover_text")
+                      .arg(englishText("time_hours_and_minutes_short").arg(1).arg(0))
+                  + "<br>" + englishText("rewardwall_reward_streak_uses_jokers").arg(QStringLiteral("1"), joker)
+                  + "<br>" + bonuses);
     storage().setRewardStreakEndTime(NOW + 60);
     EXPECT_TRUE(m_pDialog->rewardStreakStateHoverText().startsWith(
         englishText("rewardwall_reward_streak_running_hover_text").arg(englishText("time_less_than_one_minute"))));
     storage().setDailyRewardStreakState(int(EState::Expired));
     storage().setJokersNeededForCollecting(1200);
     EXPECT_EQ(m_pDialog->rewardStreakStateHoverText(),
-              englishText("rewardwall_reward_streak_expired_hover_text").arg(QStringLiteral("1,200"), jokers) + "<br>" + bonuses);
+              englishText("rewardwall_reward_streak_expired_hover_text").arg(QStringLiteral("1,200"), jokers) + "<br>"
+                  + bonuses);
     EXPECT_EQ(m_pDialog->jokersNeededCurrencyViewhHoverText(),
               englishText("rewardwall_jokers_explanation").arg(jokers, joker, QStringLiteral("3")));
     m_pDialog->connectToGameSession(nullptr);
@@ -397,8 +405,9 @@ TEST_F(RewardWallDialogTest, PickingCollectsExactlyThePickedObjectsAfterTheInsta
     // Two accesses left: the plural question; nothing leaves before its OK.
     auto& question = m_pDialog->instantRewardAccessConfirmation();
     ASSERT_TRUE(marok::gamewindow::test::dialogShows(question));
-    EXPECT_EQ(messageOf(question), englishText("rewardwall_for_free_using_shrine") + "\n\n"
-                                       + englishText("rewardwall_confirm_instant_reward_access_plural").arg(2));
+    EXPECT_EQ(messageOf(question),
+              englishText("rewardwall_for_free_using_shrine") + "\n\n"
+                  + englishText("rewardwall_confirm_instant_reward_access_plural").arg(2));
     EXPECT_TRUE(m_published.empty());
     saveScreenshot(QStringLiteral("rewardwall"), QStringLiteral("reward-wall-confirm-access"));
     clickButton(question, 0);
@@ -445,8 +454,9 @@ TEST_F(RewardWallDialogTest, FixedRewardsCollectByTheShrineTheAccessesLeftAndThe
     storage().setInstantRewardAccessAmount(0);
     m_pDialog->collectRewardButtonClicked();
     ASSERT_TRUE(marok::gamewindow::test::dialogShows(question));
-    EXPECT_EQ(messageOf(question), englishText("rewardwall_for_free_using_shrine") + "\n\n"
-                                       + englishText("rewardwall_confirm_instant_reward_access_not_possible"));
+    EXPECT_EQ(messageOf(question),
+              englishText("rewardwall_for_free_using_shrine") + "\n\n"
+                  + englishText("rewardwall_confirm_instant_reward_access_not_possible"));
     ASSERT_EQ(question.buttons().size(), 1U);
     EXPECT_EQ(question.buttons()[0]->label(), englishText("ok"));
     QTest::keyClick(&window(), Qt::Key_Return);

@@ -91,13 +91,14 @@ protected:
     }
     void publish(int type)
     {
-        m_pSession->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(type));
+        m_pSession->getGameActionRouter()->handleGameAction(
+            std::make_shared<marok::gameactions::TGameActionSimple>(type));
     }
     int framesWith(const QString& body) { return m_server.frameBodies().count(body); }
 
     std::shared_ptr<marok::test::TFakeClock> m_pClock = std::make_shared<marok::test::TFakeClock>(NOW * 1000);
-    std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremium =
-        std::make_shared<marok::game::TPremiumTimeStorage>(m_pClock);
+    std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremium = std::make_shared<marok::game::TPremiumTimeStorage>(
+        m_pClock);
     std::unique_ptr<TRewardWallDialogController> m_pWall;
 };
 

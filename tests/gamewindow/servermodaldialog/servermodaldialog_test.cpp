@@ -107,7 +107,8 @@ TEST_F(ServerModalDialogViewTest, ShowsTheServersTextsAsPlainTextAndAnswersWithT
     ASSERT_NE(m_pDialog->dialogItem(), nullptr);
     EXPECT_TRUE(marok::gamewindow::test::dialogShows(*m_pDialog));
     EXPECT_EQ(item("captionText")->property("text").toString(), QStringLiteral("<b>Ferry</b> to the isle"));
-    EXPECT_EQ(item("dialogText")->property("text").toString(), QStringLiteral("Where do you want to go? <i>Choose</i>"));
+    EXPECT_EQ(item("dialogText")->property("text").toString(),
+              QStringLiteral("Where do you want to go? <i>Choose</i>"));
     EXPECT_EQ(item("dialogText")->property("textFormat").toInt(), int(Qt::PlainText));
     EXPECT_TRUE(item("choiceFrame")->isVisible());
     EXPECT_EQ(item("button0")->property("text").toString(), QStringLiteral("Yes"));

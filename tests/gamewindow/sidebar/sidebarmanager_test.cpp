@@ -19,8 +19,7 @@ namespace sidebarmanager_test {
 
 struct TStep
 {
-    enum EKind
-    {
+    enum EKind {
         OPEN,
         CLOSE,
         UNUSED_WIDTH,
@@ -70,8 +69,14 @@ const TManagerCase MANAGER_CASES[] = {
     {"UnusedWidth175CannotOpen", {unusedWidth(175)}, {0}, false, false, false, {}, 1},
     {"UnusedWidth176CanOpen", {unusedWidth(176)}, {0}, true, false, false, {}, 1},
     {"TwoLeftSidebars", {open("left"), open("left")}, {0, 100, 101}, false, false, true, {2, 3}, 2},
-    {"CloseLeftRemovesTheClosest", {open("left"), open("left"), close("left")}, {0, 100}, false, false, true,
-     {2, 3, 2}, 3},
+    {"CloseLeftRemovesTheClosest",
+     {open("left"), open("left"), close("left")},
+     {0, 100},
+     false,
+     false,
+     true,
+     {2, 3, 2},
+     3},
     {"CapitalLeftOpensOnTheRight", {open("Left")}, {0, 1}, false, true, false, {2}, 1},
     {"TheOnlyRightSidebarStays", {close("right")}, {0}, false, false, false, {}, 0},
     {"NoLeftSidebarToClose", {close("left")}, {0}, false, false, false, {}, 0},
@@ -82,8 +87,9 @@ const TManagerCase MANAGER_CASES[] = {
 
 }  // namespace sidebarmanager_test
 
-class SidebarManagerTable : public SidebarViewTest,
-                            public ::testing::WithParamInterface<sidebarmanager_test::TManagerCase>
+class SidebarManagerTable
+    : public SidebarViewTest
+    , public ::testing::WithParamInterface<sidebarmanager_test::TManagerCase>
 {
 };
 

@@ -42,7 +42,7 @@ public Q_SLOTS:
     void onPanelControllerChanged()
     {
         seen.emplace_back(sender()->property("panelController").value<QObject*>() == nullptr ? "controller cleared"
-                                                                                            : "controller set");
+                                                                                             : "controller set");
     }
 };
 
@@ -53,8 +53,8 @@ protected:
     {
         marok::qmlcomponents::initQmlComponentsResources();
         // As the panels manager does: no parent item, no QObject parent; then placed in the sidebar.
-        m_pItem = marok::qmlcomponents::createQuickItem(QUrl(QStringLiteral("qrc:/qmlcomponents/MarokSidebarPanel.qml")),
-                                                        &m_engine, nullptr, nullptr);
+        m_pItem = marok::qmlcomponents::createQuickItem(
+            QUrl(QStringLiteral("qrc:/qmlcomponents/MarokSidebarPanel.qml")), &m_engine, nullptr, nullptr);
         ASSERT_NE(m_pItem, nullptr);
         m_pController = std::make_unique<TCountingPanelController>();
         m_pController->setPanelQuickItem(m_pItem);

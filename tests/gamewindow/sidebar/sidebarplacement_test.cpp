@@ -37,7 +37,8 @@ TEST_F(SidebarPlacement, TheFirstSidebarWithRoomTakesTheWidgetAndTheClosestLeftO
     EXPECT_EQ(pFourth->getParentSidebarId(), 101);
     EXPECT_EQ(pTooTall->getParentSidebarId(), 101);
     EXPECT_EQ(manager.sidebar(0)->remainingHeight(), WINDOW_HEIGHT - 524);
-    EXPECT_EQ(widgetItemsOf(101), (std::vector<QQuickItem*>{pFourth->getWidgetQuickItem(), pTooTall->getWidgetQuickItem()}));
+    EXPECT_EQ(widgetItemsOf(101),
+              (std::vector<QQuickItem*>{pFourth->getWidgetQuickItem(), pTooTall->getWidgetQuickItem()}));
 }
 
 TEST_F(SidebarPlacement, WithoutLeftSidebarsWhatFitsNowhereGoesToTheClosestRightOne)

@@ -163,8 +163,9 @@ TEST_F(SidebarWidgetBase, TheCloseButtonAsksTheOwnerToClose)
     ASSERT_NE(pCloseButton, nullptr);
     QSignalSpy closed(pWidget.get(), &TSidebarWidgetControllerBase::widgetClosed);
 
-    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier,
-                      pCloseButton->mapToScene(QPointF(pCloseButton->width() / 2, pCloseButton->height() / 2)).toPoint());
+    QTest::mouseClick(
+        &window(), Qt::LeftButton, Qt::NoModifier,
+        pCloseButton->mapToScene(QPointF(pCloseButton->width() / 2, pCloseButton->height() / 2)).toPoint());
 
     EXPECT_EQ(closed.count(), 1);
 }

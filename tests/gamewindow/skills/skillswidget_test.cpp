@@ -157,10 +157,9 @@ TEST_F(SkillsWidgetTest, TheBoostButtonShowsWhileTheServerSetsItsByteAndOpensThe
 {
     TSkillsWidgetController& skills = openAfterWorldEntry();
     std::vector<std::shared_ptr<gameactions::IGameAction>> published;
-    QObject::connect(&skills, &TSidebarWidgetControllerBase::publishGameAction,
-                     [&published](const std::shared_ptr<gameactions::IGameAction>& pAction) {
-                         published.push_back(pAction);
-                     });
+    QObject::connect(
+        &skills, &TSidebarWidgetControllerBase::publishGameAction,
+        [&published](const std::shared_ptr<gameactions::IGameAction>& pAction) { published.push_back(pAction); });
     const auto pPlayerData = m_pSession->getPlayerData();
     QSignalSpy changed(pPlayerData.get(), &game::TPlayerData::playerDataChanged);
     pPlayerData->setStoreExperienceBoostByte(1);

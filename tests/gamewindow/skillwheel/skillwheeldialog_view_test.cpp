@@ -96,9 +96,10 @@ TEST_F(SkillWheelDialogView, showsTheWheelAndPassesClicksOnItsTiles)
 {
     open(scenarioWheel(TSkillWheelDialogController::SKILL_GIRD_OPEN_MODE_EDIT));
     ASSERT_TRUE(dialogShows(*m_pController));
-    EXPECT_EQ(itemText(QStringLiteral("captionText")), englishText("skill_wheel_dialog_caption")
-                                                         + englishText("skill_wheel_dialog_caption_name_postfix")
-                                                               .arg(englishText("skill_wheel_dialog_name_dummy")));
+    EXPECT_EQ(
+        itemText(QStringLiteral("captionText")),
+        englishText("skill_wheel_dialog_caption")
+            + englishText("skill_wheel_dialog_caption_name_postfix").arg(englishText("skill_wheel_dialog_name_dummy")));
     EXPECT_EQ(itemText(QStringLiteral("promotionPoints")), QStringLiteral("165 / 200"));
     // Without a session the wheel is nobody's own: the dialog says it only shows it.
     EXPECT_EQ(itemText(QStringLiteral("warningText")), englishText("skill_wheel_dialog_inspecting_info"));
@@ -125,15 +126,16 @@ TEST_F(SkillWheelDialogView, showsTheWheelAndPassesClicksOnItsTiles)
 
     // Another character's wheel offers no buttons to change it.
     for (const char* button : {"clearButton", "removeOneButton", "addOneButton", "fillButton"})
-        EXPECT_FALSE(findItem(item(QStringLiteral("selectionFrameTile")), QLatin1String(button))->isEnabled()) << button;
+        EXPECT_FALSE(findItem(item(QStringLiteral("selectionFrameTile")), QLatin1String(button))->isEnabled())
+            << button;
 
     // A corner selects its quarter's large perk; the pointer on another one describes that.
     clickItem(item(QStringLiteral("corner0")));
     EXPECT_TRUE(item(QStringLiteral("selectionFrameLargePerk"))->isVisible());
     EXPECT_FALSE(item(QStringLiteral("selectionFrameTile"))->isVisible());
     EXPECT_EQ(itemText(QStringLiteral("largePerkName")),
-              englishText("perk_name_GiftOfLife") + QStringLiteral(" (") + englishText("skill_wheel_dialog_perk_level_0")
-                  + QStringLiteral(")"));
+              englishText("perk_name_GiftOfLife") + QStringLiteral(" (")
+                  + englishText("skill_wheel_dialog_perk_level_0") + QStringLiteral(")"));
     EXPECT_EQ(itemText(QStringLiteral("largePerkPoints")), QStringLiteral("200 / 250"));
     hoverItem(item(QStringLiteral("corner3")));
     EXPECT_TRUE(item(QStringLiteral("informationFrameLargePerk"))->isVisible());
@@ -152,7 +154,9 @@ struct TModeCase
     bool changes;
 };
 
-class OpenModes : public SkillWheelDialogView, public ::testing::WithParamInterface<TModeCase>
+class OpenModes
+    : public SkillWheelDialogView
+    , public ::testing::WithParamInterface<TModeCase>
 {
 };
 
@@ -177,19 +181,16 @@ TEST_P(OpenModes, allowOnlyTheirOperations)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, OpenModes,
-    ::testing::Values(TModeCase{"ReadOnlyFill", 0, "fill", false}, TModeCase{"EditFill", 1, "fill", true},
-                      TModeCase{"AddPointsFill", 2, "fill", true}, TModeCase{"ReadOnlyAddOne", 0, "addOne", false},
-                      TModeCase{"EditAddOne", 1, "addOne", true}, TModeCase{"AddPointsAddOne", 2, "addOne", true},
-                      TModeCase{"ReadOnlyClear", 0, "clear", false}, TModeCase{"EditClear", 1, "clear", true},
-                      TModeCase{"AddPointsClear", 2, "clear", false},
-                      TModeCase{"ReadOnlyRemoveOne", 0, "removeOne", false},
-                      TModeCase{"EditRemoveOne", 1, "removeOne", true},
-                      TModeCase{"AddPointsRemoveOne", 2, "removeOne", false},
-                      TModeCase{"ReadOnlyRightClick", 0, "rightClick", false},
-                      TModeCase{"EditRightClick", 1, "rightClick", true},
-                      TModeCase{"AddPointsRightClick", 2, "rightClick", true},
-                      TModeCase{"ReadOnlyReset", 0, "reset", true}, TModeCase{"EditReset", 1, "reset", true},
-                      TModeCase{"AddPointsReset", 2, "reset", true}),
+    ::testing::Values(
+        TModeCase{"ReadOnlyFill", 0, "fill", false}, TModeCase{"EditFill", 1, "fill", true},
+        TModeCase{"AddPointsFill", 2, "fill", true}, TModeCase{"ReadOnlyAddOne", 0, "addOne", false},
+        TModeCase{"EditAddOne", 1, "addOne", true}, TModeCase{"AddPointsAddOne", 2, "addOne", true},
+        TModeCase{"ReadOnlyClear", 0, "clear", false}, TModeCase{"EditClear", 1, "clear", true},
+        TModeCase{"AddPointsClear", 2, "clear", false}, TModeCase{"ReadOnlyRemoveOne", 0, "removeOne", false},
+        TModeCase{"EditRemoveOne", 1, "removeOne", true}, TModeCase{"AddPointsRemoveOne", 2, "removeOne", false},
+        TModeCase{"ReadOnlyRightClick", 0, "rightClick", false}, TModeCase{"EditRightClick", 1, "rightClick", true},
+        TModeCase{"AddPointsRightClick", 2, "rightClick", true}, TModeCase{"ReadOnlyReset", 0, "reset", true},
+        TModeCase{"EditReset", 1, "reset", true}, TModeCase{"AddPointsReset", 2, "reset", true}),
     marok::test::TCaseNameMember());
 
 TEST_F(SkillWheelDialogView, pointsAreAddedOnlyWithinTheBudget)
@@ -346,15 +347,16 @@ TEST_F(SkillWheelDialogView, aNewWheelShowsTheTextsOfTheTranslationInstalledThen
     };
     EXPECT_EQ(firstLabel(m_pController->smallPerkSummeryModel()), englishText("hit_points"));
     // Multi-length texts: the longest variant comes first.
-    EXPECT_EQ(selectedTile().smallPerkSumInfo().section(QChar(0x9c), 0, 0), QStringLiteral("+40 ") + englishText("hit_points"));
+    EXPECT_EQ(selectedTile().smallPerkSumInfo().section(QChar(0x9c), 0, 0),
+              QStringLiteral("+40 ") + englishText("hit_points"));
 
     skillwheeltest::TTextIds textIds;
     QCoreApplication::installTranslator(&textIds);
     open(scenarioWheel(TSkillWheelDialogController::SKILL_GIRD_OPEN_MODE_EDIT));
     m_pController->onGridTileSelected(QTL2);
     const QString summaryLabel = skillwheeltest::TTextIds::read(firstLabel(m_pController->smallPerkSummeryModel()));
-    const QString tileEffect
-        = skillwheeltest::TTextIds::read(selectedTile().smallPerkSumInfo().section(QChar(0x9c), 0, 0));
+    const QString tileEffect = skillwheeltest::TTextIds::read(
+        selectedTile().smallPerkSumInfo().section(QChar(0x9c), 0, 0));
     const QString mediumLabel = skillwheeltest::TTextIds::read(firstLabel(m_pController->mediumPerkSummeryModel()));
     QCoreApplication::removeTranslator(&textIds);
     EXPECT_EQ(summaryLabel, QStringLiteral("hit_points"));

@@ -122,8 +122,8 @@ TEST_F(SkillWheelLiveView, previewsSavesAndShowsOtherWheels)
 {
     ASSERT_TRUE(waitForWorldEntry());
     // The button bar's and the hotkey's action: the level 8 druid has no wheel yet, but may see one.
-    m_pSession->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(
-        marok::gameactions::REQUEST_OWN_SKILL_WHEEL_ACTION_ID));
+    m_pSession->getGameActionRouter()->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionSimple>(marok::gameactions::REQUEST_OWN_SKILL_WHEEL_ACTION_ID));
     ASSERT_TRUE(waitFor([&] { return dialogShows(m_pController->previewDialog()); }));
     m_pController->previewDialog().onDialogReturnKeyPressed();
     ASSERT_TRUE(waitFor([&] { return dialogShows(*m_pController); }));

@@ -53,7 +53,9 @@ struct TSmallPerkCase
     const char* text;
 };
 
-class SmallPerkEffect : public SkillWheelTexts, public ::testing::WithParamInterface<TSmallPerkCase>
+class SmallPerkEffect
+    : public SkillWheelTexts
+    , public ::testing::WithParamInterface<TSmallPerkCase>
 {
 };
 
@@ -131,7 +133,8 @@ TEST_F(SkillWheelTexts, largePerkDescriptionHighlightsTheValuesOfItsLevel)
         << levelTwo.toStdString();
     EXPECT_TRUE(levelTwo.startsWith(QStringLiteral("perk_description_GiftOfLife(")));
     EXPECT_FALSE(TTextIds::read(largePerkDescription(0, 0)).contains(white));
-    EXPECT_TRUE(TTextIds::read(largePerkDescription(12, 3)).startsWith(QStringLiteral("perk_description_AvatarOfVocation(15,")));
+    EXPECT_TRUE(TTextIds::read(largePerkDescription(12, 3))
+                    .startsWith(QStringLiteral("perk_description_AvatarOfVocation(15,")));
     EXPECT_EQ(TTextIds::read(largePerkName(13)), QStringLiteral("dummy_unknown"));
     EXPECT_EQ(TTextIds::read(largePerkShortDescription(9)), QStringLiteral("perk_description_short_AvatarOfVocation"));
 }
@@ -161,8 +164,9 @@ TEST_F(SkillWheelTexts, summariesOfTheScenarioWheel)
     EXPECT_EQ(TTextIds::read(small[3].additionalInfo), QStringLiteral("skill_wheel_dialog_mitigation_perk_info"));
 
     const auto medium = mediumPerkSummary(&wheel);
-    EXPECT_EQ(labels(medium), (QStringList{"perk_name_SkillBonusMagic", "skill_wheel_dialog_resistance:",
-                                           "subentry_prefix(damagetype_earth)"}));
+    EXPECT_EQ(labels(medium),
+              (QStringList{"perk_name_SkillBonusMagic",
+                           "skill_wheel_dialog_resistance:", "subentry_prefix(damagetype_earth)"}));
     EXPECT_EQ(effects(medium), (QStringList{"+1", "", "skill_wheel_dialog_perk_percent_bonus_effect_format(2)"}));
 
     const auto large = largePerkSummary(&wheel);
@@ -242,7 +246,8 @@ TEST_F(SkillWheelTexts, tileInformationOfAnAugmentationWithoutFullTiles)
     EXPECT_TRUE(information.canBeDecreased());
     EXPECT_TRUE(information.canBeIncreased());
     EXPECT_FALSE(information.mediumPerkUnlocked());
-    EXPECT_TRUE(TTextIds::read(information.aug1InfoHover()).startsWith(QStringLiteral("skill_wheel_dialog_augmentation1_inactive")));
+    EXPECT_TRUE(TTextIds::read(information.aug1InfoHover())
+                    .startsWith(QStringLiteral("skill_wheel_dialog_augmentation1_inactive")));
     EXPECT_TRUE(information.mediumPerkAdditional().isEmpty());
     EXPECT_EQ(TTextIds::read(information.smallPerkHover()),
               QStringLiteral("skill_wheel_dialog_small_perk_per_point<br>+1 hit_points"));
@@ -270,7 +275,8 @@ TEST_F(SkillWheelTexts, tallyAgreesWithTheGridLibrary)
         auto scenario = wheelOf(vocation, {{14, 50}, {13, 75}, {12, 40}});
         auto full = wheelOf(vocation, {});
         for (int tile = 0; tile < skillwheel::TILE_COUNT; ++tile)
-            full.allocation.points[static_cast<std::size_t>(tile)] = skillwheel::defaultGridConfiguration.getMaximumPoints(tile);
+            full.allocation.points[static_cast<std::size_t>(tile)] =
+                skillwheel::defaultGridConfiguration.getMaximumPoints(tile);
         full.allocation.points[0] = 199;
         auto quarters = wheelOf(vocation, {});
         skillwheeltest::spendOnQuarter(quarters, 1, 600);

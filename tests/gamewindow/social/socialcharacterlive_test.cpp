@@ -57,19 +57,21 @@ protected:
             answer("e5000000000b", {"da0903"}),
             answer("e50000000006", {"da0601"}),
             answer("e50000000007", {"da0702"}),
-            answer("8100", {"740203004d000000e90300000300626f620000000900416d62657266616c6c06004b6e696768743200c90001"
-                            "0203040002000000004e000000ea0300000300416e6e0000000900416d62657266616c6c06004b6e696768"
-                            "743200c900010203040001000000004f000000eb03000003006369640000000900416d62657266616c6c0600"
-                            "4b6e696768743200c90001020304000300000000"}),
-            answer("8101", {"7403020000500000000300446565000000030044656500f15365015100000003004576650000000300416e6e3c"
-                            "f15365"}),
+            answer("8100",
+                   {"740203004d000000e90300000300626f620000000900416d62657266616c6c06004b6e696768743200c90001"
+                    "0203040002000000004e000000ea0300000300416e6e0000000900416d62657266616c6c06004b6e696768"
+                    "743200c900010203040001000000004f000000eb03000003006369640000000900416d62657266616c6c0600"
+                    "4b6e696768743200c90001020304000300000000"}),
+            answer("8101",
+                   {"7403020000500000000300446565000000030044656500f15365015100000003004576650000000300416e6e3c"
+                    "f15365"}),
             answer("810b", {"740002"}),
             answer("810f", {"74080400010001010000000200000003000100"}),
         };
-        ASSERT_TRUE(m_server.start(QJsonObject{
-            {"outcome", "success"},
-            {"answers", answers},
-            {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER}}}}));
+        ASSERT_TRUE(m_server.start(
+            QJsonObject{{"outcome", "success"},
+                        {"answers", answers},
+                        {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER}}}}));
         m_pLive = std::make_shared<marok::test::TLiveSession>(m_services, std::make_shared<::shared::TClockService>());
         m_pLive->initialize(marok::test::loopbackMetaInfo(m_server, modulus, SESSION_KEY, CHARACTER));
         QObject::connect(m_pLive.get(), &marok::game::IGameSession::connectionError, m_pLive.get(),
@@ -133,7 +135,8 @@ TEST_F(SocialCharacterLiveTest, TheOwnCharactersTabAsksPagesThroughItsListsAndRe
     EXPECT_EQ(sends([&] { characterTab().showDialogTab(); }, 2), (QStringList{"e50000000000", "e50000000009"}));
     EXPECT_EQ(sends([&] { characterTab().setDialogCategory(TCharacterInfoDialogController::GeneralStats); }, 2),
               (QStringList{"e50000000001", "e5000000000a"}));
-    EXPECT_TRUE(sends([&] { characterTab().setDialogCategory(TCharacterInfoDialogController::StatsMainMenu); }, 0).isEmpty());
+    EXPECT_TRUE(
+        sends([&] { characterTab().setDialogCategory(TCharacterInfoDialogController::StatsMainMenu); }, 0).isEmpty());
     EXPECT_EQ(sends([&] { characterTab().showDialogTab(); }, 3),
               (QStringList{"e50000000000", "e50000000001", "e5000000000a"}));
 
@@ -175,8 +178,7 @@ TEST_F(SocialCharacterLiveTest, TheFriendPagesSendTheirActionsAndShowTheServersL
     EXPECT_EQ(sends([&] { dialog().showDialog(Tab::FriendList); }, 1), QStringList{"8100"});
     auto& friendList = dialog().friendListPage();
     ASSERT_TRUE(waitFor([&] { return friendList.friendListProxy().rowCount() == 3; }));
-    EXPECT_EQ(names(friendList.friendListProxy()),
-              (QStringList{"Ann", "bob", "cid"}));
+    EXPECT_EQ(names(friendList.friendListProxy()), (QStringList{"Ann", "bob", "cid"}));
     friendList.setShowFilter(TFriendsFriendListPageController::ShowFriends);
     EXPECT_EQ(names(friendList.friendListProxy()), QStringList{"bob"});
     friendList.showContextMenuForAccountID(77);

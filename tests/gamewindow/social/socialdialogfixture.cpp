@@ -22,10 +22,9 @@ void SocialDialogTest::SetUp()
         &engine(), contentItem(), std::make_shared<input::TEventFilterManager>(nullptr, nullptr, nullptr));
     contextMenuControllerInstance = m_pContextMenu;
     m_pPart = createSocialPart({&engine(), m_pDialogPlaceholder, contentItem(), nullptr}, m_services.pClientOptions);
-    QObject::connect(&dialog(), &TSocialDialogController::publishGameAction,
-                     [this](std::shared_ptr<gameactions::IGameAction> pAction) {
-                         m_published.push_back(std::move(pAction));
-                     });
+    QObject::connect(
+        &dialog(), &TSocialDialogController::publishGameAction,
+        [this](std::shared_ptr<gameactions::IGameAction> pAction) { m_published.push_back(std::move(pAction)); });
     m_pSession = std::make_shared<TSendingSessionDouble>(m_services);
     m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
     m_pPart->connectToGameSession(m_pSession);

@@ -45,10 +45,10 @@ protected:
 
 TEST_F(SocialFrameTest, ThePageByteOfTheOpenActionChoosesThePageAndEveryOpeningRebuildsTheView)
 {
-    const std::pair<int, Tab> cases[] = {{0, Tab::FriendList}, {1, Tab::Invites},   {2, Tab::AccountSearch},
-                                         {3, Tab::Badges},     {4, Tab::FriendsConfiguration},
-                                         {5, Tab::JoinTeam},   {6, Tab::AssembleTeam}, {7, Tab::FriendList},
-                                         {255, Tab::FriendList}};
+    const std::pair<int, Tab> cases[] = {
+        {0, Tab::FriendList},           {1, Tab::Invites},  {2, Tab::AccountSearch}, {3, Tab::Badges},
+        {4, Tab::FriendsConfiguration}, {5, Tab::JoinTeam}, {6, Tab::AssembleTeam},  {7, Tab::FriendList},
+        {255, Tab::FriendList}};
     for (const auto& [pageByte, tab] : cases) {
         SCOPED_TRACE(pageByte);
         open(pageByte);
@@ -121,11 +121,13 @@ TEST_F(SocialFrameTest, TheFriendSystemsErrorsShowAsPlainTextAndTheUnavailableSy
     open(1);
     Q_EMIT pFriends->genericFriendSystemError(QStringLiteral("<b>busy</b>"));
     ASSERT_TRUE(test::dialogShows(dialog().messageDialog()));
-    EXPECT_EQ(findItem(dialog().messageDialog().dialogItem(), QStringLiteral("captionText"))->property("text").toString(),
-              englishText("error"));
+    EXPECT_EQ(
+        findItem(dialog().messageDialog().dialogItem(), QStringLiteral("captionText"))->property("text").toString(),
+        englishText("error"));
     EXPECT_EQ(messageText(), QStringLiteral("<b>busy</b>"));
-    EXPECT_EQ(findItem(dialog().messageDialog().dialogItem(), QStringLiteral("messageText"))->property("textFormat").toInt(),
-              int(Qt::PlainText));
+    EXPECT_EQ(
+        findItem(dialog().messageDialog().dialogItem(), QStringLiteral("messageText"))->property("textFormat").toInt(),
+        int(Qt::PlainText));
     EXPECT_NE(dialog().dialogItem(), nullptr) << "an error alone leaves the dialog open";
     saveScreenshot(QStringLiteral("social"), QStringLiteral("friend-system-error"));
     clickItem(findItem(dialog().messageDialog().dialogItem(), QStringLiteral("button0")));

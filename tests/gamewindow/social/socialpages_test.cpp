@@ -83,10 +83,9 @@ TEST_F(SocialPagesTest, FriendMenuMovesTheFirstRowOfTheAccountAtOnceAndUnfriends
     ASSERT_EQ(names(friendList().friendListProxy()), (QStringList{"bob", "bob"}));
 
     friendList().showContextMenuForAccountID(77);
-    EXPECT_EQ(menuTexts(), (QStringList{qtTrId("friends_changefriendgroup_contacts"),
-                                        qtTrId("friends_changefriendgroup_friends"),
-                                        qtTrId("friends_changefriendgroup_close_friends"), "-",
-                                        qtTrId("friends_unfriend")}));
+    EXPECT_EQ(menuTexts(),
+              (QStringList{qtTrId("friends_changefriendgroup_contacts"), qtTrId("friends_changefriendgroup_friends"),
+                           qtTrId("friends_changefriendgroup_close_friends"), "-", qtTrId("friends_unfriend")}));
     EXPECT_TRUE(m_pContextMenu->entries()[1]->property("checked").toBool());
     EXPECT_FALSE(m_pContextMenu->entries()[0]->property("checked").toBool());
     QSignalSpy listChanged(m_pSession->getFriendsStorage()->getFriendsFriendListStorage().get(),
@@ -119,8 +118,10 @@ TEST_F(SocialPagesTest, AccountDetailsSearchTheFriendsNameAndBadIdsFromQmlAreRef
     friendList().showAccountDetails(79);
     friendList().showAccountDetails(4242);
     ASSERT_EQ(m_published.size(), 2u);
-    for (const auto& [pAction, name] : {std::pair{m_published[0], QStringLiteral("cid")}, std::pair{m_published[1], QString()}}) {
-        const auto* pSearch = dynamic_cast<const marok::gameactions::TGameActionFriendsDialogSearchAccount*>(pAction.get());
+    for (const auto& [pAction, name] :
+         {std::pair{m_published[0], QStringLiteral("cid")}, std::pair{m_published[1], QString()}}) {
+        const auto* pSearch = dynamic_cast<const marok::gameactions::TGameActionFriendsDialogSearchAccount*>(
+            pAction.get());
         ASSERT_NE(pSearch, nullptr);
         EXPECT_EQ(pSearch->getText(), name);
     }
@@ -174,11 +175,17 @@ TEST_F(SocialPagesTest, InvitesMenusSendTheirActionsAndChangeNoListThemselves)
     const TCase cases[] = {
         {[&] { invites().showContextMenuForReceivedInvite(80); }, "friends_accept_invite_contact", {"81045000000001"}},
         {[&] { invites().showContextMenuForReceivedInvite(80); }, "friends_accept_invite_friend", {"81045000000002"}},
-        {[&] { invites().showContextMenuForReceivedInvite(80); }, "friends_accept_invite_closefriend", {"81045000000003"}},
+        {[&] { invites().showContextMenuForReceivedInvite(80); },
+         "friends_accept_invite_closefriend",
+         {"81045000000003"}},
         {[&] { invites().showContextMenuForReceivedInvite(80); }, "friends_decline_invite", {"810550000000"}},
-        {[&] { invites().showContextMenuForReceivedInvite(80); }, "friends_blacklist_inviter", {"810550000000", "810750000000"}},
+        {[&] { invites().showContextMenuForReceivedInvite(80); },
+         "friends_blacklist_inviter",
+         {"810550000000", "810750000000"}},
         {[&] { invites().showContextMenuForSentInvite(81); }, "friends_cancel_invite", {"810651000000"}},
-        {[&] { invites().showContextMenuForBlacklistedAccount(82); }, "friends_remove_from_blacklist", {"810852000000"}},
+        {[&] { invites().showContextMenuForBlacklistedAccount(82); },
+         "friends_remove_from_blacklist",
+         {"810852000000"}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -261,8 +268,8 @@ TEST_F(SocialPagesTest, AccountSearchWalksThroughItsStatesAndItsCharacterView)
 
     // A search from the friend list starts a fresh page on the search tab.
     EXPECT_EQ(sentDuring([&] {
-                  dialog().handleGameAction(
-                      std::make_shared<marok::gameactions::TGameActionFriendsDialogSearchAccount>(QStringLiteral("cid")));
+                  dialog().handleGameAction(std::make_shared<marok::gameactions::TGameActionFriendsDialogSearchAccount>(
+                      QStringLiteral("cid")));
               }),
               QStringList{"810b0300636964"});
     EXPECT_EQ(dialog().dialogTab(), Tab::AccountSearch);
@@ -277,8 +284,8 @@ TEST_F(SocialPagesTest, BadgesFilterByStateAndResetTheFilterOnEntry)
     auto badge = [](quint32 id, const char* name, bool unlocked, bool visible) {
         return marok::friends::TFriendBadge{id, QString::fromUtf8(name), QStringLiteral("about"), unlocked, visible};
     };
-    friendsStorage().setBadges({badge(1, "locked", false, false), badge(2, "hidden", true, false),
-                                badge(3, "public", true, true)});
+    friendsStorage().setBadges(
+        {badge(1, "locked", false, false), badge(2, "hidden", true, false), badge(3, "public", true, true)});
     struct TCase
     {
         TFriendsBadgesPageController::EBadgeFilter filter;
@@ -299,7 +306,8 @@ TEST_F(SocialPagesTest, BadgesFilterByStateAndResetTheFilterOnEntry)
     EXPECT_EQ(sentDuring([&] { badges().updateBadgeVisibility(2, true); }), QStringList{"810d0200000001"});
     EXPECT_EQ(names(badges().badgesProxy(), "badgeName"), (QStringList{"locked", "hidden", "public"}));
     const QModelIndex icon = badges().badgesProxy().index(0, 0);
-    EXPECT_EQ(icon.data(TOwnAccountBadgesModel::BadgeIconRole).toString(), QStringLiteral("image://friendbadge-icons/0"));
+    EXPECT_EQ(icon.data(TOwnAccountBadgesModel::BadgeIconRole).toString(),
+              QStringLiteral("image://friendbadge-icons/0"));
 
     badges().setBadgeFilter(TFriendsBadgesPageController::ShowHidden);
     dialog().requestTabSwitch(Tab::FriendsConfiguration);
@@ -345,7 +353,8 @@ TEST_F(SocialPagesTest, TheTitleMenuSetsOrResetsTheTitleAndRefusesIdsAboveAByte)
 
     marok::cyclopedia::TCharacterTitlesInfoStorage titles;
     titles.currentTitle = 2;
-    titles.titles = {{1, QStringLiteral("Alpha"), QString(), true, true}, {2, QStringLiteral("beta"), QString(), false, false}};
+    titles.titles = {{1, QStringLiteral("Alpha"), QString(), true, true},
+                     {2, QStringLiteral("beta"), QString(), false, false}};
     const auto pStorage = m_pSession->getCharacterInfoStorage();
     pStorage->setTitles(titles);
     Q_EMIT pStorage->infoUpdated(marok::cyclopedia::CharacterInfoPageTitles);
@@ -353,10 +362,12 @@ TEST_F(SocialPagesTest, TheTitleMenuSetsOrResetsTheTitleAndRefusesIdsAboveAByte)
 
     tab.showContextMenuForCharacterTitleID(2);
     EXPECT_EQ(menuTexts(), QStringList{qtTrId("charinfo_character_title_context_rest_title")});
-    EXPECT_EQ(sentDuring([&] { chooseMenuEntry("charinfo_character_title_context_rest_title"); }), QStringList{"810e00"});
+    EXPECT_EQ(sentDuring([&] { chooseMenuEntry("charinfo_character_title_context_rest_title"); }),
+              QStringList{"810e00"});
     tab.showContextMenuForCharacterTitleID(1);
     EXPECT_EQ(menuTexts(), QStringList{qtTrId("charinfo_character_title_context_set_title")});
-    EXPECT_EQ(sentDuring([&] { chooseMenuEntry("charinfo_character_title_context_set_title"); }), QStringList{"810e01"});
+    EXPECT_EQ(sentDuring([&] { chooseMenuEntry("charinfo_character_title_context_set_title"); }),
+              QStringList{"810e01"});
     // 257 would be title 1 once cut to a byte.
     m_pContextMenu->clearEntries();
     tab.showContextMenuForCharacterTitleID(257);

@@ -40,7 +40,8 @@ protected:
 
 TEST_F(SocialViewTest, EveryPageShowsWithItsControllerAndTheTabBarSwitchesThem)
 {
-    storeFriends({test::friendEntry(77, "bob", EFriendGroup::Friend), test::friendEntry(78, "Ann", EFriendGroup::Contact)});
+    storeFriends(
+        {test::friendEntry(77, "bob", EFriendGroup::Friend), test::friendEntry(78, "Ann", EFriendGroup::Contact)});
     dialog().showDialog(Tab::FriendList);
     EXPECT_TRUE(test::dialogShows(dialog()));
     EXPECT_EQ(itemText(QStringLiteral("captionText")), englishText("social_dialog_caption"));
@@ -86,7 +87,8 @@ TEST_F(SocialViewTest, EveryPageShowsWithItsControllerAndTheTabBarSwitchesThem)
 
 TEST_F(SocialViewTest, FriendListRowsFiltersAndMenuReachThePage)
 {
-    storeFriends({test::friendEntry(77, "bob", EFriendGroup::Friend), test::friendEntry(78, "Ann", EFriendGroup::CloseFriend),
+    storeFriends({test::friendEntry(77, "bob", EFriendGroup::Friend),
+                  test::friendEntry(78, "Ann", EFriendGroup::CloseFriend),
                   test::friendEntry(79, "cid", EFriendGroup::Contact)});
     dialog().showDialog(Tab::FriendList);
     ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("friendRow_cid")) != nullptr; },
@@ -99,7 +101,8 @@ TEST_F(SocialViewTest, FriendListRowsFiltersAndMenuReachThePage)
                                 marok::test::waitLimitMilliseconds()));
     rightClickItem(item(QStringLiteral("friendRow_bob")));
     EXPECT_EQ(menuTexts().size(), 5);
-    EXPECT_EQ(sentDuring([&] { chooseMenuEntry("friends_changefriendgroup_contacts"); }), QStringList{"810a4d00000001"});
+    EXPECT_EQ(sentDuring([&] { chooseMenuEntry("friends_changefriendgroup_contacts"); }),
+              QStringList{"810a4d00000001"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("friendRow_bob")) == nullptr; },
                                 marok::test::waitLimitMilliseconds()));
     EXPECT_TRUE(item(QStringLiteral("emptyListText"))->isVisible());
@@ -170,8 +173,9 @@ TEST_F(SocialViewTest, AccountSearchSearchesShowsTheAccountAndOpensACharacterWit
 
 TEST_F(SocialViewTest, BadgesAndPrivacyBoxesAskTheServerAndFollowItsAnswer)
 {
-    friendsStorage().setBadges({marok::friends::TFriendBadge{2, QStringLiteral("Explorer"), QStringLiteral("Saw it all"), true, false},
-                                marok::friends::TFriendBadge{3, QStringLiteral("Hoarder"), QStringLiteral("Kept it all"), false, false}});
+    friendsStorage().setBadges(
+        {marok::friends::TFriendBadge{2, QStringLiteral("Explorer"), QStringLiteral("Saw it all"), true, false},
+         marok::friends::TFriendBadge{3, QStringLiteral("Hoarder"), QStringLiteral("Kept it all"), false, false}});
     dialog().showDialog(Tab::Badges);
     ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("visibleBox_2")) != nullptr; },
                                 marok::test::waitLimitMilliseconds()));
@@ -182,8 +186,8 @@ TEST_F(SocialViewTest, BadgesAndPrivacyBoxesAskTheServerAndFollowItsAnswer)
     clickItem(item(QStringLiteral("badgeFilter%1").arg(int(TFriendsBadgesPageController::ShowLocked))));
     EXPECT_EQ(dialog().badgesPage().badgeFilter(), TFriendsBadgesPageController::ShowLocked);
 
-    friendsStorage().setVisibilitySettings({{0, false, false, true}, {1, false, false, false}, {2, true, false, false},
-                                            {3, false, true, false}});
+    friendsStorage().setVisibilitySettings(
+        {{0, false, false, true}, {1, false, false, false}, {2, true, false, false}, {3, false, true, false}});
     clickItem(tabItem(Tab::FriendsConfiguration));
     ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("inspectBox_3")) != nullptr; },
                                 marok::test::waitLimitMilliseconds()));

@@ -26,8 +26,8 @@ namespace marok::gamewindow::test {
 namespace {
 
 // The rows show the spells' English names, as the client does.
-const ::testing::Environment* const ENGLISH_SPELL_NAMES =
-    ::testing::AddGlobalTestEnvironment(new marok::test::TEnglishSpellTableEnvironment);
+const ::testing::Environment* const ENGLISH_SPELL_NAMES = ::testing::AddGlobalTestEnvironment(
+    new marok::test::TEnglishSpellTableEnvironment);
 
 using TSpellProxy = TSpellListDataModelSortFilterProxy;
 
@@ -107,10 +107,14 @@ TEST_F(SpellListWidgetTest, RolesAreNumberedAndNamedAsTheViewsReadThem)
     TSpellListDataModel model(m_services.pSpellInfoStorage.get());
     const QHash<int, QByteArray> roles = model.roleNames();
     const std::pair<int, const char*> expected[] = {
-        {257, "enumId"},         {258, "name"},           {259, "formulaRaw"},        {260, "parameterHints"},
-        {261, "groups"},         {264, "iconUrl"},        {267, "type"},              {268, "damagetype"},
-        {270, "premiumOnly"},    {271, "allowedVocations"}, {272, "manaCost"},        {274, "cooldowns"},
-        {275, "cooldown"},       {277, "cooldownSecondaryGroup"}, {278, "castPossible"},
+        {257, "enumId"},       {258, "name"},
+        {259, "formulaRaw"},   {260, "parameterHints"},
+        {261, "groups"},       {264, "iconUrl"},
+        {267, "type"},         {268, "damagetype"},
+        {270, "premiumOnly"},  {271, "allowedVocations"},
+        {272, "manaCost"},     {274, "cooldowns"},
+        {275, "cooldown"},     {277, "cooldownSecondaryGroup"},
+        {278, "castPossible"},
     };
     for (const auto& [role, name] : expected)
         EXPECT_EQ(roles.value(role), QByteArray(name)) << role;
@@ -145,17 +149,14 @@ TEST_P(SpellListTexts, OfTheSpellsRow)
 
 INSTANTIATE_TEST_SUITE_P(
     Spells, SpellListTexts,
-    ::testing::Values(TSpellTextCase{"ExuraName", 1, 258, "Minor Heal"},
-                      TSpellTextCase{"ExuraWords", 1, 259, "exura"},
+    ::testing::Values(TSpellTextCase{"ExuraName", 1, 258, "Minor Heal"}, TSpellTextCase{"ExuraWords", 1, 259, "exura"},
                       TSpellTextCase{"ExuraGroups", 1, 261, "Healing"},
                       TSpellTextCase{"ExuraVocations", 1, 271, "Druid, Paladin, Sorcerer"},
                       TSpellTextCase{"ExuraCooldowns", 1, 274, "1s / 1s"},
-                      TSpellTextCase{"ExuraType", 1, 267, "Instant"},
-                      TSpellTextCase{"ExuraPremium", 1, 270, "No"},
+                      TSpellTextCase{"ExuraType", 1, 267, "Instant"}, TSpellTextCase{"ExuraPremium", 1, 270, "No"},
                       TSpellTextCase{"UtaniHurVocations", 6, 271, "All"},
                       TSpellTextCase{"UtaniHurPremium", 6, 270, "Yes"},
-                      TSpellTextCase{"UtaniHurDamage", 6, 268, "None"},
-                      TSpellTextCase{"AduraGranType", 4, 267, "Rune"},
+                      TSpellTextCase{"UtaniHurDamage", 6, 268, "None"}, TSpellTextCase{"AduraGranType", 4, 267, "Rune"},
                       TSpellTextCase{"AduraGranCooldowns", 4, 274, "2s / 2s"},
                       TSpellTextCase{"ExevoVisHurVocations", 13, 271, "Sorcerer"},
                       TSpellTextCase{"ExevoVisHurCooldowns", 13, 274, "4s / 2s"}),
@@ -175,7 +176,8 @@ TEST_F(SpellListWidgetTest, TextsOfSpellsWithoutGroupsOrVocationsAndOfLongCooldo
               englishText("spell_attack") + ", " + englishText("spellcooldown_spell_focus"));
     EXPECT_EQ(TSpellListDataModel::cooldownsText(spell), QStringLiteral("1min 1s / 2s / 59s"));
     EXPECT_EQ(TSpellListDataModel::allowedVocationsText({}), englishText("none"));
-    EXPECT_EQ(TSpellListDataModel::allowedVocationsText({1, 3}), englishText("knight") + ", " + englishText("sorcerer"));
+    EXPECT_EQ(TSpellListDataModel::allowedVocationsText({1, 3}),
+              englishText("knight") + ", " + englishText("sorcerer"));
 }
 
 struct TFilterCase
@@ -209,15 +211,23 @@ INSTANTIATE_TEST_SUITE_P(
         TFilterCase{"Defaults", {}, {13, 6, 3, 1}},
         TFilterCase{"OnlyCurrentVocation", {{TSpellProxy::OnlyCurrentVocation, true}}, {6, 3, 1}},
         TFilterCase{"OnlyCurrentLevel", {{TSpellProxy::OnlyCurrentLevel, true}}, {13, 6, 1}},
-        TFilterCase{"OnlyKnights", {{TSpellProxy::Druid, false}, {TSpellProxy::Paladin, false}, {TSpellProxy::Sorcerer, false}}, {6}},
+        TFilterCase{"OnlyKnights",
+                    {{TSpellProxy::Druid, false}, {TSpellProxy::Paladin, false}, {TSpellProxy::Sorcerer, false}},
+                    {6}},
         TFilterCase{"NoVocation",
-                    {{TSpellProxy::Druid, false}, {TSpellProxy::Knight, false}, {TSpellProxy::Paladin, false}, {TSpellProxy::Sorcerer, false}},
+                    {{TSpellProxy::Druid, false},
+                     {TSpellProxy::Knight, false},
+                     {TSpellProxy::Paladin, false},
+                     {TSpellProxy::Sorcerer, false}},
                     {}},
         TFilterCase{"OnlyAttack", {{TSpellProxy::Healing, false}, {TSpellProxy::Support, false}}, {13}},
-        TFilterCase{"NoGroup", {{TSpellProxy::Attack, false}, {TSpellProxy::Healing, false}, {TSpellProxy::Support, false}}, {}},
+        TFilterCase{"NoGroup",
+                    {{TSpellProxy::Attack, false}, {TSpellProxy::Healing, false}, {TSpellProxy::Support, false}},
+                    {}},
         TFilterCase{"NoPremiumSpells", {{TSpellProxy::PremiumSpells, false}}, {13, 3, 1}},
         TFilterCase{"OnlyPremiumSpells", {{TSpellProxy::FreeSpells, false}}, {6}},
-        TFilterCase{"NeitherPremiumNorFree", {{TSpellProxy::FreeSpells, false}, {TSpellProxy::PremiumSpells, false}}, {}}),
+        TFilterCase{
+            "NeitherPremiumNorFree", {{TSpellProxy::FreeSpells, false}, {TSpellProxy::PremiumSpells, false}}, {}}),
     marok::test::TCaseNameMember());
 
 TEST_F(SpellListWidgetTest, WithoutPlayerDataNothingIsKnownAndUnknownSpellsListAllSortedByName)
@@ -313,13 +323,23 @@ TEST_F(SpellListWidgetTest, TheMenuShowsTheSwitchesAndTheAllEntriesSwitchTheirWh
 {
     TSpellListWidgetController& spells = openForDruid();
     spells.onShowContextMenu();
-    const std::vector<QString> expected = {
-        englishText("spelllist_only_current_vocation"), englishText("spelllist_only_current_level"),
-        englishText("spelllist_show_only_known_spells"), "-", englishText("druid"), englishText("knight"),
-        englishText("paladin"), englishText("sorcerer"), englishText("spelllist_all_vocations"), "-",
-        englishText("spell_attack"), englishText("spell_healing"), englishText("spell_support"),
-        englishText("spelllist_all_spell_groups"), "-", englishText("spelllist_premium_only"),
-        englishText("spelllist_free_account")};
+    const std::vector<QString> expected = {englishText("spelllist_only_current_vocation"),
+                                           englishText("spelllist_only_current_level"),
+                                           englishText("spelllist_show_only_known_spells"),
+                                           "-",
+                                           englishText("druid"),
+                                           englishText("knight"),
+                                           englishText("paladin"),
+                                           englishText("sorcerer"),
+                                           englishText("spelllist_all_vocations"),
+                                           "-",
+                                           englishText("spell_attack"),
+                                           englishText("spell_healing"),
+                                           englishText("spell_support"),
+                                           englishText("spelllist_all_spell_groups"),
+                                           "-",
+                                           englishText("spelllist_premium_only"),
+                                           englishText("spelllist_free_account")};
     EXPECT_EQ(menuTexts(), expected);
     for (QObject* pObject : contextMenuControllerInstance->entries()) {
         const auto* pEntry = static_cast<TContextMenuEntryItem*>(pObject);
@@ -397,7 +417,8 @@ TEST_F(SpellListWidgetTest, TheViewListsTheSpellsGreysOutWhatCannotBeCastAndShow
     ASSERT_NE(pSecond, nullptr);
     // Sorted by name, exura vita ("Heal", level 30) comes before exura ("Minor Heal").
     EXPECT_EQ(findItem(pFirst, QStringLiteral("spellName"))->property("text").toString(), QStringLiteral("Heal"));
-    EXPECT_EQ(findItem(pSecond, QStringLiteral("spellName"))->property("text").toString(), QStringLiteral("Minor Heal"));
+    EXPECT_EQ(findItem(pSecond, QStringLiteral("spellName"))->property("text").toString(),
+              QStringLiteral("Minor Heal"));
     EXPECT_TRUE(findItem(pFirst, QStringLiteral("spellDisabledOverlay"))->isVisible()) << "level 30";
     EXPECT_FALSE(findItem(pSecond, QStringLiteral("spellDisabledOverlay"))->isVisible());
 

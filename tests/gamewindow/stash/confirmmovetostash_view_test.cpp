@@ -56,7 +56,10 @@ protected:
     {
         return m_pDialog->dialogItem() ? findItem(m_pDialog->dialogItem(), QString::fromLatin1(name)) : nullptr;
     }
-    bool asking() const { return m_services.pClientOptions->getBoolOption(EClientOption::StashAskBeforeStowContainerContent); }
+    bool asking() const
+    {
+        return m_services.pClientOptions->getBoolOption(EClientOption::StashAskBeforeStowContainerContent);
+    }
 
     marok::test::TGameSessionServices m_services;
     std::unique_ptr<TConfirmMoveObjectToStashDialogController> m_pDialog;

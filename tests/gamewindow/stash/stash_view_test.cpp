@@ -151,8 +151,7 @@ TEST_F(StashDialogView, TheServersStashOpensTheGridByNameWithCountsTooltipsAndFr
     EXPECT_EQ(pPelt->getTooltipString(), QStringLiteral("1,000x Beast Pelt"));
     EXPECT_EQ(m_pStash->freeSlots(), 5u);
     EXPECT_FALSE(m_pStash->hasUnlimitedSize());
-    EXPECT_EQ(stashItem("freeSlotsText")->property("text").toString(),
-              englishText("stash_free_slots").arg(5));
+    EXPECT_EQ(stashItem("freeSlotsText")->property("text").toString(), englishText("stash_free_slots").arg(5));
     EXPECT_EQ(m_pStash->categoryIdentifiers(), (std::vector<int>{255, CREATURE_PRODUCTS_CATEGORY, HELMETS_CATEGORY}));
     EXPECT_EQ(m_pStash->categoryFilterModel().first(),
               englishText("show") + QStringLiteral(" ") + marok::gamewindow::marketCategoryName(255));

@@ -48,7 +48,7 @@ void StatusBarTest::TearDown()
 }
 
 std::shared_ptr<marok::test::TGameSessionDouble> StatusBarTest::makeCharacterSession(bool statusBarEnabled,
-                                                                                   quint32 characterId)
+                                                                                     quint32 characterId)
 {
     m_services.pClientOptions->setBoolOption(config::EClientOption::StatusBarEnabled, statusBarEnabled);
     auto pSession = makeSession();

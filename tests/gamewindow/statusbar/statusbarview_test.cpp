@@ -108,10 +108,11 @@ TEST_F(StatusBarViewTest, TheBarShowsItsValuesAtEachEdgeAndInEachStyle)
     }
 
     storage().setPosition(TStatusbarStorage::TOP);
-    const std::pair<TStatusbarStorage::EStyle, const char*> styles[] = {{TStatusbarStorage::DEFAULT, "style_default"},
-                                                                       {TStatusbarStorage::COMPACT, "style_compact"},
-                                                                       {TStatusbarStorage::LARGE, "style_large"},
-                                                                       {TStatusbarStorage::PARALLEL, "style_parallel"}};
+    const std::pair<TStatusbarStorage::EStyle, const char*> styles[] = {
+        {TStatusbarStorage::DEFAULT, "style_default"},
+        {TStatusbarStorage::COMPACT, "style_compact"},
+        {TStatusbarStorage::LARGE, "style_large"},
+        {TStatusbarStorage::PARALLEL, "style_parallel"}};
     std::map<TStatusbarStorage::EStyle, int> heights;
     for (const auto& [style, name] : styles) {
         SCOPED_TRACE(name);

@@ -95,7 +95,9 @@ struct TAffordCase
     bool affordable;
 };
 
-class BalanceHelperAfford : public BalanceHelper, public ::testing::WithParamInterface<TAffordCase>
+class BalanceHelperAfford
+    : public BalanceHelper
+    , public ::testing::WithParamInterface<TAffordCase>
 {
 };
 

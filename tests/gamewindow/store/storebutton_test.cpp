@@ -20,11 +20,12 @@ class StoreButton : public ::testing::Test
 protected:
     StoreButton()
     {
-        QObject::connect(&m_button, &TStoreButtonController::publishGameAction,
-                         [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) {
-                             m_opened.push_back(
-                                 static_cast<const marok::gameactions::TGameActionOpenStore&>(*pAction).getParameters());
-                         });
+        QObject::connect(
+            &m_button, &TStoreButtonController::publishGameAction,
+            [this](std::shared_ptr<marok::gameactions::IGameAction> pAction) {
+                m_opened.push_back(
+                    static_cast<const marok::gameactions::TGameActionOpenStore&>(*pAction).getParameters());
+            });
     }
 
     TStoreButtonController m_button{SHORT_HIGHLIGHT_MSEC};

@@ -72,8 +72,9 @@ TEST_F(StoreConfigurationDialogsTest, TheChosenMainCharacterIsConfirmedBeforeThe
         rowTexts << pChild->property("text").toString();
         EXPECT_EQ(pChild->property("textFormat").toInt(), int(Qt::PlainText));
     }
-    EXPECT_EQ(rowTexts, QStringList({QStringLiteral("<i>Odo</i> Brenn"), QStringLiteral("Lorvik"),
-                                     QStringLiteral("Knight"), QStringLiteral("48")}));
+    EXPECT_EQ(rowTexts,
+              QStringList({QStringLiteral("<i>Odo</i> Brenn"), QStringLiteral("Lorvik"), QStringLiteral("Knight"),
+                           QStringLiteral("48")}));
 
     clickItem(pSecondRow);
     EXPECT_TRUE(pBuy->isEnabled());

@@ -9,10 +9,10 @@
 #include "gameactions/messageactions.h"
 #include "gameactions/outfitactions.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
+#include "gamewindow/store/characterworldtransferdialogcontroller.h"
 #include "gamewindow/store/hirelingconfigurationdialogcontroller.h"
 #include "gamewindow/store/maincharacterchangedialogcontroller.h"
 #include "gamewindow/store/marketcointransactiondetailsdialogcontroller.h"
-#include "gamewindow/store/characterworldtransferdialogcontroller.h"
 #include "gamewindow/store/qmlstoreoffer.h"
 #include "gamewindow/store/storedescriptionmanager.h"
 #include "gamewindow/store/storepurchaseconfirmationdialogcontroller.h"
@@ -77,7 +77,9 @@ TEST_F(StoreDialogView, ACategoryPageSelectsItsFirstOfferAndReportsTheViewOnceAf
 {
     openStoreAtHome();
     EXPECT_EQ(sentDuring([&] { clickItem(storeItem("category_Consumables")); }),
-              QStringList{"fb02" "0b00" + QString::fromLatin1(QByteArray("Consumables").toHex()) + "00000001"});
+              QStringList{"fb02"
+                          "0b00"
+                          + QString::fromLatin1(QByteArray("Consumables").toHex()) + "00000001"});
     // The most popular first.
     auto mana = storeOffer("Mana", {77});
     mana.popularity = 10;
@@ -156,7 +158,11 @@ TEST_F(StoreDialogView, APurchaseAsksFirstThenGoesOutOnceAndWaitsForTheServer)
     Q_EMIT m_pHandler->requestPurchaseErrorNotification(QStringLiteral("Not now"));
     EXPECT_FALSE(m_pStorage->isPurchasePending());
     // Offers the storage does not hold send nothing.
-    EXPECT_EQ(sentDuring([&] { m_pStore->buyOffer(4242); m_pStore->buyOffer(-3); }), QStringList());
+    EXPECT_EQ(sentDuring([&] {
+                  m_pStore->buyOffer(4242);
+                  m_pStore->buyOffer(-3);
+              }),
+              QStringList());
 }
 
 TEST_F(StoreDialogView, ClosingReportsTheWholeSecondsTheStoreWasOpen)
@@ -189,7 +195,9 @@ struct TSortCase
     const char* event;
 };
 
-class StoreDialogSort : public StoreViewTest, public ::testing::WithParamInterface<TSortCase>
+class StoreDialogSort
+    : public StoreViewTest
+    , public ::testing::WithParamInterface<TSortCase>
 {
 };
 
@@ -221,7 +229,9 @@ TEST_F(StoreDialogView, AFilterEntryIsItsTagAndTheFirstEntryClearsIt)
     // A tag that holds the entries' decoration stays whole.
     // The shown offer asks for its description on the way; the filter's event is what counts here.
     EXPECT_EQ(sentDuring([&] { m_pStore->setSelectedFilterTagIndex(1); }).filter(QRegularExpression("^e9")),
-              QStringList{"e901" "0a00" + QString::fromLatin1(QByteArray("Show small").toHex())});
+              QStringList{"e901"
+                          "0a00"
+                          + QString::fromLatin1(QByteArray("Show small").toHex())});
     EXPECT_EQ(m_pStorage->getActiveFilterTag(), QStringLiteral("Show small"));
     EXPECT_EQ(m_pStore->selectedFilterTagIndex(), 1);
     EXPECT_EQ(m_pStore->availableOffers().size(), 1);
@@ -262,7 +272,9 @@ struct TTryOnCase
     int expectedLook;
 };
 
-class StoreDialogTryOn : public StoreViewTest, public ::testing::WithParamInterface<TTryOnCase>
+class StoreDialogTryOn
+    : public StoreViewTest
+    , public ::testing::WithParamInterface<TTryOnCase>
 {
 };
 
@@ -292,14 +304,12 @@ TEST_P(StoreDialogTryOn, TheLookAndModeFollowTheOffer)
     EXPECT_EQ(int(action.getFirstValue()), c.expectedLook);
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, StoreDialogTryOn,
-                         ::testing::Values(TTryOnCase{"Mount", 1, 1, 1, 1, 300},
-                                           TTryOnCase{"OutfitOnAHireling", 2, 1, 2, 3, 300},
-                                           TTryOnCase{"BothGendersMale", 4, 1, 1, 1, 301},
-                                           TTryOnCase{"BothGendersFemale", 4, 2, 1, 1, 302},
-                                           TTryOnCase{"ObjectNever", 3, 1, 1, 0, 0},
-                                           TTryOnCase{"NoTryOnMode", 2, 1, 0, 0, 0}),
-                         [](const ::testing::TestParamInfo<TTryOnCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Looks, StoreDialogTryOn,
+    ::testing::Values(TTryOnCase{"Mount", 1, 1, 1, 1, 300}, TTryOnCase{"OutfitOnAHireling", 2, 1, 2, 3, 300},
+                      TTryOnCase{"BothGendersMale", 4, 1, 1, 1, 301}, TTryOnCase{"BothGendersFemale", 4, 2, 1, 1, 302},
+                      TTryOnCase{"ObjectNever", 3, 1, 1, 0, 0}, TTryOnCase{"NoTryOnMode", 2, 1, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<TTryOnCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StoreDialogView, FeaturedOffersWrapBothWays)
 {
@@ -400,9 +410,7 @@ TEST_F(StoreDialogView, ConfiguredPurchasesCarryTheirChoices)
     showPotions({storeOffer("Mana", {77}), configured("Name", 88), configured("World", 89), configured("Hireling", 90),
                  configured("Main", 91)});
     EXPECT_EQ(sentDuring([&] { m_pStore->buyOffer(88); }), QStringList{"fc5800000000"});
-    auto confirm = [&] {
-        return sentDuring([&] { m_pStore->purchaseConfirmationDialog().purchaseRequested(true); });
-    };
+    auto confirm = [&] { return sentDuring([&] { m_pStore->purchaseConfirmationDialog().purchaseRequested(true); }); };
     auto answer = [&] { Q_EMIT m_pHandler->requestPurchaseErrorNotification(QStringLiteral("done")); };
 
     Q_EMIT m_pHandler->requestCharacterNameChangeInputDialog(88);

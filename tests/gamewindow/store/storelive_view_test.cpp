@@ -10,10 +10,10 @@
 #include "fakeloginserver.h"
 #include "game/gameactionrouter.h"
 #include "gamewindow/store/marketcointransactiondetailsdialogcontroller.h"
+#include "gamewindow/store/qmlstorebalance.h"
 #include "gamewindow/store/storebuttoncontroller.h"
 #include "gamewindow/store/storepurchaseconfirmationdialogcontroller.h"
 #include "gamewindow/store/storepurchasesuccessdialogcontroller.h"
-#include "gamewindow/store/qmlstorebalance.h"
 #include "gamewindow/store/transfercreditsdialogcontroller.h"
 #include "main/testwaits.h"
 
@@ -64,7 +64,7 @@ QString storeOpenedBy(quint8 openType, const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
     return littleEndianHex(0xfb, 1) + littleEndianHex(openType, 1) + littleEndianHex(utf8.size(), 2)
-           + QString::fromLatin1(utf8.toHex());
+        + QString::fromLatin1(utf8.toHex());
 }
 
 // The catalogue's first category and its first offer, which the walk below buys.
@@ -106,8 +106,9 @@ class StoreLiveView : public StoreViewTest
 protected:
     std::shared_ptr<marok::game::IGameSession> createSession() override
     {
-        m_pLive = marok::test::startLoopbackLiveSession(m_server, QJsonObject{{"outcome", "success"}, {"answers", storeAnswers()}},
-                                                         m_services, STORE_VIEW_SESSION_KEY, STORE_VIEW_CHARACTER);
+        m_pLive = marok::test::startLoopbackLiveSession(
+            m_server, QJsonObject{{"outcome", "success"}, {"answers", storeAnswers()}}, m_services,
+            STORE_VIEW_SESSION_KEY, STORE_VIEW_CHARACTER);
         return m_pLive;
     }
 
@@ -157,9 +158,9 @@ TEST_F(StoreLiveView, FromTheStoreButtonThroughAPurchaseSearchHistoryAndGiftToTh
     ASSERT_TRUE(serverSees("fb000000"));
     EXPECT_EQ(framesSeen().filter(QRegularExpression("^f[ab]")), (QStringList{"fa", "fb000000"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pStore->dialogItem() != nullptr; }, waitLimitMilliseconds()));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return m_balanceHelper.currentStoreBalance()->totalBalance() == catalogue().coins(); },
-        waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_balanceHelper.currentStoreBalance()->totalBalance() == catalogue().coins(); },
+                        waitLimitMilliseconds()));
     EXPECT_EQ(m_pStore->selectedCategoryName(), QStringLiteral("Home"));
     EXPECT_EQ(m_pStore->categoryList().at(0)->property("name").toString(), QStringLiteral("Home"));
     EXPECT_EQ(m_balanceHelper.currentStoreBalance()->confirmedBalance(), catalogue().transferableCoins());
@@ -167,12 +168,12 @@ TEST_F(StoreLiveView, FromTheStoreButtonThroughAPurchaseSearchHistoryAndGiftToTh
     // 2. The first category by a click; its first offer reported once, two seconds later.
     const QString categoryAsked = storeOpenedBy(2, firstCategory()) + "00000001";
     const QString offerViewed = "e900" + littleEndianHex(boughtOffer().offerId, 4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return storeItem("category_" + firstCategory()) != nullptr; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return storeItem("category_" + firstCategory()) != nullptr; }, waitLimitMilliseconds()));
     clickItem(storeItem("category_" + firstCategory()));
     ASSERT_TRUE(serverSees(categoryAsked));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pStore->selectedCategoryName() == firstCategory(); },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_pStore->selectedCategoryName() == firstCategory(); }, waitLimitMilliseconds()));
     EXPECT_EQ(m_pStore->selectedOfferIndex(), 0);
     ASSERT_TRUE(serverSees(offerViewed));
     QTest::qWait(500);
@@ -191,8 +192,8 @@ TEST_F(StoreLiveView, FromTheStoreButtonThroughAPurchaseSearchHistoryAndGiftToTh
     m_pStore->buyOffer(int(boughtOffer().offerId));
 
     // 4. The success: its dialog, and the category asked again with the bought offer chosen in it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogShows(m_pStore->purchaseSuccessDialog()); },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return dialogShows(m_pStore->purchaseSuccessDialog()); }, waitLimitMilliseconds()));
     EXPECT_EQ(m_pStore->purchaseSuccessDialog().message(), QStringLiteral("Thanks"));
     EXPECT_EQ(framesSeen().count("fc" + littleEndianHex(boughtOffer().offerId, 4) + "00"), 1);
     ASSERT_TRUE(serverSees(categoryAsked, 2));
@@ -204,8 +205,8 @@ TEST_F(StoreLiveView, FromTheStoreButtonThroughAPurchaseSearchHistoryAndGiftToTh
     // 5. A search with more results than shown.
     m_pStore->requestSearch(searchedWord());
     ASSERT_TRUE(serverSees(storeOpenedBy(5, searchedWord()) + "0001"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogShows(m_pStore->storeInformationDialog()); },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return dialogShows(m_pStore->storeInformationDialog()); }, waitLimitMilliseconds()));
     EXPECT_EQ(findItem(m_pStore->storeInformationDialog().dialogItem(), "messageText")->property("text").toString(),
               englishText("store_search_result_more_results_available").arg(searchedWord()));
     m_pStore->storeInformationDialog().closeDialog();

@@ -57,8 +57,9 @@ TEST_F(WorldTransferView, AnExpressTransferWithoutObstaclesListsFiveMetCondition
     TWorldTransferInformation information = openWorlds();
     information.expressTransfer = true;
     std::vector<std::pair<marok::store::TOfferID, QString>> confirmed;
-    QObject::connect(m_pDialog.get(), &TCharacterWorldTransferDialogController::targetWorldConfirmed,
-                     [&](marok::store::TOfferID offerId, const QString& world) { confirmed.emplace_back(offerId, world); });
+    QObject::connect(
+        m_pDialog.get(), &TCharacterWorldTransferDialogController::targetWorldConfirmed,
+        [&](marok::store::TOfferID offerId, const QString& world) { confirmed.emplace_back(offerId, world); });
     m_pDialog->showDialog(89, QStringLiteral("Ayla"), information);
     ASSERT_TRUE(dialogShows(*m_pDialog));
     EXPECT_TRUE(m_pDialog->canTransfer());

@@ -9,8 +9,8 @@
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "input/eventfiltermanager.h"
 #include "main/casenames.h"
-#include "main/testwaits.h"
 #include "main/quickviewfixture.h"
+#include "main/testwaits.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "qmlcomponents/targetselectionquickitem.h"
 

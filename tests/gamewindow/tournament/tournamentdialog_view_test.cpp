@@ -46,7 +46,8 @@ protected:
 
     QString rowCell(const char* table, int row, const char* cell) const
     {
-        return textOf(findItem(findItem(dialogItem(table), QStringLiteral("row%1").arg(row)), QString::fromLatin1(cell)));
+        return textOf(
+            findItem(findItem(dialogItem(table), QStringLiteral("row%1").arg(row)), QString::fromLatin1(cell)));
     }
 };
 
@@ -96,8 +97,8 @@ TEST_F(TournamentDialogView, OpeningAsksForBalancesAndInformationAndTheTabsSwitc
 
     // The news button and the close button.
     clickItem(dialogItem("newsButton"));
-    const auto pNews =
-        std::dynamic_pointer_cast<marok::gameactions::TGameActionOpenNewsDialogWithCategory>(m_publishedActions.back());
+    const auto pNews = std::dynamic_pointer_cast<marok::gameactions::TGameActionOpenNewsDialogWithCategory>(
+        m_publishedActions.back());
     ASSERT_NE(pNews, nullptr);
     EXPECT_EQ(pNews->getCategory(), 2u);
     clickItem(dialogItem("closeButton"));
@@ -233,7 +234,9 @@ struct TBuyCase
     int offerDeeplink;
 };
 
-class TournamentBuyTicket : public TournamentViewTest, public ::testing::WithParamInterface<TBuyCase>
+class TournamentBuyTicket
+    : public TournamentViewTest
+    , public ::testing::WithParamInterface<TBuyCase>
 {
 };
 
@@ -248,7 +251,8 @@ TEST_P(TournamentBuyTicket, OpensTheConfigurationOrTheStore)
     }
     ASSERT_FALSE(m_publishedActions.empty());
     EXPECT_EQ(m_publishedActions.front()->getType(), GetParam().actionType);
-    if (const auto pStore = std::dynamic_pointer_cast<marok::gameactions::TGameActionOpenStore>(m_publishedActions.front())) {
+    if (const auto pStore = std::dynamic_pointer_cast<marok::gameactions::TGameActionOpenStore>(
+            m_publishedActions.front())) {
         EXPECT_EQ(pStore->getParameters().openType, 3);
         EXPECT_EQ(pStore->getParameters().offerDeeplink, GetParam().offerDeeplink);
         EXPECT_EQ(pStore->getParameters().categoryDeeplink, -1);

@@ -47,7 +47,8 @@ protected:
 
     TTournamentLeaderboardWidgetController* widget() const
     {
-        return dynamic_cast<TTournamentLeaderboardWidgetController*>(m_pWidgets->openWidget(WIDGET_TOURNAMENT_LEADERBOARD));
+        return dynamic_cast<TTournamentLeaderboardWidgetController*>(
+            m_pWidgets->openWidget(WIDGET_TOURNAMENT_LEADERBOARD));
     }
 
     void storeRange(int range)
@@ -106,8 +107,9 @@ TEST_F(TournamentLeaderboardWidgetView, SubscribesToItsRangeShowsThePushedRowsAn
 
     // The menu offers both ranges, the shown one checked; top 10 ends the own rank first.
     widget()->requestConfigurationContextMenu();
-    ASSERT_EQ(sharedMenuTexts(),
-              (std::vector<QString>{englishText("tournament_widget_own_rank"), englishText("tournament_widget_top10")}));
+    ASSERT_EQ(
+        sharedMenuTexts(),
+        (std::vector<QString>{englishText("tournament_widget_own_rank"), englishText("tournament_widget_top10")}));
     EXPECT_TRUE(static_cast<TContextMenuEntryItem*>(contextMenuControllerInstance->entries().at(0))->isChecked());
     EXPECT_EQ(sentDuring([&] { chooseMenuEntry("tournament_widget_top10"); }), (QStringList{"c60001", "c60102"}));
     EXPECT_EQ(captionOf(*widget()), englishText("tournament_widget_caption_top10"));

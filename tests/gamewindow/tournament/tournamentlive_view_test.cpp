@@ -89,9 +89,10 @@ protected:
     void start()
     {
         const QJsonArray answers{
-            answer("c4", {"c400001027000001fa0000000101010800", "c40180f18166002c8b668066946601803a0900100e0000",
-                          hexOf(tournamentConfigurationBody(QStringLiteral("Harvest Cup"))), hexOf(tiaCharactersBody()),
-                          hexOf(ticketChoicesBody())}),
+            answer("c4",
+                   {"c400001027000001fa0000000101010800", "c40180f18166002c8b668066946601803a0900100e0000",
+                    hexOf(tournamentConfigurationBody(QStringLiteral("Harvest Cup"))), hexOf(tiaCharactersBody()),
+                    hexOf(ticketChoicesBody())}),
             answer("c7000000010014", {hexOf(alphaPageBody(3))}),
             answer("c70103005a65640500416c70686114", {"c50102"}),
             answer("c80005004e6f727468040700486172626f7572", {"ee280200000000000000"}),
@@ -108,8 +109,8 @@ protected:
                     m_pSession->getGameActionRouter()->handleGameAction(pAction);
                 };
                 QObject::connect(&m_pPart->dialog(), &TTournamentDialogController::publishGameAction, route);
-                QObject::connect(&m_pPart->ticketDialog(), &TTournamentTicketConfigurationDialogController::publishGameAction,
-                                 route);
+                QObject::connect(&m_pPart->ticketDialog(),
+                                 &TTournamentTicketConfigurationDialogController::publishGameAction, route);
             },
             [this] {
                 m_pPart->connectToGameSession(nullptr);
@@ -122,7 +123,8 @@ protected:
         return findItem(m_pPart->dialog().dialogItem(), QString::fromLatin1(name));
     }
 
-    static void press(marok::gamewindow::TMessageDialogController& dialog, TMessageDialogButton::EMessageDialogButtonIdentifier button)
+    static void press(marok::gamewindow::TMessageDialogController& dialog,
+                      TMessageDialogButton::EMessageDialogButtonIdentifier button)
     {
         dialog.onDialogButtonClicked(QVariant::fromValue(int(button)), false);
     }
@@ -162,8 +164,8 @@ TEST_F(TournamentLiveView, TheServersTournamentFillsTheDialogAndTheChoicesReachT
     ASSERT_TRUE(serverSees({"c70214"}));
     leaderboard.onClickedSearchForCharacter(QStringLiteral("Zed"));
     ASSERT_TRUE(serverSees({"c70103005a65640500416c70686114"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return leaderboard.messageDialog().dialogItem() != nullptr; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return leaderboard.messageDialog().dialogItem() != nullptr; }, waitLimitMilliseconds()));
     EXPECT_EQ(leaderboard.leaderboardData().getModel()->rowCount(), 2);
     press(leaderboard.messageDialog(), TMessageDialogButton::OK);
 

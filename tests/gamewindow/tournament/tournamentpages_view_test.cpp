@@ -32,7 +32,10 @@ protected:
         QTest::qWait(0);
     }
 
-    QQuickItem* row(int index) const { return dialogItem(QStringLiteral("leaderboardRow%1").arg(index).toLatin1().constData()); }
+    QQuickItem* row(int index) const
+    {
+        return dialogItem(QStringLiteral("leaderboardRow%1").arg(index).toLatin1().constData());
+    }
 };
 
 TEST_F(TournamentLeaderboardView, PagesSearchesAndRefreshesTheRanking)
@@ -58,8 +61,8 @@ TEST_F(TournamentLeaderboardView, PagesSearchesAndRefreshesTheRanking)
     EXPECT_LE(leaderboardPage().remainingSeconds(), 29);
     EXPECT_EQ(textOf(dialogItem("refreshText")),
               englishText("tournament_leaderboard_refreshtext").arg(leaderboardPage().remainingSeconds()));
-    const QStringList refresh =
-        sentDuring([&] { QMetaObject::invokeMethod(&leaderboardPage(), "onRefreshTimeout", Qt::DirectConnection); });
+    const QStringList refresh = sentDuring(
+        [&] { QMetaObject::invokeMethod(&leaderboardPage(), "onRefreshTimeout", Qt::DirectConnection); });
     EXPECT_EQ(refresh, QStringList{"c7000500416c706861030014"});
 
     EXPECT_EQ(sentDuring([&] { clickItem(dialogItem("nextPageButton")); }), QStringList{"c7000500416c706861040014"});
@@ -80,7 +83,8 @@ TEST_F(TournamentLeaderboardView, PagesSearchesAndRefreshesTheRanking)
     EXPECT_FALSE(leaderboardPage().showLoadingComponent());
     EXPECT_EQ(leaderboardPage().leaderboardData().getModel()->rowCount(), 2);
     EXPECT_TRUE(marok::gamewindow::test::dialogShows(leaderboardPage().messageDialog()));
-    EXPECT_EQ(messageOf(leaderboardPage().messageDialog()), englishText("tournament_leaderboard_no_search_results_text"));
+    EXPECT_EQ(messageOf(leaderboardPage().messageDialog()),
+              englishText("tournament_leaderboard_no_search_results_text"));
     saveScreenshot(QStringLiteral("tournament"), QStringLiteral("leaderboard_no_search_result"));
     press(leaderboardPage().messageDialog(), TMessageDialogButton::OK);
 }
@@ -231,7 +235,9 @@ TEST_F(TournamentCharacterView, TheCharactersDetailsReplaceTheCardsUntilThePageI
     EXPECT_FALSE(characterPage().showOverview());
     EXPECT_EQ(characterPage().characterInfo().characterId(), 4711u);
     EXPECT_FALSE(details.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogItem("characterView") && dialogItem("characterView")->property("item").value<QObject*>(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return dialogItem("characterView") && dialogItem("characterView")->property("item").value<QObject*>();
+    }));
     dialog().requestTabSwitch(TTournamentDialogController::Information);
     EXPECT_TRUE(characterPage().showOverview());
 
@@ -248,8 +254,8 @@ protected:
     void open(quint32 serverType, bool configure)
     {
         ticketDialog().handleGameAction(
-            std::make_shared<marok::gameactions::TGameActionOpenTournamentTicketConfigurationDialog>(serverType,
-                                                                                                     configure ? 1 : 0));
+            std::make_shared<marok::gameactions::TGameActionOpenTournamentTicketConfigurationDialog>(
+                serverType, configure ? 1 : 0));
         QTest::qWait(0);
     }
 
@@ -277,8 +283,9 @@ TEST_F(TournamentTicketView, BuyingARegularTicketSendsItsConfiguration)
     EXPECT_EQ(ticketDialog().configurationType(), TTournamentTicketConfigurationDialogController::BuyRegular);
     EXPECT_EQ(ticketDialog().regions(), (QStringList{"East", "North"}));
     EXPECT_EQ(ticketDialog().startingLocations(), (QStringList{"Citadel", "Harbour"}));
-    EXPECT_EQ(ticketDialog().vocations(), (QStringList{englishText("druid"), englishText("knight"),
-                                                       englishText("paladin"), englishText("sorcerer")}));
+    EXPECT_EQ(
+        ticketDialog().vocations(),
+        (QStringList{englishText("druid"), englishText("knight"), englishText("paladin"), englishText("sorcerer")}));
     EXPECT_EQ(textOf(ticketItem("characterName")), "Tia");
     EXPECT_EQ(textOf(ticketItem("acceptButton")), englishText("buy"));
     EXPECT_FALSE(ticketItem("lateRegistrationWarning")->isVisible());

@@ -35,7 +35,8 @@ protected:
     // A text id reads as whatever the installed translation makes of it.
     static QString expected(const char* text)
     {
-        return QString::fromLatin1(text).startsWith(QLatin1String("tournament_")) ? qtTrId(text) : QString::fromLatin1(text);
+        return QString::fromLatin1(text).startsWith(QLatin1String("tournament_")) ? qtTrId(text)
+                                                                                  : QString::fromLatin1(text);
     }
 };
 
@@ -58,14 +59,16 @@ TEST_P(TournamentPlaytimeRules, ShowTheLimitsOfTheirType)
     EXPECT_TRUE(rules[5].Description.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, TournamentPlaytimeRules,
-    ::testing::Values(TPlaytimeCase{"DailyOnly", ETournamentPlaytimeType::DailyOnly, "02:00:00",
-                                    "tournament_information_rule_no_limit"},
-                      TPlaytimeCase{"EntireOnly", ETournamentPlaytimeType::EntireOnly,
-                                    "tournament_information_rule_no_limit", "100:00:00"},
-                      TPlaytimeCase{"DailyAndEntire", ETournamentPlaytimeType::DailyAndEntire, "02:00:00", "100:00:00"}),
-    [](const ::testing::TestParamInfo<TPlaytimeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Types, TournamentPlaytimeRules,
+                         ::testing::Values(TPlaytimeCase{"DailyOnly", ETournamentPlaytimeType::DailyOnly, "02:00:00",
+                                                         "tournament_information_rule_no_limit"},
+                                           TPlaytimeCase{"EntireOnly", ETournamentPlaytimeType::EntireOnly,
+                                                         "tournament_information_rule_no_limit", "100:00:00"},
+                                           TPlaytimeCase{"DailyAndEntire", ETournamentPlaytimeType::DailyAndEntire,
+                                                         "02:00:00", "100:00:00"}),
+                         [](const ::testing::TestParamInfo<TPlaytimeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(TournamentScoreTable, KeysInCaseSensitiveOrderEachFollowedByItsList)
 {

@@ -150,11 +150,23 @@ protected:
     {
         return m_pPart->ticketDialog();
     }
-    marok::gamewindow::TTournamentInformationPageController& informationPage() const { return dialog().informationPage(); }
-    marok::gamewindow::TTournamentLeaderboardPageController& leaderboardPage() const { return dialog().leaderboardPage(); }
+    marok::gamewindow::TTournamentInformationPageController& informationPage() const
+    {
+        return dialog().informationPage();
+    }
+    marok::gamewindow::TTournamentLeaderboardPageController& leaderboardPage() const
+    {
+        return dialog().leaderboardPage();
+    }
     marok::gamewindow::TTournamentCharacterPageController& characterPage() const { return dialog().characterPage(); }
-    tournament::TTournamentInformationStorage& information() const { return *m_pSession->getTournamentInformationStorage(); }
-    tournament::TTournamentLeaderboardStorage& leaderboard() const { return *m_pSession->getTournamentLeaderboardStorage(); }
+    tournament::TTournamentInformationStorage& information() const
+    {
+        return *m_pSession->getTournamentInformationStorage();
+    }
+    tournament::TTournamentLeaderboardStorage& leaderboard() const
+    {
+        return *m_pSession->getTournamentLeaderboardStorage();
+    }
 
     void addPlayer(const char* name)
     {
@@ -245,7 +257,7 @@ protected:
     }
 
     static void press(marok::gamewindow::TMessageDialogController& dialog,
-                       marok::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier button)
+                      marok::gamewindow::TMessageDialogButton::EMessageDialogButtonIdentifier button)
     {
         dialog.onDialogButtonClicked(QVariant::fromValue(int(button)), false);
     }

@@ -46,14 +46,17 @@ const TSortCase SORT_CASES[] = {
     {"RemainingDescending", 2, 1, names({"dragon", "Bat", "ant", "Eel", "Cobra"})},
 };
 
-std::shared_ptr<config::TSidebarOptions> sidebarOptionsOf(const std::shared_ptr<marok::test::TGameSessionDouble>& pSession)
+std::shared_ptr<config::TSidebarOptions> sidebarOptionsOf(
+    const std::shared_ptr<marok::test::TGameSessionDouble>& pSession)
 {
     return pSession->getCharacterConfigurationManager()->getSidebarOptions();
 }
 
 }  // namespace bestiarytracker_test
 
-class BestiaryTrackerSorting : public TrackersTest, public ::testing::WithParamInterface<bestiarytracker_test::TSortCase>
+class BestiaryTrackerSorting
+    : public TrackersTest
+    , public ::testing::WithParamInterface<bestiarytracker_test::TSortCase>
 {
 };
 
@@ -81,7 +84,8 @@ using BestiaryTracker = TrackersTest;
 TEST_F(BestiaryTracker, CompletionIsAnUncappedFractionAndRemainingKillsNeverNegative)
 {
     TBestiaryTrackerModel model;
-    model.setEntries({{1, QStringLiteral("none"), 0, 0, 0, 0, false}, {2, QStringLiteral("over"), 300, 10, 100, 250, true}});
+    model.setEntries(
+        {{1, QStringLiteral("none"), 0, 0, 0, 0, false}, {2, QStringLiteral("over"), 300, 10, 100, 250, true}});
     auto value = [&model](int row, TBestiaryTrackerModel::ERole role) { return model.index(row).data(role); };
 
     EXPECT_FLOAT_EQ(value(0, TBestiaryTrackerModel::COMPLETION_PERCENT_ROLE).toFloat(), 0.0f);
@@ -188,8 +192,9 @@ TEST_F(BestiaryTracker, TheCheckedSortEntryChangesNothingButStillSaves)
     Q_EMIT pNameEntry->triggered();
 
     EXPECT_EQ(layout.count(), 0);
-    EXPECT_EQ(bestiarytracker_test::sidebarOptionsOf(m_pSession)->getBestiaryTrackerWidgetOptions().content.contentHeight,
-              150);
+    EXPECT_EQ(
+        bestiarytracker_test::sidebarOptionsOf(m_pSession)->getBestiaryTrackerWidgetOptions().content.contentHeight,
+        150);
 }
 
 TEST_F(BestiaryTracker, TheSortChoiceComesBackWithTheCharactersSidebarsFile)

@@ -42,7 +42,9 @@ const TViewCase VIEW_CASES[] = {
 
 }  // namespace bosstracker_test
 
-class BossTrackerViewing : public TrackersTest, public ::testing::WithParamInterface<bosstracker_test::TViewCase>
+class BossTrackerViewing
+    : public TrackersTest
+    , public ::testing::WithParamInterface<bosstracker_test::TViewCase>
 {
 };
 

@@ -38,7 +38,8 @@ QStringList visibleTexts(QQuickItem* pRoot)
     return texts;
 }
 
-std::vector<std::pair<int, quint32>> openedCyclopediaPages(const std::vector<std::shared_ptr<gameactions::IGameAction>>& actions)
+std::vector<std::pair<int, quint32>> openedCyclopediaPages(
+    const std::vector<std::shared_ptr<gameactions::IGameAction>>& actions)
 {
     std::vector<std::pair<int, quint32>> pages;
     for (const auto& pAction : actions)
@@ -60,8 +61,9 @@ TEST_F(TrackerViews, TheBestiaryTrackerShowsItsRacesAndPassesClicksOn)
     pTracker->connectToGameSession(m_pSession);
     manager.addWidget(0, pTracker.get());
     std::vector<std::shared_ptr<gameactions::IGameAction>> published;
-    QObject::connect(pTracker.get(), &TSidebarWidgetControllerBase::publishGameAction,
-                     [&published](const std::shared_ptr<gameactions::IGameAction>& pAction) { published.push_back(pAction); });
+    QObject::connect(
+        pTracker.get(), &TSidebarWidgetControllerBase::publishGameAction,
+        [&published](const std::shared_ptr<gameactions::IGameAction>& pAction) { published.push_back(pAction); });
     saveScreenshot(QStringLiteral("trackers"), QStringLiteral("bestiary_tracker"));
 
     const QStringList texts = trackerviews_test::visibleTexts(pTracker->getWidgetQuickItem());
@@ -109,12 +111,14 @@ TEST_F(TrackerViews, TheBossTrackerSaysWhenNoBossIsUnlockedAndFiltersWhatIsTyped
     EXPECT_TRUE(pTracker->hasFocus());
     QTest::keyClick(&window(), Qt::Key_A);
     QTest::keyClick(&window(), Qt::Key_R);
-    EXPECT_EQ(rowNames(pTracker->bosses()), (std::vector<QString>{QStringLiteral("Archer"), QStringLiteral("Warlord")}));
+    EXPECT_EQ(rowNames(pTracker->bosses()),
+              (std::vector<QString>{QStringLiteral("Archer"), QStringLiteral("Warlord")}));
     saveScreenshot(QStringLiteral("trackers"), QStringLiteral("boss_tracker_filtered"));
 
     std::vector<std::shared_ptr<gameactions::IGameAction>> published;
-    QObject::connect(pTracker.get(), &TSidebarWidgetControllerBase::publishGameAction,
-                     [&published](const std::shared_ptr<gameactions::IGameAction>& pAction) { published.push_back(pAction); });
+    QObject::connect(
+        pTracker.get(), &TSidebarWidgetControllerBase::publishGameAction,
+        [&published](const std::shared_ptr<gameactions::IGameAction>& pAction) { published.push_back(pAction); });
     QQuickItem* pRow = findItem(pItem, QStringLiteral("bossTrackerRow_201"));
     ASSERT_NE(pRow, nullptr);
     clickItem(window(), pRow);

@@ -67,19 +67,18 @@ TEST_F(TutorialHintPlacementTest, EveryHintBoxLiesInsideTheWindowAndBesideItsMar
         const QRectF window(QPointF(0, 0), QSizeF(size));
         for (const TTarget& target : TARGETS) {
             for (const char* anchor : ANCHORS) {
-                SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << ", " << target.name
-                                                << ", " << anchor);
+                SCOPED_TRACE(testing::Message()
+                             << size.width() << "x" << size.height() << ", " << target.name << ", " << anchor);
                 const QRectF marker = target.place(QSizeF(size));
                 pOverlay->setPosition(marker.topLeft());
                 pOverlay->setSize(marker.size());
                 pOverlay->setProperty("textAnchor", QString::fromLatin1(anchor));
                 const QRectF box = pBox->mapRectToScene(QRectF(0, 0, pBox->width(), pBox->height()));
                 ASSERT_GT(box.width(), 100);
-                EXPECT_TRUE(window.contains(box)) << "box " << box.x() << "," << box.y() << " " << box.width()
-                                                  << "x" << box.height();
+                EXPECT_TRUE(window.contains(box))
+                    << "box " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
                 EXPECT_FALSE(box.intersects(marker))
-                    << "box " << box.x() << "," << box.y() << " over the marker at " << marker.x() << ","
-                    << marker.y();
+                    << "box " << box.x() << "," << box.y() << " over the marker at " << marker.x() << "," << marker.y();
             }
         }
         // The right edge, where the battle list's hint once ran out of the window.

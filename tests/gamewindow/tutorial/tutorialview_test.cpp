@@ -56,16 +56,17 @@ protected:
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
         provideDialogImages(marok::test::graphicsResourcesFile());
-        mouseCursorControllerInstance =
-            std::make_shared<TMouseCursorController>(nullptr, std::make_shared<marok::config::TClientOptions>());
+        mouseCursorControllerInstance = std::make_shared<TMouseCursorController>(
+            nullptr, std::make_shared<marok::config::TClientOptions>());
         m_pRoot = createItemInWindow(MARKERS_QML);
         ASSERT_NE(m_pRoot, nullptr);
         m_pOverlayParent = new QQuickItem(contentItem());
         m_pOverlayParent->setSize(QSizeF(800, 600));
         m_pOverlayParent->setZ(10);
         m_pDialogPlaceholder->setZ(20);
-        m_pPart = std::make_unique<TTutorialPart>(TFeaturePartContext{&engine(), m_pDialogPlaceholder, contentItem(), &m_router},
-                                                  m_pOverlayParent, m_pRoot, m_pEventFilterManager);
+        m_pPart = std::make_unique<TTutorialPart>(
+            TFeaturePartContext{&engine(), m_pDialogPlaceholder, contentItem(), &m_router}, m_pOverlayParent, m_pRoot,
+            m_pEventFilterManager);
         showWindow(QSize(800, 600));
     }
     void TearDown() override
@@ -102,7 +103,8 @@ protected:
     {
         std::string joined;
         for (const QRectF& r : rectangles)
-            joined += QStringLiteral("%1,%2 %3x%4; ").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+            joined +=
+                QStringLiteral("%1,%2 %3x%4; ").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
         return joined;
     }
     QQuickItem* trailItem() const { return overlay().mouseTrail() ? overlay().mouseTrail()->item() : nullptr; }
@@ -166,9 +168,8 @@ TEST_F(TutorialViewTest, FilterAreasCoverTheWindowButTheVisibleMarkers)
     // Marker 2 (120,120 100x100) cuts each strip it meets, in the strips' order, into what lies
     // left, right, above and below it: the right strip into three, the bottom strip into two.
     setVisible("marker2", true);
-    const std::vector<QRectF> pieces{{0, 0, 100, 600},   {220, 0, 580, 600},   {150, 0, 70, 120},
-                                     {150, 220, 70, 380}, {100, 0, 50, 100},    {100, 140, 20, 460},
-                                     {120, 220, 30, 380}};
+    const std::vector<QRectF> pieces{{0, 0, 100, 600},  {220, 0, 580, 600},  {150, 0, 70, 120},  {150, 220, 70, 380},
+                                     {100, 0, 50, 100}, {100, 140, 20, 460}, {120, 220, 30, 380}};
     EXPECT_EQ(filterRectangles(), pieces) << text(filterRectangles());
     // The overlay items lie on the markers' whole-pixel rectangles.
     ASSERT_NE(overlayItem(2), nullptr);
@@ -242,7 +243,8 @@ TEST_F(TutorialViewTest, TheMarkerFrameLeavesItsRowsTextALineInside)
 TEST_F(TutorialViewTest, MarkersUnderHiddenParentsGetNothingUntilTheyShowWithTheirHint)
 {
     setTutorialMode(true);
-    publish(std::make_shared<TGameActionAddHintAtTutorialMarker>(3u, QStringLiteral("Open it"), QStringLiteral("rightCenter"), true));
+    publish(std::make_shared<TGameActionAddHintAtTutorialMarker>(3u, QStringLiteral("Open it"),
+                                                                 QStringLiteral("rightCenter"), true));
     EXPECT_EQ(overlayItem(3), nullptr);
     setVisible("hiddenParent", true);
     ASSERT_NE(overlayItem(3), nullptr);
@@ -266,9 +268,10 @@ TEST_F(TutorialViewTest, TheHintTextKeepsItsEmphasisButLoadsNoImageAndOpensNoLin
     QQuickItem* pItem = overlayItem(1);
     ASSERT_NE(pItem, nullptr);
     const QString shown = pItem->property("htmlText").toString();
-    EXPECT_EQ(shown, QStringLiteral("<b>Walk</b> <i>here</i><br/><font color=\"#ff0000\">now</font>"
-                                    "&lt;img src=&quot;http://example.com/x.png&quot;&gt;"
-                                    "&lt;a href=&quot;http://example.com&quot;&gt;link&lt;/a&gt; &amp; more"));
+    EXPECT_EQ(shown,
+              QStringLiteral("<b>Walk</b> <i>here</i><br/><font color=\"#ff0000\">now</font>"
+                             "&lt;img src=&quot;http://example.com/x.png&quot;&gt;"
+                             "&lt;a href=&quot;http://example.com&quot;&gt;link&lt;/a&gt; &amp; more"));
     EXPECT_EQ(pItem->property("caption").toString(), englishText("tutorial_hint_caption"));
     EXPECT_EQ(pItem->property("textAnchor").toString(), QStringLiteral("bottomLeft"));
     QQuickItem* pHintText = findItem(pItem, QStringLiteral("hintText"));
@@ -297,7 +300,8 @@ TEST_F(TutorialViewTest, TheMouseTrailGoesBetweenTheCentresOfItsMarkersAndKeepsI
     const TTrailCase cases[] = {{1, 2, 1, "draganddrop"}, {2, 1, 2, "multiuse"}, {1, 2, 0, "none"}, {1, 2, 7, "none"}};
     for (const TTrailCase& trail : cases) {
         SCOPED_TRACE(trail.type);
-        publish(std::make_shared<TGameActionAddMouseTrailHintAtTutorialMarker>(TMouseTrailHint{trail.from, trail.to, 0, trail.kind}));
+        publish(std::make_shared<TGameActionAddMouseTrailHintAtTutorialMarker>(
+            TMouseTrailHint{trail.from, trail.to, 0, trail.kind}));
         const QPointF one(125, 120);
         const QPointF two(170, 170);
         EXPECT_EQ(trailItem()->property("sourcePoint").toPointF(), trail.from == 1 ? one : two);
@@ -317,7 +321,8 @@ TEST_F(TutorialViewTest, TheMouseTrailGoesBetweenTheCentresOfItsMarkersAndKeepsI
     EXPECT_EQ(trailItem()->property("animationType").toString(), QStringLiteral("multiuse"));
 
     // Removing the markers clears the hints and the trail.
-    publish(std::make_shared<TGameActionAddHintAtTutorialMarker>(1u, QStringLiteral("x"), QStringLiteral("topCenter"), true));
+    publish(std::make_shared<TGameActionAddHintAtTutorialMarker>(1u, QStringLiteral("x"), QStringLiteral("topCenter"),
+                                                                 true));
     publish(std::make_shared<TGameActionRemoveAllTutorialMarkers>());
     EXPECT_EQ(overlayItem(1)->property("htmlText").toString(), QString());
     EXPECT_EQ(trailItem()->property("animationType").toString(), QStringLiteral("none"));
@@ -327,19 +332,22 @@ TEST_F(TutorialViewTest, AnUnchangedFrameMakesNoItemAndWritesNoProperty)
 {
     setTutorialMode(true);
     setVisible("marker2", true);
-    publish(std::make_shared<TGameActionAddHintAtTutorialMarker>(1u, QStringLiteral("Walk"), QStringLiteral("topLeft"), true));
+    publish(std::make_shared<TGameActionAddHintAtTutorialMarker>(1u, QStringLiteral("Walk"), QStringLiteral("topLeft"),
+                                                                 true));
     publish(std::make_shared<TGameActionAddMouseTrailHintAtTutorialMarker>(TMouseTrailHint{1, 2, 0, 1}));
     const QList<QQuickItem*> children = m_pOverlayParent->childItems();
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (QQuickItem* pChild : children) {
-        for (const char* signal : {SIGNAL(xChanged()), SIGNAL(yChanged()), SIGNAL(widthChanged()), SIGNAL(heightChanged())})
+        for (const char* signal :
+             {SIGNAL(xChanged()), SIGNAL(yChanged()), SIGNAL(widthChanged()), SIGNAL(heightChanged())})
             spies.push_back(std::make_unique<QSignalSpy>(pChild, signal));
     }
     for (QQuickItem* pItem : {overlayItem(1), overlayItem(2)})
         for (const char* signal : {SIGNAL(htmlTextChanged()), SIGNAL(captionChanged()), SIGNAL(showBorderChanged()),
                                    SIGNAL(textAnchorChanged())})
             spies.push_back(std::make_unique<QSignalSpy>(pItem, signal));
-    for (const char* signal : {SIGNAL(sourcePointChanged()), SIGNAL(destinationPointChanged()), SIGNAL(animationTypeChanged())})
+    for (const char* signal :
+         {SIGNAL(sourcePointChanged()), SIGNAL(destinationPointChanged()), SIGNAL(animationTypeChanged())})
         spies.push_back(std::make_unique<QSignalSpy>(trailItem(), signal));
     overlay().updateOverlayItems();
     overlay().updateOverlayItems();
@@ -356,7 +364,8 @@ TEST_F(TutorialViewTest, TheModeTakesTheKeyboardAndItsEndLeavesNoItemBehind)
 
     setTutorialMode(true);
     EXPECT_TRUE(m_pEventFilterManager->tutorialOverlayActive());
-    publish(std::make_shared<TGameActionAddHintAtTutorialMarker>(1u, QStringLiteral("Walk"), QStringLiteral("topLeft"), true));
+    publish(std::make_shared<TGameActionAddHintAtTutorialMarker>(1u, QStringLiteral("Walk"), QStringLiteral("topLeft"),
+                                                                 true));
     EXPECT_FALSE(m_pOverlayParent->childItems().isEmpty());
     overlay().onMouseFilterAreaEntered();
     EXPECT_TRUE(mouseCursorControllerInstance->enteredRegions().contains(MOUSE_CURSOR_REGION_TUTORIAL_OVERLAY));

@@ -6,17 +6,17 @@
 
 #include "chat/vipwidgetgameactionprovider.h"
 #include "config/sidebaroptions.h"
-#include "game/characterconfigurationmanager.h"
 #include "config/sidebarwidgetoptionsjson.h"
 #include "creatures/vipgameactions.h"
 #include "creatures/vipstorage.h"
+#include "game/characterconfigurationmanager.h"
 #include "game/premiumtimestorage.h"
 #include "gameactions/socialactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
-#include "gamewindow/vip/editvipdialogcontroller.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
+#include "gamewindow/vip/editvipdialogcontroller.h"
 #include "gamewindow/vip/vipwidgetcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"
@@ -198,13 +198,15 @@ TEST_F(VipWidgetTest, HidingOfflineHidesOnlyOfflineAndLoggedOutVips)
 {
     createWidgetsManager();
     for (int state = 0; state <= 5; ++state)
-        storage().addOrUpdateVip(200 + state, QStringLiteral("S%1").arg(state), QString(), 0, false, EVipState(state), {});
+        storage().addOrUpdateVip(200 + state, QStringLiteral("S%1").arg(state), QString(), 0, false, EVipState(state),
+                                 {});
     toggle(WIDGET_VIP);
     auto& vip = *qobject_cast<TVipWidgetController*>(m_pWidgets->openWidget(WIDGET_VIP));
     QCoreApplication::processEvents();
     vip.handleGameAction(std::make_shared<gameactions::TGameActionSortFilterVipList>(135));
-    EXPECT_EQ(listed(vip.vipProxy()), (std::vector<QString>{"S1/" + ungrouped(), "S2/" + ungrouped(),
-                                                            "S3/" + ungrouped(), "S4/" + ungrouped()}));
+    EXPECT_EQ(
+        listed(vip.vipProxy()),
+        (std::vector<QString>{"S1/" + ungrouped(), "S2/" + ungrouped(), "S3/" + ungrouped(), "S4/" + ungrouped()}));
     vip.handleGameAction(std::make_shared<gameactions::TGameActionSortFilterVipList>(136));
     EXPECT_EQ(vip.vipProxy().rowCount(), 6);
 }
@@ -233,11 +235,14 @@ TEST_P(VipSort, FollowsTheKeysChosenMostRecentlyFirst)
         const char* name;
         quint32 icon;
         EVipState state;
-    } vips[] = {{1, "Cid", 2, creatures::VIP_STATE_ONLINE},  {2, "bob", 1, creatures::VIP_STATE_PENDING},
-                {3, "Dee", 0, creatures::VIP_STATE_OFFLINE}, {4, "Ann", 3, creatures::VIP_STATE_ONLINE},
+    } vips[] = {{1, "Cid", 2, creatures::VIP_STATE_ONLINE},
+                {2, "bob", 1, creatures::VIP_STATE_PENDING},
+                {3, "Dee", 0, creatures::VIP_STATE_OFFLINE},
+                {4, "Ann", 3, creatures::VIP_STATE_ONLINE},
                 {5, "Eve", 0, creatures::VIP_STATE_EXERCISE_WEAPON_TRAINING}};
     for (const auto& entry : vips)
-        storage().addOrUpdateVip(entry.id, QString::fromLatin1(entry.name), QString(), entry.icon, false, entry.state, {});
+        storage().addOrUpdateVip(entry.id, QString::fromLatin1(entry.name), QString(), entry.icon, false, entry.state,
+                                 {});
     toggle(WIDGET_VIP);
     auto& vip = *qobject_cast<TVipWidgetController*>(m_pWidgets->openWidget(WIDGET_VIP));
     QCoreApplication::processEvents();
@@ -252,14 +257,14 @@ TEST_P(VipSort, FollowsTheKeysChosenMostRecentlyFirst)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, VipSort,
-    ::testing::Values(TSortCase{"NoKeyKeepsTheStorageOrder", {}, {}, {"Cid", "bob", "Dee", "Ann", "Eve"}},
-                      TSortCase{"ByName", {132}, {0}, {"Ann", "bob", "Cid", "Dee", "Eve"}},
-                      TSortCase{"ByIcon", {133}, {1}, {"Dee", "Eve", "bob", "Cid", "Ann"}},
-                      TSortCase{"ByStatus", {134}, {2}, {"Cid", "Ann", "Eve", "bob", "Dee"}},
-                      TSortCase{"StatusThenNameSortsByNameWithTiesByStatus", {134, 132}, {0, 2},
-                                {"Ann", "bob", "Cid", "Dee", "Eve"}},
-                      TSortCase{"StatusAgainMakesStatusFirstAndNameSecond", {134, 132, 134}, {2, 0},
-                                {"Ann", "Cid", "Eve", "bob", "Dee"}}),
+    ::testing::Values(
+        TSortCase{"NoKeyKeepsTheStorageOrder", {}, {}, {"Cid", "bob", "Dee", "Ann", "Eve"}},
+        TSortCase{"ByName", {132}, {0}, {"Ann", "bob", "Cid", "Dee", "Eve"}},
+        TSortCase{"ByIcon", {133}, {1}, {"Dee", "Eve", "bob", "Cid", "Ann"}},
+        TSortCase{"ByStatus", {134}, {2}, {"Cid", "Ann", "Eve", "bob", "Dee"}},
+        TSortCase{"StatusThenNameSortsByNameWithTiesByStatus", {134, 132}, {0, 2}, {"Ann", "bob", "Cid", "Dee", "Eve"}},
+        TSortCase{
+            "StatusAgainMakesStatusFirstAndNameSecond", {134, 132, 134}, {2, 0}, {"Ann", "Cid", "Eve", "bob", "Dee"}}),
     marok::test::TCaseNameMember());
 
 struct THighlightCase
@@ -291,16 +296,14 @@ TEST_P(VipHighlight, LightsOnlyAVipComingOnlineFromAway)
 
 INSTANTIATE_TEST_SUITE_P(
     Transitions, VipHighlight,
-    ::testing::Values(THighlightCase{"OfflineToOnline", creatures::VIP_STATE_OFFLINE, creatures::VIP_STATE_ONLINE, true},
-                      THighlightCase{"LogoutToInitialLogin", creatures::VIP_STATE_LOGOUT,
-                                     creatures::VIP_STATE_INITIAL_LOGIN, true},
-                      THighlightCase{"OfflineToInitialLogin", creatures::VIP_STATE_OFFLINE,
-                                     creatures::VIP_STATE_INITIAL_LOGIN, true},
-                      THighlightCase{"OnlineToTraining", creatures::VIP_STATE_ONLINE,
-                                     creatures::VIP_STATE_EXERCISE_WEAPON_TRAINING, false},
-                      THighlightCase{"PendingToOnline", creatures::VIP_STATE_PENDING, creatures::VIP_STATE_ONLINE, false},
-                      THighlightCase{"OfflineToPending", creatures::VIP_STATE_OFFLINE, creatures::VIP_STATE_PENDING,
-                                     false}),
+    ::testing::Values(
+        THighlightCase{"OfflineToOnline", creatures::VIP_STATE_OFFLINE, creatures::VIP_STATE_ONLINE, true},
+        THighlightCase{"LogoutToInitialLogin", creatures::VIP_STATE_LOGOUT, creatures::VIP_STATE_INITIAL_LOGIN, true},
+        THighlightCase{"OfflineToInitialLogin", creatures::VIP_STATE_OFFLINE, creatures::VIP_STATE_INITIAL_LOGIN, true},
+        THighlightCase{"OnlineToTraining", creatures::VIP_STATE_ONLINE, creatures::VIP_STATE_EXERCISE_WEAPON_TRAINING,
+                       false},
+        THighlightCase{"PendingToOnline", creatures::VIP_STATE_PENDING, creatures::VIP_STATE_ONLINE, false},
+        THighlightCase{"OfflineToPending", creatures::VIP_STATE_OFFLINE, creatures::VIP_STATE_PENDING, false}),
     marok::test::TCaseNameMember());
 
 TEST_F(VipWidgetTest, ALoginLightsEveryRowOfTheVipWithItsSoundAndTheLightGoesAfterItsSecond)
@@ -312,8 +315,9 @@ TEST_F(VipWidgetTest, ALoginLightsEveryRowOfTheVipWithItsSoundAndTheLightGoesAft
                      &qmlcomponents::TSoundHelperService::publishGameAction, &vip,
                      [&sounds](const std::shared_ptr<gameactions::IGameAction>& pAction) {
                          const auto* pTrigger = dynamic_cast<const sound::TGameActionSoundTrigger*>(pAction.get());
-                         const auto* pSound =
-                             pTrigger != nullptr ? std::get_if<sound::TNumericSound>(&pTrigger->getSound()) : nullptr;
+                         const auto* pSound = pTrigger != nullptr
+                             ? std::get_if<sound::TNumericSound>(&pTrigger->getSound())
+                             : nullptr;
                          sounds.push_back(pSound != nullptr ? int(pSound->numericSoundEffectId) : -1);
                      });
     // A VIP added in the same turn makes the list rebuild after the login: the rows come back lit.
@@ -414,7 +418,8 @@ TEST_F(VipWidgetTest, ItsDialogsPublishTheEditsAndNamesTheStorageLacksOpenNothin
     saveScreenshot(QStringLiteral("vip"), QStringLiteral("vip_add_group_dialog"));
     vip.addGroupDialog().onOkClicked(QStringLiteral("Crew"));
 
-    m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionOpenEditVipGroupDialog>(QStringLiteral("alpha")));
+    m_pRouter->handleGameAction(
+        std::make_shared<gameactions::TGameActionOpenEditVipGroupDialog>(QStringLiteral("alpha")));
     ASSERT_TRUE(shows(vip.editGroupDialog()));
     EXPECT_EQ(vip.editGroupDialog().dialogItem()->property("enteredText").toString(), QStringLiteral("alpha"));
     vip.editGroupDialog().onOkClicked(QStringLiteral("Hunters"));
@@ -431,12 +436,14 @@ TEST_F(VipWidgetTest, ItsDialogsPublishTheEditsAndNamesTheStorageLacksOpenNothin
     EXPECT_EQ(sent[1]->getType(), 128);
     EXPECT_EQ(static_cast<const gameactions::TGameActionVipGroup&>(*sent[1]).getName(), QStringLiteral("Crew"));
     ASSERT_EQ(sent[2]->getType(), 131);
-    const creatures::TVipGroup renamed = static_cast<const gameactions::TGameActionRequestVipGroupUpdate&>(*sent[2]).getVipGroup();
+    const creatures::TVipGroup renamed =
+        static_cast<const gameactions::TGameActionRequestVipGroupUpdate&>(*sent[2]).getVipGroup();
     EXPECT_EQ(renamed.id, 1);
     EXPECT_EQ(renamed.name, QStringLiteral("Hunters"));
     EXPECT_TRUE(renamed.editable);
     ASSERT_EQ(sent[3]->getType(), 126);
-    const creatures::TVipData edited = static_cast<const gameactions::TGameActionRequestVipDataUpdate&>(*sent[3]).getVipData();
+    const creatures::TVipData edited =
+        static_cast<const gameactions::TGameActionRequestVipDataUpdate&>(*sent[3]).getVipData();
     EXPECT_EQ(edited.characterId, ANN);
     EXPECT_EQ(edited.icon, 3);
     EXPECT_EQ(edited.description, QStringLiteral("tank"));
@@ -444,7 +451,8 @@ TEST_F(VipWidgetTest, ItsDialogsPublishTheEditsAndNamesTheStorageLacksOpenNothin
 
     // Names and groups the storage lacks open nothing; a rename answer without an edit sends nothing.
     m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionOpenEditVipDialog>(QStringLiteral("Zed")));
-    m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionOpenEditVipGroupDialog>(QStringLiteral("Nope")));
+    m_pRouter->handleGameAction(
+        std::make_shared<gameactions::TGameActionOpenEditVipGroupDialog>(QStringLiteral("Nope")));
     EXPECT_FALSE(shows(vip.editVipDialog()));
     EXPECT_FALSE(shows(vip.editGroupDialog()));
     vip.onGroupNameEditedReceived(QStringLiteral("Late"));
@@ -481,7 +489,8 @@ TEST_F(VipWidgetTest, ANameWithMarkupShowsAsTypedInTheListAndTheEditDialog)
     vip.onVipOrGroupClicked(QStringLiteral("<b>Zed</b>"), QString(), Qt::RightButton, Qt::NoModifier);
     ASSERT_FALSE(menuTexts().empty());
     EXPECT_EQ(menuTexts().front(), englishText("context_edit_vip").arg(QStringLiteral("<b>Zed</b>")));
-    m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionOpenEditVipDialog>(QStringLiteral("<b>Zed</b>")));
+    m_pRouter->handleGameAction(
+        std::make_shared<gameactions::TGameActionOpenEditVipDialog>(QStringLiteral("<b>Zed</b>")));
     ASSERT_TRUE(shows(vip.editVipDialog()));
     EXPECT_EQ(vip.editVipDialog().dialogItem()->property("vipName").toString(), QStringLiteral("<b>Zed</b>"));
 }

@@ -30,43 +30,100 @@ struct TToggleCase
 
 const TToggleCase TOGGLE_CASES[] = {
     {"Skills", WIDGET_SKILLS,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getSkillsWidgetOptions, &SidebarOptions::setSkillsWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getSkillsWidgetOptions,
+                                           &SidebarOptions::setSkillsWidgetOptions);
+     }},
     {"Vip", WIDGET_VIP,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getVipWidgetOptions, &SidebarOptions::setVipWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getVipWidgetOptions,
+                                           &SidebarOptions::setVipWidgetOptions);
+     }},
     {"UnjustifiedPoints", WIDGET_UNJUSTIFIED_POINTS,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getUnjustifiedPointsWidgetOptions, &SidebarOptions::setUnjustifiedPointsWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getUnjustifiedPointsWidgetOptions,
+                                           &SidebarOptions::setUnjustifiedPointsWidgetOptions);
+     }},
     {"Prey", WIDGET_PREY,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getPreyWidgetOptions, &SidebarOptions::setPreyWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getPreyWidgetOptions,
+                                           &SidebarOptions::setPreyWidgetOptions);
+     }},
     {"SpellList", WIDGET_SPELL_LIST,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getSpellListWidgetOptions, &SidebarOptions::setSpellListWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getSpellListWidgetOptions,
+                                           &SidebarOptions::setSpellListWidgetOptions);
+     }},
     {"QuestTracker", WIDGET_QUEST_TRACKER,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getQuestTrackerWidgetOptions, &SidebarOptions::setQuestTrackerWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getQuestTrackerWidgetOptions,
+                                           &SidebarOptions::setQuestTrackerWidgetOptions);
+     }},
     {"BestiaryTracker", WIDGET_BESTIARY_TRACKER,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getBestiaryTrackerWidgetOptions, &SidebarOptions::setBestiaryTrackerWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getBestiaryTrackerWidgetOptions,
+                                           &SidebarOptions::setBestiaryTrackerWidgetOptions);
+     }},
     {"BossTracker", WIDGET_BOSS_TRACKER,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getBossTrackerWidgetOptions, &SidebarOptions::setBossTrackerWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getBossTrackerWidgetOptions,
+                                           &SidebarOptions::setBossTrackerWidgetOptions);
+     }},
     {"LootTracker", WIDGET_LOOT_TRACKER,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getLootTrackerWidgetOptions, &SidebarOptions::setLootTrackerWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getLootTrackerWidgetOptions,
+                                           &SidebarOptions::setLootTrackerWidgetOptions);
+     }},
     {"ProgressAnalyser", WIDGET_PROGRESS_ANALYSER,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getProgressAnalyserWidgetOptions, &SidebarOptions::setProgressAnalyserWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getProgressAnalyserWidgetOptions,
+                                           &SidebarOptions::setProgressAnalyserWidgetOptions);
+     }},
     {"LootAnalyser", WIDGET_LOOT_ANALYSER,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getLootAnalyserWidgetOptions, &SidebarOptions::setLootAnalyserWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getLootAnalyserWidgetOptions,
+                                           &SidebarOptions::setLootAnalyserWidgetOptions);
+     }},
     {"WasteAnalyser", WIDGET_WASTE_ANALYSER,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getWasteAnalyserWidgetOptions, &SidebarOptions::setWasteAnalyserWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getWasteAnalyserWidgetOptions,
+                                           &SidebarOptions::setWasteAnalyserWidgetOptions);
+     }},
     {"ImpactAnalyser", WIDGET_IMPACT_ANALYSER,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getImpactAnalyserWidgetOptions, &SidebarOptions::setImpactAnalyserWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getImpactAnalyserWidgetOptions,
+                                           &SidebarOptions::setImpactAnalyserWidgetOptions);
+     }},
     {"DamageInputAnalyser", WIDGET_DAMAGE_INPUT_ANALYSER,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getDamageInputAnalyserWidgetOptions, &SidebarOptions::setDamageInputAnalyserWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getDamageInputAnalyserWidgetOptions,
+                                           &SidebarOptions::setDamageInputAnalyserWidgetOptions);
+     }},
     {"HuntingSessionAnalyser", WIDGET_HUNTING_SESSION_ANALYSER,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getHuntingSessionAnalyserWidgetOptions, &SidebarOptions::setHuntingSessionAnalyserWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getHuntingSessionAnalyserWidgetOptions,
+                                           &SidebarOptions::setHuntingSessionAnalyserWidgetOptions);
+     }},
     {"AnalyticsSelector", WIDGET_ANALYTICS_SELECTOR,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getAnalyticsSelectorWidgetOptions, &SidebarOptions::setAnalyticsSelectorWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getAnalyticsSelectorWidgetOptions,
+                                           &SidebarOptions::setAnalyticsSelectorWidgetOptions);
+     }},
     {"TournamentLeaderboard", WIDGET_TOURNAMENT_LEADERBOARD,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getTournamentLeaderboardWidgetOptions, &SidebarOptions::setTournamentLeaderboardWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getTournamentLeaderboardWidgetOptions,
+                                           &SidebarOptions::setTournamentLeaderboardWidgetOptions);
+     }},
     {"PartyHuntAnalyser", WIDGET_PARTY_HUNT_ANALYSER,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getPartyHuntAnalyserWidgetOptions, &SidebarOptions::setPartyHuntAnalyserWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getPartyHuntAnalyserWidgetOptions,
+                                           &SidebarOptions::setPartyHuntAnalyserWidgetOptions);
+     }},
     {"ImbuementTracker", WIDGET_IMBUEMENT_TRACKER,
-     [] { return widgetContentOptionsAccess(nullptr, &SidebarOptions::getImbuementTrackerWidgetOptions, &SidebarOptions::setImbuementTrackerWidgetOptions); }},
+     [] {
+         return widgetContentOptionsAccess(nullptr, &SidebarOptions::getImbuementTrackerWidgetOptions,
+                                           &SidebarOptions::setImbuementTrackerWidgetOptions);
+     }},
 };
 
 // Stores the kind's options as a minimised widget.

@@ -78,7 +78,6 @@ TEST_P(SidebarWidgetsViewCheck, EveryKindShowsFinished)
 INSTANTIATE_TEST_SUITE_P(Sizes, SidebarWidgetsViewCheck, ::testing::ValuesIn(WINDOW_SIZES),
                          marok::test::TCaseNameMember());
 
-
 // The check itself, on a view with one item of each fault and the same items done right.
 class ViewCheckTest : public marok::test::QuickViewTest
 {
@@ -108,8 +107,9 @@ Item {
 )");
     ASSERT_NE(pRoot, nullptr);
     // The default style's own button, as a view would get it without the client's style.
-    QQmlComponent defaultButton(&engine(), QUrl::fromLocalFile(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath)
-                                                                + QStringLiteral("/QtQuick/Controls.2/Button.qml")));
+    QQmlComponent defaultButton(&engine(),
+                                QUrl::fromLocalFile(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath)
+                                                    + QStringLiteral("/QtQuick/Controls.2/Button.qml")));
     auto* pDefaultButton = qobject_cast<QQuickItem*>(defaultButton.create());
     ASSERT_NE(pDefaultButton, nullptr) << defaultButton.errorString().toStdString();
     pDefaultButton->setParent(pRoot);

@@ -102,11 +102,10 @@ TSidebarWidgetsManager& WidgetsManagerTest::createWidgetsManager(int gameWindowW
     // The fixture owns the sidebar manager and outlives the widgets manager.
     std::shared_ptr<TSidebarManager> pSidebars(std::shared_ptr<TSidebarManager>(), &sidebars);
     m_pContainers = std::make_shared<TContainerStorageController>(pSidebars, m_pMouseMapper, m_services.pClientOptions,
-                                                                 &m_gameWindowItem);
-    m_pWidgets = std::make_unique<TSidebarWidgetsManager>(pSidebars, m_pContainers, m_pEventFilterManager,
-                                                          &m_gameWindowItem, m_pMouseMapper,
-                                                          m_services.pSpellInfoStorage.get(), m_services.pFileSystemHelper,
-                                                          m_services.pClientOptions);
+                                                                  &m_gameWindowItem);
+    m_pWidgets = std::make_unique<TSidebarWidgetsManager>(
+        pSidebars, m_pContainers, m_pEventFilterManager, &m_gameWindowItem, m_pMouseMapper,
+        m_services.pSpellInfoStorage.get(), m_services.pFileSystemHelper, m_services.pClientOptions);
     registerEverySidebarWidgetKind(*m_pWidgets);
     m_pRouter->connectGameActionPublisher(m_pContainers.get());
     m_pRouter->connectGameActionHandler(m_pContainers.get());
@@ -119,9 +118,9 @@ TSidebarWidgetsManager& WidgetsManagerTest::createWidgetsManager(int gameWindowW
 
 void WidgetsManagerTest::addContainer(quint8 containerId, const QString& name)
 {
-    m_pSession->getContainerStorage()->addContainer(std::make_shared<container::TContainer>(
-        containerId, nullptr, name, 8, container::TContainer::TFlags{}, 0, 0,
-        std::vector<container::TContainer::TObjectPtr>{}));
+    m_pSession->getContainerStorage()->addContainer(
+        std::make_shared<container::TContainer>(containerId, nullptr, name, 8, container::TContainer::TFlags{}, 0, 0,
+                                                std::vector<container::TContainer::TObjectPtr>{}));
 }
 
 void WidgetsManagerTest::letEveryKindOpen()

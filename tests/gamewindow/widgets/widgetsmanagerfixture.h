@@ -28,7 +28,7 @@ class TPremiumTimeStorage;
 namespace marok::input {
 class TEventFilterManager;
 class TMouseInputToGameActionMapper;
-}
+}  // namespace marok::input
 
 namespace marok::gamewindow::test {
 

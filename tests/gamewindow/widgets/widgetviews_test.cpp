@@ -16,13 +16,13 @@
 #include "gamewindow/battlelist/battlelistcontroller.h"
 #include "gamewindow/battlelist/battlelistcontrollerstorage.h"
 #include "gamewindow/npctrade/npctradecontroller.h"
+#include "gamewindow/playertrade/playertradecontroller.h"
 #include "main/casenames.h"
 #include "protobuf/protocol/gameclient_trade.pb.h"
 #include "trade/npctradeprotocolmessagehandler.h"
 #include "trade/npctradestorage.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "trade/playertradestorage.h"
-#include "gamewindow/playertrade/playertradecontroller.h"
 
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -124,7 +124,8 @@ TEST_F(ServerOpenedWidgetView, TradesDepotSearchBattleListAndContainerShowTheirC
     Q_EMIT m_pSession->getNPCTradeProtocolMessageHandler()->requestOpenNPCTradeWidget();
     Q_EMIT m_pSession->getPlayerTradeProtocolMessageHandler()->requestOpenPlayerTradeWidget();
     Q_EMIT m_pSession->getContainerProtocolMessageHandler()->requestOpenDepotSearchWidget();
-    m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionOpenSecondaryBattleListInSpecificSidebar>(1, 254));
+    m_pRouter->handleGameAction(
+        std::make_shared<gameactions::TGameActionOpenSecondaryBattleListInSpecificSidebar>(1, 254));
     m_pRouter->handleGameAction(std::make_shared<gameactions::TGameActionOpenContainerInSpecificSidebar>(1, 2));
     // The container window announces its caption once the event loop turns.
     QTest::qWait(0);
@@ -186,7 +187,8 @@ TEST_F(NPCTradeView, AnOfferShowsTheGoodsAndOkBuysTheChosenAmountInShoppingBags)
     ASSERT_NE(pWidget, nullptr);
     QQuickItem* pItem = pWidget->getWidgetQuickItem();
     QQuickItem* pHelmRow = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (pHelmRow = findItem(pItem, QStringLiteral("npcTradeGood_130"))) != nullptr; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (pHelmRow = findItem(pItem, QStringLiteral("npcTradeGood_130"))) != nullptr; }));
     EXPECT_EQ(captionOf(*pWidget), englishText("npc_trade_caption"));
     ASSERT_NE(findItem(pItem, QStringLiteral("npcTradeGood_110")), nullptr);
     EXPECT_EQ(findItem(pItem, QStringLiteral("npcTradeGood_140")), nullptr) << "the NPC sells no pelts";
@@ -215,8 +217,9 @@ TEST_F(NPCTradeView, AnOfferShowsTheGoodsAndOkBuysTheChosenAmountInShoppingBags)
     saveScreenshot(QStringLiteral("widgets"), QStringLiteral("npctrade_buy"));
 
     std::vector<protobuf::protocol::GameclientMessageBuyObject> sent;
-    QObject::connect(pHandler.get(), &trade::TNPCTradeProtocolMessageHandler::sendBuyObject, pWidget,
-                     [&sent](const protobuf::protocol::GameclientMessageBuyObject& message) { sent.push_back(message); });
+    QObject::connect(
+        pHandler.get(), &trade::TNPCTradeProtocolMessageHandler::sendBuyObject, pWidget,
+        [&sent](const protobuf::protocol::GameclientMessageBuyObject& message) { sent.push_back(message); });
     QQuickItem* pOk = findItem(pItem, QStringLiteral("npcTradeOkButton"));
     ASSERT_NE(pOk, nullptr);
     widgetviews_test::clickCentreOf(window(), pOk);
@@ -233,7 +236,8 @@ TEST_F(NPCTradeView, AnOfferShowsTheGoodsAndOkBuysTheChosenAmountInShoppingBags)
     widgetviews_test::clickCentreOf(window(), pSell);
     EXPECT_EQ(pWidget->getSelectedTypeId(), 0);
     QQuickItem* pPeltRow = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (pPeltRow = findItem(pItem, QStringLiteral("npcTradeGood_140"))) != nullptr; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (pPeltRow = findItem(pItem, QStringLiteral("npcTradeGood_140"))) != nullptr; }));
     EXPECT_FALSE(pWidget->getNpcIsBuying());
     ASSERT_EQ(pModel->rowCount(), 2);
     EXPECT_EQ(pModel->index(0, 0).data(262).toString(), QStringLiteral("Beast Pelt"));
@@ -297,8 +301,9 @@ TEST_F(PlayerTradeView, ShowsBothOffersAcceptsLooksAndRejectsOnClose)
                      [&accepted] { ++accepted; });
     QObject::connect(pHandler.get(), &trade::TPlayerTradeProtocolMessageHandler::sendRejectTrade, &widgets,
                      [&rejected] { ++rejected; });
-    QObject::connect(pHandler.get(), &trade::TPlayerTradeProtocolMessageHandler::sendLookTrade, pWidget,
-                     [&looks](const protobuf::protocol::GameclientMessageLookTrade& message) { looks.push_back(message); });
+    QObject::connect(
+        pHandler.get(), &trade::TPlayerTradeProtocolMessageHandler::sendLookTrade, pWidget,
+        [&looks](const protobuf::protocol::GameclientMessageLookTrade& message) { looks.push_back(message); });
     widgetviews_test::clickCentreOf(window(), findItem(pItem, QStringLiteral("playerTradeAcceptButton")));
     EXPECT_EQ(accepted, 1);
     widgetviews_test::clickCentreOf(window(), pCounterSlot);

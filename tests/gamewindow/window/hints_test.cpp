@@ -120,11 +120,13 @@ TEST_P(FallbackTips, NameAClickOfTheDefaultControlScheme)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tips, FallbackTips,
-                         ::testing::Values(TFallbackTipCase{"LookAtACreature", "default_hint",
-                                                            {QStringLiteral("Shift"), QStringLiteral("click"),
-                                                             QStringLiteral("look")},
-                                                            Qt::LeftButton, Qt::ShiftModifier,
-                                                            gameactions::TGameActionLook::TYPE_ID}),
+                         ::testing::Values(TFallbackTipCase{
+                             "LookAtACreature",
+                             "default_hint",
+                             {QStringLiteral("Shift"), QStringLiteral("click"), QStringLiteral("look")},
+                             Qt::LeftButton,
+                             Qt::ShiftModifier,
+                             gameactions::TGameActionLook::TYPE_ID}),
                          marok::test::TCaseNameMember());
 
 struct THintLinkCase

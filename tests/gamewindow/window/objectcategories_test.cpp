@@ -32,9 +32,9 @@ TEST(ObjectCategories, TheFilterListPutsGoldAndUnsortedByNameAndDropsTheCoins)
               (QList<int>{1, 2, 3, 4, 24, 5, 6, 7, 8, 9, 10, 25, 11, 12, 13, 23, 14, 15, 16, 17, 18, 19, 20, 21, 29}));
     // By the English names and by the bare ids alike, gold goes before the helmets (7) and
     // unsorted before the valuables (15).
-    EXPECT_EQ(identifiers(createObjectCategoryList()),
-              (QList<int>{1, 2, 3, 4, 24, 5, 6, 30, 7, 8, 9, 10, 25, 11, 12, 13, 14, 28, 15, 16, 17, 18, 19, 20, 21,
-                          29}));
+    EXPECT_EQ(
+        identifiers(createObjectCategoryList()),
+        (QList<int>{1, 2, 3, 4, 24, 5, 6, 30, 7, 8, 9, 10, 25, 11, 12, 13, 14, 28, 15, 16, 17, 18, 19, 20, 21, 29}));
     EXPECT_TRUE(compareObjectCategoriesByName(GOLD_OBJECT_CATEGORY, UNSORTED_OBJECT_CATEGORY));
     EXPECT_FALSE(compareObjectCategoriesByName(UNSORTED_OBJECT_CATEGORY, GOLD_OBJECT_CATEGORY));
 }

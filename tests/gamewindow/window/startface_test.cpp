@@ -5,9 +5,9 @@
 
 #include "config/clientoption.h"
 #include "gameactions/optionsactions.h"
+#include "gameactions/websiteactions.h"
 #include "gamewindow/framework/dialogstackcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
-#include "gameactions/websiteactions.h"
 #include "main/testwaits.h"
 
 #include <QColor>
@@ -235,7 +235,8 @@ protected:
 
     QString streamsText(const QString& streams, const QString& viewers) const
     {
-        return streams + " " + englishText("live_info_streams") + ", " + viewers + " " + englishText("live_info_viewers");
+        return streams + " " + englishText("live_info_streams") + ", " + viewers + " "
+            + englishText("live_info_viewers");
     }
 
     bool lightIsOn() const { return item("liveLight")->property("color").value<QColor>().alpha() > 0; }
@@ -259,7 +260,8 @@ TEST_F(LiveFiguresView, FiguresAreUnknownUntilTheServiceAnswersAndAgainAfterAFai
     createController();
     showWindow(QSize(1280, 800));
     const QString dash = QStringLiteral("\u2013");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_server.heldRequestCount() > 0; }, marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_server.heldRequestCount() > 0; }, marok::test::waitLimitMilliseconds()));
     EXPECT_FALSE(m_pController->liveInformationKnown());
     EXPECT_EQ(item("playersOnline")->property("text").toString(), dash);
     EXPECT_EQ(figuresText("liveStreamFigures"), streamsText(dash, dash));
@@ -288,7 +290,8 @@ TEST_F(LiveFiguresView, AFigureAPartialAnswerLeavesOutIsNotKnown)
     createController();
     showWindow(QSize(1280, 800));
     const QString dash = QStringLiteral("\u2013");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_server.heldRequestCount() > 0; }, marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return m_server.heldRequestCount() > 0; }, marok::test::waitLimitMilliseconds()));
 
     refreshWith(200, R"({"playersonline": 12345, "livestreams": 3})");
     EXPECT_TRUE(m_pController->liveInformationKnown());

@@ -103,7 +103,8 @@ TEST_F(ImbuingSession, TheDialogDataIsStoredAndReadByTheDialogsTypes)
 {
     const auto pStorage = m_pHandler->getImbuingStorage();
     QSignalSpy changes(pStorage.get(), &marok::imbuing::TImbuingStorage::imbuingDataChanged);
-    QSignalSpy shows(m_pHandler.get(), &marok::imbuing::TImbuingProtocolMessageHandler::requestShowOrRefreshImbuingDialog);
+    QSignalSpy shows(m_pHandler.get(),
+                     &marok::imbuing::TImbuingProtocolMessageHandler::requestShowOrRefreshImbuingDialog);
     QObject::connect(pStorage.get(), &marok::imbuing::TImbuingStorage::imbuingDataChanged, &*pStorage,
                      [&shows] { EXPECT_EQ(shows.count(), 0) << "the data comes before the request"; });
     ASSERT_TRUE(m_pFeeder->feed(dialogRefreshBody()));

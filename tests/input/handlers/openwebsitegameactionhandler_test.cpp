@@ -33,18 +33,17 @@ protected:
         pSettings->beginGroup("URLS");
         for (const char* key :
              {"marokStoreGetCoinsUrl", "marokPageUrl", "createAccountUrl", "accessAccountUrl", "brantelUrl",
-              "manualUrl", "faqUrl", "lostAccountUrl", "premiumFeaturesUrl", "liveStreamMarokUrl", "videoStreamMarokUrl",
-              "createTournamentCharacterUrl", "tournamentDetailsUrl"})
+              "manualUrl", "faqUrl", "lostAccountUrl", "premiumFeaturesUrl", "liveStreamMarokUrl",
+              "videoStreamMarokUrl", "createTournamentCharacterUrl", "tournamentDetailsUrl"})
             pSettings->setValue(key, QStringLiteral("https://pages.example.invalid/%1").arg(key));
         pSettings->setValue("getPremiumUrl", "https://shop.example.invalid/premium?source=");
         pSettings->setValue("limesurveyUrl", "https://survey.example.invalid/index.php/");
         pSettings->endGroup();
         m_pConfig = std::make_shared<marok::config::TMarokConfig>(std::move(pSettings));
-        m_pHandler = std::make_unique<TOpenWebsiteGameActionHandler>(
-            m_pConfig, [this](const QUrl& url) {
-                m_opened.push_back(url);
-                return m_browserOpens;
-            });
+        m_pHandler = std::make_unique<TOpenWebsiteGameActionHandler>(m_pConfig, [this](const QUrl& url) {
+            m_opened.push_back(url);
+            return m_browserOpens;
+        });
     }
 
     void setUrl(const QString& key, const QString& value)
@@ -53,8 +52,7 @@ protected:
         pSettings->setValue("URLS/" + key, value);
         pSettings->sync();
         m_pHandler = std::make_unique<TOpenWebsiteGameActionHandler>(
-            std::make_shared<marok::config::TMarokConfig>(std::move(pSettings)),
-            [this](const QUrl& url) {
+            std::make_shared<marok::config::TMarokConfig>(std::move(pSettings)), [this](const QUrl& url) {
                 m_opened.push_back(url);
                 return m_browserOpens;
             });

@@ -83,8 +83,8 @@ class MarketOfferDisplay : public ::testing::Test
 protected:
     MarketOfferDisplay()
         : m_pGold(std::make_shared<marok::test::TFixedGoldBalance>())
-        , m_pStorage(std::make_shared<marok::market::TMarketStorage>(
-              marok::test::appearances::sharedKitAppearances(), m_pGold))
+        , m_pStorage(std::make_shared<marok::market::TMarketStorage>(marok::test::appearances::sharedKitAppearances(),
+                                                                     m_pGold))
     {
         QCoreApplication::installTranslator(&m_translator);
     }
@@ -116,8 +116,8 @@ TEST_F(MarketOfferDisplay, ARowCarriesTheOffersTextsAndTheMostThePlayerCanAccept
               marok::test::appearances::sharedKitAppearances()->getAppearanceType(0, CREATURE_PRODUCT).m_name);
     EXPECT_FALSE(pSell->getItemName().isEmpty());
     EXPECT_EQ(pSell->getItemNameWithTier(), pSell->getItemName());
-    EXPECT_EQ(pSell->getEndsAtTime(), QDateTime::fromSecsSinceEpoch(1700000000).toLocalTime().toString(
-                                          QStringLiteral("yyyy-MM-dd, HH:mm:ss")));
+    EXPECT_EQ(pSell->getEndsAtTime(),
+              QDateTime::fromSecsSinceEpoch(1700000000).toLocalTime().toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss")));
     EXPECT_EQ(pSell->getAmountText(), QStringLiteral("50"));
     EXPECT_EQ(pSell->getPiecePriceText(), QStringList({"1,000", "1 k", "1k"}).join(SEPARATOR));
     EXPECT_EQ(pSell->getTotalPriceText(), QStringList({"50,000", "50 k", "50k"}).join(SEPARATOR));
@@ -154,12 +154,11 @@ TEST_F(MarketOfferDisplay, TheStatusFollowsTheStateAndForExecutedOffersTheKind)
         qint32 kind;
         const char* text;
     };
-    for (const TCase& testCase : {TCase{0, MARKET_OFFER_KIND_SELL, "market_status_active"},
-                                  TCase{1, MARKET_OFFER_KIND_SELL, "market_status_canceled"},
-                                  TCase{2, MARKET_OFFER_KIND_BUY, "expired"},
-                                  TCase{3, MARKET_OFFER_KIND_SELL, "market_status_sold"},
-                                  TCase{3, MARKET_OFFER_KIND_BUY, "market_status_bought"},
-                                  TCase{9, MARKET_OFFER_KIND_BUY, "unknown"}}) {
+    for (const TCase& testCase :
+         {TCase{0, MARKET_OFFER_KIND_SELL, "market_status_active"},
+          TCase{1, MARKET_OFFER_KIND_SELL, "market_status_canceled"}, TCase{2, MARKET_OFFER_KIND_BUY, "expired"},
+          TCase{3, MARKET_OFFER_KIND_SELL, "market_status_sold"},
+          TCase{3, MARKET_OFFER_KIND_BUY, "market_status_bought"}, TCase{9, MARKET_OFFER_KIND_BUY, "unknown"}}) {
         TMarketOffer offer = offerOf(testCase.kind, 1, 1);
         offer.state = testCase.state;
         EXPECT_EQ(marok::market::marketOfferStatusText(offer), QString(testCase.text))

@@ -106,8 +106,8 @@ TEST_F(MarketSession, EnterBrowseDetailRequestsMessagesAndLeave)
     EXPECT_EQ(m_pStorage->getMarketOffers().second[0].appearanceTypeId, CREATURE_PRODUCT);
 
     // 3. Bob's offer is gone and a cheaper sell offer comes first.
-    ASSERT_TRUE(m_pFeeder->feed(marketBrowseBody(3, CREATURE_PRODUCT, {{1700000100, 1, 0, 7, "Bob"}},
-                                                 {{1700000400, 4, 2, 11, "Dan"}})));
+    ASSERT_TRUE(m_pFeeder->feed(
+        marketBrowseBody(3, CREATURE_PRODUCT, {{1700000100, 1, 0, 7, "Bob"}}, {{1700000400, 4, 2, 11, "Dan"}})));
     EXPECT_EQ(namesOf(m_pStorage->getMarketOffers().first), QStringList{"Ann"});
     EXPECT_EQ(namesOf(m_pStorage->getMarketOffers().second), (QStringList{"Dan", "Cid"}));
 
@@ -160,14 +160,15 @@ TEST_F(MarketSession, EnterBrowseDetailRequestsMessagesAndLeave)
     EXPECT_EQ(messages[1][0].toString(), QString());
     ASSERT_TRUE(m_pFeeder->feed(marketLeaveBody()));
     EXPECT_EQ(closes.count(), 1);
-    EXPECT_EQ(namesOf(m_pStorage->getMarketOffers().second), (QStringList{"Dan", "Cid"})) << "leaving keeps the storage";
+    EXPECT_EQ(namesOf(m_pStorage->getMarketOffers().second), (QStringList{"Dan", "Cid"}))
+        << "leaving keeps the storage";
 }
 
 TEST_F(MarketSession, OwnOffersAndHistoryKeepTheServersOrderAndTheirTypes)
 {
-    ASSERT_TRUE(m_pFeeder->feed(marketBrowseBody(2, 0, {{10, 1, 4, 50, "", 0, KIT_UPGRADEABLE_BLADE}},
-                                                 {{12, 1, 3, 9, "", 0, CREATURE_PRODUCT},
-                                                  {11, 1, 2, 5, "", 0, CREATURE_PRODUCT}})));
+    ASSERT_TRUE(m_pFeeder->feed(
+        marketBrowseBody(2, 0, {{10, 1, 4, 50, "", 0, KIT_UPGRADEABLE_BLADE}},
+                         {{12, 1, 3, 9, "", 0, CREATURE_PRODUCT}, {11, 1, 2, 5, "", 0, CREATURE_PRODUCT}})));
     EXPECT_EQ(m_pStorage->getBrowseKey().appearanceTypeId, marok::market::TMarketBrowseKey::OWN_OFFERS);
     ASSERT_EQ(m_pStorage->getMarketOwnOffers().second.size(), 2u);
     EXPECT_EQ(m_pStorage->getMarketOwnOffers().second[0].terminationTimestamp, 12u);
@@ -175,8 +176,8 @@ TEST_F(MarketSession, OwnOffersAndHistoryKeepTheServersOrderAndTheirTypes)
     EXPECT_TRUE(blade.hasTier);
     EXPECT_EQ(blade.appearanceTypeId, KIT_UPGRADEABLE_BLADE);
 
-    ASSERT_TRUE(m_pFeeder->feed(marketBrowseBody(1, 0, {{20, 1, 4, 50, "", 3, CREATURE_PRODUCT}},
-                                                 {{21, 1, 4, 50, "", 2, CREATURE_PRODUCT}})));
+    ASSERT_TRUE(m_pFeeder->feed(
+        marketBrowseBody(1, 0, {{20, 1, 4, 50, "", 3, CREATURE_PRODUCT}}, {{21, 1, 4, 50, "", 2, CREATURE_PRODUCT}})));
     EXPECT_EQ(m_pStorage->getBrowseKey().appearanceTypeId, marok::market::TMarketBrowseKey::HISTORY);
     EXPECT_EQ(m_pStorage->getMarketHistory().first.at(0).state, marok::market::MARKET_OFFER_STATE_EXECUTED);
     EXPECT_EQ(m_pStorage->getMarketHistory().second.at(0).state, marok::market::MARKET_OFFER_STATE_EXPIRED);

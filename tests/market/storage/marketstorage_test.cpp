@@ -105,15 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
         TMaximumAmountCase{"BuyAtABillionIsBoundByTheOfferValue", MARKET_OFFER_KIND_BUY, CREATURE_PRODUCT, 1000000000,
                            quint64(1) << 62, 0, 999},
         TMaximumAmountCase{"BuyAtZero", MARKET_OFFER_KIND_BUY, CREATURE_PRODUCT, 0, 1000, 0, 0},
-        TMaximumAmountCase{"BuyWithTheLargestGold", MARKET_OFFER_KIND_BUY, CREATURE_PRODUCT, 3, ~quint64(0), 0,
-                           64000},
+        TMaximumAmountCase{"BuyWithTheLargestGold", MARKET_OFFER_KIND_BUY, CREATURE_PRODUCT, 3, ~quint64(0), 0, 64000},
         TMaximumAmountCase{"SellWithoutTheLeastFee", MARKET_OFFER_KIND_SELL, CREATURE_PRODUCT, 10, 19, 5000, 0},
         // The fee of 190 pieces at 10 is 19 (paid as 20); 191 would cost 20 and more gold than 20 allows.
         TMaximumAmountCase{"SellWithTheLeastFee", MARKET_OFFER_KIND_SELL, CREATURE_PRODUCT, 10, 20, 5000, 190},
         TMaximumAmountCase{"SellWithAnyFeeIsBoundByStock", MARKET_OFFER_KIND_SELL, CREATURE_PRODUCT, 10, 100000, 7, 7},
         TMaximumAmountCase{"SellWithAnyFeeIsBoundByLimit", MARKET_OFFER_KIND_SELL, SATCHEL, 10, 100000, 5000, 2000},
-        TMaximumAmountCase{"SellAtABillion", MARKET_OFFER_KIND_SELL, CREATURE_PRODUCT, 1000000000, 100000, 5000,
-                           999},
+        TMaximumAmountCase{"SellAtABillion", MARKET_OFFER_KIND_SELL, CREATURE_PRODUCT, 1000000000, 100000, 5000, 999},
         TMaximumAmountCase{"SellAtZero", MARKET_OFFER_KIND_SELL, CREATURE_PRODUCT, 0, 100000, 5000, 0}),
     marok::test::TCaseNameMember());
 
@@ -153,14 +151,15 @@ TEST_F(MarketStorage, AReplyForTheBrowsedItemMergesByIdentity)
 {
     QSignalSpy changes(&m_storage, &TMarketStorage::marketOffersChanged);
     const TMarketBrowseKey item{CREATURE_PRODUCT, false, 0};
-    m_storage.setMarketOffers(item, {{offerOf(0, 1, 5, 7, "Bob"), offerOf(0, 2, 3, 9, "Ann")},
-                                     {offerOf(1, 3, 10, 12, "Cid"), offerOf(1, 9, 0, 1, "Gone")}});
+    m_storage.setMarketOffers(item,
+                              {{offerOf(0, 1, 5, 7, "Bob"), offerOf(0, 2, 3, 9, "Ann")},
+                               {offerOf(1, 3, 10, 12, "Cid"), offerOf(1, 9, 0, 1, "Gone")}});
     EXPECT_EQ(timestampsOf(m_storage.getMarketOffers().first), (std::vector<quint32>{2, 1}));
     EXPECT_EQ(timestampsOf(m_storage.getMarketOffers().second), (std::vector<quint32>{3}));
 
     // Bob's offer ends, Ann's changes in place, a cheaper sell offer comes and an unknown empty one is ignored.
-    m_storage.setMarketOffers(item, {{offerOf(0, 1, 0, 7), offerOf(0, 2, 1, 9, "Ann")},
-                                     {offerOf(1, 4, 2, 11, "Dan"), offerOf(1, 8, 0, 1)}});
+    m_storage.setMarketOffers(
+        item, {{offerOf(0, 1, 0, 7), offerOf(0, 2, 1, 9, "Ann")}, {offerOf(1, 4, 2, 11, "Dan"), offerOf(1, 8, 0, 1)}});
     EXPECT_EQ(timestampsOf(m_storage.getMarketOffers().first), (std::vector<quint32>{2}));
     EXPECT_EQ(m_storage.getMarketOffers().first[0].amount, 1u);
     EXPECT_EQ(timestampsOf(m_storage.getMarketOffers().second), (std::vector<quint32>{4, 3}));

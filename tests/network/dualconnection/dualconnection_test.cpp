@@ -129,7 +129,6 @@ class DualConnection
 {
 };
 
-
 // A scenario far larger than one command-line argument may be still starts the server, and a
 // greeting whose body its 16-bit length cannot carry is refused with an error event, not a
 // silent close.

@@ -65,9 +65,8 @@ TEST_F(NewsDiskIOTest, ARestartBringsTheNewsBackAsReadOnTheGuiThread)
         pReply->lastUpdateTimestamp = 1700000000;
         pReply->categoryCounts = {{GAME_CONTENTS, 2}, {SUPPORT, 1}};
         for (TNewsEntryID id : {10u, 11u, 12u})
-            pReply->entries.push_back(std::make_shared<TNewsEntry>(id, 0, id == 12 ? SUPPORT : GAME_CONTENTS,
-                                                                   REGULAR, "", "", QDateTime::fromSecsSinceEpoch(9),
-                                                                   0, false));
+            pReply->entries.push_back(std::make_shared<TNewsEntry>(id, 0, id == 12 ? SUPPORT : GAME_CONTENTS, REGULAR,
+                                                                   "", "", QDateTime::fromSecsSinceEpoch(9), 0, false));
         storage.mergeServerNewsData(pReply);
         TNewsDiskIOAsync diskIO(m_pFileSystemHelper);
         QObject::connect(&storage, &TNewsStorage::startSavingNewsDataToDisk, &diskIO,
@@ -115,8 +114,8 @@ TEST_F(NewsDiskIOTest, ADamagedFileIsKeptAsideAndTheNextSnapshotWritesAFreshOne)
         diskIO.waitForPendingDiskIO();
         EXPECT_TRUE(QFile::exists(compendiumPath()));
     }
-    const QStringList kept =
-        m_pFileSystemHelper->getCacheDirectory().entryList({QStringLiteral("compendium.json.broken-*")}, QDir::Files);
+    const QStringList kept = m_pFileSystemHelper->getCacheDirectory().entryList(
+        {QStringLiteral("compendium.json.broken-*")}, QDir::Files);
     ASSERT_EQ(kept.size(), 2);
     QByteArray keptBytes;
     for (const QString& name : kept) {

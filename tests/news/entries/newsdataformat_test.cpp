@@ -53,7 +53,8 @@ TEST(NewsDataFormat, CategoryCountsTakeTheFirstKeyOfACategory)
 {
     const auto pData = parseNewsData(newsDocumentFromText(
         R"({"categorycounts": {"SUPPORT": 3, "support": 9, "USEFUL INFO": 4, "GAME CONTENTS": 2}})"));
-    EXPECT_EQ(pData->categoryCounts, (std::map<ENewsCategory, int>{{GAME_CONTENTS, 2}, {USEFUL_INFO, 4}, {SUPPORT, 3}}));
+    EXPECT_EQ(pData->categoryCounts,
+              (std::map<ENewsCategory, int>{{GAME_CONTENTS, 2}, {USEFUL_INFO, 4}, {SUPPORT, 3}}));
     EXPECT_TRUE(pData->entries.empty());
 }
 

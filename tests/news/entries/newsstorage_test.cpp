@@ -86,8 +86,8 @@ TEST_F(NewsStorageTest, EntriesFromTheCacheCountAsRead)
 {
     const auto pUnread = storedNewsEntry(10, GAME_CONTENTS);
     m_storage.mergeServerNewsData(newsDocument(5, {{GAME_CONTENTS, 2}}, {pUnread}));
-    auto pCache = newsDocument(5, {{GAME_CONTENTS, 2}}, {storedNewsEntry(10, GAME_CONTENTS),
-                                                         storedNewsEntry(11, GAME_CONTENTS)});
+    auto pCache = newsDocument(5, {{GAME_CONTENTS, 2}},
+                               {storedNewsEntry(10, GAME_CONTENTS), storedNewsEntry(11, GAME_CONTENTS)});
     pCache->idOfNewestReadEntry = 9;
     m_changed.clear();
     m_storage.mergeCachedNewsData(pCache);

@@ -32,9 +32,9 @@ QDateTime berlin(const QDate& date, const QTime& time)
 
 QJsonObject validEvent()
 {
-    return QJsonObject{{"startdate", 1773136800}, {"enddate", 1773309600}, {"name", "Harvest"},
+    return QJsonObject{{"startdate", 1773136800},     {"enddate", 1773309600},   {"name", "Harvest"},
                        {"description", "More crops"}, {"colorlight", "#80c040"}, {"colordark", "darkgreen"},
-                       {"displaypriority", 3}, {"isseasonal", false}};
+                       {"displaypriority", 3},        {"isseasonal", false}};
 }
 
 QJsonDocument scheduleOf(const QList<QJsonObject>& events)
@@ -129,8 +129,8 @@ protected:
     {
         const int before = updated.count();
         m_pUploader->requestUpdate();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return updated.count() == before + 1; },
-                                    marok::test::waitLimitMilliseconds()));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return updated.count() == before + 1; }, marok::test::waitLimitMilliseconds()));
     }
 
     marok::test::TFakeHttpServer m_server;

@@ -46,8 +46,7 @@ TEST_F(NewsProtocolMessageHandlerTest, PointsOnlyAtTypesTheStoredNewsHold)
     EXPECT_TRUE(m_shown.at(0).at(1).toBool());
 
     auto pReply = std::make_shared<TNewsData>();
-    pReply->entries.push_back(
-        std::make_shared<TNewsEntry>(3, 0, SUPPORT, NEW_CUSTOMER, "", "", QDateTime(), 0, false));
+    pReply->entries.push_back(std::make_shared<TNewsEntry>(3, 0, SUPPORT, NEW_CUSTOMER, "", "", QDateTime(), 0, false));
     m_pStorage->mergeServerNewsData(pReply);
     m_handler.handleShowGameNewsMessage(showGameNews(NEW_CUSTOMER, false));
     ASSERT_EQ(m_shown.count(), 2);

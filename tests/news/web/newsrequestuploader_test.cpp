@@ -105,7 +105,8 @@ TEST_F(NewsRequestUploaderTest, FromTheWebThroughTheStorageToTheDiskAndBackAfter
     requestAndWait(TNewsQuery{});
     ASSERT_EQ(m_server.requests().size(), 1);
     const marok::test::TFakeHttpRequest& request = m_server.requests().at(0);
-    EXPECT_EQ(request.body, QByteArray(R"({"count":0,"isreturner":false,"offset":0,"showrewardnews":false,"type":"news"})"));
+    EXPECT_EQ(request.body,
+              QByteArray(R"({"count":0,"isreturner":false,"offset":0,"showrewardnews":false,"type":"news"})"));
     EXPECT_EQ(request.headers.value("content-type"), QByteArray("application/json"));
     EXPECT_EQ(request.headers.value("content-disposition"), QByteArray("form-data; name=\"metadata\""));
     ASSERT_EQ(received.count(), 1);
@@ -150,9 +151,9 @@ TEST_F(NewsRequestUploaderTest, AQueryIsSentThreeTimesUntilTheNewsChange)
                      &TNewsStorage::mergeServerNewsData);
     m_pStorage->mergeServerNewsData(parseNewsData(QJsonDocument::fromJson(NEWS_REPLY)));
     const TNewsQuery page{20, 10, false, false};
-    const QString refusal =
-        QStringLiteral("Didn't send news query with params (20, 10) (URL:%1) due to too many retries.")
-            .arg(m_server.url(QStringLiteral("/clientservices")).toDisplayString());
+    const QString refusal = QStringLiteral(
+                                "Didn't send news query with params (20, 10) (URL:%1) due to too many retries.")
+                                .arg(m_server.url(QStringLiteral("/clientservices")).toDisplayString());
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         const int postsBefore = m_server.requests().size();

@@ -139,9 +139,8 @@ TEST(ProtocolMessageQueue, ProbingSeesEveryBodyBesideTheUnknownOne)
         int typed = 0;
         int fullMaps = 0;
         QObject::connect(&queue, &TProtocolMessageQueue::receivedPingMessage, [&typed](const auto&) { ++typed; });
-        QObject::connect(&queue, &TProtocolMessageQueue::receivedFullMapMessage, [&fullMaps](const auto&) {
-            ++fullMaps;
-        });
+        QObject::connect(&queue, &TProtocolMessageQueue::receivedFullMapMessage,
+                         [&fullMaps](const auto&) { ++fullMaps; });
         auto pMessage = std::make_shared<GameserverMessage>();
         pMessage->set_type(GAMESERVER_MESSAGE_TYPE_PING);
         if (testCase.unknownBody)

@@ -1,8 +1,8 @@
 // The receive road's one error path: the first packet a stage cannot trust ends the road with
 // one error, closes the attached connection, and nothing behind it is read.
 #include "main/messagecapture.h"
-#include "network/dualconnectioninfo.h"
 #include "main/testwaits.h"
+#include "network/dualconnectioninfo.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacketconnection.h"
 #include "network/gameservernetworkpacketrawdataprocessor.h"

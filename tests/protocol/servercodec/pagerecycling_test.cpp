@@ -29,8 +29,7 @@ constexpr unsigned TIERED_TYPE = marok::test::MARKET_TIERED_TYPE;
 constexpr unsigned PLAIN_TYPE = marok::test::MARKET_PLAIN_TYPE;
 using marok::test::marketSets;
 
-enum class EOfferTail
-{
+enum class EOfferTail {
     None,
     State,
     Name,

@@ -114,12 +114,13 @@ TEST_F(DynamicallyLoadedImage, RequestsOnlySupportedSizesThenShowsAPlaceholder)
             EXPECT_TRUE(m_manager.requests.isEmpty());
         }
         EXPECT_TRUE(pItem->shownImage().isNull()) << "no placeholder before the delay";
-        ASSERT_TRUE(QTest::qWaitFor([pItem] { return !pItem->shownImage().isNull(); },
-                                    marok::test::waitLimitMilliseconds()));
+        ASSERT_TRUE(
+            QTest::qWaitFor([pItem] { return !pItem->shownImage().isNull(); }, marok::test::waitLimitMilliseconds()));
         const int effectiveSize = pItem->sourceImageSize();
-        EXPECT_EQ(pItem->shownImage(), requestCase.expectLoadingPlaceholder
-                                           ? TDynamicallyLoadedImageQuickItem::loadingPlaceholder(effectiveSize)
-                                           : TDynamicallyLoadedImageQuickItem::errorPlaceholder(effectiveSize));
+        EXPECT_EQ(pItem->shownImage(),
+                  requestCase.expectLoadingPlaceholder
+                      ? TDynamicallyLoadedImageQuickItem::loadingPlaceholder(effectiveSize)
+                      : TDynamicallyLoadedImageQuickItem::errorPlaceholder(effectiveSize));
         delete pItem;
     }
     // The four placeholders exist and differ.
@@ -229,9 +230,9 @@ TEST_F(DynamicallyLoadedImage, PaintsCentredAndFitted)
         image()->setProperty("scaleUp", paintCase.scaleUp);
         image()->setProperty("imageKey", QString::fromLatin1(paintCase.name));
         Q_EMIT m_manager.imageReady(m_manager.requests.last(), filledShopImage(paintCase.imageSize, SHOP_IMAGE_RED));
-        const QImage screen = saveScreenshot(QStringLiteral("qmlcomponents"),
-                                             QStringLiteral("dynamicallyloadedimage-%1")
-                                                 .arg(QString::fromLatin1(paintCase.name).replace(' ', '-')));
+        const QImage screen = saveScreenshot(
+            QStringLiteral("qmlcomponents"),
+            QStringLiteral("dynamicallyloadedimage-%1").arg(QString::fromLatin1(paintCase.name).replace(' ', '-')));
         const QPoint origin = image()->mapToScene(QPointF(0, 0)).toPoint();
         const QRect expected = paintCase.expectedRect.translated(origin);
         for (const QPoint& inside : {expected.topLeft(), expected.bottomRight()})

@@ -109,7 +109,9 @@ struct TPointCase
     std::string found;
 };
 
-class TargetItemSearchTest : public ItemTreeSearchTest, public ::testing::WithParamInterface<TPointCase>
+class TargetItemSearchTest
+    : public ItemTreeSearchTest
+    , public ::testing::WithParamInterface<TPointCase>
 {
 };
 
@@ -142,7 +144,9 @@ struct TDropCase
     std::string found;
 };
 
-class DropAreaSearchTest : public ItemTreeSearchTest, public ::testing::WithParamInterface<TDropCase>
+class DropAreaSearchTest
+    : public ItemTreeSearchTest
+    , public ::testing::WithParamInterface<TDropCase>
 {
 };
 
@@ -161,14 +165,13 @@ TEST_P(DropAreaSearchTest, FindsTheTopmostDropAreaThatTakesTheKeys)
 
 INSTANTIATE_TEST_SUITE_P(
     Points, DropAreaSearchTest,
-    ::testing::Values(
-        TDropCase{"other_keys_give_way_to_the_parent", {50, 50}, {MIME_TYPE}, "parentArea"},
-        TDropCase{"empty_keys_give_way_to_the_parent", {150, 50}, {MIME_TYPE}, "parentArea"},
-        // The refused area's siblings are not searched again: the lower sibling of its parent is next.
-        TDropCase{"a_refusing_area_skips_its_siblings", {250, 50}, {MIME_TYPE}, "lowerSibling"},
-        TDropCase{"only_the_lower_sibling_there", {50, 300}, {MIME_TYPE}, "lowerSibling"},
-        TDropCase{"without_keys_the_first_area", {50, 50}, {}, "wrongKeys"},
-        TDropCase{"without_keys_an_area_without_keys", {150, 50}, {}, "emptyKeys"}),
+    ::testing::Values(TDropCase{"other_keys_give_way_to_the_parent", {50, 50}, {MIME_TYPE}, "parentArea"},
+                      TDropCase{"empty_keys_give_way_to_the_parent", {150, 50}, {MIME_TYPE}, "parentArea"},
+                      // The refused area's siblings are not searched again: the lower sibling of its parent is next.
+                      TDropCase{"a_refusing_area_skips_its_siblings", {250, 50}, {MIME_TYPE}, "lowerSibling"},
+                      TDropCase{"only_the_lower_sibling_there", {50, 300}, {MIME_TYPE}, "lowerSibling"},
+                      TDropCase{"without_keys_the_first_area", {50, 50}, {}, "wrongKeys"},
+                      TDropCase{"without_keys_an_area_without_keys", {150, 50}, {}, "emptyKeys"}),
     marok::test::TCaseNameMember());
 
 TEST_F(ItemTreeSearchTest, CollectsVisibleItemsTopDownWithDescendantsFirst)

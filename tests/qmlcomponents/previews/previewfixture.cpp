@@ -106,8 +106,8 @@ QImage PreviewTest::render(marok::qmlcomponents::TAppearanceInstanceRendererBase
 {
     EXPECT_TRUE(QTest::qWaitFor([&] { return renderer.getScenegraphDrawCommands() != nullptr; },
                                 marok::test::waitLimitMilliseconds()));
-    const auto* pTree =
-        dynamic_cast<const marok::renderer::TScenegraphDrawCommandWithChilds*>(renderer.getScenegraphDrawCommands().get());
+    const auto* pTree = dynamic_cast<const marok::renderer::TScenegraphDrawCommandWithChilds*>(
+        renderer.getScenegraphDrawCommands().get());
     if (pTree != nullptr)
         for (const auto& pChild : pTree->getChildren()) {
             const auto& sprite = static_cast<const marok::renderer::TSpriteScenegraphDrawCommand&>(*pChild);
@@ -134,8 +134,9 @@ QImage PreviewTest::render(marok::qmlcomponents::TAppearanceInstanceRendererBase
     image = image.convertToFormat(QImage::Format_RGB32);
     const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/qmlcomponents"));
     QDir().mkpath(directory);
-    image.save(QStringLiteral("%1/%2-%3.png")
-                   .arg(directory, screenshotName, openGlRequested() ? QStringLiteral("gl") : QStringLiteral("software")));
+    image.save(
+        QStringLiteral("%1/%2-%3.png")
+            .arg(directory, screenshotName, openGlRequested() ? QStringLiteral("gl") : QStringLiteral("software")));
     return image;
 }
 
@@ -149,11 +150,12 @@ namespace {
 const marok::renderer::TSpriteScenegraphDrawCommand* previewCommandAt(
     marok::qmlcomponents::TAppearanceInstanceRendererBase& renderer, int index)
 {
-    const auto* pTree =
-        dynamic_cast<const marok::renderer::TScenegraphDrawCommandWithChilds*>(renderer.getScenegraphDrawCommands().get());
+    const auto* pTree = dynamic_cast<const marok::renderer::TScenegraphDrawCommandWithChilds*>(
+        renderer.getScenegraphDrawCommands().get());
     if (pTree == nullptr || index < 0 || std::size_t(index) >= pTree->getChildren().size())
         return nullptr;
-    return dynamic_cast<const marok::renderer::TSpriteScenegraphDrawCommand*>(pTree->getChildren()[std::size_t(index)].get());
+    return dynamic_cast<const marok::renderer::TSpriteScenegraphDrawCommand*>(
+        pTree->getChildren()[std::size_t(index)].get());
 }
 
 }  // namespace
@@ -163,8 +165,8 @@ quint32 PreviewTest::spriteIdOfCommand(marok::qmlcomponents::TAppearanceInstance
     const auto* pCommand = previewCommandAt(renderer, index);
     if (pCommand == nullptr)
         return 0;
-    const auto* pInfo =
-        dynamic_cast<const marok::appearances::TSpritesheetAppearanceInstanceSpriteInfo*>(pCommand->getSpriteIdentifier());
+    const auto* pInfo = dynamic_cast<const marok::appearances::TSpritesheetAppearanceInstanceSpriteInfo*>(
+        pCommand->getSpriteIdentifier());
     return pInfo != nullptr ? pInfo->getSpriteId() : 0;
 }
 

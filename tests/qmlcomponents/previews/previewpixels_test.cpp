@@ -33,8 +33,8 @@ protected:
 
     static float cameraScale(TAppearanceInstanceRendererBase& renderer)
     {
-        const auto* pCamera =
-            dynamic_cast<const marok::renderer::TCameraScenegraphDrawCommand*>(renderer.getScenegraphDrawCommands().get());
+        const auto* pCamera = dynamic_cast<const marok::renderer::TCameraScenegraphDrawCommand*>(
+            renderer.getScenegraphDrawCommands().get());
         return pCamera != nullptr ? pCamera->getTransform()(0, 0) : 0.0F;
     }
 
@@ -123,8 +123,8 @@ TEST_F(PreviewPixels, ObjectsAndAnOutfitLieWhereTheirPositionsPutThemAroundTheCe
     const QPoint topLeft(bounds.left() - (200 - bounds.width()) / 2, bounds.top() - (140 - bounds.height()) / 2);
     for (int index = 0; index < 3; ++index) {
         EXPECT_EQ(targetOfCommand(*pRenderer, index), targets[std::size_t(index)]) << "entry " << index;
-        expectMarker(image, markerCentre(targets[std::size_t(index)], topLeft, 1.0), spriteIdOfCommand(*pRenderer, index),
-                     index == 2 ? "outfit marker" : "object marker");
+        expectMarker(image, markerCentre(targets[std::size_t(index)], topLeft, 1.0),
+                     spriteIdOfCommand(*pRenderer, index), index == 2 ? "outfit marker" : "object marker");
     }
 
     // Writing what is there announces nothing; a moved entry announces the new bounds once.

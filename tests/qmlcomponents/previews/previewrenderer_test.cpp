@@ -60,7 +60,8 @@ TEST_F(PreviewRenderer, ACumulativeCountAbove255IsMadeWith255)
     ASSERT_NE(pRenderer, nullptr);
     pRenderer->refreshAppearanceInstances();
     const auto pInstance = pRenderer->getStorage()->find(pRenderer->instanceAt(0)->getInstanceId());
-    const auto* pCumulative = dynamic_cast<const marok::appearances::TCumulativeObjectAppearanceInstance*>(pInstance.get());
+    const auto* pCumulative = dynamic_cast<const marok::appearances::TCumulativeObjectAppearanceInstance*>(
+        pInstance.get());
     ASSERT_NE(pCumulative, nullptr);
     EXPECT_EQ(pCumulative->getCount(), 255);
 }
@@ -115,8 +116,8 @@ TEST_F(PreviewRenderer, ShrinkToFitNeverEnlarges)
     ASSERT_NE(pRenderer, nullptr);
     pRenderer->refreshAppearanceInstances();
     pRenderer->rebuildDrawCommands();
-    const auto* pCamera =
-        dynamic_cast<const marok::renderer::TCameraScenegraphDrawCommand*>(pRenderer->getScenegraphDrawCommands().get());
+    const auto* pCamera = dynamic_cast<const marok::renderer::TCameraScenegraphDrawCommand*>(
+        pRenderer->getScenegraphDrawCommands().get());
     ASSERT_NE(pCamera, nullptr);
     EXPECT_FLOAT_EQ(pCamera->getTransform()(0, 0), 1.0F);
 }
@@ -130,7 +131,8 @@ struct TEqualWrite
 TEST_F(PreviewRenderer, WritingTheSameValueAnnouncesNothing)
 {
     auto* pRenderer = create<TSingleObjectAppearanceInstanceRenderer>(
-        "SingleObjecAppearanceInstanceRenderer { width: 32; height: 32; typeid: 110; liquidType: ObjectAppearanceInstance.WINE;"
+        "SingleObjecAppearanceInstanceRenderer { width: 32; height: 32; typeid: 110; liquidType: "
+        "ObjectAppearanceInstance.WINE;"
         " cumulativeCount: 3; hookDirection: ObjectAppearanceInstance.EAST; scaleFactor: 2; animated: true;"
         " smoothTextureFiltering: true }");
     ASSERT_NE(pRenderer, nullptr);
@@ -138,7 +140,8 @@ TEST_F(PreviewRenderer, WritingTheSameValueAnnouncesNothing)
         {"typeid", [](auto& renderer) { renderer.setTypeID(110); }},
         {"cumulativeCount", [](auto& renderer) { renderer.setCumulativeCount(3); }},
         {"liquidType", [](auto& renderer) { renderer.setLiquidType(TObjectAppearanceInstanceInfoQmlType::WINE); }},
-        {"hookDirection", [](auto& renderer) { renderer.setHookDirection(TObjectAppearanceInstanceInfoQmlType::EAST); }},
+        {"hookDirection",
+         [](auto& renderer) { renderer.setHookDirection(TObjectAppearanceInstanceInfoQmlType::EAST); }},
         {"scaleFactor", [](auto& renderer) { renderer.setScaleFactor(2.0F); }},
         {"animated", [](auto& renderer) { renderer.setAnimated(true); }},
         {"smoothTextureFiltering", [](auto& renderer) { renderer.setSmoothTextureFiltering(true); }},
@@ -168,7 +171,8 @@ TEST_F(PreviewRenderer, RaceNamesAndLooks)
     EXPECT_TRUE(pOutfit->getFirstAddOn());
     EXPECT_EQ(pOutfit->parent(), pRenderer);
     EXPECT_EQ(pRenderer->instanceCount(), 2) << "not added to the list";
-    auto* pObject = qobject_cast<TObjectAppearanceInstanceInfoQmlType*>(pRenderer->createAppearanceInstanceByRaceID(4464));
+    auto* pObject = qobject_cast<TObjectAppearanceInstanceInfoQmlType*>(
+        pRenderer->createAppearanceInstanceByRaceID(4464));
     ASSERT_NE(pObject, nullptr);
     EXPECT_EQ(pObject->getTypeID(), 163);
     EXPECT_EQ(pRenderer->createAppearanceInstanceByRaceID(9999), nullptr);

@@ -27,7 +27,8 @@ protected:
     std::unique_ptr<QObject> create(const QString& body, QString* pErrors = nullptr)
     {
         QQmlComponent component(&m_engine);
-        component.setData((QString::fromLatin1(MODULE_IMPORT) + body).toUtf8(), QUrl(QStringLiteral("qrc:/rowprobe.qml")));
+        component.setData((QString::fromLatin1(MODULE_IMPORT) + body).toUtf8(),
+                          QUrl(QStringLiteral("qrc:/rowprobe.qml")));
         if (pErrors != nullptr)
             *pErrors = component.errorString();
         return std::unique_ptr<QObject>(component.create());
@@ -51,7 +52,8 @@ TEST_F(ValueTypeRows, EveryCreatableRowIsMadeByQml)
         property var viewport: WorldMapCameraViewport { size: Qt.size(320, 240); topLayer: 3 }
         property bool volumeReadable: viewport.volume.highestTopLeftCoordinate !== null
         property int distance: coordinate.distanceTo(origin)
-    })"), &errors);
+    })"),
+                                &errors);
     ASSERT_NE(pObject, nullptr) << errors.toStdString();
     EXPECT_EQ(pObject->property("distance").toInt(), 5);
     EXPECT_TRUE(pObject->property("volumeReadable").toBool());
@@ -74,9 +76,14 @@ TEST_F(ValueTypeRows, EnumerationsReadThroughTheirNames)
         property int south: OutfitAppearanceInstance.SOUTH
     })"));
     ASSERT_NE(pObject, nullptr);
-    const std::vector<std::pair<const char*, int>> expected{
-        {"tournamentPhaseNone", -1}, {"houseActionNone", -1}, {"houseActionBid", 1}, {"worldType", 3},
-        {"skillTile", 35},           {"ink", 18},              {"hookEast", 2},      {"south", 2}};
+    const std::vector<std::pair<const char*, int>> expected{{"tournamentPhaseNone", -1},
+                                                            {"houseActionNone", -1},
+                                                            {"houseActionBid", 1},
+                                                            {"worldType", 3},
+                                                            {"skillTile", 35},
+                                                            {"ink", 18},
+                                                            {"hookEast", 2},
+                                                            {"south", 2}};
     for (const auto& [name, value] : expected)
         EXPECT_EQ(pObject->property(name).toInt(), value) << name;
     EXPECT_EQ(m_capture.warnings(), QStringList());
@@ -89,7 +96,8 @@ struct TRefusedCase
     const char* reason;
 };
 
-class RefusedRows : public ValueTypeRows
+class RefusedRows
+    : public ValueTypeRows
     , public ::testing::WithParamInterface<TRefusedCase>
 {
 };

@@ -62,8 +62,8 @@ QColor faded(const QColor& colour, double opacity)
 void expectNear(const QImage& image, const QPoint& pixel, const QColor& expected, const char* what)
 {
     const QColor actual = image.pixelColor(pixel);
-    EXPECT_LE(std::abs(actual.red() - expected.red()), 2) << what << ": " << actual.name().toStdString() << " not "
-                                                           << expected.name().toStdString();
+    EXPECT_LE(std::abs(actual.red() - expected.red()), 2)
+        << what << ": " << actual.name().toStdString() << " not " << expected.name().toStdString();
     EXPECT_LE(std::abs(actual.green() - expected.green()), 2) << what;
     EXPECT_LE(std::abs(actual.blue() - expected.blue()), 2) << what;
 }

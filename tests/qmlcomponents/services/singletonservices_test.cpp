@@ -32,8 +32,9 @@ protected:
     static std::unique_ptr<QObject> evaluate(QQmlEngine& engine, const QString& body)
     {
         QQmlComponent component(&engine);
-        component.setData(("import QtQml 2.15\nimport com.brantel.qmlcomponents 1.0\nQtObject {\n" + body + "\n}\n").toUtf8(),
-                          QUrl(QStringLiteral("qrc:/serviceprobe.qml")));
+        component.setData(
+            ("import QtQml 2.15\nimport com.brantel.qmlcomponents 1.0\nQtObject {\n" + body + "\n}\n").toUtf8(),
+            QUrl(QStringLiteral("qrc:/serviceprobe.qml")));
         EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
         return std::unique_ptr<QObject>(component.create());
     }
@@ -55,8 +56,7 @@ TEST_F(SingletonServices, ObjectCreatorLimitsColourIndexesAndHandsObjectsToJavaS
                                headOnly.detailColorIndex, plain.headColorIndex, wrapped.headColorIndex,
                                wrapped.torsoColorIndex, coordinate.x, coordinate.z, subfield.subfieldX, subfield.z])"));
     ASSERT_NE(pObject, nullptr);
-    EXPECT_EQ(pObject->property("indexes").toList(),
-              (QVariantList{133, 0, 0, 0, 0, 44, 133, 3, 7, 40, 0}));
+    EXPECT_EQ(pObject->property("indexes").toList(), (QVariantList{133, 0, 0, 0, 0, 44, 133, 3, 7, 40, 0}));
     QObject* pPreset = pObject->property("preset").value<QObject*>();
     ASSERT_NE(pPreset, nullptr);
     EXPECT_EQ(QQmlEngine::objectOwnership(pPreset), QQmlEngine::JavaScriptOwnership);
@@ -68,8 +68,9 @@ TEST_F(SingletonServices, SoundHelperIsOneObjectInAllEnginesAndOutlivesThem)
     QObject* pFirst = nullptr;
     {
         QQmlEngine engine;
-        const auto pObject = evaluate(engine, QStringLiteral("property var helper: SoundHelper\n"
-                                                             "property int press: SoundHelper.BUTTON_PRESS"));
+        const auto pObject = evaluate(engine,
+                                      QStringLiteral("property var helper: SoundHelper\n"
+                                                     "property int press: SoundHelper.BUTTON_PRESS"));
         ASSERT_NE(pObject, nullptr);
         pFirst = pObject->property("helper").value<QObject*>();
         EXPECT_EQ(pObject->property("press").toInt(), 2774);
@@ -85,8 +86,8 @@ TEST_F(SingletonServices, QmlPlaysAnInterfaceSoundAsAGameAction)
 {
     QSignalSpy published(TSoundHelperService::instance().get(), &TSoundHelperService::publishGameAction);
     QQmlEngine engine;
-    const auto pObject = evaluate(engine, QStringLiteral(
-        "Component.onCompleted: SoundHelper.playSound(SoundHelper.OPEN_DIALOG_OR_WIDGET)"));
+    const auto pObject = evaluate(
+        engine, QStringLiteral("Component.onCompleted: SoundHelper.playSound(SoundHelper.OPEN_DIALOG_OR_WIDGET)"));
     ASSERT_NE(pObject, nullptr);
     EXPECT_EQ(published.count(), 1);
     EXPECT_EQ(m_capture.warnings(), QStringList());
@@ -99,7 +100,8 @@ struct TRendererCase
     bool software;
 };
 
-class SoftwareRendererConstant : public SingletonServices
+class SoftwareRendererConstant
+    : public SingletonServices
     , public ::testing::WithParamInterface<TRendererCase>
 {
 };
@@ -120,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, SoftwareRendererConstant,
                                            TRendererCase{"OpenGL", marok::config::EQtRenderer(1), false},
                                            TRendererCase{"Software", marok::config::EQtRenderer(3), true},
                                            TRendererCase{"Angle", marok::config::EQtRenderer(4), false}),
-                         [](const ::testing::TestParamInfo<TRendererCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<TRendererCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ClipboardHelperQmlService, JsonObjectsTravelThroughTheClipboard)
 {
@@ -128,8 +132,8 @@ TEST(ClipboardHelperQmlService, JsonObjectsTravelThroughTheClipboard)
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &service,
                      &TClipboardHelperQmlService::onDataChanged);
     QSignalSpy available(&service, &TClipboardHelperQmlService::newClipboardTextAvailable);
-    const QJsonObject preset{{"name", "Hunt"}, {"outfit", QJsonObject{{"id", 203}, {"firstAddOn", true}}},
-                             {"list", QJsonArray{1, "two"}}};
+    const QJsonObject preset{
+        {"name", "Hunt"}, {"outfit", QJsonObject{{"id", 203}, {"firstAddOn", true}}}, {"list", QJsonArray{1, "two"}}};
     service.setJsonObjectAsBase64String(preset);
     EXPECT_FALSE(service.getTextFromClipboard().endsWith(QLatin1Char('=')));
     EXPECT_EQ(service.getBase64StringAsJsonObject(), preset);
@@ -155,13 +159,15 @@ TEST_P(ClipboardBadText, GivesAnEmptyObject)
     EXPECT_EQ(service.getBase64StringAsJsonObject(), QJsonObject());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ClipboardBadText,
-    ::testing::Values(TBadTextCase{"Empty", QString()}, TBadTextCase{"NotBase64", QStringLiteral("%%%% not base64 ****")},
-                      // "hello" is Base64 of bytes that are no complete CBOR item.
-                      TBadTextCase{"NotCbor", QStringLiteral("aGVsbG8")},
-                      // The CBOR encoding of the array [1, 2].
-                      TBadTextCase{"NotAMap", QStringLiteral("ggEC")}),
-    [](const ::testing::TestParamInfo<TBadTextCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ClipboardBadText,
+                         ::testing::Values(TBadTextCase{"Empty", QString()},
+                                           TBadTextCase{"NotBase64", QStringLiteral("%%%% not base64 ****")},
+                                           // "hello" is Base64 of bytes that are no complete CBOR item.
+                                           TBadTextCase{"NotCbor", QStringLiteral("aGVsbG8")},
+                                           // The CBOR encoding of the array [1, 2].
+                                           TBadTextCase{"NotAMap", QStringLiteral("ggEC")}),
+                         [](const ::testing::TestParamInfo<TBadTextCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace singletonservices_test

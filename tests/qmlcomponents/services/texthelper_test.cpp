@@ -1,7 +1,7 @@
 // The text helper's renderings of numbers, durations, colour codings and dates. Multi-strings
 // are compared alternative by alternative.
-#include "qmlcomponents/services/texthelperqmlservice.h"
 #include "main/scopedtimezone.h"
+#include "qmlcomponents/services/texthelperqmlservice.h"
 #include "shared/text/numbertext.h"
 
 #include <QByteArray>
@@ -36,14 +36,13 @@ TEST_P(ShortestShortcut, StartsThousandsAtTenThousand)
               GetParam().shortest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShortestShortcut,
-                         ::testing::Values(TShortcutCase{"BelowTenThousand", 9999, "9,999"},
-                                           TShortcutCase{"TenThousand", 10000, "10 k"},
-                                           TShortcutCase{"NegativeThousands", -15000, "-15 k"},
-                                           TShortcutCase{"JustBelowAMillion", 999999, "999 k"},
-                                           TShortcutCase{"AMillion", 1000000, "1 kk"},
-                                           TShortcutCase{"NegativeMillion", -1000000, "-1 kk"}),
-                         [](const ::testing::TestParamInfo<TShortcutCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortestShortcut,
+    ::testing::Values(TShortcutCase{"BelowTenThousand", 9999, "9,999"}, TShortcutCase{"TenThousand", 10000, "10 k"},
+                      TShortcutCase{"NegativeThousands", -15000, "-15 k"},
+                      TShortcutCase{"JustBelowAMillion", 999999, "999 k"}, TShortcutCase{"AMillion", 1000000, "1 kk"},
+                      TShortcutCase{"NegativeMillion", -1000000, "-1 kk"}),
+    [](const ::testing::TestParamInfo<TShortcutCase>& info) { return std::string(info.param.name); });
 
 struct TMultiStringCase
 {
@@ -60,9 +59,10 @@ class SeparatorsAndShortcuts : public ::testing::TestWithParam<TMultiStringCase>
 TEST_P(SeparatorsAndShortcuts, ShortenOncePerThousandReached)
 {
     const TMultiStringCase& multiCase = GetParam();
-    EXPECT_EQ(alternativesOf(TTextHelperQmlService().formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
-                  multiCase.number, multiCase.withPlus)),
-              multiCase.alternatives);
+    EXPECT_EQ(
+        alternativesOf(TTextHelperQmlService().formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+            multiCase.number, multiCase.withPlus)),
+        multiCase.alternatives);
 }
 
 INSTANTIATE_TEST_SUITE_P(

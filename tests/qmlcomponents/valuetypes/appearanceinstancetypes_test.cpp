@@ -119,10 +119,14 @@ TEST(AppearanceInstanceConversion, ReadsEachKindAndFallsBackForOthers)
     EXPECT_EQ(TObjectAppearanceInstanceInfoQmlType::getQmlCumulativeCount(pFlask), 1);
     EXPECT_EQ(TObjectAppearanceInstanceInfoQmlType::getQmlUpgradeTier(pTiered), 3);
     EXPECT_EQ(TObjectAppearanceInstanceInfoQmlType::getQmlUpgradeTier(pStack), 0);
-    EXPECT_EQ(TObjectAppearanceInstanceInfoQmlType::getQmlLiquidType(pFlask), TObjectAppearanceInstanceInfoQmlType::MEAD);
-    EXPECT_EQ(TObjectAppearanceInstanceInfoQmlType::getQmlLiquidType(pStack), TObjectAppearanceInstanceInfoQmlType::EMPTY);
-    EXPECT_EQ(TObjectAppearanceInstanceInfoQmlType::getQmlHookDirection(pBanner), TObjectAppearanceInstanceInfoQmlType::EAST);
-    EXPECT_EQ(TObjectAppearanceInstanceInfoQmlType::getQmlHookDirection(nullptr), TObjectAppearanceInstanceInfoQmlType::NONE);
+    EXPECT_EQ(TObjectAppearanceInstanceInfoQmlType::getQmlLiquidType(pFlask),
+              TObjectAppearanceInstanceInfoQmlType::MEAD);
+    EXPECT_EQ(TObjectAppearanceInstanceInfoQmlType::getQmlLiquidType(pStack),
+              TObjectAppearanceInstanceInfoQmlType::EMPTY);
+    EXPECT_EQ(TObjectAppearanceInstanceInfoQmlType::getQmlHookDirection(pBanner),
+              TObjectAppearanceInstanceInfoQmlType::EAST);
+    EXPECT_EQ(TObjectAppearanceInstanceInfoQmlType::getQmlHookDirection(nullptr),
+              TObjectAppearanceInstanceInfoQmlType::NONE);
     EXPECT_EQ(TAppearanceInstanceInfoQmlType::getQmlAppearanceTypeId(pFlask), FLASK);
     EXPECT_EQ(TAppearanceInstanceInfoQmlType::getQmlAppearanceTypeId(nullptr), 0);
 }
@@ -139,9 +143,9 @@ TEST(AppearanceInstanceConversion, UnknownLiquidsAndHooksBecomeNothingWithAWarni
         TInfo::ELiquidType expected;
         int warnings;
     };
-    for (const TLiquidCase& testCase : {TLiquidCase{TInfo::INK, TInfo::INK, 0},
-                                        TLiquidCase{TInfo::_ELiquidType_AfterLast, TInfo::EMPTY, 1},
-                                        TLiquidCase{40, TInfo::EMPTY, 1}}) {
+    for (const TLiquidCase& testCase :
+         {TLiquidCase{TInfo::INK, TInfo::INK, 0}, TLiquidCase{TInfo::_ELiquidType_AfterLast, TInfo::EMPTY, 1},
+          TLiquidCase{40, TInfo::EMPTY, 1}}) {
         SCOPED_TRACE(testCase.value);
         const auto pFlask = std::make_shared<TLiquidObjectAppearanceInstance>(
             kitObject(FLASK), static_cast<ELiquidType>(testCase.value), start);
@@ -155,9 +159,9 @@ TEST(AppearanceInstanceConversion, UnknownLiquidsAndHooksBecomeNothingWithAWarni
         TInfo::EHookDirection expected;
         int warnings;
     };
-    for (const THookCase& testCase : {THookCase{TInfo::EAST, TInfo::EAST, 0},
-                                      THookCase{TInfo::_EHookDirection_AfterLast, TInfo::NONE, 1},
-                                      THookCase{9, TInfo::NONE, 1}, THookCase{-1, TInfo::NONE, 1}}) {
+    for (const THookCase& testCase :
+         {THookCase{TInfo::EAST, TInfo::EAST, 0}, THookCase{TInfo::_EHookDirection_AfterLast, TInfo::NONE, 1},
+          THookCase{9, TInfo::NONE, 1}, THookCase{-1, TInfo::NONE, 1}}) {
         SCOPED_TRACE(testCase.value);
         const auto pBanner = std::make_shared<THangableObjectAppearanceInstance>(kitObject(BANNER), start);
         pBanner->setHookDirection(testCase.value);

@@ -32,7 +32,8 @@ TEST_F(AppearanceTypeHelper, NamesAndDescriptionsOfObjectTypes)
     EXPECT_TRUE(m_helper.getObjectAppearanceTypeNameForID(GREAT_OAK).at(0).isUpper());
     EXPECT_EQ(m_helper.getObjectAppearanceTypeDescriptionForID(GREAT_OAK), oak.m_description);
     // Ids are 16 bits wide.
-    EXPECT_EQ(m_helper.getObjectAppearanceTypeNameForID(GREAT_OAK + 0x10000), m_helper.getObjectAppearanceTypeNameForID(GREAT_OAK));
+    EXPECT_EQ(m_helper.getObjectAppearanceTypeNameForID(GREAT_OAK + 0x10000),
+              m_helper.getObjectAppearanceTypeNameForID(GREAT_OAK));
 }
 
 TEST_F(AppearanceTypeHelper, UnknownIdsAndNamesGiveNothing)

@@ -56,7 +56,8 @@ struct TLayerCase
     TWorldMapSubfieldCoordinate expected;
 };
 
-class CameraLayerChange : public CameraQmlType
+class CameraLayerChange
+    : public CameraQmlType
     , public ::testing::WithParamInterface<TLayerCase>
 {
 };

@@ -86,7 +86,8 @@ TEST(CoordinateQmlType, AnnouncesOnlyChanges)
 
 TEST(CuboidQmlType, AnswersJavaScriptOwnedCoordinates)
 {
-    const marok::worldmap::TWorldMapCuboid cuboid(TWorldMapCoordinate(10, 20, 6), marok::worldmap::TWorldMapExtent(3, 2, 2));
+    const marok::worldmap::TWorldMapCuboid cuboid(TWorldMapCoordinate(10, 20, 6),
+                                                  marok::worldmap::TWorldMapExtent(3, 2, 2));
     const TWorldMapCuboidQmlType cuboidObject(cuboid);
     const std::unique_ptr<TWorldMapCoordinateQmlType> pFirst(cuboidObject.getHighestTopLeftCoordinate());
     const std::unique_ptr<TWorldMapCoordinateQmlType> pEnd(cuboidObject.getLowestBottomRightCoordinate());

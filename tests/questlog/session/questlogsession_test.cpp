@@ -156,8 +156,9 @@ TEST_F(QuestLogSession, QuestLinesTrackingAndTheCharactersFile)
     QCoreApplication::removeTranslator(&translator);
 
     // 2. The parts of line 5; an unknown line changes nothing.
-    receive(questLineBody(5, {{7, QStringLiteral("Cellar"), QStringLiteral("Clear the cellar.")},
-                              {12, QStringLiteral("Sewer"), QStringLiteral("Find the nest.")}}));
+    receive(questLineBody(5,
+                          {{7, QStringLiteral("Cellar"), QStringLiteral("Clear the cellar.")},
+                           {12, QStringLiteral("Sewer"), QStringLiteral("Find the nest.")}}));
     ASSERT_EQ(parts.count(), 1);
     EXPECT_EQ(parts[0][0].value<TQuestLine>().QuestLineId, 5);
     ASSERT_EQ(pStorage->getQuestLine(5).Parts.size(), 2u);
@@ -170,8 +171,9 @@ TEST_F(QuestLogSession, QuestLinesTrackingAndTheCharactersFile)
 
     // 3. The full tracking list, saved with the character.
     m_services.pClock->setMilliseconds(500000);
-    receive(fullTrackingBody(2, {{5, QStringLiteral("Rats"), QStringLiteral("Cellar"), QStringLiteral("Go down."), 0},
-                                 {30, QStringLiteral("Crown"), QStringLiteral("Gate"), QStringLiteral("Knock."), 0}}));
+    receive(fullTrackingBody(2,
+                             {{5, QStringLiteral("Rats"), QStringLiteral("Cellar"), QStringLiteral("Go down."), 0},
+                              {30, QStringLiteral("Crown"), QStringLiteral("Gate"), QStringLiteral("Knock."), 0}}));
     EXPECT_EQ(trackedIds(*pStorage), (std::vector<quint16>{5, 30}));
     EXPECT_EQ(pStorage->getTrackedQuestFlags()[1].QuestLineName, QStringLiteral("Crown"));
     EXPECT_EQ(pStorage->getTrackedQuestFlags()[0].UpdateTime, 0);
@@ -181,17 +183,20 @@ TEST_F(QuestLogSession, QuestLinesTrackingAndTheCharactersFile)
     pSession->getCharacterConfigurationManager()->saveConfiguration();
     QFile file(sectionPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << sectionPath().toStdString();
-    EXPECT_EQ(QJsonDocument::fromJson(file.readAll()).object(),
-              (QJsonObject{{"trackedQuests", QJsonArray{5, 30}}}));
+    EXPECT_EQ(QJsonDocument::fromJson(file.readAll()).object(), (QJsonObject{{"trackedQuests", QJsonArray{5, 30}}}));
 
     // 4. Tracking and untracking ask the server, ascending; the storage waits for its answer.
     const auto act = [&](std::vector<quint16> ids, int mode) {
         pSession->getGameActionRouter()->handleGameAction(
             std::make_shared<marok::gameactions::TGameActionChangeTrackedQuestflags>(std::move(ids), mode));
     };
-    EXPECT_EQ(hexSentDuring(*pSession, [&] { act({12}, 0); }), QStringList{"d0030500" "0c00" "1e00"});
+    EXPECT_EQ(hexSentDuring(*pSession, [&] { act({12}, 0); }),
+              QStringList{"d0030500"
+                          "0c00"
+                          "1e00"});
     EXPECT_EQ(hexSentDuring(*pSession, [&] { act({7}, 1); }), QStringList{"d00205001e00"});
-    EXPECT_EQ(hexSentDuring(*pSession, [&] { act({5}, 2); }), QStringList{"d00205001e00"}) << "another mode changes nothing";
+    EXPECT_EQ(hexSentDuring(*pSession, [&] { act({5}, 2); }), QStringList{"d00205001e00"})
+        << "another mode changes nothing";
     EXPECT_EQ(trackedIds(*pStorage), (std::vector<quint16>{5, 30}));
 
     // 5. An update for flag 12 appends it at the clock's time, and line 5's part takes its texts.

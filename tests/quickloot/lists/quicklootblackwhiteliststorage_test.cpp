@@ -30,7 +30,8 @@ TEST(QuickLootBlackWhitelistSection, ReadsTheListsAfterClearingBoth)
 {
     TQuickLootBlackWhitelistStorage storage;
     QSignalSpy changes(&storage, &TQuickLootBlackWhitelistStorage::configurationChangedFromUserInput);
-    storage.fromJson(QJsonObject{{"listType", "whitelist"}, {"whitelistTypes", QJsonArray{7}}, {"blacklistTypes", QJsonArray{9}}});
+    storage.fromJson(
+        QJsonObject{{"listType", "whitelist"}, {"whitelistTypes", QJsonArray{7}}, {"blacklistTypes", QJsonArray{9}}});
     ASSERT_EQ(storage.getListType(), TQuickLootBlackWhitelistStorage::LOOT_LIST_WHITELIST);
 
     struct TCase

@@ -283,7 +283,9 @@ TEST(TSortSpriteDrawCommandInfosTest, AscendingKeysWithoutHiddenRecordsAndEqualK
     };
     enum EWay { WITHOUT_SCRATCH, WITH_SCRATCH, MOVING_OUT_OF_THE_INPUT };
     for (const EWay way : {WITHOUT_SCRATCH, WITH_SCRATCH, MOVING_OUT_OF_THE_INPUT}) {
-        SCOPED_TRACE(way == WITHOUT_SCRATCH ? "without" : way == WITH_SCRATCH ? "with a kept scratch vector" : "moving");
+        SCOPED_TRACE(way == WITHOUT_SCRATCH    ? "without"
+                         : way == WITH_SCRATCH ? "with a kept scratch vector"
+                                               : "moving");
         std::vector<TAppearanceInstanceSpriteDrawCommandInfoCompact> output = {makeCompact(1, 99)};
         // Left over from an earlier frame: the sort must not keep any of it.
         std::vector<quint64> scratch = {1, 2, 3};

@@ -49,28 +49,51 @@ TEST(TFrameRecordOrder, EachFrameShowsWhatAFullSortOfItsRecordsShows)
         std::function<void(std::vector<quint32>&)> change;
     };
     const TStep steps[] = {
-        {"the first frame", [](auto& changed) { for (quint32 slot = 0; slot < 12; ++slot) changed.push_back(slot); }},
+        {"the first frame",
+         [](auto& changed) {
+             for (quint32 slot = 0; slot < 12; ++slot)
+                 changed.push_back(slot);
+         }},
         {"nothing changed", [](auto&) {}},
-        {"a new sprite in place", [&](auto& changed) { records[3] = record(records[3].m_sortKey, 3); changed.push_back(3); }},
+        {"a new sprite in place",
+         [&](auto& changed) {
+             records[3] = record(records[3].m_sortKey, 3);
+             changed.push_back(3);
+         }},
         {"a highlight, not named as made anew", [&](auto&) { records[5].m_highlightMode = 2; }},
         {"the highlight ends", [&](auto&) { records[5].m_highlightMode = 0; }},
         {"a record hidden", [&](auto&) { records[7].m_hidden = 1; }},
-        {"a hidden record made anew stays hidden", [&](auto& changed) {
+        {"a hidden record made anew stays hidden",
+         [&](auto& changed) {
              records[7] = record(records[7].m_sortKey, 7);
              records[7].m_hidden = 1;
              changed.push_back(7);
          }},
         {"shown again", [&](auto&) { records[7].m_hidden = 0; }},
-        {"a record moves ahead of all", [&](auto& changed) { records[9].m_sortKey = 1; changed.push_back(9); }},
-        {"two records swap places", [&](auto& changed) {
+        {"a record moves ahead of all",
+         [&](auto& changed) {
+             records[9].m_sortKey = 1;
+             changed.push_back(9);
+         }},
+        {"two records swap places",
+         [&](auto& changed) {
              std::swap(records[0].m_sortKey, records[1].m_sortKey);
              changed.push_back(0);
              changed.push_back(1);
          }},
-        {"a record added", [&](auto& changed) { records.push_back(record(42, 12)); changed.push_back(12); }},
-        {"keys too wide to pack", [&](auto& changed) { records[2].m_sortKey = ~quint64(0); changed.push_back(2); }},
+        {"a record added",
+         [&](auto& changed) {
+             records.push_back(record(42, 12));
+             changed.push_back(12);
+         }},
+        {"keys too wide to pack",
+         [&](auto& changed) {
+             records[2].m_sortKey = ~quint64(0);
+             changed.push_back(2);
+         }},
         {"then no records at all", [&](auto&) { records.clear(); }},
-        {"and records again", [&](auto& changed) {
+        {"and records again",
+         [&](auto& changed) {
              for (int tag = 0; tag < 5; ++tag) {
                  records.push_back(record(quint64(tag % 2), tag));
                  changed.push_back(quint32(tag));

@@ -145,13 +145,12 @@ TEST_P(SpriteTextureCacheWeakSweep, MarksOldStandaloneTexturesWhileTheAtlasHasRo
     EXPECT_EQ(cache.find(TNumberIdentifier(2)) == nullptr, c.marked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SpriteTextureCacheWeakSweep,
-    ::testing::Values(WeakSweepCase{"fill_85_age_51", 5, 56, 85, true},
-                      WeakSweepCase{"fill_85_age_50", 5, 55, 85, false},
-                      WeakSweepCase{"fill_90_age_51", 5, 56, 90, false},
-                      WeakSweepCase{"frame_10_never", 1, 10, 0, false}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, SpriteTextureCacheWeakSweep,
+                         ::testing::Values(WeakSweepCase{"fill_85_age_51", 5, 56, 85, true},
+                                           WeakSweepCase{"fill_85_age_50", 5, 55, 85, false},
+                                           WeakSweepCase{"fill_90_age_51", 5, 56, 90, false},
+                                           WeakSweepCase{"frame_10_never", 1, 10, 0, false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(SpriteTextureCache, RemovalMarksTheTextureAndForgetsIt)
 {

@@ -374,11 +374,11 @@ TEST_F(WorldMapGameActions, PointsWhoseContentsAgreeGetTheSameActions)
     };
     for (const char* field : {"lit pebble", "dark pebble", "lit dark", "dark dark"})
         for (auto it = firstOf(field); it != firstOf(field) + 16; ++it)
-            EXPECT_TRUE(marok::worldmap::TWorldMapGameActionProvider::giveSameGameActions(firstOf(field)->content,
-                                                                                        it->content))
+            EXPECT_TRUE(
+                marok::worldmap::TWorldMapGameActionProvider::giveSameGameActions(firstOf(field)->content, it->content))
                 << it->name;
     EXPECT_FALSE(marok::worldmap::TWorldMapGameActionProvider::giveSameGameActions(firstOf("lit dark")->content,
-                                                                                 firstOf("dark dark")->content));
+                                                                                   firstOf("dark dark")->content));
     EXPECT_GT(agreeing, int(m_fields.size()) * 2 * 16);
 }
 

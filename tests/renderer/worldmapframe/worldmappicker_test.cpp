@@ -228,12 +228,12 @@ TEST_F(WorldMapPicker, ThePicturesOfLooksTheAppearancesShiftFarAreFoundWhereThey
         int shiftX, shiftY;
         marok::appearances::TDisplacementReach loaded;
     };
-    for (const TCase& c : {TCase{"five fields up and left", 160, 160, {160, 0}},
-                           TCase{"seven fields and a half up", 0, 240, {240, 0}},
-                           TCase{"three fields down and right", -96, -96, {0, 96}},
-                           TCase{"four fields right, beside looks shifted up", -128, 0, {64, 128}},
-                           TCase{"the usual shift, looks shifting less", 72, 72, {8, 0}},
-                           TCase{"not shifted, no look shifting", 0, 0, {0, 0}}}) {
+    for (const TCase& c :
+         {TCase{"five fields up and left", 160, 160, {160, 0}}, TCase{"seven fields and a half up", 0, 240, {240, 0}},
+          TCase{"three fields down and right", -96, -96, {0, 96}},
+          TCase{"four fields right, beside looks shifted up", -128, 0, {64, 128}},
+          TCase{"the usual shift, looks shifting less", 72, 72, {8, 0}},
+          TCase{"not shifted, no look shifting", 0, 0, {0, 0}}}) {
         SCOPED_TRACE(c.name);
         TFrameRig rig;
         rig.pViewport->setCenterField(PLAYER);

@@ -444,8 +444,8 @@ std::vector<TRecordValues> valuesOf(const std::vector<TAppearanceInstanceSpriteD
 {
     std::vector<TRecordValues> values;
     for (const TAppearanceInstanceSpriteDrawCommandInfoCompact& record : records) {
-        const auto* pBaseplate =
-            dynamic_cast<const appearances::TWorldmapHighlightBaseplateSpriteInfo*>(record.m_pSpriteInfo.get());
+        const auto* pBaseplate = dynamic_cast<const appearances::TWorldmapHighlightBaseplateSpriteInfo*>(
+            record.m_pSpriteInfo.get());
         values.emplace_back(pBaseplate ? nullptr : record.m_pSpriteInfo.get(),
                             pBaseplate ? pBaseplate->getTileIndex() : -1, record.m_sortKey, record.m_pixelX,
                             record.m_pixelY, record.m_floor, record.m_hidden, record.m_highlightMode);
@@ -477,11 +477,17 @@ TEST(WorldMapRenderProvider, AFrameAfterAChangeIsTheFrameOfANewProvider)
     const TCase cases[] = {
         {"nothing changed", [] {}},
         {"an object replaced by another",
-         [&] { rig.place({97, 100, 7}, {rig.object(rig.groundType()), rig.object(plainType, QSize(64, 64))}); }},
+         [&] {
+             rig.place({97, 100, 7}, {rig.object(rig.groundType()), rig.object(plainType, QSize(64, 64))});
+         }},
         {"an object added below the others, moving the records after it",
-         [&] { rig.place({95, 100, 7}, {rig.object(rig.groundType()), rig.object(plainType), rig.object(plainType)}); }},
+         [&] {
+             rig.place({95, 100, 7}, {rig.object(rig.groundType()), rig.object(plainType), rig.object(plainType)});
+         }},
         {"a lying object south-east of the creature and the top object",
-         [&] { rig.place({102, 100, 7}, {rig.object(rig.groundType()), rig.object(lyingType)}); }},
+         [&] {
+             rig.place({102, 100, 7}, {rig.object(rig.groundType()), rig.object(lyingType)});
+         }},
         {"the creature steps east",
          [&] {
              rig.place({100, 99, 7}, {rig.object(rig.groundType())});
@@ -494,23 +500,39 @@ TEST(WorldMapRenderProvider, AFrameAfterAChangeIsTheFrameOfANewProvider)
              rig.place({99, 99, 6}, {rig.object(coverType)});
          }},
         {"an object's picture changes in place, keeping its place in the order",
-         [&] { rig.place({98, 100, 7}, {rig.object(rig.groundType()), rig.object(plainType)}); }},
-        {"the hover moves to the creature", [&] {
-             rig.pProvider->setHoveredAppearanceInstance(pCreature->getPlaceholderInstance().get());
+         [&] {
+             rig.place({98, 100, 7}, {rig.object(rig.groundType()), rig.object(plainType)});
          }},
+        {"the hover moves to the creature",
+         [&] { rig.pProvider->setHoveredAppearanceInstance(pCreature->getPlaceholderInstance().get()); }},
         {"the hover ends", [&] { rig.pProvider->setHoveredAppearanceInstance(nullptr); }},
-        {"the cover is taken away", [&] { rig.place({99, 99, 6}, {}); }},
-        {"the cover is back", [&] { rig.place({99, 99, 6}, {rig.object(coverType)}); }},
-        {"a field is highlighted", [&] { rig.pProvider->setHighlightedCoordinate({100, 100, 7}); }},
+        {"the cover is taken away",
+         [&] {
+             rig.place({99, 99, 6}, {});
+         }},
+        {"the cover is back",
+         [&] {
+             rig.place({99, 99, 6}, {rig.object(coverType)});
+         }},
+        {"a field is highlighted",
+         [&] {
+             rig.pProvider->setHighlightedCoordinate({100, 100, 7});
+         }},
         {"the highlight's baseplate turns a phase", [&] { rig.pClock->advanceMilliseconds(70); }},
         {"the objects under the cover are replaced",
          [&] {
-             for (const TWorldMapCoordinate& at : {TWorldMapCoordinate(98, 98, 7), TWorldMapCoordinate(99, 99, 7),
-                                                  TWorldMapCoordinate(100, 100, 7)})
+             for (const TWorldMapCoordinate& at :
+                  {TWorldMapCoordinate(98, 98, 7), TWorldMapCoordinate(99, 99, 7), TWorldMapCoordinate(100, 100, 7)})
                  rig.place(at, {rig.object(rig.groundType()), rig.object(plainType)});
          }},
-        {"the view moves one field", [&] { rig.setVolume(TWorldMapCuboid({94, 95, 6}, {15, 11, 2})); }},
-        {"an object removed", [&] { rig.place({103, 100, 7}, {rig.object(rig.groundType())}); }},
+        {"the view moves one field",
+         [&] {
+             rig.setVolume(TWorldMapCuboid({94, 95, 6}, {15, 11, 2}));
+         }},
+        {"an object removed",
+         [&] {
+             rig.place({103, 100, 7}, {rig.object(rig.groundType())});
+         }},
     };
     rig.frame();
     for (const TCase& c : cases) {

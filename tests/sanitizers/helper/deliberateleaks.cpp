@@ -56,10 +56,7 @@ public:
                "uniform highp mat4 matrix;\n"
                "void main() { gl_Position = matrix * vertex; }\n";
     }
-    const char* fragmentShader() const override
-    {
-        return "void main() { gl_FragColor = vec4(0.8, 0.2, 0.2, 1.0); }\n";
-    }
+    const char* fragmentShader() const override { return "void main() { gl_FragColor = vec4(0.8, 0.2, 0.2, 1.0); }\n"; }
     const char* const* attributeNames() const override
     {
         static const char* const names[] = {"vertex", nullptr};

@@ -89,8 +89,8 @@ protected:
         showWindow(QSize(640, 480));
         m_pManager = std::make_unique<marok::screenshot::TScreenshotManager>(
             m_pOptions, m_pFileSystem, m_pClock, contentItem(), findItem(contentItem(), "mapWindowPane"));
-        QObject::connect(m_pManager.get(), &marok::screenshot::TScreenshotManager::publishGameAction,
-                         m_pManager.get(), [this](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {
+        QObject::connect(m_pManager.get(), &marok::screenshot::TScreenshotManager::publishGameAction, m_pManager.get(),
+                         [this](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {
                              m_published.push_back(pAction);
                          });
     }
@@ -110,19 +110,10 @@ protected:
         m_pOptions->setBoolOption(option, on);
         ASSERT_TRUE(changed.wait(waitLimitMilliseconds()));
     }
-    void setCharacter(const QString& name)
-    {
-        m_pManager->setGameSession(std::make_shared<TScreenshotCharacter>(name));
-    }
+    void setCharacter(const QString& name) { m_pManager->setGameSession(std::make_shared<TScreenshotCharacter>(name)); }
 
-    QString screenshotDirectory() const
-    {
-        return m_pFileSystem->getDirectoryPath(marok::shared::SCREENSHOTS);
-    }
-    QStringList screenshotFiles() const
-    {
-        return QDir(screenshotDirectory()).entryList(QDir::Files, QDir::Name);
-    }
+    QString screenshotDirectory() const { return m_pFileSystem->getDirectoryPath(marok::shared::SCREENSHOTS); }
+    QStringList screenshotFiles() const { return QDir(screenshotDirectory()).entryList(QDir::Files, QDir::Name); }
 
     // Grabs at the next frame and waits for the result of the saving.
     void grabAndWaitForTheSaving()
@@ -154,8 +145,7 @@ protected:
     std::shared_ptr<marok::config::TClientOptions> m_pOptions = std::make_shared<marok::config::TClientOptions>();
     std::shared_ptr<TScreenshotFileSystemHelper> m_pFileSystem = std::make_shared<TScreenshotFileSystemHelper>(
         QDir(m_base.path()), std::make_shared<::shared::TFileSystemHelper>());
-    std::shared_ptr<TFakeClock> m_pClock =
-        std::make_shared<TFakeClock>(screenshotFixtureTime().toMSecsSinceEpoch());
+    std::shared_ptr<TFakeClock> m_pClock = std::make_shared<TFakeClock>(screenshotFixtureTime().toMSecsSinceEpoch());
     std::unique_ptr<marok::screenshot::TScreenshotManager> m_pManager;
     std::vector<std::shared_ptr<marok::gameactions::IGameAction>> m_published;
 };

@@ -51,7 +51,8 @@ TEST_F(ScreenshotManager, AnEventFrameIsSavedAsPngWithItsTextsAndThePlayerIsTold
     ASSERT_EQ(texts.size(), 1u);
     const auto& text = static_cast<const TGameActionAddTextMessage&>(*texts.front());
     EXPECT_EQ(text.getText(),
-              englishText("screenshot_saved").arg(QStringLiteral("LevelUp"), QDir::toNativeSeparators(screenshotDirectory())));
+              englishText("screenshot_saved")
+                  .arg(QStringLiteral("LevelUp"), QDir::toNativeSeparators(screenshotDirectory())));
     EXPECT_NE(text.getColour(), QColor(TGameActionAddTextMessage::DEFAULT_MESSAGE_COLOUR));
     const auto sounds = published(marok::sound::TGameActionSoundTrigger::TYPE_ID);
     ASSERT_EQ(sounds.size(), 1u);
@@ -82,7 +83,8 @@ TEST_F(ScreenshotManager, FileNamesFollowTheCharacterAndTheEvent)
          SCREENSHOT_TIME_TEXT + "_Tesk_Screenshot.png"},
         {"a name that would leave the directory", true, "a/../b:c", true,
          std::make_shared<TGameActionTakeManualScreenshot>(), SCREENSHOT_TIME_TEXT + "_a_.._b_c_Hotkey.png"},
-        {"a death with its option", true, "Tesk", true, screenshotEvent(5), SCREENSHOT_TIME_TEXT + "_Tesk_DeathPvE.png"},
+        {"a death with its option", true, "Tesk", true, screenshotEvent(5),
+         SCREENSHOT_TIME_TEXT + "_Tesk_DeathPvE.png"},
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -120,7 +122,8 @@ TEST_F(ScreenshotManager, TheBacklogFramesPrecedeTheEventFrameUntilTheBacklogIsS
     // Switching the backlog on asks for a first frame at once.
     ASSERT_EQ(m_pManager->getPendingEventType(), 100);
     m_pManager->takeScreenshotIfEventIsWainting();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pManager->getBacklogSize() == 1; }, marok::test::waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_pManager->getBacklogSize() == 1; }, marok::test::waitLimitMilliseconds()));
     collectBacklogFrame();
     collectBacklogFrame();
     // A backlog frame never replaces a waiting event.

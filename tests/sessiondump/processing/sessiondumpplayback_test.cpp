@@ -71,8 +71,7 @@ std::vector<QByteArray> decodedOnTheLiveRoad(const QJsonObject& fixture)
     const marok::network::TGameserverNetworkPacketRawDataProcessor payloads(nullptr, nullptr);
     for (const QJsonValue& packetValue : fixture.value("packets").toArray()) {
         QByteArray bodies;
-        for (const QJsonValue& message : packetValue.toObject().value("messages").toArray())
-        {
+        for (const QJsonValue& message : packetValue.toObject().value("messages").toArray()) {
             const QByteArray body = QByteArray::fromHex(message.toObject().value("body").toString().toLatin1());
             if (message.toObject().value("kind") == QStringLiteral("server") && !body.startsWith(OPCODE_WITHOUT_READER))
                 bodies += body;

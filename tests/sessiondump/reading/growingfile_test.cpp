@@ -43,8 +43,8 @@ protected:
     QByteArray m_whole;
     QFile m_writer;
     QFile m_file;
-    std::shared_ptr<marok::shared::TIODeviceReader> m_pDeviceReader =
-        std::make_shared<marok::shared::TIODeviceReader>(QDataStream::LittleEndian, m_file);
+    std::shared_ptr<marok::shared::TIODeviceReader> m_pDeviceReader = std::make_shared<marok::shared::TIODeviceReader>(
+        QDataStream::LittleEndian, m_file);
 };
 
 TEST_F(GrowingSessiondump, ReadsTheHeaderAndThePacketsOnceTheirBytesArrive)

@@ -55,8 +55,8 @@ TLightweightPass readWholeFile(const QString& name)
     TLightweightPass pass;
     QJsonArray messages;
     const auto pProcessor = std::make_shared<TSessiondumpFactory>()->createLightweightProcessor(
-        pDeviceReader, [&messages](const TSessiondumpPacketInfo&, const TSessiondumpMessageInfo& message,
-                                   const TRawBody& readBody) {
+        pDeviceReader,
+        [&messages](const TSessiondumpPacketInfo&, const TSessiondumpMessageInfo& message, const TRawBody& readBody) {
             messages.append(QJsonObject{{"kind", message.kind == 0x6D ? "server" : "client"},
                                         {"length", message.bodyLength},
                                         {"body", QString::fromLatin1(readBody().toHex())}});

@@ -41,10 +41,12 @@ TSessiondumpToolRun runSessiondumpTool(const QString& command, const QString& pa
 
 TDeliveredMessages::TDeliveredMessages(marok::protocol::TProtocolMessageQueue& queue)
 {
-    QObject::connect(&queue, &marok::protocol::TProtocolMessageQueue::receivedMessage, &queue,
-                     [this](const marok::protobuf::TGameserverMessagePointer& pMessage) { server.push_back(pMessage); });
-    QObject::connect(&queue, &marok::protocol::TProtocolMessageQueue::clientMessageReadyToProcess, &queue,
-                     [this](const marok::protobuf::TGameclientMessagePointer& pMessage) { client.push_back(pMessage); });
+    QObject::connect(
+        &queue, &marok::protocol::TProtocolMessageQueue::receivedMessage, &queue,
+        [this](const marok::protobuf::TGameserverMessagePointer& pMessage) { server.push_back(pMessage); });
+    QObject::connect(
+        &queue, &marok::protocol::TProtocolMessageQueue::clientMessageReadyToProcess, &queue,
+        [this](const marok::protobuf::TGameclientMessagePointer& pMessage) { client.push_back(pMessage); });
 }
 
 QByteArray withoutMetadata(const marok::protobuf::protocol::GameserverMessage& message)

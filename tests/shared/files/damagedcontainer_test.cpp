@@ -99,8 +99,8 @@ TEST_P(DamagedKitContainerTest, EverySingleByteFlipIsAnErrorOrChangesNothing)
         }
     }
     EXPECT_TRUE(tally.acceptedAsOtherData.isEmpty())
-        << tally.acceptedAsOtherData.size() << " flips read as other data: "
-        << tally.acceptedAsOtherData.mid(0, 20).join(", ").toStdString();
+        << tally.acceptedAsOtherData.size()
+        << " flips read as other data: " << tally.acceptedAsOtherData.mid(0, 20).join(", ").toStdString();
     EXPECT_LE(tally.unchanged, GetParam().bytesNeverRead * 4);
 }
 
@@ -110,15 +110,13 @@ TEST_P(DamagedKitContainerTest, EveryTruncationIsAnError)
     for (int length = 0; length < m_packed.size(); ++length)
         readDamaged(path(), m_packed.left(length), m_original, QStringLiteral("cut at %1").arg(length),
                     length % FILE_EVERY == 0, tally);
-    EXPECT_TRUE(tally.acceptedAsOtherData.isEmpty())
-        << tally.acceptedAsOtherData.join(", ").toStdString();
+    EXPECT_TRUE(tally.acceptedAsOtherData.isEmpty()) << tally.acceptedAsOtherData.join(", ").toStdString();
     EXPECT_EQ(tally.errors, m_packed.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kit, DamagedKitContainerTest,
-    ::testing::Values(TContainerCase{"Appearances", QStringLiteral("appearances.dat.lzma"), 12},
-                      TContainerCase{"StaticData", QStringLiteral("staticdata.dat.lzma"), 12}),
-    marok::test::TCaseNameMember(marok::test::caseName));
+INSTANTIATE_TEST_SUITE_P(Kit, DamagedKitContainerTest,
+                         ::testing::Values(TContainerCase{"Appearances", QStringLiteral("appearances.dat.lzma"), 12},
+                                           TContainerCase{"StaticData", QStringLiteral("staticdata.dat.lzma"), 12}),
+                         marok::test::TCaseNameMember(marok::test::caseName));
 
 }  // namespace

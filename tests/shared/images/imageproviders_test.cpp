@@ -145,10 +145,10 @@ TEST(OnePixelBorderFill, CopiesEveryPixelSizeAndThinTargetsExactly)
         QSize target;
     };
     const TCase cases[] = {
-        {QImage::Format_ARGB32, QSize(11, 7)},  {QImage::Format_RGB888, QSize(13, 6)},
-        {QImage::Format_RGB16, QSize(9, 9)},    {QImage::Format_Grayscale8, QSize(10, 5)},
-        {QImage::Format_RGBA64, QSize(8, 8)},   {QImage::Format_ARGB32, QSize(1, 1)},
-        {QImage::Format_ARGB32, QSize(2, 6)},   {QImage::Format_ARGB32, QSize(6, 1)},
+        {QImage::Format_ARGB32, QSize(11, 7)}, {QImage::Format_RGB888, QSize(13, 6)},
+        {QImage::Format_RGB16, QSize(9, 9)},   {QImage::Format_Grayscale8, QSize(10, 5)},
+        {QImage::Format_RGBA64, QSize(8, 8)},  {QImage::Format_ARGB32, QSize(1, 1)},
+        {QImage::Format_ARGB32, QSize(2, 6)},  {QImage::Format_ARGB32, QSize(6, 1)},
     };
     // Where a target place takes its pixel from along one axis of a 4-pixel source.
     const auto sourcePlace = [](int place, int length) {

@@ -64,8 +64,7 @@ QByteArray captureStandardOutput(const std::function<void()>& emitMessages)
 }
 
 // Time, process id (two clients may write one log) and text.
-const QRegularExpression LOG_LINE(
-    QStringLiteral(R"(^\[ (\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2},\d{3}) (\d+) \] (.*)$)"));
+const QRegularExpression LOG_LINE(QStringLiteral(R"(^\[ (\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2},\d{3}) (\d+) \] (.*)$)"));
 
 struct TMessageCase
 {

@@ -462,8 +462,8 @@ TEST_F(ProductPathsTest, OutsideNamesAreConfinedToTheirDirectory)
     EXPECT_EQ(helper->getLogFilePath(QStringLiteral("client.log")), native(base + "/log/client.log"));
     EXPECT_EQ(helper->getLogFilePath(QStringLiteral("../client.log")), native(base + "/log/client.log"));
 
-    const TLogTextFileAppendResult written =
-        helper->appendToLogTextFile(QStringLiteral("../Local Chat"), QStringLiteral("hello\n"));
+    const TLogTextFileAppendResult written = helper->appendToLogTextFile(QStringLiteral("../Local Chat"),
+                                                                         QStringLiteral("hello\n"));
     EXPECT_TRUE(written.succeeded()) << written.error.toStdString();
     EXPECT_EQ(written.path, native(base + "/log/Local Chat.txt"));
     EXPECT_TRUE(helper->appendToLogTextFile(QStringLiteral("Local Chat"), QStringLiteral("again\n")).succeeded());
@@ -522,8 +522,8 @@ TEST_P(UnwritableLogTable, AppendingToAnUnwritableLogTextFileReportsTheError)
 {
     if (!GetParam().spoil(base))
         GTEST_SKIP() << "this machine cannot build the case";
-    const TLogTextFileAppendResult result =
-        helper->appendToLogTextFile(QStringLiteral("Local Chat"), QStringLiteral("hello\n"));
+    const TLogTextFileAppendResult result = helper->appendToLogTextFile(QStringLiteral("Local Chat"),
+                                                                        QStringLiteral("hello\n"));
     EXPECT_FALSE(result.succeeded());
     EXPECT_FALSE(result.error.isEmpty());
 }
@@ -531,7 +531,8 @@ TEST_P(UnwritableLogTable, AppendingToAnUnwritableLogTextFileReportsTheError)
 INSTANTIATE_TEST_SUITE_P(
     Spoilt, UnwritableLogTable,
     ::testing::Values(
-        UnwritableLogCase{"LogFolderIsAFile", [](const QString& base) { return QFile(base + "/log").open(QIODevice::WriteOnly); }},
+        UnwritableLogCase{"LogFolderIsAFile",
+                          [](const QString& base) { return QFile(base + "/log").open(QIODevice::WriteOnly); }},
         UnwritableLogCase{"LogFileIsAFolder",
                           [](const QString& base) { return QDir().mkpath(base + "/log/Local Chat.txt"); }},
         UnwritableLogCase{"DiskIsFull",

@@ -29,11 +29,14 @@ TEST(MultiLengthNumberText, EveryWidthGivesItsVariantsUpToItsHighestLevel)
     };
     const quint64 largest64 = std::numeric_limits<quint64>::max();
     for (const TCase& testCase : {
-             TCase{"u32 999", [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(999u); },
+             TCase{"u32 999",
+                   [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(999u); },
                    {"999"}},
-             TCase{"u32 1000", [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(1000u); },
+             TCase{"u32 1000",
+                   [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(1000u); },
                    {"1,000", "1 k", "1k"}},
-             TCase{"u32 1999", [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(1999u); },
+             TCase{"u32 1999",
+                   [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(1999u); },
                    {"1,999", "1 k", "1k"}},
              TCase{"u32 1234567",
                    [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(1234567u); },
@@ -41,11 +44,14 @@ TEST(MultiLengthNumberText, EveryWidthGivesItsVariantsUpToItsHighestLevel)
              TCase{"u32 largest",
                    [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(4294967295u); },
                    {"4,294,967,295", "4,294,967 k", "4,294,967k", "4,294 kk", "4,294kk", "4 kkk", "4kkk"}},
-             TCase{"s32 plus",
-                   [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint32(2500), true); },
-                   {"+2,500", "+2 k", "+2k"}},
+             TCase{
+                 "s32 plus",
+                 [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint32(2500), true); },
+                 {"+2,500", "+2 k", "+2k"}},
              TCase{"s32 minus",
-                   [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint32(-2500), true); },
+                   [] {
+                       return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint32(-2500), true);
+                   },
                    {"-2,500", "-2 k", "-2k"}},
              TCase{"s32 zero with plus",
                    [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint32(0), true); },
@@ -53,16 +59,16 @@ TEST(MultiLengthNumberText, EveryWidthGivesItsVariantsUpToItsHighestLevel)
              TCase{"s32 -999",
                    [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint32(-999)); },
                    {"-999"}},
-             TCase{"s64 a billion",
-                   [] {
-                       return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint64(1000000000));
-                   },
-                   {"1,000,000,000", "1,000,000 k", "1,000,000k", "1,000 kk", "1,000kk", "1 kkk", "1kkk"}},
-             TCase{"u64 largest",
-                   [largest64] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(largest64); },
-                   {"18,446,744,073,709,551,615", "18,446,744,073,709,551 k", "18,446,744,073,709,551k",
-                    "18,446,744,073,709 kk", "18,446,744,073,709kk", "18,446,744,073 kkk", "18,446,744,073kkk",
-                    "18,446,744 kkkk", "18,446,744kkkk", "18,446 kkkkk", "18,446kkkkk", "18 kkkkkk", "18kkkkkk"}},
+             TCase{
+                 "s64 a billion",
+                 [] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(qint64(1000000000)); },
+                 {"1,000,000,000", "1,000,000 k", "1,000,000k", "1,000 kk", "1,000kk", "1 kkk", "1kkk"}},
+             TCase{
+                 "u64 largest",
+                 [largest64] { return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(largest64); },
+                 {"18,446,744,073,709,551,615", "18,446,744,073,709,551 k", "18,446,744,073,709,551k",
+                  "18,446,744,073,709 kk", "18,446,744,073,709kk", "18,446,744,073 kkk", "18,446,744,073kkk",
+                  "18,446,744 kkkk", "18,446,744kkkk", "18,446 kkkkk", "18,446kkkkk", "18 kkkkkk", "18kkkkkk"}},
              TCase{"s64 lowest ends at level six",
                    [] {
                        return formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(

@@ -20,7 +20,8 @@ TEST(SkillWheelStatFactors, EachGroupGainsItsOwnAndGroupsBeyondTheDruidsNothing)
         int capacity;
     };
     const TCase cases[] = {
-        {0, 3, 1, 5}, {1, 2, 3, 4}, {2, 1, 6, 2}, {3, 1, 6, 2}, {4, 0, 0, 0}, {std::numeric_limits<unsigned int>::max(), 0, 0, 0},
+        {0, 3, 1, 5}, {1, 2, 3, 4}, {2, 1, 6, 2},
+        {3, 1, 6, 2}, {4, 0, 0, 0}, {std::numeric_limits<unsigned int>::max(), 0, 0, 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.group);

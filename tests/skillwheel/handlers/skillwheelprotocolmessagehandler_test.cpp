@@ -26,7 +26,8 @@ class SkillWheelGridSize : public ::testing::TestWithParam<TTileCountCase>
 
 TEST_P(SkillWheelGridSize, OnlyAFullGridOpensTheDialog)
 {
-    marok::skillwheel::TSkillWheelProtocolMessageHandler handler(std::make_shared<marok::skillwheel::TSkillWheelStorage>());
+    marok::skillwheel::TSkillWheelProtocolMessageHandler handler(
+        std::make_shared<marok::skillwheel::TSkillWheelStorage>());
     std::vector<std::shared_ptr<marok::gameactions::IGameAction>> published;
     QObject::connect(&handler, &marok::skillwheel::TSkillWheelProtocolMessageHandler::publishGameAction,
                      [&published](const std::shared_ptr<marok::gameactions::IGameAction>& pAction) {

@@ -45,20 +45,16 @@ TEST(GridLookupErrors, EachLookupFailsWithItsOwnTypeAndText)
     const TGridConfiguration& configuration = defaultGridConfiguration;
     const std::string invalidKey = "invalid map<K, T> key";
     const std::vector<TLookupFailureCase> cases = {
-        { "name of 36", [] { getTileName(36); }, TFailureKind::Runtime, "Invalid grid Tile 36" },
-        { "name of -1", [] { getTileName(-1); }, TFailureKind::Runtime, "Invalid grid Tile -1" },
-        { "index 36", [] { checkTileIndex(36); }, TFailureKind::Runtime, "Tile index 36 is out of bounds!" },
-        { "index -7", [] { checkTileIndex(-7); }, TFailureKind::Runtime, "Tile index -7 is out of bounds!" },
-        { "configuration of -1", [] { getTileConfiguration(-1); }, TFailureKind::Runtime, "Invalid grid Tile -1" },
-        { "maximum of 36", [&] { configuration.getMaximumPoints(36); }, TFailureKind::Runtime,
-          "Invalid grid Tile 36" },
-        { "stat kind of vocation 4", [&] { configuration.getStatKind(0, 4); }, TFailureKind::OutOfRange,
-          invalidKey },
-        { "perk of vocation -1", [&] { configuration.getPerk(35, -1); }, TFailureKind::OutOfRange, invalidKey },
-        { "large perk of quadrant 4", [&] { configuration.getLargePerk(4, 0); }, TFailureKind::OutOfRange,
-          invalidKey },
-        { "large perk of vocation 4", [&] { configuration.getLargePerk(0, 4); }, TFailureKind::OutOfRange,
-          invalidKey },
+        {"name of 36", [] { getTileName(36); }, TFailureKind::Runtime, "Invalid grid Tile 36"},
+        {"name of -1", [] { getTileName(-1); }, TFailureKind::Runtime, "Invalid grid Tile -1"},
+        {"index 36", [] { checkTileIndex(36); }, TFailureKind::Runtime, "Tile index 36 is out of bounds!"},
+        {"index -7", [] { checkTileIndex(-7); }, TFailureKind::Runtime, "Tile index -7 is out of bounds!"},
+        {"configuration of -1", [] { getTileConfiguration(-1); }, TFailureKind::Runtime, "Invalid grid Tile -1"},
+        {"maximum of 36", [&] { configuration.getMaximumPoints(36); }, TFailureKind::Runtime, "Invalid grid Tile 36"},
+        {"stat kind of vocation 4", [&] { configuration.getStatKind(0, 4); }, TFailureKind::OutOfRange, invalidKey},
+        {"perk of vocation -1", [&] { configuration.getPerk(35, -1); }, TFailureKind::OutOfRange, invalidKey},
+        {"large perk of quadrant 4", [&] { configuration.getLargePerk(4, 0); }, TFailureKind::OutOfRange, invalidKey},
+        {"large perk of vocation 4", [&] { configuration.getLargePerk(0, 4); }, TFailureKind::OutOfRange, invalidKey},
     };
     for (const TLookupFailureCase& testCase : cases)
         expectLookupFailure(testCase);

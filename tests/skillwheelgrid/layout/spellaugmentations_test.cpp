@@ -25,10 +25,10 @@ std::map<int, int> tilesPerPerk(int vocation)
 TEST(SpellAugmentations, EachVocationsTwoTilePerksAreExactlyItsTableEntries)
 {
     const std::vector<std::set<int>> perksByVocation = {
-        { 10, 11, 12, 13, 14 },
-        { 18, 19, 20, 21, 22 },
-        { 24, 25, 26, 27, 36 },
-        { 29, 30, 31, 32, 33 },
+        {10, 11, 12, 13, 14},
+        {18, 19, 20, 21, 22},
+        {24, 25, 26, 27, 36},
+        {29, 30, 31, 32, 33},
     };
     std::set<int> allPerks;
     for (int vocation = 0; vocation < 4; ++vocation) {
@@ -66,7 +66,7 @@ TEST(SpellAugmentations, EveryAugmentationHasAKnownTypeAndASpell)
     for (const auto& [perk, augmentations] : spellAugmentations) {
         EXPECT_FALSE(augmentations.first.empty()) << "perk " << perk;
         EXPECT_FALSE(augmentations.second.empty()) << "perk " << perk;
-        for (const auto* list : { &augmentations.first, &augmentations.second }) {
+        for (const auto* list : {&augmentations.first, &augmentations.second}) {
             for (const TSpellAugmentation& augmentation : *list) {
                 EXPECT_GE(augmentation.first, 1) << "perk " << perk;
                 EXPECT_LE(augmentation.first, 16) << "perk " << perk;

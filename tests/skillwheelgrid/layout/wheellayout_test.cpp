@@ -22,11 +22,7 @@ struct TNeighbourCase
 TEST(WheelLayout, NeighboursListGridLinksInTheirOrderThenDiagonals)
 {
     const std::vector<TNeighbourCase> cases = {
-        { 35, { 29, 34 } },
-        { 28, { 22, 29, 34, 27, 23, 33 } },
-        { 7, { 1, 8, 13, 6, 2, 12 } },
-        { 0, { 1, 6 } },
-        { 14, { 8, 15, 20, 13 } },
+        {35, {29, 34}}, {28, {22, 29, 34, 27, 23, 33}}, {7, {1, 8, 13, 6, 2, 12}}, {0, {1, 6}}, {14, {8, 15, 20, 13}},
     };
     for (const TNeighbourCase& testCase : cases)
         EXPECT_EQ(tileNeighbours.at(static_cast<std::size_t>(testCase.tile)), testCase.neighbours)
@@ -55,8 +51,8 @@ TEST(WheelLayout, EveryLinkRunsBothWaysAndNoTileIsListedTwice)
 // rank-r tile is named after that quadrant and rank, and carries the rank's maximum.
 TEST(WheelLayout, QuadrantsNamesAndMaximaAgreeRankByRank)
 {
-    const std::vector<int> maximaByRank = { 50, 75, 100, 75, 100, 150, 100, 150, 200 };
-    const std::vector<std::string> quadrantPrefixes = { "QTL", "QTR", "QBL", "QBR" };
+    const std::vector<int> maximaByRank = {50, 75, 100, 75, 100, 150, 100, 150, 200};
+    const std::vector<std::string> quadrantPrefixes = {"QTL", "QTR", "QBL", "QBR"};
     std::set<int> seen;
     int wheelTotal = 0;
     for (int quadrant = 0; quadrant < QUADRANT_COUNT; ++quadrant) {
@@ -83,7 +79,7 @@ TEST(WheelLayout, TilesFromCentreVisitEveryTileOnceStartingAtTheCentre)
 {
     const int* tiles = defaultGridConfiguration.getTilesFromCentre();
     const std::vector<int> order(tiles, tiles + TILE_COUNT);
-    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 4), (std::vector<int> { 14, 15, 21, 20 }));
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 4), (std::vector<int>{14, 15, 21, 20}));
     EXPECT_EQ(std::set<int>(order.begin(), order.end()).size(), std::size_t(TILE_COUNT));
     EXPECT_EQ(order.back(), 30);
 }
@@ -111,7 +107,7 @@ struct TStageCase
 TEST(WheelLayout, LargePerkStageIsTheLastThresholdReached)
 {
     const std::vector<TStageCase> cases = {
-        { 249, 0 }, { 250, 1 }, { 500, 2 }, { 999, 2 }, { 1000, 3 }, { 4000, 3 }, { -1, 0 }, { 0, 0 },
+        {249, 0}, {250, 1}, {500, 2}, {999, 2}, {1000, 3}, {4000, 3}, {-1, 0}, {0, 0},
     };
     for (const TStageCase& testCase : cases)
         EXPECT_EQ(defaultGridConfiguration.getLargePerkStage(testCase.points), testCase.stage)

@@ -28,7 +28,7 @@ public:
 
     TTilePoints next()
     {
-        TTilePoints points {};
+        TTilePoints points{};
         const unsigned fullPerMille = 150 + below(9) * 100;
         for (int tile = 0; tile < TILE_COUNT; ++tile) {
             const int maximum = defaultGridConfiguration.getMaximumPoints(tile);

@@ -71,7 +71,7 @@ TEST(SkillWheelModel, EditsFromTheCentreOutwardsAndRefusesWhatWouldBreakAChain)
 TEST(SkillWheelModel, AFullQuadrantGivesItsStatsPerksAndLargePerkStage)
 {
     const TSkillWheelModel model = fullQuadrantModel(0, 0);
-    const std::vector<int> pointsByStatKind = { 300, 150, 200, 50, 300 };
+    const std::vector<int> pointsByStatKind = {300, 150, 200, 50, 300};
     for (int kind = 0; kind < 5; ++kind)
         EXPECT_EQ(model.getPointsOfStatKind(kind), pointsByStatKind[static_cast<std::size_t>(kind)]) << "kind " << kind;
     EXPECT_EQ(model.getQuadrantPoints(0), 1000);
@@ -79,7 +79,7 @@ TEST(SkillWheelModel, AFullQuadrantGivesItsStatsPerksAndLargePerkStage)
     EXPECT_EQ(model.getTotalPoints(), 1000);
     EXPECT_EQ(defaultGridConfiguration.getLargePerkStage(model.getQuadrantPoints(0)), 3);
     // Each of these perks sits on one tile of the quadrant and others outside it.
-    for (const int perk : { 11, 13, 7 })
+    for (const int perk : {11, 13, 7})
         EXPECT_EQ(model.countFullTilesOfType(perk), 1) << "perk " << perk;
     EXPECT_EQ(model.countFullTilesOfType(10), 0);
     EXPECT_TRUE(model.allocation.isValid());
@@ -88,7 +88,7 @@ TEST(SkillWheelModel, AFullQuadrantGivesItsStatsPerksAndLargePerkStage)
 TEST(SkillWheelModel, PerkLevelsCountOnlyFullTilesOfTheModelsVocation)
 {
     // Perk 12 of vocation index 0 sits on tiles 5 and 20; vocation index 1 has perk 22 there.
-    TSkillWheelModel model = modelOf(skillwheelgridtest::tilePointsOf({ { 20, 50 }, { 5, 199 } }));
+    TSkillWheelModel model = modelOf(skillwheelgridtest::tilePointsOf({{20, 50}, {5, 199}}));
     EXPECT_EQ(model.countFullTilesOfType(12), 1);
     model.allocation.points[5] = 200;
     EXPECT_EQ(model.countFullTilesOfType(12), 2);
@@ -107,22 +107,22 @@ struct TModelFailureCase
 TEST(SkillWheelModel, RejectsTilesQuadrantsAndVocationsOffTheWheelWithoutTouchingPoints)
 {
     const std::vector<TModelFailureCase> cases = {
-        { "change tile 36", [](TSkillWheelModel& model) { model.changeTilePoints(36, 5); }, "Invalid grid Tile 36" },
-        { "fill tile -1", [](TSkillWheelModel& model) { model.canFillTile(-1); }, "Invalid grid Tile -1" },
-        { "clear tile 36", [](TSkillWheelModel& model) { model.canClearTile(36); }, "Invalid grid Tile 36" },
-        { "quadrant 4", [](TSkillWheelModel& model) { model.getQuadrantPoints(4); }, "" },
-        { "stat kind for vocation 4",
-          [](TSkillWheelModel& model) {
-              model.vocation = 4;
-              model.getPointsOfStatKind(0);
-          },
-          "" },
-        { "perk level for vocation 4",
-          [](TSkillWheelModel& model) {
-              model.vocation = 4;
-              model.countFullTilesOfType(3);
-          },
-          "" },
+        {"change tile 36", [](TSkillWheelModel& model) { model.changeTilePoints(36, 5); }, "Invalid grid Tile 36"},
+        {"fill tile -1", [](TSkillWheelModel& model) { model.canFillTile(-1); }, "Invalid grid Tile -1"},
+        {"clear tile 36", [](TSkillWheelModel& model) { model.canClearTile(36); }, "Invalid grid Tile 36"},
+        {"quadrant 4", [](TSkillWheelModel& model) { model.getQuadrantPoints(4); }, ""},
+        {"stat kind for vocation 4",
+         [](TSkillWheelModel& model) {
+             model.vocation = 4;
+             model.getPointsOfStatKind(0);
+         },
+         ""},
+        {"perk level for vocation 4",
+         [](TSkillWheelModel& model) {
+             model.vocation = 4;
+             model.countFullTilesOfType(3);
+         },
+         ""},
     };
     for (const TModelFailureCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -152,7 +152,7 @@ TEST(SkillWheelModel, RejectsTilesQuadrantsAndVocationsOffTheWheelWithoutTouchin
 TEST(SkillWheelModel, FillAndClearAnswersAgreeWithThePlainCheck)
 {
     TSkillWheelModel model = modelOf({});
-    for (const int tile : { 14, 13, 8, 9, 15, 16, 21, 22 }) {
+    for (const int tile : {14, 13, 8, 9, 15, 16, 21, 22}) {
         ASSERT_TRUE(model.changeTilePoints(tile, 1000)) << "tile " << tile;
         for (int other = 0; other < TILE_COUNT; ++other) {
             const auto index = static_cast<std::size_t>(other);

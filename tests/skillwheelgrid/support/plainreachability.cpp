@@ -9,7 +9,7 @@ namespace skillwheelgridtest {
 
 TTilePoints tilePointsOf(std::initializer_list<std::pair<int, int>> tiles)
 {
-    TTilePoints points {};
+    TTilePoints points{};
     for (const auto& [tile, value] : tiles)
         points[static_cast<std::size_t>(tile)] = value;
     return points;
@@ -19,20 +19,20 @@ bool isPlainlyReachable(const TTilePoints& points)
 {
     using namespace skillwheel;
     static const TTilePoints maxima = [] {
-        TTilePoints byTile {};
+        TTilePoints byTile{};
         for (std::size_t tile = 0; tile < byTile.size(); ++tile)
             byTile[tile] = defaultGridConfiguration.getMaximumPoints(static_cast<int>(tile));
         return byTile;
     }();
-    std::array<bool, TILE_COUNT> full {};
+    std::array<bool, TILE_COUNT> full{};
     for (std::size_t tile = 0; tile < full.size(); ++tile) {
         if (points[tile] > maxima[tile])
             return false;
         full[tile] = points[tile] == maxima[tile];
     }
 
-    std::array<bool, TILE_COUNT> reached {};
-    std::array<int, TILE_COUNT> queue {};
+    std::array<bool, TILE_COUNT> reached{};
+    std::array<int, TILE_COUNT> queue{};
     std::size_t queueEnd = 0;
     for (const int centre : centreTiles) {
         if (full[static_cast<std::size_t>(centre)]) {

@@ -52,8 +52,8 @@ protected:
     }
 
     TTestSounds m_sounds;
-    std::shared_ptr<TSoundPlayerManager> m_pManager =
-        std::make_shared<TSoundPlayerManager>(64, nullptr, std::make_shared<TFakeAudioBackend>());
+    std::shared_ptr<TSoundPlayerManager> m_pManager = std::make_shared<TSoundPlayerManager>(
+        64, nullptr, std::make_shared<TFakeAudioBackend>());
     TActiveSoundPlayer m_active{m_pManager};
 };
 
@@ -79,16 +79,17 @@ TEST_P(FadeProgressTest, MovesInEqualSteps)
     EXPECT_EQ(active.fadeProgress(10000), GetParam().progress);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, FadeProgressTest,
-    ::testing::Values(FadeStepCase{"start", 2000, 100, 0, 0}, FadeStepCase{"half way", 2000, 100, 1000, 50},
-                      FadeStepCase{"end", 2000, 100, 2000, 100}, FadeStepCase{"after the end", 2000, 100, 5000, 100},
-                      FadeStepCase{"twenty steps round to the nearest", 1000, 20, 260, 25},
-                      FadeStepCase{"half a step rounds up", 1000, 20, 25, 5},
-                      FadeStepCase{"truncated percentage", 100, 100, 29, 28},
-                      FadeStepCase{"no duration is complete", 0, 100, 0, 100},
-                      FadeStepCase{"no steps stay at zero", 2000, 0, 1000, 0}),
-    marok::test::TCaseNameMember(marok::test::caseName));
+INSTANTIATE_TEST_SUITE_P(Steps, FadeProgressTest,
+                         ::testing::Values(FadeStepCase{"start", 2000, 100, 0, 0},
+                                           FadeStepCase{"half way", 2000, 100, 1000, 50},
+                                           FadeStepCase{"end", 2000, 100, 2000, 100},
+                                           FadeStepCase{"after the end", 2000, 100, 5000, 100},
+                                           FadeStepCase{"twenty steps round to the nearest", 1000, 20, 260, 25},
+                                           FadeStepCase{"half a step rounds up", 1000, 20, 25, 5},
+                                           FadeStepCase{"truncated percentage", 100, 100, 29, 28},
+                                           FadeStepCase{"no duration is complete", 0, 100, 0, 100},
+                                           FadeStepCase{"no steps stay at zero", 2000, 0, 1000, 0}),
+                         marok::test::TCaseNameMember(marok::test::caseName));
 
 TEST_F(ActiveSoundPlayerTest, ASoundFadesInOverTheFadeDuration)
 {
@@ -230,7 +231,7 @@ TEST_F(ActiveSoundPlayerTest, VolumeAndDistanceReachBothPlayers)
         EXPECT_EQ(pPlayer->volume().distance, 70);
     }
     EXPECT_EQ(fade(m_active.currentPlayer()), 2);
-    EXPECT_EQ(m_active.currentPlayer()->soundSource().getVolume(), 0.0f);  // 0.4 * 0.02 * 0.7 truncates
+    EXPECT_EQ(m_active.currentPlayer()->soundSource().getVolume(), 0.0f);    // 0.4 * 0.02 * 0.7 truncates
     EXPECT_EQ(m_active.previousPlayer()->soundSource().getVolume(), 27.0f);  // 0.4 * 0.98 * 0.7
 
     m_active.stop();

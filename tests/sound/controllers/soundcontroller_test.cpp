@@ -427,8 +427,7 @@ TEST_F(SoundControllerMusic, FollowsTheScreensTheTriggersTheBattleSignAndTheMast
     atSecond(800);
     ASSERT_TRUE(m_rig.changeOption(EClientOption::SoundMasterVolume, 0));
     ASSERT_NE(m_controller->music().musicPlayer().previousPlayer(), nullptr);
-    EXPECT_EQ(m_controller->music().musicPlayer().previousPlayer()->volume().effectiveVolume(), 0)
-        << "silent at once";
+    EXPECT_EQ(m_controller->music().musicPlayer().previousPlayer()->volume().effectiveVolume(), 0) << "silent at once";
     atSecond(801);
     EXPECT_FALSE(m_controller->music().musicPlayer().isPlaying());
     ASSERT_TRUE(m_rig.changeOption(EClientOption::SoundMasterVolume, 100));

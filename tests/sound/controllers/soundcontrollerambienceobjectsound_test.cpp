@@ -40,8 +40,7 @@ protected:
     }
 
     test::TSoundRig m_rig;
-    TSoundControllerAmbienceObjectSound m_controller{m_rig.metadata, m_rig.sounds, m_rig.players,
-                                                     m_rig.configuration};
+    TSoundControllerAmbienceObjectSound m_controller{m_rig.metadata, m_rig.sounds, m_rig.players, m_rig.configuration};
 };
 
 TEST_F(ObjectSounds, TheLoopFollowsTheThresholdTheCountReaches)
@@ -86,9 +85,10 @@ TEST_F(ObjectSounds, BelowTheSmallestThresholdTheLoopFadesOutWithItsReason)
     const QStringList lines =
         capture.messages(QtDebugMsg, "sound.ambience.objectsounds").filter(QStringLiteral("is below threshold"));
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_EQ(lines.front(), QStringLiteral("TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged: "
-                                            "stop playing Object loop.ogg (24) for object sound 310 because 2 is "
-                                            "below threshold"));
+    EXPECT_EQ(lines.front(),
+              QStringLiteral("TSoundControllerAmbienceObjectSound::ambienceObjectStreamCountChanged: "
+                             "stop playing Object loop.ogg (24) for object sound 310 because 2 is "
+                             "below threshold"));
 }
 
 TEST_F(ObjectSounds, AnUnknownStreamMakesNoEntryAndSilencedOptionsStartNothing)

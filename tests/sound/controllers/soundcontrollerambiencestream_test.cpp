@@ -69,7 +69,8 @@ TEST_F(AmbienceStream, TheSoonestEffectDrawsAgainAndTheOthersWaitForIt)
     // 10 s varies over 5..15 s and 30 s over 15..45 s.
     m_draws->integers = {12000, 25000, 8000};
     start(test::RIG_AMBIENCE_10_30);
-    EXPECT_EQ(schedule(), (std::vector<std::pair<qint64, int>>{{8000, test::KIT_SPELL_ATTACK}, {13000, test::RIG_FOOD}}));
+    EXPECT_EQ(schedule(),
+              (std::vector<std::pair<qint64, int>>{{8000, test::KIT_SPELL_ATTACK}, {13000, test::RIG_FOOD}}));
     ASSERT_NE(m_controller.loopingPlayer(), nullptr);
     EXPECT_EQ(m_controller.loopingPlayer()->currentSoundId(), test::KIT_AMBIENCE_LOOP);
     EXPECT_TRUE(m_controller.loopingPlayer()->looping);
@@ -82,14 +83,16 @@ TEST_F(AmbienceStream, EffectsDueInTheSameMillisecondBothPlayAndComeBackWithFres
 {
     m_draws->integers = {6000, 16000, 10000};
     start(test::RIG_AMBIENCE_10_30);
-    ASSERT_EQ(schedule(), (std::vector<std::pair<qint64, int>>{{10000, test::KIT_SPELL_ATTACK}, {10000, test::RIG_FOOD}}));
+    ASSERT_EQ(schedule(),
+              (std::vector<std::pair<qint64, int>>{{10000, test::KIT_SPELL_ATTACK}, {10000, test::RIG_FOOD}}));
 
     m_controller.update(START + 9999);
     EXPECT_TRUE(playingSounds().empty());
     m_draws->integers = {7000, 20000};
     m_controller.update(START + 10000);
     EXPECT_EQ(playingSounds(), (std::vector<int>{1, 2}));
-    EXPECT_EQ(schedule(), (std::vector<std::pair<qint64, int>>{{17000, test::KIT_SPELL_ATTACK}, {30000, test::RIG_FOOD}}));
+    EXPECT_EQ(schedule(),
+              (std::vector<std::pair<qint64, int>>{{17000, test::KIT_SPELL_ATTACK}, {30000, test::RIG_FOOD}}));
 }
 
 TEST_F(AmbienceStream, ARequestForThePlayingStreamKeepsItsLoopAndSchedule)

@@ -89,8 +89,8 @@ TEST_F(CombatSounds, TheSameEffectTwiceInOneBatchPlaysOnceAtItsLoudestAndEqualLo
     ASSERT_TRUE(m_controller.activePlayers().empty()) << "released once it stopped";
 
     m_draws->fractions = {0.0f, 1.0f, 1.0f, 1.0f};
-    m_controller.playEffectSounds({{test::KIT_SPELL_ATTACK, PLAYER, ESoundSource::Own},
-                                   {test::KIT_SPELL_ATTACK, PLAYER, ESoundSource::Own}});
+    m_controller.playEffectSounds(
+        {{test::KIT_SPELL_ATTACK, PLAYER, ESoundSource::Own}, {test::KIT_SPELL_ATTACK, PLAYER, ESoundSource::Own}});
     EXPECT_FLOAT_EQ(onlyPlayer().pitch(), 0.9f) << "equally loud: the first stays";
 }
 
@@ -195,8 +195,9 @@ TEST_F(CombatSounds, AMissingSoundOrAGonePoolIsLoggedAndPlaysNothing)
     EXPECT_EQ(capture.messages(QtDebugMsg).filter(QStringLiteral("Could not find Sound Effect ID")).size(), 1);
     EXPECT_EQ(m_controller.describeSound(5), QStringLiteral("Unknown"));
     EXPECT_EQ(m_controller.describeSound(2), QStringLiteral("Tone B.ogg (2)"));
-    EXPECT_EQ(m_controller.describeNumericSoundEffect(test::KIT_CREATURE_NOISE),
-              QStringLiteral("Numeric sound effect (101, Random Sound Effect(Tone B.ogg (2),Tone C.flac (3),Unknown))"));
+    EXPECT_EQ(
+        m_controller.describeNumericSoundEffect(test::KIT_CREATURE_NOISE),
+        QStringLiteral("Numeric sound effect (101, Random Sound Effect(Tone B.ogg (2),Tone C.flac (3),Unknown))"));
     EXPECT_EQ(m_controller.describeNumericSoundEffect(test::UNKNOWN_EFFECT),
               QStringLiteral("Numeric sound effect (999, Unknown)"));
 }

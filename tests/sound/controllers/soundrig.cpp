@@ -18,7 +18,8 @@ namespace {
 QByteArray kitSounds()
 {
     marok::protobuf::sound::Sounds message;
-    const QByteArray bytes = marok::test::assetkit::readKitAsset(QStringLiteral("sounds"), QStringLiteral("sounds.dat"));
+    const QByteArray bytes = marok::test::assetkit::readKitAsset(QStringLiteral("sounds"),
+                                                                 QStringLiteral("sounds.dat"));
     message.ParseFromArray(bytes.constData(), bytes.size());
     auto* pFood = message.add_numeric_sound_effect();
     pFood->set_id(RIG_FOOD);
@@ -88,7 +89,8 @@ TSoundRig::TSoundRig(bool FakeBackend, int PlayerCount, const marok::config::TSo
     for (const char* name : {"effect-a.wav", "effect-b.ogg", "effect-c.flac"})
         sounds->addUncompressedSoundEffectWithFilename(
             QString::fromLatin1(name), marok::test::assetkit::readKitAsset(QStringLiteral("sounds"), name));
-    for (const char* name : {"ambience-bed.ogg", "object-loop.ogg", "music-title.ogg", "music-regular.ogg", "music-immediate.ogg"})
+    for (const char* name :
+         {"ambience-bed.ogg", "object-loop.ogg", "music-title.ogg", "music-regular.ogg", "music-immediate.ogg"})
         sounds->addUncompressedMusicWithFilename(
             QString::fromLatin1(name), marok::test::assetkit::kitDirectory() + QStringLiteral("/sounds/") + name);
     if (FakeBackend)

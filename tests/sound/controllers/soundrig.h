@@ -19,15 +19,15 @@
 namespace marok::sound::test {
 
 // Numeric effects of the kit's asset, and the one the rig adds.
-constexpr TSoundEffectID KIT_SPELL_ATTACK = 100;     // sound 1, pitch 0.9..1.1, volume 0.75..1
-constexpr TSoundEffectID KIT_CREATURE_NOISE = 101;   // one of sounds 2, 3, 4
-constexpr TSoundEffectID KIT_UNTYPED = 102;          // sound 5 (packed, so never decoded here)
-constexpr TSoundEffectID RIG_FOOD = 104;             // sound 2, food and drink
+constexpr TSoundEffectID KIT_SPELL_ATTACK = 100;    // sound 1, pitch 0.9..1.1, volume 0.75..1
+constexpr TSoundEffectID KIT_CREATURE_NOISE = 101;  // one of sounds 2, 3, 4
+constexpr TSoundEffectID KIT_UNTYPED = 102;         // sound 5 (packed, so never decoded here)
+constexpr TSoundEffectID RIG_FOOD = 104;            // sound 2, food and drink
 constexpr TSoundEffectID UNKNOWN_EFFECT = 999;
 // Ambience streams over the kit's bed loop (sound 23); the delays are the asset's seconds,
 // doubled by the metadata's multiplier.
-constexpr TSoundEffectID KIT_AMBIENCE = 200;         // effects 100 after 10 s, 101 after 24 s
-constexpr TSoundEffectID RIG_AMBIENCE_10_30 = 210;   // effects 100 after 10 s, 104 after 30 s
+constexpr TSoundEffectID KIT_AMBIENCE = 200;           // effects 100 after 10 s, 101 after 24 s
+constexpr TSoundEffectID RIG_AMBIENCE_10_30 = 210;     // effects 100 after 10 s, 104 after 30 s
 constexpr TSoundEffectID RIG_AMBIENCE_NO_DELAY = 211;  // effect 104 without delay
 constexpr TSoundEffectID RIG_AMBIENCE_BAD_LOOP = 212;  // loop 5 is never decoded; effect 100 after 10 s
 constexpr TSoundEffectID KIT_AMBIENCE_LOOP = 23;

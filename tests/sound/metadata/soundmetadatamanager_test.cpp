@@ -34,7 +34,9 @@ struct TLoaded
         , changes(&manager, &TSoundMetadataManager::metadataChanged)
     {
         QObject::connect(&manager, &TSoundMetadataManager::newAssetDataToLoad,
-                         [this](const TAsset& asset, bool prioritized) { requests.push_back({asset, prioritized}); });
+                         [this](const TAsset& asset, bool prioritized) {
+                             requests.push_back({asset, prioritized});
+                         });
         manager.loadSounds(fixture(name));
     }
 

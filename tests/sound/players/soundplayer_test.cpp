@@ -81,8 +81,8 @@ TEST_F(SoundPlayerTest, SwitchingBetweenStreamAndBufferReplacesTheObjectAndReapp
     m_player.setVolume({100, 100, 40, 100});
     m_player.setSound(m_sounds.stream(20));
     ASSERT_TRUE(source().isStream());
-    EXPECT_EQ(source().calls(), (QStringList{"open " + m_sounds.stream(20).filePath(), "loop 1", "volume 40",
-                                             "pitch 0.75"}));
+    EXPECT_EQ(source().calls(),
+              (QStringList{"open " + m_sounds.stream(20).filePath(), "loop 1", "volume 40", "pitch 0.75"}));
     m_player.play();
 
     m_player.setSound(m_sounds.effect(1));

@@ -72,7 +72,9 @@ struct TRequestPathCase
     const char* expectedPath;
 };
 
-class ShopImageAddresses : public ShopImageManager, public ::testing::WithParamInterface<TRequestPathCase>
+class ShopImageAddresses
+    : public ShopImageManager
+    , public ::testing::WithParamInterface<TRequestPathCase>
 {
 };
 
@@ -90,17 +92,15 @@ TEST_P(ShopImageAddresses, AskTheSizeFolderForTheKeyAsOneSegment)
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, ShopImageAddresses,
-    ::testing::Values(TRequestPathCase{"BaseWithoutSlash", "/shop", {"sword", 32, 32}, "/shop/32/sword"},
-                      TRequestPathCase{"BaseWithSlash", "/shop/", {"sword", 64, 64}, "/shop/64/sword"},
-                      TRequestPathCase{"Tiny", "/shop", {"a b", 13, 13}, "/shop/13/a%20b"},
-                      TRequestPathCase{"KeyWithSeparators", "/shop", {"../x/y?z#w%", 32, 32},
-                                       "/shop/32/..%2Fx%2Fy%3Fz%23w%25"},
-                      TRequestPathCase{"OutfitBaseWithoutSlash", "/store", {"outfit.png", 32, 32},
-                                       "/store/32/outfit.png"},
-                      TRequestPathCase{"OutfitBaseWithSlash", "/store/", {"outfit.png", 32, 32},
-                                       "/store/32/outfit.png"},
-                      TRequestPathCase{"KeyWithSpaceAndParent", "/store/", {"a b/../c?d#e", 32, 32},
-                                       "/store/32/a%20b%2F..%2Fc%3Fd%23e"}),
+    ::testing::Values(
+        TRequestPathCase{"BaseWithoutSlash", "/shop", {"sword", 32, 32}, "/shop/32/sword"},
+        TRequestPathCase{"BaseWithSlash", "/shop/", {"sword", 64, 64}, "/shop/64/sword"},
+        TRequestPathCase{"Tiny", "/shop", {"a b", 13, 13}, "/shop/13/a%20b"},
+        TRequestPathCase{"KeyWithSeparators", "/shop", {"../x/y?z#w%", 32, 32}, "/shop/32/..%2Fx%2Fy%3Fz%23w%25"},
+        TRequestPathCase{"OutfitBaseWithoutSlash", "/store", {"outfit.png", 32, 32}, "/store/32/outfit.png"},
+        TRequestPathCase{"OutfitBaseWithSlash", "/store/", {"outfit.png", 32, 32}, "/store/32/outfit.png"},
+        TRequestPathCase{
+            "KeyWithSpaceAndParent", "/store/", {"a b/../c?d#e", 32, 32}, "/store/32/a%20b%2F..%2Fc%3Fd%23e"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Refused at once, before requestImage returns, and nothing reaches the server.
@@ -179,7 +179,9 @@ struct TBadDownloadCase
     TFakeHttpResponse response;
 };
 
-class ShopImageBadDownloads : public ShopImageManager, public ::testing::WithParamInterface<TBadDownloadCase>
+class ShopImageBadDownloads
+    : public ShopImageManager
+    , public ::testing::WithParamInterface<TBadDownloadCase>
 {
 };
 
@@ -206,10 +208,12 @@ INSTANTIATE_TEST_SUITE_P(
         TBadDownloadCase{"GarbageBytes", shopImageResponse(QByteArray(300, '\x5a'))},
         TBadDownloadCase{"TruncatedPng", shopImageResponse(encodedShopImage(QSize(32, 32)).left(60))},
         TBadDownloadCase{"OtherFormat", shopImageResponse(encodedShopImage(QSize(32, 32), "BMP"))},
-        TBadDownloadCase{"HugeDimensions", shopImageResponse(encodedShopImage(
-                                               QSize(TDynamicallyLoadedImageManager::MAXIMUM_IMAGE_SIDE + 1, 2)))},
-        TBadDownloadCase{"TooLong", shopImageResponse(encodedShopImage(QSize(32, 32)) +
-                                                      QByteArray(TDynamicallyLoadedImageManager::MAXIMUM_IMAGE_BYTES, 0))},
+        TBadDownloadCase{
+            "HugeDimensions",
+            shopImageResponse(encodedShopImage(QSize(TDynamicallyLoadedImageManager::MAXIMUM_IMAGE_SIDE + 1, 2)))},
+        TBadDownloadCase{"TooLong",
+                         shopImageResponse(encodedShopImage(QSize(32, 32))
+                                           + QByteArray(TDynamicallyLoadedImageManager::MAXIMUM_IMAGE_BYTES, 0))},
         TBadDownloadCase{"EmptyBody", shopImageResponse(QByteArray())},
         TBadDownloadCase{"WideHeader", shopImageResponse(encodedShopImage(QSize(2000, 10)))},
         TBadDownloadCase{"TwoMebibytes", shopImageResponse(QByteArray(2 * 1024 * 1024, 'x'))}),

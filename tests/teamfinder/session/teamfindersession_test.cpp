@@ -134,7 +134,9 @@ struct TRejectionCase
     bool rejected;
 };
 
-class TeamFinderRejection : public TeamFinderSession, public ::testing::WithParamInterface<TRejectionCase>
+class TeamFinderRejection
+    : public TeamFinderSession
+    , public ::testing::WithParamInterface<TRejectionCase>
 {
 };
 
@@ -144,8 +146,9 @@ TEST_P(TeamFinderRejection, RejectsOnlyBlacklistedApplicantsWhileTheListIsActive
     m_pList->addToBlacklist(QStringLiteral("Ann"), false);
     m_pList->setFilterEnabled(c.listActive);
     QSignalSpy filtered(m_pList.get(), &marok::chat::TWhiteBlacklist::messageFiltered);
-    const QStringList sent =
-        hexSentDuring([&] { m_road.receive(leaderDataBody({{7, QStringLiteral("Ann"), c.annStatus}, {8, QStringLiteral("Bo"), 3}})); });
+    const QStringList sent = hexSentDuring([&] {
+        m_road.receive(leaderDataBody({{7, QStringLiteral("Ann"), c.annStatus}, {8, QStringLiteral("Bo"), 3}}));
+    });
     EXPECT_EQ(sent, c.rejected ? QStringList{"2c020700000004"} : QStringList());
     EXPECT_EQ(filtered.count(), c.rejected ? 1 : 0);
     const auto members = m_pStorage->getMembers();
@@ -186,7 +189,8 @@ TEST_F(TeamFinderSession, RequestsUpdateTheStorageFirstAndLeaveAsTheirBytes)
               QStringList{"2c020700000003"});
     EXPECT_EQ(m_pStorage->getMembers()[0].Status, TeamFinderStatusAccepted);
     EXPECT_EQ(hexSentDuring([&] { m_pHandler->sendChangeMemberStatus(99, TeamFinderStatusInvited); }),
-              QStringList{"2c026300000002"}) << "an unknown member is still asked for";
+              QStringList{"2c026300000002"})
+        << "an unknown member is still asked for";
 
     TTeamParameters parameters;
     parameters.MinLevel = 20;
@@ -200,7 +204,16 @@ TEST_F(TeamFinderSession, RequestsUpdateTheStorageFirstAndLeaveAsTheirBytes)
     create.set_action(marok::protobuf::protocol::ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
     writeTeamSettingsToMessage(*create.mutable_settings(), parameters);
     EXPECT_EQ(hexSentDuring([&] { Q_EMIT m_pHandler->sendTeamFinderAssembleTeam(create); }),
-              QStringList{"2c03" "1400" "0000" "0a" "0400" "0200" "01" "01000000" "03" "0200"});
+              QStringList{"2c03"
+                          "1400"
+                          "0000"
+                          "0a"
+                          "0400"
+                          "0200"
+                          "01"
+                          "01000000"
+                          "03"
+                          "0200"});
 
     // What is written reads back the same.
     TTeamParameters read;

@@ -167,8 +167,9 @@ const TActivityTextCase ACTIVITY_TEXT_CASES[] = {
     {"Other", TTeamActivityOther{}, 4, "teamfinder_activty_other", "teamfinder_unspecified_activity", ""},
 };
 
-class TeamFinderActivityText : public TeamFinderActivityTexts,
-                               public ::testing::WithParamInterface<TActivityTextCase>
+class TeamFinderActivityText
+    : public TeamFinderActivityTexts
+    , public ::testing::WithParamInterface<TActivityTextCase>
 {
 };
 

@@ -67,7 +67,8 @@ const TRequestCase TOURNAMENT_REQUEST_CASES[] = {
     {"FirstPage", [](THandler& h) { h.requestFirstLeaderboardPage(); }, "c7000000010014"},
     {"RegularPage", [](THandler& h) { h.requestLeaderboardPage(QStringLiteral("Alpha"), 2); },
      "c7000500416c706861020014"},
-    {"NameSearchSendsNoPage", [](THandler& h) { h.searchLeaderboardCharacter(QStringLiteral("Bob"), QStringLiteral("Alpha")); },
+    {"NameSearchSendsNoPage",
+     [](THandler& h) { h.searchLeaderboardCharacter(QStringLiteral("Bob"), QStringLiteral("Alpha")); },
      "c7010300426f620500416c70686114"},
     {"ShowMyPlace",
      [](THandler& h) {
@@ -90,7 +91,9 @@ const TRequestCase TOURNAMENT_REQUEST_CASES[] = {
     {"Information", [](THandler& h) { h.requestTournamentInformation(); }, "c4"},
 };
 
-class TournamentRequest : public TournamentSession, public ::testing::WithParamInterface<TRequestCase>
+class TournamentRequest
+    : public TournamentSession
+    , public ::testing::WithParamInterface<TRequestCase>
 {
 };
 
@@ -251,11 +254,20 @@ TEST(TournamentLeaderboardModel, RolesReadAsListedAndUnknownMovementsReadNone)
 
     const QHash<int, QByteArray> names = pModel->roleNames();
     const std::vector<std::pair<const char*, QVariant>> expected{
-        {"rank", 3u},          {"character", QStringLiteral("Bob")}, {"vocation", QStringLiteral("paladin")},
-        {"score", QStringLiteral("9,876,543,210")},                  {"isOnline", true},
-        {"movement", 0},       {"previousRank", 9u},                 {"showMovementInIntenseColors", true},
-        {"marokCoins", 10u},   {"tournamentCoins", 20u},             {"vouchers", 2u},
-        {"trophyID", 41},      {"rewardItemID", 42},                 {"deedID", 43},
+        {"rank", 3u},
+        {"character", QStringLiteral("Bob")},
+        {"vocation", QStringLiteral("paladin")},
+        {"score", QStringLiteral("9,876,543,210")},
+        {"isOnline", true},
+        {"movement", 0},
+        {"previousRank", 9u},
+        {"showMovementInIntenseColors", true},
+        {"marokCoins", 10u},
+        {"tournamentCoins", 20u},
+        {"vouchers", 2u},
+        {"trophyID", 41},
+        {"rewardItemID", 42},
+        {"deedID", 43},
     };
     int role = Qt::UserRole + 1;
     for (const auto& [name, value] : expected) {

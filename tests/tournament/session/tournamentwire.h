@@ -153,7 +153,8 @@ const QString TOURNAMENT_REWARDS_JSON = QStringLiteral(
 inline TWireLeaderboardPage alphaLeaderboardPage()
 {
     TWireLeaderboardPage page;
-    page.worlds = {{QStringLiteral("Alpha"), QStringLiteral("open")}, {QStringLiteral("Beta"), QStringLiteral("retro")}};
+    page.worlds = {{QStringLiteral("Alpha"), QStringLiteral("open")},
+                   {QStringLiteral("Beta"), QStringLiteral("retro")}};
     page.selectedWorld = QStringLiteral("Alpha");
     page.refreshSeconds = 60;
     page.page = 1;

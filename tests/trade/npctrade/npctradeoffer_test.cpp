@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         TLimitCase{"NoCapacityButIgnored", 1, 10, false, PLENTY, 0, true, true, 100},
         // Pack prices and weights beyond 32 bits.
         TLimitCase{"CumulativePackPriceBeyond32Bits", 2200000, 0, true, PLENTY, 0, true, true, 454},
-        TLimitCase{"CumulativePackWeightBeyond32Bits", 1, 3000000, true, 1000000000000ULL, 4000000000U, false,
-                   true, 1333},
+        TLimitCase{"CumulativePackWeightBeyond32Bits", 1, 3000000, true, 1000000000000ULL, 4000000000U, false, true,
+                   1333},
         TLimitCase{"QuotientBeyond32BitsIsClamped", 1, 0, false, 1ULL << 40, 0, true, false, 100},
         TLimitCase{"AllTheMoneyThereIs", 1, 0, true, ~0ULL, 0, true, true, 10000},
         // Prices and weights read back unsigned from the signed fields.

@@ -77,7 +77,7 @@ struct TSellableCase
 };
 
 const TNPCTradeStorage::TPlayerGoods THREE_HELD = {{130, 2}, {140, 50}, {142, 5}};
-const TNPCTradeStorage::TPlayerGoods MANY_HELD = {{100, 1}, {101, 2}, {102, 3}, {103, 4}, {104, 5}, {105, 6},
+const TNPCTradeStorage::TPlayerGoods MANY_HELD = {{100, 1}, {101, 2}, {102, 3}, {103, 4},  {104, 5}, {105, 6},
                                                   {106, 7}, {107, 8}, {108, 9}, {109, 10}, {110, 11}};
 
 const TSellableCase SELLABLE_CASES[] = {
@@ -89,7 +89,9 @@ const TSellableCase SELLABLE_CASES[] = {
     {"TheTypesInDescendingOrder", THREE_HELD, {{0xFFFF, 0}, {142, 5}, {141, 0}, {140, 50}, {135, 0}, {130, 2}, {1, 0}}},
     {"ATypeAskedTwice", THREE_HELD, {{140, 50}, {140, 50}, {130, 2}, {130, 2}}},
     {"FarApartAmongManyHeldTypes", MANY_HELD, {{100, 1}, {110, 11}, {101, 2}, {109, 10}, {105, 6}, {111, 0}, {99, 0}}},
-    {"EveryOtherOfManyHeldTypesInAscendingOrder", MANY_HELD, {{100, 1}, {102, 3}, {104, 5}, {106, 7}, {108, 9}, {110, 11}}},
+    {"EveryOtherOfManyHeldTypesInAscendingOrder",
+     MANY_HELD,
+     {{100, 1}, {102, 3}, {104, 5}, {106, 7}, {108, 9}, {110, 11}}},
     {"AfterAGapOfManyHeldTypes", MANY_HELD, {{100, 1}, {108, 9}, {107, 8}, {110, 11}}},
 };
 

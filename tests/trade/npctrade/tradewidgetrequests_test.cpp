@@ -38,8 +38,7 @@ TEST(TradeWidgetRequests, AnNpcOfferOpensAndItsCloseOrTheDeathCloses)
 
 TEST(TradeWidgetRequests, TheOwnOfferOfAPlayerTradeOpensAndTheTradesCloseCloses)
 {
-    TPlayerTradeProtocolMessageHandler handler(std::make_shared<marok::trade::TPlayerTradeStorage>(), nullptr,
-                                               nullptr);
+    TPlayerTradeProtocolMessageHandler handler(std::make_shared<marok::trade::TPlayerTradeStorage>(), nullptr, nullptr);
     QSignalSpy opened(&handler, &TPlayerTradeProtocolMessageHandler::requestOpenPlayerTradeWidget);
     QSignalSpy closed(&handler, &TPlayerTradeProtocolMessageHandler::requestClosePlayerTradeWidget);
 

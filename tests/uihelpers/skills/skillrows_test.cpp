@@ -90,17 +90,18 @@ TEST_F(SkillRowsDisplayData, TheExperienceTooltipNamesThePaceOnlyWhenThePlayerGa
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
-        const auto data =
-            marok::shared::makeExperienceProgressDisplayData(m_player, TFixedExperienceRate(testCase.perHour));
+        const auto data = marok::shared::makeExperienceProgressDisplayData(m_player,
+                                                                           TFixedExperienceRate(testCase.perHour));
         EXPECT_EQ(data.tooltip, testCase.tooltip);
         EXPECT_EQ(data.valueString, "4,200");
         EXPECT_DOUBLE_EQ(data.progressBarValue, 0.4);
         EXPECT_EQ(data.progressBarColor, QColor(192, 0, 0));
         EXPECT_EQ(data.valueStringColor, 0);
     }
-    EXPECT_EQ(marok::shared::makeExperienceProgressDisplayData(m_player, marok::shared::TNullExperiencePerHourProvider())
-                  .tooltip,
-              "need 2,200");
+    EXPECT_EQ(
+        marok::shared::makeExperienceProgressDisplayData(m_player, marok::shared::TNullExperiencePerHourProvider())
+            .tooltip,
+        "need 2,200");
 }
 
 TEST_F(SkillRowsDisplayData, ExperienceAtOrPastTheNextLevelMissesNothingAndAFullBarIsOne)
@@ -121,7 +122,7 @@ TEST_F(SkillRowsDisplayData, TheMissingPercentIsRoundedOrPrecise)
         QString tooltip;
     };
     const TCase cases[] = {
-        {99.4, false, "1% left"}, {99.6, false, "almost"},    {99.6, true, "0.40% left"},
+        {99.4, false, "1% left"},  {99.6, false, "almost"},       {99.6, true, "0.40% left"},
         {0.0, false, "100% left"}, {12.345, true, "87.66% left"},
     };
     for (const TCase& testCase : cases) {

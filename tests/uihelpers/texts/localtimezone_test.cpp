@@ -61,17 +61,12 @@ TEST_P(LocalTimeZone, ShowsTheCLibrarysLocalTimeOnBothSidesOfEachTransition)
 
 INSTANTIATE_TEST_SUITE_P(
     Zones, LocalTimeZone,
-    ::testing::Values(TZoneCase{"Utc", "UTC", {}}, TZoneCase{"Kolkata", "Asia/Kolkata", {}},
-                      TZoneCase{"Berlin",
-                                "Europe/Berlin",
-                                {utcSeconds(2024, 3, 31, 1, 0), utcSeconds(2024, 10, 27, 1, 0)}},
-                      TZoneCase{"NewYork",
-                                "America/New_York",
-                                {utcSeconds(2024, 3, 10, 7, 0), utcSeconds(2024, 11, 3, 6, 0)}},
-                      // Half an hour's change of offset.
-                      TZoneCase{"LordHowe",
-                                "Australia/Lord_Howe",
-                                {utcSeconds(2024, 4, 6, 15, 0), utcSeconds(2024, 10, 5, 15, 30)}}),
+    ::testing::Values(
+        TZoneCase{"Utc", "UTC", {}}, TZoneCase{"Kolkata", "Asia/Kolkata", {}},
+        TZoneCase{"Berlin", "Europe/Berlin", {utcSeconds(2024, 3, 31, 1, 0), utcSeconds(2024, 10, 27, 1, 0)}},
+        TZoneCase{"NewYork", "America/New_York", {utcSeconds(2024, 3, 10, 7, 0), utcSeconds(2024, 11, 3, 6, 0)}},
+        // Half an hour's change of offset.
+        TZoneCase{"LordHowe", "Australia/Lord_Howe", {utcSeconds(2024, 4, 6, 15, 0), utcSeconds(2024, 10, 5, 15, 30)}}),
     marok::test::TCaseNameMember());
 
 TEST(LocalTimeZoneChange, AChangeOfTheZoneIsFollowedAtTheNextMoment)

@@ -280,10 +280,12 @@ TEST_F(WorldmapProtocolHandler, EachUnknownObjectTypeIsLoggedOnceForTheSession)
     for (const QString& warning : log.messages(QtWarningMsg, "marok.worldmap.protocol"))
         if (warning.contains(QStringLiteral("know no object type")))
             unknownTypeWarnings << warning;
-    EXPECT_EQ(unknownTypeWarnings,
-              (QStringList{QStringLiteral("The appearances know no object type 60000; its objects draw nothing (logged once)"),
-                           QStringLiteral("The appearances know no object type 60001; its objects draw nothing (logged once)"),
-                           QStringLiteral("The appearances know no object type 65636; its objects draw nothing (logged once)")}));
+    EXPECT_EQ(
+        unknownTypeWarnings,
+        (QStringList{
+            QStringLiteral("The appearances know no object type 60000; its objects draw nothing (logged once)"),
+            QStringLiteral("The appearances know no object type 60001; its objects draw nothing (logged once)"),
+            QStringLiteral("The appearances know no object type 65636; its objects draw nothing (logged once)")}));
     EXPECT_EQ(m_rig.stackAt({100, 100, 7}).size(), 2u) << "the objects still take their places";
 }
 

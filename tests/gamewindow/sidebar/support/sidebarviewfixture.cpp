@@ -1,8 +1,8 @@
 #include "sidebarviewfixture.h"
 
+#include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/window/gamewindowpart.h"
-#include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "main/viewcheck.h"
 #include "qmlcomponents/registerqmltypes.h"
 
@@ -97,10 +97,11 @@ void SidebarViewTest::TearDown()
 TSidebarManager& SidebarViewTest::createManager()
 {
     showWindow(QSize(WINDOW_WIDTH, WINDOW_HEIGHT));
-    m_pManager = std::make_unique<TSidebarManager>(
-        &engine(), findItem(m_pRoot, QStringLiteral("rightSidebarPlaceholder")),
-        findItem(m_pRoot, QStringLiteral("rightSidebarManager")), findItem(m_pRoot, QStringLiteral("leftSidebarPlaceholder")),
-        findItem(m_pRoot, QStringLiteral("leftSidebarManager")));
+    m_pManager = std::make_unique<TSidebarManager>(&engine(),
+                                                   findItem(m_pRoot, QStringLiteral("rightSidebarPlaceholder")),
+                                                   findItem(m_pRoot, QStringLiteral("rightSidebarManager")),
+                                                   findItem(m_pRoot, QStringLiteral("leftSidebarPlaceholder")),
+                                                   findItem(m_pRoot, QStringLiteral("leftSidebarManager")));
     return *m_pManager;
 }
 
@@ -117,7 +118,8 @@ std::vector<QQuickItem*> SidebarViewTest::widgetItemsOf(TSidebarID sidebarId) co
         return items;
     const auto children = pSidebar->lowerPane()->childItems();
     items.assign(children.begin(), children.end());
-    std::sort(items.begin(), items.end(), [](QQuickItem* pLeft, QQuickItem* pRight) { return pLeft->y() < pRight->y(); });
+    std::sort(items.begin(), items.end(),
+              [](QQuickItem* pLeft, QQuickItem* pRight) { return pLeft->y() < pRight->y(); });
     return items;
 }
 

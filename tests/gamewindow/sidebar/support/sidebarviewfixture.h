@@ -24,7 +24,7 @@ public Q_SLOTS:
     void saveWidgetOptions() override { ++m_saveCount; }
 
 protected Q_SLOTS:
-    void onWidgetOptionsChanged() override {}
+    void onWidgetOptionsChanged() override { }
 
 private:
     int m_saveCount = 0;

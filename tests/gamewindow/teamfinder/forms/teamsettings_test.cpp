@@ -1,10 +1,10 @@
 // The team finder's form objects through their Qt properties: the settings with their texts and
 // checks, and the start time on a fake clock in a time zone the test fixes.
 #include "gamewindow/teamfinder/teamsettings.h"
-#include "main/scopedtimezone.h"
 #include "gamewindow/teamfinder/teamstarttimemanager.h"
 #include "main/casenames.h"
 #include "main/fakeclock.h"
+#include "main/scopedtimezone.h"
 #include "teamfinder/teamfindertypes.h"
 
 #include <QDateTime>
@@ -31,8 +31,8 @@ protected:
         return QDateTime(QDate(2026, 3, day), QTime(hour, minute), Qt::UTC).toSecsSinceEpoch();
     }
 
-    std::shared_ptr<marok::test::TFakeClock> m_pClock =
-        std::make_shared<marok::test::TFakeClock>(utcSeconds(10, 23, 50) * 1000);
+    std::shared_ptr<marok::test::TFakeClock> m_pClock = std::make_shared<marok::test::TFakeClock>(utcSeconds(10, 23, 50)
+                                                                                                  * 1000);
 
 private:
     marok::test::TScopedTimeZone m_utcZone{"UTC"};
@@ -47,20 +47,51 @@ struct TValidationCase
 };
 
 const TValidationCase VALIDATION_CASES[] = {
-    {"FreeSlotsFitTheSize", [](TTeamSettings& s) { s.setFreeSlots("3"); s.setTeamSize("4"); }, 0, {}},
-    {"FreeSlotsExceedTheSize", [](TTeamSettings& s) { s.setFreeSlots("3"); s.setTeamSize("3"); }, 0,
+    {"FreeSlotsFitTheSize",
+     [](TTeamSettings& s) {
+         s.setFreeSlots("3");
+         s.setTeamSize("4");
+     },
+     0,
+     {}},
+    {"FreeSlotsExceedTheSize",
+     [](TTeamSettings& s) {
+         s.setFreeSlots("3");
+         s.setTeamSize("3");
+     },
+     0,
      {"teamfinder_freespots_error"}},
-    {"MembersCountAgainstTheSize", [](TTeamSettings& s) { s.setFreeSlots("1"); s.setTeamSize("3"); }, 3,
+    {"MembersCountAgainstTheSize",
+     [](TTeamSettings& s) {
+         s.setFreeSlots("1");
+         s.setTeamSize("3");
+     },
+     3,
      {"teamfinder_freespots_error"}},
-    {"NoMaximumLevel", [](TTeamSettings& s) { s.setMinLevel("200"); s.setMaxLevel("0"); }, 0, {}},
-    {"MaximumBelowMinimum", [](TTeamSettings& s) { s.setMinLevel("200"); s.setMaxLevel("100"); }, 0,
+    {"NoMaximumLevel",
+     [](TTeamSettings& s) {
+         s.setMinLevel("200");
+         s.setMaxLevel("0");
+     },
+     0,
+     {}},
+    {"MaximumBelowMinimum",
+     [](TTeamSettings& s) {
+         s.setMinLevel("200");
+         s.setMaxLevel("100");
+     },
+     0,
      {"teamfinder_levelrange_error"}},
-    {"NoStartTime", [](TTeamSettings& s) { s.startTimeManager()->setStartImmediately(false); }, 0,
+    {"NoStartTime",
+     [](TTeamSettings& s) { s.startTimeManager()->setStartImmediately(false); },
+     0,
      {"teamfinder_starttime_error"}},
     {"MoreMembersThanTheSize", [](TTeamSettings& s) { s.setTeamSize("2"); }, 3, {"teamfinder_teamsize_error"}},
 };
 
-class TeamSettingsValidation : public TeamFinderForms, public ::testing::WithParamInterface<TValidationCase>
+class TeamSettingsValidation
+    : public TeamFinderForms
+    , public ::testing::WithParamInterface<TValidationCase>
 {
 };
 

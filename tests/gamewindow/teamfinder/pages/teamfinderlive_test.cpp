@@ -5,9 +5,9 @@
 
 #include "fakeloginserver.h"
 #include "game/playerdata.h"
-#include "teamfinder/teamfinderstorage.h"
 #include "main/testwaits.h"
 #include "shared/clock/clockservice.h"
+#include "teamfinder/teamfinderstorage.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -29,7 +29,8 @@ const QString CHARACTER = QStringLiteral("Kai");
 
 QJsonObject answer(const char* on, const char* body)
 {
-    return QJsonObject{{"on", QString::fromLatin1(on)}, {"bodies", QJsonArray{QString::fromLatin1(body)}}, {"once", true}};
+    return QJsonObject{
+        {"on", QString::fromLatin1(on)}, {"bodies", QJsonArray{QString::fromLatin1(body)}}, {"once", true}};
 }
 
 class TeamFinderLiveTest : public marok::gamewindow::test::TeamFinderPageTest
@@ -43,14 +44,15 @@ protected:
         const QString modulus = m_server.makeKeyPair();
         ASSERT_FALSE(modulus.isEmpty());
         const QJsonArray answers{
-            answer("2c00", "2c00420078001205000400010000000201000b0002000100001003004b61696400040340e2010003004f766f5a000101"),
+            answer("2c00",
+                   "2c00420078001205000400010000000201000b0002000100001003004b61696400040340e2010003004f766f5a000101"),
             answer("2d00", "2d0001000700000003004c69610000000000050002000100000001f50100"),
         };
-        ASSERT_TRUE(m_server.start(QJsonObject{
-            {"outcome", "success"},
-            {"answers", answers},
-            {"world_entry", QJsonObject{{"player_creature", true}}},
-            {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER}}}}));
+        ASSERT_TRUE(m_server.start(
+            QJsonObject{{"outcome", "success"},
+                        {"answers", answers},
+                        {"world_entry", QJsonObject{{"player_creature", true}}},
+                        {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER}}}}));
         m_pLive = std::make_shared<marok::test::TLiveSession>(m_services, std::make_shared<::shared::TClockService>());
         m_pLive->initialize(marok::test::loopbackMetaInfo(m_server, modulus, SESSION_KEY, CHARACTER));
         QObject::connect(m_pLive.get(), &marok::game::IGameSession::connectionError, m_pLive.get(),
@@ -87,7 +89,8 @@ protected:
     {
         const int first = m_server.events("frame").size();
         act();
-        static_cast<void>(QTest::qWaitFor([&] { return framesFrom(first).size() >= expected; }, waitLimitMilliseconds()));
+        static_cast<void>(
+            QTest::qWaitFor([&] { return framesFrom(first).size() >= expected; }, waitLimitMilliseconds()));
         // Anything sent by mistake arrives with or just after the expected bodies.
         QTest::qWait(200);
         return framesFrom(first);

@@ -73,7 +73,9 @@ struct TAreaCase
     int entries;
 };
 
-class TeamFinderActivitiesOfAnArea : public TeamFinderPages, public ::testing::WithParamInterface<TAreaCase>
+class TeamFinderActivitiesOfAnArea
+    : public TeamFinderPages
+    , public ::testing::WithParamInterface<TAreaCase>
 {
 };
 
@@ -100,10 +102,12 @@ TEST_F(TeamFinderPages, TheActivitiesAreTheGeneralOnesTheHuntsTheUnflaggedBosses
     for (const TActivity& row : entries)
         if (const auto* pHunt = std::get_if<TTeamActivityHunt>(&row.activity); pHunt && pHunt->AreaId == 4)
             maze.push_back(row.activity);
-    EXPECT_EQ(maze, (std::vector<TTeamActivity>{TTeamActivityHunt{4, 0}, TTeamActivityHunt{4, 41},
-                                                 TTeamActivityHunt{4, 42}, TTeamActivityHunt{4, 43}}));
+    EXPECT_EQ(maze,
+              (std::vector<TTeamActivity>{TTeamActivityHunt{4, 0}, TTeamActivityHunt{4, 41}, TTeamActivityHunt{4, 42},
+                                          TTeamActivityHunt{4, 43}}));
     const auto has = [&](const TTeamActivity& activity) {
-        return std::any_of(entries.begin(), entries.end(), [&](const TActivity& row) { return row.activity == activity; });
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const TActivity& row) { return row.activity == activity; });
     };
     EXPECT_TRUE(has(TTeamActivityBoss{501}));
     EXPECT_FALSE(has(TTeamActivityBoss{500})) << "a flagged boss";
@@ -133,7 +137,9 @@ struct TSearchCase
     bool none;
 };
 
-class TeamFinderActivitySearch : public TeamFinderPages, public ::testing::WithParamInterface<TSearchCase>
+class TeamFinderActivitySearch
+    : public TeamFinderPages
+    , public ::testing::WithParamInterface<TSearchCase>
 {
 };
 
@@ -166,14 +172,16 @@ const TSearchCase SEARCH_CASES[] = {
     {"TheAlias", "fen EDGE", {}, {"Bog Hollow"}, false},
     {"OneWordMissing", "maze bog", {}, {}, true},
     {"HuntsOnly", "maze", [](TActivitiesSortProxyModel& p) { p.setShowHunts(false); }, {}, true},
-    {"AllKindsOff", "",
+    {"AllKindsOff",
+     "",
      [](TActivitiesSortProxyModel& p) {
          p.setShowBosses(false);
          p.setShowHunts(false);
          p.setShowQuests(false);
          p.setShowOther(false);
      },
-     {}, true},
+     {},
+     true},
 };
 INSTANTIATE_TEST_SUITE_P(Search, TeamFinderActivitySearch, ::testing::ValuesIn(SEARCH_CASES),
                          marok::test::TCaseNameMember());
@@ -205,7 +213,9 @@ struct TSizeCase
     quint16 storedFree;
 };
 
-class TeamFinderListingSizes : public TeamFinderPages, public ::testing::WithParamInterface<TSizeCase>
+class TeamFinderListingSizes
+    : public TeamFinderPages
+    , public ::testing::WithParamInterface<TSizeCase>
 {
 };
 
@@ -262,7 +272,17 @@ TEST_F(TeamFinderPages, AnUpdateSendsTheFormAsItIsAndLeavesTheStoredSizesToTheSe
     ASSERT_TRUE(assemblePage().assemblyStarted());
     fillForm("5", "");
     EXPECT_EQ(sentDuring([&] { assemblePage().onUpdateTeamSettingsClicked(); }),
-              QStringList{"2c03" "0000" "0000" "00" "0500" "ffff" "00" "01000000" "02" "0400" "2a00"});
+              QStringList{"2c03"
+                          "0000"
+                          "0000"
+                          "00"
+                          "0500"
+                          "ffff"
+                          "00"
+                          "01000000"
+                          "02"
+                          "0400"
+                          "2a00"});
     EXPECT_EQ(teamFinderStorage().getTeamParameters().FreeSlots, 4);
     EXPECT_EQ(sentDuring([&] { assemblePage().onUnlistTeamClicked(); }), QStringList{"2c01"});
     EXPECT_FALSE(assemblePage().assemblyStarted());
@@ -337,9 +357,12 @@ TEST_F(TeamFinderPages, MembersAreCountedByStateAndAcceptedOnesByVocationOnEvery
     TTeamMembersSortProxyModel& members = assemblePage().membersProxy();
     QSignalSpy counted(&members, &TTeamMembersSortProxyModel::countChanged);
     const std::vector<TTeamMember> team = {
-        test::teamMember(1, "Ulf", 1, TeamFinderStatusAccepted),  test::teamMember(2, "Ada", 4, TeamFinderStatusRequest),
-        test::teamMember(3, "Bo", 2, TeamFinderStatusInvited),    test::teamMember(4, "Cy", 3, TeamFinderStatusRejected),
-        test::teamMember(5, "Kai", 4, TeamFinderStatusAccepted),  test::teamMember(6, "Dan", 3, TeamFinderStatusNotInTeam),
+        test::teamMember(1, "Ulf", 1, TeamFinderStatusAccepted),
+        test::teamMember(2, "Ada", 4, TeamFinderStatusRequest),
+        test::teamMember(3, "Bo", 2, TeamFinderStatusInvited),
+        test::teamMember(4, "Cy", 3, TeamFinderStatusRejected),
+        test::teamMember(5, "Kai", 4, TeamFinderStatusAccepted),
+        test::teamMember(6, "Dan", 3, TeamFinderStatusNotInTeam),
         test::teamMember(8, "Abe", 2, TeamFinderStatusRequest),
     };
     teamFinderStorage().setMembers(team);
@@ -380,7 +403,9 @@ struct TMemberMenuCase
     QStringList entries;
 };
 
-class TeamFinderMemberMenu : public TeamFinderPages, public ::testing::WithParamInterface<TMemberMenuCase>
+class TeamFinderMemberMenu
+    : public TeamFinderPages
+    , public ::testing::WithParamInterface<TMemberMenuCase>
 {
 };
 
@@ -429,7 +454,9 @@ struct TJoinFilterCase
     bool shown;
 };
 
-class TeamFinderJoinFilter : public TeamFinderPages, public ::testing::WithParamInterface<TJoinFilterCase>
+class TeamFinderJoinFilter
+    : public TeamFinderPages
+    , public ::testing::WithParamInterface<TJoinFilterCase>
 {
 };
 
@@ -450,7 +477,10 @@ TEST_P(TeamFinderJoinFilter, ShowsOnlyTeamsThatMeetEveryCondition)
 }
 
 const TJoinFilterCase JOIN_FILTER_CASES[] = {
-    {"AnyLevelPassesEveryLevel", {}, [](TTeamsListSortProxyModel& p) { p.setFilterLevel(QStringLiteral("9999")); }, true},
+    {"AnyLevelPassesEveryLevel",
+     {},
+     [](TTeamsListSortProxyModel& p) { p.setFilterLevel(QStringLiteral("9999")); },
+     true},
     {"LevelAboveTheRange",
      [](TTeamData& t) {
          t.Parameters.MinLevel = 100;
@@ -465,7 +495,10 @@ const TJoinFilterCase JOIN_FILTER_CASES[] = {
     {"DruidWantedHidesKnightsOnly", [](TTeamData& t) { t.Parameters.Vocations = {1}; },
      [](TTeamsListSortProxyModel& p) { p.setDruidWanted(true); }, false},
     {"DruidWantedShowsAllVocations", {}, [](TTeamsListSortProxyModel& p) { p.setDruidWanted(true); }, true},
-    {"DruidWantedShowsDruidsAndKnights", [](TTeamData& t) { t.Parameters.Vocations = {1, 4}; },
+    {"DruidWantedShowsDruidsAndKnights",
+     [](TTeamData& t) {
+         t.Parameters.Vocations = {1, 4};
+     },
      [](TTeamsListSortProxyModel& p) { p.setDruidWanted(true); }, true},
     {"DefaultSizesPassAll", [](TTeamData& t) { t.Parameters.TeamSize = TTeamParameters::NOT_SET; }, {}, true},
     {"TakenSlotsInRangeBesideASmallSize",
@@ -474,9 +507,13 @@ const TJoinFilterCase JOIN_FILTER_CASES[] = {
          t.Parameters.FreeSlots = 5;
      },
      [](TTeamsListSortProxyModel& p) { p.setMinTeamSize(QStringLiteral("5")); }, true},
-    {"SizeAndTakenSlotsBelowTheMinimum", {}, [](TTeamsListSortProxyModel& p) { p.setMinTeamSize(QStringLiteral("6")); },
+    {"SizeAndTakenSlotsBelowTheMinimum",
+     {},
+     [](TTeamsListSortProxyModel& p) { p.setMinTeamSize(QStringLiteral("6")); },
      false},
-    {"SizeAboveTheMaximumTakenSlotsWithin", {}, [](TTeamsListSortProxyModel& p) { p.setMaxTeamSize(QStringLiteral("3")); },
+    {"SizeAboveTheMaximumTakenSlotsWithin",
+     {},
+     [](TTeamsListSortProxyModel& p) { p.setMaxTeamSize(QStringLiteral("3")); },
      true},
     {"AtOnceShowsAtOnce", {}, [](TTeamsListSortProxyModel& p) { p.startTime().setStartImmediately(true); }, true},
     {"AtOnceHidesTimed", [](TTeamData& t) { t.Parameters.StartTime = T; },
@@ -493,7 +530,8 @@ const TJoinFilterCase JOIN_FILTER_CASES[] = {
          p.setJitterTime(30);
      },
      false},
-    {"TimeHidesAtOnce", {},
+    {"TimeHidesAtOnce",
+     {},
      [](TTeamsListSortProxyModel& p) {
          p.startTime().setStartTime(T);
          p.setJitterTime(30);
@@ -501,7 +539,9 @@ const TJoinFilterCase JOIN_FILTER_CASES[] = {
      false},
     {"TimeHidesEarlier", [](TTeamData& t) { t.Parameters.StartTime = T - 1; },
      [](TTeamsListSortProxyModel& p) { p.startTime().setStartTime(T); }, false},
-    {"TextOverLeaderAndActivity", {}, [](TTeamsListSortProxyModel& p) { p.setNameFilter(QStringLiteral("lia MATRON")); },
+    {"TextOverLeaderAndActivity",
+     {},
+     [](TTeamsListSortProxyModel& p) { p.setNameFilter(QStringLiteral("lia MATRON")); },
      true},
     {"TextMissing", {}, [](TTeamsListSortProxyModel& p) { p.setNameFilter(QStringLiteral("lia reed")); }, false},
     {"BossesOff", {}, [](TTeamsListSortProxyModel& p) { p.setShowBosses(false); }, false},
@@ -551,11 +591,22 @@ TEST_F(TeamFinderPages, ATeamsRowTellsItsLevelsSizeVocationsAndStart)
     const QString all = qtTrId("spelllist_all_vocations");
     const QString atOnce = qtTrId("teamfinder_start_time_immediately");
     EXPECT_EQ(row([](TTeamParameters&) {}), qtTrId("any") + " 2/5 " + all + " " + atOnce);
-    EXPECT_EQ(row([](TTeamParameters& p) { p.MinLevel = 30; p.MaxLevel = 60; p.Vocations = {3, 4}; }),
+    EXPECT_EQ(row([](TTeamParameters& p) {
+                  p.MinLevel = 30;
+                  p.MaxLevel = 60;
+                  p.Vocations = {3, 4};
+              }),
               "30-60 2/5 " + qtTrId("druid") + ", " + qtTrId("sorcerer") + " " + atOnce);
-    EXPECT_EQ(row([](TTeamParameters& p) { p.MinLevel = 30; p.TeamSize = TTeamParameters::NOT_SET; p.Vocations = {1, 2, 3, 4}; }),
+    EXPECT_EQ(row([](TTeamParameters& p) {
+                  p.MinLevel = 30;
+                  p.TeamSize = TTeamParameters::NOT_SET;
+                  p.Vocations = {1, 2, 3, 4};
+              }),
               "> 30 2 " + all + " " + atOnce);
-    EXPECT_EQ(row([](TTeamParameters& p) { p.MaxLevel = 60; p.StartTime = T; }),
+    EXPECT_EQ(row([](TTeamParameters& p) {
+                  p.MaxLevel = 60;
+                  p.StartTime = T;
+              }),
               "< 60 2/5 " + all + " " + QLocale().toString(QDateTime::fromSecsSinceEpoch(T, Qt::UTC), "ddd HH:mm"));
 }
 
@@ -567,7 +618,9 @@ struct TJoinMenuCase
     const char* sent;
 };
 
-class TeamFinderJoinMenu : public TeamFinderPages, public ::testing::WithParamInterface<TJoinMenuCase>
+class TeamFinderJoinMenu
+    : public TeamFinderPages
+    , public ::testing::WithParamInterface<TJoinMenuCase>
 {
 };
 

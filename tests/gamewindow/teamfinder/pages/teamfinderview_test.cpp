@@ -74,7 +74,18 @@ TEST_F(TeamFinderViewTest, TheAssemblePageListsATeamForTheActivityTheSearchFinds
     ASSERT_EQ(sent.size(), 1);
     EXPECT_TRUE(sent[0].startsWith(QStringLiteral("2c03"))) << sent[0].toStdString();
     // No level, no vocation, size 5 with the free slots completed to 4, at once, hunt 4/42.
-    EXPECT_EQ(sent[0], QStringLiteral("2c03" "0000" "0000" "00" "0500" "0400" "00" "01000000" "02" "0400" "2a00"));
+    EXPECT_EQ(sent[0],
+              QStringLiteral("2c03"
+                             "0000"
+                             "0000"
+                             "00"
+                             "0500"
+                             "0400"
+                             "00"
+                             "01000000"
+                             "02"
+                             "0400"
+                             "2a00"));
     const TTeamParameters stored = teamFinderStorage().getTeamParameters();
     EXPECT_EQ(stored.TeamSize, 5);
     EXPECT_EQ(stored.FreeSlots, 4);
@@ -107,18 +118,19 @@ TEST_F(TeamFinderViewTest, TheAssemblePageListsATeamForTheActivityTheSearchFinds
     ASSERT_TRUE(pEdit->isVisible());
     saveScreenshot(QStringLiteral("teamfinder"), QStringLiteral("assemble-listed"));
     clickItem(pEdit);
-    EXPECT_EQ(menuTexts(), QStringList({englishText("accept"), englishText("temfinder_invite"),
-                                        englishText("temfinder_reject")}));
-    EXPECT_EQ(sentDuring([&] { chooseMenuEntry("accept"); }), QStringList{"2c0209000000" "03"});
+    EXPECT_EQ(menuTexts(),
+              QStringList({englishText("accept"), englishText("temfinder_invite"), englishText("temfinder_reject")}));
+    EXPECT_EQ(sentDuring([&] { chooseMenuEntry("accept"); }),
+              QStringList{"2c0209000000"
+                          "03"});
     EXPECT_EQ(sentDuring([&] { clickItem(item(QStringLiteral("unlistTeamButton"))); }), QStringList{"2c01"});
     ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("activityTable"))->isVisible(); }));
 }
 
 TEST_F(TeamFinderViewTest, TheSocialActionOpensTheJoinPageWhoseFilterAndMenuReachTheList)
 {
-    const QStringList sent = sentDuring([&] {
-        dialog().handleGameAction(std::make_shared<marok::gameactions::TGameActionOpenSocialDialog>(5));
-    });
+    const QStringList sent = sentDuring(
+        [&] { dialog().handleGameAction(std::make_shared<marok::gameactions::TGameActionOpenSocialDialog>(5)); });
     EXPECT_EQ(sent, QStringList{"2d00"});
     ASSERT_EQ(dialog().dialogTab(), Tab::JoinTeam);
     QQuickItem* pPage = item(QStringLiteral("joinPage"));
