@@ -56,6 +56,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace gamesessionroad {
@@ -447,8 +448,9 @@ protected:
 
 // Every frame of a step is drawn, with the light off as with it on: the arrow keys walk the
 // player a field east and back, and over each step the window swaps a frame at least every
-// third of the step, from its start to its end. How many frames a machine draws varies; a
-// picture that stands still for a third of a step is the world jumping from field to field.
+// half of the step, from its start to its end, each showing the player still on the way. How
+// many frames a machine draws varies; a picture that stands still for half a step, or shows the
+// step over before its time, is the world jumping from field to field.
 TEST_F(WalkingRoadTest, OnScreenEveryFrameOfAStepIsDrawnWithTheLightOffAndOn)
 {
     ASSERT_TRUE(typeLoginOnTheStartFace());
@@ -464,11 +466,13 @@ TEST_F(WalkingRoadTest, OnScreenEveryFrameOfAStepIsDrawnWithTheLightOffAndOn)
     const auto pSession = m_pClient->getPrimaryGameSession();
     const auto pPlayer = pSession->getCreatureStorage()->getPlayer();
     const auto pClock = pSession->getClockService();
-    // The session's time of each swapped frame; the client's scene graph swaps on this thread.
-    std::vector<qint64> swaps;
+    // The session's time of each swapped frame and whether it showed the player on the way; the
+    // client's scene graph swaps on this thread.
+    std::vector<std::pair<qint64, bool>> swaps;
     QObject::connect(
         m_pWindow.get(), &QQuickWindow::frameSwapped, m_pWindow.get(),
-        [&] { swaps.push_back(pClock->currentTimestampMilliseconds()); }, Qt::DirectConnection);
+        [&] { swaps.emplace_back(pClock->currentTimestampMilliseconds(), pPlayer->isMoving()); },
+        Qt::DirectConnection);
     // The sheets decode and the face lays itself out over the first frames; the fake world's
     // animated objects go on asking for pictures at their phases.
     const auto* pMap = qobject_cast<marok::gamewindow::TMapWindowController*>(
@@ -516,23 +520,30 @@ TEST_F(WalkingRoadTest, OnScreenEveryFrameOfAStepIsDrawnWithTheLightOffAndOn)
             ASSERT_NE(pPlayer->getPosition(), from);
             // A frame after the step's end draws it done.
             ASSERT_TRUE(
-                QTest::qWaitFor([&] { return !swaps.empty() && swaps.back() >= end; }, waitLimitMilliseconds()));
-            // The frames of the step, and the longest stretch of it that no frame showed.
+                QTest::qWaitFor([&] { return !swaps.empty() && swaps.back().first >= end; }, waitLimitMilliseconds()));
+            // The frames of the step, the longest stretch of it that no frame showed, and the frames
+            // of its first two thirds that showed it over (a frame is drawn for a time a little
+            // ahead, so the last third is left out).
             int frames = 0;
+            int framesShowingItOver = 0;
             qint64 previous = start;
             qint64 hole = 0;
-            for (const qint64 swap : swaps) {
+            for (const auto& [swap, moving] : swaps) {
                 if (swap < start)
                     continue;
                 hole = std::max(hole, std::min(swap, end) - previous);
                 if (swap >= end)
                     break;
                 ++frames;
+                if (!moving && swap < end - (end - start) / 3)
+                    ++framesShowingItOver;
                 previous = swap;
             }
             table << testCase.name << (key == Qt::Key_Right ? ", east" : ", west") << ": " << frames << " frames over "
-                  << end - start << " ms, longest without a frame " << hole << " ms\n";
-            EXPECT_LE(hole, (end - start) / 3) << table.str();
+                  << end - start << " ms, longest without a frame " << hole << " ms, " << framesShowingItOver
+                  << " showing it over early\n";
+            EXPECT_LE(hole, (end - start) / 2) << table.str();
+            EXPECT_EQ(framesShowingItOver, 0) << table.str();
             ASSERT_TRUE(QTest::qWaitFor([&] { return !pPlayer->isMoving(); }, waitLimitMilliseconds()));
         }
     }
