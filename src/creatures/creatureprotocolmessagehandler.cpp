@@ -248,7 +248,11 @@ void TCreatureProtocolMessageHandler::handleMoveCreatureMessage(
     const quint8 fromElevation = m_pWorldMapStorage->getElevation(from);
     m_pWorldMapStorage->moveCreaturePlaceholder(pPlaceholder, to);
     const quint8 toElevation = m_pWorldMapStorage->getElevation(to);
-    m_pWorldMapStorage->startCreatureMovement(*pCreature, from, to, fromElevation, toElevation);
+    // A move onto the field the creature stands on already confirms the step the client showed
+    // before the server (the player's own): the step under way goes on to its end, where a new
+    // movement of no direction would end it at once and the world would jump to the field.
+    if (from != to)
+        m_pWorldMapStorage->startCreatureMovement(*pCreature, from, to, fromElevation, toElevation);
     if (m_pMinimapTileStorage) {
         m_pMinimapTileStorage->onWorldMapFieldChanged(from);
         m_pMinimapTileStorage->onWorldMapFieldChanged(to);

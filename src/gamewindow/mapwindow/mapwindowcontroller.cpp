@@ -353,6 +353,8 @@ bool TMapWindowController::updateBeforeRenderFrame()
         const bool worldChanged = !m_pWorldMapItem.isNull() && m_pWorldMapItem->requestPaintIfChanged();
         newPicture = worldChanged || newPicture;
         followWorldRest(worldChanged);
+        if (newPicture)
+            askForNextFrame();
         m_pOverlays->updateFrame(m_showNumericalEffects);
         // Without a world item nothing tells whether the picture changed.
         followPointer(newPicture || m_pWorldMapItem.isNull());
@@ -360,6 +362,18 @@ bool TMapWindowController::updateBeforeRenderFrame()
     if (newPicture)
         ++m_newPictureCount;
     return newPicture;
+}
+
+void TMapWindowController::askForNextFrame()
+{
+    // The frame's work counts on a new picture to bring the next frame, which runs it again. An
+    // item whose picture the window has not taken yet asks for no frame when it is updated once
+    // more: so a frame's work run by a timer, followed by the work of the very frame it asked
+    // for, left that frame without a successor, and a walk stood still until something else
+    // drew. The world's item does not move on screen, so nothing else asks for it there; the
+    // light's item does, which hid it while the light is on.
+    if (QQuickWindow* pWindow = m_pPaneItem.isNull() ? nullptr : m_pPaneItem->window())
+        pWindow->update();
 }
 
 void TMapWindowController::followWorldRest(bool worldChanged)

@@ -128,6 +128,8 @@ private:
     void applyScaleFactor();
     // Whether the light asked for a new picture.
     bool placeLightMap();
+    // Makes sure that a frame follows the one whose work asked for a new picture.
+    void askForNextFrame();
     void followWorldRest(bool worldChanged);
     void setWorldAtRest(bool atRest);
     // `pictureChanged`: whether the world or its light asked for a new picture this frame.

@@ -1,6 +1,6 @@
 // The login as the player makes it in the real client: typed into the start face, the reminder
 // of due auction payments closed, a character chosen in the list by typing and Return, and the game face after the world entry; or the list
-// cancelled, back on the start face.
+// cancelled, back on the start face. Then the fake world's player walking by the arrow keys.
 #include "client/gameclient.h"
 
 #include "appearances/appearancesmanager.h"
@@ -13,9 +13,13 @@
 #include "config/clientoptions.h"
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
+#include "creatures/creature.h"
+#include "creatures/creaturemovementtween.h"
+#include "creatures/creaturestorage.h"
 #include "fakeloginserver.h"
 #include "fakeloginservice.h"
 #include "game/igamesession.h"
+#include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/options/optionsmenudialogcontroller.h"
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "loadedassetsgameclient.h"
@@ -26,10 +30,12 @@
 #include "main/scopedtimezone.h"
 #include "main/testwaits.h"
 #include "shared/assets/asset.h"
+#include "shared/clock/clockservice.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/files/filesystemhelper.h"
 #include "shared/product/marokfilesystemhelper.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -39,6 +45,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,7 +53,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <memory>
+#include <sstream>
+#include <utility>
+#include <vector>
 
 namespace gamesessionroad {
 // Defined with the main road's fixture.
@@ -426,6 +437,117 @@ TEST_F(SecondLoginRoadTest, OnScreenEachWorldEntryOfARunNamesTheCharacterAndEnds
         ASSERT_TRUE(waitForItem("emailField"));
     }
     EXPECT_EQ(m_server.events("login").size(), 2);
+}
+
+// The fake world's player, who walks where the arrow keys ask.
+class WalkingRoadTest : public StartScreenRoadTest
+{
+protected:
+    QJsonObject worldEntry() const override { return QJsonObject{{"world", true}}; }
+};
+
+// Every frame of a step is drawn, with the light off as with it on: the arrow keys walk the
+// player a field east and back, and over each step the window swaps a frame at least every
+// half of the step, from its start to its end, each showing the player still on the way. How
+// many frames a machine draws varies; a picture that stands still for half a step, or shows the
+// step over before its time, is the world jumping from field to field.
+TEST_F(WalkingRoadTest, OnScreenEveryFrameOfAStepIsDrawnWithTheLightOffAndOn)
+{
+    ASSERT_TRUE(typeLoginOnTheStartFace());
+    type(QStringLiteral("ald"));
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            const auto pSession = m_pClient->getPrimaryGameSession();
+            return pSession && pSession->getCreatureStorage()->getPlayer()
+                && gameWindowState() == marok::gamewindow::TGameWindowController::IN_GAME_STATE;
+        },
+        waitLimitMilliseconds()));
+    const auto pSession = m_pClient->getPrimaryGameSession();
+    const auto pPlayer = pSession->getCreatureStorage()->getPlayer();
+    const auto pClock = pSession->getClockService();
+    // The session's time of each swapped frame and whether it showed the player on the way; the
+    // client's scene graph swaps on this thread.
+    std::vector<std::pair<qint64, bool>> swaps;
+    QObject::connect(
+        m_pWindow.get(), &QQuickWindow::frameSwapped, m_pWindow.get(),
+        [&] { swaps.emplace_back(pClock->currentTimestampMilliseconds(), pPlayer->isMoving()); },
+        Qt::DirectConnection);
+    // The sheets decode and the face lays itself out over the first frames; the fake world's
+    // animated objects go on asking for pictures at their phases.
+    const auto* pMap = qobject_cast<marok::gamewindow::TMapWindowController*>(
+        m_pClient->getGameWindowController()->mapWindowPaneItem()->property("mapWindowController").value<QObject*>());
+    ASSERT_NE(pMap, nullptr);
+    m_pOptions->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, false);
+    // Nothing but the world asks for frames: the pointer rests away from the map, whose hovered
+    // field's marker pulses, and the screen's corner stays where it was after the case.
+    m_pOptions->setBoolOption(marok::config::EClientOption::MouseHighlightTarget, false);
+    const QPoint pointerBefore = QCursor::pos();
+    QCursor::setPos(0, 0);
+    const auto restorePointer = qScopeGuard([&] { QCursor::setPos(pointerBefore); });
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            const int before = pMap->getNewPictureCount();
+            QTest::qWait(500);
+            return pMap->getNewPictureCount() - before <= 2;
+        },
+        waitLimitMilliseconds()));
+
+    struct TCase
+    {
+        const char* name;
+        bool light;
+    };
+    std::ostringstream table;
+    for (const TCase& testCase : {TCase{"light off", false}, TCase{"light on", true}}) {
+        SCOPED_TRACE(testCase.name);
+        m_pOptions->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, testCase.light);
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left}) {
+            const marok::worldmap::TWorldMapCoordinate from = pPlayer->getPosition();
+            ASSERT_FALSE(pPlayer->isMoving());
+            QTest::keyPress(m_pWindow.get(), key);
+            // The client shows the step before the server confirms it.
+            qint64 start = 0;
+            qint64 end = 0;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    start = pPlayer->getMovementTween()->getStartTime();
+                    end = pPlayer->getMovementEndTime();
+                    return end > start;
+                },
+                waitLimitMilliseconds()));
+            QTest::keyRelease(m_pWindow.get(), key);
+            ASSERT_NE(pPlayer->getPosition(), from);
+            // A frame after the step's end draws it done.
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return !swaps.empty() && swaps.back().first >= end; }, waitLimitMilliseconds()));
+            // The frames of the step, the longest stretch of it that no frame showed, and the frames
+            // of its first two thirds that showed it over (a frame is drawn for a time a little
+            // ahead, so the last third is left out).
+            int frames = 0;
+            int framesShowingItOver = 0;
+            qint64 previous = start;
+            qint64 hole = 0;
+            for (const auto& [swap, moving] : swaps) {
+                if (swap < start)
+                    continue;
+                hole = std::max(hole, std::min(swap, end) - previous);
+                if (swap >= end)
+                    break;
+                ++frames;
+                if (!moving && swap < end - (end - start) / 3)
+                    ++framesShowingItOver;
+                previous = swap;
+            }
+            table << testCase.name << (key == Qt::Key_Right ? ", east" : ", west") << ": " << frames << " frames over "
+                  << end - start << " ms, longest without a frame " << hole << " ms, " << framesShowingItOver
+                  << " showing it over early\n";
+            EXPECT_LE(hole, (end - start) / 2) << table.str();
+            EXPECT_EQ(framesShowingItOver, 0) << table.str();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !pPlayer->isMoving(); }, waitLimitMilliseconds()));
+        }
+    }
+    std::cout << table.str();
 }
 
 }  // namespace startscreenroad_test

@@ -3,7 +3,7 @@
 // (MAROK_TEST_SCENEGRAPH=gl, run under Xvfb) every field whose light cell matches its neighbours
 // shows the unlit world texel times the cell's colour; with the software renderer the pane shows
 // the plain world. In both, hovering the lamp highlights it and nothing outside its field, and a
-// world at rest looks as it did while it changed.
+// world at rest looks as it did while it changed, and a walk's frames follow each other.
 
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
@@ -13,6 +13,8 @@
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
 #include "config/rendererchoice.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
 #include "gamewindow/framework/mousecursorcontroller.h"
 #include "input/mouseinputmapper.h"
 #include "renderer/spritetextureprovider.h"
@@ -20,6 +22,7 @@
 #include "renderer/worldmaprenderprovider.h"
 #include "sprites/spriteresolver.h"
 #include "worldmap/lightmap.h"
+#include "worldmap/worldmapstorage.h"
 
 #include "clientqmlsetup.h"
 #include "kitsession.h"
@@ -313,6 +316,52 @@ TEST_F(MapWindowPanePixels, HoveringTheLampHighlightsItAndNothingElse)
             ASSERT_TRUE(lampArea.contains(x, y)) << "changed at " << x << "," << y;
         }
     EXPECT_GT(changed, 20) << "the highlight shows";
+}
+
+// A frame's work run by a timer asks for a frame; that frame runs the work again before it takes
+// the picture, and a walk changes the picture once more. The window then draws a frame after it
+// too, with the light off as with it on: a walk's frames follow each other until it ends.
+TEST_F(MapWindowPanePixels, TheFrameAfterOneWhoseWorkChangedThePictureAgainIsDrawnWithTheLightOffAndOn)
+{
+    // The controller's wait before a still world is shown from its texture.
+    constexpr int WORLD_REST_MSEC = 1000;
+    struct TCase
+    {
+        const char* name;
+        bool light;
+    };
+    for (const TCase& testCase : {TCase{"light off", false}, TCase{"light on", true}}) {
+        SCOPED_TRACE(testCase.name);
+        m_kit.services.pClientOptions->setBoolOption(EClientOption::LightEffectsEnabled, testCase.light);
+        m_pController->onMapWindowControllerOptionsChanged();
+        static_cast<void>(frame());
+        const auto pCreatures = m_kit.pSession->getCreatureStorage();
+        const auto pWalker = pCreatures->getPlayer();
+        ASSERT_NE(pWalker, nullptr);
+        const TWorldMapCoordinate at = pWalker->getPosition();
+        m_kit.pSession->getWorldMapStorage()->startCreatureMovement(*pWalker, {at.x - 1, at.y, at.z}, at, 0, 0);
+        const qint64 start = m_kit.services.pClock->currentTimestampMilliseconds();
+        ASSERT_GT(pWalker->getMovementEndTime(), start + 100);
+        // The time of a pixel of the step: each work below draws the walker a pixel further.
+        const qint64 pixel = (pWalker->getMovementEndTime() - start) / 32 + 1;
+        QSignalSpy swapped(&m_window, &QQuickWindow::frameSwapped);
+        int worksInFrames = 0;
+        const QMetaObject::Connection work = QObject::connect(&m_window, &QQuickWindow::afterAnimating, &m_window, [&] {
+            if (worksInFrames++ > 0)
+                return;
+            m_kit.pSession->onPrepareNextFrameToRender(start + 2 * pixel);
+            EXPECT_TRUE(m_pController->updateBeforeRenderFrame()) << "the walk changed the picture";
+        });
+        m_kit.pSession->onPrepareNextFrameToRender(start + pixel);
+        ASSERT_TRUE(m_pController->updateBeforeRenderFrame()) << "the walk changed the picture";
+        // Well before the world rests, whose change of layer would draw a frame of its own.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return swapped.count() >= 2; }, WORLD_REST_MSEC / 2))
+            << swapped.count() << " frames swapped, " << worksInFrames << " frames began";
+        QObject::disconnect(work);
+        // The step ends before the next case.
+        m_kit.pSession->onPrepareNextFrameToRender(pWalker->getMovementEndTime());
+        ASSERT_FALSE(pWalker->isMoving());
+    }
 }
 
 }  // namespace mapwindowlight_test
