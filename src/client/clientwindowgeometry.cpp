@@ -56,11 +56,6 @@ TScreenAreas screenAreasOf(const QWindow* window)
     return areas;
 }
 
-bool overlaps(qint64 start, qint64 length, qint64 areaStart, qint64 areaLength)
-{
-    return areaLength > 0 && start < areaStart + areaLength && areaStart < start + length;
-}
-
 // How far [start, start + length) and [areaStart, areaStart + areaLength) share, 0 when apart.
 qint64 sharedLength(qint64 start, qint64 length, qint64 areaStart, qint64 areaLength)
 {

@@ -471,8 +471,7 @@ TEST_F(WalkingRoadTest, OnScreenEveryFrameOfAStepIsDrawnWithTheLightOffAndOn)
     std::vector<std::pair<qint64, bool>> swaps;
     QObject::connect(
         m_pWindow.get(), &QQuickWindow::frameSwapped, m_pWindow.get(),
-        [&] { swaps.emplace_back(pClock->currentTimestampMilliseconds(), pPlayer->isMoving()); },
-        Qt::DirectConnection);
+        [&] { swaps.emplace_back(pClock->currentTimestampMilliseconds(), pPlayer->isMoving()); }, Qt::DirectConnection);
     // The sheets decode and the face lays itself out over the first frames; the fake world's
     // animated objects go on asking for pictures at their phases.
     const auto* pMap = qobject_cast<marok::gamewindow::TMapWindowController*>(
