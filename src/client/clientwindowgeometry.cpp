@@ -210,7 +210,7 @@ bool TClientWindowGeometryKeeper::eventFilter(QObject* watched, QEvent* event)
 
 void TClientWindowGeometryKeeper::fitToFrame()
 {
-    QQuickWindow* window = m_pWindow.data();
+    QWindow* window = m_pWindow.data();
     if (window == nullptr || !window->isVisible() || window->screen() == nullptr
         || window->windowState() != Qt::WindowNoState)
         return;
@@ -240,7 +240,7 @@ void TClientWindowGeometryKeeper::applyStoredWindowGeometry()
 
 void TClientWindowGeometryKeeper::applyStoredWindowGeometryOrThrow()
 {
-    QQuickWindow* window = m_pWindow.data();
+    QWindow* window = m_pWindow.data();
     setHasBorderInFullScreen(window);
     const config::TClientWindowOptions stored = m_pOptions->getClientWindowOptions();
     const int mapWindowHeight = m_pOptions->getIntOption(config::EClientOption::MapWindowHeight);
@@ -303,7 +303,7 @@ void TClientWindowGeometryKeeper::storeWindowGeometry()
 
 void TClientWindowGeometryKeeper::storeWindowGeometryOrThrow()
 {
-    QQuickWindow* window = m_pWindow.data();
+    QWindow* window = m_pWindow.data();
     if (window == nullptr)
         return;
     const QString screenName = window->screen() != nullptr ? window->screen()->name() : QString();

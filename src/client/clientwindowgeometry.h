@@ -16,6 +16,7 @@
 #include <vector>
 
 class QQuickWindow;
+class QWindow;
 
 namespace marok::config {
 class TClientOptions;
@@ -96,7 +97,8 @@ private:
     void setBoundsChecksEnabled(bool enabled);
 
     config::TClientOptions* m_pOptions;
-    QPointer<QQuickWindow> m_pWindow;
+    // As a QWindow: the filter still sees it while its destructor runs, past its QQuickWindow part.
+    QPointer<QWindow> m_pWindow;
     QSize m_defaultSize;
     QTimer m_reactionTimer;
     std::function<void(bool)> m_setBoundsChecksEnabled;

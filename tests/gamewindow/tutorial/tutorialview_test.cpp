@@ -231,6 +231,8 @@ TEST_F(TutorialViewTest, TheMarkerFrameLeavesItsRowsTextALineInside)
                           QUrl());
             auto* pLabel = qobject_cast<QQuickItem*>(label.create());
             ASSERT_NE(pLabel, nullptr);
+            // Owned by the row too, so that deleting the row deletes it.
+            pLabel->setParent(pName);
             pLabel->setParentItem(pName);
             saveScreenshot(QStringLiteral("tutorial"), QStringLiteral("marker-on-row"));
             delete pName;
