@@ -319,24 +319,34 @@ std::shared_ptr<marok::appearances::TAppearanceInstance> TWorldmapProtocolMessag
     }
 }
 
-void TWorldmapProtocolMessageHandler::handleCreateOnMapMessage(const protocol::GameserverMessageCreateOnMap& Message)
+std::optional<TWorldmapProtocolMessageHandler::TPlacedInstance> TWorldmapProtocolMessageHandler::placedInstance(
+    const protocol::Coordinate& position, const protocol::AppearanceInstance& object, const char* messageName)
 {
     beginMessage();
-    const auto position = fieldOfMessage(Message.position(), "CreateOnMap");
-    if (!position)
-        return;
-    const auto pField = m_pWorldMapStorage->getOrCreateField(*position);
+    const auto field = fieldOfMessage(position, messageName);
+    if (!field)
+        return std::nullopt;
+    auto pField = m_pWorldMapStorage->getOrCreateField(*field);
     if (!pField)
-        return;
-    const auto pInstance = makeInstance(Message.object(), *position);
+        return std::nullopt;
+    auto pInstance = makeInstance(object, *field);
     if (!pInstance)
+        return std::nullopt;
+    return TPlacedInstance{*field, std::move(pField), std::move(pInstance)};
+}
+
+void TWorldmapProtocolMessageHandler::handleCreateOnMapMessage(const protocol::GameserverMessageCreateOnMap& Message)
+{
+    const auto placed = placedInstance(Message.position(), Message.object(), "CreateOnMap");
+    if (!placed)
         return;
     const quint32 stackPosition = Message.stack_position();
     if (stackPosition == ADD_BY_PRIORITY)
-        pField->addAppearanceInstance(pInstance);
+        placed->pField->addAppearanceInstance(placed->pInstance);
     else
-        pField->insertAppearanceInstance(pInstance, quint8(qMin<quint32>(stackPosition, ADD_BY_PRIORITY)));
-    notifyMinimap(*position);
+        placed->pField->insertAppearanceInstance(placed->pInstance,
+                                                 quint8(qMin<quint32>(stackPosition, ADD_BY_PRIORITY)));
+    notifyMinimap(placed->position);
 }
 
 void TWorldmapProtocolMessageHandler::handleChangeOnMapMessage(const protocol::GameserverMessageChangeOnMap& Message)
@@ -349,18 +359,12 @@ void TWorldmapProtocolMessageHandler::handleChangeOnMapMessage(const protocol::G
             qCWarning(lcWorldmapHandler).noquote() << "ChangeOnMap without a position carries no creature data";
         return;
     }
-    beginMessage();
-    const auto position = fieldOfMessage(Message.position(), "ChangeOnMap");
-    if (!position)
+    const auto placed = placedInstance(Message.position(), Message.object(), "ChangeOnMap");
+    if (!placed)
         return;
-    const auto pField = m_pWorldMapStorage->getOrCreateField(*position);
-    if (!pField)
-        return;
-    const auto pInstance = makeInstance(Message.object(), *position);
-    if (!pInstance)
-        return;
-    pField->replaceAppearanceInstance(pInstance, quint8(qMin<quint32>(Message.stack_position(), ADD_BY_PRIORITY)));
-    notifyMinimap(*position);
+    placed->pField->replaceAppearanceInstance(placed->pInstance,
+                                              quint8(qMin<quint32>(Message.stack_position(), ADD_BY_PRIORITY)));
+    notifyMinimap(placed->position);
 }
 
 void TWorldmapProtocolMessageHandler::handleDeleteOnMapMessage(const protocol::GameserverMessageDeleteOnMap& Message)

@@ -144,6 +144,17 @@ private:
     std::shared_ptr<marok::appearances::TAppearanceInstance> makeInstance(
         const marok::protobuf::protocol::AppearanceInstance& protocolInstance, const TWorldMapCoordinate& coordinate);
     void notifyMinimap(const TWorldMapCoordinate& coordinate);
+    // The field a create or change message names and the instance it brings, or nothing when the
+    // field lies off the map or the instance cannot be made (both logged).
+    struct TPlacedInstance
+    {
+        TWorldMapCoordinate position;
+        std::shared_ptr<TWorldMapField> pField;
+        std::shared_ptr<marok::appearances::TAppearanceInstance> pInstance;
+    };
+    std::optional<TPlacedInstance> placedInstance(const marok::protobuf::protocol::Coordinate& position,
+                                                  const marok::protobuf::protocol::AppearanceInstance& object,
+                                                  const char* messageName);
     // An object type the appearances do not know is logged the first time only.
     void warnOfUnknownObjectType(quint32 typeId);
     // Forgets what the last message looked up: the appearances may have changed since.
