@@ -606,13 +606,22 @@ TEST_F(GameSessionRoadTest, OnScreenTheAnalyticsSelectorOpensTheImpactLootTracke
     auto* pMembers = qvariant_cast<QAbstractItemModel*>(pParty->property("partyMemberModel"));
     ASSERT_NE(pMembers, nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pMembers->rowCount() == 2; }, waitLimitMilliseconds()));
+    // The rows' delegates and their names come a frame or more after the model's rows.
+    const QStringList expectedNames{QStringLiteral("Ayla"), QStringLiteral("bren")};
     QStringList shownNames;
-    for (int row = 0; row < pMembers->rowCount(); ++row) {
-        const QString id = pMembers->index(row, 0).data(pMembers->roleNames().key("characterID")).toString();
-        QQuickItem* pMember = findRoadItem(widgets["partyHuntWidget"], QStringLiteral("partyHuntMember") + id);
-        shownNames << (pMember != nullptr ? widgetroad_test::roadItemText(pMember, "partyHuntMemberName") : QString());
-    }
-    EXPECT_EQ(shownNames, (QStringList{QStringLiteral("Ayla"), QStringLiteral("bren")}));
+    QTest::qWaitFor(
+        [&] {
+            shownNames.clear();
+            for (int row = 0; row < pMembers->rowCount(); ++row) {
+                const QString id = pMembers->index(row, 0).data(pMembers->roleNames().key("characterID")).toString();
+                QQuickItem* pMember = findRoadItem(widgets["partyHuntWidget"], QStringLiteral("partyHuntMember") + id);
+                shownNames << (pMember != nullptr ? widgetroad_test::roadItemText(pMember, "partyHuntMemberName")
+                                                  : QString());
+            }
+            return shownNames == expectedNames;
+        },
+        waitLimitMilliseconds());
+    EXPECT_EQ(shownNames, expectedNames);
     EXPECT_EQ(pParty->property("totalGain").toULongLong(), 1100u);
     EXPECT_EQ(pParty->property("totalBalance").toLongLong(), 850);
 

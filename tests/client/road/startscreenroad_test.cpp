@@ -37,6 +37,7 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -492,6 +493,20 @@ TEST_F(WalkingRoadTest, OnScreenEveryFrameOfAStepIsDrawnWithTheLightOffAndOn)
         },
         waitLimitMilliseconds()));
 
+    // Counting a step's frames means something only where the machine draws a frame in a small part
+    // of a step: under the sanitizers' software rasterizer one frame takes longer than half a step.
+    {
+        const std::size_t before = swaps.size();
+        QElapsedTimer drawing;
+        drawing.start();
+        for (int frame = 1; frame <= 4; ++frame) {
+            m_pWindow->update();
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return swaps.size() >= before + std::size_t(frame); }, waitLimitMilliseconds()));
+        }
+        if (drawing.elapsed() / 4 > 75)
+            GTEST_SKIP() << "a frame takes " << drawing.elapsed() / 4 << " ms here, a quarter of a step or more";
+    }
     struct TCase
     {
         const char* name;
