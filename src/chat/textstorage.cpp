@@ -145,10 +145,14 @@ void TTextStorage::clearOldestMessage()
         pOldest->clear();
 }
 
-void TTextStorage::setTimedText(TTimedText& timedText, const QString& Text, const QColor& Color,
-                                bool ContainsColorCodings, qint64 Duration)
+qint64 TTextStorage::mapTime() const
 {
-    const qint64 start = now();
+    return m_frameTime >= 0 ? m_frameTime : now();
+}
+
+void TTextStorage::setTimedText(TTimedText& timedText, const QString& Text, const QColor& Color,
+                                bool ContainsColorCodings, qint64 Duration, qint64 start)
+{
     timedText.text = Text;
     timedText.color = Color;
     timedText.containsColorCodings = ContainsColorCodings;
@@ -164,7 +168,7 @@ bool TTextStorage::isStatusLineMessageVisible() const
 
 void TTextStorage::setStatusLineMessage(const QString& Text, const QColor& Color, bool ContainsColorCodings)
 {
-    setTimedText(m_statusLine, Text, Color, ContainsColorCodings, STATUS_LINE_DURATION);
+    setTimedText(m_statusLine, Text, Color, ContainsColorCodings, STATUS_LINE_DURATION, now());
 }
 
 QString TTextStorage::getStatusLineMessageText() const
@@ -189,7 +193,7 @@ bool TTextStorage::isInfoMessageVisible() const
 
 void TTextStorage::setInfoMessage(const QString& Text, const QColor& Color, bool ContainsColorCodings)
 {
-    setTimedText(m_infoLine, Text, Color, ContainsColorCodings, getLineDuration(Text));
+    setTimedText(m_infoLine, Text, Color, ContainsColorCodings, getLineDuration(Text), mapTime());
 }
 
 QString TTextStorage::getInfoMessageText() const
@@ -210,9 +214,7 @@ bool TTextStorage::infoMessageContainsColorCodings() const
 void TTextStorage::pushMessage(TTextMessageQueue& queue, const QString& Text, qint64 Duration, const QColor& Color)
 {
     queue.push(Text, Duration, Color);
-    // A message on the map starts on the time its updates bring (a recording's in a playback), so
-    // that its duration is counted on the clock that ends it.
-    queue.update(m_frameTime >= 0 ? m_frameTime : now());
+    queue.update(mapTime());
 }
 
 bool TTextStorage::isBeneathMiddleMessageVisible() const

@@ -91,8 +91,11 @@ public Q_SLOTS:
 
 private:
     qint64 now() const;
+    // A text on the map starts on the time its updates bring (a recording's in a playback), so that
+    // its duration is counted on the clock that ends it; the client's clock before the first update.
+    qint64 mapTime() const;
     void setTimedText(TTimedText& timedText, const QString& Text, const QColor& Color, bool ContainsColorCodings,
-                      qint64 Duration);
+                      qint64 Duration, qint64 start);
     void pushMessage(TTextMessageQueue& queue, const QString& Text, qint64 Duration, const QColor& Color);
     void removeNpcBubblesOutOfReach();
 

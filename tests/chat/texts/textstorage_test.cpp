@@ -101,6 +101,14 @@ TEST_F(TTextStorageTest, AMapMessageIsTimedOnTheFramesTimeItIsUpdatedWith)
     EXPECT_TRUE(m_storage.isBeneathMiddleMessageVisible());
     m_storage.updateTexts(RECORDING_TIME + shown);
     EXPECT_FALSE(m_storage.isBeneathMiddleMessageVisible());
+
+    // The info line, a text on the map too, the same way.
+    m_storage.setInfoMessage(TWENTY_CHARACTERS, YELLOW, false);
+    const qint64 infoStart = RECORDING_TIME + shown;
+    m_storage.updateTexts(infoStart + TTextStorage::getLineDuration(TWENTY_CHARACTERS) - 1);
+    EXPECT_TRUE(m_storage.isInfoMessageVisible());
+    m_storage.updateTexts(infoStart + TTextStorage::getLineDuration(TWENTY_CHARACTERS));
+    EXPECT_FALSE(m_storage.isInfoMessageVisible());
 }
 
 TEST_F(TTextStorageTest, TenthPendingMessagePushesOutTheOldestPendingOne)
