@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <thread>
 
 namespace marok::test {
 
@@ -23,6 +25,15 @@ double timeoutScale()
     return ok && std::isfinite(scale) && scale > 0.0 ? scale : 1.0;
 }
 
+// How many times over the machine's cores are asked for, at least 1: a test, its fixtures and the
+// client share them with whatever else runs, and a limit has to grow with the share each gets.
+double loadFactor()
+{
+    double load = 0.0;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return getloadavg(&load, 1) == 1 && std::isfinite(load) ? std::max(1.0, load / cores) : 1.0;
+}
+
 int clampedToInt(double value)
 {
     return static_cast<int>(std::clamp(value, 1.0, double(std::numeric_limits<int>::max())));
@@ -32,7 +43,7 @@ int clampedToInt(double value)
 
 int waitLimitMilliseconds(int factor)
 {
-    return clampedToInt(DEFAULT_WAIT_LIMIT_MILLISECONDS * timeoutScale() * std::max(factor, 1));
+    return clampedToInt(DEFAULT_WAIT_LIMIT_MILLISECONDS * timeoutScale() * loadFactor() * std::max(factor, 1));
 }
 
 int fixtureLifetimeSeconds()

@@ -5,7 +5,8 @@ namespace marok::test {
 // The longest a test waits for something that should happen: a fixture announcing its ports,
 // a signal, a condition, a helper program ending. It only bounds a failure (a passing test
 // stops waiting as soon as the thing happens), so it is generous, for loaded machines: 60 s
-// times `factor`, times MAROK_TEST_TIMEOUT_SCALE when that is a positive number. Never below
+// times `factor`, times MAROK_TEST_TIMEOUT_SCALE when that is a positive number, times how many
+// times over the machine's cores are asked for when they are (the load average). Never below
 // 1 ms, never beyond the int range that Qt's waits take.
 int waitLimitMilliseconds(int factor = 1);
 

@@ -187,8 +187,9 @@ TEST(OutfitInstanceTest, TurningThroughEveryFacingInAnyOrderShowsEachFacingsOwnK
         EXPECT_EQ(spriteIdOf(pIdle), outfitSprite(WANDERER, IDLE_GROUP, {direction, 0, 0}))
             << "facing " << int(direction);
         const auto [it, first] = firstShown.emplace(direction, pIdle);
-        if (!first)
+        if (!first) {
             EXPECT_EQ(pIdle, it->second) << "facing " << int(direction) << " made again";
+        }
     }
 }
 

@@ -108,9 +108,9 @@ class FakeWorldRoadTest(unittest.TestCase):
     def assert_same_views(self, before, why, seconds=0):
         """The views show what they showed before, at once or within `seconds`: after a world
         entry the minimap's explored fields are read back from its files."""
-        deadline = time.monotonic() + seconds * f.SCALE
+        deadline = f.Deadline(seconds)
         differing, seen = self.differing_views(before)
-        while differing and time.monotonic() < deadline:
+        while differing and not deadline.passed():
             differing, seen = self.differing_views(before)
         for name in differing:
             if name in VIEWS:

@@ -67,6 +67,31 @@ def changed_pixels(rows, earlier_rows, only_where_shown=False, enough=None, diff
     return count
 
 
+def load_factor():
+    """How many times over the machine's cores are asked for, at least 1. The client, the fake
+    game server and this test share them with whatever else runs: on a machine asked for twice
+    over, each of them gets half the time, and a limit has to be twice as long to mean the same."""
+    try:
+        return max(1.0, os.getloadavg()[0] / (os.cpu_count() or 1))
+    except OSError:
+        return 1.0
+
+
+class Deadline:
+    """The end of a wait of `seconds` on an idle machine: later by SCALE, and by the load while the
+    wait lasts, read anew at each look, so that a wait begun before a burst of load still allows
+    for it."""
+
+    def __init__(self, seconds):
+        self.began, self.seconds = time.monotonic(), seconds * SCALE
+
+    def limit(self):
+        return self.seconds * load_factor()
+
+    def passed(self):
+        return time.monotonic() - self.began > self.limit()
+
+
 class RunFailed(AssertionError):
     pass
 
@@ -103,10 +128,10 @@ class FakeWorldRun:
         if self.process is None:
             return
         try:
-            self.process.wait(timeout=30 * SCALE)
+            self.process.wait(timeout=Deadline(30).limit())
         except subprocess.TimeoutExpired:
             os.killpg(self.process.pid, signal.SIGTERM)
-            self.process.wait(timeout=30 * SCALE)
+            self.process.wait(timeout=Deadline(30).limit())
             raise RunFailed("the client did not quit")
         finally:
             self.process = None
@@ -136,15 +161,15 @@ class FakeWorldRun:
         return [e["body"] for e in self.events() if e.get("event") == "frame" and e["body"][:2] == "%02x" % opcode]
 
     def wait_until(self, what, check, seconds=20):
-        deadline = time.monotonic() + seconds * SCALE
-        while time.monotonic() < deadline:
+        deadline = Deadline(seconds)
+        while not deadline.passed():
             value = check()
             if value:
                 return value
             if self.process is not None and self.process.poll() is not None:
                 raise RunFailed("the run ended while waiting for %s:\n%s" % (what, self.log()[-3000:]))
             time.sleep(0.1)
-        raise RunFailed("no %s within %d s; the client's log ends:\n%s" % (what, seconds * SCALE, self.log()[-3000:]))
+        raise RunFailed("no %s within %d s; the client's log ends:\n%s" % (what, deadline.limit(), self.log()[-3000:]))
 
     def wait_for_log(self, text, seconds=20, count=1):
         self.wait_until("'%s' in the log" % text, lambda: self.log().count(text) >= count, seconds)
@@ -164,13 +189,13 @@ class FakeWorldRun:
         rectangle = rectangle or (0, 0) + SCREEN_SIZE
         quiet = QUIET_PIXELS * rectangle[2] * rectangle[3] // (SCREEN_SIZE[0] * SCREEN_SIZE[1])
         earlier, alike, changed = self.screen.rgb_rows(*rectangle), 0, 0
-        deadline = time.monotonic() + seconds * SCALE
+        deadline = Deadline(seconds)
         while alike < 2:
-            if time.monotonic() > deadline:
+            if deadline.passed():
                 rows = [y for y, (row, before) in enumerate(zip(self.screen.rgb_rows(*rectangle), earlier))
                         if row != before]
                 raise RunFailed("the screen did not settle within %d s: %d pixels changed, in rows %s\n%s"
-                                % (seconds * SCALE, changed, rows[:1] + rows[-1:], self.log()[-2000:]))
+                                % (deadline.limit(), changed, rows[:1] + rows[-1:], self.log()[-2000:]))
             time.sleep(SETTLE_INTERVAL)
             rows = self.screen.rgb_rows(*rectangle)
             changed = (moved_pixels(rows, earlier, quiet) if whole else

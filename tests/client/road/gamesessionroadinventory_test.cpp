@@ -609,7 +609,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheAnalyticsSelectorOpensTheImpactLootTracke
     // The rows' delegates and their names come a frame or more after the model's rows.
     const QStringList expectedNames{QStringLiteral("Ayla"), QStringLiteral("bren")};
     QStringList shownNames;
-    QTest::qWaitFor(
+    static_cast<void>(QTest::qWaitFor(
         [&] {
             shownNames.clear();
             for (int row = 0; row < pMembers->rowCount(); ++row) {
@@ -620,7 +620,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheAnalyticsSelectorOpensTheImpactLootTracke
             }
             return shownNames == expectedNames;
         },
-        waitLimitMilliseconds());
+        waitLimitMilliseconds()));
     EXPECT_EQ(shownNames, expectedNames);
     EXPECT_EQ(pParty->property("totalGain").toULongLong(), 1100u);
     EXPECT_EQ(pParty->property("totalBalance").toLongLong(), 850);

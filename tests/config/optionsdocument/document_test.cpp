@@ -640,9 +640,10 @@ TEST_P(StoredIntegerTest, ClampsTowardsItsSign)
     const QStringList logged = capture.messages(QtWarningMsg)
                                    .filter(QStringLiteral("The option %1 holds").arg(clientOptionKey(testCase.option)));
     EXPECT_EQ(logged.size(), testCase.logged ? 1 : 0) << capture.warnings().join('\n').toStdString();
-    if (testCase.logged && !logged.isEmpty())
+    if (testCase.logged && !logged.isEmpty()) {
         EXPECT_TRUE(logged.first().endsWith(QStringLiteral("; %1 is used").arg(testCase.expected)))
             << logged.first().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -140,7 +140,7 @@ TEST_F(ChatChannelControllerTest, TheLinesOfOneTurnComeInAsOneInsertion)
     QSignalSpy removed(&m_model, &QAbstractItemModel::rowsRemoved);
     for (int i = 0; i < 30; ++i)
         pChannel->addEntry(plainEntry(QStringLiteral("new %1").arg(i)));
-    QTest::qWaitFor([&] { return rowIds().front() == 119; }, marok::test::waitLimitMilliseconds());
+    static_cast<void>(QTest::qWaitFor([&] { return rowIds().front() == 119; }, marok::test::waitLimitMilliseconds()));
     ASSERT_EQ(rowIds().front(), 119);
     EXPECT_EQ(rowIds().back(), 20);
     EXPECT_EQ(inserted.count(), 1);

@@ -377,7 +377,8 @@ TEST_F(InventorySlotsMouseTest, AClickOnASlotWhileATargetIsSoughtPublishesTheSlo
     QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, slotCentre(6));
 
     const std::vector<int> finished{TTargetSelectionController::TARGET_SELECTION_FINISHED_ACTION_TYPE_ID};
-    QTest::qWaitFor([&] { return selectionPublished == finished; }, marok::test::waitLimitMilliseconds());
+    static_cast<void>(
+        QTest::qWaitFor([&] { return selectionPublished == finished; }, marok::test::waitLimitMilliseconds()));
     ASSERT_EQ(selectionPublished, finished);
     // The selection took the click: the slot's own left-click action never ran.
     EXPECT_EQ(m_publishedTypes, (std::vector<int>{gameactions::TGameActionTargetSelected::TYPE_ID}));

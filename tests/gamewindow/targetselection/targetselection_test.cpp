@@ -109,7 +109,8 @@ protected:
     // The queued end has run.
     void waitForTheEnd()
     {
-        QTest::qWaitFor([this] { return published == std::vector<int>{79}; }, marok::test::waitLimitMilliseconds());
+        static_cast<void>(QTest::qWaitFor([this] { return published == std::vector<int>{79}; },
+                                          marok::test::waitLimitMilliseconds()));
         ASSERT_EQ(published, std::vector<int>{79});
     }
 

@@ -273,7 +273,8 @@ TEST(ReceiveRoad, ABudgetedRoadReadsAFloodAFewMessagesATurnWhileTheEventLoopGoes
     EXPECT_GT(session.road.backlogBytes(), 0);
 
     constexpr std::size_t ALL = PACKETS * MESSAGES_PER_PACKET;
-    QTest::qWaitFor([&] { return session.received.size() == ALL; }, marok::test::waitLimitMilliseconds());
+    static_cast<void>(
+        QTest::qWaitFor([&] { return session.received.size() == ALL; }, marok::test::waitLimitMilliseconds()));
     ASSERT_EQ(session.received.size(), ALL);
     EXPECT_TRUE(std::is_sorted(session.received.begin(), session.received.end()));
     EXPECT_EQ(session.road.backlogBytes(), 0);
