@@ -12,7 +12,8 @@
 #include "game/premiumtimestorage.h"
 #include "gameactions/interfaceactions.h"
 #include "gamesessiondouble.h"
-#include "gamewindow/container/containerstoragecontroller.h"
+#include "gamewindow/battlelist/battlelistwidgetkind.h"
+#include "gamewindow/container/containerwidgetkind.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/widgets/sidebarwidgetsmanager.h"
 #include "gamewindow/window/gamewindowpart.h"
@@ -92,11 +93,10 @@ public:
             findNamed(m_pRoot.get(), QStringLiteral("leftSidebarPlaceholder")),
             findNamed(m_pRoot.get(), QStringLiteral("leftSidebarManager")));
         m_pSidebars->onUnusedWidthChanged(1200);
-        m_pContainers = std::make_shared<marok::gamewindow::TContainerStorageController>(m_pSidebars, nullptr, nullptr,
-                                                                                         m_pRoot.get());
         m_pWidgets = std::make_unique<marok::gamewindow::TSidebarWidgetsManager>(
-            m_pSidebars, m_pContainers, std::make_shared<marok::input::TEventFilterManager>(nullptr, nullptr, nullptr),
-            m_pRoot.get());
+            m_pSidebars, std::make_shared<marok::input::TEventFilterManager>(nullptr, nullptr, nullptr), m_pRoot.get());
+        marok::gamewindow::registerBattleListWidgetKind(*m_pWidgets);
+        marok::gamewindow::registerContainerWindows(*m_pWidgets);
         marok::gamewindow::test::registerEverySidebarWidgetKind(*m_pWidgets);
         m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
         m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
@@ -122,7 +122,6 @@ private:
     std::shared_ptr<marok::test::TGameSessionDouble> m_pSession;
     std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremium;
     std::shared_ptr<marok::gamewindow::TSidebarManager> m_pSidebars;
-    std::shared_ptr<marok::gamewindow::TContainerStorageController> m_pContainers;
     std::unique_ptr<marok::gamewindow::TSidebarWidgetsManager> m_pWidgets;
 };
 

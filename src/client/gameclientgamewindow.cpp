@@ -8,7 +8,9 @@
 #include "config/marokconfigkeys.h"
 #include "gamewindow/actionbars/actionbarspart.h"
 #include "gamewindow/analysers/analyserwidgetkinds.h"
+#include "gamewindow/battlelist/battlelistwidgetkind.h"
 #include "gamewindow/chat/chatpart.h"
+#include "gamewindow/container/containerwidgetkind.h"
 #include "gamewindow/depotsearch/depotsearchwidgetkind.h"
 #include "gamewindow/framework/dialogstackcontroller.h"
 #include "gamewindow/imbuing/imbuementtrackerwidgetkind.h"
@@ -159,6 +161,8 @@ void TGameClient::createSidebars()
         getSpellInfoStorage(), getMarokFileSystemHelper()));
     // Each feature adds its widget kinds, one row per feature.
     if (gamewindow::TSidebarWidgetsManager* pWidgets = m_pSidebarWidgets->manager()) {
+        gamewindow::registerBattleListWidgetKind(*pWidgets);
+        gamewindow::registerContainerWindows(*pWidgets);
         gamewindow::registerSkillsWidgetKind(*pWidgets);
         gamewindow::registerVipWidgetKind(*pWidgets);
         gamewindow::registerUnjustifiedPointsWidgetKind(*pWidgets);

@@ -78,14 +78,10 @@ WINDOW_INCLUDE = re.compile(r'^\s*#\s*include\s+"gamewindow/([^/"]+)/[^"]+"', re
 # feature registers its widget kinds from its own folder.
 WIDGETS_FRAMEWORK = 'widgets'
 WIDGETS_FRAMEWORK_BASES = ('sidebar', WINDOW_FRAMEWORK)
-# Feature folders the widgets' framework still includes, each with why. The check fails once one
-# of them is no longer included, so that the list only shrinks.
-WIDGETS_FRAMEWORK_ALLOWED = {
-    'battlelist': 'the manager owns the battle lists\' storage: their instances are saved in and restored '
-                  'from the layout beside the kinds, and the storage hears the manager\'s game actions',
-    'container': 'the manager saves and restores the container windows\' places in the layout, and its part '
-                 'makes the container storage controller',
-}
+# Feature folders the widgets' framework may include, each with why (none: every feature, the
+# battle lists and container windows too, registers itself). The check fails once one of them is
+# no longer included, so that the list only shrinks.
+WIDGETS_FRAMEWORK_ALLOWED = {}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc')

@@ -36,7 +36,7 @@ TBattleListControllerStorage::TBattleListControllerStorage(
 TBattleListControllerStorage::~TBattleListControllerStorage()
 {
     m_StorageConnections.disconnectAll();
-    removeAllBattleLists(false);
+    closeAllInstances(false);
 }
 
 TBattleListController* TBattleListControllerStorage::battleList(TBattleListID battleListId) const
@@ -47,7 +47,7 @@ TBattleListController* TBattleListControllerStorage::battleList(TBattleListID ba
 void TBattleListControllerStorage::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
     m_StorageConnections.disconnectAll();
-    removeAllBattleLists(true);
+    closeAllInstances(true);
     m_pGameSession = pGameSession;
     const auto pConfiguration = m_pGameSession ? m_pGameSession->getCharacterConfigurationManager() : nullptr;
     m_pSidebarOptions = pConfiguration ? pConfiguration->getSidebarOptions() : nullptr;
@@ -58,16 +58,9 @@ void TBattleListControllerStorage::connectToGameSession(const std::shared_ptr<ga
         pList->connectToGameSession(m_pGameSession);
 }
 
-void TBattleListControllerStorage::removeAllBattleLists(bool saveFirst)
+void TBattleListControllerStorage::closeAllInstances(bool saveFirst)
 {
-    std::vector<TInstance> ids;
-    for (const auto& [battleListId, pList] : openWidgets()) {
-        if (saveFirst)
-            pList->saveWidgetOptions();
-        ids.push_back(battleListId);
-    }
-    for (const TInstance battleListId : ids)
-        closeInstanceQuietly(battleListId);
+    TInstancedWidgetStorage::closeAllInstances(saveFirst);
     if (m_pPrimaryList != nullptr) {
         m_pPrimaryList = nullptr;
         Q_EMIT widgetHidden(WIDGET_BATTLE_LIST);
@@ -90,7 +83,7 @@ bool TBattleListControllerStorage::hasPremium() const
     return m_pPremiumTimeStorage && m_pPremiumTimeStorage->isPremium();
 }
 
-void TBattleListControllerStorage::triggerUpdate()
+void TBattleListControllerStorage::updateEveryFrame(::shared::TMilliseconds)
 {
     const auto pProvider = m_pGameSession ? m_pGameSession->getBattleListRenderProvider() : nullptr;
     m_Model.setEntries(pProvider ? pProvider->createDrawCommands() : std::vector<creatures::TBattleListDrawCommand>());
@@ -210,7 +203,7 @@ void TBattleListControllerStorage::onBattleListClosed(TBattleListID BattleListID
         Q_EMIT widgetHidden(WIDGET_PARTY_LIST);
     }
     closeInstanceQuietly(BattleListID);
-    Q_EMIT battleListRemovedFromStorage();
+    Q_EMIT instanceRemoved(BattleListID);
 }
 
 void TBattleListControllerStorage::makeBattleListPrimary(TBattleListID battleListId)

@@ -40,24 +40,18 @@ public:
 
     // Drops every list (saving its options first) and follows the new session.
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
-    // Closes every list; with `saveFirst` each stores its options before.
-    void removeAllBattleLists(bool saveFirst);
-    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
+    void closeAllInstances(bool saveFirst) override;
+    // The session's rows, none without a session.
+    void updateEveryFrame(::shared::TMilliseconds timestamp) override;
+    void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage) override;
 
     TBattleListDataModel& dataModel() { return m_Model; }
     TBattleListController* battleList(TBattleListID battleListId) const;
     TBattleListController* primaryBattleList() const { return m_pPrimaryList; }
     TBattleListController* partyBattleList() const { return m_pPartyList; }
 
-Q_SIGNALS:
-    void widgetVisible(marok::gamewindow::EWidgetType WidgetType);
-    void widgetHidden(marok::gamewindow::EWidgetType WidgetType);
-    void battleListRemovedFromStorage();
-
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
-    // Once per frame: the session's rows, none without a session.
-    void triggerUpdate();
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction) override;
     void onLoginRampUpFinished();
 
 private Q_SLOTS:

@@ -13,6 +13,8 @@
 
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace marok::gamewindow {
 
 namespace containerstorage {
@@ -33,8 +35,6 @@ TContainerStorageController::TContainerStorageController(
     m_displayTimer.setInterval(0);
     connect(&m_displayTimer, &QTimer::timeout, this,
             &TContainerStorageController::onDisplayContainerAsynchronousTriggerd);
-    connect(this, &TInstancedWidgetStorage::instanceRemoved, this,
-            &TContainerStorageController::containerRemovedFromStorage);
     if (m_pClientOptions)
         m_optionsConnections.addConnection(connect(m_pClientOptions.get(),
                                                    &config::TClientOptions::containerStorageControllerOptionsChanged,
@@ -49,8 +49,7 @@ TContainerStorageController::~TContainerStorageController()
 void TContainerStorageController::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
     m_sessionConnections.disconnectAll();
-    for (const TInstance containerId : openInstanceIds())
-        closeInstanceQuietly(containerId);
+    closeAllInstances(false);
     m_pendingContainerDisplays.clear();
     m_loginRampUpFinished = false;
     m_pContainerStorage.reset();
@@ -85,16 +84,13 @@ TContainerController* TContainerStorageController::containerController(container
     return static_cast<TContainerController*>(openWidget(containerId));
 }
 
-void TContainerStorageController::updateWithTimestamp()
+void TContainerStorageController::updateEveryFrame(::shared::TMilliseconds timestamp)
 {
+    const auto modelTime = static_cast<quint64>(std::max<::shared::TMilliseconds>(timestamp, 0));
+    for (const auto& [containerId, pWindow] : openWidgets())
+        static_cast<TContainerController*>(pWindow.get())->itemModel().updateWithTimestamp(modelTime);
     for (const auto& [containerId, pWindow] : openWidgets())
         static_cast<TContainerController*>(pWindow.get())->updateHoveredSlotCursor();
-}
-
-void TContainerStorageController::updateItemModels(quint64 timestamp)
-{
-    for (const auto& [containerId, pWindow] : openWidgets())
-        static_cast<TContainerController*>(pWindow.get())->itemModel().updateWithTimestamp(timestamp);
 }
 
 void TContainerStorageController::handleGameAction(std::shared_ptr<gameactions::IGameAction> pGameAction)

@@ -40,21 +40,16 @@ public:
     ~TContainerStorageController() override;
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
-    // The hovered slots' cursors, every frame.
-    void updateWithTimestamp();
-    // The item models' per-frame update, in container id order.
-    void updateItemModels(quint64 timestamp);
+    // The item models, in container id order, then the hovered slots' cursors.
+    void updateEveryFrame(::shared::TMilliseconds timestamp) override;
     // Null when the container has no window.
     TContainerController* containerController(container::TContainerID containerId) const;
     // Places the container's window on a later turn of the event loop.
     void queueContainerUpdate(container::TContainerID containerId);
     bool isLoginRampUpFinished() const { return m_loginRampUpFinished; }
 
-Q_SIGNALS:
-    void containerRemovedFromStorage();
-
 public Q_SLOTS:
-    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction) override;
     void onLoginRampUpFinished();
 
 private Q_SLOTS:

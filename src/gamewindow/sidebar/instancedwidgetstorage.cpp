@@ -21,6 +21,21 @@ void TInstancedWidgetStorage::connectToGameSession(const std::shared_ptr<game::I
         pWidget->connectToGameSession(m_pGameSession);
 }
 
+void TInstancedWidgetStorage::closeAllInstances(bool saveFirst)
+{
+    for (const TInstance instance : openInstanceIds()) {
+        if (saveFirst)
+            m_Widgets.at(instance)->saveWidgetOptions();
+        closeInstanceQuietly(instance);
+    }
+}
+
+void TInstancedWidgetStorage::updateEveryFrame(::shared::TMilliseconds) { }
+
+void TInstancedWidgetStorage::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage>) { }
+
+void TInstancedWidgetStorage::handleGameAction(std::shared_ptr<gameactions::IGameAction>) { }
+
 std::vector<TInstancedWidgetStorage::TInstance> TInstancedWidgetStorage::openInstanceIds() const
 {
     std::vector<TInstance> instances;

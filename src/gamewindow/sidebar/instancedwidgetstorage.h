@@ -2,6 +2,8 @@
 
 #include "gamewindow/sidebar/sidebarid.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "gamewindow/sidebar/sidebarwidgettype.h"
+#include "shared/clock/timeunits.h"
 
 #include <QObject>
 
@@ -14,7 +16,8 @@ class QQuickItem;
 
 namespace marok::game {
 class IGameSession;
-}
+class TPremiumTimeStorage;
+}  // namespace marok::game
 
 namespace marok::gamewindow {
 
@@ -23,6 +26,8 @@ class TSidebarManager;
 // The sidebar widgets of one kind that exist once per instance number, such as battle lists and
 // container windows: it opens an instance into a sidebar, closes it on its own request once the
 // event loop turns, keeps every instance on the current session, and tells when one is gone.
+// The widgets manager drives every such storage its feature registers through the virtual
+// functions: the session, each frame, the premium time, the game actions, closing them all.
 class TInstancedWidgetStorage : public QObject
 {
     Q_OBJECT
@@ -35,6 +40,10 @@ public:
     ~TInstancedWidgetStorage() override;
 
     virtual void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
+    // Closes every instance without a signal; with `saveFirst` each stores its options before.
+    virtual void closeAllInstances(bool saveFirst);
+    virtual void updateEveryFrame(::shared::TMilliseconds timestamp);
+    virtual void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
     const TWidgets& openWidgets() const { return m_Widgets; }
     // The open instances, ascending; a copy that stays valid while instances close.
     std::vector<TInstance> openInstanceIds() const;
@@ -43,7 +52,14 @@ public:
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
+    // An instance closed on its own request.
     void instanceRemoved(quint8 Instance);
+    // A kind the other widgets follow became visible or was hidden.
+    void widgetVisible(marok::gamewindow::EWidgetType WidgetType);
+    void widgetHidden(marok::gamewindow::EWidgetType WidgetType);
+
+public Q_SLOTS:
+    virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 protected:
     // Creates the instance, hooked to this storage and the session, without a sidebar, unless

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "gamewindow/sidebar/sidebarid.h"
 #include "shared/connections/qtconnectionmanager.h"
 
 #include <QObject>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QQmlEngine;
@@ -18,6 +20,9 @@ namespace marok::game {
 class IGameSession;
 class TSpellInfoStorage;
 }  // namespace marok::game
+namespace marok::gameactions {
+class IGameAction;
+}
 namespace marok::shared {
 class TMarokFileSystemHelper;
 }
@@ -28,11 +33,15 @@ class TMouseInputToGameActionMapper;
 
 namespace marok::gamewindow {
 
+class TInstancedWidgetStorage;
+class TSidebarManager;
 class TSidebarWidgetControllerBase;
 
-// What the widgets manager hands every widget it builds; a kind takes what it needs of it.
+// What the widgets manager hands every widget and storage it is given to build; a kind takes what
+// it needs of it.
 struct TSidebarWidgetContext
 {
+    std::shared_ptr<TSidebarManager> pSidebarManager;
     QQuickItem* pGameWindowItem = nullptr;
     QQmlEngine* pQmlEngine = nullptr;
     std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper;
@@ -92,6 +101,23 @@ struct TServerWidgetKind
     // The server's close request saves its options first.
     bool savesOptionsOnClose = false;
     std::function<void(game::IGameSession& session, const TServerWidgetRequests& requests)> followRequests;
+};
+
+// A kind the player opens once per instance number, kept by a storage of its feature, as the
+// feature registers it with the widgets manager. The manager drives the storage (the session,
+// each frame, the premium time, the game actions both ways) and saves and restores its instances
+// in the arrangement.
+struct TInstancedWidgetKind
+{
+    std::shared_ptr<TInstancedWidgetStorage> pStorage;
+    // What opens a saved instance in a sidebar when an arrangement is restored.
+    std::function<std::shared_ptr<gameactions::IGameAction>(TSidebarID sidebarId, quint8 instance)> reopen;
+    // The instance the default arrangement shows in the first sidebar, if any.
+    std::optional<quint8> defaultInstance;
+    // Its instances are the server's, not the arrangement's: they stay open when the widgets
+    // close and through a restore, which takes them out of their sidebars and puts the saved
+    // ones back; the rest go where no sidebar is. Otherwise they close with the other widgets.
+    bool outlivesArrangements = false;
 };
 
 // A factory of a widget whose constructor takes `arguments`, then the game window item and the engine.

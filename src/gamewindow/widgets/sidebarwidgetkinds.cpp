@@ -1,11 +1,14 @@
 // The widget kinds the features register with the widgets manager, what every kind's factory is
 // handed, and the widgets the server opens and closes.
 #include "game/igamesession.h"
+#include "gamewindow/sidebar/instancedwidgetstorage.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/widgets/sidebarwidgetsmanager.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace marok::gamewindow {
 
@@ -19,10 +22,52 @@ void TSidebarWidgetsManager::registerServerWidget(EServerWidget widget, TServerW
     m_ServerWidgets[widget].registered = std::move(kind);
 }
 
+void TSidebarWidgetsManager::registerInstancedWidgetKind(EWidgetType type, TInstancedWidgetKind kind)
+{
+    if (!kind.pStorage)
+        return;
+    TInstancedWidgetStorage* pStorage = kind.pStorage.get();
+    const auto registered = std::find_if(m_InstancedKinds.begin(), m_InstancedKinds.end(),
+                                         [type](const auto& entry) { return entry.first == type; });
+    if (registered != m_InstancedKinds.end())
+        registered->second = std::move(kind);
+    else
+        m_InstancedKinds.emplace_back(type, std::move(kind));
+    m_Connections.addConnection(connect(pStorage, &TInstancedWidgetStorage::publishGameAction, this,
+                                        &TSidebarWidgetsManager::publishGameAction));
+    m_Connections.addConnection(
+        connect(pStorage, &TInstancedWidgetStorage::widgetVisible, this, &TSidebarWidgetsManager::widgetVisible));
+    m_Connections.addConnection(
+        connect(pStorage, &TInstancedWidgetStorage::widgetHidden, this, &TSidebarWidgetsManager::widgetHidden));
+    m_Connections.addConnection(connect(pStorage, &TInstancedWidgetStorage::instanceRemoved, this,
+                                        &TSidebarWidgetsManager::saveCurrentOpenWidgets));
+    pStorage->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    pStorage->connectToGameSession(m_pGameSession);
+}
+
+TInstancedWidgetStorage* TSidebarWidgetsManager::instancedWidgets(EWidgetType type) const
+{
+    for (const auto& [registeredType, kind] : m_InstancedKinds) {
+        if (registeredType == type)
+            return kind.pStorage.get();
+    }
+    return nullptr;
+}
+
+void TSidebarWidgetsManager::forEachInstancedStorage(bool outliving,
+                                                     const std::function<void(TInstancedWidgetStorage&)>& visit) const
+{
+    for (const auto& [type, kind] : m_InstancedKinds) {
+        if (kind.outlivesArrangements == outliving)
+            visit(*kind.pStorage);
+    }
+}
+
 TSidebarWidgetContext TSidebarWidgetsManager::widgetContext() const
 {
     TSidebarWidgetContext context;
     context.pGameWindowItem = m_pGameWindowQuickItem;
+    context.pSidebarManager = m_pSidebarManager;
     context.pQmlEngine = m_pSidebarManager ? m_pSidebarManager->qmlEngine() : nullptr;
     context.pMouseMapper = m_pMouseMapper;
     context.pSpellInfoStorage = m_pSpellInfoStorage;

@@ -2,8 +2,7 @@
 // character's options, and rebuilds a stored one through the same game actions as the player's.
 #include "config/sidebaroptions.h"
 #include "gameactions/interfaceactions.h"
-#include "gamewindow/battlelist/battlelistcontrollerstorage.h"
-#include "gamewindow/container/containerstoragecontroller.h"
+#include "gamewindow/sidebar/instancedwidgetstorage.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
@@ -26,36 +25,35 @@ struct TCapturedWidget
     int position = 0;
 };
 
-config::TSidebarWidgetLayout defaultWidgetLayout()
+}  // namespace
+
+config::TSidebarWidgetLayout TSidebarWidgetsManager::defaultWidgetLayout() const
 {
     config::TSidebarWidgetLayout layout;
-    layout.appendToFirstSidebar(WIDGET_BATTLE_LIST, 254);
+    for (const auto& [type, kind] : m_InstancedKinds) {
+        if (kind.defaultInstance)
+            layout.appendToFirstSidebar(type, *kind.defaultInstance);
+    }
     return layout;
 }
 
-// One action per saved widget, in the saved order: each lands at the bottom of its sidebar.
-void appendGameActionsForSidebar(std::vector<std::shared_ptr<gameactions::IGameAction>>& actions, TSidebarID sidebarId,
-                                 const std::vector<config::TSidebarWidgetLayout::TEntry>& savedSidebar)
+void TSidebarWidgetsManager::appendRestoreActions(
+    std::vector<std::shared_ptr<gameactions::IGameAction>>& actions, TSidebarID sidebarId,
+    const std::vector<config::TSidebarWidgetLayout::TEntry>& savedSidebar) const
 {
     for (const auto& [type, instance] : savedSidebar) {
-        const auto instanceByte = static_cast<quint8>(instance);
-        if (type == WIDGET_BATTLE_LIST)
-            actions.push_back(std::make_shared<gameactions::TGameActionOpenSecondaryBattleListInSpecificSidebar>(
-                sidebarId, instanceByte));
-        else if (type == WIDGET_CONTAINER)
-            actions.push_back(
-                std::make_shared<gameactions::TGameActionOpenContainerInSpecificSidebar>(sidebarId, instanceByte));
-        else
+        const auto instanced = std::find_if(m_InstancedKinds.begin(), m_InstancedKinds.end(),
+                                            [type = type](const auto& entry) { return entry.first == type; });
+        if (instanced == m_InstancedKinds.end())
             actions.push_back(std::make_shared<gameactions::TGameActionToggleWidget>(type, sidebarId));
+        else if (instanced->second.reopen)
+            actions.push_back(instanced->second.reopen(sidebarId, static_cast<quint8>(instance)));
     }
 }
 
-}  // namespace
-
 bool TSidebarWidgetsManager::canSaveLayout() const
 {
-    return !m_Restoring && m_pSidebarOptions != nullptr && m_pSidebarManager != nullptr
-        && m_pContainerStorageController != nullptr;
+    return !m_Restoring && m_pSidebarOptions != nullptr && m_pSidebarManager != nullptr;
 }
 
 config::TSidebarWidgetLayout TSidebarWidgetsManager::captureCurrentWidgetLayout() const
@@ -73,12 +71,12 @@ config::TSidebarWidgetLayout TSidebarWidgetsManager::captureCurrentWidgetLayout(
                 group->second.push_back({type, instance, pWidget->getIdentifier()});
         }
     };
-    addInstances(WIDGET_BATTLE_LIST, m_pBattleListStorage->openWidgets());
+    for (const auto& [type, kind] : m_InstancedKinds)
+        addInstances(type, kind.pStorage->openWidgets());
     for (const auto& [type, kind] : m_Widgets) {
         if (kind.pWidget)
             groups[kind.pWidget->getParentSidebarId()].push_back({type, 0, kind.pWidget->getIdentifier()});
     }
-    addInstances(WIDGET_CONTAINER, m_pContainerStorageController->openWidgets());
     config::TSidebarWidgetLayout layout;
     for (auto& [sidebarId, captured] : groups) {
         std::sort(captured.begin(), captured.end(),
@@ -106,20 +104,24 @@ void TSidebarWidgetsManager::saveCurrentOpenWidgets()
     m_pSidebarOptions->setSidebarWidgetsManagerOptions(layout);
 }
 
-void TSidebarWidgetsManager::detachPlacedContainers()
+void TSidebarWidgetsManager::detachOutlivingInstances()
 {
-    for (const auto& [containerId, pWindow] : m_pContainerStorageController->openWidgets()) {
-        if (TSidebarController* pSidebar = m_pSidebarManager->sidebar(pWindow->getParentSidebarId()))
-            pSidebar->removeWidget(pWindow.get());
-    }
+    forEachInstancedStorage(true, [this](TInstancedWidgetStorage& storage) {
+        for (const auto& [instance, pWidget] : storage.openWidgets()) {
+            if (TSidebarController* pSidebar = m_pSidebarManager->sidebar(pWidget->getParentSidebarId()))
+                pSidebar->removeWidget(pWidget.get());
+        }
+    });
 }
 
-void TSidebarWidgetsManager::placeContainersWithoutSidebar()
+void TSidebarWidgetsManager::placeOutlivingInstancesWithoutSidebar()
 {
-    for (const auto& [containerId, pWindow] : m_pContainerStorageController->openWidgets()) {
-        if (!m_pSidebarManager->isSidebarOpen(pWindow->getParentSidebarId()))
-            m_pSidebarManager->addWidget(NO_SIDEBAR_ID, pWindow.get());
-    }
+    forEachInstancedStorage(true, [this](TInstancedWidgetStorage& storage) {
+        for (const auto& [instance, pWidget] : storage.openWidgets()) {
+            if (!m_pSidebarManager->isSidebarOpen(pWidget->getParentSidebarId()))
+                m_pSidebarManager->addWidget(NO_SIDEBAR_ID, pWidget.get());
+        }
+    });
 }
 
 void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
@@ -134,15 +136,13 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
     // The player's sizes hold; the world entry's fit makes them fit the window. The default
     // layout's widgets are fitted as they come, so that its battle list takes the free room.
     m_pSidebarManager->setFitsArrivingWidgets(!m_pSidebarOptions->hasPlayersWidgetLayout());
-    m_pBattleListStorage->removeAllBattleLists(false);
+    closeInstancesOfArrangement();
     closeEveryWidgetUnsaved();
-    // The containers stay open: they leave their sidebars, and the restore or the queued
-    // updates put them back.
-    if (m_pContainerStorageController)
-        detachPlacedContainers();
+    // The server's instances stay open: they leave their sidebars, and the restore or their
+    // storage's queued updates put them back.
+    detachOutlivingInstances();
     publishRestoreActions(saved);
-    if (m_pContainerStorageController)
-        placeContainersWithoutSidebar();
+    placeOutlivingInstancesWithoutSidebar();
     m_pSidebarManager->setFitsArrivingWidgets(true);
     m_Restoring = false;
 }
@@ -172,9 +172,9 @@ void TSidebarWidgetsManager::publishRestoreActions(const config::TSidebarWidgetL
 
     std::vector<std::shared_ptr<gameactions::IGameAction>> actions;
     for (int i = 0; i < std::min(static_cast<int>(rightSaved.size()), right); ++i)
-        appendGameActionsForSidebar(actions, static_cast<TSidebarID>(FIRST_RIGHT_SIDEBAR_ID + i), *rightSaved[i]);
+        appendRestoreActions(actions, static_cast<TSidebarID>(FIRST_RIGHT_SIDEBAR_ID + i), *rightSaved[i]);
     for (int j = 0; j < left; ++j)
-        appendGameActionsForSidebar(actions, static_cast<TSidebarID>(FIRST_LEFT_SIDEBAR_ID + j), *leftSaved[j]);
+        appendRestoreActions(actions, static_cast<TSidebarID>(FIRST_LEFT_SIDEBAR_ID + j), *leftSaved[j]);
     for (const auto& pAction : actions)
         Q_EMIT publishGameAction(pAction);
 

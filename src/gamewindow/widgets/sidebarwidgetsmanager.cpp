@@ -6,8 +6,7 @@
 #include "game/premiumtimestorage.h"
 #include "gameactions/interfaceactions.h"
 #include "gameactions/messageactions.h"
-#include "gamewindow/battlelist/battlelistcontrollerstorage.h"
-#include "gamewindow/container/containerstoragecontroller.h"
+#include "gamewindow/sidebar/instancedwidgetstorage.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 
@@ -48,7 +47,6 @@ const QColor WIDGETS_MANAGER_NEED_PREMIUM_COLOUR(24, 114, 195);
 }  // namespace
 
 TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
-                                               std::shared_ptr<TContainerStorageController> pContainerStorageController,
                                                std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
                                                QQuickItem* pGameWindowQuickItem,
                                                std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper,
@@ -56,15 +54,12 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
                                                std::shared_ptr<shared::TMarokFileSystemHelper> pFileSystemHelper,
                                                std::shared_ptr<config::TClientOptions> pClientOptions)
     : m_pSidebarManager(std::move(pSidebarManager))
-    , m_pContainerStorageController(std::move(pContainerStorageController))
     , m_pEventFilterManager(std::move(pEventFilterManager))
     , m_pGameWindowQuickItem(pGameWindowQuickItem)
-    , m_pMouseMapper(pMouseMapper)
+    , m_pMouseMapper(std::move(pMouseMapper))
     , m_pSpellInfoStorage(pSpellInfoStorage)
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
     , m_pClientOptions(std::move(pClientOptions))
-    , m_pBattleListStorage(std::make_unique<TBattleListControllerStorage>(m_pSidebarManager, pGameWindowQuickItem,
-                                                                          std::move(pMouseMapper)))
 {
     qRegisterMetaType<EWidgetType>("marok::gamewindow::EWidgetType");
 
@@ -72,20 +67,6 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
         m_Connections.addConnection(connect(m_pSidebarManager.get(), &TSidebarManager::widgetConfigurationChanged, this,
                                             &TSidebarWidgetsManager::saveCurrentOpenWidgets));
     }
-    if (m_pContainerStorageController) {
-        m_Connections.addConnection(connect(m_pContainerStorageController.get(),
-                                            &TContainerStorageController::containerRemovedFromStorage, this,
-                                            &TSidebarWidgetsManager::saveCurrentOpenWidgets));
-    }
-    TBattleListControllerStorage* pBattleLists = m_pBattleListStorage.get();
-    m_Connections.addConnection(connect(pBattleLists, &TBattleListControllerStorage::publishGameAction, this,
-                                        &TSidebarWidgetsManager::publishGameAction));
-    m_Connections.addConnection(connect(pBattleLists, &TBattleListControllerStorage::widgetVisible, this,
-                                        &TSidebarWidgetsManager::widgetVisible));
-    m_Connections.addConnection(connect(pBattleLists, &TBattleListControllerStorage::widgetHidden, this,
-                                        &TSidebarWidgetsManager::widgetHidden));
-    m_Connections.addConnection(connect(pBattleLists, &TBattleListControllerStorage::battleListRemovedFromStorage, this,
-                                        &TSidebarWidgetsManager::saveCurrentOpenWidgets));
     m_Connections.addConnection(
         connect(this, &TSidebarWidgetsManager::widgetVisible, this, &TSidebarWidgetsManager::onWidgetVisible));
     m_Connections.addConnection(
@@ -99,9 +80,16 @@ TSidebarWidgetsManager::~TSidebarWidgetsManager()
     disconnect(m_PremiumConnection);
     for (auto it = m_Widgets.rbegin(); it != m_Widgets.rend(); ++it)
         it->second.pWidget.reset();
-    m_pBattleListStorage.reset();
     for (auto it = m_ServerWidgets.rbegin(); it != m_ServerWidgets.rend(); ++it)
         it->second.pWidget.reset();
+    // A storage someone else still holds keeps its instances, but hears nothing more of this manager.
+    for (auto it = m_InstancedKinds.rbegin(); it != m_InstancedKinds.rend(); ++it)
+        it->second.pStorage.reset();
+}
+
+void TSidebarWidgetsManager::closeInstancesOfArrangement()
+{
+    forEachInstancedStorage(false, [](TInstancedWidgetStorage& storage) { storage.closeAllInstances(false); });
 }
 
 TSidebarWidgetControllerBase* TSidebarWidgetsManager::openWidget(EWidgetType type) const
@@ -135,7 +123,8 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<game::IG
         }
         connectServerDrivenWidgetRequests();
     }
-    m_pBattleListStorage->connectToGameSession(m_pGameSession);
+    for (const auto& [type, kind] : m_InstancedKinds)
+        kind.pStorage->connectToGameSession(m_pGameSession);
     for (auto& [type, kind] : m_Widgets) {
         if (kind.pWidget)
             kind.pWidget->connectToGameSession(m_pGameSession);
@@ -145,7 +134,7 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<game::IG
 void TSidebarWidgetsManager::closeAllWidgets()
 {
     closeServerDrivenWidgets();
-    m_pBattleListStorage->removeAllBattleLists(false);
+    closeInstancesOfArrangement();
     closeEveryWidgetUnsaved();
     if (m_pSidebarManager) {
         m_pSidebarManager->setSidebarCount(TSidebarManager::RIGHT, 1);
@@ -339,7 +328,8 @@ void TSidebarWidgetsManager::connectToPremiumTimeStorage(std::shared_ptr<game::T
         m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
                                       &TSidebarWidgetsManager::onPremiumTimeChanged);
     closeWidgetsLosingPremium();
-    m_pBattleListStorage->setPremiumTimeStorage(m_pPremiumTimeStorage);
+    for (const auto& [type, kind] : m_InstancedKinds)
+        kind.pStorage->setPremiumTimeStorage(m_pPremiumTimeStorage);
     giveWidgetsThePremiumTimeStorage();
 }
 
@@ -389,9 +379,8 @@ void TSidebarWidgetsManager::onWidgetHidden(EWidgetType Type)
 
 void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds CurrentTimestamp)
 {
-    m_pBattleListStorage->triggerUpdate();
-    if (m_pContainerStorageController)
-        m_pContainerStorageController->updateItemModels(static_cast<quint64>(std::max<qint64>(CurrentTimestamp, 0)));
+    for (const auto& [type, kind] : m_InstancedKinds)
+        kind.pStorage->updateEveryFrame(CurrentTimestamp);
     for (const auto& [type, kind] : m_Widgets) {
         if (kind.pWidget)
             kind.pWidget->updateEveryFrame(CurrentTimestamp);
@@ -420,7 +409,8 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<gameactions::IGame
         if (kind.pWidget)
             kind.pWidget->handleGameAction(pGameAction);
     }
-    m_pBattleListStorage->handleGameAction(pGameAction);
+    for (const auto& [type, kind] : m_InstancedKinds)
+        kind.pStorage->handleGameAction(pGameAction);
 }
 
 }  // namespace marok::gamewindow

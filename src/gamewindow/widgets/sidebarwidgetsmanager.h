@@ -14,6 +14,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The kind header declares what the widgets are built from.
 namespace marok::config {
@@ -28,16 +30,15 @@ class IGameAction;
 
 namespace marok::gamewindow {
 
-class TBattleListControllerStorage;
-class TContainerStorageController;
+class TInstancedWidgetStorage;
 class TSidebarManager;
 class TSidebarWidgetControllerBase;
 
 // Opens, closes and owns the sidebar widgets that are not containers: a toggle opens a closed
 // widget and closes an open one, a widget's own close request closes it once the event loop
 // turns, and the server opens and closes the widgets it drives. Each feature registers its
-// kinds; the manager knows a widget by its base alone. The battle lists
-// live in its battle-list storage. It keeps the open widgets on the current session, tells which
+// kinds; the manager knows a widget by its base alone, and a kind opened once per instance
+// number by its storage's. It keeps the open widgets on the current session, tells which
 // kinds are visible, and saves the arrangement of the widgets whenever it changes and rebuilds it
 // when the character's stored arrangement arrives.
 class TSidebarWidgetsManager : public QObject
@@ -47,11 +48,9 @@ class TSidebarWidgetsManager : public QObject
 public:
     static constexpr int GAME_WINDOW_MIN_WIDTH = 240;
 
-    // The widgets are placed through `pSidebarManager` and built with its engine. Without a
-    // container storage controller no arrangement is saved. The mouse mapper tells what clicks
-    // on the battle lists mean; it and the rest are handed to every kind's factory.
+    // The widgets are placed through `pSidebarManager` and built with its engine; the rest is
+    // handed to every kind's factory.
     TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
-                           std::shared_ptr<TContainerStorageController> pContainerStorageController,
                            std::shared_ptr<input::TEventFilterManager> pEventFilterManager,
                            QQuickItem* pGameWindowQuickItem,
                            std::shared_ptr<input::TMouseInputToGameActionMapper> pMouseMapper = {},
@@ -68,11 +67,17 @@ public:
     void registerWidgetKind(EWidgetType type, TSidebarWidgetKind kind);
     // Its requests are followed from the next session on.
     void registerServerWidget(EServerWidget widget, TServerWidgetKind kind);
+    // Its storage follows the current session and premium time from now on. A type registered
+    // twice keeps the later registration.
+    void registerInstancedWidgetKind(EWidgetType type, TInstancedWidgetKind kind);
     void closeAllWidgets();
     // Null when the kind is closed or not built by this manager.
     TSidebarWidgetControllerBase* openWidget(EWidgetType type) const;
     TSidebarWidgetControllerBase* serverWidget(EServerWidget widget) const;
-    TBattleListControllerStorage& battleListStorage() const { return *m_pBattleListStorage; }
+    // Null when no feature registered the type.
+    TInstancedWidgetStorage* instancedWidgets(EWidgetType type) const;
+    // What every kind's factory and every instanced kind's storage is built from.
+    TSidebarWidgetContext widgetContext() const;
     // The arrangement on screen, sorted by position in each sidebar; the default one while a
     // restore runs or without options.
     config::TSidebarWidgetLayout captureCurrentWidgetLayout() const;
@@ -129,7 +134,6 @@ private:
         std::unique_ptr<TSidebarWidgetControllerBase> pWidget;
     };
 
-    TSidebarWidgetContext widgetContext() const;
     void toggleWidget(EWidgetType type, TSidebarID targetSidebarId);
     // False when the kind may not open now; says why where the player should know.
     bool mayOpen(EWidgetType type);
@@ -148,13 +152,19 @@ private:
     void storeLayout();
     // The sidebars the restore opens for `saved`: right first, then left.
     void publishRestoreActions(const config::TSidebarWidgetLayout& saved);
-    void detachPlacedContainers();
-    void placeContainersWithoutSidebar();
+    // One action per saved widget, in the saved order: each lands at the bottom of its sidebar.
+    void appendRestoreActions(std::vector<std::shared_ptr<gameactions::IGameAction>>& actions, TSidebarID sidebarId,
+                              const std::vector<config::TSidebarWidgetLayout::TEntry>& savedSidebar) const;
+    config::TSidebarWidgetLayout defaultWidgetLayout() const;
+    // `outliving` picks the storages whose instances outlive arrangements, or the others.
+    void forEachInstancedStorage(bool outliving, const std::function<void(TInstancedWidgetStorage&)>& visit) const;
+    void closeInstancesOfArrangement();
+    void detachOutlivingInstances();
+    void placeOutlivingInstancesWithoutSidebar();
 
     ::shared::TQtConnectionManager m_Connections;
     ::shared::TQtConnectionManager m_SessionConnections;
     std::shared_ptr<TSidebarManager> m_pSidebarManager;
-    std::shared_ptr<TContainerStorageController> m_pContainerStorageController;
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
     QQuickItem* m_pGameWindowQuickItem = nullptr;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
@@ -169,7 +179,8 @@ private:
     // What a restore built after it had to drop saved sidebars: not stored over the player's
     // arrangement until the player changes it.
     std::optional<config::TSidebarWidgetLayout> m_DegradedRestore;
-    std::unique_ptr<TBattleListControllerStorage> m_pBattleListStorage;
+    // In the order of their registration.
+    std::vector<std::pair<EWidgetType, TInstancedWidgetKind>> m_InstancedKinds;
     std::map<EWidgetType, TWidgetKind> m_Widgets;
     std::map<EServerWidget, TServerWidget> m_ServerWidgets;
 };

@@ -1,7 +1,6 @@
 #include "gamewindow/widgets/sidebarwidgetspart.h"
 
 #include "game/gameactionrouter.h"
-#include "gamewindow/container/containerstoragecontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/widgets/sidebarwidgetsmanager.h"
 #include "input/eventfiltermanager.h"
@@ -24,39 +23,26 @@ TSidebarWidgetsPart::TSidebarWidgetsPart(const TFeaturePartContext& context,
         qWarning() << "The sidebar widgets are not available: there are no sidebars";
         return;
     }
-    m_pContainerStorageController = std::make_shared<TContainerStorageController>(pSidebarManager, pMouseInputMapper,
-                                                                                  pClientOptions, pGameWindowItem);
     m_pManager = std::make_unique<TSidebarWidgetsManager>(
-        std::move(pSidebarManager), m_pContainerStorageController, std::move(pEventFilterManager), pGameWindowItem,
-        std::move(pMouseInputMapper), pSpellInfoStorage, std::move(pFileSystemHelper), std::move(pClientOptions));
+        std::move(pSidebarManager), std::move(pEventFilterManager), pGameWindowItem, std::move(pMouseInputMapper),
+        pSpellInfoStorage, std::move(pFileSystemHelper), std::move(pClientOptions));
     if (context.pGameActionRouter != nullptr) {
-        context.pGameActionRouter->connectGameActionPublisher(m_pContainerStorageController.get());
-        context.pGameActionRouter->connectGameActionHandler(m_pContainerStorageController.get());
         context.pGameActionRouter->connectGameActionPublisher(m_pManager.get());
         context.pGameActionRouter->connectGameActionHandler(m_pManager.get());
     }
     m_pManager->connectToPremiumTimeStorage(std::move(pPremiumTimeStorage));
 }
 
-TSidebarWidgetsPart::~TSidebarWidgetsPart()
-{
-    // The manager reads the container windows while it goes.
-    m_pManager.reset();
-    m_pContainerStorageController.reset();
-}
+TSidebarWidgetsPart::~TSidebarWidgetsPart() = default;
 
 void TSidebarWidgetsPart::updateWithTimestamp(::shared::TMilliseconds timestamp)
 {
     if (m_pManager)
         m_pManager->updateWithTimestamp(timestamp);
-    if (m_pContainerStorageController)
-        m_pContainerStorageController->updateWithTimestamp();
 }
 
 void TSidebarWidgetsPart::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
-    if (m_pContainerStorageController)
-        m_pContainerStorageController->connectToGameSession(pGameSession);
     if (m_pManager)
         m_pManager->connectToGameSession(pGameSession);
 }

@@ -22,13 +22,11 @@ class TMouseInputToGameActionMapper;
 
 namespace marok::gamewindow {
 
-class TContainerStorageController;
 class TSidebarManager;
 class TSidebarWidgetsManager;
 
-// The sidebar widgets and the container windows: their manager and the container storage
-// controller, hearing and publishing on the client's router, following the primary session and
-// updated every frame.
+// The sidebar widgets' manager, hearing and publishing on the client's router, following the
+// primary session and updated every frame; the features register their kinds with it.
 class TSidebarWidgetsPart : public IFeaturePart
 {
 public:
@@ -44,13 +42,11 @@ public:
 
     // Null without a sidebar manager.
     TSidebarWidgetsManager* manager() const { return m_pManager.get(); }
-    TContainerStorageController* containerStorageController() const { return m_pContainerStorageController.get(); }
     void updateWithTimestamp(::shared::TMilliseconds timestamp);
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
 
 private:
-    std::shared_ptr<TContainerStorageController> m_pContainerStorageController;
     std::unique_ptr<TSidebarWidgetsManager> m_pManager;
 };
 

@@ -88,7 +88,7 @@ protected:
     }
 
     std::shared_ptr<creatures::TCreatureStorage> creatures() const { return m_pSession->getCreatureStorage(); }
-    TBattleListControllerStorage& lists() const { return m_pWidgets->battleListStorage(); }
+    TBattleListControllerStorage& lists() const { return *m_pBattleLists; }
 
     // The live scenario's three creatures, in this age order.
     void addTheScenariosCreatures()
@@ -229,7 +229,7 @@ protected:
     // Closing goes through the event loop.
     void closeAndWait(TBattleListController& list)
     {
-        QSignalSpy removed(&lists(), &TBattleListControllerStorage::battleListRemovedFromStorage);
+        QSignalSpy removed(&lists(), &TBattleListControllerStorage::instanceRemoved);
         list.onRequestClose();
         ASSERT_TRUE(removed.wait());
     }
@@ -501,7 +501,7 @@ TEST_F(BattleListStorage, TheToggleClosesThePrimaryListAndBringsItBackWithItsOpt
     list.sortBy(6);
 
     toggle(WIDGET_BATTLE_LIST);
-    QSignalSpy removed(&lists(), &TBattleListControllerStorage::battleListRemovedFromStorage);
+    QSignalSpy removed(&lists(), &TBattleListControllerStorage::instanceRemoved);
     ASSERT_TRUE(removed.wait());
     ASSERT_EQ(lists().primaryBattleList(), nullptr);
     const config::TBattleListsOptions& stored = sidebarOptions()->getBattleListsOptions();

@@ -368,7 +368,7 @@ TEST_F(ContainerView, PageUpSearchAndCloseButtonsReachTheServersRequests)
     EXPECT_EQ(seekFirstIndex, 20);
     EXPECT_EQ(routedTypes(), (std::vector<int>{SEARCH_DEPOT}));
 
-    QSignalSpy removed(m_pContainers.get(), &TContainerStorageController::containerRemovedFromStorage);
+    QSignalSpy removed(m_pContainers, &TContainerStorageController::instanceRemoved);
     click(findItem(pView, QStringLiteral("sidebarWidgetCloseButton")));
     EXPECT_EQ(close, 1);
     ASSERT_TRUE(removed.count() == 1 || removed.wait());

@@ -236,11 +236,11 @@ TEST_F(WidgetLayout, TheDefaultLayoutOpensThePrimaryBattleListWhenTheCharacterLo
     QTemporaryDir userData;
     ASSERT_TRUE(userData.isValid());
     m_services.pFileSystemHelper->setUserDataDirectory(QDir(userData.path()));
-    TSidebarWidgetsManager& widgets = createWidgetsManager();
+    createWidgetsManager();
 
     m_pSession->getCharacterConfigurationManager()->loadConfigurationForCharacter(3);
 
-    ASSERT_NE(widgets.battleListStorage().primaryBattleList(), nullptr);
+    ASSERT_NE(m_pBattleLists->primaryBattleList(), nullptr);
     EXPECT_EQ(widgetTypesIn(0), (std::vector<int>{WIDGET_BATTLE_LIST}));
     // A character without a stored layout has no sizes to keep: its battle list takes the free room.
     QCoreApplication::processEvents();

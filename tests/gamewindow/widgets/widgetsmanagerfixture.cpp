@@ -9,7 +9,8 @@
 #include "game/gamesessionmetainfo.h"
 #include "game/premiumtimestorage.h"
 #include "gameactions/interfaceactions.h"
-#include "gamewindow/battlelist/battlelistcontrollerstorage.h"
+#include "gamewindow/battlelist/battlelistwidgetkind.h"
+#include "gamewindow/container/containerwidgetkind.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
 #include "input/eventfiltermanager.h"
@@ -52,7 +53,8 @@ void WidgetsManagerTest::SetUp()
 void WidgetsManagerTest::TearDown()
 {
     m_pWidgets.reset();
-    m_pContainers.reset();
+    m_pBattleLists = nullptr;
+    m_pContainers = nullptr;
     m_pRouter.reset();
     // The views that drew the kit's sprites are gone.
     m_pKitSprites.reset();
@@ -101,17 +103,14 @@ TSidebarWidgetsManager& WidgetsManagerTest::createWidgetsManager(int gameWindowW
     m_gameWindowItem.setWidth(gameWindowWidth);
     // The fixture owns the sidebar manager and outlives the widgets manager.
     std::shared_ptr<TSidebarManager> pSidebars(std::shared_ptr<TSidebarManager>(), &sidebars);
-    m_pContainers = std::make_shared<TContainerStorageController>(pSidebars, m_pMouseMapper, m_services.pClientOptions,
-                                                                  &m_gameWindowItem);
-    m_pWidgets = std::make_unique<TSidebarWidgetsManager>(
-        pSidebars, m_pContainers, m_pEventFilterManager, &m_gameWindowItem, m_pMouseMapper,
-        m_services.pSpellInfoStorage.get(), m_services.pFileSystemHelper, m_services.pClientOptions);
+    m_pWidgets = std::make_unique<TSidebarWidgetsManager>(pSidebars, m_pEventFilterManager, &m_gameWindowItem,
+                                                          m_pMouseMapper, m_services.pSpellInfoStorage.get(),
+                                                          m_services.pFileSystemHelper, m_services.pClientOptions);
+    m_pBattleLists = &registerBattleListWidgetKind(*m_pWidgets);
+    m_pContainers = &registerContainerWindows(*m_pWidgets);
     registerEverySidebarWidgetKind(*m_pWidgets);
-    m_pRouter->connectGameActionPublisher(m_pContainers.get());
-    m_pRouter->connectGameActionHandler(m_pContainers.get());
     m_pRouter->connectGameActionPublisher(m_pWidgets.get());
     m_pRouter->connectGameActionHandler(m_pWidgets.get());
-    m_pContainers->connectToGameSession(m_pSession);
     m_pWidgets->connectToGameSession(m_pSession);
     return *m_pWidgets;
 }
@@ -151,7 +150,7 @@ TSidebarWidgetControllerBase* WidgetsManagerTest::openedWidgetOf(EWidgetType typ
 {
     if (type != WIDGET_BATTLE_LIST)
         return m_pWidgets->openWidget(type);
-    const auto& battleLists = m_pWidgets->battleListStorage().openWidgets();
+    const auto& battleLists = m_pBattleLists->openWidgets();
     return battleLists.empty() ? nullptr : &*battleLists.begin()->second;
 }
 
@@ -169,7 +168,7 @@ std::vector<int> WidgetsManagerTest::widgetTypesIn(TSidebarID sidebarId) const
                 placed.emplace_back(pWidget->getIdentifier(), type);
         }
     };
-    addInstances(WIDGET_BATTLE_LIST, m_pWidgets->battleListStorage().openWidgets());
+    addInstances(WIDGET_BATTLE_LIST, m_pBattleLists->openWidgets());
     addInstances(WIDGET_CONTAINER, m_pContainers->openWidgets());
     std::sort(placed.begin(), placed.end());
     std::vector<int> types;

@@ -6,6 +6,7 @@
 
 #include "config/sidebarwidgetoptions.h"
 #include "game/gameactionrouter.h"
+#include "gamewindow/battlelist/battlelistcontrollerstorage.h"
 #include "gamewindow/container/containerstoragecontroller.h"
 #include "gamewindow/widgets/sidebarwidgetsmanager.h"
 
@@ -79,8 +80,10 @@ protected:
     std::unique_ptr<game::TGameActionRouter> m_pRouter;
     QQuickItem m_gameWindowItem;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremium;
-    std::shared_ptr<TContainerStorageController> m_pContainers;
     std::unique_ptr<TSidebarWidgetsManager> m_pWidgets;
+    // Registered with the widgets manager, which owns them.
+    TBattleListControllerStorage* m_pBattleLists = nullptr;
+    TContainerStorageController* m_pContainers = nullptr;
 
 private:
     std::unique_ptr<marok::test::assetkit::TKitSpritesInView> m_pKitSprites;

@@ -133,12 +133,12 @@ TEST_F(ServerOpenedWidgetView, TradesDepotSearchBattleListAndContainerShowTheirC
     ASSERT_NE(widgets.serverWidget(SERVER_WIDGET_NPC_TRADE), nullptr);
     ASSERT_NE(widgets.serverWidget(SERVER_WIDGET_PLAYER_TRADE), nullptr);
     ASSERT_NE(widgets.serverWidget(SERVER_WIDGET_DEPOT_SEARCH), nullptr);
-    ASSERT_NE(widgets.battleListStorage().primaryBattleList(), nullptr);
+    ASSERT_NE(m_pBattleLists->primaryBattleList(), nullptr);
     ASSERT_NE(m_pContainers->openWidget(2), nullptr);
     EXPECT_EQ(captionOf(*widgets.serverWidget(SERVER_WIDGET_NPC_TRADE)), englishText("npc_trade_caption"));
     EXPECT_EQ(captionOf(*widgets.serverWidget(SERVER_WIDGET_PLAYER_TRADE)), englishText("player_trade_caption"));
     EXPECT_EQ(captionOf(*widgets.serverWidget(SERVER_WIDGET_DEPOT_SEARCH)), englishText("depot_search_widget_caption"));
-    EXPECT_EQ(captionOf(*widgets.battleListStorage().primaryBattleList()), englishText("battlelist_caption"));
+    EXPECT_EQ(captionOf(*m_pBattleLists->primaryBattleList()), englishText("battlelist_caption"));
     // The window shows the container's caption: its name with capital initials.
     EXPECT_EQ(captionOf(*m_pContainers->openWidget(2)), QStringLiteral("Brown Bag"));
     EXPECT_EQ(m_pContainers->openWidget(2)->getParentSidebarId(), 1);
