@@ -38,6 +38,17 @@ T.SpinBox {
         inputMethodHints: control.inputMethodHints
         selectByMouse: true
         clip: true
+        // A typed number counts at once, as if the step buttons had set it: the dialogs' buttons take
+        // no focus, so waiting for the editing to finish would act on the number before the typing.
+        onTextEdited: {
+            if (!acceptableInput)
+                return
+            const typed = control.valueFromText(text, control.locale)
+            if (typed !== control.value) {
+                control.value = typed
+                control.valueModified()
+            }
+        }
     }
 
     up.indicator: SpinBoxStep {

@@ -37,8 +37,9 @@ SEARCH_NAME, SEARCH_FIRST, SEARCH_RETRIEVE_DEPOT, SEARCH_CLOSE = (1174, 708), (1
 MARKET_BOARD, MARKET_USE = f.on_map(744, 447), f.on_map(766, 479)
 # The market's category list's creature products, and the beast pelt in its item list.
 CREATURE_PRODUCTS, BEAST_PELT_ITEM = (219, 297), (195, 493)
-# The offer form: Sell, the amount's plus, the piece price and Create.
-OFFER_SELL, OFFER_MORE, OFFER_PRICE, OFFER_CREATE = (464, 765), (717, 765), (927, 765), (1004, 792)
+# The offer form: Sell, the amount's number and plus, the piece price and Create.
+OFFER_SELL, OFFER_AMOUNT, OFFER_MORE = (464, 765), (662, 765), (717, 765)
+OFFER_PRICE, OFFER_CREATE = (927, 765), (1004, 792)
 # The page tabs, the own sell offers' second row (the new offer) and their Cancel offer.
 OFFERS_TAB, HISTORY_TAB, OWN_OFFERS_TAB = (518, 219), (758, 219), (998, 219)
 NEW_OWN_SELL_OFFER, CANCEL_SELL_OFFER = (502, 589), (1068, 789)
@@ -164,9 +165,12 @@ class DepotMarketRoadTest(f.RunTestCase):
         run.settle()
         run.click(OFFER_PRICE)
         run.type(str(NEW_OFFER[3]))
-        for _ in range(NEW_OFFER[2]):
-            run.click(OFFER_MORE)
-            run.settle()
+        # The amount typed, then one more by its plus: Create takes no focus, so only a number that
+        # counts as it is typed reaches the offer.
+        run.click(OFFER_AMOUNT)
+        run.key("ctrl+a")
+        run.type(str(NEW_OFFER[2] - 1))
+        run.click(OFFER_MORE)
         run.settle()
         run.shot("20-market-offer-form")
         run.click(OFFER_CREATE)
