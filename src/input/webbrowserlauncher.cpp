@@ -72,7 +72,7 @@ void TWebBrowserLauncher::open(const QUrl& url)
             [this, pProcess, program, url](int exitCode, QProcess::ExitStatus status) {
                 if (status != QProcess::NormalExit || exitCode != 0) {
                     qCWarning(WEB_BROWSER_LOG) << "The web browser" << program << "did not open" << loggedAddress(url)
-                                               << "(exit code" << exitCode << ")";
+                                               << "and ended with exit code" << exitCode;
                     Q_EMIT notOpened(url);
                 }
                 pProcess->deleteLater();
