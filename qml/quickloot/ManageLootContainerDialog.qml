@@ -27,6 +27,7 @@ MarokDialog {
     Connections {
         target: manageLoot.controller
         function onScrollDown() { containerList.positionViewAtEnd() }
+        function onScrollToTop() { containerList.positionViewAtBeginning() }
     }
 
     Row {

@@ -2,10 +2,9 @@
 
 #include "config/marokconfig.h"
 #include "gameactions/websiteactions.h"
+#include "input/webbrowserlauncher.h"
 
-#include <QDesktopServices>
 #include <QLoggingCategory>
-#include <QTimer>
 #include <QUrlQuery>
 
 namespace marok::input {
@@ -69,12 +68,10 @@ TOpenWebsiteGameActionHandler::TOpenWebsiteGameActionHandler(
 {
     if (m_opener)
         return;
-    // The browser's answer comes after the action has been handled.
-    m_opener = [this](const QUrl& url) {
-        QTimer::singleShot(0, this, [this, url] {
-            if (!QDesktopServices::openUrl(url))
-                Q_EMIT pageNotOpened(url);
-        });
+    m_pLauncher = new TWebBrowserLauncher(this);
+    connect(m_pLauncher, &TWebBrowserLauncher::notOpened, this, &TOpenWebsiteGameActionHandler::tellNotOpened);
+    m_opener = [pLauncher = m_pLauncher](const QUrl& url) {
+        pLauncher->open(url);
         return true;
     };
 }
@@ -156,7 +153,19 @@ void TOpenWebsiteGameActionHandler::open(const QUrl& url)
         return;
     }
     if (!m_opener(url))
-        Q_EMIT pageNotOpened(url);
+        tellNotOpened(url);
+}
+
+void TOpenWebsiteGameActionHandler::tellNotOpened(const QUrl& url)
+{
+    // The player may read the address out to anyone; the survey's token is theirs alone.
+    QUrl shown = url.adjusted(QUrl::RemoveUserInfo);
+    QUrlQuery query(shown);
+    if (query.hasQueryItem(SURVEY_TOKEN_ITEM)) {
+        query.removeAllQueryItems(SURVEY_TOKEN_ITEM);
+        shown.setQuery(query.isEmpty() ? QString() : query.query(QUrl::FullyEncoded));
+    }
+    Q_EMIT pageNotOpened(shown);
 }
 
 }  // namespace marok::input

@@ -353,8 +353,12 @@ void TManageLootContainerDialogController::handleGameAction(std::shared_ptr<game
 void TManageLootContainerDialogController::openDialog(bool scrollDown)
 {
     showDialog();
-    if (scrollDown && dialogItem() != nullptr)
+    if (dialogItem() == nullptr)
+        return;
+    if (scrollDown)
         Q_EMIT this->scrollDown();
+    else
+        Q_EMIT scrollToTop();
 }
 
 void TManageLootContainerDialogController::onTargetSelected(const gameactions::TGameActionTargetSelected& selected)

@@ -89,6 +89,9 @@ Q_SIGNALS:
     void lootBlackWhitelistChanged();
     // The QML scrolls its list of categories to the end.
     void scrollDown();
+    // The QML shows its list of categories from the first row: a dialog item that was only hidden
+    // keeps where its list stood, which a new open must not show.
+    void scrollToTop();
     void filterStringChanged();
 
 public Q_SLOTS:

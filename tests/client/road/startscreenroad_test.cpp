@@ -28,6 +28,7 @@
 #include "main/messagecapture.h"
 #include "main/quickviewfixture.h"
 #include "main/scopedtimezone.h"
+#include "main/scopedwebbrowsers.h"
 #include "main/testwaits.h"
 #include "shared/assets/asset.h"
 #include "shared/clock/clockservice.h"
@@ -327,6 +328,48 @@ TEST_F(StartScreenRoadTest, OnScreenADamagedAnswersSingleTutorialCharacterLogsIn
     EXPECT_EQ(login.value("problems").toArray(), QJsonArray({"character name"}))
         << QJsonDocument(login).toJson().toStdString();
     EXPECT_EQ(item("characterList"), nullptr);
+}
+
+// The account's page has an address of its own, with a user part that the player is never shown.
+class NoWebBrowserRoadTest : public StartScreenRoadTest
+{
+protected:
+    static inline const QString ACCOUNT_PAGE = QStringLiteral(
+        "https://accounts.example.invalid/manage?subtopic=account");
+    static inline const QString ACCOUNT_PAGE_WITH_USER = QStringLiteral(
+        "https://player:hunter2@accounts.example.invalid/manage?subtopic=account");
+
+    QString extraUrlLines() const override
+    {
+        return QStringLiteral("%1=%2\n").arg(marok::config::ACCESS_ACCOUNT_URL_KEY, ACCOUNT_PAGE_WITH_USER);
+    }
+
+    marok::test::TScopedClientTranslation m_translation;
+};
+
+// "Manage account" clicked on a machine whose desktop opener finds no web browser, as on one with
+// none installed: the message names the page's address for the player to open by hand, and
+// neither it nor the log shows the address's user part.
+TEST_F(NoWebBrowserRoadTest, OnScreenManageAccountTellsTheAddressOfThePageNoBrowserOpened)
+{
+    ASSERT_TRUE(m_translation.isLoaded());
+    marok::test::TScopedWebBrowsers browsers({{QStringLiteral("xdg-open"), 3}});
+    ASSERT_TRUE(browsers.isValid());
+    marok::test::TMessageCapture capture;
+    ASSERT_TRUE(waitForItem("manageAccountButton"));
+    clickItem(item("manageAccountButton"));
+    ASSERT_TRUE(waitForItem("messageText")) << "no message tells the page that no browser opened";
+    EXPECT_EQ(browsers.arguments(QStringLiteral("xdg-open")), QStringList{ACCOUNT_PAGE_WITH_USER})
+        << "the desktop's opener got the page";
+    EXPECT_EQ(item("messageText")->property("text").toString(), qtTrId("web_page_not_opened").arg(ACCOUNT_PAGE));
+    const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/messagedialog"));
+    QDir().mkpath(directory);
+    m_pWindow->grabWindow().save(directory + QStringLiteral("/road-manage-account-without-browser-gl.png"));
+    for (const QString& line : capture.messages(QtInfoMsg) + capture.messages(QtWarningMsg))
+        EXPECT_FALSE(line.contains(QStringLiteral("hunter2"))) << line.toStdString();
+
+    clickItem(item("button0"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return item("messageText") == nullptr; }, waitLimitMilliseconds()));
 }
 
 // The server ends the live link right after the world entry.

@@ -4,6 +4,8 @@
 // fallback and the black or white list.
 #include "dialogviewfixture.h"
 
+#include "appearances/traderstorage.h"
+#include "container/containerprotocolmessagehandler.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesessionmetainfo.h"
 #include "game/premiumtimestorage.h"
@@ -15,8 +17,13 @@
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/quickloot/lootcontainerqmlinfo.h"
 #include "gamewindow/quickloot/managelootcontainerdialogcontroller.h"
+#include "gamewindow/stash/stashdialogcontroller.h"
+#include "input/mouseinputmapper.h"
 #include "kitappearances.h"
+#include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
+#include "main/testwaits.h"
+#include "protobuf/protocol/gameserver_creature_stash.pb.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "quickloot/quicklootstorage.h"
 #include "store/storegameactions.h"
@@ -151,6 +158,65 @@ TEST_F(ManageLootContainerView, TheCategoriesShowTheirContainersAndOnlyDefaultAn
     m_pDialog->handleGameAction(std::make_shared<ga::TGameActionSimple>(254));
     EXPECT_TRUE(dialogShows(*m_pDialog));
     EXPECT_EQ(scrolled.count(), 1);
+}
+
+// Where the list of categories stands when it opens: the supply stash's button shows it scrolled
+// down to its last rows, the retrieve container's among them; every other open (a slot's menu,
+// the cyclopedia's button, the hotkey) shows it from its first row, also where the dialog that the
+// stash's button scrolled down was only hidden in between.
+TEST_F(ManageLootContainerView, TheStashsButtonOpensTheListScrolledDownAndEveryOtherOpenAtItsTop)
+{
+    provideDialogImages(marok::test::graphicsResourcesFile());
+    auto pMapper = std::make_shared<marok::input::TMouseInputToGameActionMapper>();
+    marok::gamewindow::TStashDialogController stash(pMapper, m_services.pAppearancesManager,
+                                                    std::make_shared<marok::game::TTraderStorage>(),
+                                                    m_services.pClientOptions, &engine(), m_pDialogPlaceholder);
+    // The client routes the stash's actions to the loot containers' dialog.
+    QObject::connect(&stash, &marok::gamewindow::TStashDialogController::publishGameAction, m_pDialog.get(),
+                     &TManageLootContainerDialogController::handleGameAction);
+    stash.connectToGameSession(m_pSession);
+    marok::protobuf::protocol::GameserverMessageStash content;
+    content.set_remaining_depot_stash_slots(5);
+    m_pSession->getContainerProtocolMessageHandler()->handleStashMessage(content);
+    ASSERT_TRUE(dialogShows(stash));
+
+    clickItem(findItem(stash.dialogItem(), QStringLiteral("manageLootContainersButton")));
+    ASSERT_TRUE(dialogShows(*m_pDialog));
+    QQuickItem* pList = item(QStringLiteral("lootContainerList"));
+    ASSERT_NE(pList, nullptr);
+    // The row shown at a height of the list's view.
+    const auto shownRowAt = [&pList](qreal y) {
+        int row = -1;
+        QMetaObject::invokeMethod(pList, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 4.0),
+                                  Q_ARG(qreal, pList->property("contentY").toReal() + y));
+        return row;
+    };
+    const auto firstShownRow = [&] { return shownRowAt(4.0); };
+    ASSERT_TRUE(
+        QTest::qWaitFor([pList] { return pList->property("atYEnd").toBool(); }, marok::test::waitLimitMilliseconds()));
+    EXPECT_GT(firstShownRow(), 0);
+    EXPECT_EQ(shownRowAt(pList->height() - 4.0), 25) << "the retrieve row is the last one shown";
+    saveScreenshot(QStringLiteral("quickloot"), QStringLiteral("manage_loot_from_stash"));
+
+    // Choosing the retrieve row's container hides the dialog, scrolled down as it was.
+    clickItem(rowButton(25, "lootContainerSelect"));
+    ASSERT_FALSE(dialogVisible());
+
+    // The plain open shows the same dialog again, from its first row.
+    open();
+    ASSERT_TRUE(dialogShows(*m_pDialog));
+    EXPECT_TRUE(pList->property("atYBeginning").toBool()) << "at " << pList->property("contentY").toReal();
+    EXPECT_EQ(firstShownRow(), 0);
+    saveScreenshot(QStringLiteral("quickloot"), QStringLiteral("manage_loot_opened_again"));
+
+    // A fresh dialog opens at its top too.
+    m_pDialog->closeDialog();
+    open();
+    ASSERT_TRUE(dialogShows(*m_pDialog));
+    pList = item(QStringLiteral("lootContainerList"));
+    ASSERT_NE(pList, nullptr);
+    EXPECT_TRUE(pList->property("atYBeginning").toBool());
+    EXPECT_EQ(firstShownRow(), 0);
 }
 
 TEST_F(ManageLootContainerView, ChoosingAContainerHidesTheDialogAndATargetThatIsNoLootContainerShowsTheMessage)

@@ -177,6 +177,20 @@ TEST_F(WebPages, APageNoBrowserOpenedIsToldWithItsAddress)
     m_pHandler->handleGameAction(std::make_shared<TGameActionSimple>(177));
     ASSERT_EQ(notOpened.count(), 1);
     EXPECT_EQ(notOpened.at(0).at(0).toUrl(), QUrl(QStringLiteral("https://pages.example.invalid/accessAccountUrl")));
+
+    // What the player is shown carries no user information and no survey token; the browser gets
+    // the whole address.
+    m_pHandler->handleGameAction(std::make_shared<TGameActionOpenSurveyUrl>(7, "abc123"));
+    ASSERT_EQ(notOpened.count(), 2);
+    EXPECT_EQ(m_opened.back(), QUrl(QStringLiteral("https://survey.example.invalid/index.php/7/lang-en?token=abc123")));
+    EXPECT_EQ(notOpened.at(1).at(0).toUrl(),
+              QUrl(QStringLiteral("https://survey.example.invalid/index.php/7/lang-en")));
+    setUrl("accessAccountUrl", "https://player:pass@pages.example.invalid/account?subtopic=manage");
+    QSignalSpy notOpenedAgain(m_pHandler.get(), &TOpenWebsiteGameActionHandler::pageNotOpened);
+    m_pHandler->handleGameAction(std::make_shared<TGameActionSimple>(177));
+    ASSERT_EQ(notOpenedAgain.count(), 1);
+    EXPECT_EQ(notOpenedAgain.at(0).at(0).toUrl(),
+              QUrl(QStringLiteral("https://pages.example.invalid/account?subtopic=manage")));
 }
 
 TEST_F(WebPages, OtherActionsAreIgnored)

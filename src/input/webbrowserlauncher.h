@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+
+namespace marok::input {
+
+// Hands a web page to the desktop's browser and tells when none took it. The program runs as a
+// child whose end is watched: the desktop's opener starts with no complaint where no browser is
+// installed and only its exit status says that it found none, which a detached start never sees.
+// What the program prints is dropped, as it names the page with everything its address carries.
+class TWebBrowserLauncher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TWebBrowserLauncher(QObject* pParent = nullptr);
+    // Ends a program still running: the desktop's opener hands the page on and ends, and the
+    // browser it started lives on.
+    ~TWebBrowserLauncher() override;
+
+    // The programs tried, in this order, the first one found opening the page: the desktop's
+    // opener, the browsers the user names in DEFAULT_BROWSER and BROWSER, then the system's
+    // default browser.
+    static QStringList candidatePrograms();
+
+    void open(const QUrl& url);
+
+Q_SIGNALS:
+    // No program was found, it could not start, or it ended with an error or a crash.
+    void notOpened(QUrl Url);
+};
+
+}  // namespace marok::input
