@@ -17,6 +17,18 @@ QString loggedAddress(const QUrl& url)
     return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
 }
 
+const QString DESKTOP_OPENER = QStringLiteral("xdg-open");
+
+// One argument, no shell: the address cannot become an option or a command.
+void prepare(QProcess& process, const QString& program, const QUrl& url)
+{
+    process.setProgram(program);
+    process.setArguments({QString::fromLatin1(url.toEncoded())});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+}
+
 QString foundProgram()
 {
     for (const QString& candidate : TWebBrowserLauncher::candidatePrograms()) {
@@ -40,7 +52,7 @@ TWebBrowserLauncher::~TWebBrowserLauncher() = default;
 
 QStringList TWebBrowserLauncher::candidatePrograms()
 {
-    return {QStringLiteral("xdg-open"), qEnvironmentVariable("DEFAULT_BROWSER"), qEnvironmentVariable("BROWSER"),
+    return {DESKTOP_OPENER, qEnvironmentVariable("DEFAULT_BROWSER"), qEnvironmentVariable("BROWSER"),
             QStringLiteral("x-www-browser")};
 }
 
@@ -52,13 +64,18 @@ void TWebBrowserLauncher::open(const QUrl& url)
         Q_EMIT notOpened(url);
         return;
     }
+    if (QFileInfo(program).fileName() != DESKTOP_OPENER) {
+        QProcess browser;
+        prepare(browser, program, url);
+        if (!browser.startDetached()) {
+            qCWarning(WEB_BROWSER_LOG) << "The web browser" << program << "could not be started to open"
+                                       << loggedAddress(url);
+            Q_EMIT notOpened(url);
+        }
+        return;
+    }
     auto* pProcess = new QProcess(this);
-    pProcess->setProgram(program);
-    // One argument, no shell: the address cannot become an option or a command.
-    pProcess->setArguments({QString::fromLatin1(url.toEncoded())});
-    pProcess->setStandardInputFile(QProcess::nullDevice());
-    pProcess->setStandardOutputFile(QProcess::nullDevice());
-    pProcess->setStandardErrorFile(QProcess::nullDevice());
+    prepare(*pProcess, program, url);
     connect(pProcess, &QProcess::errorOccurred, this, [this, pProcess, program, url](QProcess::ProcessError error) {
         // A crash ends in finished as well.
         if (error != QProcess::FailedToStart)

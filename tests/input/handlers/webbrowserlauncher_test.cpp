@@ -1,6 +1,7 @@
 // The web browser launcher on machines with the programs a case gives: the first program found
 // gets the page as its one argument, and the page counts as not opened where none is found, none
-// starts, or the one found ends with an error; the log names the page without its query.
+// starts, or the desktop's opener ends with an error; a browser named directly runs on its own,
+// whatever it ends with. The log names the page without its query.
 #include "input/webbrowserlauncher.h"
 #include "main/casenames.h"
 #include "main/messagecapture.h"
@@ -49,6 +50,11 @@ TEST_P(WebBrowserLaunches, ReachTheFirstProgramFoundAndTellAPageNoneOpened)
     launcher.open(PAGE);
     ASSERT_TRUE(QTest::qWaitFor([&] { return launcher.findChildren<QProcess*>().isEmpty(); },
                                 marok::test::waitLimitMilliseconds()));
+    // A browser on its own writes down its arguments when it gets to it.
+    if (!launch.opener.isEmpty()) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !browsers.arguments(launch.opener).isEmpty(); },
+                                    marok::test::waitLimitMilliseconds()));
+    }
     EXPECT_EQ(notOpened.count(), launch.opened ? 0 : 1);
     if (!notOpened.isEmpty()) {
         EXPECT_EQ(notOpened.at(0).at(0).toUrl(), PAGE);
@@ -72,8 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         TLaunchCase{
             "TheDesktopsOpenerGoesFirst", {{"xdg-open", 0}, {"chosen-browser", 0}}, "chosen-browser", "xdg-open", true},
         TLaunchCase{"TheBrowserTheUserNamesOpensIt", {{"chosen-browser", 0}}, "chosen-browser", "chosen-browser", true},
-        TLaunchCase{"TheBrowserTheUserNamesFails", {}, "/bin/false", {}, false},
-        TLaunchCase{"TheSystemsDefaultBrowserComesLast", {{"x-www-browser", 4}}, {}, "x-www-browser", false},
+        TLaunchCase{
+            "ABrowserTheUserNamesRunsOnItsOwn", {{"chosen-browser", 5}}, "chosen-browser", "chosen-browser", true},
+        TLaunchCase{"TheSystemsDefaultBrowserComesLast", {{"x-www-browser", 4}}, {}, "x-www-browser", true},
         TLaunchCase{"NoProgramAtAll", {}, {}, {}, false},
         TLaunchCase{"ANamedBrowserThatIsNotThere", {}, "/nonexistent/browser", {}, false}),
     marok::test::TCaseNameMember());
