@@ -47,6 +47,12 @@ CyclopediaPage {
             objectName: "minimapRenderer"
             anchors.fill: parent
             anchors.margins: 1
+            // The view choice is the player's setting; the map draws the images of the chosen
+            // kind once the page follows it here.
+            onPropertyChanged: {
+                if (tileType !== userSelectedTileType)
+                    tileType = userSelectedTileType
+            }
         }
 
         MouseArea {

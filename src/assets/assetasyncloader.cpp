@@ -201,8 +201,13 @@ void TAssetAsyncLoader::onWorkerThreadAssetLoaded()
             Q_EMIT assetLoaded(result.m_asset, result.m_pBlob);
         else if (result.m_asset.m_ReportLoadError)
             Q_EMIT assetLoadError(result.m_asset, result.m_errorText);
-        else
+        else {
+            // Left out without an error, as its requester asked; the log still says why, as what
+            // it would have shown is missing.
+            qInfo().noquote() << QStringLiteral("Asset '%1' is left out: %2")
+                                     .arg(result.m_asset.m_Filename, QString::fromStdString(result.m_errorText));
             Q_EMIT assetLoadErrorIgnored(result.m_asset);
+        }
     }
 }
 

@@ -14,7 +14,11 @@ import unittest
 SOURCE_DIR = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else os.getcwd()
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tools", "assetkit"))
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tools", "sessiondumpkit"))
+sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "fixtures", "gameserver", "fakeworld"))
 import content  # noqa: E402
+import mapimages  # noqa: E402
+import pngimage  # noqa: E402
+import worldmap as fakeworldmap  # noqa: E402
 import staticcontent  # noqa: E402
 import gamemessages  # noqa: E402
 import sessiondumpkit  # noqa: E402
@@ -236,6 +240,60 @@ class WorldMapAreasTest(unittest.TestCase):
         areas = staticcontent.world_map()["areas"]
         parents = [subarea for area in areas for subarea in area.get("subarea_ids", [])]
         self.assertEqual(sorted(parents), sorted(a["area_id"] for a in areas if a["area_type"] == staticcontent.SUBAREA))
+
+
+class WorldMapPicturesTest(unittest.TestCase):
+    """The map's satellite and minimap images show the fields the fake world serves inside the
+    map's bounds, on every floor it serves them, and the minimap images in the automap colours of
+    what lies there."""
+
+    @classmethod
+    def setUpClass(cls):
+        builder = content.build(content.SMALL)
+        cls.files, cls.records = mapimages.build(builder, 1)
+        cls.automap = {entry["id"]: mapimages.eight_bit_colour(entry["flags"]["automap"]["color"])
+                       for entry in builder.categories["object"] if "automap" in entry.get("flags", {})}
+        bounds = staticcontent.world_map()
+        first, end = bounds["top_left_tile_coordinate"], bounds["bottom_right_tile_coordinate"]
+        cls.columns, cls.rows = range(first["x"], end["x"]), range(first["y"], end["y"])
+
+    def served(self, field):
+        """What a map shows of the fake world's field: its things with an automap colour, or None
+        where there is no field."""
+        things = fakeworldmap.terrain(field)
+        return None if things is None else [thing for thing in things if thing in self.automap]
+
+    def test_every_floor_the_fake_world_serves_has_images_of_each_kind(self):
+        served = {z for z in range(16) if any(self.served((x, y, z)) is not None for x in self.columns
+                                              for y in self.rows)}
+        self.assertIn(fakeworldmap.GROUND_FLOOR, served)
+        for kind, name in mapimages.KIND_NAMES.items():
+            with self.subTest(name):
+                self.assertEqual({r["top_left_coordinate"]["z"] for r in self.records if r["file_type"] == kind}, served)
+
+    def test_each_image_shows_the_fields_the_fake_world_serves(self):
+        for record in self.records:
+            with self.subTest(record["file_name"]):
+                width, _, pixels = pngimage.decode_rgba(self.files[record["file_name"]])
+                first, z = record["top_left_coordinate"], record["top_left_coordinate"]["z"]
+                step = width // record["fields_width"]
+                region = (range(first["x"], first["x"] + record["fields_width"]),
+                          range(first["y"], first["y"] + record["fields_height"]))
+                faults = []
+                for x in self.columns:
+                    for y in self.rows:
+                        served = self.served((x, y, z))
+                        if x not in region[0] or y not in region[1]:
+                            if served is not None:
+                                faults.append(("outside the image", x, y))
+                            continue
+                        shown = pngimage.pixel(pixels, (x - first["x"]) * step, (y - first["y"]) * step)
+                        if (shown[3] != 0) != (served is not None):
+                            faults.append(("field shown" if shown[3] else "field missing", x, y))
+                        elif served and record["file_type"] == mapimages.MINIMAP \
+                                and shown[:3] != self.automap[served[-1]]:
+                            faults.append(("colour %r" % (shown[:3],), x, y))
+                self.assertEqual(faults[:5], [])
 
 
 class DefaultHotkeySetObjectsTest(unittest.TestCase):

@@ -12,6 +12,7 @@ import wave
 
 import container
 import kit
+import mapimages
 import pngimage
 import schema
 import sheets
@@ -266,6 +267,30 @@ def check_static_data(base, manifest, entries):
     return data, map_data
 
 
+def check_map_images(base, manifest, entries):
+    """The map asset names an image of each kind at each of its scales for every floor of the
+    ground plan, and each is a PNG of the region's fields at the scale's pixels a field."""
+    info = manifest["map"]
+    expect([entry["file"] for entry in entries if entry["type"] == "map"] == [info["catalogName"]], "map entry")
+    message = wire.decode("Map", read_asset(base, "assets", info["catalogName"]))
+    files = message.get("resource_files", [])
+    listed = [(f["file_name"], mapimages.KIND_NAMES[f["file_type"]], f["top_left_coordinate"]["z"], f["scale_factor"])
+              for f in files]
+    expect(listed == [(i["file"], i["kind"], i["floor"], i["scale"]) for i in info["images"]], "map images")
+    wanted = {(kind, floor, scale) for kind, scales in mapimages.SCALES.items() for scale in scales
+              for floor in mapimages.floor_regions()}
+    expect({(f["file_type"], f["top_left_coordinate"]["z"], f["scale_factor"]) for f in files} == wanted,
+           "an image of each kind, floor and scale")
+    for record in files:
+        path = os.path.join(base, "assets", record["file_name"])
+        expect(os.path.isfile(path), "map image %s is missing", record["file_name"])
+        with open(path, "rb") as handle:
+            width, height, _ = pngimage.decode_rgba(handle.read())
+        pixels = mapimages.pixels_per_field(record["scale_factor"])
+        expect((width, height) == (record["fields_width"] * pixels, record["fields_height"] * pixels),
+               "map image %s: %d x %d pixels", record["file_name"], width, height)
+
+
 SOUND_MAGIC = {"wav": b"RIFF", "ogg": b"OggS", "flac": b"fLaC"}
 
 
@@ -341,6 +366,10 @@ def check_with_protoc(base, manifest, protoc, proto_path):
     text = protoc_decode(protoc, proto_path, "staticdata/staticdata.proto", schema.PROTO_TYPE_NAMES["StaticMapData"],
                          map_data)
     expect("house_map_areas" in text and "serialized_fields" in text, "static map data decode")
+    world_map = read_asset(base, "assets", manifest["map"]["catalogName"])
+    text = protoc_decode(protoc, proto_path, "map/map.proto", schema.PROTO_TYPE_NAMES["Map"], world_map)
+    expect("MAP_FILE_TYPE_SATELLITE" in text and "MAP_FILE_TYPE_MINIMAP" in text and "scale_factor: 0.125" in text,
+           "map decode")
     sounds = read_asset(base, "sounds", manifest["sounds"]["catalogName"])
     text = protoc_decode(protoc, proto_path, "protobuf/sound/sounds.proto", schema.PROTO_TYPE_NAMES["Sounds"], sounds)
     for needle in ("MUSIC_TYPE_MUSIC_TITLE", "random_sound_effect", "NUMERIC_SOUND_TYPE_CREATURE_NOISE",
@@ -359,6 +388,7 @@ def check_kit(base, protoc=None, proto_path=None):
     check_sheets(base, manifest, entries)
     check_appearances(base, manifest, entries, full_coverage=True)
     check_static_data(base, manifest, entries)
+    check_map_images(base, manifest, entries)
     check_sounds(base, manifest)
     if protoc:
         check_with_protoc(base, manifest, protoc, proto_path)
@@ -449,6 +479,8 @@ def check_encoders():
     expect(wire.encode("SpriteInfo", {"sprite_id": [1, 300]}) == b"\x28\x01\x28\xac\x02", "unpacked")
     expect(wire.encode("AppearanceFlags", {"wrap": False}) == b"\xa8\x02\x00", "a present false bool")
     expect(wire.decode("SpriteInfo", b"\x2a\x03\x01\xac\x02\x28\x05") == {"sprite_id": [1, 300, 5]}, "mixed forms")
+    expect(wire.encode("MapFile", {"scale_factor": 0.125}) == b"\x39" + bytes(6) + b"\xc0\x3f", "a double")
+    expect(wire.decode("MapFile", b"\x39" + bytes(6) + b"\xc0\x3f") == {"scale_factor": 0.125}, "a double read")
     for bad in (b"\x08", b"\xf8\x01\x01", b"\x0d\x00\x00\x00\x00"):
         try:
             wire.decode("Box", bad)

@@ -1,5 +1,6 @@
 """Writes a complete asset set: catalogues, spritesheets, the appearances asset, the static
-data, the sound metadata and the sound files, with a manifest of what was written, and the error variants."""
+data, the map asset with its images, the sound metadata and the sound files, with a manifest of
+what was written, and the error variants."""
 
 import concurrent.futures
 import copy
@@ -9,6 +10,7 @@ import shutil
 
 import container
 import content
+import mapimages
 import sheets
 import soundfiles
 import staticcontent
@@ -110,7 +112,11 @@ def build(profile, workers=None):
     files["assets/" + STATIC_DATA_NAME] = container.pack(static_data, container.METHOD_LZMA, settings["lzma_preset"])
     static_map_data = wire.encode("StaticMapData", staticcontent.static_map_data())
     files["assets/" + STATIC_MAP_DATA_NAME] = static_map_data
-    files["assets/" + MAP_NAME] = wire.encode("Map", staticcontent.world_map())
+    map_images, map_image_records = mapimages.build(builder, settings["png_level"])
+    for name, data in map_images.items():
+        files["assets/" + name] = data
+    files["assets/" + MAP_NAME] = wire.encode("Map", dict(staticcontent.world_map(),
+                                                          resource_files=map_image_records))
     sound_files, sounds_message, sounds_manifest = soundfiles.build(settings["lzma_preset"])
     files.update(sound_files)
     sounds = wire.encode("Sounds", sounds_message)
@@ -163,6 +169,10 @@ def build(profile, workers=None):
                        "records": {key: len(value) for key, value in staticcontent.static_data().items()}},
         "staticMapData": {"catalogName": STATIC_MAP_DATA_NAME, "byteSize": len(static_map_data),
                           "houseIds": [area["house_id"] for area in staticcontent.static_map_data()["house_map_areas"]]},
+        "map": {"catalogName": MAP_NAME,
+                "images": [{"file": record["file_name"], "kind": mapimages.KIND_NAMES[record["file_type"]],
+                            "floor": record["top_left_coordinate"]["z"], "scale": record["scale_factor"]}
+                           for record in map_image_records]},
         "sounds": dict({"catalogName": SOUNDS_NAME, "message": "Sounds", "byteSize": len(sounds)}, **sounds_manifest),
     }
     return Kit(files, manifest)

@@ -25,6 +25,7 @@ ENUMS = {
         "MUSIC_TYPE_MUSIC_IMMEDIATE": 2,
         "MUSIC_TYPE_MUSIC_TITLE": 3,
     },
+    "MAP_FILE_TYPE": {"MAP_FILE_TYPE_SUBAREA": 0, "MAP_FILE_TYPE_SATELLITE": 1, "MAP_FILE_TYPE_MINIMAP": 2},
     "FIXED_FRAME_GROUP": {
         "FIXED_FRAME_GROUP_OUTFIT_IDLE": 0,
         "FIXED_FRAME_GROUP_OUTFIT_MOVING": 1,
@@ -323,6 +324,7 @@ MESSAGES = {
     # --- the map asset (package marok.protobuf.map): the world map's areas and its bounds ---
     "Map": [
         (1, "areas", "MapAreaRecord", R),
+        (3, "resource_files", "MapFile", R),
         (4, "top_left_tile_coordinate", "protocol.Coordinate", O),
         (5, "bottom_right_tile_coordinate", "protocol.Coordinate", O),
     ],
@@ -331,6 +333,14 @@ MESSAGES = {
         (2, "name", "string", O),
         (3, "area_type", "uint32", O),
         (4, "subarea_ids", "uint32", R),
+    ],
+    "MapFile": [
+        (1, "file_type", "enum:MAP_FILE_TYPE", O),
+        (2, "top_left_coordinate", "protocol.Coordinate", O),
+        (3, "file_name", "string", O),
+        (4, "fields_width", "uint32", O),
+        (5, "fields_height", "uint32", O),
+        (7, "scale_factor", "double", O),
     ],
     "HouseMapArea": [
         (1, "house_id", "uint32", O),
@@ -374,6 +384,7 @@ PROTO_TYPE_NAMES = {
     "StaticData": "marok.protobuf.staticdata.StaticData",
     "StaticMapData": "marok.protobuf.staticdata.StaticMapData",
     "Sounds": "marok.protobuf.sound.Sounds",
+    "Map": "marok.protobuf.map.Map",
 }
 
 

@@ -1,5 +1,6 @@
 """The static-data and static map-data assets: a few records of each kind, the kit's own."""
 
+import mapimages
 import wire
 
 
@@ -70,7 +71,8 @@ AREA, SUBAREA = 1, 2
 
 def world_map():
     """The world map's areas around the start (100, 100, 7): the square the player enters, with
-    its market and its terrace, and the fen beyond; the bounds of the kit's map."""
+    its market and its terrace, and the fen beyond; the bounds of the kit's map, its square of
+    flagstones. The images that show the map are the kit's (mapimages)."""
     return {
         "areas": [
             {"area_id": 1, "name": "Lantern Square", "area_type": AREA, "subarea_ids": [11, 12]},
@@ -79,6 +81,6 @@ def world_map():
             {"area_id": 2, "name": "Reed Fens", "area_type": AREA, "subarea_ids": [21]},
             {"area_id": 21, "name": "Toad Pools", "area_type": SUBAREA},
         ],
-        "top_left_tile_coordinate": {"x": 84, "y": 88, "z": 7},
-        "bottom_right_tile_coordinate": {"x": 116, "y": 112, "z": 7},
+        "top_left_tile_coordinate": {"x": mapimages.SQUARE[0], "y": mapimages.SQUARE[0], "z": mapimages.GROUND_FLOOR},
+        "bottom_right_tile_coordinate": {"x": mapimages.SQUARE[1], "y": mapimages.SQUARE[1], "z": mapimages.GROUND_FLOOR},
     }

@@ -15,6 +15,8 @@ WIRE_VARINT = 0
 WIRE_FIXED64 = 1
 WIRE_LENGTH = 2
 WIRE_FIXED32 = 5
+# The fixed-width scalars: their wire type and their little-endian layout.
+FIXED_WIDTH = {"float": (WIRE_FIXED32, "<f"), "double": (WIRE_FIXED64, "<d")}
 
 
 class Packed(list):
@@ -99,10 +101,11 @@ def encode(message, value):
                 if type_ == "string" and not isinstance(item, str):
                     raise WireError("%s: text expected" % where)
                 out += key(number, WIRE_LENGTH) + varint(len(data)) + data
-            elif type_ == "float":
+            elif type_ in FIXED_WIDTH:
                 if not isinstance(item, (int, float)) or isinstance(item, bool):
                     raise WireError("%s: number expected" % where)
-                out += key(number, WIRE_FIXED32) + struct.pack("<f", item)
+                wire_type, layout = FIXED_WIDTH[type_]
+                out += key(number, wire_type) + struct.pack(layout, item)
             elif type_ in schema.MESSAGES:
                 if not isinstance(item, dict):
                     raise WireError("%s: message expected" % where)
@@ -165,7 +168,7 @@ def decode(message, data, coverage=None):
             coverage.add((message, name))
         values = []
         if wire_type == WIRE_VARINT:
-            if type_ in ("string", "bytes", "float") or type_ in schema.MESSAGES:
+            if type_ in ("string", "bytes") or type_ in FIXED_WIDTH or type_ in schema.MESSAGES:
                 raise WireError("%s: varint for a field of another wire type" % where)
             raw, position = read_varint(data, position)
             values.append(_decode_scalar(type_, raw, where))
@@ -188,11 +191,13 @@ def decode(message, data, coverage=None):
                     values.append(_decode_scalar(type_, raw, where))
             else:
                 raise WireError("%s: packed data for a singular field" % where)
-        elif wire_type == WIRE_FIXED32 and type_ == "float":
-            if position + 4 > len(data):
-                raise WireError("%s: float runs past the end" % where)
-            values.append(struct.unpack("<f", data[position:position + 4])[0])
-            position += 4
+        elif type_ in FIXED_WIDTH and wire_type == FIXED_WIDTH[type_][0]:
+            layout = FIXED_WIDTH[type_][1]
+            size = struct.calcsize(layout)
+            if position + size > len(data):
+                raise WireError("%s: %s runs past the end" % (where, type_))
+            values.append(struct.unpack(layout, data[position:position + size])[0])
+            position += size
         elif wire_type in (WIRE_FIXED32, WIRE_FIXED64):
             raise WireError("%s: fixed-width wire type for a field of another type" % where)
         else:

@@ -150,6 +150,9 @@ void TMinimapRendererQuickItem::syncFromConfiguration()
         m_pProvider->levelSeparator = levelSeparator;
         markDrawCommandsDirty();
     }
+    // The settings are what several properties read (the chosen view among them): a view bound
+    // to them follows a session, a character's settings and the player's choices alike.
+    Q_EMIT propertyChanged();
 }
 
 std::unique_ptr<renderer::IScenegraphDrawCommand>& TMinimapRendererQuickItem::getScenegraphDrawCommands()

@@ -8,6 +8,7 @@
 #include "assets/assetfilesystemhelper.h"
 #include "assets/assetmanager.h"
 #include "main/casenames.h"
+#include "main/messagecapture.h"
 #include "main/testfiles.h"
 #include "main/testwaits.h"
 #include "shared/files/filesystemhelper.h"
@@ -168,12 +169,17 @@ TEST(AssetManager, SilentFailureSettlesReportedOneBlocksAndRepeatedNameIsExpecte
                          pipeline.m_pManager->onNewAdditionalAssetToLoad(
                              TAsset(marok::assets::AssetTypeStaticMapData, QStringLiteral("staticmapdata.dat")), false);
                      });
+    marok::test::TMessageCapture capture;
     pipeline.start();
     ASSERT_TRUE(pipeline.waitForCompletionOrError());
     EXPECT_TRUE(pipeline.m_errors.isEmpty()) << pipeline.m_errors.join('\n').toStdString();
     EXPECT_EQ(pipeline.m_completeCount, 1);
-    // Only the kit's own sound files were handed over.
+    // Only the kit's own sound files were handed over; the log says what was left out.
     EXPECT_EQ(pipeline.m_pSoundManager->getRequestedCount(), kitSoundFileCount());
+    EXPECT_EQ(capture.messages(QtInfoMsg).filter(QStringLiteral("left out")),
+              QStringList{QStringLiteral("Asset 'missing-effect.ogg' is left out: I/O error on file '%1': "
+                                         "File does not exist")
+                              .arg(copy.soundsPath("missing-effect.ogg"))});
 
     // A reported failure does not settle: the error comes, completion does not.
     const TAssetDirectoryCopy second(kit::kitDirectory());

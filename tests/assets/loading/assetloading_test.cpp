@@ -62,8 +62,11 @@ TEST(AssetLoading, KitArrivesAtEveryConsumerThroughTheStatesInOrder)
     const QJsonObject& manifest = kit::manifest();
     const QJsonArray sheets = manifest.value("sheets").toArray();
     const int contentEntries = sheets.size() + 4;  // appearances, static data, static map data, the map
+    // The map asset asks for its images, which no catalogue lists.
+    const QJsonArray mapImages = manifest.value("map").toObject().value("images").toArray();
     const int soundFiles = manifest.value("sounds").toObject().value("sounds").toObject().size();
-    const int allEntries = contentEntries + 1 + soundFiles;  // and the sound metadata with its files
+    // And the sound metadata with its files.
+    const int allEntries = contentEntries + mapImages.size() + 1 + soundFiles;
     ASSERT_FALSE(pipeline.m_progress.empty());
     EXPECT_EQ(pipeline.m_progress.front(), (::shared::NormalizedProgress{0, 1}));
     EXPECT_EQ(pipeline.m_progress.back(), (::shared::NormalizedProgress{allEntries, contentEntries}));
@@ -71,11 +74,14 @@ TEST(AssetLoading, KitArrivesAtEveryConsumerThroughTheStatesInOrder)
     EXPECT_EQ(static_cast<int>(pipeline.m_progress.size()), 1 + 2 + allEntries);
     EXPECT_EQ(pipeline.m_pManager->getExpectedAssetCount(), allEntries);
 
-    // Every sheet sits in the spritesheet manager, still compressed.
-    for (const QJsonValue& sheet : sheets)
-        EXPECT_TRUE(pipeline.m_pSpritesheetManager->hasCompressedSpritesheet(sheet.toObject().value("file").toString()))
-            << sheet.toObject().value("file").toString().toStdString();
-    EXPECT_EQ(pipeline.m_pSpritesheetManager->compressedSpritesheetCount(), sheets.size());
+    // Every sheet and every map image sits in the spritesheet manager, still compressed.
+    ASSERT_FALSE(mapImages.isEmpty());
+    for (const QJsonArray& files : {sheets, mapImages})
+        for (const QJsonValue& file : files)
+            EXPECT_TRUE(
+                pipeline.m_pSpritesheetManager->hasCompressedSpritesheet(file.toObject().value("file").toString()))
+                << file.toObject().value("file").toString().toStdString();
+    EXPECT_EQ(pipeline.m_pSpritesheetManager->compressedSpritesheetCount(), sheets.size() + mapImages.size());
 
     // The appearances: every category's types of the manifest.
     const QJsonObject types = manifest.value("appearances").toObject().value("types").toObject();

@@ -1,6 +1,7 @@
 """Road test of the pages that open empty without the server's data, in the real window, all in
 one run of the client: the cyclopedia's bosstiary from its button, then its boss slots, its
-charms and its map, which names the player's area, by their tabs; the tournament from its button, running, with its leaderboard and
+charms and its map, which names the player's area and shows the world's picture around the
+player, by their tabs; the tournament from its button, running, with its leaderboard and
 phases; the team finder's list after Refresh; the forge's fusion candidates and history from its
 button; and the daily reward collected from the reward wall. Each is photographed under its own
 name. Screenshots go to <build>/tests/screenshots/fakeworld-pages/.
@@ -35,8 +36,30 @@ DATA_PLACES = {
     # The name after the map's "You are in:".
     "cyclopedia-map": (808, 599, 130, 18),
 }
+# The map's picture, the whole of its frame: without its images the map shows only its
+# background, the surface view's blue.
+DATA_PLACES["cyclopedia-map-picture"] = (271, 317, 464, 422)
+SURFACE_BACKGROUND = bytes((39, 76, 165))
 # Text and pictures have many shades; a background or a frame has a few.
 FEW_COLOURS = 8
+
+
+def pixels_of(rows):
+    return [row[i:i + 3] for row in rows for i in range(0, len(row), 3)]
+
+
+def many_colours(rows):
+    return len(set(pixels_of(rows))) > FEW_COLOURS
+
+
+def little_background(rows):
+    """The map's images cover all but a fifth of it at most."""
+    pixels = pixels_of(rows)
+    return pixels.count(SURFACE_BACKGROUND) * 5 < len(pixels)
+
+
+# How each place shows that it is drawn, where more than many colours.
+DRAWN = {"cyclopedia-map-picture": little_background}
 
 
 class PagesRoadTest(f.RunTestCase):
@@ -62,7 +85,7 @@ class PagesRoadTest(f.RunTestCase):
 
         def drawn():
             seen[:] = [self.run.look(rectangle)]
-            return len({row[i:i + 3] for row in seen[0] for i in range(0, len(row), 3)}) > FEW_COLOURS
+            return DRAWN.get(name, many_colours)(seen[0])
 
         try:
             self.run.wait_until("the data of %s" % name, drawn, seconds)
@@ -88,6 +111,7 @@ class PagesRoadTest(f.RunTestCase):
         # The map's areas come with the world entry; the tab asks the server nothing.
         run.click(MAP_TAB)
         self.assert_drawn("cyclopedia-map")
+        self.assert_drawn("cyclopedia-map-picture")
         run.shot("cyclopedia-map")
         run.key("Escape")
         run.settle()

@@ -19,6 +19,7 @@
 #include "gameactions/cyclopediaactions.h"
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapselectioninfo.h"
+#include "gamewindow/cyclopediamap/minimaprendererquickitem.h"
 #include "gamewindow/framework/mousecursorcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "input/mouseinputmapper.h"
@@ -298,6 +299,31 @@ TEST_F(MapTabTest, PixelsBecomeFieldsOfTheCameraFloorTruncatingTowardZero)
         SCOPED_TRACE(QStringLiteral("(%1, %2)").arg(entry.pixel.x()).arg(entry.pixel.y()).toStdString());
         EXPECT_EQ(TCyclopediaMapDialogController::fieldAtPixel(camera, entry.pixel.x(), entry.pixel.y()), entry.field);
     }
+}
+
+// The view buttons change the player's setting, and the map draws the images of the kind chosen:
+// the surface view the satellite images, the map view the minimap images.
+TEST_F(MapTabTest, TheViewButtonsSwitchWhichImagesTheMapDraws)
+{
+    using TItem = marok::qmlcomponents::TMinimapRendererQuickItem;
+    showMap();
+    ASSERT_TRUE(settings().isSurfaceView());
+    EXPECT_EQ(tab().minimapRenderer()->getTileType(), TItem::Satellite);
+    clickItem(item(QStringLiteral("mapView")));
+    EXPECT_FALSE(settings().isSurfaceView());
+    EXPECT_EQ(tab().minimapRenderer()->getTileType(), TItem::Minimap);
+    EXPECT_EQ(renderInfos().getTileType(), int(TItem::Minimap));
+    clickItem(item(QStringLiteral("surfaceView")));
+    EXPECT_TRUE(settings().isSurfaceView());
+    EXPECT_EQ(tab().minimapRenderer()->getTileType(), TItem::Satellite);
+}
+
+// A map view the player chose before is the view the page opens with.
+TEST_F(MapTabTest, TheMapOpensOnTheViewTheSettingsKeep)
+{
+    settings().setSurfaceView(false);
+    showMap();
+    EXPECT_EQ(tab().minimapRenderer()->getTileType(), marok::qmlcomponents::TMinimapRendererQuickItem::Minimap);
 }
 
 TEST_F(MapTabTest, ClickCandidatesPreferPassagesAndHousesAndHoldNoSubAreaUnderground)
