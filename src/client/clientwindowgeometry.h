@@ -81,6 +81,8 @@ public:
     void setBoundsChecksSwitch(std::function<void(bool)> setBoundsChecksEnabled);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A burst of moves and resizes is under way: its store is still to come.
+    bool isStorePending() const { return m_reactionTimer.isActive(); }
 
 public Q_SLOTS:
     void applyStoredWindowGeometry();

@@ -1,9 +1,17 @@
 #include "main/fakehttpserver.h"
 
+#include "main/testwaits.h"
+
 #include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPointer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace marok::test {
 
@@ -172,8 +180,32 @@ bool TFakeHttpServer::parseRequest(const QByteArray& buffer, TFakeHttpRequest& r
     return true;
 }
 
+namespace {
+const QByteArray MARKER_PATH = QByteArrayLiteral("/fake-http-server-marker");
+}  // namespace
+
+int TFakeHttpServer::requestsBeforeMarker()
+{
+    // What the client set out to post has gone from its event loop to its network layer first.
+    if (!waitForEarlierEvents())
+        return -1;
+    const int markersBefore = m_requestsBeforeMarkers.size();
+    QNetworkAccessManager network;
+    QNetworkRequest marker(url(QString::fromLatin1(MARKER_PATH)));
+    marker.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain"));
+    std::unique_ptr<QNetworkReply> pReply(network.post(marker, QByteArrayLiteral("marker")));
+    if (!QTest::qWaitFor([&] { return m_requestsBeforeMarkers.size() > markersBefore; }, waitLimitMilliseconds()))
+        return -1;
+    return m_requestsBeforeMarkers.at(markersBefore);
+}
+
 void TFakeHttpServer::handleRequest(QTcpSocket* pSocket, const TFakeHttpRequest& request)
 {
+    if (request.path == MARKER_PATH) {
+        m_requestsBeforeMarkers.append(m_requests.size());
+        answer(pSocket, TFakeHttpResponse{});
+        return;
+    }
     m_requests.append(request);
     const TFakeHttpResponse response = responseFor(request.path);
     Q_EMIT requestReceived(request);

@@ -63,6 +63,11 @@ public:
 
     const QList<TFakeHttpRequest>& requests() const { return m_requests; }
     QList<QByteArray> requestedPaths() const;
+    // Posts a request of its own and waits until it came: the number of requests that came before
+    // it, -1 when it did not come. The marker behind a client that must post nothing more: what
+    // the client had set out to post before reaches the server first. The marker itself is
+    // answered but not recorded among the requests.
+    int requestsBeforeMarker();
     int heldRequestCount() const { return m_heldConnections.size(); }
     // Answers the held requests of `path` (all held requests when empty), oldest first.
     void releaseHeldRequests(const QByteArray& path = {});
@@ -91,6 +96,8 @@ private:
     TFakeHttpResponse m_defaultResponse;
     QMap<QByteArray, TFakeHttpResponse> m_responsesByPath;
     QList<TFakeHttpRequest> m_requests;
+    // The requests recorded when each marker came.
+    QList<int> m_requestsBeforeMarkers;
     QMap<QTcpSocket*, TConnection> m_Connections;
     QList<QPair<QPointer<QTcpSocket>, QByteArray>> m_heldConnections;
     // Answers sent in pieces, with the pieces still to send.

@@ -1,6 +1,10 @@
 #include "main/testwaits.h"
 
+#include <QMetaObject>
+#include <QObject>
 #include <QString>
+#include <QTest>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -49,6 +53,18 @@ int waitLimitMilliseconds(int factor)
 int fixtureLifetimeSeconds()
 {
     return std::max(1, waitLimitMilliseconds(WAIT_LIMITS_PER_FIXTURE_LIFETIME) / 1000);
+}
+
+bool waitForEarlierEvents()
+{
+    // The context goes with this call: a marker still queued when the wait gave up is dropped.
+    QObject marker;
+    bool posted = false;
+    bool timed = false;
+    QMetaObject::invokeMethod(
+        &marker, [&posted] { posted = true; }, Qt::QueuedConnection);
+    QTimer::singleShot(0, &marker, [&timed] { timed = true; });
+    return QTest::qWaitFor([&] { return posted && timed; }, waitLimitMilliseconds());
 }
 
 }  // namespace marok::test

@@ -15,4 +15,10 @@ int waitLimitMilliseconds(int factor = 1);
 // Fixtures stop earlier, when their standard input closes.
 int fixtureLifetimeSeconds();
 
+// True once the event loop has handled what was already waiting when this was called: the events
+// posted before it and the zero-time timers started before it, which Qt hands on in that order.
+// The marker behind an input whose effect must not come: whatever the input set off through the
+// loop has shown by then, where a fixed time proves nothing on a loaded machine.
+bool waitForEarlierEvents();
+
 }  // namespace marok::test

@@ -25,12 +25,13 @@ protected:
         createClient("[URLS]\nfpsHistoryRecipient=" + m_server.url(QStringLiteral("/hardware")).toEncoded() + "\n");
     }
 
-    // Waits for `count` requests, then long enough for one more to arrive had it been sent.
+    // Waits for `count` requests, then for a marker request: one more that the client had set out
+    // to post would have come before it.
     void expectRequests(int count)
     {
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return m_server.requests().size() >= count; }, marok::test::waitLimitMilliseconds()));
-        QTest::qWait(200);
+        EXPECT_EQ(m_server.requestsBeforeMarker(), count);
         EXPECT_EQ(m_server.requests().size(), count);
     }
 

@@ -173,8 +173,12 @@ TEST_F(FpsTrackingUploadTest, TrackingOffReleasesEverythingAndTheTimersReachNoth
     m_pClient->onBeforeRenderFrameMainThread();
     Q_EMIT m_pClient->currentGamesessionDisconnected(nullptr);
     Q_EMIT m_pClient->clientReadyToClose();
-    // Longer than an upload period: the timers fire and nothing is sent.
-    QTest::qWait(1300);
+    // The timers fire and nothing is sent: a post the upload set out on comes before the marker.
+    QSignalSpy sampled(&tracking.getSampleTimer(), &QTimer::timeout);
+    QSignalSpy uploaded(&tracking.getUploadTimer(), &QTimer::timeout);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sampled.count() > 0 && uploaded.count() > 0; },
+                                marok::test::waitLimitMilliseconds()));
+    EXPECT_EQ(m_server.requestsBeforeMarker(), 0);
     EXPECT_TRUE(m_server.requests().isEmpty());
 }
 

@@ -22,7 +22,10 @@ TEST_F(GameSessionRoadTest, FromTheWebLoginThroughTheWorldAndBackToTheCharacterL
     ASSERT_TRUE(rampUpFinished.wait(waitLimitMilliseconds()));
     EXPECT_EQ(loginSuccessful.count(), 1);
     EXPECT_EQ(worldEntered.count(), 1);
-    QTest::qWait(0);
+    // The title follows the primary session.
+    static_cast<void>(QTest::qWaitFor(
+        [this] { return m_pPlaceholder->property("windowTitleExtension").toString() == CHARACTER_NAME; },
+        waitLimitMilliseconds()));
 
     EXPECT_EQ(m_pPlaceholder->property("windowTitleExtension").toString(), CHARACTER_NAME);
     const auto report = ::shared::TCrashHandler::instance().crashReportData();
@@ -53,8 +56,10 @@ TEST_F(GameSessionRoadTest, FromTheWebLoginThroughTheWorldAndBackToTheCharacterL
     for (const QString& field : CHARACTER_REPORT_FIELDS)
         EXPECT_FALSE(reportAfter.contains(field)) << field.toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_pCharacterSelection->shown > shownBefore; }, waitLimitMilliseconds()));
-    QTest::qWait(200);
+    // A reconnection starts on the event loop with a session of its own.
+    ASSERT_TRUE(waitForEarlierEventsAndFrame(m_window));
     EXPECT_EQ(ended.size(), 1u);
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr) << "no reconnection";
     EXPECT_EQ(m_server.events("name").size(), 1) << "no reconnection";
 }
 
@@ -244,7 +249,8 @@ TEST_P(GameSessionRoadQuitTest, OnlyAQuitThatKeepsTheLoginReconnectsWithTheStore
             std::make_shared<marok::gameactions::TGameActionMountPlayer>());
         EXPECT_EQ(oldSessionConsumer.received, 0);
     }
-    QTest::qWait(300);
+    // A further session starts on the event loop.
+    ASSERT_TRUE(waitForEarlierEventsAndFrame(m_window));
     EXPECT_EQ(int(m_server.events("name").size()), 1 + c.sessionsAfterTheEnd);
     EXPECT_EQ(m_pClient->getPrimaryGameSession() != nullptr, c.sessionsAfterTheEnd > 0);
     EXPECT_FALSE(m_pClient->getGameSessionDisconnectReactionController()->reconnect);
@@ -302,8 +308,10 @@ TEST_P(GameSessionRoadEndingTest, TheSessionEndsOnceAndNothingReconnects)
     explanation.onDialogReturnKeyPressed();
     EXPECT_FALSE(explanation.isDialogOpen());
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_pCharacterSelection->shown > shownBefore; }, waitLimitMilliseconds()));
-    QTest::qWait(200);
+    // A reconnection starts on the event loop with a session of its own.
+    ASSERT_TRUE(waitForEarlierEventsAndFrame(m_window));
     EXPECT_EQ(ended.size(), 1u);
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr) << "no reconnection";
     EXPECT_EQ(m_server.events("name").size(), 1) << "no reconnection";
 }
 
@@ -358,7 +366,8 @@ TEST_F(GameSessionRoadTest, ALogoutThroughTheQuitDialogEndsTheSessionWithoutReco
 
     ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_pCharacterSelection->shown > shownBefore; }, waitLimitMilliseconds()));
-    QTest::qWait(300);
+    // A reconnection starts on the event loop with a session of its own.
+    ASSERT_TRUE(waitForEarlierEventsAndFrame(m_window));
     EXPECT_EQ(m_server.events("name").size(), 1) << "no reconnection";
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
     EXPECT_EQ(readyToClose.count(), 0);
@@ -403,7 +412,8 @@ TEST_F(GameSessionRoadTest, WithOptionTrackingTheConnectionPostsTheOptionsWithTh
     m_pCharacterSelection->choose({CHARACTER_NAME});
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !statistics.requests().isEmpty(); }, waitLimitMilliseconds()));
-    QTest::qWait(200);
+    ASSERT_TRUE(waitForEarlierEventsAndFrame(m_window));
+    EXPECT_EQ(statistics.requestsBeforeMarker(), 1) << "one post";
     ASSERT_EQ(statistics.requests().size(), 1);
     const QByteArray body = statistics.requests().first().body;
     const QJsonObject document = QJsonDocument::fromJson(body).object();
@@ -465,7 +475,8 @@ TEST_F(GameSessionRoadTest, OnScreenACancelledCharacterListOverTheWorldKeepsTheL
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return m_pCharacterSelection->shown == shownInTheWorld + 1; }, waitLimitMilliseconds()));
     Q_EMIT m_pCharacterSelection->abort();
-    QTest::qWait(100);
+    // An end of the world would start on the event loop and show on the next frame.
+    ASSERT_TRUE(waitForEarlierEventsAndFrame(m_window));
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), pSession) << "the world goes on";
     EXPECT_TRUE(pLogin->isAuthenticated());
 

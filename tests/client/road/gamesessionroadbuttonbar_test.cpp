@@ -80,8 +80,10 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsCyclopediaShowsTheServersBalanc
     pCyclopedia->requestBack();
     EXPECT_EQ(pCyclopedia->dialogTab(), TCyclopedia::ItemInfo);
     EXPECT_FALSE(pCyclopedia->backPossible());
-    QTest::qWait(100);
-    EXPECT_TRUE(balanceRequestsSince(sent).isEmpty());
+    const std::optional<QStringList> sentByTheTabs = sentBeforeRoundTrip(sent);
+    ASSERT_TRUE(sentByTheTabs.has_value());
+    EXPECT_TRUE(sentByTheTabs->filter(QRegularExpression(QStringLiteral("^ed"))).isEmpty())
+        << sentByTheTabs->join(' ').toStdString();
 
     // 4. New details of race 1 light the button; its click opens the race and ends the light.
     m_pClient->getGameActionRouter()->handleGameAction(std::make_shared<marok::gameactions::TGameActionMountPlayer>());
@@ -107,21 +109,6 @@ TEST_F(GameSessionRoadTest, OnScreenTheButtonBarsCyclopediaShowsTheServersBalanc
     ASSERT_TRUE(QMetaObject::invokeMethod(pClose, "clicked"));
     EXPECT_EQ(pCyclopedia->dialogItem(), nullptr);
     EXPECT_FALSE(pCyclopedia->backPossible());
-}
-
-// A look at the field (x, 100, 7): each x is a cue of its own for the fake server's answers.
-std::shared_ptr<marok::gameactions::IGameAction> roadLookCue(quint16 x)
-{
-    using namespace marok::gameactions;
-    return std::make_shared<TGameActionLook>(std::make_shared<TLocationWorldMapCoordinateWithStackPositionContext>(
-                                                 marok::worldmap::TWorldMapCoordinate(x, 100, 7), 0),
-                                             std::make_shared<TObjectApperanceTypeGameActionContext>(quint16(100)));
-}
-
-// The body prefix of roadLookCue(x).
-QString roadLookCuePrefix(quint16 x)
-{
-    return QStringLiteral("8c%1%2").arg(x & 0xff, 2, 16, QLatin1Char('0')).arg(x >> 8, 2, 16, QLatin1Char('0'));
 }
 
 // On a virtual display, so that the button bar lays out its grid: friend and team news from the
@@ -176,7 +163,8 @@ TEST_F(GameSessionRoadTest, OnScreenNewsLightTheSocialButtonWhoseClickOpensTheir
     EXPECT_EQ(pSocial->dialogTab(), TSocial::Invites);
     EXPECT_FALSE(lit());
     ASSERT_TRUE(QTest::qWaitFor([&] { return frameBodies().mid(sent).contains("8101"); }, waitLimitMilliseconds()));
-    QTest::qWait(300);
+    // The server's second invitation comes before the round trip's Ping.
+    ASSERT_TRUE(sentBeforeRoundTrip(sent).has_value());
     EXPECT_FALSE(lit());
 
     // The join page's refresh, with the account's premium time.
@@ -231,7 +219,8 @@ TEST_F(GameSessionRoadTest, OnScreenNewsLightTheSocialButtonWhoseClickOpensTheir
     ASSERT_TRUE(click(findRoadItem(hint.dialogItem(), QStringLiteral("okButton"))));
     EXPECT_EQ(hint.dialogItem(), nullptr);
     ASSERT_TRUE(cue(106));
-    QTest::qWait(300);
+    // The cue's hints come before the round trip's Ping.
+    ASSERT_TRUE(sentBeforeRoundTrip(int(frameBodies().size())).has_value());
     EXPECT_EQ(hint.dialogItem(), nullptr);
 }
 

@@ -84,8 +84,10 @@ TEST_F(GameSessionRoadTest, AbortingTheReconnectCountdownReturnsToTheLoginScreen
     pReaction->reconnectWaitDialog().abortWait();
     EXPECT_EQ(pReaction->reconnectionAttempts, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pLogin->isAuthenticated(); }, waitLimitMilliseconds()));
-    QTest::qWait(100);
+    // A further attempt would start on the event loop.
+    ASSERT_TRUE(waitForEarlierEventsAndFrame(m_window));
     EXPECT_EQ(pReaction->reconnectionAttempts, 0) << "no further attempt";
+    EXPECT_FALSE(pReaction->reconnectWaitDialog().isCounting()) << "no further attempt";
 }
 
 struct TOutdatedClientKeyCase
@@ -157,7 +159,8 @@ TEST_F(GameSessionRoadTest, TheLoginQueueWaitsItsTimeThenLogsInAgainOrReturnsToT
     runCountdownOut(queue);
     ASSERT_TRUE(m_server.waitForEvents("login", 2)) << "the end of the queue logs in again";
     ASSERT_TRUE(QTest::qWaitFor([&] { return queue.isCounting(); }, waitLimitMilliseconds()));
-    QTest::qWait(100);
+    // A second connection would start on the event loop.
+    ASSERT_TRUE(waitForEarlierEventsAndFrame(m_window));
     EXPECT_EQ(m_server.events("login").size(), 2) << "one connection per end of the queue";
 
     const int shownBefore = m_pCharacterSelection->shown;
@@ -205,7 +208,10 @@ TEST_F(GameSessionRoadTest, AGameServerThatAnswersAgainWithinTheMinuteClosesTheW
     EXPECT_TRUE(QTest::qWaitFor([&warning] { return !warning.isDialogOpen(); }, waitLimitMilliseconds()));
     EXPECT_GT(warning.remainingWaitDurationMs(), 0) << "the warning closed before its minute was out";
     pClock->advanceMilliseconds(1000);
-    QTest::qWait(100);
+    // The network tick that reads the clock, as the client's tick timer runs it, and what it
+    // hands on through the event loop.
+    pSession->processNetwork();
+    ASSERT_TRUE(waitForEarlierEventsAndFrame(m_window));
     EXPECT_FALSE(warning.isDialogOpen()) << "the warning came back although the server answers";
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), pSession);
     EXPECT_EQ(connectionErrors.count(), 0);

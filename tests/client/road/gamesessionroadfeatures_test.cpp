@@ -59,7 +59,8 @@ TEST_F(GameSessionRoadTest, TheButtonBarsForgeButtonOpensTheForgeReadOnlyOnItsHi
     EXPECT_EQ(pForge->property("currentTab").toInt(), 4);
     EXPECT_TRUE(pForge->property("readOnlyMode").toBool());
     EXPECT_NE(findRoadItem(pForge, QStringLiteral("historyPage")), nullptr);
-    QTest::qWait(100);
+    // Off the screen the picture is drawn by the grab itself, from what the events so far made.
+    ASSERT_TRUE(waitForEarlierEventsAndFrame(m_window));
     widgetroad_test::saveRoadWindowScreenshot(m_window, QStringLiteral("road-exaltation-forge.png"));
 }
 
@@ -148,8 +149,8 @@ TEST_F(GameSessionRoadTest, OnScreenThePreyButtonAndWidgetOpenThePreyDialogOnThe
     ASSERT_NE(pButtonBarPanel, nullptr);
     QObject* pButtonBar = pButtonBarPanel->property("panelController").value<QObject*>();
     ASSERT_NE(pButtonBar, nullptr);
-    // The slots' data arrive after the world entry.
-    QTest::qWait(300);
+    // The slots' data, which the server sent after the login, come before the round trip's Ping.
+    ASSERT_TRUE(sentBeforeRoundTrip(int(frameBodies().size())).has_value());
 
     // The prey button: the prey tab with its three slots, and the four balances asked for.
     const int sent = frameBodies().size();
@@ -438,9 +439,15 @@ TEST_F(GameSessionRoadTest, TheSatchelOpensFromTheInventoryAndItsDragsMenuStashA
     // 1. One window with 20 cells, three of them filled, 7 pelts and the torch's time.
     QQuickItem* pSatchel = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (pSatchel = containerView(0)) != nullptr; }, waitLimitMilliseconds()));
-    QTest::qWait(0);
-    EXPECT_EQ(pSatchel->property("caption").toString(), QStringLiteral("Leather Satchel"));
     QObject* pSatchelController = pSatchel->property("widgetController").value<QObject*>();
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            return pSatchel->property("caption").toString() == QStringLiteral("Leather Satchel")
+                && pSatchelController != nullptr
+                && pSatchelController->property("numberOfFilledContainerSlots").toUInt() == 3u;
+        },
+        waitLimitMilliseconds()));
+    EXPECT_EQ(pSatchel->property("caption").toString(), QStringLiteral("Leather Satchel"));
     EXPECT_EQ(pSatchelController->property("numberOfContainerSlots").toUInt(), 20u);
     EXPECT_EQ(pSatchelController->property("numberOfFilledContainerSlots").toUInt(), 3u);
     QQuickItem* pPeltText = findItem(pSatchel, QStringLiteral("containerSlot0"), anyItem);
@@ -577,8 +584,9 @@ TEST_F(GameSessionRoadTest, TheChatTalksAfterTheLoginAndKeepsThePasswordBack)
     QTest::keyClick(&m_window, Qt::Key_Return);
     EXPECT_TRUE(pController->messageDialogController().isDialogOpen());
     EXPECT_EQ(pInput->property("text").toString(), QString());
-    QTest::qWait(200);
-    EXPECT_FALSE(frameBodies().join(' ').contains(QString::fromLatin1(QByteArray("correct horse").toHex())));
+    const std::optional<QStringList> sentWithTheSecret = sentBeforeRoundTrip(0);
+    ASSERT_TRUE(sentWithTheSecret.has_value());
+    EXPECT_FALSE(sentWithTheSecret->join(' ').contains(QString::fromLatin1(QByteArray("correct horse").toHex())));
     pController->messageDialogController().onDialogReturnKeyPressed();
     pInput->forceActiveFocus();
     QTest::keyClick(&m_window, Qt::Key_Up);

@@ -90,6 +90,46 @@ bool waitForDrawnFrame(QQuickWindow& window)
     return swapped.wait(waitLimitMilliseconds());
 }
 
+bool waitForEarlierEventsAndFrame(QQuickWindow& window)
+{
+    return marok::test::waitForEarlierEvents() && (!window.isExposed() || waitForDrawnFrame(window));
+}
+
+std::shared_ptr<marok::gameactions::IGameAction> roadLookCue(quint16 x)
+{
+    using namespace marok::gameactions;
+    return std::make_shared<TGameActionLook>(std::make_shared<TLocationWorldMapCoordinateWithStackPositionContext>(
+                                                 marok::worldmap::TWorldMapCoordinate(x, 100, 7), 0),
+                                             std::make_shared<TObjectApperanceTypeGameActionContext>(quint16(100)));
+}
+
+QString roadLookCuePrefix(quint16 x)
+{
+    return QStringLiteral("8c%1%2").arg(x & 0xff, 2, 16, QLatin1Char('0')).arg(x >> 8, 2, 16, QLatin1Char('0'));
+}
+
+std::optional<QStringList> GameSessionRoadTest::sentBeforeRoundTrip(int before)
+{
+    const int sentBeforeLook = int(frameBodies().size());
+    m_pClient->getGameActionRouter()->handleGameAction(roadLookCue(ROUND_TRIP_CUE_X));
+    int look = -1;
+    const bool answered = QTest::qWaitFor(
+        [&] {
+            const QStringList bodies = frameBodies();
+            for (int index = std::max(before, sentBeforeLook); index < bodies.size() && look < 0; ++index)
+                if (bodies[index].startsWith(roadLookCuePrefix(ROUND_TRIP_CUE_X)))
+                    look = index;
+            return look >= 0 && bodies.mid(look + 1).contains(QStringLiteral("1e"));
+        },
+        waitLimitMilliseconds());
+    if (!answered)
+        return std::nullopt;
+    // The client hands on what it read through its own queues before the picture shows it.
+    if (!waitForEarlierEventsAndFrame(m_window))
+        return std::nullopt;
+    return frameBodies().mid(before, look - before);
+}
+
 bool restPointerUntil(QQuickWindow& window, const QQuickItem* pItem, const std::function<bool()>& shown)
 {
     return QTest::qWaitFor(

@@ -149,6 +149,12 @@ namespace gamesessionroad {
 
 // Defined with the fixture's shared helpers.
 bool showMapSizedWindow(QQuickWindow& window, QQuickItem& placeholder);
+// A look at the field (x, 100, 7): each x is a cue of its own for the fake server's answers.
+std::shared_ptr<marok::gameactions::IGameAction> roadLookCue(quint16 x);
+// The body prefix of roadLookCue(x).
+QString roadLookCuePrefix(quint16 x);
+// The cue of the fixture's round trip, far off every map the fake server sends.
+constexpr quint16 ROUND_TRIP_CUE_X = 65000;
 
 using marok::game::IGameSession;
 using marok::test::waitLimitMilliseconds;
@@ -335,12 +341,14 @@ protected:
                    const QString& expectedCharacter = CHARACTER_NAME)
     {
         const QString modulus = m_server.makeKeyPair();
+        QJsonArray answers = m_serverAnswers;
+        answers.append(QJsonObject{{"on", roadLookCuePrefix(ROUND_TRIP_CUE_X)}, {"bodies", QJsonArray{"1d"}}});
         if (modulus.isEmpty()
             || !m_server.start(QJsonObject{
                 {"outcome", outcome},
                 {"text", m_loginErrorText},
                 {"world_entry", worldEntry},
-                {"answers", m_serverAnswers},
+                {"answers", answers},
                 {"scripted_bodies", m_serverScriptedBodies},
                 {"tournament_type", m_serverTournamentType},
                 {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", expectedCharacter}}}}))
@@ -536,6 +544,14 @@ protected:
 
     QStringList frameBodies() { return m_server.frameBodies(); }
 
+    // A round trip of the link behind an input under test whose effect must not come: the client
+    // sends a look at a field far off the map, which the fake server answers with a Ping alone,
+    // and the client sends its PingBack. Each side keeps its order on the link, so by then the
+    // server has every body the client sent before the look, the client has read every message
+    // the server sent before the Ping, and what it handed on through its queues is drawn. The
+    // bodies the client sent from the `before`-th up to the look; none when the round did not end.
+    std::optional<QStringList> sentBeforeRoundTrip(int before);
+
     bool m_graphicsResourcesRegistered = false;
     QTemporaryDir m_baseDirectory;
     QTemporaryDir m_userDataDirectory;
@@ -576,6 +592,9 @@ bool kitGroundTypeKnown(marok::client::TGameClient& client);
 // True once the window has drawn a frame after the call: a picture of it then shows what the
 // events so far changed.
 bool waitForDrawnFrame(QQuickWindow& window);
+// marok::test::waitForEarlierEvents, then a frame drawn after them where the window is shown: the
+// marker behind an input whose effect must not come, on the screen too.
+bool waitForEarlierEventsAndFrame(QQuickWindow& window);
 // Moves the display's own pointer onto the item's centre, where the item is at each look, until
 // `shown` holds: a hover made by the real pointer, which no earlier or later event of the display
 // moves elsewhere, and which follows the item when a late layout moves it.

@@ -237,11 +237,13 @@ TEST_F(GameSessionRoadTest, TheLockersSearchButtonLootMenuAndStashDropReachTheir
             return pLocker != nullptr;
         },
         waitLimitMilliseconds()));
-    QTest::qWait(0);
 
     // The search button and the server's answer.
     int sent = frameBodies().size();
-    QQuickItem* pSearch = findItem(pLocker, QStringLiteral("containerSearchButton"), anyItem);
+    QQuickItem* pSearch = nullptr;
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return (pSearch = findItem(pLocker, QStringLiteral("containerSearchButton"), anyItem)) != nullptr; },
+        waitLimitMilliseconds()));
     ASSERT_NE(pSearch, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(pSearch, "clicked"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return frameBodies().mid(sent).contains(QStringLiteral("92")); },
@@ -468,8 +470,9 @@ TEST_F(GameSessionRoadTest, OnScreenOrOffTheSkillWheelButtonAndHotkeyOfferTheDru
     EXPECT_FALSE(pController->property("canBeIncreased").toBool());
     EXPECT_EQ(pController->property("vocation").toInt(), 4);
     EXPECT_EQ(pController->property("skillParameters").value<QList<QObject*>>().size(), 36);
-    QTest::qWait(1000);
-    for (const QString& body : frameBodies())
+    const std::optional<QStringList> sent = sentBeforeRoundTrip(0);
+    ASSERT_TRUE(sent.has_value());
+    for (const QString& body : *sent)
         EXPECT_FALSE(body.startsWith(QStringLiteral("61")) || body.startsWith(QStringLiteral("62")))
             << body.toStdString();
     if (!onScreen)

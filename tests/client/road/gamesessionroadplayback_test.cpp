@@ -105,8 +105,10 @@ TEST_P(GameSessionRoadPlaybackTest, ASessiondumpStartPlaysAtOnceAndEndsLikeASess
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
     EXPECT_EQ(ended.front(), nullptr);
     expectPrimaryHandedOn(*m_pClient);
-    QTest::qWait(100);
+    // A second end or a connection would start on the event loop.
+    ASSERT_TRUE(waitForEarlierEventsAndFrame(m_window));
     EXPECT_EQ(ended.size(), 1u);
+    EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr) << "nothing connects after a playback";
     EXPECT_EQ(m_server.events("name").size(), 0) << "nothing connects after a playback";
 }
 
@@ -172,7 +174,9 @@ TEST_F(GameSessionRoadTest, AnEndedPlaybackReturnsToTheStartScreenOnceWithOneRou
     Q_EMIT pSession->disconnected();
     ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return liveFigureRequests() >= 2; }, waitLimitMilliseconds()));
-    QTest::qWait(200);
+    // A second showing of the start screen would start on the event loop and post again.
+    ASSERT_TRUE(waitForEarlierEventsAndFrame(m_window));
+    ASSERT_GE(webService.requestsBeforeMarker(), 0) << "the web service's marker did not come";
     EXPECT_TRUE(pGameWindow->gameWindowState().isEmpty());
     EXPECT_EQ(startScreen.count(), 1);
     EXPECT_EQ(liveFigureRequests(), 2);
@@ -242,7 +246,8 @@ TEST_P(GameSessionRoadPlaybackLogoutTest, OnScreenALogoutEndsThePlaybackAndShows
         },
         waitLimitMilliseconds()));
     if (c.afterTheEnd) {
-        QTest::qWait(100);
+        // An end of the session would start on the event loop.
+        ASSERT_TRUE(waitForEarlierEventsAndFrame(m_window));
         EXPECT_EQ(m_pClient->getPrimaryGameSession(), pSession) << "an ended recording keeps its last picture";
         EXPECT_TRUE(ended.empty());
     }
@@ -253,7 +258,16 @@ TEST_P(GameSessionRoadPlaybackLogoutTest, OnScreenALogoutEndsThePlaybackAndShows
     switch (c.road) {
     case ELogoutRoad::ButtonBar:
         ASSERT_TRUE(clickRoadItem(QStringLiteral("logoutButton")));
-        QTest::qWait(50);
+        // Return answers the logout's warning once it is shown.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QQuickItem* pText = findRoadItem(m_window.contentItem(), QStringLiteral("messageText"));
+                return pText != nullptr && pText->isVisible()
+                    && pText->property("text").toString() == qtTrId("buttonbar_logout_warning");
+            },
+            waitLimitMilliseconds()))
+            << "the logout's warning did not show";
+        ASSERT_TRUE(waitForDrawnFrame(m_window));
         QTest::keyClick(&m_window, Qt::Key_Return);
         break;
     case ELogoutRoad::Hotkey:
@@ -283,7 +297,8 @@ TEST_P(GameSessionRoadPlaybackLogoutTest, OnScreenALogoutEndsThePlaybackAndShows
     const qint64 timeAtLogout = pPlayer->getCurrentTimestamp();
     for (int step = 0; step < 5; ++step) {
         pSession->processNetwork();
-        QTest::qWait(60);
+        // The playback's timer is a zero-time one: a step it started would have run by then.
+        ASSERT_TRUE(waitForEarlierEventsAndFrame(m_window));
     }
     EXPECT_EQ(played.count(), playedAtLogout);
     EXPECT_EQ(pPlayer->getCurrentTimestamp(), timeAtLogout);

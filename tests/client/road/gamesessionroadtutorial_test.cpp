@@ -4,6 +4,8 @@
 
 #include "chat/textstorage.h"
 
+#include <QElapsedTimer>
+
 namespace gamesessionroad {
 
 // The type ids of every action a router published, in order.
@@ -22,6 +24,23 @@ public Q_SLOTS:
         types.push_back(pGameAction->getType());
     }
 };
+
+// Steps the playback over a stretch of the real clock, then once more after it, and lets that
+// step run: a measurement period, not a wait, over which a playback that did not hold would have
+// moved on. It starts where the case has seen the hold, and ends with a step of the playback.
+bool stepPlaybackOverAStretch(IGameSession& session, qint64 milliseconds)
+{
+    QElapsedTimer stretch;
+    stretch.start();
+    const bool stretched = QTest::qWaitFor(
+        [&] {
+            session.processNetwork();
+            return stretch.elapsed() >= milliseconds;
+        },
+        waitLimitMilliseconds());
+    session.processNetwork();
+    return stretched && marok::test::waitForEarlierEvents();
+}
 
 // The tutorial the build bundles, played by the real tutorial session: playback holds at its
 // first condition with the condition's marker and text hint out, and walking where it asks lets
@@ -59,8 +78,7 @@ TEST_F(GameSessionRoadTest, TheBundledTutorialHoldsAtItsFirstConditionUntilThePl
                         marok::gameactions::TGameActionTutorialProgress::TYPE_ID),
               firstMarker)
         << "the start is reported before the first condition shows";
-    QTest::qWait(300);
-    pSession->processNetwork();
+    ASSERT_TRUE(stepPlaybackOverAStretch(*pSession, 300));
     EXPECT_EQ(pPlayer->getHoldTimestamp(), 1000);
     EXPECT_EQ(pPlayer->getCurrentTimestamp(), 1000);
     EXPECT_FALSE(published.contains(marok::gameactions::TGameActionRemoveAllTutorialMarkers::TYPE_ID));
@@ -161,8 +179,9 @@ TEST_F(GameSessionRoadTest, OnScreenTheTutorialOverlayLetsOnlyTheMarkedFieldTake
     QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier, eastField);
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down})
         QTest::keyClick(&m_window, key);
-    QTest::qWait(500);
-    pSession->processNetwork();
+    ASSERT_TRUE(stepPlaybackOverAStretch(*pSession, 500));
+    // What the map made of the click and the keys is handed on through the loop by the next frame.
+    ASSERT_TRUE(waitForEarlierEventsAndFrame(m_window));
     EXPECT_FALSE(published.contains(marok::gameactions::TGameActionRemoveAllTutorialMarkers::TYPE_ID));
     EXPECT_EQ(pPlayer->getHoldTimestamp(), 1000);
 
@@ -304,7 +323,8 @@ TEST_F(GameSessionRoadTest, TheBundledTutorialPlaysThroughItsHintsReportsItsProg
     const auto tick = [&](qint64 milliseconds) {
         pClock->advanceMilliseconds(milliseconds);
         pSession->processNetwork();
-        QTest::qWait(1);
+        // The step the playback's zero-time timer takes for that time.
+        EXPECT_TRUE(marok::test::waitForEarlierEvents());
     };
     const auto playUntil = [&](const std::function<bool()>& done) {
         return QTest::qWaitFor(
@@ -406,7 +426,8 @@ TEST_F(GameSessionRoadTest, TheBundledTutorialPlaysThroughItsHintsReportsItsProg
     ASSERT_GE(closingShown, 16000) << "the closing words never showed";
     EXPECT_GE(pPlayer->getCurrentTimestamp() - closingShown, 3000)
         << "shown at " << closingShown << ", the end at " << pPlayer->getCurrentTimestamp();
-    QTest::qWait(50);
+    // A second end would come through the event loop.
+    ASSERT_TRUE(waitForEarlierEventsAndFrame(m_window));
     EXPECT_EQ(disconnected.count(), 1);
     const int ending = log.lines.indexOf("skip 16000");
     ASSERT_GE(ending, 0);
@@ -559,7 +580,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheBundledTutorialPlaysToItsEndByTheHintsCli
         },
         waitLimitMilliseconds()))
         << "playback at " << pPlayer->getCurrentTimestamp();
-    QTest::qWait(400);
+    EXPECT_TRUE(waitForDrawnFrame(m_window));
     m_window.grabWindow().save(directory + QStringLiteral("/play-4b-complete.png"));
 
     // The tutorial ends by itself, and the client returns to its start screen.
@@ -731,7 +752,7 @@ TEST_F(GameSessionRoadTest, ATargetSelectionTakesTheInputUntilEscape)
         QCoreApplication::sendEvent(&m_window, &letter);
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(&m_window, &escape);
-        QTest::qWait(0);
+        ASSERT_TRUE(waitForEarlierEventsAndFrame(m_window));
         EXPECT_EQ(consumer.finishedTargetSelections, finishedBefore);
 
         QKeyEvent escapeReleased(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
@@ -745,7 +766,7 @@ TEST_F(GameSessionRoadTest, ATargetSelectionTakesTheInputUntilEscape)
         // The filter is gone: a second Escape ends nothing.
         QCoreApplication::sendEvent(&m_window, &escape);
         QCoreApplication::sendEvent(&m_window, &escapeReleased);
-        QTest::qWait(0);
+        ASSERT_TRUE(waitForEarlierEventsAndFrame(m_window));
         EXPECT_EQ(consumer.finishedTargetSelections, finishedBefore + 1);
     }
 }

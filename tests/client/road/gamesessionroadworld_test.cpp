@@ -177,6 +177,8 @@ TEST_F(GameSessionRoadTest, OnScreenAStillWorldAsksForNoPictureUntilACreatureWal
         [&] {
             const int picturesBefore = pMap->getNewPictureCount();
             const int frameWorkBefore = pSession->getRenderedFrameCount();
+            // A measurement period, not a wait: the pictures asked for over two seconds, looked at
+            // again until they are none.
             QTest::qWait(2000);
             quietFrameWork = pSession->getRenderedFrameCount() - frameWorkBefore;
             pictures = pMap->getNewPictureCount() - picturesBefore;
@@ -201,9 +203,29 @@ TEST_F(GameSessionRoadTest, OnScreenAStillWorldAsksForNoPictureUntilACreatureWal
         << pMap->getNewPictureCount() - picturesBefore << " new pictures while the player walks";
     // Once the step is done the world rests again.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pPlayer->isMoving(); }, waitLimitMilliseconds()));
-    QTest::qWait(300);
+    // The step's last picture is asked for at a frame's work after it ended: the measurement
+    // starts once a frame's work has run without asking for one.
+    int frameWorkSeen = pSession->getRenderedFrameCount();
+    int picturesSeen = pMap->getNewPictureCount();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (pSession->getRenderedFrameCount() == frameWorkSeen)
+                return false;
+            const bool rested = pMap->getNewPictureCount() == picturesSeen;
+            frameWorkSeen = pSession->getRenderedFrameCount();
+            picturesSeen = pMap->getNewPictureCount();
+            return rested;
+        },
+        waitLimitMilliseconds()))
+        << pMap->getNewPictureCount() - picturesBefore << " new pictures since the step began";
     const int afterStep = pMap->getNewPictureCount();
+    // A measurement period, not a wait: a second of the resting world, which the watchdog's
+    // frame work runs through, asks for no picture.
+    const int frameWorkAfterStep = pSession->getRenderedFrameCount();
     QTest::qWait(1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pSession->getRenderedFrameCount() > frameWorkAfterStep; },
+                                waitLimitMilliseconds()))
+        << "no frame's work ran over the period";
     EXPECT_EQ(pMap->getNewPictureCount(), afterStep);
 }
 
@@ -235,6 +257,8 @@ TEST_F(GameSessionRoadTest, OnScreenDriftingCloudsOverAStillWorldAskForAPictureO
                     1.0 / (32.0 * scale), pSession->getClockService()->currentTimestampMilliseconds()),
                 marok::worldmap::TLightMap::cloudsOnlyFrameIntervalMsec());
             const int picturesBefore = pMap->getNewPictureCount();
+            // A measurement period, not a wait: the pictures over the window, looked at again
+            // until they are as few as the drift needs.
             QTest::qWait(int(WINDOW_MSEC));
             pictures = pMap->getNewPictureCount() - picturesBefore;
             return pictures <= WINDOW_MSEC / cloudFrameMsec + 1;
@@ -259,6 +283,8 @@ TEST_F(GameSessionRoadTest, OnScreenAStillGameScreenSwapsFramesOnlyForTheBlinkin
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const int picturesBefore = pMap->getNewPictureCount();
+            // A measurement period, not a wait: a second without a new picture, looked for until
+            // it comes.
             QTest::qWait(1000);
             return pMap->getNewPictureCount() == picturesBefore;
         },
@@ -273,6 +299,8 @@ TEST_F(GameSessionRoadTest, OnScreenAStillGameScreenSwapsFramesOnlyForTheBlinkin
     const auto countOverWindow = [&] {
         QSignalSpy swapped(&m_window, &QQuickWindow::frameSwapped);
         const int frameWorkBefore = pSession->getRenderedFrameCount();
+        // A measurement period, not a wait: it starts with the world at rest and the focus as
+        // the case set it, and the frame's work counted over it shows that it ran throughout.
         QTest::qWait(WINDOW_MSEC);
         return std::make_pair(swapped.count(), pSession->getRenderedFrameCount() - frameWorkBefore);
     };
@@ -293,7 +321,7 @@ TEST_F(GameSessionRoadTest, OnScreenAStillGameScreenSwapsFramesOnlyForTheBlinkin
     pFocused->setFocus(false);
     ASSERT_FALSE(m_window.activeFocusItem() != nullptr && m_window.activeFocusItem()->inherits("QQuickTextInput"));
     // The field drawn without its cursor.
-    QTest::qWait(500);
+    ASSERT_TRUE(waitForDrawnFrame(m_window));
     const auto [swapsWithoutCursor, frameWorkWithoutCursor] = countOverWindow();
     EXPECT_GE(frameWorkWithoutCursor, WINDOW_MSEC / 100) << "the frame's work ran over the window";
     EXPECT_LE(swapsWithoutCursor, ONE_OFF_CHANGES) << "frames swapped with nothing on screen changing";

@@ -64,6 +64,7 @@
 namespace gamesessionroad {
 // Defined with the main road's fixture.
 void bindRoadHotkey(marok::config::TClientOptions& options, const QString& keys, const QString& actionName);
+bool waitForEarlierEventsAndFrame(QQuickWindow& window);
 }  // namespace gamesessionroad
 
 namespace startscreenroad_test {
@@ -393,8 +394,9 @@ TEST_F(LinkLostRoadTest, OnScreenALostLinkSwitchesEachScreenOnceAndTheGameScreen
         return game >= 0 && game + 1 < shown.size();
     };
     ASSERT_TRUE(QTest::qWaitFor(leftTheGame, waitLimitMilliseconds())) << screens().join('\n').toStdString();
-    // Whatever the disconnect still delivers must not bring a second switch.
-    QTest::qWait(500);
+    // Whatever the disconnect still delivers must not bring a second switch: it comes through
+    // the event loop, and a switch is drawn.
+    ASSERT_TRUE(gamesessionroad::waitForEarlierEventsAndFrame(*m_pWindow));
     const QStringList shown = screens();
     EXPECT_EQ(shown.filter(QStringLiteral("Screen: game")).size(), 1) << shown.join('\n').toStdString();
     EXPECT_LE(shown.filter(QStringLiteral("Screen: start")).size(), 1) << shown.join('\n').toStdString();
@@ -531,6 +533,8 @@ TEST_F(WalkingRoadTest, OnScreenEveryFrameOfAStepIsDrawnWithTheLightOffAndOn)
     static_cast<void>(QTest::qWaitFor(
         [&] {
             const int before = pMap->getNewPictureCount();
+            // A measurement period, not a wait: half a second with at most the world's own
+            // phases, looked for until it comes.
             QTest::qWait(500);
             return pMap->getNewPictureCount() - before <= 2;
         },

@@ -302,7 +302,10 @@ TEST_F(GeometryKeeperTest, BurstOfMovesStoresOnce)
         m_window.setPosition(30 + step, 40 + step);
 
     ASSERT_TRUE(storedSpy.wait(marok::test::waitLimitMilliseconds()));
-    QTest::qWait(4 * TClientWindowGeometryKeeper::REACTION_DELAY_MSEC);  // room for a second store
+    // A second store would follow a move or resize that the first one, or what it set off
+    // through the event loop, brought about: none is under way once that has run.
+    ASSERT_TRUE(marok::test::waitForEarlierEvents());
+    EXPECT_FALSE(m_keeper.isStorePending());
     EXPECT_EQ(storedSpy.count(), 1);
     EXPECT_EQ(m_pOptions->getClientWindowOptions().positionX, 50);
     EXPECT_EQ(m_pOptions->getClientWindowOptions().positionY, 60);
@@ -335,7 +338,7 @@ TEST_F(GeometryKeeperTest, ApplyingAPlacementRenewsTheMapWindowHeight)
 
     m_keeper.applyStoredWindowGeometry();
     EXPECT_TRUE(seenHeights.isEmpty());
-    QTest::qWait(0);
+    static_cast<void>(QTest::qWaitFor([&] { return seenHeights.size() >= 2; }, marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(seenHeights, (QList<int>{419, 420}));
 }
 
@@ -353,7 +356,9 @@ TEST_F(GeometryKeeperTest, OwnStoreIsNotAppliedBack)
 
     m_window.setPosition(70, 80);
     ASSERT_TRUE(storedSpy.wait(marok::test::waitLimitMilliseconds()));
-    QTest::qWait(0);  // a pass in which an applied-back placement would renew the map height
+    // An applied-back placement would renew the map height through the event loop.
+    ASSERT_TRUE(marok::test::waitForEarlierEvents());
+    EXPECT_FALSE(m_keeper.isStorePending());
     EXPECT_EQ(mapHeightChanges, 0);
     EXPECT_EQ(m_pOptions->getClientWindowOptions().positionX, 70);
 }
