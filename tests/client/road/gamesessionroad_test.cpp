@@ -323,8 +323,8 @@ INSTANTIATE_TEST_SUITE_P(
         TEndingCase{"ServerClosesAfterWorldEntry", QJsonObject{{"close", true}}, "success", -1, true, false},
         // What the server sent before it closed is read, also where it takes the client more
         // than a turn: the player data come behind the notices.
-        TEndingCase{"ServerClosesBehindMoreThanATurnOfMessages",
-                    QJsonObject{{"close", true}, {"notices", 3000}}, "success", -1, true, false},
+        TEndingCase{"ServerClosesBehindMoreThanATurnOfMessages", QJsonObject{{"close", true}, {"notices", 3000}},
+                    "success", -1, true, false},
         TEndingCase{"LoginError", QJsonObject{}, "error", -1, false, true},
         // Half a frame in answer to the login used to leave "Connecting" open for ever.
         TEndingCase{"IncompleteLoginAnswer", QJsonObject{}, "incomplete", 1, false, false,
