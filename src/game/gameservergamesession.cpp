@@ -401,7 +401,11 @@ void TGameserverGameSession::processNetwork()
     if (!m_pDualConnection)
         return;
     m_pDualConnection->processPendingData();
-    m_pDualConnection->processDisconnectEvents();
+    // What the server sent before it closed is read before its close ends the session: a turn's
+    // budget can leave the last of it (the end of the world entry, the words of a kick) waiting
+    // in the road, and the end would drop it. The next frames look again once it is read.
+    if (!m_pReceiveRoad || !m_pReceiveRoad->hasUnreadData())
+        m_pDualConnection->processDisconnectEvents();
     if (!m_pDualConnection->isStopped())
         m_pDualConnection->requestConnectionIfNeeded();
     if (m_pLoginProtocolMessageHandler && m_pLoginProtocolMessageHandler->isLoginSuccessful())

@@ -119,6 +119,11 @@ qint64 TGameserverReceiveRoad::backlogBytes() const
     return m_backlogPayloadBytes + m_pPacketProcessor->unreadBytes();
 }
 
+bool TGameserverReceiveRoad::hasUnreadData() const
+{
+    return !m_stopped && !m_pPacketProcessor->isStopped() && backlogBytes() > 0;
+}
+
 void TGameserverReceiveRoad::takePacket(const TGameserverNetworkPacket& NetworkPacket)
 {
     if (m_stopped)

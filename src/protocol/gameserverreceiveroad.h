@@ -79,6 +79,9 @@ public:
     qint64 backlogBytes() const;
     // Packets waiting, not counting the one being read.
     std::size_t backlogPacketCount() const { return m_backlog.size(); }
+    // Something received is still to be read: a packet waiting or the rest of the one being read.
+    // Never once the road or its reader has stopped, as nothing more will be read then.
+    bool hasUnreadData() const;
 
     marok::network::TGameserverNetworkPacketSequenceFlowProcessor& sequenceFlow() const;
     TProtocolServerPacketProcessor& packetProcessor() const;
