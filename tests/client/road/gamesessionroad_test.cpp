@@ -2,6 +2,7 @@
 // character choice, the live session with its world entry, a game action to the server, pings,
 // and the session's end back to the character list.
 #include "gamesessionroadfixture.h"
+#include "main/qtprinters.h"
 
 namespace gamesessionroad {
 
@@ -272,6 +273,7 @@ struct TEndingCase
     // Lines of the configuration's network section.
     QString networkLines = {};
 };
+MAROK_PRINT_CASE_AS(TEndingCase, testCase.name)
 
 class GameSessionRoadEndingTest
     : public GameSessionRoadTest
