@@ -3764,6 +3764,10 @@ At %2 experience points per hour you reach it in %3.</translation>
         <source>login_service_unreachable</source>
         <translation>The login service could not be reached. Please check your connection and try again.</translation>
     </message>
+    <message id="login_service_answer_cut_off">
+        <source>login_service_answer_cut_off</source>
+        <translation>The login service's answer broke off before it was complete. Please try again later.</translation>
+    </message>
     <message id="login_service_redirected">
         <source>login_service_redirected</source>
         <translation>The login service sent the client elsewhere instead of answering. Please try again later.</translation>

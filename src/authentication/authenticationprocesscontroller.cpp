@@ -50,14 +50,20 @@ QString loginFailureText(const TLoginRequestUploader& uploader)
     // The service was reached, but could not show that it is the one named (the log says why).
     case QNetworkReply::SslHandshakeFailedError:
         return qtTrId("login_service_certificate_unverified");
+    // Too large, or compressed in a way the client cannot inflate: the log names the limit.
+    case QNetworkReply::ProtocolFailure:
+        return qtTrId("login_failed_error_message");
     // The transfer timeout ends the request as cancelled; nobody cancelled it.
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::TimeoutError:
         return qtTrId("login_service_no_answer");
     default:
-        // Below the content errors the service was never reached; from them on it answered.
-        return uploader.getLastNetworkError() < QNetworkReply::ContentAccessDenied ? qtTrId("login_service_unreachable")
-                                                                                   : qtTrId("login_service_failed");
+        // Below the content errors the service was never reached, unless its answer had begun:
+        // then the link broke within it. From the content errors on it answered.
+        if (uploader.getLastNetworkError() >= QNetworkReply::ContentAccessDenied)
+            return qtTrId("login_service_failed");
+        return uploader.getLastHttpStatus() != 0 ? qtTrId("login_service_answer_cut_off")
+                                                 : qtTrId("login_service_unreachable");
     }
 }
 

@@ -43,6 +43,24 @@ QJsonObject readImportantBalancingMessage()
     return document.object();
 }
 
+// What a login answer lacks of what a login needs: a session with its key to enter the world,
+// and the play data with the characters and worlds to choose from. Empty when it has it all.
+QString missingLoginMembers(const QJsonObject& answer)
+{
+    const QJsonValue session = answer.value(QStringLiteral("session"));
+    if (!session.isObject())
+        return QStringLiteral("it has no \"session\" object");
+    const QJsonValue sessionKey = session.toObject().value(QStringLiteral("sessionkey"));
+    if (!sessionKey.isString() || sessionKey.toString().isEmpty())
+        return QStringLiteral("its \"session\" has no \"sessionkey\"");
+    const QJsonObject playData = answer.value(QStringLiteral("playdata")).toObject();
+    for (const QString& key : {QStringLiteral("characters"), QStringLiteral("worlds")}) {
+        if (!playData.value(key).isArray())
+            return QStringLiteral("its \"playdata\" has no \"%1\" list").arg(key);
+    }
+    return QString();
+}
+
 }  // namespace
 
 void initAuthenticationResources()
@@ -135,6 +153,14 @@ void TLoginRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument Repl
         Q_EMIT emailCodeRequestSuccessful(emailCodeRequestWasSuccessful);
         return;
     }
+    const QString missing = missingLoginMembers(answer);
+    if (!missing.isEmpty()) {
+        // No login without them: an answer the client cannot read, as one that is no JSON.
+        m_lastErrorCode = MALFORMED_ERROR_CODE;
+        m_lastErrorText = QStringLiteral("The login answer cannot be read: %1").arg(missing);
+        dispatchFailure(answer);
+        return;
+    }
     takeLoginAnswer(answer);
     Q_EMIT loginSuccessful(m_characters, m_worlds, m_playSessionData);
 }
@@ -198,6 +224,7 @@ void TLoginRequestUploader::dispatchFailure(const QJsonObject& answer)
         Q_EMIT alreadyRequestedEMailCodeRecently();
         break;
     case JSON_PARSE_ERROR_CODE:
+    case MALFORMED_ERROR_CODE:
         Q_EMIT loginFailedDueToInvalidServerResponse();
         break;
     default:
@@ -215,6 +242,9 @@ std::unique_ptr<TLoginRequestUploader> makeLoginRequestUploader(const marok::con
         config.describeSetting(marok::config::URLS_SECTION, marok::config::LOGIN_WEB_SERVICE_KEY));
     const quint32 deadline = config.getUIntWithMinimum(marok::config::LOGIN_ANSWER_DEADLINE_SETTING);
     pSender->setAnswerDeadline(int(std::min<quint32>(deadline, std::numeric_limits<int>::max())));
+    const auto& limit = marok::config::LOGIN_ANSWER_LIMIT_SETTING;
+    pSender->setAnswerLimit(qint64(config.getUIntWithMinimum(limit)) * 1024,
+                            config.describeSetting(limit.section, limit.key));
     return std::make_unique<TLoginRequestUploader>(config.getLoginWebServiceUrl(),
                                                    std::make_shared<TAuthenticationJsonDocumentHelper>(),
                                                    std::move(pSender), std::move(pClock), pClientOptions);

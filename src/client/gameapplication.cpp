@@ -159,6 +159,9 @@ void TGameApplication::setUpServices()
         std::move(pApplicationNetworkAccessManager));
     m_pDownloadPool = std::make_unique<::shared::TDownloadPool>(maximumDownloads, std::move(networkAccessManager),
                                                                 nullptr);
+    const auto& downloadLimit = config::DOWNLOAD_LIMIT_SETTING;
+    m_pDownloadPool->setAnswerLimit(qint64(m_pConfig->getUIntWithMinimum(downloadLimit)) * 1024,
+                                    m_pConfig->describeSetting(downloadLimit.section, downloadLimit.key));
 
     m_pCloseFilter = new TPreventCloseEventFilter(this);
     m_pTerminationSignalWatcher = new TTerminationSignalWatcher(this);

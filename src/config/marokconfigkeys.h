@@ -82,6 +82,12 @@ inline const TUIntSetting RECEIVE_BACKLOG_LIMIT_SETTING{NETWORK_SECTION, QString
 // The login service's whole answer must come within this time, however slowly it comes.
 inline const TUIntSetting LOGIN_ANSWER_DEADLINE_SETTING{NETWORK_SECTION, QStringLiteral("loginAnswerDeadlineMsec"),
                                                         60000, 1000};
+// The most of the login service's answer that the client reads, in kilobytes (inflated, where it
+// comes compressed): a login answer is a few kilobytes, however many characters and worlds.
+inline const TUIntSetting LOGIN_ANSWER_LIMIT_SETTING{NETWORK_SECTION, QStringLiteral("loginAnswerLimitKilobytes"), 1024,
+                                                     16};
+// The most of one downloaded document (a store image, say) that the client reads, in kilobytes.
+inline const TUIntSetting DOWNLOAD_LIMIT_SETTING{NETWORK_SECTION, QStringLiteral("downloadLimitKilobytes"), 8192, 256};
 // Hexadecimal public modulus of the game server's login key; the exponent is 65537.
 inline const QString GAMESERVER_LOGIN_PUBLIC_KEY_KEY = QStringLiteral("gameserverLoginPublicKey");
 

@@ -80,9 +80,16 @@ void TSessiondumpAsyncLoader::startLoading()
         m_pClockService = std::make_shared<::shared::TClockService>();
     m_pNetworkAccessManager = std::make_unique<QNetworkAccessManager>();
     QNetworkRequest request(m_url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    ::shared::requestVerifiedRedirects(request);
+    ::shared::requestUndecodedAnswer(request);
     m_pReply = std::shared_ptr<QNetworkReply>(m_pNetworkAccessManager->get(request),
                                               [](QNetworkReply* pReply) { pReply->deleteLater(); });
+    m_pReply->setReadBufferSize(READ_BUFFER_SIZE);
+    ::shared::followAllowedRedirectsOnly(m_pReply.get(),
+                                         [this](const QString& reason) { m_endedReplyReason = reason; });
+    m_decoder.start(QByteArray());
+    m_connectionManager.addConnection(connect(m_pReply.get(), &QNetworkReply::metaDataChanged, this,
+                                              &TSessiondumpAsyncLoader::downloadMetaDataChanged));
     m_connectionManager.addConnection(
         connect(m_pReply.get(), &QNetworkReply::downloadProgress, this, &TSessiondumpAsyncLoader::downloadProgress));
     // The reply reports its progress at most every so often; new bytes are announced each time.
@@ -115,6 +122,31 @@ void TSessiondumpAsyncLoader::downloadProgress(qint64 BytesReceived, qint64 Byte
     startChunkTimer();
 }
 
+void TSessiondumpAsyncLoader::downloadMetaDataChanged()
+{
+    if (m_failed || !m_pReply)
+        return;
+    // Local documents have no status.
+    const QVariant status = m_pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && status.toInt() != ::shared::HTTP_STATUS_OK) {
+        // A redirect is judged where it is followed, or not.
+        if (!m_pReply->rawHeader("Location").isEmpty() && status.toInt() >= 300 && status.toInt() < 400)
+            return;
+        const QString reason = QStringLiteral("The answer of '%1' has the HTTP status %2, not %3")
+                                   .arg(m_url.toDisplayString())
+                                   .arg(status.toInt())
+                                   .arg(::shared::HTTP_STATUS_OK);
+        // Qt reports an error status itself, once: the reply must not be aborted before.
+        if (status.toInt() >= 400)
+            m_endedReplyReason = reason;
+        else
+            fail(reason);
+        return;
+    }
+    if (!m_decoder.start(m_pReply->rawHeader("Content-Encoding")))
+        fail(QStringLiteral("The answer of '%1' cannot be read: %2").arg(m_url.toDisplayString(), m_decoder.error()));
+}
+
 void TSessiondumpAsyncLoader::downloadFinished()
 {
     startChunkTimer();
@@ -123,7 +155,9 @@ void TSessiondumpAsyncLoader::downloadFinished()
 void TSessiondumpAsyncLoader::downloadError(QNetworkReply::NetworkError NetworkError)
 {
     m_chunkTimer.stop();
-    const QString message = m_pReply ? m_pReply->errorString() : QString();
+    const QString message = !m_endedReplyReason.isEmpty() ? m_endedReplyReason
+        : m_pReply                                        ? m_pReply->errorString()
+                                                          : QString();
     qDebug() << "QNetworkReply::error" << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(NetworkError)
              << message;
     fail(message);
@@ -157,6 +191,11 @@ void TSessiondumpAsyncLoader::processNextChunk()
 
 void TSessiondumpAsyncLoader::finishDownload()
 {
+    if (!m_decoder.isComplete()) {
+        fail(QStringLiteral("The answer of '%1' cannot be read: its compressed data end before their end")
+                 .arg(m_url.toDisplayString()));
+        return;
+    }
     // The end of the data is only the end of the dump after a whole header and a whole packet.
     const QString damage = damageAtTheEnd();
     if (!damage.isEmpty()) {
@@ -187,12 +226,27 @@ bool TSessiondumpAsyncLoader::appendNextChunk()
     const QByteArray chunk = m_pReply->read(CHUNK_SIZE);
     if (chunk.isEmpty())
         return true;
-    m_bytesWritten += chunk.size();
+    if (!m_decoder.feed(chunk, [this](const char* pData, int size) { return writePiece(pData, size); })) {
+        if (!m_failed)
+            fail(QStringLiteral("The answer of '%1' cannot be read: %2")
+                     .arg(m_url.toDisplayString(), m_decoder.error()));
+        return false;
+    }
+    if (!m_temporaryFile.flush()) {
+        fail(QStringLiteral("Sessiondump temporary file could not be written: %1").arg(m_temporaryFile.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool TSessiondumpAsyncLoader::writePiece(const char* pData, int size)
+{
+    m_bytesWritten += size;
     if ((m_expectedFileSize > 0 && m_bytesWritten > m_expectedFileSize) || m_bytesWritten >= MAXIMUM_DOWNLOAD_SIZE) {
         fail(QStringLiteral("Sessiondump '%1' is larger than expected").arg(m_url.toDisplayString()));
         return false;
     }
-    if (m_temporaryFile.write(chunk) != chunk.size() || !m_temporaryFile.flush()) {
+    if (m_temporaryFile.write(pData, size) != size) {
         fail(QStringLiteral("Sessiondump temporary file could not be written: %1").arg(m_temporaryFile.errorString()));
         return false;
     }

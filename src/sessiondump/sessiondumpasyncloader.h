@@ -6,6 +6,7 @@
 #include "sessiondump/sessiondumprecords.h"
 #include "shared/clock/clockservice.h"
 #include "shared/connections/qtconnectionmanager.h"
+#include "shared/network/answerdecoder.h"
 
 #include <QFile>
 #include <QNetworkReply>
@@ -37,7 +38,11 @@ class TSessiondumpProcessor;
 // lies (preprocessingMessageAvailable), and, once asked, the playback pass that decodes
 // messages into gameserverMessageAvailable up to a time stamp within a time budget.
 //
-// Only https, loopback http, qrc: and file: URLs are fetched. Format errors of the dump end
+// Only https, loopback http, qrc: and file: URLs are fetched, and a redirect is followed only to
+// an https or loopback http address; an answer of another status than 200 is no dump. Qt holds
+// at most READ_BUFFER_SIZE bytes of the answer at a time, and a compressed answer is inflated
+// piece by piece into the file, so that no answer, endless or compressed, fills the memory; the
+// file holds at most MAXIMUM_DOWNLOAD_SIZE bytes (or the expected size). Format errors of the dump end
 // the loading and the playback: they come out once as sessiondumpLoadingError, never as
 // exceptions. So does data that ends before a whole header or within a packet.
 class TSessiondumpAsyncLoader : public QObject
@@ -48,6 +53,7 @@ public:
     static constexpr qint64 CHUNK_SIZE = 1048576;
     static constexpr int FIRST_PASS_PACKETS_PER_TICK = 1001;
     static constexpr qint64 MAXIMUM_DOWNLOAD_SIZE = qint64(4) * 1024 * 1024 * 1024;
+    static constexpr qint64 READ_BUFFER_SIZE = 4 * CHUNK_SIZE;
     static constexpr qint64 NO_NEXT_PACKET = std::numeric_limits<qint64>::max();
 
     explicit TSessiondumpAsyncLoader(QUrl Url, marok::appearances::TAppearanceTypeSets AppearanceTypeSets = {},
@@ -92,6 +98,7 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void downloadProgress(qint64 BytesReceived, qint64 BytesTotal);
+    void downloadMetaDataChanged();
     void downloadFinished();
     void downloadError(QNetworkReply::NetworkError NetworkError);
     void processNextChunk();
@@ -99,6 +106,8 @@ private Q_SLOTS:
 private:
     void startChunkTimer();
     bool appendNextChunk();
+    // Writes one piece of the dump to the file; false (after the failure) when it may not.
+    bool writePiece(const char* pData, int size);
     // False while packets that have arrived wait for the next tick.
     bool readFirstPass();
     void finishDownload();
@@ -114,6 +123,9 @@ private:
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::unique_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
     std::shared_ptr<QNetworkReply> m_pReply;
+    ::shared::TAnswerDecoder m_decoder;
+    // Why the reply was ended before its error came, if the loader ended it.
+    QString m_endedReplyReason;
     QTemporaryFile m_temporaryFile;
     QFile m_firstPassFile;
     std::shared_ptr<marok::shared::TIODeviceReader> m_pFirstPassDeviceReader;

@@ -32,6 +32,7 @@ void TTutorialHintsFetcher::start()
     m_pDownloadPool = std::make_unique<::shared::TDownloadPool>(
         1, std::make_unique<::shared::QNetworkAccessManagerWrapper>());
     m_pDownloadPool->setLocalDocumentsAllowed(true);
+    m_pDownloadPool->setAnswerLimit(MAXIMUM_SIZE);
     connect(m_pDownloadPool.get(), &::shared::TDownloadPool::success, this, &TTutorialHintsFetcher::onDownloadSuccess);
     connect(m_pDownloadPool.get(), &::shared::TDownloadPool::failed, this, &TTutorialHintsFetcher::onDownloadFailed);
     connect(m_pDownloadPool.get(), &::shared::TDownloadPool::progress, this,

@@ -40,6 +40,9 @@ struct TFakeHttpResponse
     QList<QByteArray> bodyChunks = {};
 };
 
+// `data` as one gzip member, for an answer with "Content-Encoding: gzip".
+QByteArray gzipCompressed(const QByteArray& data);
+
 // A small HTTP/1.1 server on 127.0.0.1 with an ephemeral port for tests of network clients.
 // It records every request, answers with a configurable response per path (or the default
 // one), and closes each connection after its answer. Everything runs in the test's event loop.

@@ -62,6 +62,8 @@ constexpr int TOURNAMENT_DETAILS_ACTION = 187;
 constexpr int LIVE_STREAM_PAGE_ACTION = 184;
 constexpr int VIDEO_STREAM_PAGE_ACTION = 185;
 constexpr int OPEN_CALENDAR_ACTION = 85;
+// The hints are a list of short texts.
+constexpr qint64 HINTS_ANSWER_LIMIT_BYTES = 1024 * 1024;
 
 // A race id past the tables' 16 bits names no monster.
 QString raceName(qint32 raceId, cyclopedia::TStaticMonsterData (*lookUp)(quint16))
@@ -102,6 +104,7 @@ TGameWindowController::TGameWindowController(
     , m_capsLockReader(&isCapsLockToggledOn)
 {
     m_pStatusBarController = std::make_unique<TStatusBarController>(m_pClientOptions);
+    m_hintDownloadPool.setAnswerLimit(HINTS_ANSWER_LIMIT_BYTES);
     connect(&m_hintDownloadPool, &::shared::TDownloadPool::failed, this, &TGameWindowController::onHintDownloadFailed);
     connect(&m_hintDownloadPool, &::shared::TDownloadPool::success, this,
             &TGameWindowController::onHintDownloadSuccess);

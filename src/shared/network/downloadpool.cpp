@@ -1,5 +1,8 @@
 #include "shared/network/downloadpool.h"
 
+#include "shared/network/answerbodyreader.h"
+
+#include <QDebug>
 #include <QNetworkRequest>
 
 #include <algorithm>
@@ -13,8 +16,6 @@ TDownloadPool::TDownloadPool(int maximumParallelDownloads,
     , m_maximumParallelDownloads(maximumParallelDownloads)
 {
     qRegisterMetaType<QNetworkReply::NetworkError>();
-    if (m_pNetworkAccessManager)
-        m_pNetworkAccessManager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
 TDownloadPool::~TDownloadPool()
@@ -131,8 +132,11 @@ void TDownloadPool::startDownload(const QUrl& url)
     if (m_pNetworkAccessManager) {
         QNetworkRequest request(url);
         request.setTransferTimeout(m_transferTimeoutMilliseconds);
+        TAnswerBodyReader::prepareRequest(request);
         pReply = m_pNetworkAccessManager->get(request);
     }
+    if (pReply && pReply->reply())
+        new TAnswerBodyReader(pReply->reply(), m_answerLimitBytes, m_answerLimitOrigin);
     if (!pReply) {
         Q_EMIT failed(url, QNetworkReply::UnknownNetworkError, QStringLiteral("No network access"));
         return;
@@ -159,12 +163,42 @@ std::optional<QUrl> TDownloadPool::takeRunningDownload(const QNetworkReplyWrappe
     return std::nullopt;
 }
 
+std::optional<std::pair<QNetworkReply::NetworkError, QString>> TDownloadPool::failureOf(
+    QNetworkReplyWrapper* pReply) const
+{
+    QNetworkReply* pNetworkReply = pReply->reply();
+    TAnswerBodyReader* pReader = TAnswerBodyReader::of(pNetworkReply);
+    if (pReader)
+        pReader->finish();
+    if (pReader && pReader->hasFailed()) {
+        const bool redirect = pReader->failureKind() == TAnswerBodyReader::EFailure::RefusedRedirect;
+        return std::make_pair(redirect ? QNetworkReply::InsecureRedirectError : QNetworkReply::ProtocolFailure,
+                              pReader->failure());
+    }
+    // Local documents have no status.
+    const QVariant status = pNetworkReply ? pNetworkReply->attribute(QNetworkRequest::HttpStatusCodeAttribute)
+                                          : QVariant();
+    if (status.isValid() && status.toInt() != HTTP_STATUS_OK) {
+        const QString text = QStringLiteral("The answer of '%1' has the HTTP status %2, not %3: it is not read")
+                                 .arg(pReply->url().toDisplayString())
+                                 .arg(status.toInt())
+                                 .arg(HTTP_STATUS_OK);
+        qWarning().noquote() << text;
+        const QNetworkReply::NetworkError code = pReply->error();
+        return std::make_pair(code == QNetworkReply::NoError ? QNetworkReply::UnknownContentError : code, text);
+    }
+    if (pReply->error() != QNetworkReply::NoError)
+        return std::make_pair(pReply->error(), pReply->errorString());
+    return std::nullopt;
+}
+
 void TDownloadPool::onDownloadError(QNetworkReplyWrapper* pReply)
 {
     const std::optional<QUrl> url = takeRunningDownload(pReply);
     if (!url)
         return;
-    Q_EMIT failed(*url, pReply->error(), pReply->errorString());
+    const auto failure = failureOf(pReply);
+    Q_EMIT failed(*url, failure ? failure->first : pReply->error(), failure ? failure->second : pReply->errorString());
     startQueuedDownloads();
 }
 
@@ -172,10 +206,11 @@ void TDownloadPool::onDownloadFinished(QNetworkReplyWrapper* pReply)
 {
     const std::optional<QUrl> url = takeRunningDownload(pReply);
     if (url) {
-        if (pReply->error() != QNetworkReply::NoError)
-            Q_EMIT failed(*url, pReply->error(), pReply->errorString());
+        TAnswerBodyReader* pReader = TAnswerBodyReader::of(pReply->reply());
+        if (const auto failure = failureOf(pReply))
+            Q_EMIT failed(*url, failure->first, failure->second);
         else
-            Q_EMIT success(*url, pReply->readAll());
+            Q_EMIT success(*url, pReader ? pReader->takeDocument() : pReply->readAll());
     }
     pReply->releaseLater();
     if (url)

@@ -12,6 +12,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QAbstractNetworkCache;
 
@@ -21,9 +22,12 @@ namespace shared {
 // `getMaximumParallelDownloads` run at once, and every requested URL gets exactly one
 // `success` or `failed`. Consumers filter the signals by URL. GUI thread only.
 //
-// Only https addresses are fetched (plain http only from loopback hosts), and a request that
-// moves no data for `getTransferTimeout` milliseconds fails, so a silent server never blocks
-// a slot of the pool.
+// Only https addresses are fetched (plain http only from loopback hosts), also where a redirect
+// leads, and a request that moves no data for `getTransferTimeout` milliseconds fails, so a
+// silent server never blocks a slot of the pool. A download succeeds only with the status 200;
+// any other is a failure, logged with its status. A document larger than the answer limit,
+// inflated or not, is aborted while it comes and fails with ProtocolFailure, as one that cannot
+// be inflated does; a refused redirect fails with InsecureRedirectError.
 class TDownloadPool : public QObject
 {
     Q_OBJECT
@@ -52,6 +56,14 @@ public:
     // with the client rather than from a server. Off by default.
     void setLocalDocumentsAllowed(bool allowed) { m_localDocumentsAllowed = allowed; }
     int getTransferTimeout() const { return m_transferTimeoutMilliseconds; }
+    // For downloads started from now on. `origin` names where the limit comes from ("the setting
+    // NETWORK/x in '<file>'"), if not the program.
+    void setAnswerLimit(qint64 bytes, const QString& origin = {})
+    {
+        m_answerLimitBytes = bytes;
+        m_answerLimitOrigin = origin;
+    }
+    qint64 getAnswerLimit() const { return m_answerLimitBytes; }
 
 Q_SIGNALS:
     void success(QUrl url, QByteArray data);
@@ -69,6 +81,8 @@ private:
     void onDownloadError(QNetworkReplyWrapper* pReply);
     void onDownloadFinished(QNetworkReplyWrapper* pReply);
     void onDownloadProgress(QNetworkReplyWrapper* pReply, qlonglong bytesReceived);
+    // Why the download of the reply failed (its reader's reason first), if it did.
+    std::optional<std::pair<QNetworkReply::NetworkError, QString>> failureOf(QNetworkReplyWrapper* pReply) const;
 
     std::unique_ptr<QNetworkAccessManagerWrapper> m_pNetworkAccessManager;
     QMap<QUrl, QNetworkReplyWrapper*> m_runningDownloads;
@@ -77,6 +91,8 @@ private:
     TNetworkAccessManagerAuthenticationHandler m_authenticationHandler;
     int m_transferTimeoutMilliseconds = DEFAULT_NETWORK_TRANSFER_TIMEOUT_MILLISECONDS;
     bool m_localDocumentsAllowed = false;
+    qint64 m_answerLimitBytes = DEFAULT_DOWNLOAD_LIMIT_BYTES;
+    QString m_answerLimitOrigin;
 };
 
 }  // namespace shared

@@ -1,5 +1,7 @@
 #include "shared/network/jsondocumenthttppostsender.h"
 
+#include "shared/network/answerbodyreader.h"
+
 #include <QDebug>
 #include <QNetworkRequest>
 #include <QSet>
@@ -69,7 +71,9 @@ void TJsonDocumentHttpPostSender::post(const QUrl& url, const QJsonDocument& doc
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"metadata\""));
     request.setTransferTimeout(m_transferTimeoutMilliseconds);
+    requestUndecodedAnswer(request);
     QNetworkReply* pReply = m_pNetworkAccessManager->post(request, document.toJson(QJsonDocument::Compact));
+    new TAnswerBodyReader(pReply, m_answerLimitBytes, m_answerLimitOrigin);
     // The timer dies with the reply. Aborted, the reply ends as the transfer timeout ends it, so
     // that its user tells a dripping answer like a silent one.
     auto* pDeadline = new QTimer(pReply);
@@ -93,7 +97,13 @@ void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* Reply)
                                     .arg(location.isEmpty() ? QStringLiteral("none") : QString::fromUtf8(location))
                                     .arg(HTTP_STATUS_OK);
     }
-    Q_EMIT finished(Reply->error(), Reply->errorString(), Reply->readAll(), status);
+    TAnswerBodyReader* pReader = TAnswerBodyReader::of(Reply);
+    if (pReader)
+        pReader->finish();
+    if (pReader && pReader->hasFailed())
+        Q_EMIT finished(QNetworkReply::ProtocolFailure, pReader->failure(), QByteArray(), status);
+    else
+        Q_EMIT finished(Reply->error(), Reply->errorString(), pReader ? pReader->takeDocument() : QByteArray(), status);
     Reply->deleteLater();
 }
 

@@ -30,6 +30,8 @@ void logServiceAddressRefusal(const QUrl& url, const QString& origin);
 // whose answer is not whole by the answer deadline. An answer whose status is not 200 (a
 // redirect, which is never followed, included) is logged with its status and `Location`;
 // `finished` carries the status (0 when no answer came) so that its user reads no such body.
+// An answer larger than the answer limit, inflated or not, or one that cannot be inflated, is
+// aborted while it comes and ends with ProtocolFailure and a text that names the limit.
 class TJsonDocumentHttpPostSender : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,14 @@ public:
 
     void setTransferTimeout(int milliseconds) { m_transferTimeoutMilliseconds = milliseconds; }
     void setAnswerDeadline(int milliseconds) { m_answerDeadlineMilliseconds = milliseconds; }
+    // `origin` names where the limit comes from ("the setting NETWORK/x in '<file>'"), if not the
+    // program.
+    void setAnswerLimit(qint64 bytes, const QString& origin = {})
+    {
+        m_answerLimitBytes = bytes;
+        m_answerLimitOrigin = origin;
+    }
+    qint64 answerLimit() const { return m_answerLimitBytes; }
     // Where the address comes from ("the setting URLS/x in '<file>'"): a refusal names it, so
     // that the user knows what to mend.
     void setAddressOrigin(const QString& origin) { m_addressOrigin = origin; }
@@ -58,6 +68,8 @@ private:
     std::unique_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
     int m_transferTimeoutMilliseconds = DEFAULT_NETWORK_TRANSFER_TIMEOUT_MILLISECONDS;
     int m_answerDeadlineMilliseconds = DEFAULT_NETWORK_ANSWER_DEADLINE_MILLISECONDS;
+    qint64 m_answerLimitBytes = DEFAULT_POST_ANSWER_LIMIT_BYTES;
+    QString m_answerLimitOrigin;
     QString m_addressOrigin;
 };
 

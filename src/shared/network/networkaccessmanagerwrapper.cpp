@@ -70,9 +70,4 @@ void QNetworkAccessManagerWrapper::setCache(QAbstractNetworkCache* pCache)
     m_pNetworkAccessManager->setCache(pCache);
 }
 
-void QNetworkAccessManagerWrapper::setRedirectPolicy(QNetworkRequest::RedirectPolicy policy)
-{
-    m_pNetworkAccessManager->setRedirectPolicy(policy);
-}
-
 }  // namespace shared

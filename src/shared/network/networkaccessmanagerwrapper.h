@@ -58,7 +58,6 @@ public:
     virtual QNetworkReplyWrapper* get(const QNetworkRequest& request);
     // The manager takes ownership of the cache.
     virtual void setCache(QAbstractNetworkCache* pCache);
-    virtual void setRedirectPolicy(QNetworkRequest::RedirectPolicy policy);
 
 Q_SIGNALS:
     void authenticationRequired(QNetworkReply* pReply, QAuthenticator* pAuthenticator);

@@ -1,6 +1,11 @@
 #include "shared/network/networkurlpolicy.h"
 
+#include <QDebug>
 #include <QHostAddress>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <utility>
 
 namespace shared {
 
@@ -30,6 +35,29 @@ bool isLocalDocumentUrl(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("qrc") || scheme == QLatin1String("file"));
+}
+
+void requestVerifiedRedirects(QNetworkRequest& request)
+{
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+}
+
+void followAllowedRedirectsOnly(QNetworkReply* pReply, std::function<void(const QString& reason)> onRefused)
+{
+    QObject::connect(
+        pReply, &QNetworkReply::redirected, pReply, [pReply, onRefused = std::move(onRefused)](const QUrl& target) {
+            if (isAllowedServiceUrl(target)) {
+                Q_EMIT pReply->redirectAllowed();
+                return;
+            }
+            const QString reason =
+                QStringLiteral("'%1' redirects to '%2': only https addresses are allowed, so it is not followed")
+                    .arg(pReply->url().toDisplayString(), target.toDisplayString());
+            qWarning().noquote() << reason;
+            if (onRefused)
+                onRefused(reason);
+            pReply->abort();
+        });
 }
 
 }  // namespace shared

@@ -198,6 +198,12 @@ TEST_F(AuthenticationProcessControllerTest, FailedWebLoginShowsTheReasonAndEndsU
         // Redirects are not followed, and their bodies are nobody's login answer.
         {"moved", "x", "login_service_redirected"},
         {"movedempty", "x", "login_service_redirected"},
+        // JSON, but without what a login needs: a session to enter the world with.
+        {"emptyobject", "x", "login_failed_error_message"},
+        {"nosession", "x", "login_failed_error_message"},
+        // The answer began, then the link broke: the service was reached.
+        {"cutoff", "x", "login_service_answer_cut_off"},
+        {"overlong", "x", "login_service_answer_cut_off"},
     };
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.user.toStdString());
@@ -284,6 +290,8 @@ TEST_F(AuthenticationProcessControllerTest, ADrippingAnswerEndsAtTheConfiguredDe
     EXPECT_EQ(m_pDialogs->text, "login_service_no_answer");
     EXPECT_EQ(capture.warnings().filter("The login failed (error code 0): Operation canceled").size(), 1)
         << capture.warnings().join('\n').toStdString();
+    // The aborted answer is not read again.
+    EXPECT_TRUE(capture.warnings().filter("device not open").isEmpty()) << capture.warnings().join('\n').toStdString();
     Q_EMIT m_pDialogs->messageAccepted();
     ASSERT_TRUE(waitFor([&controller] { return !controller.isRunning(); }));
 }

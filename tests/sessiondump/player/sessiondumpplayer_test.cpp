@@ -410,6 +410,75 @@ INSTANTIATE_TEST_SUITE_P(
         TLoadingErrorCase{"MissingFile", QUrl::fromLocalFile("/nonexistent/marok/a.dmp"), 0, "a.dmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A recording's server: a redirect passes the rule of a first address or is not followed, only the
+// status 200 is a recording, and a compressed one is inflated as it comes, or refused when damaged.
+struct TServedDumpCase
+{
+    const char* name;
+    int status;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    std::function<QByteArray(const QByteArray& dump)> body;
+    // Empty: the recording loads.
+    QString error;
+};
+
+class SessiondumpServed : public ::testing::TestWithParam<TServedDumpCase>
+{
+};
+
+TEST_P(SessiondumpServed, LoadsOrStopsWithItsReason)
+{
+    marok::test::TFakeHttpServer server;
+    ASSERT_TRUE(server.listen());
+    marok::test::TFakeHttpResponse response;
+    response.status = GetParam().status;
+    response.headers = GetParam().headers;
+    response.body = GetParam().body(marok::test::readBytes(marok::test::sessiondumpFixturePath("world_entry")));
+    server.setResponse("/world_entry.sdump", response);
+    TPlayerRig rig(server.url(QStringLiteral("/world_entry.sdump")));
+    QSignalSpy errors(&rig.player, &TSessiondumpPlayer::sessiondumpLoadingError);
+    QSignalSpy loaded(&rig.player, &TSessiondumpPlayer::finishedLoadingSessiondump);
+    marok::test::TMessageCapture capture;
+    rig.player.startLoading();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !errors.isEmpty() || !loaded.isEmpty(); }, marok::test::waitLimitMilliseconds()));
+    // The reply ends once, however it ends.
+    EXPECT_TRUE(capture.warnings().filter(QStringLiteral("must only be called once")).isEmpty())
+        << capture.warnings().join('\n').toStdString();
+    if (GetParam().error.isEmpty()) {
+        EXPECT_TRUE(errors.isEmpty()) << errors.value(0).value(0).toString().toStdString();
+        rig.step(100000);
+        EXPECT_EQ(rig.received.size(), 8);
+        return;
+    }
+    ASSERT_FALSE(errors.isEmpty()) << "the recording loaded";
+    const QString error = errors.at(0).at(0).toString();
+    EXPECT_TRUE(error.contains(GetParam().error)) << error.toStdString();
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+const auto AS_IT_IS = [](const QByteArray& dump) { return dump; };
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SessiondumpServed,
+    ::testing::Values(
+        TServedDumpCase{"RedirectToPlainHttpElsewhere",
+                        302,
+                        {{"Location", "http://elsewhere.invalid/world_entry.sdump"}},
+                        [](const QByteArray&) { return QByteArray(); },
+                        "redirects to 'http://elsewhere.invalid/world_entry.sdump': only https addresses are allowed"},
+        TServedDumpCase{"StatusOtherThan200", 203, {}, AS_IT_IS, "has the HTTP status 203, not 200"},
+        TServedDumpCase{"NotFound", 404, {}, AS_IT_IS, "has the HTTP status 404, not 200"},
+        TServedDumpCase{"Compressed", 200, {{"Content-Encoding", "gzip"}}, &marok::test::gzipCompressed, {}},
+        TServedDumpCase{
+            "DamagedCompressedData", 200, {{"Content-Encoding", "gzip"}}, AS_IT_IS, "its compressed data are damaged"},
+        TServedDumpCase{"UnknownEncoding",
+                        200,
+                        {{"Content-Encoding", "br"}},
+                        AS_IT_IS,
+                        "its content encoding 'br' is none the client reads"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The world entry cut or changed: data that ends before a whole header or within a packet, and a
 // header of a format version this client does not know, end the loading with their reason,
 // never with a finished download that nothing plays.

@@ -1,4 +1,5 @@
 #include "main/fakehttpserver.h"
+#include "main/messagecapture.h"
 #include "main/testwaits.h"
 #include "shared/network/downloadpool.h"
 
@@ -271,5 +272,108 @@ TEST_F(DownloadPoolTest, SuccessCarriesTheBodyAndProgress)
     EXPECT_EQ(progressSpy.last().at(0).toUrl(), url("/image.png"));
     EXPECT_EQ(progressSpy.last().at(1).toLongLong(), image.body.size());
 }
+
+}  // namespace
+
+namespace {
+
+// What one answer of the server makes of a download: a redirect passes the rule of a first
+// address or is not followed, only the status 200 is a document, and a document larger than the
+// limit, as it came or inflated, is refused.
+struct TAnswerCase
+{
+    const char* name;
+    TFakeHttpResponse response;
+    // "ok <body>" or "failed <code>".
+    QByteArray outcome;
+    // A line the pool logged, if any.
+    QString warning;
+};
+
+constexpr qint64 ANSWER_LIMIT = 4096;
+
+TFakeHttpResponse answerWith(int status, const QByteArray& body, QList<QPair<QByteArray, QByteArray>> headers = {})
+{
+    TFakeHttpResponse response;
+    response.status = status;
+    response.body = body;
+    response.headers = std::move(headers);
+    return response;
+}
+
+class DownloadPoolAnswer : public ::testing::TestWithParam<TAnswerCase>
+{
+};
+
+TEST_P(DownloadPoolAnswer, EndsAsTheRuleSays)
+{
+    TFakeHttpServer server;
+    ASSERT_TRUE(server.listen());
+    server.setResponse("/document", GetParam().response);
+    server.setResponse("/elsewhere", answerWith(200, "moved document"));
+    shared::TDownloadPool pool(1, std::make_unique<shared::QNetworkAccessManagerWrapper>());
+    pool.setAnswerLimit(ANSWER_LIMIT);
+    QList<QByteArray> outcomes;
+    QObject::connect(&pool, &shared::TDownloadPool::success,
+                     [&outcomes](const QUrl&, const QByteArray& data) { outcomes.append("ok " + data); });
+    QObject::connect(&pool, &shared::TDownloadPool::failed,
+                     [&outcomes](const QUrl&, QNetworkReply::NetworkError code, const QString&) {
+                         outcomes.append("failed " + QByteArray::number(code));
+                     });
+    marok::test::TMessageCapture capture;
+    pool.download(server.url(QStringLiteral("/document")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !outcomes.isEmpty(); }, waitLimitMilliseconds()));
+    QByteArray outcome = GetParam().outcome;
+    outcome.replace("<port>", QByteArray::number(server.port()));
+    EXPECT_EQ(outcomes, QList<QByteArray>{outcome});
+    if (!GetParam().warning.isEmpty()) {
+        const QString warning = QString(GetParam().warning).replace("<port>", QString::number(server.port()));
+        EXPECT_EQ(capture.warnings().filter(warning).size(), 1) << capture.warnings().join('\n').toStdString();
+    }
+}
+
+const QByteArray LARGE_DOCUMENT(ANSWER_LIMIT + 1, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DownloadPoolAnswer,
+    ::testing::Values(
+        TAnswerCase{"RedirectToPlainHttpElsewhere",
+                    answerWith(302, {}, {{"Location", "http://elsewhere.invalid/document"}}),
+                    "failed " + QByteArray::number(QNetworkReply::InsecureRedirectError),
+                    "redirects to 'http://elsewhere.invalid/document': only https addresses are allowed"},
+        // Qt refuses a redirect to another scheme itself.
+        TAnswerCase{"RedirectToFile",
+                    answerWith(302, {}, {{"Location", "file:///etc/passwd"}}),
+                    "failed " + QByteArray::number(QNetworkReply::ProtocolUnknownError),
+                    {}},
+        TAnswerCase{
+            "RedirectOnTheLoopbackHost", answerWith(302, {}, {{"Location", "/elsewhere"}}), "ok moved document", {}},
+        TAnswerCase{"StatusOtherThan200", answerWith(203, "a document of someone else"),
+                    "failed " + QByteArray::number(QNetworkReply::UnknownContentError),
+                    "has the HTTP status 203, not 200"},
+        TAnswerCase{"NotFound", answerWith(404, "missing"),
+                    "failed " + QByteArray::number(QNetworkReply::ContentNotFoundError), "has the HTTP status 404"},
+        TAnswerCase{"LargerThanTheLimit", answerWith(200, LARGE_DOCUMENT),
+                    "failed " + QByteArray::number(QNetworkReply::ProtocolFailure),
+                    "is larger than the 4,096 bytes the client reads of it"},
+        TAnswerCase{
+            "CompressedWithinTheLimit",
+            answerWith(200, marok::test::gzipCompressed(QByteArray(ANSWER_LIMIT, 'y')), {{"Content-Encoding", "gzip"}}),
+            "ok " + QByteArray(ANSWER_LIMIT, 'y'),
+            {}},
+        TAnswerCase{"InflatedLargerThanTheLimit",
+                    answerWith(200, marok::test::gzipCompressed(LARGE_DOCUMENT), {{"Content-Encoding", "gzip"}}),
+                    "failed " + QByteArray::number(QNetworkReply::ProtocolFailure),
+                    "is larger than the 4,096 bytes the client reads of it"},
+        TAnswerCase{"DamagedCompressedData", answerWith(200, "not gzip at all", {{"Content-Encoding", "gzip"}}),
+                    "failed " + QByteArray::number(QNetworkReply::ProtocolFailure), "its compressed data are damaged"},
+        TAnswerCase{"CutCompressedData",
+                    answerWith(200, marok::test::gzipCompressed(QByteArray(ANSWER_LIMIT, 'y')).left(20),
+                               {{"Content-Encoding", "gzip"}}),
+                    "failed " + QByteArray::number(QNetworkReply::ProtocolFailure), "end before their end"},
+        TAnswerCase{"UnknownEncoding", answerWith(200, "data", {{"Content-Encoding", "br"}}),
+                    "failed " + QByteArray::number(QNetworkReply::ProtocolFailure),
+                    "its content encoding 'br' is none the client reads"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
