@@ -12,12 +12,6 @@
 
 namespace marok::tutorial {
 
-namespace {
-
-const QString TOO_LARGE = QStringLiteral("the document is larger than 1 MiB");
-
-}  // namespace
-
 TTutorialHintsFetcher::TTutorialHintsFetcher(QUrl url, QObject* pParent)
     : QObject(pParent)
     , m_url(std::move(url))
@@ -32,31 +26,18 @@ void TTutorialHintsFetcher::start()
     m_pDownloadPool = std::make_unique<::shared::TDownloadPool>(
         1, std::make_unique<::shared::QNetworkAccessManagerWrapper>());
     m_pDownloadPool->setLocalDocumentsAllowed(true);
+    // The pool ends a larger document while it comes, and names the limit.
     m_pDownloadPool->setAnswerLimit(MAXIMUM_SIZE);
     connect(m_pDownloadPool.get(), &::shared::TDownloadPool::success, this, &TTutorialHintsFetcher::onDownloadSuccess);
     connect(m_pDownloadPool.get(), &::shared::TDownloadPool::failed, this, &TTutorialHintsFetcher::onDownloadFailed);
-    connect(m_pDownloadPool.get(), &::shared::TDownloadPool::progress, this,
-            &TTutorialHintsFetcher::onDownloadProgress);
     // A refused address fails inside download; its signal must still come after start returns.
     QTimer::singleShot(0, this, [this] { m_pDownloadPool->download(m_url); });
-}
-
-void TTutorialHintsFetcher::onDownloadProgress(const QUrl& url, qlonglong bytesReceived)
-{
-    if (url != m_url || bytesReceived <= MAXIMUM_SIZE || m_done)
-        return;
-    fail(TOO_LARGE);
-    m_pDownloadPool->cancel(m_url);
 }
 
 void TTutorialHintsFetcher::onDownloadSuccess(const QUrl& url, const QByteArray& data)
 {
     if (url != m_url)
         return;
-    if (data.size() > MAXIMUM_SIZE) {
-        fail(TOO_LARGE);
-        return;
-    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
     if (parseError.error != QJsonParseError::NoError) {

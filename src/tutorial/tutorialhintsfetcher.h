@@ -38,7 +38,6 @@ Q_SIGNALS:
     void hintsFailed(QString errorMessage);
 
 private:
-    void onDownloadProgress(const QUrl& url, qlonglong bytesReceived);
     void onDownloadSuccess(const QUrl& url, const QByteArray& data);
     void onDownloadFailed(const QUrl& url, QNetworkReply::NetworkError code, const QString& errorString);
     void fail(const QString& errorMessage);

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       QStringLiteral("Invalid sessiondump hints json document")},
                       THintsFetchCase{"LargerThanOneMebibyte",
                                       answer(200, QByteArray(TTutorialHintsFetcher::MAXIMUM_SIZE + 2, ' ')),
-                                      servedHints, -1, QStringLiteral("larger than 1 MiB")},
+                                      servedHints, -1, QStringLiteral("larger than the 1,048,576 bytes the client reads of it")},
                       THintsFetchCase{"PlainHttpToAnotherHost",
                                       {},
                                       [](const marok::test::TFakeHttpServer&, const QTemporaryDir&) {
