@@ -370,8 +370,10 @@ void TAuthenticationProcessController::onShowLoginWaitingDialogStateLeft()
 
 void TAuthenticationProcessController::onLoginFailedStateEntered()
 {
-    m_pDialogs->showMessage(qtTrId("loginerror_caption"), loginFailureText(*m_pUploader),
-                            IAuthenticationDialogs::EMessageButtons::Ok);
+    const QString text = loginFailureText(*m_pUploader);
+    m_pDialogs->showMessage(qtTrId("loginerror_caption"), text, IAuthenticationDialogs::EMessageButtons::Ok);
+    // The service's message or the client's words; never what the player typed.
+    qInfo().noquote() << "Shown to the user:" << text;
 }
 
 void TAuthenticationProcessController::onLoginFailedStateLeft()

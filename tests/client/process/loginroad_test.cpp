@@ -348,4 +348,72 @@ TEST_F(LoginRoadProcessTest, AfterADamagedRecordingItsReasonIsShownAndALoginReac
     m_client.killGroup();
 }
 
+// A value in kilobytes of /proc/<pid>/status, in bytes; -1 when it cannot be read.
+qint64 processStatusBytes(qint64 pid, const QByteArray& field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+struct TLoginAnswerCase
+{
+    const char* user;
+    QString shownText;
+};
+
+// What the client makes of a login answer it cannot use: an answer without end, one that
+// inflates to a thousand times its size, JSON without a session, an answer cut off. The player
+// reads why, and the client's memory grows by little more than the login answer's limit.
+class LoginAnswerProcessTest
+    : public LoginRoadProcessTest
+    , public ::testing::WithParamInterface<TLoginAnswerCase>
+{
+};
+
+TEST_P(LoginAnswerProcessTest, ThePlayerReadsWhyAndTheMemoryStaysWithinTheLimit)
+{
+    // The login answer's limit, and what the client's drawing of the dialog and Qt's buffers cost.
+    constexpr qint64 allowedGrowth = (1 + 64) * 1024 * 1024;
+    // A client that reads without a limit is stopped here, far below what takes the machine down.
+    constexpr qint64 runaway = qint64(2) * 1024 * 1024 * 1024;
+    ASSERT_TRUE(m_display.start(VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT));
+    startClient();
+    ASSERT_TRUE(waitForLogLine(QStringLiteral("Screen: start"))) << clientLog().toStdString();
+    typeIntoTheClient({QString::fromLatin1(GetParam().user) + "@players.example", "Tab"});
+    const qint64 before = processStatusBytes(m_client.processId(), "VmRSS");
+    ASSERT_GT(before, 0);
+    typeIntoTheClient({PASSWORD, "Return"});
+    bool ranAway = false;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            ranAway = processStatusBytes(m_client.processId(), "VmRSS") > runaway;
+            return ranAway || !textsShownToTheUser().isEmpty() || m_client.state() != QProcess::Running;
+        },
+        waitLimitMilliseconds());
+    const qint64 peak = processStatusBytes(m_client.processId(), "VmHWM");
+    m_client.killGroup();
+    ASSERT_FALSE(ranAway) << "the client's memory passed " << runaway / (1024 * 1024) << " MB";
+    ASSERT_TRUE(shown) << clientLog().toStdString();
+    EXPECT_EQ(textsShownToTheUser(), QStringList{GetParam().shownText});
+    EXPECT_LE(peak - before, allowedGrowth) << "peak " << peak / 1024 << " kB from " << before / 1024 << " kB";
+}
+
+const QString UNREADABLE = QStringLiteral(
+    "The login service sent an answer the client cannot read. Please try again later.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, LoginAnswerProcessTest,
+    ::testing::Values(TLoginAnswerCase{"endless", UNREADABLE}, TLoginAnswerCase{"gzipbomb", UNREADABLE},
+                      TLoginAnswerCase{"emptyobject", UNREADABLE}, TLoginAnswerCase{"nosession", UNREADABLE},
+                      TLoginAnswerCase{"cutoff",
+                                       QStringLiteral("The login service's answer broke off before it was "
+                                                      "complete. Please try again later.")}),
+    [](const auto& info) { return std::string(info.param.user); });
+
 }  // namespace loginroad_test
