@@ -99,39 +99,38 @@ TEST_P(TutorialHintsFetcherTest, GivesTheBuiltDocumentOrOneFailureWithItsCritica
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, TutorialHintsFetcherTest,
-    ::testing::Values(THintsFetchCase{"ServedByLoopbackHttp", answer(200, GOOD_HINTS), servedHints, 2, {}},
-                      THintsFetchCase{"FromALocalFile",
-                                      {},
-                                      [](const marok::test::TFakeHttpServer&, const QTemporaryDir& directory) {
-                                          QFile file(directory.filePath(QStringLiteral("hints.json")));
-                                          if (file.open(QIODevice::WriteOnly))
-                                              file.write(GOOD_HINTS);
-                                          return QUrl::fromLocalFile(file.fileName());
-                                      },
-                                      2,
-                                      {}},
-                      THintsFetchCase{"NotFound", answer(404, "gone"), servedHints, -1, {}},
-                      THintsFetchCase{"NoLocalFile",
-                                      {},
-                                      [](const marok::test::TFakeHttpServer&, const QTemporaryDir& directory) {
-                                          return QUrl::fromLocalFile(
-                                              directory.filePath(QStringLiteral("missing.json")));
-                                      },
-                                      -1,
-                                      {}},
-                      THintsFetchCase{"NotJson", answer(200, "{\"outfit\": "), servedHints, -1, {}},
-                      THintsFetchCase{"NotAHintsDocument", answer(200, R"({"actions": {}})"), servedHints, -1,
-                                      QStringLiteral("Invalid sessiondump hints json document")},
-                      THintsFetchCase{"LargerThanOneMebibyte",
-                                      answer(200, QByteArray(TTutorialHintsFetcher::MAXIMUM_SIZE + 2, ' ')),
-                                      servedHints, -1, QStringLiteral("larger than the 1,048,576 bytes the client reads of it")},
-                      THintsFetchCase{"PlainHttpToAnotherHost",
-                                      {},
-                                      [](const marok::test::TFakeHttpServer&, const QTemporaryDir&) {
-                                          return QUrl(QStringLiteral("http://hints.marok.invalid/hints.json"));
-                                      },
-                                      -1,
-                                      QStringLiteral("only https")}),
+    ::testing::Values(
+        THintsFetchCase{"ServedByLoopbackHttp", answer(200, GOOD_HINTS), servedHints, 2, {}},
+        THintsFetchCase{"FromALocalFile",
+                        {},
+                        [](const marok::test::TFakeHttpServer&, const QTemporaryDir& directory) {
+                            QFile file(directory.filePath(QStringLiteral("hints.json")));
+                            if (file.open(QIODevice::WriteOnly))
+                                file.write(GOOD_HINTS);
+                            return QUrl::fromLocalFile(file.fileName());
+                        },
+                        2,
+                        {}},
+        THintsFetchCase{"NotFound", answer(404, "gone"), servedHints, -1, {}},
+        THintsFetchCase{"NoLocalFile",
+                        {},
+                        [](const marok::test::TFakeHttpServer&, const QTemporaryDir& directory) {
+                            return QUrl::fromLocalFile(directory.filePath(QStringLiteral("missing.json")));
+                        },
+                        -1,
+                        {}},
+        THintsFetchCase{"NotJson", answer(200, "{\"outfit\": "), servedHints, -1, {}},
+        THintsFetchCase{"NotAHintsDocument", answer(200, R"({"actions": {}})"), servedHints, -1,
+                        QStringLiteral("Invalid sessiondump hints json document")},
+        THintsFetchCase{"LargerThanOneMebibyte", answer(200, QByteArray(TTutorialHintsFetcher::MAXIMUM_SIZE + 2, ' ')),
+                        servedHints, -1, QStringLiteral("larger than the 1,048,576 bytes the client reads of it")},
+        THintsFetchCase{"PlainHttpToAnotherHost",
+                        {},
+                        [](const marok::test::TFakeHttpServer&, const QTemporaryDir&) {
+                            return QUrl(QStringLiteral("http://hints.marok.invalid/hints.json"));
+                        },
+                        -1,
+                        QStringLiteral("only https")}),
     marok::test::TCaseNameMember());
 
 }  // namespace tutorialhintsfetcher_test
