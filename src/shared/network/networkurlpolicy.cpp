@@ -44,20 +44,23 @@ void requestVerifiedRedirects(QNetworkRequest& request)
 
 void followAllowedRedirectsOnly(QNetworkReply* pReply, std::function<void(const QString& reason)> onRefused)
 {
-    QObject::connect(
-        pReply, &QNetworkReply::redirected, pReply, [pReply, onRefused = std::move(onRefused)](const QUrl& target) {
-            if (isAllowedServiceUrl(target)) {
-                Q_EMIT pReply->redirectAllowed();
-                return;
-            }
-            const QString reason =
-                QStringLiteral("'%1' redirects to '%2': only https addresses are allowed, so it is not followed")
-                    .arg(pReply->url().toDisplayString(), target.toDisplayString());
-            qWarning().noquote() << reason;
-            if (onRefused)
-                onRefused(reason);
-            pReply->abort();
-        });
+    // The reply's own address already names the target when it asks.
+    QObject::connect(pReply, &QNetworkReply::redirected, pReply,
+                     [pReply, from = pReply->url(), onRefused = std::move(onRefused)](const QUrl& target) mutable {
+                         if (isAllowedServiceUrl(target)) {
+                             from = target;
+                             Q_EMIT pReply->redirectAllowed();
+                             return;
+                         }
+                         const QString reason =
+                             QStringLiteral("'%1' redirects to '%2': only https addresses are allowed, so it is not "
+                                            "followed")
+                                 .arg(from.toDisplayString(), target.toDisplayString());
+                         qWarning().noquote() << reason;
+                         if (onRefused)
+                             onRefused(reason);
+                         pReply->abort();
+                     });
 }
 
 }  // namespace shared

@@ -340,7 +340,8 @@ INSTANTIATE_TEST_SUITE_P(
         TAnswerCase{"RedirectToPlainHttpElsewhere",
                     answerWith(302, {}, {{"Location", "http://elsewhere.invalid/document"}}),
                     "failed " + QByteArray::number(QNetworkReply::InsecureRedirectError),
-                    "redirects to 'http://elsewhere.invalid/document': only https addresses are allowed"},
+                    "'http://127.0.0.1:<port>/document' redirects to 'http://elsewhere.invalid/document': only https "
+                    "addresses are allowed"},
         // Qt refuses a redirect to another scheme itself.
         TAnswerCase{"RedirectToFile",
                     answerWith(302, {}, {{"Location", "file:///etc/passwd"}}),
