@@ -7,6 +7,7 @@
 #include "fakeloginserver.h"
 #include "fakeloginservice.h"
 #include "main/checkoutpaths.h"
+#include "main/processmemory.h"
 #include "main/testwaits.h"
 #include "xscreengrab.h"
 
@@ -348,19 +349,6 @@ TEST_F(LoginRoadProcessTest, AfterADamagedRecordingItsReasonIsShownAndALoginReac
     m_client.killGroup();
 }
 
-// A value in kilobytes of /proc/<pid>/status, in bytes; -1 when it cannot be read.
-qint64 processStatusBytes(qint64 pid, const QByteArray& field)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
-
 struct TLoginAnswerCase
 {
     const char* user;
@@ -386,17 +374,17 @@ TEST_P(LoginAnswerProcessTest, ThePlayerReadsWhyAndTheMemoryStaysWithinTheLimit)
     startClient();
     ASSERT_TRUE(waitForLogLine(QStringLiteral("Screen: start"))) << clientLog().toStdString();
     typeIntoTheClient({QString::fromLatin1(GetParam().user) + "@players.example", "Tab"});
-    const qint64 before = processStatusBytes(m_client.processId(), "VmRSS");
+    const qint64 before = marok::test::processMemoryBytes(m_client.processId(), "VmRSS");
     ASSERT_GT(before, 0);
     typeIntoTheClient({PASSWORD, "Return"});
     bool ranAway = false;
     const bool shown = QTest::qWaitFor(
         [&] {
-            ranAway = processStatusBytes(m_client.processId(), "VmRSS") > runaway;
+            ranAway = marok::test::processMemoryBytes(m_client.processId(), "VmRSS") > runaway;
             return ranAway || !textsShownToTheUser().isEmpty() || m_client.state() != QProcess::Running;
         },
         waitLimitMilliseconds());
-    const qint64 peak = processStatusBytes(m_client.processId(), "VmHWM");
+    const qint64 peak = marok::test::processMemoryBytes(m_client.processId(), "VmHWM");
     m_client.killGroup();
     ASSERT_FALSE(ranAway) << "the client's memory passed " << runaway / (1024 * 1024) << " MB";
     ASSERT_TRUE(shown) << clientLog().toStdString();

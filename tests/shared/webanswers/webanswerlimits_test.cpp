@@ -3,6 +3,7 @@
 // memory never grew by much more than the limit of what it reads.
 #include "fakeloginservice.h"
 #include "main/checkoutpaths.h"
+#include "main/processmemory.h"
 #include "main/testwaits.h"
 
 #include <QFile>
@@ -13,8 +14,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <iostream>
 
 #include <sys/resource.h>
 
@@ -45,19 +44,6 @@ protected:
         setrlimit(RLIMIT_AS, &limit);
     }
 };
-
-// A value in kilobytes of /proc/<pid>/status, in bytes; -1 when it cannot be read.
-qint64 processStatusBytes(qint64 pid, const QByteArray& field)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong() * KILOBYTE;
-    }
-    return -1;
-}
 
 struct TAnswerCase
 {
@@ -125,13 +111,13 @@ TEST_P(WebAnswerLimits, EndsTheAnswerWithItsReasonAndAMemoryWithinTheLimit)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !readLines().isEmpty() || probe.state() != QProcess::Running; },
                                 waitLimitMilliseconds()));
     ASSERT_TRUE(lines.value(0).value("ready").toBool());
-    const qint64 startingMemory = processStatusBytes(probe.processId(), "VmRSS");
+    const qint64 startingMemory = marok::test::processMemoryBytes(probe.processId(), "VmRSS");
     ASSERT_GT(startingMemory, 0);
 
     const bool ended = QTest::qWaitFor([&] { return readLines().size() >= 2 || probe.state() != QProcess::Running; },
                                        waitLimitMilliseconds());
     // Read while the probe waits for its end: the peak of the whole answer.
-    const qint64 peakMemory = processStatusBytes(probe.processId(), "VmHWM");
+    const qint64 peakMemory = marok::test::processMemoryBytes(probe.processId(), "VmHWM");
     probe.closeWriteChannel();
     const bool exited = probe.waitForFinished(waitLimitMilliseconds());
     if (!exited)
@@ -142,8 +128,6 @@ TEST_P(WebAnswerLimits, EndsTheAnswerWithItsReasonAndAMemoryWithinTheLimit)
     EXPECT_EQ(outcome.value("outcome").toString(), "failed");
     EXPECT_TRUE(outcome.value("text").toString().contains(QString::fromLatin1(GetParam().reason)))
         << outcome.value("text").toString().toStdString();
-    std::cout << GetParam().name << ": peak " << peakMemory / KILOBYTE << " kB, from " << startingMemory / KILOBYTE
-              << " kB" << std::endl;
     EXPECT_LE(peakMemory - startingMemory, GetParam().limit + MEMORY_MARGIN)
         << "peak " << peakMemory / MEGABYTE << " MB, from " << startingMemory / MEGABYTE << " MB";
     EXPECT_TRUE(exited);
