@@ -2,7 +2,6 @@
 // the boss tracker holding 200 bosses on cooldown, beside the same call on a manager with no
 // widgets. Within one second the full call must stay within three times the empty one ("ratio"
 // of the full frame).
-#include "everysidebarwidgetkind.h"
 #include "gamewindowqml.h"
 #include "guibenchmarkmain.h"
 
@@ -12,9 +11,8 @@
 #include "game/premiumtimestorage.h"
 #include "gameactions/interfaceactions.h"
 #include "gamesessiondouble.h"
-#include "gamewindow/battlelist/battlelistwidgetkind.h"
-#include "gamewindow/container/containerwidgetkind.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
+#include "gamewindow/sidebarwidgetkinds/everysidebarwidgetkind.h"
 #include "gamewindow/widgets/sidebarwidgetsmanager.h"
 #include "gamewindow/window/gamewindowpart.h"
 #include "input/eventfiltermanager.h"
@@ -95,9 +93,7 @@ public:
         m_pSidebars->onUnusedWidthChanged(1200);
         m_pWidgets = std::make_unique<marok::gamewindow::TSidebarWidgetsManager>(
             m_pSidebars, std::make_shared<marok::input::TEventFilterManager>(nullptr, nullptr, nullptr), m_pRoot.get());
-        marok::gamewindow::registerBattleListWidgetKind(*m_pWidgets);
-        marok::gamewindow::registerContainerWindows(*m_pWidgets);
-        marok::gamewindow::test::registerEverySidebarWidgetKind(*m_pWidgets);
+        marok::gamewindow::registerEverySidebarWidgetKind(*m_pWidgets);
         m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
         m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
         m_pSession->onWorldTournamentTypeReceived(marok::game::WorldTournamentTypeRegular);

@@ -39,37 +39,14 @@ MarokSidebarWidget {
         Repeater {
             id: typeRepeater
             model: typeRows.model
-            delegate: Item {
+            delegate: DamageTypeRow {
                 objectName: "damageInputType" + model.typeIdentifier
                 width: typeRows.width
-                height: 16
-                Image {
-                    id: typeIcon
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 12
-                    height: 12
-                    source: model.typeImage
-                }
-                Text {
-                    anchors.left: typeIcon.right
-                    anchors.leftMargin: 3
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: model.typeName
-                    textFormat: Text.PlainText
-                    color: MarokStyle.textDefault
-                    font.pixelSize: MarokStyle.fontSizeSmall + 1
-                }
-                Text {
-                    objectName: "damageInputTypeValue"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("damageinput_damage_with_percentage").arg(model.damageValueString)
-                                                                    .arg(model.percentageFromTotalString)
-                    textFormat: Text.PlainText
-                    color: MarokStyle.textDefault
-                    font.pixelSize: MarokStyle.fontSizeSmall + 1
-                }
+                typeImage: model.typeImage
+                typeName: model.typeName
+                valueObjectName: "damageInputTypeValue"
+                valueText: qsTrId("damageinput_damage_with_percentage").arg(model.damageValueString)
+                                                                       .arg(model.percentageFromTotalString)
             }
         }
         Text {

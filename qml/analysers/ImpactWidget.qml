@@ -69,36 +69,13 @@ MarokSidebarWidget {
             Repeater {
                 id: typeRepeater
                 model: analyser.controller ? analyser.controller.typedDamageModel : null
-                delegate: Item {
+                delegate: DamageTypeRow {
                     objectName: "impactType" + model.typeIdentifier
                     width: lines.lineWidth
-                    height: 16
-                    Image {
-                        id: typeIcon
-                        anchors.left: parent.left
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 12
-                        height: 12
-                        source: model.typeImage
-                    }
-                    Text {
-                        anchors.left: typeIcon.right
-                        anchors.leftMargin: 3
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: model.typeName
-                        textFormat: Text.PlainText
-                        color: MarokStyle.textDefault
-                        font.pixelSize: MarokStyle.fontSizeSmall + 1
-                    }
-                    Text {
-                        objectName: "impactTypeValue"
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTrId("impact_typed_damage").arg(model.valueString).arg(model.percentageFromTotalString)
-                        textFormat: Text.PlainText
-                        color: MarokStyle.textDefault
-                        font.pixelSize: MarokStyle.fontSizeSmall + 1
-                    }
+                    typeImage: model.typeImage
+                    typeName: model.typeName
+                    valueObjectName: "impactTypeValue"
+                    valueText: qsTrId("impact_typed_damage").arg(model.valueString).arg(model.percentageFromTotalString)
                 }
             }
             Text {

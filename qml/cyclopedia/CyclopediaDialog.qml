@@ -6,11 +6,12 @@ import "qrc:/qmlcomponents"
 // The cyclopedia: the tab bar, the current tab's page, and the bottom bar with the balances and
 // the buttons that belong to the current tab, then back and close. The controller decides every
 // tab change; the view follows its `dialogTab`.
-MarokDialog {
+MarokTabbedDialog {
     id: cyclopediaDialog
 
-    property QtObject controller: null
-    readonly property int currentTab: controller ? controller.dialogTab : Cyclopedia.NoTabInitialState
+    currentTab: controller ? controller.dialogTab : Cyclopedia.NoTabInitialState
+    tabBarObjectName: "cyclopediaTabBar"
+    pageHeight: 440
     // The client's balances of every currency, as the balance views read them.
     readonly property QtObject balanceHelper: typeof storeAndResourceBalanceHelper !== "undefined"
                                               ? storeAndResourceBalanceHelper : null
@@ -19,7 +20,7 @@ MarokDialog {
     width: 780
 
     // The tab bar's order, which is not the order of the tab values.
-    readonly property var tabs: [
+    tabs: [
         { tabId: Cyclopedia.ItemInfo, text: qsTrId("cyclopedia_items_function"), icon: "/images/icon-cyclopedia-iteminfo.png", page: "ItemInfoDialog.qml", pageController: "itemInfoDialogController" },
         { tabId: Cyclopedia.Monsters, text: qsTrId("cyclopedia_monsters_function"), icon: "/images/icon-cyclopedia-monsterinfo.png", page: "MonstersDialog.qml", pageController: "monstersDialogController" },
         { tabId: Cyclopedia.BonusEffects, text: qsTrId("cyclopedia_bonuseffects_function"), icon: "/images/icon-cyclopedia-monsterbonusinfo.png", page: "MonsterBonusEffectsDialog.qml", pageController: "bonusEffectsDialogController" },
@@ -35,36 +36,6 @@ MarokDialog {
             if (arguments[index] === cyclopediaDialog.currentTab)
                 return true
         return false
-    }
-
-    function close() {
-        if (cyclopediaDialog.controller)
-            cyclopediaDialog.controller.requestClose()
-    }
-
-    Component.onCompleted: cyclopediaDialog.onCancelPressedFunction = cyclopediaDialog.close
-
-    MarokDialogTabBar {
-        objectName: "cyclopediaTabBar"
-        width: parent.width
-        tabs: cyclopediaDialog.tabs
-        currentTabId: cyclopediaDialog.currentTab
-        onTabRequested: {
-            if (cyclopediaDialog.controller)
-                cyclopediaDialog.controller.requestTabSwitch(tabId)
-        }
-    }
-
-    Item {
-        width: parent.width
-        height: 440
-
-        MarokDialogPageLoader {
-            anchors.fill: parent
-            tabs: cyclopediaDialog.tabs
-            currentTab: cyclopediaDialog.currentTab
-            controller: cyclopediaDialog.controller
-        }
     }
 
     RowLayout {

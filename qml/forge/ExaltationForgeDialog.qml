@@ -6,56 +6,28 @@ import "qrc:/qmlcomponents"
 // The exaltation forge: the tab bar, the current page, the forge's balances and the close button.
 // The controller decides every page change; the view follows its `dialogTab`. A read-only forge
 // (opened away from the forge itself) shows its pages with their actions disabled.
-MarokDialog {
+MarokTabbedDialog {
     id: forgeDialog
     objectName: "exaltationForgeDialog"
 
-    property QtObject controller: null
-    readonly property int currentTab: controller ? controller.dialogTab : ExaltationForge.NoTabInitialState
+    currentTab: controller ? controller.dialogTab : ExaltationForge.NoTabInitialState
+    tabBarObjectName: "forgeTabBar"
+    pageHeight: 400
     readonly property bool readOnlyMode: controller ? controller.readOnlyMode : true
 
     caption: qsTrId("exaltation_forge_dialog_caption")
     width: 720
 
-    readonly property var tabs: [
+    tabs: [
         { tabId: ExaltationForge.Fusion, text: qsTrId("exaltation_forge_fusion_tab_caption"), icon: "/images/icon-fusion.png", page: "ExaltationForgeFusionPage.qml", pageController: "fusionController" },
         { tabId: ExaltationForge.Transfer, text: qsTrId("exaltation_forge_transfer_tab_caption"), icon: "/images/icon-transfer.png", page: "ExaltationForgeTransferPage.qml", pageController: "transferController" },
         { tabId: ExaltationForge.Conversion, text: qsTrId("exaltation_forge_conversion_tab_caption"), icon: "/images/icon-conversion.png", page: "ExaltationForgeConversionPage.qml", pageController: "conversionController" },
         { tabId: ExaltationForge.History, text: qsTrId("history"), icon: "/images/icon-history.png", page: "ExaltationForgeHistoryPage.qml", pageController: "historyController" }
     ]
 
-    function close() {
-        if (forgeDialog.controller)
-            forgeDialog.controller.requestClose()
-    }
-
-    Component.onCompleted: forgeDialog.onCancelPressedFunction = forgeDialog.close
-
-    MarokDialogTabBar {
-        objectName: "forgeTabBar"
-        width: parent.width
-        tabs: forgeDialog.tabs
-        currentTabId: forgeDialog.currentTab
-        onTabRequested: {
-            if (forgeDialog.controller)
-                forgeDialog.controller.requestTabSwitch(tabId)
-        }
-    }
-
-    Item {
-        width: parent.width
-        height: 400
-
-        MarokDialogPageLoader {
-            anchors.fill: parent
-            tabs: forgeDialog.tabs
-            currentTab: forgeDialog.currentTab
-            controller: forgeDialog.controller
-            onLoaded: {
-                item.readOnlyMode = forgeDialog.readOnlyMode
-                item.smoothTextureFiltering = forgeDialog.controller ? forgeDialog.controller.smoothTextureFiltering : false
-            }
-        }
+    onPageLoaded: {
+        page.readOnlyMode = forgeDialog.readOnlyMode
+        page.smoothTextureFiltering = forgeDialog.controller ? forgeDialog.controller.smoothTextureFiltering : false
     }
 
     RowLayout {

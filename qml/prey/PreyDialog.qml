@@ -5,65 +5,35 @@ import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // The prey dialog: the two tabs, the active tab's page, the balances and the close button. The
-// controller decides every tab change; the view follows its `activeTab`.
-MarokDialog {
+// controller decides every tab change; the view follows its `currentTab`.
+MarokTabbedDialog {
     id: preyDialog
     objectName: "preyDialog"
 
-    property QtObject controller: null
-    readonly property int activeTab: controller ? controller.activeTab : PreyDialogController.NoTabInitialState
+    currentTab: controller ? controller.activeTab : PreyDialogController.NoTabInitialState
+    tabBarObjectName: "preyTabBar"
+    pageHeight: 530
 
     caption: qsTrId("prey_caption")
     width: 780
 
-    readonly property var tabs: [
-        { tabId: PreyDialogController.PreyCreatures, text: qsTrId("prey_preyview_function"), icon: "/images/icon-prey-preycreature.png" },
-        { tabId: PreyDialogController.HuntingTasks, text: qsTrId("prey_huntingtask_function"), icon: "/images/icon-prey-preythuntingtask.png" }
+    tabs: [
+        { tabId: PreyDialogController.PreyCreatures, text: qsTrId("prey_preyview_function"), icon: "/images/icon-prey-preycreature.png", page: "PreyPreyPage.qml", pageController: "preyPageController" },
+        { tabId: PreyDialogController.HuntingTasks, text: qsTrId("prey_huntingtask_function"), icon: "/images/icon-prey-preythuntingtask.png", page: "PreyHuntingTasksPage.qml", pageController: "huntingTasksPageController" }
     ]
-
-    function close() {
-        if (preyDialog.controller)
-            preyDialog.controller.requestClose()
-    }
 
     function cycleTab() {
         if (!preyDialog.controller)
             return
-        preyDialog.controller.requestTabSwitch(preyDialog.activeTab === PreyDialogController.PreyCreatures
+        preyDialog.controller.requestTabSwitch(preyDialog.currentTab === PreyDialogController.PreyCreatures
                                                ? PreyDialogController.HuntingTasks : PreyDialogController.PreyCreatures)
     }
 
     Component.onCompleted: {
-        preyDialog.onCancelPressedFunction = preyDialog.close
         // Two tabs: Tab and Shift+Tab both move to the other one.
         preyDialog.onKeyPressedFunction = function(key, modifiers) {
             if (key === Qt.Key_Tab || key === Qt.Key_Backtab)
                 preyDialog.cycleTab()
-        }
-    }
-
-    MarokDialogTabBar {
-        objectName: "preyTabBar"
-        width: parent.width
-        tabs: preyDialog.tabs
-        currentTabId: preyDialog.activeTab
-        onTabRequested: {
-            if (preyDialog.controller)
-                preyDialog.controller.requestTabSwitch(tabId)
-        }
-    }
-
-    Item {
-        width: parent.width
-        height: 530
-
-        Loader {
-            objectName: "pageLoader"
-            anchors.fill: parent
-            source: preyDialog.activeTab === PreyDialogController.PreyCreatures ? "qrc:/qml/PreyPreyPage.qml"
-                  : preyDialog.activeTab === PreyDialogController.HuntingTasks ? "qrc:/qml/PreyHuntingTasksPage.qml" : ""
-            onLoaded: item.controller = preyDialog.activeTab === PreyDialogController.PreyCreatures
-                      ? preyDialog.controller.preyPageController : preyDialog.controller.huntingTasksPageController
         }
     }
 

@@ -6,17 +6,18 @@ import "qrc:/qmlcomponents"
 
 // The social dialog: the tab bar, the current page, and the back and close buttons. The
 // controller decides every page change; the view follows its `dialogTab`.
-MarokDialog {
+MarokTabbedDialog {
     id: socialDialog
 
-    property QtObject controller: null
-    readonly property int currentTab: controller ? controller.dialogTab : Social.NoTabInitialState
+    currentTab: controller ? controller.dialogTab : Social.NoTabInitialState
+    tabBarObjectName: "socialTabBar"
+    pageHeight: 520
 
     caption: qsTrId("social_dialog_caption")
     // The team finder's pages need the room of a form beside a table.
     width: 900
 
-    readonly property var tabs: [
+    tabs: [
         { tabId: Social.JoinTeam, text: qsTrId("social_jointeam_tab_caption"), icon: "/images/social/icon-findpartygroup.png", page: "TeamJoinPage.qml", pageController: "joinTeamController" },
         { tabId: Social.AssembleTeam, text: qsTrId("social_assembleteam_tab_caption"), icon: "/images/social/icon-createpartygroup.png", page: "TeamAssemblePage.qml", pageController: "assembleTeamController" },
         { tabId: Social.FriendList, text: qsTrId("social_friendlist_tab_caption"), icon: "/images/social/icon-friends-friendlist.png", page: "FriendsFriendListPage.qml", pageController: "friendListController" },
@@ -25,36 +26,6 @@ MarokDialog {
         { tabId: Social.Badges, text: qsTrId("social_badges_tab_caption"), icon: "/images/social/icon-friends-badges.png", page: "FriendsBadgesPage.qml", pageController: "badgesController" },
         { tabId: Social.FriendsConfiguration, text: qsTrId("social_friendsconfiguration_tab_caption"), icon: "/images/social/icon-friends-configuration.png", page: "FriendsConfigurationPage.qml", pageController: "configurationController" }
     ]
-
-    function close() {
-        if (socialDialog.controller)
-            socialDialog.controller.requestClose()
-    }
-
-    Component.onCompleted: socialDialog.onCancelPressedFunction = socialDialog.close
-
-    MarokDialogTabBar {
-        objectName: "socialTabBar"
-        width: parent.width
-        tabs: socialDialog.tabs
-        currentTabId: socialDialog.currentTab
-        onTabRequested: {
-            if (socialDialog.controller)
-                socialDialog.controller.requestTabSwitch(tabId)
-        }
-    }
-
-    Item {
-        width: parent.width
-        height: 520
-
-        MarokDialogPageLoader {
-            anchors.fill: parent
-            tabs: socialDialog.tabs
-            currentTab: socialDialog.currentTab
-            controller: socialDialog.controller
-        }
-    }
 
     RowLayout {
         objectName: "bottomBar"

@@ -6,71 +6,41 @@ import "qrc:/qmlcomponents"
 
 // The tournament dialog: the three tabs, the current tab's page, the four balances, the news
 // button and the close button. The controller decides every tab change; the view follows its
-// `dialogTab`.
-MarokDialog {
+// `currentTab`.
+MarokTabbedDialog {
     id: tournamentDialog
     objectName: "tournamentDialog"
 
-    property QtObject controller: null
-    readonly property int dialogTab: controller ? controller.dialogTab : TournamentDialogController.NoTabInitialState
+    currentTab: controller ? controller.dialogTab : TournamentDialogController.NoTabInitialState
+    tabBarObjectName: "tournamentTabBar"
+    pageHeight: 520
 
     caption: qsTrId("tournament_dialog_caption")
     width: 820
 
-    readonly property var tabs: [
+    tabs: [
         { tabId: TournamentDialogController.Information, text: qsTrId("tournament_info_function"),
-          icon: "/images/icon-tournament-overview.png" },
+          icon: "/images/icon-tournament-overview.png", page: "TournamentInformationPage.qml",
+          pageController: "informationController" },
         { tabId: TournamentDialogController.Leaderboard, text: qsTrId("tournament_leaderboard_function"),
-          icon: "/images/icon-tournament-leaderboards.png" },
+          icon: "/images/icon-tournament-leaderboards.png", page: "TournamentLeaderboardPage.qml",
+          pageController: "leaderboardController" },
         { tabId: TournamentDialogController.Characters, text: qsTrId("tournament_characters_function"),
-          icon: "/images/icon-cyclopedia-characterinfo.png" }
+          icon: "/images/icon-cyclopedia-characterinfo.png", page: "TournamentCharacterPage.qml",
+          pageController: "characterController" }
     ]
-
-    function close() {
-        if (tournamentDialog.controller)
-            tournamentDialog.controller.requestClose()
-    }
 
     function grouped(value) {
         return Number(value).toLocaleString(Qt.locale("en_US"), "f", 0)
     }
 
     Component.onCompleted: {
-        tournamentDialog.onCancelPressedFunction = tournamentDialog.close
         // Tab moves to the next page, Shift+Tab to the previous one.
         tournamentDialog.onKeyPressedFunction = function(key, modifiers) {
             if (!tournamentDialog.controller || (key !== Qt.Key_Tab && key !== Qt.Key_Backtab))
                 return
             var step = key === Qt.Key_Tab ? 1 : 2
-            tournamentDialog.controller.requestTabSwitch((tournamentDialog.dialogTab - 1 + step) % 3 + 1)
-        }
-    }
-
-    MarokDialogTabBar {
-        objectName: "tournamentTabBar"
-        width: parent.width
-        tabs: tournamentDialog.tabs
-        currentTabId: tournamentDialog.dialogTab
-        onTabRequested: {
-            if (tournamentDialog.controller)
-                tournamentDialog.controller.requestTabSwitch(tabId)
-        }
-    }
-
-    Item {
-        width: parent.width
-        height: 520
-
-        Loader {
-            objectName: "pageLoader"
-            anchors.fill: parent
-            source: tournamentDialog.dialogTab === TournamentDialogController.Information ? "qrc:/qml/TournamentInformationPage.qml"
-                  : tournamentDialog.dialogTab === TournamentDialogController.Leaderboard ? "qrc:/qml/TournamentLeaderboardPage.qml"
-                  : tournamentDialog.dialogTab === TournamentDialogController.Characters ? "qrc:/qml/TournamentCharacterPage.qml" : ""
-            onLoaded: item.controller = tournamentDialog.dialogTab === TournamentDialogController.Information
-                      ? tournamentDialog.controller.informationController
-                      : tournamentDialog.dialogTab === TournamentDialogController.Leaderboard
-                        ? tournamentDialog.controller.leaderboardController : tournamentDialog.controller.characterController
+            tournamentDialog.controller.requestTabSwitch((tournamentDialog.currentTab - 1 + step) % 3 + 1)
         }
     }
 

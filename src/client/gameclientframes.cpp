@@ -3,7 +3,6 @@
 #include "client/gameclient.h"
 
 #include "gamewindow/actionbars/actionbarspart.h"
-#include "gamewindow/dialogs/serverdialogspart.h"
 #include "gamewindow/options/optionsmenudialogcontroller.h"
 #include "gamewindow/widgets/sidebarwidgetspart.h"
 
@@ -16,10 +15,10 @@
 #include "config/rendererchoice.h"
 #include "game/igamesession.h"
 #include "gameactions/gameaction.h"
-#include "gamewindow/dialogs/serverdialogspart.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/overlays/overlayspart.h"
 #include "gamewindow/panels/sidebarpanelspart.h"
+#include "gamewindow/servermodaldialog/serverdialogspart.h"
 #include "gamewindow/tutorial/tutorialpart.h"
 #include "gamewindow/widgets/sidebarwidgetspart.h"
 #include "input/keyboardinputtogameactionconverter.h"

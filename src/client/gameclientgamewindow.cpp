@@ -7,33 +7,19 @@
 #include "config/marokconfig.h"
 #include "config/marokconfigkeys.h"
 #include "gamewindow/actionbars/actionbarspart.h"
-#include "gamewindow/analysers/analyserwidgetkinds.h"
-#include "gamewindow/battlelist/battlelistwidgetkind.h"
 #include "gamewindow/chat/chatpart.h"
-#include "gamewindow/container/containerwidgetkind.h"
-#include "gamewindow/depotsearch/depotsearchwidgetkind.h"
 #include "gamewindow/framework/dialogstackcontroller.h"
-#include "gamewindow/imbuing/imbuementtrackerwidgetkind.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
-#include "gamewindow/npctrade/npctradewidgetkind.h"
 #include "gamewindow/panels/sidebarpanelsmanager.h"
 #include "gamewindow/panels/sidebarpanelspart.h"
-#include "gamewindow/playertrade/playertradewidgetkind.h"
-#include "gamewindow/prey/preywidgetkind.h"
-#include "gamewindow/questlog/questtrackerwidgetkind.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarspart.h"
-#include "gamewindow/skills/skillswidgetkind.h"
+#include "gamewindow/sidebarwidgetkinds/everysidebarwidgetkind.h"
 #include "gamewindow/social/socialpart.h"
-#include "gamewindow/spelllist/spelllistwidgetkind.h"
-#include "gamewindow/tournament/tournamentleaderboardwidgetkind.h"
-#include "gamewindow/trackers/trackerwidgetkinds.h"
 #include "gamewindow/tutorial/tutorialpart.h"
-#include "gamewindow/unjustifiedpoints/unjustifiedpointswidgetkind.h"
-#include "gamewindow/vip/vipwidgetkind.h"
 #include "gamewindow/widgets/sidebarwidgetsmanager.h"
 #include "gamewindow/widgets/sidebarwidgetspart.h"
 #include "gamewindow/window/gamewindowpart.h"
@@ -159,24 +145,9 @@ void TGameClient::createSidebars()
         featurePartContext(), m_pSidebars->sharedManager(), m_pEventFilterManager,
         m_pGameWindow->controller().gameWindowItem(), m_pPremiumTimeStorage, getMouseInputMapper(), getClientOptions(),
         getSpellInfoStorage(), getMarokFileSystemHelper()));
-    // Each feature adds its widget kinds, one row per feature.
-    if (gamewindow::TSidebarWidgetsManager* pWidgets = m_pSidebarWidgets->manager()) {
-        gamewindow::registerBattleListWidgetKind(*pWidgets);
-        gamewindow::registerContainerWindows(*pWidgets);
-        gamewindow::registerSkillsWidgetKind(*pWidgets);
-        gamewindow::registerVipWidgetKind(*pWidgets);
-        gamewindow::registerUnjustifiedPointsWidgetKind(*pWidgets);
-        gamewindow::registerPreyWidgetKind(*pWidgets);
-        gamewindow::registerSpellListWidgetKind(*pWidgets);
-        gamewindow::registerQuestTrackerWidgetKind(*pWidgets);
-        gamewindow::registerTrackerWidgetKinds(*pWidgets);
-        gamewindow::registerAnalyserWidgetKinds(*pWidgets);
-        gamewindow::registerTournamentLeaderboardWidgetKind(*pWidgets);
-        gamewindow::registerImbuementTrackerWidgetKind(*pWidgets);
-        gamewindow::registerNPCTradeWidget(*pWidgets);
-        gamewindow::registerPlayerTradeWidget(*pWidgets);
-        gamewindow::registerDepotSearchWidget(*pWidgets);
-    }
+    // Each feature adds its widget kinds, one row per feature of the list.
+    if (gamewindow::TSidebarWidgetsManager* pWidgets = m_pSidebarWidgets->manager())
+        gamewindow::registerEverySidebarWidgetKind(*pWidgets);
     m_pSidebarPanels = addFeaturePart(std::make_unique<gamewindow::TSidebarPanelsPart>(
         featurePartContext(), m_pSidebars->sharedManager(), getClientOptions(), m_pPremiumTimeStorage,
         m_pSidebarWidgets->manager(), getMouseInputMapper()));

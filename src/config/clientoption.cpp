@@ -268,130 +268,9 @@ const std::vector<TClientOptionDefinition> OPTION_DEFINITIONS = {
      EClientOptionType::Bool, 1, NO_READ_RANGE},
 };
 
-const std::array<std::vector<EClientOption>, CLIENT_OPTION_AREA_COUNT> AREA_OPTIONS = {{
-    // 0: actionBarsOptionsChanged
-    {O::ActionBarBottomLocked,
-     O::ActionBarLeftLocked,
-     O::ActionBarRightLocked,
-     O::ActionBarShowBottom1,
-     O::ActionBarShowBottom2,
-     O::ActionBarShowBottom3,
-     O::ActionBarsShowBottom,
-     O::ActionBarShowLeft1,
-     O::ActionBarShowLeft2,
-     O::ActionBarShowLeft3,
-     O::ActionBarsShowLeft,
-     O::ActionBarShowRight1,
-     O::ActionBarShowRight2,
-     O::ActionBarShowRight3,
-     O::ActionBarsShowRight,
-     O::ActionButtonAllowTooltip,
-     O::ActionButtonShowAmount,
-     O::ActionButtonShowCooldownNumbers,
-     O::ActionButtonShowGraphicalCooldown,
-     O::ActionButtonShowHotkey,
-     O::ActionButtonShowSpellParameters},
-    // 1: chatProtocolMessageHandlerOptionsChanged
-    {O::OpenNewPrivateMessagesInNewTab, O::ConsoleShowJoinLeaveMessages, O::ConsoleShowEventMessages,
-     O::ConsoleShowInfoMessages, O::ConsoleShowStatusMessagesOfOthers, O::ConsoleShowStatusMessagesOwn,
-     O::GameWindowShowBoostedCreatureMessages, O::GameWindowShowHotkeyUsageMessages, O::GameWindowShowLootMessages,
-     O::GameWindowShowMessages, O::GameWindowShowOfflineTrainingMessages, O::GameWindowShowOthersSpells,
-     O::GameWindowShowOwnSpells, O::GameWindowShowPotionMessages, O::GameWindowShowPrivateMessages,
-     O::GameWindowShowStoreMessages, O::GameWindowShowTextualEffects, O::ColorizeLootStyle},
-    // 2: chatChannelControllerOptionsChanged
-    {O::ConsoleShowLevels, O::ConsoleShowTimestamps, O::ConsoleShowTimestampsSeconds},
-    // 3: mapWindowControllerOptionsChanged
-    {O::LightEffectsEnabled, O::GameWindowScaleOnlyByEvenMultiples, O::GameWindowShowTextualEffects,
-     O::AntialiasingMode},
-    // 4: creatureHUDRenderProviderOptionsChanged
-    {O::CreatureHudEnabled, O::CreatureShowHealth, O::CreatureShowMarks, O::CreatureShowName, O::CreatureShowNpcIcon,
-     O::PlayerHudArcDistance, O::PlayerHudArcHeight, O::PlayerHudArcOpacity, O::PlayerHudArcWidth, O::PlayerHudEnabled,
-     O::PlayerHudShowArcs, O::PlayerHudShowBars, O::PlayerShowHealth, O::PlayerShowMana, O::PlayerShowMarks,
-     O::PlayerShowName},
-    // 5: creatureMarksOptionsChanged
-    {O::CombatShowFrames, O::CombatShowPvpFrames, O::GameWindowShowTargetFrame},
-    // 6: controlOrLootSchemeOptionsChanged
-    {O::ControlSchemeIndex, O::LootSchemeIndex},
-    // 7: rotateKeyOptionsChanged
-    {O::RotateWithAlt, O::RotateWithCtrl, O::RotateWithShift},
-    // 8: screenshotMangerOptionsChanged
-    {O::ScreenshotsOnlyGameWindow, O::ScreenshotsUseBacklog},
-    // 9: statusBarEnabledChanged
-    {O::StatusBarEnabled},
-    // 10: statusPanelEnabledChanged
-    {O::StatusPanelEnabled},
-    // 11: gameWindowControllerOptionsChanged
-    {O::MapWindowHeight, O::AntialiasingMode, O::CooldownBarEnabled},
-    // 12: itemTrackingStorageOptionsChanged
-    {O::ColorizeLootStyle},
-    // 13: containerStorageControllerOptionsChanged
-    {O::ColorizeLootStyle, O::ShowExpireInInventory, O::ShowExpireWhenUnused},
-    // 14: characterSelectionControllerOptionsChanged
-    {O::CharacterSelectionShowHidden, O::CharacterSelectionShowOutfits, O::CharacterSelectionSortAscendingOrder,
-     O::CharacterSelectionSortColumn},
-    // 15: dailyRemainingTournamentPlaytimeIndicatorControllerOptionsChanged
-    {O::ShowDailyRemainingTournamentPlaytimeIndicator},
-    // 16: appearanceTypeListModelOptionsChanged
-    {O::ColorizeLootStyle, O::ShowExpireInContainers, O::ShowExpireWhenUnused},
-    // 17: marketOtpionsChanged
-    {O::MarketShowLockerOnly},
-    // 18: mouseCursorControllerOptionsChanged
-    {O::MouseAnimatedCursor, O::MouseBigCursor, O::MouseSystemCursor},
-    // 19: soundOptionsChanged
-    {O::SoundAmbienceVolume,
-     O::SoundBattleCreaturesAttacksEnabled,
-     O::SoundBattleCreaturesDeathEnabled,
-     O::SoundBattleCreaturesNoisesEnabled,
-     O::SoundBattleCreaturesVolume,
-     O::SoundBattleOthersAttackSpellsEnabled,
-     O::SoundBattleOthersHealingSpellsEnabled,
-     O::SoundBattleOthersSpellsEnabled,
-     O::SoundBattleOthersSupportSpellsEnabled,
-     O::SoundBattleOthersVolume,
-     O::SoundBattleOthersWeaponsEnabled,
-     O::SoundBattleOwnAttackSpellsEnabled,
-     O::SoundBattleOwnHealingSpellsEnabled,
-     O::SoundBattleOwnSpellsEnabled,
-     O::SoundBattleOwnSupportSpellsEnabled,
-     O::SoundBattleOwnVolume,
-     O::SoundBattleOwnWeaponsEnabled,
-     O::SoundChatEnabled,
-     O::SoundEatingEnabled,
-     O::SoundEventsVolume,
-     O::SoundGlobalMessagesEnabled,
-     O::SoundGuildMessagesEnabled,
-     O::SoundItemsVolume,
-     O::SoundAnthemEnabled,
-     O::SoundMasterVolume,
-     O::SoundMoveItemEnabled,
-     O::SoundMusicVolume,
-     O::SoundNpcMessagesEnabled,
-     O::SoundPartyEnabled,
-     O::SoundPartyMessagesEnabled,
-     O::SoundPrivateMessagesEnabled,
-     O::SoundPrivateMessagesWithoutTabEnabled,
-     O::SoundRaidMessagesEnabled,
-     O::SoundSystemMessagesEnabled,
-     O::SoundTeamFinderMessagesEnabled,
-     O::SoundUiInteractionsEnabled,
-     O::SoundUiVolume,
-     O::SoundVipEnabled},
-}};
-
 [[noreturn]] void throwInvalidKey()
 {
     throw std::out_of_range("invalid unordered_map<K, T> key");
-}
-
-std::vector<std::vector<EClientOptionArea>> buildAreasPerOption()
-{
-    std::vector<std::vector<EClientOptionArea>> result(CLIENT_OPTION_COUNT);
-    for (int area = 0; area < CLIENT_OPTION_AREA_COUNT; ++area) {
-        for (const EClientOption option : AREA_OPTIONS[area]) {
-            result[static_cast<std::size_t>(option)].push_back(static_cast<EClientOptionArea>(area));
-        }
-    }
-    return result;
 }
 
 template <typename T>
@@ -447,22 +326,6 @@ bool isSoundClientOption(EClientOption option)
 {
     const int index = static_cast<int>(option);
     return index >= static_cast<int>(O::SoundAmbienceVolume) && index <= static_cast<int>(O::SoundVipEnabled);
-}
-
-const std::vector<EClientOption>& clientOptionsOfArea(EClientOptionArea area)
-{
-    const int index = static_cast<int>(area);
-    if (index < 0 || index >= CLIENT_OPTION_AREA_COUNT) {
-        throwInvalidKey();
-    }
-    return AREA_OPTIONS[static_cast<std::size_t>(index)];
-}
-
-const std::vector<EClientOptionArea>& clientOptionAreas(EClientOption option)
-{
-    static const std::vector<std::vector<EClientOptionArea>> areasPerOption = buildAreasPerOption();
-    clientOptionDefinition(option);  // rejects ids outside the table
-    return areasPerOption[static_cast<std::size_t>(option)];
 }
 
 int applyReadRange(EClientOption option, int value)

@@ -12,31 +12,150 @@ namespace marok::config {
 
 namespace {
 
-using TAreaSignal = void (TClientOptions::*)();
+using O = EClientOption;
 
-// In area order; each area's timer fires the signal of the same position.
-const std::array<TAreaSignal, CLIENT_OPTION_AREA_COUNT> AREA_SIGNALS = {
-    &TClientOptions::actionBarsOptionsChanged,
-    &TClientOptions::chatProtocolMessageHandlerOptionsChanged,
-    &TClientOptions::chatChannelControllerOptionsChanged,
-    &TClientOptions::mapWindowControllerOptionsChanged,
-    &TClientOptions::creatureHUDRenderProviderOptionsChanged,
-    &TClientOptions::creatureMarksOptionsChanged,
-    &TClientOptions::controlOrLootSchemeOptionsChanged,
-    &TClientOptions::rotateKeyOptionsChanged,
-    &TClientOptions::screenshotMangerOptionsChanged,
-    &TClientOptions::statusBarEnabledChanged,
-    &TClientOptions::statusPanelEnabledChanged,
-    &TClientOptions::gameWindowControllerOptionsChanged,
-    &TClientOptions::itemTrackingStorageOptionsChanged,
-    &TClientOptions::containerStorageControllerOptionsChanged,
-    &TClientOptions::characterSelectionControllerOptionsChanged,
-    &TClientOptions::dailyRemainingTournamentPlaytimeIndicatorControllerOptionsChanged,
-    &TClientOptions::appearanceTypeListModelOptionsChanged,
-    &TClientOptions::marketOtpionsChanged,
-    &TClientOptions::mouseCursorControllerOptionsChanged,
-    &TClientOptions::soundOptionsChanged,
+// Each area's signal, fired once at the next turn of the event loop after any of its options
+// changed (an option may belong to several areas).
+struct TOptionArea
+{
+    EClientOptionArea area;
+    void (TClientOptions::*changed)();
+    std::vector<EClientOption> options;
 };
+
+const std::vector<TOptionArea> OPTION_AREAS = {
+    {EClientOptionArea::ActionBars,
+     &TClientOptions::actionBarsOptionsChanged,
+     {O::ActionBarBottomLocked,
+      O::ActionBarLeftLocked,
+      O::ActionBarRightLocked,
+      O::ActionBarShowBottom1,
+      O::ActionBarShowBottom2,
+      O::ActionBarShowBottom3,
+      O::ActionBarsShowBottom,
+      O::ActionBarShowLeft1,
+      O::ActionBarShowLeft2,
+      O::ActionBarShowLeft3,
+      O::ActionBarsShowLeft,
+      O::ActionBarShowRight1,
+      O::ActionBarShowRight2,
+      O::ActionBarShowRight3,
+      O::ActionBarsShowRight,
+      O::ActionButtonAllowTooltip,
+      O::ActionButtonShowAmount,
+      O::ActionButtonShowCooldownNumbers,
+      O::ActionButtonShowGraphicalCooldown,
+      O::ActionButtonShowHotkey,
+      O::ActionButtonShowSpellParameters}},
+    {EClientOptionArea::ChatProtocolMessageHandler,
+     &TClientOptions::chatProtocolMessageHandlerOptionsChanged,
+     {O::OpenNewPrivateMessagesInNewTab, O::ConsoleShowJoinLeaveMessages, O::ConsoleShowEventMessages,
+      O::ConsoleShowInfoMessages, O::ConsoleShowStatusMessagesOfOthers, O::ConsoleShowStatusMessagesOwn,
+      O::GameWindowShowBoostedCreatureMessages, O::GameWindowShowHotkeyUsageMessages, O::GameWindowShowLootMessages,
+      O::GameWindowShowMessages, O::GameWindowShowOfflineTrainingMessages, O::GameWindowShowOthersSpells,
+      O::GameWindowShowOwnSpells, O::GameWindowShowPotionMessages, O::GameWindowShowPrivateMessages,
+      O::GameWindowShowStoreMessages, O::GameWindowShowTextualEffects, O::ColorizeLootStyle}},
+    {EClientOptionArea::ChatChannelController,
+     &TClientOptions::chatChannelControllerOptionsChanged,
+     {O::ConsoleShowLevels, O::ConsoleShowTimestamps, O::ConsoleShowTimestampsSeconds}},
+    {EClientOptionArea::MapWindowController,
+     &TClientOptions::mapWindowControllerOptionsChanged,
+     {O::LightEffectsEnabled, O::GameWindowScaleOnlyByEvenMultiples, O::GameWindowShowTextualEffects,
+      O::AntialiasingMode}},
+    {EClientOptionArea::CreatureHUDRenderProvider,
+     &TClientOptions::creatureHUDRenderProviderOptionsChanged,
+     {O::CreatureHudEnabled, O::CreatureShowHealth, O::CreatureShowMarks, O::CreatureShowName, O::CreatureShowNpcIcon,
+      O::PlayerHudArcDistance, O::PlayerHudArcHeight, O::PlayerHudArcOpacity, O::PlayerHudArcWidth, O::PlayerHudEnabled,
+      O::PlayerHudShowArcs, O::PlayerHudShowBars, O::PlayerShowHealth, O::PlayerShowMana, O::PlayerShowMarks,
+      O::PlayerShowName}},
+    {EClientOptionArea::CreatureMarks,
+     &TClientOptions::creatureMarksOptionsChanged,
+     {O::CombatShowFrames, O::CombatShowPvpFrames, O::GameWindowShowTargetFrame}},
+    {EClientOptionArea::ControlOrLootScheme,
+     &TClientOptions::controlOrLootSchemeOptionsChanged,
+     {O::ControlSchemeIndex, O::LootSchemeIndex}},
+    {EClientOptionArea::RotateKey,
+     &TClientOptions::rotateKeyOptionsChanged,
+     {O::RotateWithAlt, O::RotateWithCtrl, O::RotateWithShift}},
+    {EClientOptionArea::ScreenshotManager,
+     &TClientOptions::screenshotMangerOptionsChanged,
+     {O::ScreenshotsOnlyGameWindow, O::ScreenshotsUseBacklog}},
+    {EClientOptionArea::StatusBarEnabled, &TClientOptions::statusBarEnabledChanged, {O::StatusBarEnabled}},
+    {EClientOptionArea::StatusPanelEnabled, &TClientOptions::statusPanelEnabledChanged, {O::StatusPanelEnabled}},
+    {EClientOptionArea::GameWindowController,
+     &TClientOptions::gameWindowControllerOptionsChanged,
+     {O::MapWindowHeight, O::AntialiasingMode, O::CooldownBarEnabled}},
+    {EClientOptionArea::ItemTrackingStorage,
+     &TClientOptions::itemTrackingStorageOptionsChanged,
+     {O::ColorizeLootStyle}},
+    {EClientOptionArea::ContainerStorageController,
+     &TClientOptions::containerStorageControllerOptionsChanged,
+     {O::ColorizeLootStyle, O::ShowExpireInInventory, O::ShowExpireWhenUnused}},
+    {EClientOptionArea::CharacterSelectionController,
+     &TClientOptions::characterSelectionControllerOptionsChanged,
+     {O::CharacterSelectionShowHidden, O::CharacterSelectionShowOutfits, O::CharacterSelectionSortAscendingOrder,
+      O::CharacterSelectionSortColumn}},
+    {EClientOptionArea::DailyRemainingTournamentPlaytimeIndicatorController,
+     &TClientOptions::dailyRemainingTournamentPlaytimeIndicatorControllerOptionsChanged,
+     {O::ShowDailyRemainingTournamentPlaytimeIndicator}},
+    {EClientOptionArea::AppearanceTypeListModel,
+     &TClientOptions::appearanceTypeListModelOptionsChanged,
+     {O::ColorizeLootStyle, O::ShowExpireInContainers, O::ShowExpireWhenUnused}},
+    {EClientOptionArea::Market, &TClientOptions::marketOtpionsChanged, {O::MarketShowLockerOnly}},
+    {EClientOptionArea::MouseCursorController,
+     &TClientOptions::mouseCursorControllerOptionsChanged,
+     {O::MouseAnimatedCursor, O::MouseBigCursor, O::MouseSystemCursor}},
+    {EClientOptionArea::Sound,
+     &TClientOptions::soundOptionsChanged,
+     {O::SoundAmbienceVolume,
+      O::SoundBattleCreaturesAttacksEnabled,
+      O::SoundBattleCreaturesDeathEnabled,
+      O::SoundBattleCreaturesNoisesEnabled,
+      O::SoundBattleCreaturesVolume,
+      O::SoundBattleOthersAttackSpellsEnabled,
+      O::SoundBattleOthersHealingSpellsEnabled,
+      O::SoundBattleOthersSpellsEnabled,
+      O::SoundBattleOthersSupportSpellsEnabled,
+      O::SoundBattleOthersVolume,
+      O::SoundBattleOthersWeaponsEnabled,
+      O::SoundBattleOwnAttackSpellsEnabled,
+      O::SoundBattleOwnHealingSpellsEnabled,
+      O::SoundBattleOwnSpellsEnabled,
+      O::SoundBattleOwnSupportSpellsEnabled,
+      O::SoundBattleOwnVolume,
+      O::SoundBattleOwnWeaponsEnabled,
+      O::SoundChatEnabled,
+      O::SoundEatingEnabled,
+      O::SoundEventsVolume,
+      O::SoundGlobalMessagesEnabled,
+      O::SoundGuildMessagesEnabled,
+      O::SoundItemsVolume,
+      O::SoundAnthemEnabled,
+      O::SoundMasterVolume,
+      O::SoundMoveItemEnabled,
+      O::SoundMusicVolume,
+      O::SoundNpcMessagesEnabled,
+      O::SoundPartyEnabled,
+      O::SoundPartyMessagesEnabled,
+      O::SoundPrivateMessagesEnabled,
+      O::SoundPrivateMessagesWithoutTabEnabled,
+      O::SoundRaidMessagesEnabled,
+      O::SoundSystemMessagesEnabled,
+      O::SoundTeamFinderMessagesEnabled,
+      O::SoundUiInteractionsEnabled,
+      O::SoundUiVolume,
+      O::SoundVipEnabled}},
+};
+
+const TOptionArea& optionArea(EClientOptionArea area)
+{
+    const auto found = std::find_if(OPTION_AREAS.cbegin(), OPTION_AREAS.cend(),
+                                    [area](const TOptionArea& entry) { return entry.area == area; });
+    if (found == OPTION_AREAS.cend()) {
+        throw std::out_of_range("invalid unordered_map<K, T> key");
+    }
+    return *found;
+}
 
 template <typename T>
 const T& typedValue(const std::unordered_map<EClientOption, T>& values, EClientOption option)
@@ -93,6 +212,30 @@ void registerMetaTypes()
 
 }  // namespace
 
+const std::vector<EClientOption>& clientOptionsOfArea(EClientOptionArea area)
+{
+    return optionArea(area).options;
+}
+
+const std::vector<EClientOptionArea>& clientOptionAreas(EClientOption option)
+{
+    static const std::vector<std::vector<EClientOptionArea>> areasPerOption = [] {
+        std::vector<std::vector<EClientOptionArea>> result(CLIENT_OPTION_COUNT);
+        for (const TOptionArea& area : OPTION_AREAS) {
+            for (const EClientOption member : area.options) {
+                result[static_cast<std::size_t>(member)].push_back(area.area);
+            }
+        }
+        // Ascending area order, whatever the table's.
+        for (std::vector<EClientOptionArea>& areas : result) {
+            std::sort(areas.begin(), areas.end());
+        }
+        return result;
+    }();
+    clientOptionDefinition(option);  // rejects ids outside the table
+    return areasPerOption[static_cast<std::size_t>(option)];
+}
+
 TClientOptions::TClientOptions(std::shared_ptr<const IDefaultHotkeySets> defaultHotkeySets)
     : m_pDefaultHotkeySets(defaultHotkeySets ? std::move(defaultHotkeySets) : standardDefaultHotkeySets())
 {
@@ -119,11 +262,11 @@ TClientOptions& TClientOptions::defaults()
 
 void TClientOptions::connectConsolidationTimers()
 {
-    for (int area = 0; area < CLIENT_OPTION_AREA_COUNT; ++area) {
-        QTimer& timer = m_areaTimers[static_cast<std::size_t>(area)];
+    for (const TOptionArea& area : OPTION_AREAS) {
+        QTimer& timer = m_areaTimers[static_cast<std::size_t>(area.area)];
         timer.setInterval(0);
         timer.setSingleShot(true);
-        connect(&timer, &QTimer::timeout, this, AREA_SIGNALS[static_cast<std::size_t>(area)]);
+        connect(&timer, &QTimer::timeout, this, area.changed);
     }
     connect(this, &TClientOptions::optionChanged, this,
             &TClientOptions::consolidateSignalsAndEnqueueOptionSetSignalsForEmit);

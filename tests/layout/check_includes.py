@@ -17,6 +17,12 @@ header outside the folder of the file that lists the kinds, which holds the widg
 
 Inside the game window (src/gamewindow), folders name each other one way only: no two folders
 include each other, and the dialogs' framework (framework/) includes no other folder of the window.
+The window's folders stand on two floors: the shared floor (WINDOW_SHARED_FLOOR: the framework,
+the sidebars and their widgets' framework, the dialogs several features open, the message dialog,
+the context menu, the item lists, drag and drop), which every feature may use and which includes
+no feature, and the features above it. A feature names another feature only where
+KNOWN_FEATURE_TIES lists the tie, with why; a list that only shrinks. The compositions
+(WINDOW_COMPOSITIONS, which list every feature for the client) are included by no folder.
 
 Exits 1 and names the file, what it names and the broken rule for every violation.
 """
@@ -82,6 +88,44 @@ WIDGETS_FRAMEWORK_BASES = ('sidebar', WINDOW_FRAMEWORK)
 # battle lists and container windows too, registers itself). The check fails once one of them is
 # no longer included, so that the list only shrinks.
 WIDGETS_FRAMEWORK_ALLOWED = {}
+
+# The folders every feature of the window may build on. Each includes only the floor itself.
+WINDOW_SHARED_FLOOR = ('framework', 'sidebar', 'widgets', 'dialogs', 'messagedialog', 'contextmenu', 'itemlists',
+                       'draganddrop')
+# Folders that list the features for the client, which therefore no folder of the window includes.
+WINDOW_COMPOSITIONS = ('sidebarwidgetkinds',)
+# The ties from one feature to another that are left, each with why. The check fails on a tie that
+# is not listed and once a listed one is gone, so that the list only shrinks.
+KNOWN_FEATURE_TIES = {
+    ('actionbars', 'spelllist'): 'the action buttons show spells through the spell list\'s models',
+    ('actionbars', 'targetselection'): 'an action button that needs a target starts the target selection',
+    ('charactertrade', 'characterselection'): 'an auctioned character is shown with the character list\'s outfit',
+    ('cyclopedia', 'cyclopediamap'): 'the map is a tab of the cyclopedia, whose dialog builds it',
+    ('cyclopedia', 'inspect'): 'the character pages show the inspection of the character\'s items',
+    ('cyclopedia', 'mapwindow'): 'the cyclopedia\'s map draws the world with the map window\'s item',
+    ('disconnectreaction', 'waitdialog'): 'a lost connection waits in the wait dialog',
+    ('disconnectreaction', 'window'): 'a lost connection returns the game window to its start screen',
+    ('inspect', 'store'): 'an inspected offer opens the store on it',
+    ('logindialogs', 'characterselection'): 'the login leads into the character list',
+    ('logindialogs', 'charactertrade'): 'the login shows the auction\'s due payment reminder',
+    ('mapwindow', 'lenshelp'): 'the map window\'s lens opens the lens help',
+    ('options', 'actionbars'): 'the action bars\' option page and its assign dialogs are the action bars\' own',
+    ('outfits', 'store'): 'an outfit to buy opens the store on it',
+    ('overlays', 'window'): 'the overlays lie over the game window\'s items',
+    ('servermodaldialog', 'death'): 'the server dialogs\' part builds the death dialog beside the server\'s own',
+    ('panels', 'cyclopedia'): 'the button bar holds the cyclopedia\'s button',
+    ('panels', 'minimap'): 'the minimap is a sidebar panel',
+    ('panels', 'news'): 'the button bar holds the news button',
+    ('panels', 'social'): 'the button bar holds the social button',
+    ('panels', 'store'): 'the button bar holds the store button',
+    ('social', 'cyclopedia'): 'a friend\'s character opens in the cyclopedia\'s character pages',
+    ('social', 'teamfinder'): 'the team finder\'s pages are tabs of the social dialog',
+    ('statusbar', 'panels'): 'the status bar shows the inventory panel\'s player status',
+    ('tournament', 'cyclopedia'): 'a leaderboard character opens in the cyclopedia\'s character pages',
+    ('window', 'analysers'): 'the game window registers the analysers\' graph item',
+    ('window', 'statusbar'): 'the game window holds the status bar',
+    ('window', 'targetselection'): 'the game window holds the target selection',
+}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc')
@@ -306,11 +350,42 @@ def window_folder_problems(component_texts, source_dir, root):
             problems.append('%s and %s include each other (%s, %s): let one name the other, or share the piece '
                             'through the framework' % (folder, other, os.path.relpath(path, root),
                                                        os.path.relpath(includes[(other, folder)], root)))
+    problems.extend(floor_problems(includes, source_dir, root))
     if os.path.isdir(os.path.join(source_dir, WIDGETS_FRAMEWORK)):
         for other in sorted(WIDGETS_FRAMEWORK_ALLOWED):
             if (WIDGETS_FRAMEWORK, other) not in includes:
                 problems.append('the sidebar widgets\' framework no longer includes %s: remove it from '
                                 'WIDGETS_FRAMEWORK_ALLOWED in tests/layout/check_includes.py' % other)
+    return problems
+
+
+def floor_problems(includes, source_dir, root):
+    """Ties that break the window's floors: the floor naming a feature, a feature naming a feature
+    that KNOWN_FEATURE_TIES does not list, a composition included, and listed ties that are gone."""
+    problems = []
+    seen = set()
+    for (folder, other), path in sorted(includes.items()):
+        where = os.path.relpath(path, root)
+        if other in WINDOW_COMPOSITIONS:
+            problems.append('%s: includes the composition %s, which lists every feature for the client: reach what '
+                            'you need through the feature itself' % (where, other))
+        elif folder in WINDOW_COMPOSITIONS or other in WINDOW_SHARED_FLOOR:
+            continue
+        elif folder in WINDOW_SHARED_FLOOR:
+            # The framework and the widgets' framework have stricter rules of their own above.
+            if folder not in (WINDOW_FRAMEWORK, WIDGETS_FRAMEWORK):
+                problems.append('%s: the window\'s shared floor (%s) includes the feature folder %s: pass what it needs '
+                                'in, or move the piece onto the floor' % (where, folder, other))
+        elif (folder, other) in KNOWN_FEATURE_TIES:
+            seen.add((folder, other))
+        else:
+            problems.append('%s: the feature %s includes the feature %s: move the shared piece onto the window\'s '
+                            'shared floor (WINDOW_SHARED_FLOOR), or into the one feature that uses it'
+                            % (where, folder, other))
+    if os.path.isdir(source_dir):
+        for folder, other in sorted(set(KNOWN_FEATURE_TIES) - seen):
+            problems.append('the feature %s no longer includes %s: remove the tie from KNOWN_FEATURE_TIES in '
+                            'tests/layout/check_includes.py' % (folder, other))
     return problems
 
 

@@ -20,7 +20,7 @@ class CheckIncludesTest(unittest.TestCase):
         self.components = {}
         self.targets = {}
         # The real tree's known violations mean nothing to a made-up one.
-        for name in ('KNOWN_VIOLATIONS', 'WIDGETS_FRAMEWORK_ALLOWED'):
+        for name in ('KNOWN_VIOLATIONS', 'WIDGETS_FRAMEWORK_ALLOWED', 'KNOWN_FEATURE_TIES'):
             patcher = mock.patch.object(check_includes, name, {})
             patcher.start()
             self.addCleanup(patcher.stop)
@@ -241,11 +241,46 @@ class CheckIncludesTest(unittest.TestCase):
     def test_window_folders_that_include_each_other_fail(self):
         chat = {'chat/chatcontroller.cpp': '#include "gamewindow/vip/vipwidgetcontroller.h"\n',
                 'vip/vipwidgetcontroller.h': '#pragma once\n'}
-        self.component('gamewindow', [], dict(chat))
-        self.assertEqual(self.problems(), [])
-        chat['vip/vipwidgetcontroller.cpp'] = '#include "gamewindow/chat/chatcontroller.h"\n'
-        self.component('gamewindow', [], chat)
-        self.assertOneProblem('chat and vip include each other', 'chatcontroller.cpp', 'vipwidgetcontroller.cpp')
+        ties = {('chat', 'vip'): 'a name in the chat opens the VIP list', ('vip', 'chat'): 'the other way'}
+        with mock.patch.object(check_includes, 'KNOWN_FEATURE_TIES', ties):
+            self.component('gamewindow', [], dict(chat))
+            self.assertOneProblem('vip no longer includes chat')
+            chat['vip/vipwidgetcontroller.cpp'] = '#include "gamewindow/chat/chatcontroller.h"\n'
+            self.component('gamewindow', [], chat)
+            self.assertOneProblem('chat and vip include each other', 'chatcontroller.cpp', 'vipwidgetcontroller.cpp')
+
+    def test_features_build_on_the_shared_floor_and_name_each_other_only_by_a_listed_tie(self):
+        tree = {
+            'framework/featurepart.h': '#pragma once\n',
+            'contextmenu/contextmenuentries.h': '#include "gamewindow/framework/featurepart.h"\n',
+            'skills/skillswidget.cpp': '#include "gamewindow/contextmenu/contextmenuentries.h"\n',
+            'panels/buttonbar.cpp': '#include "gamewindow/store/storebutton.h"\n',
+            'store/storebutton.h': '#include "gamewindow/framework/featurepart.h"\n',
+            'sidebarwidgetkinds/every.cpp': '#include "gamewindow/skills/skillswidget.h"\n',
+        }
+        ties = {('panels', 'store'): 'the button bar holds the store button'}
+        with mock.patch.object(check_includes, 'KNOWN_FEATURE_TIES', ties):
+            self.component('gamewindow', [], dict(tree))
+            self.assertEqual(self.problems(), [])
+            # Each planted stray alone, with the words that tell its fix.
+            strays = {
+                'a new feature tie': ('skills/skillsmenu.cpp', '#include "gamewindow/store/storebutton.h"\n',
+                                      ('the feature skills includes the feature store', 'WINDOW_SHARED_FLOOR')),
+                'the floor naming a feature': ('contextmenu/menu.cpp', '#include "gamewindow/store/storebutton.h"\n',
+                                               ("shared floor (contextmenu) includes the feature folder store",)),
+                'a composition included': ('store/list.cpp', '#include "gamewindow/sidebarwidgetkinds/every.h"\n',
+                                           ('includes the composition sidebarwidgetkinds',)),
+            }
+            for name, (path, text, fragments) in strays.items():
+                with self.subTest(stray=name):
+                    self.root = tempfile.mkdtemp(dir=self.directory.name)
+                    self.component('gamewindow', [], dict(tree, **{path: text}))
+                    self.assertOneProblem(*fragments)
+        # A listed tie that nothing needs any more must leave the list.
+        self.root = tempfile.mkdtemp(dir=self.directory.name)
+        with mock.patch.object(check_includes, 'KNOWN_FEATURE_TIES', {**ties, ('panels', 'news'): 'a button'}):
+            self.component('gamewindow', [], dict(tree))
+            self.assertOneProblem('panels no longer includes news', 'KNOWN_FEATURE_TIES')
 
     def test_the_window_framework_including_a_feature_folder_fails(self):
         self.component('gamewindow', [], {

@@ -7,7 +7,7 @@
 #include "gamewindow/analysers/analyserhelpers.h"
 #include "gamewindow/analysers/typeddamagemodel.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/trackers/trackermenus.h"
+#include "gamewindow/contextmenu/contextmenuentries.h"
 #include "shared/models/partialupdatevectorabstractlistmodel.h"
 #include "shared/text/numbertext.h"
 #include "uihelpers/texts.h"

@@ -14,7 +14,7 @@
 #include "gamewindow/analysers/analyserhelpers.h"
 #include "gamewindow/analysers/huntingsessionlinesmodel.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/trackers/trackermenus.h"
+#include "gamewindow/contextmenu/contextmenuentries.h"
 #include "shared/clock/clockservice.h"
 #include "shared/product/marokfilesystemhelper.h"
 #include "shared/text/multilengthnumbertext.h"

@@ -6,8 +6,8 @@
 #include "gamewindow/analysers/analyserhelpers.h"
 #include "gamewindow/analysers/typeddamagemodel.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenuentries.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
-#include "gamewindow/trackers/trackermenus.h"
 #include "shared/text/multilengthnumbertext.h"
 #include "uihelpers/texts.h"
 

@@ -10,9 +10,9 @@
 #include "gamewindow/analysers/analyserhelpers.h"
 #include "gamewindow/analysers/qmltrackeditem.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenuentries.h"
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/framework/qmlobjectlist.h"
-#include "gamewindow/trackers/trackermenus.h"
 #include "shared/player/premiumstatusprovider.h"
 
 #include <QLoggingCategory>

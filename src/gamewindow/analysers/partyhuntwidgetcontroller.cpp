@@ -8,7 +8,7 @@
 #include "gamewindow/analysers/analyserhelpers.h"
 #include "gamewindow/analysers/partyhuntmemberslistmodel.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/trackers/trackermenus.h"
+#include "gamewindow/contextmenu/contextmenuentries.h"
 #include "shared/clock/clockservice.h"
 #include "shared/text/numbertext.h"
 #include "uihelpers/texts.h"

@@ -1,6 +1,6 @@
 #include "gamewindow/charactertrade/charactertradelistmodels.h"
 
-#include "gamewindow/social/rowcountsignal.h"
+#include "gamewindow/framework/rowcountsignal.h"
 
 namespace marok::gamewindow {
 

@@ -6,8 +6,8 @@
 #include "game/igamesession.h"
 #include "gameactions/gameaction.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenuentries.h"
 #include "gamewindow/imbuing/imbuedobjectsmodel.h"
-#include "gamewindow/trackers/trackermenus.h"
 #include "imbuing/imbuementdurationsstorage.h"
 
 namespace marok::gamewindow {

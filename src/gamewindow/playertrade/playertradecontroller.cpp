@@ -4,8 +4,8 @@
 #include "gameactions/gameactioncontext.h"
 #include "gameactions/objectactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenuentries.h"
 #include "gamewindow/playertrade/playertradeobject.h"
-#include "gamewindow/trackers/trackermenus.h"
 #include "trade/playertradeprotocolmessagehandler.h"
 #include "trade/playertradestorage.h"
 

@@ -4,8 +4,8 @@
 #include "gameactions/cyclopediaactions.h"
 #include "gameactions/gameaction.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenuentries.h"
 #include "gamewindow/framework/qmlobjectlist.h"
-#include "gamewindow/trackers/trackermenus.h"
 #include "questlog/questlogstorage.h"
 #include "shared/clock/clockservice.h"
 

@@ -29,6 +29,32 @@ enum EWidgetType : int {
     WIDGET_IMBUEMENT_TRACKER = 23,
 };
 
+// Every value above, for what must go through all of them (the values leave gaps).
+inline constexpr EWidgetType EVERY_WIDGET_TYPE[] = {
+    WIDGET_SKILLS,
+    WIDGET_BATTLE_LIST,
+    WIDGET_PARTY_LIST,
+    WIDGET_VIP,
+    WIDGET_UNJUSTIFIED_POINTS,
+    WIDGET_PREY,
+    WIDGET_SPELL_LIST,
+    WIDGET_CONTAINER,
+    WIDGET_QUEST_TRACKER,
+    WIDGET_BESTIARY_TRACKER,
+    WIDGET_BOSS_TRACKER,
+    WIDGET_LOOT_TRACKER,
+    WIDGET_PROGRESS_ANALYSER,
+    WIDGET_LOOT_ANALYSER,
+    WIDGET_WASTE_ANALYSER,
+    WIDGET_IMPACT_ANALYSER,
+    WIDGET_DAMAGE_INPUT_ANALYSER,
+    WIDGET_HUNTING_SESSION_ANALYSER,
+    WIDGET_ANALYTICS_SELECTOR,
+    WIDGET_TOURNAMENT_LEADERBOARD,
+    WIDGET_PARTY_HUNT_ANALYSER,
+    WIDGET_IMBUEMENT_TRACKER,
+};
+
 // The widgets the server opens and closes, which no toggle and no saved layout names.
 enum EServerWidget : int {
     SERVER_WIDGET_NPC_TRADE,

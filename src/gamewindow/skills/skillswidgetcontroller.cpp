@@ -10,7 +10,7 @@
 #include "game/premiumtimestorage.h"
 #include "game/skillswidgetentrydata.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/trackers/trackermenus.h"
+#include "gamewindow/contextmenu/contextmenuentries.h"
 #include "store/storegameactions.h"
 #include "uihelpers/experiencegain.h"
 

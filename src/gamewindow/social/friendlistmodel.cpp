@@ -1,6 +1,6 @@
 #include "gamewindow/social/friendlistmodel.h"
 
-#include "gamewindow/social/rowcountsignal.h"
+#include "gamewindow/framework/rowcountsignal.h"
 #include "shared/colors/colorpalette.h"
 
 namespace marok::gamewindow {

@@ -1,6 +1,6 @@
 #include "gamewindow/social/invitelistmodels.h"
 
-#include "gamewindow/social/rowcountsignal.h"
+#include "gamewindow/framework/rowcountsignal.h"
 #include "uihelpers/texts.h"
 
 namespace marok::gamewindow {

@@ -2,7 +2,7 @@
 
 #include "config/sidebaroptions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/trackers/trackermenus.h"
+#include "gamewindow/contextmenu/contextmenuentries.h"
 
 namespace marok::gamewindow {
 

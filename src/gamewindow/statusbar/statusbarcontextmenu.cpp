@@ -3,9 +3,9 @@
 #include "config/clientoptions.h"
 #include "game/statusbarstorage.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenuentries.h"
 #include "gamewindow/statusbar/statusbarcontroller.h"
 #include "gamewindow/statusbar/statusbarslots.h"
-#include "gamewindow/trackers/trackermenus.h"
 
 namespace marok::gamewindow {
 

@@ -3,7 +3,7 @@
 #include "config/sidebaroptions.h"
 #include "game/igamesession.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
-#include "gamewindow/trackers/trackermenus.h"
+#include "gamewindow/contextmenu/contextmenuentries.h"
 #include "tournament/tournamentleaderboarddata.h"
 #include "tournament/tournamentleaderboardwidgetstorage.h"
 #include "tournament/tournamentprotocolmessagehandler.h"

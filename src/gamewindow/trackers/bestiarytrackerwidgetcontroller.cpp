@@ -7,8 +7,8 @@
 #include "game/igamesession.h"
 #include "gameactions/cyclopediaactions.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
+#include "gamewindow/contextmenu/contextmenuentries.h"
 #include "gamewindow/trackers/bestiarytrackermodel.h"
-#include "gamewindow/trackers/trackermenus.h"
 
 #include <QUrl>
 

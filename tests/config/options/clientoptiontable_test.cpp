@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -74,6 +75,21 @@ TEST(ClientOptionTable, EveryOptionHasTheKeyTypeDefaultAndAreasOfItsRow)
         }
         EXPECT_EQ(areasAsText(option), QLatin1String(expected.areas));
     }
+}
+
+TEST(ClientOptionTable, EveryAreaHasItsOptionsAndEachOfThemNamesTheArea)
+{
+    for (int index = 0; index < CLIENT_OPTION_AREA_COUNT; ++index) {
+        SCOPED_TRACE(index);
+        const auto area = static_cast<EClientOptionArea>(index);
+        const std::vector<EClientOption>& members = clientOptionsOfArea(area);
+        EXPECT_FALSE(members.empty());
+        for (const EClientOption option : members) {
+            const std::vector<EClientOptionArea>& areas = clientOptionAreas(option);
+            EXPECT_NE(std::find(areas.cbegin(), areas.cend(), area), areas.cend());
+        }
+    }
+    EXPECT_THROW(clientOptionsOfArea(static_cast<EClientOptionArea>(CLIENT_OPTION_AREA_COUNT)), std::out_of_range);
 }
 
 TEST(ClientOptionTable, ReadRangesClampAsTheTableSays)

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 
@@ -139,9 +140,7 @@ int typeOfSignal(const QSignalSpy& spy, int index)
 
 }  // namespace sidebarwidgetsmanager_test
 
-class WidgetToggle
-    : public WidgetsManagerTest
-    , public ::testing::WithParamInterface<sidebarwidgetsmanager_test::TToggleCase>
+class WidgetsWithImages : public WidgetsManagerTest
 {
 protected:
     // Widgets whose rows show marks (the prey widget's) draw them from the graphics resources.
@@ -150,6 +149,12 @@ protected:
         WidgetsManagerTest::SetUp();
         provideWidgetImages();
     }
+};
+
+class WidgetToggle
+    : public WidgetsWithImages
+    , public ::testing::WithParamInterface<sidebarwidgetsmanager_test::TToggleCase>
+{
 };
 
 TEST_P(WidgetToggle, OpensThenClosesWithItsOptionsSavedAndTheLayoutFollows)
@@ -207,6 +212,100 @@ TEST_P(WidgetToggle, IsMaximisedOnlyWhenOpenedAfterTheLoginRampUp)
 
 INSTANTIATE_TEST_SUITE_P(EveryToggleableKind, WidgetToggle,
                          ::testing::ValuesIn(sidebarwidgetsmanager_test::TOGGLE_CASES), marok::test::TCaseNameMember());
+
+namespace sidebarwidgetsmanager_test {
+
+std::string widgetTypeName(const ::testing::TestParamInfo<EWidgetType>& info)
+{
+    return "Type" + std::to_string(static_cast<int>(info.param));
+}
+
+// The public toggle slots, each with the kind it opens.
+struct TToggleSlotCase
+{
+    std::string name;
+    void (TSidebarWidgetsManager::*toggle)(TSidebarID);
+    EWidgetType type;
+};
+
+const TToggleSlotCase TOGGLE_SLOT_CASES[] = {
+    {"Skills", &TSidebarWidgetsManager::onToggleSkillsWidget, WIDGET_SKILLS},
+    {"UnjustifiedPoints", &TSidebarWidgetsManager::onToggleUnjustifiedPointsWidget, WIDGET_UNJUSTIFIED_POINTS},
+    {"Prey", &TSidebarWidgetsManager::onTogglePreyWidget, WIDGET_PREY},
+    {"SpellList", &TSidebarWidgetsManager::onToggleSpellListWidget, WIDGET_SPELL_LIST},
+    {"BestiaryTracker", &TSidebarWidgetsManager::onToggleBestiaryTrackerWidget, WIDGET_BESTIARY_TRACKER},
+    {"BossTracker", &TSidebarWidgetsManager::onToggleBossTrackerWidget, WIDGET_BOSS_TRACKER},
+    {"QuestTracker", &TSidebarWidgetsManager::onToggleQuestTrackerWidget, WIDGET_QUEST_TRACKER},
+    {"LootTracker", &TSidebarWidgetsManager::onToggleLootTrackerWidget, WIDGET_LOOT_TRACKER},
+    {"LootAnalyser", &TSidebarWidgetsManager::onToggleLootAnalyserWidget, WIDGET_LOOT_ANALYSER},
+    {"WasteAnalyser", &TSidebarWidgetsManager::onToggleWasteAnalyserWidget, WIDGET_WASTE_ANALYSER},
+    {"ImpactAnalyser", &TSidebarWidgetsManager::onToggleImpactAnalyserWidget, WIDGET_IMPACT_ANALYSER},
+    {"DamageInputAnalyser", &TSidebarWidgetsManager::onToggleDamageInputAnalyserWidget, WIDGET_DAMAGE_INPUT_ANALYSER},
+    {"HuntingSessionAnalyser", &TSidebarWidgetsManager::onToggleHuntingSessionAnalyserWidget,
+     WIDGET_HUNTING_SESSION_ANALYSER},
+    {"ProgressAnalyser", &TSidebarWidgetsManager::onToggleProgressAnalyserWidget, WIDGET_PROGRESS_ANALYSER},
+    {"AnalyticsSelector", &TSidebarWidgetsManager::onToggleAnalyticsSelectorWidget, WIDGET_ANALYTICS_SELECTOR},
+    {"TournamentLeaderboard", &TSidebarWidgetsManager::onToggleTournamentLeaderboardWidget,
+     WIDGET_TOURNAMENT_LEADERBOARD},
+    {"PartyHuntAnalyser", &TSidebarWidgetsManager::onTogglePartyHuntAnalyserWidget, WIDGET_PARTY_HUNT_ANALYSER},
+};
+
+}  // namespace sidebarwidgetsmanager_test
+
+class EveryWidgetType
+    : public WidgetsWithImages
+    , public ::testing::WithParamInterface<EWidgetType>
+{
+};
+
+// The kinds the client's list registers answer every value of the widget types: a value that no
+// feature registers fails here, whatever the other tests name.
+TEST_P(EveryWidgetType, HasAKindInTheClientsListThatItsToggleReaches)
+{
+    const EWidgetType type = GetParam();
+    TSidebarWidgetsManager& widgets = createWidgetsManager();
+    letEveryKindOpen();
+    m_pSession->onMessageAtEndOfLoginRampUpReceived();
+    QSignalSpy visible(&widgets, &TSidebarWidgetsManager::widgetVisible);
+
+    toggle(type);
+
+    // A kind kept per instance is its storage's; the server opens the containers, so their kind
+    // answers with the storage alone.
+    const bool shown = std::any_of(visible.cbegin(), visible.cend(), [type](const QList<QVariant>& signal) {
+        return signal.at(0).value<EWidgetType>() == type;
+    });
+    EXPECT_TRUE(shown || (widgets.instancedWidgets(type) != nullptr && type == WIDGET_CONTAINER))
+        << "no registered kind opened for widget type " << static_cast<int>(type);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryValue, EveryWidgetType, ::testing::ValuesIn(EVERY_WIDGET_TYPE),
+                         sidebarwidgetsmanager_test::widgetTypeName);
+
+class WidgetToggleSlot
+    : public WidgetsWithImages
+    , public ::testing::WithParamInterface<sidebarwidgetsmanager_test::TToggleSlotCase>
+{
+};
+
+TEST_P(WidgetToggleSlot, OpensItsKindIntoTheFirstSidebarWithRoomAndClosesItAgain)
+{
+    TSidebarWidgetsManager& widgets = createWidgetsManager();
+    letEveryKindOpen();
+
+    (widgets.*GetParam().toggle)(255);
+
+    ASSERT_NE(widgets.openWidget(GetParam().type), nullptr);
+    EXPECT_EQ(widgets.openWidget(GetParam().type)->getParentSidebarId(), 0);
+
+    (widgets.*GetParam().toggle)(255);
+
+    EXPECT_EQ(widgets.openWidget(GetParam().type), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySlot, WidgetToggleSlot,
+                         ::testing::ValuesIn(sidebarwidgetsmanager_test::TOGGLE_SLOT_CASES),
+                         marok::test::TCaseNameMember());
 
 using WidgetPlacement = WidgetsManagerTest;
 

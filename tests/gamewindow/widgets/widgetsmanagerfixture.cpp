@@ -1,7 +1,5 @@
 #include "widgetsmanagerfixture.h"
 
-#include "everysidebarwidgetkind.h"
-
 #include "config/sidebaroptions.h"
 #include "container/container.h"
 #include "container/containerstorage.h"
@@ -9,10 +7,9 @@
 #include "game/gamesessionmetainfo.h"
 #include "game/premiumtimestorage.h"
 #include "gameactions/interfaceactions.h"
-#include "gamewindow/battlelist/battlelistwidgetkind.h"
-#include "gamewindow/container/containerwidgetkind.h"
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
+#include "gamewindow/sidebarwidgetkinds/everysidebarwidgetkind.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"
 #include "main/checkoutpaths.h"
@@ -106,9 +103,9 @@ TSidebarWidgetsManager& WidgetsManagerTest::createWidgetsManager(int gameWindowW
     m_pWidgets = std::make_unique<TSidebarWidgetsManager>(pSidebars, m_pEventFilterManager, &m_gameWindowItem,
                                                           m_pMouseMapper, m_services.pSpellInfoStorage.get(),
                                                           m_services.pFileSystemHelper, m_services.pClientOptions);
-    m_pBattleLists = &registerBattleListWidgetKind(*m_pWidgets);
-    m_pContainers = &registerContainerWindows(*m_pWidgets);
-    registerEverySidebarWidgetKind(*m_pWidgets);
+    const TInstancedSidebarWidgetStorages storages = registerEverySidebarWidgetKind(*m_pWidgets);
+    m_pBattleLists = &storages.battleLists;
+    m_pContainers = &storages.containerWindows;
     m_pRouter->connectGameActionPublisher(m_pWidgets.get());
     m_pRouter->connectGameActionHandler(m_pWidgets.get());
     m_pWidgets->connectToGameSession(m_pSession);

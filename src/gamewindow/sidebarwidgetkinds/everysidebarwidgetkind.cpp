@@ -1,6 +1,8 @@
 #include "everysidebarwidgetkind.h"
 
 #include "gamewindow/analysers/analyserwidgetkinds.h"
+#include "gamewindow/battlelist/battlelistwidgetkind.h"
+#include "gamewindow/container/containerwidgetkind.h"
 #include "gamewindow/depotsearch/depotsearchwidgetkind.h"
 #include "gamewindow/imbuing/imbuementtrackerwidgetkind.h"
 #include "gamewindow/npctrade/npctradewidgetkind.h"
@@ -14,10 +16,12 @@
 #include "gamewindow/unjustifiedpoints/unjustifiedpointswidgetkind.h"
 #include "gamewindow/vip/vipwidgetkind.h"
 
-namespace marok::gamewindow::test {
+namespace marok::gamewindow {
 
-void registerEverySidebarWidgetKind(TSidebarWidgetsManager& manager)
+TInstancedSidebarWidgetStorages registerEverySidebarWidgetKind(TSidebarWidgetsManager& manager)
 {
+    TBattleListControllerStorage& battleLists = registerBattleListWidgetKind(manager);
+    TContainerStorageController& containerWindows = registerContainerWindows(manager);
     registerSkillsWidgetKind(manager);
     registerVipWidgetKind(manager);
     registerUnjustifiedPointsWidgetKind(manager);
@@ -31,6 +35,7 @@ void registerEverySidebarWidgetKind(TSidebarWidgetsManager& manager)
     registerNPCTradeWidget(manager);
     registerPlayerTradeWidget(manager);
     registerDepotSearchWidget(manager);
+    return {battleLists, containerWindows};
 }
 
-}  // namespace marok::gamewindow::test
+}  // namespace marok::gamewindow

@@ -1,4 +1,4 @@
-#include "gamewindow/trackers/trackermenus.h"
+#include "gamewindow/contextmenu/contextmenuentries.h"
 
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"

@@ -24,7 +24,7 @@
 
 #include <map>
 
-namespace preyroads_test {
+namespace preysession_test {
 
 using marok::prey::EPreyAutomaticExtendType;
 using marok::prey::EPreyBonusType;
@@ -531,4 +531,4 @@ TEST_F(PreyRoads, ValuesTheTranslatorDroppedChangeNothingAndAreLogged)
     }
 }
 
-}  // namespace preyroads_test
+}  // namespace preysession_test

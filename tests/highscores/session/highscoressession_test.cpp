@@ -13,7 +13,7 @@
 
 #include <stdexcept>
 
-namespace highscoresroads_test {
+namespace highscoressession_test {
 
 using marok::highscores::THighscoreEntry;
 using marok::highscores::THighscoresEntriesModel;
@@ -179,4 +179,4 @@ TEST_F(HighscoresRoads, RequestsLeaveAsTheirBytesAndABadWorldTypeSendsNothing)
     EXPECT_TRUE(sent.empty());
 }
 
-}  // namespace highscoresroads_test
+}  // namespace highscoressession_test

@@ -1,4 +1,4 @@
-#include "gamewindow/dialogs/serverdialogspart.h"
+#include "gamewindow/servermodaldialog/serverdialogspart.h"
 
 #include "game/gameactionrouter.h"
 #include "gamewindow/death/deathdialogcontroller.h"
