@@ -2,10 +2,8 @@
 // character choice, the live session with its world entry, a game action to the server, pings,
 // and the session's end back to the character list.
 #include "gamesessionroadfixture.h"
+#include "livesession.h"
 #include "main/qtprinters.h"
-#include "protocol/protocolmessagequeue.h"
-
-#include <QThread>
 
 namespace gamesessionroad {
 
@@ -300,9 +298,7 @@ TEST_P(GameSessionRoadEndingTest, TheSessionEndsOnceAndNothingReconnects)
     QSignalSpy connectionErrors(pSession.get(), &IGameSession::connectionError);
     const int shownBefore = m_pCharacterSelection->shown;
     if (c.readerMicrosecondsPerMessage > 0)
-        QObject::connect(pSession->getProtocolMessageQueue().get(),
-                         &marok::protocol::TProtocolMessageQueue::receivedMessage, pSession.get(),
-                         [&c] { QThread::usleep(static_cast<unsigned long>(c.readerMicrosecondsPerMessage)); });
+        marok::test::slowTheReader(*pSession, std::chrono::microseconds(c.readerMicrosecondsPerMessage));
 
     ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()));
     if (c.connectionErrors >= 0) {
