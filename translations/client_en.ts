@@ -8046,6 +8046,10 @@ Do you want to copy it to the clipboard?</translation>
         <source>chat_text_not_sendable</source>
         <translation>Your message holds characters the game world cannot carry, such as letters of other alphabets or emoji. Please remove them and send it again.</translation>
     </message>
+    <message id="chat_text_invisible_character">
+        <source>chat_text_invisible_character</source>
+        <translation>Your message holds an invisible control character, such as a zero-width space or a text direction mark, that the game world cannot carry. Please type the message again instead of pasting it.</translation>
+    </message>
     <message id="chat_input_full">
         <source>chat_input_full</source>
         <translation>Line full: at most %1 characters</translation>

@@ -32,6 +32,25 @@ QString speakerText(const QString& speaker, const QString& text)
     return QStringLiteral("%1:\n%2").arg(speaker, text);
 }
 
+// Another's line as the map shows it: on one line, and no longer than a chat text. A server's
+// endless line would otherwise cover the map, and for as long as its length makes it last.
+QString mapLine(const QString& text)
+{
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (line.size() <= TTextStorage::MAX_MAP_TEXT_LENGTH)
+        return line;
+    int kept = TTextStorage::MAX_MAP_TEXT_LENGTH - 1;
+    // Never half of a character beyond the first plane.
+    if (line.at(kept - 1).isHighSurrogate())
+        --kept;
+    line.truncate(kept);
+    line.append(QChar(0x2026));
+    return line;
+}
+
 }  // namespace
 
 TTextStorage::TTextStorage(std::shared_ptr<::shared::IClockService> pClockService, int MaximumNumberOfSpeechBubbles,
@@ -229,7 +248,8 @@ void TTextStorage::addBeneathMiddleMessage(const QString& Text, const QColor& Co
 
 void TTextStorage::addSpeakerMessageBeneathMiddle(const QString& Speaker, const QString& Text, const QColor& Color)
 {
-    pushMessage(m_beneathMiddle, speakerText(Speaker, Text), getLineDuration(Text), Color);
+    const QString line = mapLine(Text);
+    pushMessage(m_beneathMiddle, speakerText(Speaker, line), getLineDuration(line), Color);
 }
 
 QString TTextStorage::getBeneathMiddleMessageText() const
@@ -249,7 +269,8 @@ bool TTextStorage::isPrivateMessageVisible() const
 
 void TTextStorage::addPrivateMessageText(const QString& Speaker, const QString& Text, const QColor& Color)
 {
-    pushMessage(m_privateMessages, speakerText(Speaker, Text), getPrivateMessageDuration(Text), Color);
+    const QString line = mapLine(Text);
+    pushMessage(m_privateMessages, speakerText(Speaker, line), getPrivateMessageDuration(line), Color);
 }
 
 QString TTextStorage::getPrivateMessageText() const
@@ -285,7 +306,8 @@ void TTextStorage::addSpeechBubbleLine(const QString& Speaker, ESpeechVolume Vol
         pBubble = std::make_shared<TPersonalizedSpeechBubble>(Speaker, Volume, Color, Coordinate);
         m_speechBubbles.push_back(pBubble);
     }
-    pBubble->addLine(Text, now(), getLineDuration(Text));
+    const QString line = mapLine(Text);
+    pBubble->addLine(line, now(), getLineDuration(line));
 }
 
 int TTextStorage::getSpeechBubbleCount() const
@@ -326,7 +348,8 @@ void TTextStorage::addNpcSpeechBubbleText(const QString& NpcName, const QString&
                               [&NpcName](const TNpcSpeechBubble& bubble) { return bubble.getNpcName() == NpcName; });
     if (found == m_npcBubbles.end())
         return;
-    found->pushText(prepareNpcText(Text), getNpcTextDuration(Text));
+    const QString line = mapLine(Text);
+    found->pushText(prepareNpcText(line), getNpcTextDuration(line));
     found->update(now());
 }
 

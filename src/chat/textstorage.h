@@ -34,6 +34,9 @@ public:
     static constexpr int MAX_NPC_SPEECH_BUBBLES = 10;
     // Fields in x or y beyond which a talking NPC's bubble goes.
     static constexpr int NPC_BUBBLE_DISTANCE = 3;
+    // The longest line of another's speech the map shows, the longest chat text a player can
+    // type; a longer one is cut with an ellipsis.
+    static constexpr int MAX_MAP_TEXT_LENGTH = 255;
 
     TTextStorage(std::shared_ptr<::shared::IClockService> pClockService, int MaximumNumberOfSpeechBubbles,
                  int TextMessageQueueLength, QObject* pParent = nullptr);

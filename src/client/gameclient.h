@@ -301,8 +301,9 @@ public Q_SLOTS:
     void onExitClientRequested();
     // The quit dialog's exit without the dialog, for scripts that end the client themselves.
     void onExitClientWithoutAskingRequested();
-    // An end asked from outside (a termination signal): a live session is logged out first, and
-    // the client closes once the server ended the link, or after LOGOUT_BEFORE_CLOSE_MSEC.
+    // An end asked from outside (a termination signal) or the quit dialog's exit in the world: a
+    // live session is logged out first, and the client closes once the server ended the link, or after
+    // LOGOUT_BEFORE_CLOSE_MSEC.
     void onLogOutAndCloseRequested();
     void onConfirmOrCancelExitGame(marok::gamewindow::EMessageDialogButtonIdentifier Identifier);
     // The crash-report dialog's answer: posts the previous run's report to "crashReportUrl".

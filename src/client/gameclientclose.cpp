@@ -245,7 +245,12 @@ void TGameClient::onConfirmOrCancelExitGame(marok::gamewindow::EMessageDialogBut
         pDialog->closeDialog();
     switch (Identifier) {
     case gamewindow::EMessageDialogButtonIdentifier::OK:
-        closeClient();
+        // Leaving the world is no less a logout than an end from outside: the server hears that
+        // the character leaves before the client closes. A recording has nobody to tell.
+        if (dynamic_cast<game::TSessiondumpGameSession*>(m_pPrimaryGameSession.get()) == nullptr)
+            onLogOutAndCloseRequested();
+        else
+            closeClient();
         break;
     case gamewindow::EMessageDialogButtonIdentifier::USER_DEFINED:
         Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionQuitGame>(true));

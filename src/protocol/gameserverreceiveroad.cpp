@@ -163,8 +163,8 @@ void TGameserverReceiveRoad::readBacklog()
     if (m_reading || m_stopped)
         return;
     const QScopedValueRollback<bool> reading(m_reading, true);
-    // Messages are read a few at a time between looks at the clock.
-    constexpr int MESSAGES_BETWEEN_CLOCK_READINGS = 8;
+    // With a time limit the clock is read after every message: a reading costs far less than
+    // the cheapest handler, and one slow handler would otherwise let a few more run past it.
     while (!m_stopped && !m_pPacketProcessor->isStopped() && turnHasBudget(m_readThisTurn)) {
         if (!m_pPacketProcessor->hasUnreadMessages()) {
             if (m_backlog.empty())
@@ -182,8 +182,7 @@ void TGameserverReceiveRoad::readBacklog()
             m_nextTurn.start();
         }
         const int left = m_budget.messages - m_readThisTurn;
-        const int read = m_pPacketProcessor->readMessages(
-            m_budget.milliseconds > 0 ? std::min(left, MESSAGES_BETWEEN_CLOCK_READINGS) : left);
+        const int read = m_pPacketProcessor->readMessages(m_budget.milliseconds > 0 ? 1 : left);
         m_readThisTurn += std::max(read, 1);
     }
     if (!m_stopped && backlogBytes() > 0 && !m_nextTurn.isActive())

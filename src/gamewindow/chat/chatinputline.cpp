@@ -92,9 +92,16 @@ QString TChatController::sendChatText(const QString& TypedText, int SpeechVolume
     if (m_pUrlTools)
         input.text = m_pUrlTools->sanitizeLinks(input.text);
     // Sent anyway, these would reach the others as "?"; the line stays for the player to mend.
-    if (!fitsChatTextEncoding(input.text) || !fitsChatTextEncoding(input.name)) {
+    // Characters that show nothing are named as such, or the player could not find them.
+    switch (findUnsendableCharacters(input.name + input.text)) {
+    case EUnsendableCharacters::Visible:
         showMessage(qtTrId("chat_text_not_sendable_caption"), qtTrId("chat_text_not_sendable"));
         return Text;
+    case EUnsendableCharacters::OnlyInvisible:
+        showMessage(qtTrId("chat_text_not_sendable_caption"), qtTrId("chat_text_invisible_character"));
+        return Text;
+    case EUnsendableCharacters::None:
+        break;
     }
     return sendParsedChatText(input, chatActionSpeechVolume(SpeechVolume), LocalChat);
 }

@@ -2,8 +2,6 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
-
 namespace marok::gamewindow {
 
 namespace {
@@ -66,18 +64,32 @@ QString withoutControlCharacters(const QString& input)
 {
     QString kept;
     kept.reserve(input.size());
-    // A pasted TAB stands between two words: removed, it would join them.
-    for (const QChar character : input)
-        if (character == QLatin1Char('\t'))
+    // A pasted TAB or line break stands between two words: removed, it would join them. CR LF is
+    // one break.
+    for (int index = 0; index < input.size(); ++index) {
+        const QChar character = input.at(index);
+        if (character == QLatin1Char('\r') && index + 1 < input.size() && input.at(index + 1) == QLatin1Char('\n'))
+            continue;
+        if (character == QLatin1Char('\t') || character == QLatin1Char('\n') || character == QLatin1Char('\r')
+            || character == QChar::LineSeparator || character == QChar::ParagraphSeparator)
             kept.append(QLatin1Char(' '));
         else if (character.category() != QChar::Other_Control)
             kept.append(character);
+    }
     return kept;
 }
 
-bool fitsChatTextEncoding(const QString& text)
+EUnsendableCharacters findUnsendableCharacters(const QString& text)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar character) { return character.unicode() <= 0xff; });
+    EUnsendableCharacters found = EUnsendableCharacters::None;
+    for (const QChar character : text) {
+        if (character.unicode() <= 0xff)
+            continue;
+        if (character.category() != QChar::Other_Format)
+            return EUnsendableCharacters::Visible;
+        found = EUnsendableCharacters::OnlyInvisible;
+    }
+    return found;
 }
 
 }  // namespace marok::gamewindow

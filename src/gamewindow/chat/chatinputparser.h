@@ -34,10 +34,19 @@ struct TParsedChatInput
 
 TParsedChatInput parseChatInput(const QString& input);
 
-// The line without its control characters, which no server shows; a TAB becomes a space.
+// The line without its control characters, which no server shows; a TAB or a line break
+// becomes a space.
 QString withoutControlCharacters(const QString& input);
-// Whether the protocol's one-byte text encoding carries every character of the text: the
-// writer would send "?" for any other.
-bool fitsChatTextEncoding(const QString& text);
+
+// The characters of a text that the protocol's one-byte text encoding cannot carry (the writer
+// would send "?" for them).
+enum class EUnsendableCharacters {
+    None,
+    // At least one that shows: a letter of another alphabet, an emoji.
+    Visible,
+    // Only characters that show nothing: zero-width spaces and joiners, direction controls.
+    OnlyInvisible,
+};
+EUnsendableCharacters findUnsendableCharacters(const QString& text);
 
 }  // namespace marok::gamewindow

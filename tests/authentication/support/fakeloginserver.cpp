@@ -81,6 +81,12 @@ QStringList TFakeLoginGameServer::requestBodies(const QString& route)
     return bodies;
 }
 
+bool TFakeLoginGameServer::waitForTheClientToReadTheScript(int timeoutMilliseconds)
+{
+    // Opcode 30, PingBack: the client sends one only in answer to the server's Ping.
+    return QTest::qWaitFor([this] { return frameBodies().contains(QStringLiteral("1e")); }, timeoutMilliseconds);
+}
+
 bool TFakeLoginGameServer::waitForEvents(const QString& eventName, int count, const QString& route,
                                          int timeoutMilliseconds)
 {

@@ -36,6 +36,11 @@ public:
     QStringList requestBodies(const QString& route = {});
     bool waitForEvents(const QString& eventName, int count, const QString& route = {},
                        int timeoutMilliseconds = waitLimitMilliseconds());
+    // Waits until the client has answered the server's first Ping, which follows the login
+    // answer, the scripted bodies and the world entry: the client handles what it reads in order,
+    // so every one of them has been handled by then. A count of the client's messages is no such
+    // marker: the links' challenges count too, and a turn may end between two bodies.
+    bool waitForTheClientToReadTheScript(int timeoutMilliseconds = waitLimitMilliseconds());
 
 private:
     void onLine(const QJsonObject& line);

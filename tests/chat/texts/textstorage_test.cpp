@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -119,6 +120,65 @@ TEST_F(TTextStorageTest, TenthPendingMessagePushesOutTheOldestPendingOne)
     EXPECT_EQ(m_storage.getBeneathMiddleMessageText(), QStringLiteral("shown"));
     advance(TTextStorage::getLineDuration(QStringLiteral("shown")) * 2);
     EXPECT_EQ(m_storage.getBeneathMiddleMessageText(), QStringLiteral("2"));
+}
+
+// A line of another's speech on the map is no longer than a chat text, which a player types:
+// a server's endless line would cover the map for an hour. It is cut with an ellipsis, is timed
+// by what is shown, and its line breaks stand between words.
+TEST_F(TTextStorageTest, AnotherSpeakersEndlessLineIsCutToAChatTextsLength)
+{
+    const QString endless = QStringLiteral("a\r\nb") + QString(65000, QLatin1Char('x'));
+    const QString shown = QStringLiteral("a b") + QString(TTextStorage::MAX_MAP_TEXT_LENGTH - 4, QLatin1Char('x'))
+        + QChar(0x2026);
+    ASSERT_EQ(shown.size(), TTextStorage::MAX_MAP_TEXT_LENGTH);
+    const QString anna = QStringLiteral("Anna:\n");
+    struct TCase
+    {
+        const char* name;
+        std::function<void()> add;
+        std::function<QString()> shown;
+        std::function<qint64()> duration;
+        QString expected;
+        qint64 expectedDuration;
+    };
+    const TCase cases[] = {{"SpeechBubbleLine",
+                            [&] {
+                                say(QStringLiteral("Anna"), {1, 2, 7}, endless);
+                            },
+                            [&] { return m_storage.getSpeechBubble(0)->getLines().back().text; },
+                            [&] {
+                                const auto& line = m_storage.getSpeechBubble(0)->getLines().back();
+                                return line.endTime - line.startTime;
+                            },
+                            shown, TTextStorage::getLineDuration(shown)},
+                           {"NpcBubbleText",
+                            [&] {
+                                m_storage.startNpcSpeechBubble(QStringLiteral("Orvel"), YELLOW, {1, 2, 7});
+                                m_storage.addNpcSpeechBubbleText(QStringLiteral("Orvel"), endless);
+                            },
+                            [&] { return m_storage.getNpcSpeechBubble(0).getCurrent().text; },
+                            [&] {
+                                const auto& text = m_storage.getNpcSpeechBubble(0).getCurrent();
+                                return text.endTime - text.startTime;
+                            },
+                            shown, TTextStorage::getNpcTextDuration(shown)},
+                           {"PrivateMessage",
+                            [&] { m_storage.addPrivateMessageText(QStringLiteral("Anna"), endless, YELLOW); },
+                            [&] { return m_storage.getPrivateMessageText(); }, nullptr, anna + shown, 0},
+                           {"SpeakerMessageBeneathTheMiddle",
+                            [&] { m_storage.addSpeakerMessageBeneathMiddle(QStringLiteral("Anna"), endless, YELLOW); },
+                            [&] { return m_storage.getBeneathMiddleMessageText(); }, nullptr, anna + shown, 0}};
+    for (const TCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        row.add();
+        EXPECT_EQ(row.shown(), row.expected);
+        if (row.duration)
+            EXPECT_EQ(row.duration(), row.expectedDuration);
+    }
+    // What a player may type is shown whole.
+    const QString typed(TTextStorage::MAX_MAP_TEXT_LENGTH, QLatin1Char('y'));
+    say(QStringLiteral("Bert"), {3, 2, 7}, typed);
+    EXPECT_EQ(m_storage.getSpeechBubble(1)->getLines().back().text, typed);
 }
 
 TEST_F(TTextStorageTest, ElevenLinesOfOneSpeakerKeepTheNewestTen)

@@ -2,6 +2,7 @@
 // character choice, the live session with its world entry, a game action to the server, pings,
 // and the session's end back to the character list.
 #include "gamesessionroadfixture.h"
+#include "livesession.h"
 #include "main/qtprinters.h"
 
 namespace gamesessionroad {
@@ -272,6 +273,9 @@ struct TEndingCase
     bool explainedAsLoginError;
     // Lines of the configuration's network section.
     QString networkLines = {};
+    // How long the client's reader takes for each message; a fast machine reads the server's
+    // messages before the close is looked at, a slow one does not.
+    int readerMicrosecondsPerMessage = 0;
 };
 MAROK_PRINT_CASE_AS(TEndingCase, testCase.name)
 
@@ -293,6 +297,8 @@ TEST_P(GameSessionRoadEndingTest, TheSessionEndsOnceAndNothingReconnects)
     const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
     QSignalSpy connectionErrors(pSession.get(), &IGameSession::connectionError);
     const int shownBefore = m_pCharacterSelection->shown;
+    if (c.readerMicrosecondsPerMessage > 0)
+        marok::test::slowTheReader(*pSession, std::chrono::microseconds(c.readerMicrosecondsPerMessage));
 
     ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()));
     if (c.connectionErrors >= 0) {
@@ -325,8 +331,14 @@ INSTANTIATE_TEST_SUITE_P(
         TEndingCase{"ServerClosesAfterWorldEntry", QJsonObject{{"close", true}}, "success", -1, true, false},
         // What the server sent before it closed is read, also where it takes the client more
         // than a turn: the player data come behind the notices.
-        TEndingCase{"ServerClosesBehindMoreThanATurnOfMessages", QJsonObject{{"close", true}, {"notices", 3000}},
-                    "success", -1, true, false},
+        TEndingCase{"ServerClosesBehindMoreThanATurnOfMessages",
+                    QJsonObject{{"close", true}, {"notices", 3000}},
+                    "success",
+                    -1,
+                    true,
+                    false,
+                    {},
+                    500},
         TEndingCase{"LoginError", QJsonObject{}, "error", -1, false, true},
         // Half a frame in answer to the login used to leave "Connecting" open for ever.
         TEndingCase{"IncompleteLoginAnswer", QJsonObject{}, "incomplete", 1, false, false,
@@ -380,9 +392,16 @@ TEST_F(GameSessionRoadTest, ALogoutThroughTheQuitDialogEndsTheSessionWithoutReco
     EXPECT_FALSE(m_pClient->getGameSessionDisconnectReactionController()->reconnect);
 }
 
-// An end asked from outside the window (a termination signal) in the world: the server hears
-// the logout that the quit dialog's logout sends, and only then does the client close.
-TEST_F(GameSessionRoadTest, AnEndFromOutsideLogsOutBeforeTheClientCloses)
+// An end asked from outside the window (a termination signal) or with the quit dialog's exit, in
+// the world: the server hears the logout that the quit dialog's logout sends, and only then does
+// the client close.
+class GameSessionRoadCloseTest
+    : public GameSessionRoadTest
+    , public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(GameSessionRoadCloseTest, LogsOutBeforeTheClientCloses)
 {
     ASSERT_TRUE(startRoad(QJsonObject{}));
     ASSERT_TRUE(loginAndChoose(CHARACTER_NAME));
@@ -398,11 +417,21 @@ TEST_F(GameSessionRoadTest, AnEndFromOutsideLogsOutBeforeTheClientCloses)
         return count;
     };
 
-    m_pClient->onLogOutAndCloseRequested();
+    if (std::string(GetParam()) == "QuitDialogsExit") {
+        m_pClient->onExitClientRequested();
+        ASSERT_NE(m_pClient->getQuitDialog()->dialogItem(), nullptr);
+        m_pClient->getQuitDialog()->onDialogButtonClicked(int(marok::gamewindow::EMessageDialogButtonIdentifier::OK),
+                                                          false);
+    } else {
+        m_pClient->onLogOutAndCloseRequested();
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return logoutFrames() == 1; }, waitLimitMilliseconds()));
     ASSERT_TRUE(QTest::qWaitFor([&readyToClose] { return readyToClose.count() == 1; }, waitLimitMilliseconds()));
     EXPECT_EQ(m_pClient->getPrimaryGameSession(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, GameSessionRoadCloseTest, ::testing::Values("EndFromOutside", "QuitDialogsExit"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(GameSessionRoadTest, WithOptionTrackingTheConnectionPostsTheOptionsWithTheAccountButNoSecret)
 {

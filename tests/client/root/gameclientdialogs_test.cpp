@@ -405,10 +405,16 @@ TEST_P(GameClientQuitWithSessionTest, TheAnswerDecidesAndTheDialogCloses)
     if (testCase.publishesLogout) {
         EXPECT_FALSE(client.getGameSessionDisconnectReactionController()->reconnect);
     }
+    // The exit logs out first and closes once the server ends the link, or without it after a
+    // while; this session's server never ends it.
+    if (testCase.button == EMessageDialogButtonIdentifier::OK) {
+        EXPECT_TRUE(readyToClose.wait(TGameClient::LOGOUT_BEFORE_CLOSE_MSEC + marok::test::waitLimitMilliseconds()));
+        EXPECT_EQ(client.getPrimaryGameSession(), nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameClientQuitWithSessionTest,
-                         ::testing::Values(TQuitButtonCase{"Exit", EMessageDialogButtonIdentifier::OK, 1, false},
+                         ::testing::Values(TQuitButtonCase{"Exit", EMessageDialogButtonIdentifier::OK, 0, true},
                                            TQuitButtonCase{"Logout", EMessageDialogButtonIdentifier::USER_DEFINED, 0,
                                                            true},
                                            TQuitButtonCase{"Cancel", EMessageDialogButtonIdentifier::CANCEL, 0, false}),

@@ -201,6 +201,7 @@ TEST(GameserverGameSessionAnalysers, LootWasteAndAKillFillTheAnalysersOnAFakeClo
     EXPECT_EQ(experience.count(), 1);
 
     ASSERT_TRUE(server.waitForEvents("login", 1));
+    ASSERT_TRUE(server.waitForTheClientToReadTheScript());
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return pricesAvailable.count() == 1 && dropsTracked == 1; }, waitLimitMilliseconds()));
 
@@ -306,6 +307,7 @@ TEST(GameserverGameSessionAnalysers, ImpactExperienceAndThePartyHuntFollowTheSer
     live.recordScreenshots();
     live.connectAndTick();
     ASSERT_TRUE(live.server.waitForEvents("login", 1));
+    ASSERT_TRUE(live.server.waitForTheClientToReadTheScript());
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return partySignals.count(QStringLiteral("leader")) == 2; }, waitLimitMilliseconds()));
 

@@ -65,17 +65,13 @@ protected:
         m_pSession->initialize(marok::test::loopbackMetaInfo(m_server, modulus, SESSION_KEY, CHARACTER_NAME));
         // The walk finds its path over the minimap the map fills.
         m_pSession->setMinimapStorages(std::make_shared<marok::minimap::TMinimapTileStorage>(), nullptr, nullptr);
-        QObject::connect(m_pSession->getProtocolMessageQueue().get(),
-                         &marok::protocol::TProtocolMessageQueue::receivedMessage, m_pSession.get(),
-                         [this](const marok::protobuf::TGameserverMessagePointer&) { ++m_received; });
         QObject::connect(m_pSession.get(), &marok::game::IGameSession::connectionError, m_pSession.get(),
                          [](const QString& error) { ADD_FAILURE() << error.toStdString(); });
         m_pSession->connectToGameserver();
         m_pSession->start();
         marok::test::startNetworkTick(m_tick, *m_pSession);
         ASSERT_TRUE(m_server.waitForEvents("login", 1));
-        // LoginSuccess, the map and at least the server's Ping.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return m_received >= 3; }, waitLimitMilliseconds())) << m_received;
+        ASSERT_TRUE(m_server.waitForTheClientToReadTheScript());
         m_pSession->onPrepareNextFrameToRender(QDateTime::currentMSecsSinceEpoch());
         marok::input::insertBuiltInControlSchemes(m_mapper);
     }
@@ -132,7 +128,6 @@ protected:
     marok::test::TGameSessionServices m_services;
     std::shared_ptr<marok::test::TLiveSession> m_pSession;
     QTimer m_tick;
-    int m_received = 0;
     marok::input::TMouseInputToGameActionMapper m_mapper;
 };
 

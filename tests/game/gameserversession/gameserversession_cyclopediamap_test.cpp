@@ -118,6 +118,7 @@ TEST(GameserverGameSessionCyclopediaMap, TheServersMapDataFillsTheStorageAndTheR
     marok::test::startNetworkTick(tick, *pSession);
 
     ASSERT_TRUE(server.waitForEvents("login", 1));
+    ASSERT_TRUE(server.waitForTheClientToReadTheScript());
     ASSERT_TRUE(QTest::qWaitFor([&] { return playerArea.count() == 2; }, waitLimitMilliseconds()));
     EXPECT_EQ(connectionError.count(), 0);
 

@@ -61,10 +61,8 @@ TEST(GameserverGameSessionMap, TheScenarioSentByTheServerLeavesTheReferenceModel
 
     auto pSession = std::make_shared<marok::test::TLiveSession>(services, std::make_shared<::shared::TClockService>());
     pSession->initialize(pMetaInfo);
-    const auto pQueue = pSession->getProtocolMessageQueue();
-    int mapBodies = 0;
-    QObject::connect(pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedMessage, pSession.get(),
-                     [&](const marok::protobuf::TGameserverMessagePointer&) { ++mapBodies; });
+    // Every message in a turn of its own: the waits below hold only after a marker.
+    marok::test::slowTheReader(*pSession, std::chrono::milliseconds(9));
     QSignalSpy connectionError(pSession.get(), &marok::game::IGameSession::connectionError);
     pSession->connectToGameserver();
     pSession->start();
@@ -74,8 +72,7 @@ TEST(GameserverGameSessionMap, TheScenarioSentByTheServerLeavesTheReferenceModel
     ASSERT_TRUE(server.waitForEvents("login", 1));
     const QJsonObject loginEvent = server.events("login").first().toObject();
     ASSERT_TRUE(loginEvent.value("ok").toBool()) << QJsonDocument(loginEvent).toJson().constData();
-    // LoginSuccess and the scenario's bodies, then at least the server's Ping.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mapBodies > expected.steps.size(); }, waitLimitMilliseconds()));
+    ASSERT_TRUE(server.waitForTheClientToReadTheScript());
     EXPECT_EQ(connectionError.count(), 0);
 
     const QJsonObject last = expected.steps.last().toObject();

@@ -51,6 +51,7 @@ TEST(GameserverGameSessionSpeech, ASayMessageFromTheServerBecomesASpeechBubble)
     marok::test::startNetworkTick(tick, *pSession);
 
     ASSERT_TRUE(server.waitForEvents("login", 1));
+    ASSERT_TRUE(server.waitForTheClientToReadTheScript());
     const QJsonObject loginEvent = server.events("login").first().toObject();
     ASSERT_TRUE(loginEvent.value("ok").toBool()) << QJsonDocument(loginEvent).toJson().constData();
     const auto pOverlay = pSession->getTextOverlayRenderProvider();

@@ -8,12 +8,14 @@
 #include "game/gameprotocolmessagehandler.h"
 #include "imbuing/imbuingsessionpart.h"
 #include "network/networkqualityprotocolmessagehandler.h"
+#include "protocol/protocolmessagequeue.h"
 #include "sessiondump/clientsessiondumprecorder.h"
 #include "store/storesessionpart.h"
 #include "trade/tradesessionpart.h"
 
 #include <QByteArray>
 #include <QJsonValue>
+#include <QThread>
 
 namespace marok::test {
 namespace {
@@ -180,6 +182,12 @@ void startNetworkTick(QTimer& tick, TLiveSession& session)
 {
     QObject::connect(&tick, &QTimer::timeout, &session, [&session] { session.processNetwork(); });
     tick.start(50);
+}
+
+void slowTheReader(marok::game::IGameSession& session, std::chrono::microseconds perMessage)
+{
+    QObject::connect(session.getProtocolMessageQueue().get(), &marok::protocol::TProtocolMessageQueue::receivedMessage,
+                     &session, [perMessage] { QThread::usleep(static_cast<unsigned long>(perMessage.count())); });
 }
 
 }  // namespace marok::test

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -88,5 +89,10 @@ bool serverSawBodies(TFakeLoginGameServer& server, const QStringList& bodies);
 
 // Lets the session read its links every 50 ms, as the client's frame loop does.
 void startNetworkTick(QTimer& tick, TLiveSession& session);
+
+// Makes the session's reader take at least `perMessage` for each server message, as a loaded
+// machine does now and then. Beyond the receive road's turn budget every message gets a turn of
+// its own, so a test's look between two turns must find what it waits for, or fail.
+void slowTheReader(marok::game::IGameSession& session, std::chrono::microseconds perMessage);
 
 }  // namespace marok::test

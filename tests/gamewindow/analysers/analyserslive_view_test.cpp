@@ -219,9 +219,12 @@ TEST_F(AnalysersLiveViewTest, AHuntFromTheServerShowsInTheFourAnalysersAndIsSave
             {"on", "d1"}, {"bodies", QJsonArray{QString::fromLatin1(ANALYSERS_LIVE_PRICES)}}, {"once", true}}}));
     auto& hunt = open<THuntingSessionWidgetController>(WIDGET_HUNTING_SESSION_ANALYSER);
     auto& damageInput = open<TDamageInputWidgetController>(WIDGET_DAMAGE_INPUT_ANALYSER);
+    // Every message in a turn of its own: the waits below hold only after a marker.
+    marok::test::slowTheReader(*m_pLive, std::chrono::milliseconds(9));
     connectAndTick();
     frameAt(1000);
     ASSERT_TRUE(m_server.waitForEvents("login", 1));
+    ASSERT_TRUE(m_server.waitForTheClientToReadTheScript());
     const auto pManager = m_pLive->getCharacterConfigurationManager();
     ASSERT_TRUE(QTest::qWaitFor([&] { return hunt.killedMonsters().size() == 1 && hunt.healingString() == "300"; },
                                 waitLimitMilliseconds()));

@@ -142,6 +142,19 @@ INSTANTIATE_TEST_SUITE_P(
                                 0,
                                 {"199 v1 hello!"},
                                 ""},
+                      // A pasted text's line breaks stand between words, as a TAB does.
+                      TSendCase{"LineBreaksBecomeSpaces",
+                                0,
+                                QStringLiteral("line one\r\nline two\nline three\rline four"),
+                                0,
+                                {"199 v1 line one line two line three line four"},
+                                ""},
+                      TSendCase{"UnicodeLineSeparatorsBecomeSpaces",
+                                0,
+                                QStringLiteral("one\u2028two\u2029three"),
+                                0,
+                                {"199 v1 one two three"},
+                                ""},
                       TSendCase{"LatinOneLettersAreSent",
                                 3,
                                 QStringLiteral("Gr\u00fc\u00dfe \u00e0 \u00f8"),
@@ -151,19 +164,35 @@ INSTANTIATE_TEST_SUITE_P(
     marok::test::TCaseNameMember());
 
 // Letters the one-byte encoding cannot carry used to reach the others as "?": the line is not
-// sent, the player is told, and the line stays to be mended.
+// sent, the player is told what to remove, and the line stays to be mended. A character that
+// shows nothing (a zero-width space, a direction control) is named as such: the player could
+// not find it among the letters.
 TEST_F(ChatControllerTest, ALineTheWireCannotCarryIsRefusedWithAMessageAndKept)
 {
     showWindow(QSize(800, 600));
-    const QString lines[] = {QStringLiteral("\u05e9\u05dc\u05d5\u05dd"),
-                             QStringLiteral("\u0645\u0631\u062d\u0628\u0627"), QStringLiteral("gg \U0001f600"),
-                             QStringLiteral("*\u05e9\u05dc* hi")};
-    for (const QString& line : lines) {
+    const char* const otherLetters = "chat_text_not_sendable";
+    const char* const invisible = "chat_text_invisible_character";
+    const std::pair<QString, const char*> lines[] = {{QStringLiteral("\u05e9\u05dc\u05d5\u05dd"), otherLetters},
+                                                     {QStringLiteral("\u0645\u0631\u062d\u0628\u0627"), otherLetters},
+                                                     {QStringLiteral("gg \U0001f600"), otherLetters},
+                                                     {QStringLiteral("*\u05e9\u05dc* hi"), otherLetters},
+                                                     // The joiner between two faces goes with them.
+                                                     {QStringLiteral("\U0001f468\u200d\U0001f469 hi"), otherLetters},
+                                                     {QStringLiteral("hello\u200bworld"), invisible},
+                                                     {QStringLiteral("abc\u202edef"), invisible},
+                                                     {QStringLiteral("\u2066isolated\u2069"), invisible},
+                                                     {QStringLiteral("\u200fright to left"), invisible},
+                                                     {QStringLiteral("\ufeffhi"), invisible},
+                                                     {QStringLiteral("*An\u200bn* hi"), invisible}};
+    for (const auto& [line, textId] : lines) {
         SCOPED_TRACE(line.toStdString());
         QString result;
         EXPECT_TRUE(sendAndDescribe(line, 0, &result).isEmpty());
         EXPECT_EQ(result, line);
-        EXPECT_TRUE(dialogShows(m_pChat->messageDialogController()));
+        ASSERT_TRUE(dialogShows(m_pChat->messageDialogController()));
+        EXPECT_EQ(m_pChat->messageDialogController().dialogItem()->property("message").toString(), qtTrId(textId));
+        if (line == QStringLiteral("hello\u200bworld"))
+            saveScreenshot(QStringLiteral("chat"), QStringLiteral("invisible-character-refused"));
         m_pChat->messageDialogController().onDialogReturnKeyPressed();
     }
 }

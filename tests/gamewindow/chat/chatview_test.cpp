@@ -7,6 +7,7 @@
 #include "chat/chatchannelstorage.h"
 #include "chat/chatgameactions.h"
 #include "gameactions/chatactions.h"
+#include "main/casenames.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -106,14 +107,27 @@ TEST_F(ChatConsoleViewTest, AFullInputLineSaysItIsFull)
     EXPECT_FALSE(pHint->isVisible());
 }
 
-// A pasted TAB separates the words it stood between, as a space.
-TEST_F(ChatConsoleViewTest, APastedTabIsSentAsASpace)
+struct TPasteCase
+{
+    const char* name;
+    QString pasted;
+    QString sent;
+};
+
+class ChatConsolePasteTest
+    : public ChatConsoleViewTest
+    , public ::testing::WithParamInterface<TPasteCase>
+{
+};
+
+// A pasted TAB or line break separates the words it stood between, as a space.
+TEST_P(ChatConsolePasteTest, APastedSeparatorIsSentAsASpace)
 {
     attachSession();
     showWindow(QSize(800, 260));
     QQuickItem* pInput = chatItem(QStringLiteral("chatInput"));
     ASSERT_NE(pInput, nullptr);
-    QGuiApplication::clipboard()->setText(QStringLiteral("tab\there"));
+    QGuiApplication::clipboard()->setText(GetParam().pasted);
     pInput->forceActiveFocus();
     takePublished();
     QTest::keyClick(&window(), Qt::Key_V, Qt::ControlModifier);
@@ -124,8 +138,15 @@ TEST_F(ChatConsoleViewTest, APastedTabIsSentAsASpace)
     const auto pSend = std::dynamic_pointer_cast<gameactions::TGameActionSendChatMessageWithSpeechVolume>(
         published.front());
     ASSERT_NE(pSend, nullptr);
-    EXPECT_EQ(pSend->getText(), QStringLiteral("tab here"));
+    EXPECT_EQ(pSend->getText(), GetParam().sent);
 }
+
+INSTANTIATE_TEST_SUITE_P(Separators, ChatConsolePasteTest,
+                         ::testing::Values(TPasteCase{"Tab", QStringLiteral("tab\there"), QStringLiteral("tab here")},
+                                           TPasteCase{"LineBreaks",
+                                                      QStringLiteral("line one\r\nline two\nline three\rline four"),
+                                                      QStringLiteral("line one line two line three line four")}),
+                         marok::test::TCaseNameMember());
 
 // The tutorial's talk step: its marker frames the NPC's keyword in the NPC channel, where a click
 // says the keyword (the keyboard is the tutorial's while it runs).

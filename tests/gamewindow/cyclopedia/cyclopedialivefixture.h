@@ -57,6 +57,8 @@ protected:
         m_pLive->start();
         marok::test::startNetworkTick(m_tick, *m_pLive);
         ASSERT_TRUE(waitFor([this] { return m_loggedIn; }));
+        // The bodies the server sends on its own come after the login: read before any test looks.
+        ASSERT_TRUE(m_server.waitForTheClientToReadTheScript());
     }
 
     void TearDown() override

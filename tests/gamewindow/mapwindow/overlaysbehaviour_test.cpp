@@ -192,6 +192,32 @@ TEST_F(MapWindowOverlays, ABubbleStaysWithinItsWidthAndInsideTheOverlay)
     m_pane.saveScreenshot(m_pane.grab(), QStringLiteral("speech-bubble-at-the-edge"));
 }
 
+// A server's endless line gets the bubble of the longest line a player can type, cut with an
+// ellipsis, instead of covering the map.
+TEST_F(MapWindowOverlays, AnEndlessLineKeepsTheBubbleOfTheLongestTypedLine)
+{
+    const TWorldMapCoordinate at = centre();
+    say(QStringLiteral("Typist"), QString(QStringLiteral("word ")).repeated(51),
+        TWorldMapCoordinate(at.x - 4, at.y, at.z));
+    say(QStringLiteral("Flood"), QString(QStringLiteral("endless ")).repeated(8125),
+        TWorldMapCoordinate(at.x + 4, at.y, at.z));
+    const auto bubbleOf = [this](const QString& speaker) -> TSpeechBubbleController* {
+        for (auto* pController : bubbles().allControllers())
+            if (pController->getIsVisible() && pController->getText().contains(speaker))
+                return pController;
+        return nullptr;
+    };
+    ASSERT_TRUE(m_pane.framesUntil(
+        [&] { return bubbleOf(QStringLiteral("Typist")) != nullptr && bubbleOf(QStringLiteral("Flood")) != nullptr; }));
+    const TSpeechBubbleController* pTyped = bubbleOf(QStringLiteral("Typist"));
+    const TSpeechBubbleController* pFlood = bubbleOf(QStringLiteral("Flood"));
+    EXPECT_EQ(pFlood->getCalculatedSize().width(), 288);
+    EXPECT_LE(pFlood->getCalculatedSize().height(), pTyped->getCalculatedSize().height() + 14)
+        << "at most one line more than the longest typed line's bubble";
+    EXPECT_TRUE(pFlood->getText().endsWith(QChar(0x2026)));
+    m_pane.saveScreenshot(m_pane.grab(), QStringLiteral("speech-bubble-endless-line"));
+}
+
 TEST_F(MapWindowOverlays, NumbersOfOneFieldShareOneItemInArrivalOrder)
 {
     const TWorldMapCoordinate flat(centre().x + 2, centre().y, centre().z);

@@ -69,6 +69,7 @@ TEST(MarketLive, TheServersMarketBodiesFillTheStorageAndABrowseReachesTheServer)
     marok::test::startNetworkTick(tick, *pSession);
 
     ASSERT_TRUE(server.waitForEvents("login", 1));
+    ASSERT_TRUE(server.waitForTheClientToReadTheScript());
     ASSERT_TRUE(QTest::qWaitFor([&] { return messages.count() == 1; }, waitLimitMilliseconds()));
     EXPECT_EQ(opens.count(), 1);
     EXPECT_EQ(pStorage->getActiveOfferCount(), 99);

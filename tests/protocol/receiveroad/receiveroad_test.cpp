@@ -18,6 +18,7 @@
 
 #include <QTcpSocket>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -282,6 +283,27 @@ TEST(ReceiveRoad, ABudgetedRoadReadsAFloodAFewMessagesATurnWhileTheEventLoopGoes
     EXPECT_LT(seenByTimer.front(), ALL) << "the timer ran while the flood was still read";
     for (std::size_t i = 1; i < seenByTimer.size(); ++i)
         EXPECT_LE(seenByTimer[i] - seenByTimer[i - 1], std::size_t(BUDGET)) << "turn " << i;
+    EXPECT_TRUE(session.errors.isEmpty());
+}
+
+// A turn's time is looked at after every message: with handlers slower than a few of them fit
+// into the budget, a turn ends at the first message that spends it, not some messages later.
+TEST(ReceiveRoad, ATurnEndsAtTheMessageThatSpendsItsTime)
+{
+    constexpr int BUDGET_MILLISECONDS = 8;
+    constexpr unsigned long HANDLER_MILLISECONDS = 2;
+    TAttachedRoad session;
+    session.road.setTurnBudget({500, BUDGET_MILLISECONDS});
+    QObject::connect(session.pQueue.get(), &marok::protocol::TProtocolMessageQueue::receivedMessage,
+                     [] { QThread::msleep(HANDLER_MILLISECONDS); });
+
+    session.road.handleNetworkPacket(TAttachedRoad::ciphered(1, QByteArray(30, PING)));
+    // Four handlers take at least the budget; a slower machine reads fewer.
+    EXPECT_GE(session.received.size(), 1u);
+    EXPECT_LE(session.received.size(), std::size_t(BUDGET_MILLISECONDS / HANDLER_MILLISECONDS))
+        << "the delivering turn read on past its time";
+    EXPECT_GT(session.road.backlogBytes(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.received.size() == 30u; }, marok::test::waitLimitMilliseconds()));
     EXPECT_TRUE(session.errors.isEmpty());
 }
 

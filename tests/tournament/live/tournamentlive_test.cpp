@@ -97,6 +97,7 @@ TEST(TournamentLive, TheServersTournamentBodiesFillTheStoragesAndALeaderboardReq
     marok::test::startNetworkTick(tick, *pSession);
 
     ASSERT_TRUE(server.waitForEvents("login", 1));
+    ASSERT_TRUE(server.waitForTheClientToReadTheScript());
     ASSERT_TRUE(QTest::qWaitFor([&] { return messages.count() == 1; }, waitLimitMilliseconds()));
 
     // 1. The purchase with its registration, and one published purchase state.

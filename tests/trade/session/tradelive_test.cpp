@@ -68,6 +68,7 @@ TEST(TradeLive, TheServersOffersFillTheTradesAndThePlayersRequestsReachTheServer
     marok::test::startNetworkTick(tick, *pSession);
 
     ASSERT_TRUE(server.waitForEvents("login", 1));
+    ASSERT_TRUE(server.waitForTheClientToReadTheScript());
     ASSERT_TRUE(QTest::qWaitFor([&] { return auction.count() > 0; }, waitLimitMilliseconds()))
         << "the auction's reply is the last scripted body";
 
