@@ -454,7 +454,8 @@ TEST_F(BossViewsTest, ABoostedBossWithoutAResetPriceShowsNoFigure)
     storage().setBossSlotsData(data);
     requests();
     QQuickItem* pName = pageItem("bossSlotsPage", QStringLiteral("boostedBossName"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pName->property("text").toString() == QStringLiteral("The Hollow King"); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pName->property("text").toString() == QStringLiteral("The Hollow King"); }));
     QQuickItem* pPrice = pageItem("bossSlotsPage", QStringLiteral("boostedResetPrice"));
     EXPECT_TRUE(pPrice->property("text").toString().isEmpty() || !pPrice->isVisible())
         << pPrice->property("text").toString().toStdString();
