@@ -243,6 +243,18 @@
         <source>exaltation_forge_history_empty_caption</source>
         <translation>You have not used the forge yet.</translation>
     </message>
+    <message id="depot_search_start_caption">
+        <source>depot_search_start_caption</source>
+        <translation>Type a name or choose a category to search your depot.</translation>
+    </message>
+    <message id="depot_search_empty_caption">
+        <source>depot_search_empty_caption</source>
+        <translation>Nothing of that kind lies in your depot, inbox or stash.</translation>
+    </message>
+    <message id="teamfinder_all_filtered_caption">
+        <source>teamfinder_all_filtered_caption</source>
+        <translation>No team fits the chosen filters.</translation>
+    </message>
     <message id="list_empty_caption">
         <source>list_empty_caption</source>
         <translation>No entries.</translation>

@@ -148,7 +148,9 @@ CyclopediaPage {
                 textFormat: Text.PlainText
                 color: MarokStyle.gold2
                 font.pixelSize: MarokStyle.fontSizeSmall
-                text: bossSlotsPage.boosted && bossSlotsPage.boosted.raceID !== 0 ? bossSlotsPage.boosted.priceForReset : ""
+                // A boosted boss without a price of clearing shows no figure of its own.
+                text: bossSlotsPage.boosted && bossSlotsPage.boosted.raceID !== 0
+                      && bossSlotsPage.boosted.resetPriceNumber > 0 ? bossSlotsPage.boosted.priceForReset : ""
             }
         }
     }

@@ -195,6 +195,15 @@ MarokSidebarWidget {
             border.color: MarokStyle.grey2
             border.width: MarokStyle.borderWidth
 
+            // Whether a name or a category has been asked for decides what an empty list means.
+            MarokEmptyListText {
+                objectName: "depotSearchEmptyText"
+                visible: resultList.count === 0
+                font.pixelSize: MarokStyle.fontSizeSmall
+                text: qsTrId(nameField.text !== "" || categoryBox.chosen ? "depot_search_empty_caption"
+                                                                         : "depot_search_start_caption")
+            }
+
             ListView {
                 id: resultList
                 objectName: "depotSearchResultList"

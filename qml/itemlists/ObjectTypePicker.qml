@@ -160,7 +160,9 @@ ColumnLayout {
             id: tierBox
             objectName: "tierBox"
             Layout.fillWidth: true
+            // A list of no tiers (or of the one empty caption) offers nothing to choose.
             visible: picker.classificationEnabled && picker.tierSelectionShown && picker.tierEnabled
+                     && picker.tiers.some(function(caption) { return caption !== "" })
             model: picker.tiers
             currentIndex: picker.tierIndex
             onActivated: {

@@ -30,6 +30,7 @@ Column {
         propertyName: "playerHudArcWidth"
         textId: "optionsmenu_hud_arc_width"
         to: 20
+        enabledProperties: ["playerHudEnabled", "playerHudShowArcs"]
     }
 
     OptionsSectionCaption { textId: "optionsmenu_hud_creature_caption" }

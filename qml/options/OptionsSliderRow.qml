@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
-// A labelled slider over a whole-number page property, with its value beside it.
+// A labelled slider over a whole-number page property, with its value beside it; usable while
+// every page property it depends on (enabledProperties) is on.
 Row {
     id: sliderRow
 
@@ -11,8 +12,10 @@ Row {
     property string textId: ""
     property int from: 0
     property int to: 100
+    property var enabledProperties: []
 
     spacing: 8
+    enabled: enabledProperties.every(function(name) { return sliderRow.page ? !!sliderRow.page[name] : false })
 
     Text {
         width: 190
@@ -44,7 +47,7 @@ Row {
         width: 40
         anchors.verticalCenter: parent.verticalCenter
         textFormat: Text.PlainText
-        color: MarokStyle.textDefault
+        color: sliderRow.enabled ? MarokStyle.textDefault : MarokStyle.textDisabled
         font.pixelSize: MarokStyle.fontSizeNormal
         text: Math.round(slider.value)
     }

@@ -10,14 +10,15 @@ Item {
 
     property QtObject controller: null
     readonly property var featured: controller ? controller.featuredOffers : []
+    readonly property var featuredImages: controller ? controller.featuredOfferImages : []
     readonly property int featuredIndex: controller ? controller.featuredOfferIndex : -1
 
     Column {
         anchors.fill: parent
         spacing: 6
 
-        // A banner of our own: the featured offer's picture is not fetched, so a caption stands in
-        // (the picture's file name meant nothing to a player).
+        // The featured offer's picture, the whole of it as the shop's image service draws it,
+        // under a caption that says what the banner is.
         Rectangle {
             id: banner
             objectName: "featuredBanner"
@@ -30,11 +31,26 @@ Item {
             }
             border.color: MarokStyle.dialogBorder
 
+            DynamicallyLoadedImage {
+                objectName: "featuredImage"
+                anchors.fill: parent
+                anchors.margins: 1
+                scaleUp: true
+                sourceImageSize: wholePicture
+                dynamicallyLoadedImageManager: mainPage.controller ? mainPage.controller.dynamicallyLoadedImageManager
+                                                                   : null
+                imageKey: mainPage.featuredIndex >= 0 && mainPage.featuredIndex < mainPage.featuredImages.length
+                          ? mainPage.featuredImages[mainPage.featuredIndex] : ""
+            }
             Text {
                 objectName: "featuredName"
-                anchors.centerIn: parent
+                anchors.top: parent.top
+                anchors.left: parent.left
+                anchors.margins: 8
                 textFormat: Text.PlainText
                 color: MarokStyle.gold1
+                style: Text.Outline
+                styleColor: "#000000"
                 font.pixelSize: MarokStyle.fontSizeLarge
                 font.bold: true
                 text: qsTrId("store_featured_offer_caption")

@@ -137,8 +137,11 @@ SocialPage {
                 { title: qsTrId("teamfinder_leader"), width: 110 },
                 { title: qsTrId("status"), width: 0 }
             ]
-            emptyText: joinPage.teams && joinPage.teams.numberOfTeams === 0
-                       ? qsTrId(joinPage.premium ? "teamfinder_no_teams" : "teamfinder_no_teams_no_premium") : ""
+            // No team listed at all, or every listed team filtered out.
+            emptyText: !joinPage.teams ? ""
+                       : joinPage.teams.numberOfTeams === 0
+                         ? qsTrId(joinPage.premium ? "teamfinder_no_teams" : "teamfinder_no_teams_no_premium")
+                         : qsTrId("teamfinder_all_filtered_caption")
             model: joinPage.teams
             delegate: Rectangle {
                 id: teamRow

@@ -172,6 +172,53 @@ def step_faults(time, condition, tutorial_map):
     return ["the check knows no condition %s" % kind]
 
 
+# A hint box as wide as this many fields at most (its 260 pixels on the map's usual 64-pixel
+# fields), one field high; a creature's name stands over the top edge of its field, as wide as
+# the three fields around it at most.
+HINT_FIELDS, NAME_FIELDS = 4, 3
+
+
+def hint_box_fields(marked, anchor):
+    """The fields a hint box beside the marked field covers, on the side and with the alignment
+    its anchor names (as the tutorial overlay places it where the map has room)."""
+    x, y, z = marked
+    side = next((word for word in ("left", "right", "bottom") if anchor.startswith(word)), "top")
+    alignment = anchor[len(side):].lower() or "center"
+    if side in ("left", "right"):
+        columns = range(x - HINT_FIELDS, x) if side == "left" else range(x + 1, x + 1 + HINT_FIELDS)
+        return {(column, y, z) for column in columns}
+    first = x if alignment == "left" else x - HINT_FIELDS + 1 if alignment == "right" else x - HINT_FIELDS // 2
+    row = y - 1 if side == "top" else y + 1
+    return {(column, row, z) for column in range(first, first + HINT_FIELDS)}
+
+
+def name_fields(creature_field):
+    """The fields a creature's name covers: those around the top edge of its field, which the name
+    shares with the row above."""
+    x, y, z = creature_field
+    return {(column, y - 1, z) for column in range(x - NAME_FIELDS // 2, x + NAME_FIELDS // 2 + 1)}
+
+
+def hints_over_names(actions, creature_fields):
+    """(step, creature) of each hint on a map field whose box covers the name of a creature
+    standing then; the player stands where its last walk took it."""
+    player = gamemessages.MAP_ORIGIN
+    covered = []
+    for time, entries in sorted(((int(time), entries) for time, entries in actions.items()), key=lambda e: e[0]):
+        for entry in entries:
+            data = entry.get("conditiondata", {})
+            where, hint = data.get("coordinate"), data.get("texthint")
+            if where is not None and hint is not None:
+                box = hint_box_fields((where["x"], where["y"], where["z"]), hint.get("textanchor", "topLeft"))
+                others = {creature: field for field, creatures in creature_fields.items()
+                          for creature in creatures if creature != gamemessages.PLAYER_ID}
+                others[gamemessages.PLAYER_ID] = player
+                covered += [(time, creature) for creature, field in sorted(others.items()) if box & name_fields(field)]
+            if entry.get("conditiontype") == "AUTOWALK":
+                player = (where["x"], where["y"], where["z"])
+    return covered
+
+
 class TutorialStepsTest(unittest.TestCase):
     def test_every_condition_can_be_met_on_what_its_hint_points_at(self):
         with open(HINTS) as file:
@@ -213,6 +260,19 @@ class TutorialStepsTest(unittest.TestCase):
         self.assertGreaterEqual(time, skips[0], "after the skip over the idle stretch, or it is skipped too")
         self.assertGreaterEqual(ends[0] - time, 3000, "shown for a few seconds before the end")
         self.assertGreater(sessiondumpkit.tutorial().packets[-1][0], ends[0], "the recording lasts to the end")
+
+    def test_no_hint_on_a_field_covers_the_name_of_a_creature_beside_it(self):
+        with open(HINTS) as file:
+            actions = json.load(file)["actions"]
+        self.assertEqual(hints_over_names(actions, TutorialMap(kit_objects()).creature_fields()), [])
+
+    def test_a_hint_above_a_field_next_to_a_creature_covers_its_name(self):
+        # The check itself: a hint over the field west of the trainer covers his name.
+        trainer = (sessiondumpkit.TUTORIAL_TRAINER_FIELD[0] - 1,) + tuple(sessiondumpkit.TUTORIAL_TRAINER_FIELD[1:])
+        actions = {"1": [{"type": "CONDITION", "conditiontype": "USE", "conditiondata": {
+            "coordinate": dict(zip("xyz", trainer)), "texthint": {"text": "x", "textanchor": "topLeft"}}}]}
+        fields = {sessiondumpkit.TUTORIAL_TRAINER_FIELD: [sessiondumpkit.TUTORIAL_TRAINER_ID]}
+        self.assertEqual(hints_over_names(actions, fields), [(1, sessiondumpkit.TUTORIAL_TRAINER_ID)])
 
     def test_a_plain_pebble_is_no_use_step(self):
         # The check itself: an object without a use finds a fault.

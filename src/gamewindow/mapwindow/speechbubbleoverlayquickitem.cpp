@@ -11,6 +11,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include <algorithm>
 #include <cmath>
 
 namespace marok::worldmap {
@@ -19,6 +20,10 @@ namespace {
 
 const QUrl SPEECH_BUBBLE_URL(QStringLiteral("qrc:/qmlcomponents/SpeechBubbleTemplate.qml"));
 constexpr int BUBBLE_FIELD_SIZE = 32;
+// The height the creature HUD (qml/qmlcomponents/CreatureHUD.qml) takes above a field's top edge at
+// most: a line of its 11-pixel bold name over a health and a mana bar of 4 pixels, 2 pixels above
+// the edge. The HUD grows by the map's scale from 1 on; the words do not.
+constexpr int CREATURE_HUD_HEIGHT = 26;
 
 int floorOf(double value)
 {
@@ -103,6 +108,12 @@ QPoint TSpeechBubbleOvelayQuickItem::toView(const TWorldMapSubfieldCoordinate& c
         QPoint(coordinate.x + BUBBLE_FIELD_SIZE * coordinate.z, coordinate.y + BUBBLE_FIELD_SIZE * coordinate.z));
 }
 
+QPoint TSpeechBubbleOvelayQuickItem::aboveCreatureHUD(const QPoint& fieldTop) const
+{
+    const double grownBy = std::max(1.0, double(m_pCamera->getScaleFactor()));
+    return fieldTop - QPoint(0, int(std::ceil(CREATURE_HUD_HEIGHT * grownBy)));
+}
+
 void TSpeechBubbleOvelayQuickItem::updateTextOverlays()
 {
     if (!m_ready || !m_componentCreated)
@@ -144,8 +155,8 @@ void TSpeechBubbleOvelayQuickItem::applyNpcBubbles()
         // The storage's NPC text is rich text: escaped, with its keywords coloured.
         controller.applyText(true, bubble.getDisplayText(), bubble.getColor(), true);
         const TWorldMapCoordinate field = bubble.getCoordinate();
-        controller.setWishedPositionAbove(toView(TWorldMapSubfieldCoordinate(
-            BUBBLE_FIELD_SIZE * field.x + BUBBLE_FIELD_SIZE / 2, BUBBLE_FIELD_SIZE * field.y, field.z)));
+        controller.setWishedPositionAbove(aboveCreatureHUD(toView(TWorldMapSubfieldCoordinate(
+            BUBBLE_FIELD_SIZE * field.x + BUBBLE_FIELD_SIZE / 2, BUBBLE_FIELD_SIZE * field.y, field.z))));
     }
 }
 
@@ -159,7 +170,7 @@ void TSpeechBubbleOvelayQuickItem::applySpeechBubbles()
         const chat::TSpeechBubbleEntry& entry = entries[index];
         TSpeechBubbleController& controller = *m_speechBubblePool[index];
         controller.applyText(entry.shown, entry.text, entry.color, entry.isHtml);
-        controller.setWishedPositionAbove(toView(entry.position));
+        controller.setWishedPositionAbove(aboveCreatureHUD(toView(entry.position)));
     }
 }
 

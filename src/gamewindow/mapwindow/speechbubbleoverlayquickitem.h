@@ -60,6 +60,9 @@ private:
     std::unique_ptr<TSpeechBubbleController> newController(const QColor& textColor, const QColor& styleColor);
     void growPool(std::vector<std::unique_ptr<TSpeechBubbleController>>& pool, std::size_t count);
     QPoint toView(const TWorldMapSubfieldCoordinate& coordinate) const;
+    // Where words said at a field stand: their bottom edge above the name and bars that the
+    // creature HUD draws over the field's top edge at `fieldTop`, so that they cover neither.
+    QPoint aboveCreatureHUD(const QPoint& fieldTop) const;
     void applyScreenMessages();
     void applyNpcBubbles();
     void applySpeechBubbles();

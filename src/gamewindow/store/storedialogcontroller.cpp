@@ -376,8 +376,11 @@ void TStoreDialogController::rebuildFeaturedOffers()
     const QString base = m_pImageManager ? m_pImageManager->baseUrl().toString() : QString();
     const auto& featured = m_pStoreStorage->getFeaturedOffers();
     m_featuredOffers.clear();
-    for (const store::TStoreFeaturedOfferData& offer : featured)
+    m_featuredOfferImages.clear();
+    for (const store::TStoreFeaturedOfferData& offer : featured) {
         m_featuredOffers << featuredImageAddress(base, offer.imageIdentifier);
+        m_featuredOfferImages << offer.imageIdentifier;
+    }
     Q_EMIT featuredOffersChanged();
     m_displayTimePerFeature = int(
         std::clamp<qint64>(m_pStoreStorage->getDisplayTimePerFeature() * 1000, 0, std::numeric_limits<int>::max()));

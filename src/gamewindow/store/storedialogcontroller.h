@@ -76,6 +76,8 @@ class TStoreDialogController : public TDialogControllerBase
     Q_PROPERTY(bool smoothTextureFiltering READ smoothTextureFiltering CONSTANT)
     Q_PROPERTY(int displayTimePerFeature READ displayTimePerFeature NOTIFY displayTimePerFeatureChanged)
     Q_PROPERTY(QStringList featuredOffers READ featuredOffers NOTIFY featuredOffersChanged)
+    // The same pictures by their names, as the image manager fetches them.
+    Q_PROPERTY(QStringList featuredOfferImages READ featuredOfferImages NOTIFY featuredOffersChanged)
     Q_PROPERTY(int featuredOfferIndex READ featuredOfferIndex NOTIFY featuredOfferIndexChanged)
 
 public:
@@ -122,6 +124,7 @@ public:
     bool smoothTextureFiltering() const;
     int displayTimePerFeature() const { return m_displayTimePerFeature; }
     QStringList featuredOffers() const { return m_featuredOffers; }
+    QStringList featuredOfferImages() const { return m_featuredOfferImages; }
     int featuredOfferIndex() const { return m_featuredOfferIndex; }
 
     // The sub-dialogs, for the client's tests and views.
@@ -240,6 +243,7 @@ private:
     QTimer m_viewTimer;
     marok::store::TOfferID m_pendingSelection = 0;
     QStringList m_featuredOffers;
+    QStringList m_featuredOfferImages;
     int m_displayTimePerFeature = 0;
     int m_featuredOfferIndex = -1;
 };

@@ -119,7 +119,8 @@ void TDynamicallyLoadedImageQuickItem::requestImageIfNeeded()
     if (m_imageKey.isEmpty() || !m_pImageManager || !isVisible())
         return;
     const int effectiveSize = sourceImageSize();
-    if (!store::TDynamicallyLoadedImageManager::isSupportedImageSize(effectiveSize))
+    if (m_sourceImageSize != WHOLE_PICTURE
+        && !store::TDynamicallyLoadedImageManager::isSupportedImageSize(effectiveSize))
         return;
     const store::TImageRequest request{m_imageKey, effectiveSize, effectiveSize};
     if (request == m_pendingRequest)
@@ -131,7 +132,8 @@ void TDynamicallyLoadedImageQuickItem::requestImageIfNeeded()
 bool TDynamicallyLoadedImageQuickItem::answersPendingRequest(const store::TImageRequest& request) const
 {
     // An unset pending request (no key, no size) is answered by nothing.
-    return !m_pendingRequest.key.isEmpty() && m_pendingRequest.width >= 1 && m_pendingRequest.height >= 1
+    return !m_pendingRequest.key.isEmpty()
+        && (m_pendingRequest.isWholePicture() || (m_pendingRequest.width >= 1 && m_pendingRequest.height >= 1))
         && request == m_pendingRequest;
 }
 

@@ -11,7 +11,7 @@
 namespace marok::qmlcomponents {
 
 // "DynamicallyLoadedImage": a shop image known by its key, asked from the store's image manager
-// in one of the sizes 13, 32 or 64. A placeholder follows 250 ms after a request that is not
+// in one of the sizes 13, 32 or 64, or whole (`sourceImageSize: wholePicture`). A placeholder follows 250 ms after a request that is not
 // answered yet (loading) or that could not be sent (error); the image is painted centred,
 // scaled down to fit and, with `scaleUp`, scaled up.
 class TDynamicallyLoadedImageQuickItem : public QQuickPaintedItem
@@ -25,9 +25,13 @@ class TDynamicallyLoadedImageQuickItem : public QQuickPaintedItem
     Q_PROPERTY(int tinySize13 READ tinySize13 CONSTANT FINAL)
     Q_PROPERTY(int smallSize32 READ smallSize32 CONSTANT FINAL)
     Q_PROPERTY(int bigSize64 READ bigSize64 CONSTANT FINAL)
+    Q_PROPERTY(int wholePicture READ wholePicture CONSTANT FINAL)
 
 public:
     static constexpr int LOADING_DELAY_MILLISECONDS = 250;
+    // The source image size that asks for the whole picture as the service draws it, not for
+    // one of its square sizes: a featured offer's banner.
+    static constexpr int WHOLE_PICTURE = 0;
 
     explicit TDynamicallyLoadedImageQuickItem(QQuickItem* pParent = nullptr);
 
@@ -43,6 +47,7 @@ public:
     int tinySize13() const { return 13; }
     int smallSize32() const { return 32; }
     int bigSize64() const { return 64; }
+    int wholePicture() const { return WHOLE_PICTURE; }
 
     // What the item shows now: the delivered image, a placeholder or a null image.
     const QImage& shownImage() const { return m_image; }

@@ -79,16 +79,18 @@ bool TDynamicallyLoadedImageManager::isSupportedImageSize(int size)
 
 QUrl TDynamicallyLoadedImageManager::imageUrl(const TImageRequest& request) const
 {
+    const bool squareSize = isSupportedImageSize(request.width) && request.width == request.height;
     if (!m_baseUrl.isValid() || m_baseUrl.isRelative() || m_baseUrl.hasQuery() || m_baseUrl.hasFragment()
-        || !::shared::isAllowedServiceUrl(m_baseUrl) || !isSupportedImageSize(request.width)
-        || request.width != request.height || !isUsableShopImageKey(request.key))
+        || !::shared::isAllowedServiceUrl(m_baseUrl) || !(squareSize || request.isWholePicture())
+        || !isUsableShopImageKey(request.key))
         return {};
     QString path = m_baseUrl.path(QUrl::FullyEncoded);
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
+    if (!request.isWholePicture())
+        path += QString::number(request.width) + QLatin1Char('/');
     // The key is one path segment whatever it holds: "/", "?" and "%" are encoded.
-    path += QString::number(request.width) + QLatin1Char('/')
-        + QString::fromLatin1(QUrl::toPercentEncoding(request.key));
+    path += QString::fromLatin1(QUrl::toPercentEncoding(request.key));
     QUrl url = m_baseUrl;
     url.setPath(path, QUrl::StrictMode);
     return url.isValid() ? url : QUrl();

@@ -20,12 +20,15 @@ class TSpritesheetDecompressor;
 
 namespace marok::store {
 
-// One image of the web shop in one square size: the image's name on the server and its size.
+// One image of the web shop in one square size: the image's name on the server and its size;
+// with both sides 0, the whole picture as the service draws it (a featured offer's banner).
 struct TImageRequest
 {
     QString key;
     int width = -1;
     int height = -1;
+
+    bool isWholePicture() const { return width == 0 && height == 0; }
 
     bool operator==(const TImageRequest& other) const
     {
@@ -34,7 +37,8 @@ struct TImageRequest
     bool operator!=(const TImageRequest& other) const { return !(*this == other); }
 };
 
-// Fetches the shop's images from the web service in the sizes 13, 32 and 64 and decodes them
+// Fetches the shop's images from the web service in the sizes 13, 32 and 64 (a banner's whole
+// picture from the images' folder itself) and decodes them
 // off the GUI thread. Each image address is downloaded once at a time; decoded images are kept
 // in a small memory cache, so items that show the same image again are answered without a
 // download. Every request ends in `imageReady` or `imageDownloadOrDecodingError` (at once for a

@@ -5,8 +5,9 @@ menu, its depot search finds the pelts by name, lists where they lie and retriev
 into the backpack (the sidebar widgets close by their own buttons, the dialogs with Escape); the
 imbuing dialog opens from the shrine's context menu, imbues the blade's free slot and clears the
 other; the market opens from the market board's context menu, shows a creature product's
-offers with its details, takes a new sell offer from its form, lists it among the player's own
-offers, cancels it there and shows it in the history, and closes with Escape. Screenshots go to
+offers with its details, buys a piece of another character's offer by its Accept, takes a new
+sell offer from its form, lists it among the player's own offers, cancels it there and shows it
+in the history, and closes with Escape. Screenshots go to
 <build>/tests/screenshots/fakeworld-depotmarket/.
 
 Usage (on a 1280 x 1024 virtual display): depotmarket_road_test.py <build dir>
@@ -37,6 +38,8 @@ SEARCH_NAME, SEARCH_FIRST, SEARCH_RETRIEVE_DEPOT, SEARCH_CLOSE = (1174, 708), (1
 MARKET_BOARD, MARKET_USE = f.on_map(744, 447), f.on_map(766, 479)
 # The market's category list's creature products, and the beast pelt in its item list.
 CREATURE_PRODUCTS, BEAST_PELT_ITEM = (219, 297), (195, 493)
+# The friend's offer among the pelt's sell offers and the sell offers' Accept.
+FRIENDS_SELL_OFFER, SELL_OFFER_ACCEPT = (444, 479), (1070, 606)
 # The offer form: Sell, the amount's number and plus, the piece price and Create.
 OFFER_SELL, OFFER_AMOUNT, OFFER_MORE = (464, 765), (662, 765), (717, 765)
 OFFER_PRICE, OFFER_CREATE = (927, 765), (1004, 792)
@@ -67,6 +70,9 @@ class DepotMarketRoadTest(f.RunTestCase):
         used = (bytes([130]) + wire.coordinate(field) + wire.u16(type_id)).hex()
         run.wait_until("the %s used" % what, lambda: any(b.startswith(used) for b in run.frames(130)))
         run.settle()
+
+    def pelts(self, state=None):
+        return sum(n for t, n in (state or self.run.state())["backpack"] if t == c.BEAST_PELT)
 
     def browsed(self, browse_type):
         return [b for b in self.run.frames(245) if b[2:4] == "%02x" % browse_type]
@@ -160,6 +166,18 @@ class DepotMarketRoadTest(f.RunTestCase):
         run.wait_until("the pelt's offers asked for", lambda: self.browsed(3))
         run.settle()
         run.shot("19-market-pelt-offers")
+
+        # One of the friend's pelts bought by its offer's Accept: the pelt comes into the backpack
+        # and the market says so.
+        pelts = self.pelts()
+        run.click(FRIENDS_SELL_OFFER)
+        run.settle()
+        run.click(SELL_OFFER_ACCEPT)
+        run.wait_for_state("the friend's pelt bought", lambda s: self.pelts(s) == pelts + 1)
+        run.settle()
+        run.shot("market-accepted")
+        run.key("Return")
+        run.settle()
 
         run.click(OFFER_SELL)
         run.settle()

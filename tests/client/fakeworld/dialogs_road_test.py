@@ -2,7 +2,8 @@
 the control a player uses, waited for until it shows the server's content, photographed and
 closed with Escape, all in one run of the client. The store opens from its button with its
 main page, an offer is bought and lands in the store inbox, which opens from the inventory's
-button, the history lists the purchase and coins are given to the friend; the outfit dialog
+button, the history lists the purchase, coins are given to the friend and a search by name
+shows its results; the outfit dialog
 opens from the player's context menu and the outfit chosen there is worn; the player, the
 friend and a thing on the map are inspected from their context menus; the shield on the map is
 traded to the friend with its Trade with entry, and both accept; the quest log opens from its
@@ -20,6 +21,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "fakeworld"))
 import catalogue as c  # noqa: E402
 import fakeworldrun as f  # noqa: E402
+import wire  # noqa: E402
 
 BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(f.ROOT, "build")
 STORE_BUTTON, STORE_INBOX_BUTTON, STORE_INBOX_CLOSE = (1173, 340), (1229, 267), (1252, 596)
@@ -27,6 +29,8 @@ STORE_BUTTON, STORE_INBOX_BUTTON, STORE_INBOX_CLOSE = (1173, 340), (1229, 267), 
 # button and the confirmation's.
 HOME_SECOND_OFFER, OFFER_BUY, CONFIRM_BUY, PURCHASE_OK = (655, 519), (715, 446), (700, 589), (639, 560)
 STORE_HISTORY, STORE_GIFT, GIFT_SEND, GIFT_OK = (920, 764), (363, 764), (700, 593), (804, 538)
+# The store's search field and what is searched: two offers hold the word.
+STORE_SEARCH, STORE_SEARCH_TEXT = (321, 288), "iron"
 # The player's field on the map, the context menu's "Set outfit", the dialog's second outfit and
 # its Ok.
 PLAYER_FIELD, SET_OUTFIT, SECOND_OUTFIT, OUTFIT_OK = f.on_map(552, 383), f.on_map(590, 489), (418, 337), (923, 806)
@@ -107,6 +111,14 @@ class DialogsRoadTest(f.RunTestCase):
         run.shot("08-store-gifted")
         run.click(GIFT_OK)
         run.settle()
+        # A search by name is answered with its results, not with the main page.
+        run.click(STORE_SEARCH)
+        run.type(STORE_SEARCH_TEXT)
+        run.key("Return")
+        run.wait_until("the search asked for",
+                       lambda: any(b.startswith("fb05" + wire.text(STORE_SEARCH_TEXT).hex()) for b in run.frames(251)))
+        run.settle()
+        run.shot("store-search")
         run.close_with_escape()
         run.shot("09-store-closed")
 

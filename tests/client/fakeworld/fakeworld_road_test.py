@@ -187,8 +187,10 @@ class FakeWorldRoadTest(unittest.TestCase):
                            lambda s: sorted(n for t, n in s["backpack"] if t == c.IRON_BOLT) not in ([], [40]))
         stacks = sorted(n for t, n in run.state()["backpack"] if t == c.IRON_BOLT)
         self.assertEqual((len(stacks), sum(stacks)), (2, 40))
+        self.assertEqual(run.state()["backpack"][free_slot][0], c.IRON_BOLT, "the new stack is not where it was dropped")
         run.settle()
         run.shot("14-stack-split")
+        run.shot("split-dropped-on-slot")
 
         gold = run.state()["gold"]
         run.click(LOCAL_CHAT_TAB)

@@ -3,7 +3,8 @@ one run of the client: the cyclopedia's bosstiary from its button, then its boss
 charms and its map, which names the player's area and shows the world's picture around the
 player, by their tabs; the tournament from its button, running, with its leaderboard and
 phases; the team finder's list after Refresh; the forge's fusion candidates and history from its
-button; and the daily reward collected from the reward wall. Each is photographed under its own
+button; and the daily reward collected from the reward wall, its picked things then shown in the
+backpack. Each is photographed under its own
 name. Screenshots go to <build>/tests/screenshots/fakeworld-pages/.
 
 Usage (on a 1280 x 1024 virtual display): pages_road_test.py <build dir>
@@ -13,6 +14,9 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "fixtures", "gameserver",
+                                "fakeworld"))
+import catalogue as c  # noqa: E402
 import fakeworldrun as f  # noqa: E402
 
 BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(f.ROOT, "build")
@@ -26,6 +30,8 @@ TOURNAMENT_INFORMATION_TAB, TEAMS_REFRESH, FUSION_TAB = (309, 243), (245, 812), 
 # The reward wall's reward of the day, its first thing's "all" in the choice, the choice's Ok and
 # the Ok of using an instant access.
 TODAYS_REWARD, FIRST_PICK_ALL, PICK_OK, INSTANT_ACCESS_OK = (414, 575), (834, 436), (719, 623), (710, 561)
+# The battle list's close button, the back slot and its context menu's "Open in new window".
+BATTLE_LIST_CLOSE, BACK_SLOT, OPEN_IN_NEW_WINDOW = (1252, 534), (1173, 175), (1030, 227)
 # Where each page draws the first of the server's data (left, top, width, height): the first boss
 # card, the boss in the first slot, the first charm, the cycle's name over the phases, the first
 # listed team, the first fusion candidate and the player's area on the map. An empty page shows its background there, or its
@@ -42,6 +48,10 @@ DATA_PLACES["cyclopedia-map-picture"] = (271, 317, 464, 422)
 SURFACE_BACKGROUND = bytes((39, 76, 165))
 # Text and pictures have many shades; a background or a frame has a few.
 FEW_COLOURS = 8
+
+
+def held(state, type_id):
+    return sum(n for t, n in state["backpack"] if t == type_id)
 
 
 def pixels_of(rows):
@@ -144,7 +154,8 @@ class PagesRoadTest(f.RunTestCase):
         run.key("Escape")
         run.settle()
 
-        streak = run.wait_for_state("the world's state", lambda s: "daily_reward" in s)["daily_reward"]["streak"]
+        before = run.wait_for_state("the world's state", lambda s: "daily_reward" in s)
+        streak = before["daily_reward"]["streak"]
         self.open_page(REWARD_WALL_BUTTON, 216, "reward-wall")
         run.click(TODAYS_REWARD)
         run.settle()
@@ -155,8 +166,19 @@ class PagesRoadTest(f.RunTestCase):
         self.open_page(INSTANT_ACCESS_OK, 218, "reward-collected")
         collected = run.wait_for_state("the reward collected", lambda s: s["daily_reward"]["collected"])
         self.assertEqual(collected["daily_reward"]["streak"], streak + 1)
+        # The first thing to pick, as many as may be picked, in the backpack.
+        run.wait_for_state("the picked things in the backpack",
+                           lambda s: held(s, c.DAILY_REWARD_PICKS[0]) == held(before, c.DAILY_REWARD_PICKS[0])
+                           + c.DAILY_REWARD_PICK_COUNT)
         run.key("Escape")
         run.settle()
+        run.click(BATTLE_LIST_CLOSE)
+        run.click(BACK_SLOT, button=3)
+        run.settle()
+        run.click(OPEN_IN_NEW_WINDOW)
+        run.wait_until("the backpack opened", lambda: run.frames(130))
+        run.settle()
+        run.shot("reward-things-arrived")
 
         f.log_out_and_quit(run)
         self.assertEqual(self.empty_pages, [], "pages drawn without the server's data")

@@ -444,4 +444,22 @@ TEST_F(BossViewsTest, TheBossSlotsPageShowsTheSlotsAndPassesClicksOn)
     EXPECT_EQ(requests(), QStringList{"slot 1 0"});
 }
 
+// A boosted boss whose slot has no price of clearing shows its name alone, no bare zero beneath it.
+TEST_F(BossViewsTest, ABoostedBossWithoutAResetPriceShowsNoFigure)
+{
+    open(7);
+    marok::bossbestiary::TBossSlotsData data = slotsData();
+    data.boostedSlot = slotWithBoss(500, "The Hollow King", 0, 2);
+    data.boostedSlot.bossDetail->isBoosted = 1;
+    storage().setBossSlotsData(data);
+    requests();
+    QQuickItem* pName = pageItem("bossSlotsPage", QStringLiteral("boostedBossName"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pName->property("text").toString() == QStringLiteral("The Hollow King"); }));
+    QQuickItem* pPrice = pageItem("bossSlotsPage", QStringLiteral("boostedResetPrice"));
+    EXPECT_TRUE(pPrice->property("text").toString().isEmpty() || !pPrice->isVisible())
+        << pPrice->property("text").toString().toStdString();
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("bossslots-boosted-without-price"));
+}
+
 }  // namespace bosstiarytab_test

@@ -174,6 +174,32 @@ TEST_F(DepotSearchView, TheServersCountsOpenAFocusedEmptySearchAndACategoryLists
     EXPECT_FALSE(search.selectedTier().has_value());
 }
 
+// An empty list says why: nothing asked for yet, or nothing of that name.
+TEST_F(DepotSearchView, AnEmptyListSaysWhetherNothingWasAskedForOrNothingFound)
+{
+    TDepotSearchWidgetController& search = openWidget();
+    QQuickItem* pName = item(QStringLiteral("depotSearchNameField"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pName->hasActiveFocus(); }));
+    QQuickItem* pWords = item(QStringLiteral("depotSearchEmptyText"));
+    ASSERT_NE(pWords, nullptr);
+    EXPECT_TRUE(pWords->isVisible());
+    EXPECT_EQ(pWords->property("text").toString(), englishText("depot_search_start_caption"));
+
+    for (const char letter : {'z', 'z', 'z', 'q'})
+        QTest::keyClick(&window(), letter);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pWords->property("text").toString() == englishText("depot_search_empty_caption"); }));
+    EXPECT_EQ(search.searchList().rowCount(), 0);
+    EXPECT_TRUE(pWords->isVisible());
+    saveScreenshot(QStringLiteral("depotsearch"), QStringLiteral("depotsearch_nothing_found"));
+
+    pName->setProperty("text", QString());
+    search.requestCategorySelect(CREATURE_PRODUCTS, false, false, false, false, false);
+    ASSERT_GT(search.searchList().rowCount(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pWords->isVisible(); })) << "words over a list with entries";
+}
+
 TEST_F(DepotSearchView, TheDetailListShowsThePlacesWithTheirCountsAndEachRetrieveButtonAsksForItsPlace)
 {
     TDepotSearchWidgetController& search = openWidget();

@@ -13,6 +13,7 @@
 #include "gamewindow/mapwindow/speechbubblecontroller.h"
 #include "gamewindow/mapwindow/speechbubbleoverlayquickitem.h"
 
+#include "chat/textstorage.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "renderer/worldmapcamera.h"
@@ -208,5 +209,63 @@ TEST_F(MapWindowOverlaysPixels, TheHUDsFollowANewScaleWithoutWaitingForAFrame)
     }
     EXPECT_NE(hudItem(RAT)->position(), ratAtScaleTwo);
 }
+
+// Words said on a creature's field, and an NPC's words over its field, stand above the name and
+// bars its HUD draws there, at the map's scale of two and of one. NPC words show only near the
+// player: these stand on the player's own field, under the tallest HUD (name, health and mana).
+class SpeechOverNames
+    : public MapWindowOverlaysPixels
+    , public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(SpeechOverNames, StandAboveTheNameOfTheCreatureOnTheField)
+{
+    ASSERT_TRUE(m_pane.isReady());
+    ASSERT_TRUE(m_pane.feedReferenceMap());
+    m_pane.connectSession(true);
+    ASSERT_TRUE(m_pane.framesUntil([&] { return allHUDsShown({PLAYER, RAT, WOLF}); }));
+    if (GetParam() == 1) {
+        m_pane.window().resize(500, 380);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pane.pane()->height() == 380; }));
+    }
+    ASSERT_EQ(m_pane.session().getWorldMapCamera()->getScaleFactor(), float(GetParam()));
+    const auto pCreatures = m_pane.session().getCreatureStorage();
+    const auto ratField = pCreatures->getCreature(RAT)->getPosition();
+    const auto playerField = pCreatures->getCreature(PLAYER)->getPosition();
+    auto& texts = *m_pane.session().getTextStorage();
+    texts.addSpeechBubbleLine(QStringLiteral("Rat"), marok::chat::ESpeechVolume::SAY, QStringLiteral("squeak"),
+                              Qt::yellow, ratField);
+    texts.startNpcSpeechBubble(QStringLiteral("Trader"), Qt::cyan, playerField);
+    texts.addNpcSpeechBubbleText(QStringLiteral("Trader"), QStringLiteral("Ask me for a {trade}."));
+    auto* pBubbles = m_pane.overlays().speechBubbles();
+    const auto shown = [](marok::worldmap::TSpeechBubbleController* pController) {
+        return pController != nullptr && pController->getIsVisible() && pController->item() != nullptr;
+    };
+    ASSERT_TRUE(m_pane.framesUntil([&] {
+        return pBubbles->speechBubblePoolSize() == 1 && pBubbles->npcBubblePoolSize() == 1
+            && std::all_of(pBubbles->allControllers().begin() + 4, pBubbles->allControllers().end(), shown);
+    }));
+    m_pane.frame();
+    m_pane.saveScreenshot(m_pane.grab(), QStringLiteral("speech-over-names-scale-%1").arg(GetParam()));
+    for (auto* pController : std::vector<marok::worldmap::TSpeechBubbleController*>(
+             pBubbles->allControllers().begin() + 4, pBubbles->allControllers().end())) {
+        const QRectF bubble = pController->item()->mapRectToScene(
+            QRectF(QPointF(0, 0), QSizeF(pController->getCalculatedSize())));
+        const bool npc = pController->getText().contains(QStringLiteral("Trader"));
+        SCOPED_TRACE(npc ? "the NPC words on the player's field" : "the rat's words");
+        QQuickItem* pName = hudItem(npc ? PLAYER : RAT)->findChild<QQuickItem*>(QStringLiteral("creatureName"));
+        ASSERT_NE(pName, nullptr);
+        const QRectF name = pName->mapRectToScene(QRectF(0, 0, pName->width(), pName->height()));
+        EXPECT_FALSE(bubble.intersects(name))
+            << "bubble " << bubble.top() << ".." << bubble.bottom() << ", name " << name.top() << ".." << name.bottom();
+        EXPECT_LT(name.top() - bubble.bottom(), 16) << "the words stand far above their creature";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SpeechOverNames, ::testing::Values(2, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Scale" + std::to_string(info.param);
+                         });
 
 }  // namespace overlaysendtoend_test

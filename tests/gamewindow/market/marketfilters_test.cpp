@@ -13,6 +13,7 @@
 #include "market/marketstorage.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,34 @@ TEST_F(MarketFiltersTest, ANameSearchCoversEveryCategoryAndOffersTheClassificati
     // Tier 0 of every classification: the blade's first row.
     ASSERT_EQ(m_pMarket->itemList().rowCount(), 1);
     EXPECT_EQ(m_pMarket->itemList().displayTypeIdAt(0), KIT_CLASSIFIED_BLADE);
+}
+
+// The tier box of a name search shows only where there are tiers to choose: before the forge has
+// told the classifications and their tiers, the search offers none.
+TEST_F(MarketFiltersTest, ANameSearchShowsTheTierBoxOnlyWithTiersToChoose)
+{
+    auto pWithoutForge = std::make_shared<marok::test::TGameSessionDouble>(m_services);
+    pWithoutForge->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
+    m_pMarket->connectToGameSession(pWithoutForge);
+    openMarket(*pWithoutForge);
+    searchName(QStringLiteral("pelt"));
+    ASSERT_TRUE(m_pMarket->enableTierAndClassificationSelection());
+    ASSERT_TRUE(m_pMarket->enableTierSelection());
+    EXPECT_TRUE(m_pMarket->availableTiers().isEmpty());
+    QQuickItem* pTiers = marketItem("tierBox");
+    ASSERT_NE(pTiers, nullptr);
+    QTest::qWait(0);
+    EXPECT_TRUE(marketItem("classificationBox")->isVisible());
+    EXPECT_FALSE(pTiers->isVisible()) << "an empty tier box";
+    saveScreenshot(QStringLiteral("market"), QStringLiteral("name-search-without-tiers"));
+
+    // With the forge's tiers known, the category of the classified blade offers them.
+    m_pMarket->connectToGameSession(m_pSession);
+    openMarket(*m_pSession);
+    chooseCategory(20);
+    pTiers = marketItem("tierBox");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pTiers->isVisible(); }));
+    EXPECT_EQ(pTiers->property("count").toInt(), 3);
 }
 
 TEST_F(MarketFiltersTest, TheClassificationChoiceDecidesTheTiersOnOffer)

@@ -374,6 +374,30 @@ TEST_F(OptionsMenuDialogTest, ACheckBoxASliderAndAListReachTheirPages)
     saveScreenshot(QStringLiteral("options"), QStringLiteral("ButtonBarAfterHiding"));
 }
 
+// The arc width acts only on arcs: its slider is usable while the player's HUD shows them.
+TEST_F(OptionsMenuDialogTest, TheArcWidthIsUsableOnlyWhileArcsAreShown)
+{
+    m_pOptions->setBoolOption(EClientOption::OptionsShowAdvanced, true);
+    open();
+    m_pDialog->setDialogCategory(TOptionsMenuDialogController::HUD);
+    QObject* pHud = m_pDialog->hudOptions();
+    pHud->setProperty("playerHudEnabled", true);
+    pHud->setProperty("playerHudShowArcs", false);
+    QQuickItem* pSlider = item(QStringLiteral("playerHudArcWidthSlider"));
+    ASSERT_NE(pSlider, nullptr);
+    EXPECT_FALSE(pSlider->isEnabled()) << "the arc width is usable with the arcs off";
+    clickItem(item(QStringLiteral("playerHudShowArcsCheckBox")));
+    ASSERT_TRUE(pHud->property("playerHudShowArcs").toBool());
+    EXPECT_TRUE(pSlider->isEnabled());
+    saveScreenshot(QStringLiteral("options"), QStringLiteral("HudWithArcs"));
+    pHud->setProperty("playerHudEnabled", false);
+    EXPECT_FALSE(pSlider->isEnabled()) << "the arc width is usable without the player's HUD";
+    pHud->setProperty("playerHudEnabled", true);
+    pHud->setProperty("playerHudShowArcs", false);
+    EXPECT_FALSE(pSlider->isEnabled());
+    saveScreenshot(QStringLiteral("options"), QStringLiteral("HudWithoutArcs"));
+}
+
 TEST_F(OptionsMenuDialogTest, OkAppliesAndCancelDropsTheEditsYetBothWriteTheFile)
 {
     open();

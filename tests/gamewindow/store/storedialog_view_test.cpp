@@ -58,6 +58,11 @@ TEST_F(StoreDialogView, TheServersAnswerOpensTheHomePageWithCategoriesBannerAndC
     EXPECT_EQ(m_pStore->featuredOfferIndex(), 0);
     EXPECT_EQ(m_pStore->displayTimePerFeature(), 10000);
     EXPECT_EQ(textOf(storeItem("featuredName")), englishText("store_featured_offer_caption"));
+    // The banner shows the featured offer's own picture, the whole of it as the service has it.
+    QQuickItem* pFeaturedImage = storeItem("featuredImage");
+    ASSERT_NE(pFeaturedImage, nullptr);
+    EXPECT_EQ(pFeaturedImage->property("imageKey").toString(), QStringLiteral("banner.png"));
+    EXPECT_EQ(pFeaturedImage->property("sourceImageSize").toInt(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return storeItem("recentOffer1") != nullptr; }));
     const QList<QQuickItem*> offerImages = storeItem("recentOffer1")->findChildren<QQuickItem*>("offerImage");
     ASSERT_FALSE(offerImages.isEmpty());

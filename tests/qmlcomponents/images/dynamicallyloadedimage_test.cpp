@@ -97,6 +97,8 @@ TEST_F(DynamicallyLoadedImage, RequestsOnlySupportedSizesThenShowsAPlaceholder)
         {"source size 64", 20, 64, "sword", true, TImageRequest{"sword", 64, 64}, true},
         {"empty key", 32, -1, "", true, std::nullopt, false},
         {"hidden", 32, -1, "sword", false, std::nullopt, true},
+        {"the whole picture on a banner", 200, TDynamicallyLoadedImageQuickItem::WHOLE_PICTURE, "banner.png", true,
+         TImageRequest{"banner.png", 0, 0}, true},
     };
     for (const TRequestCase& requestCase : cases) {
         SCOPED_TRACE(requestCase.name);
@@ -130,6 +132,24 @@ TEST_F(DynamicallyLoadedImage, RequestsOnlySupportedSizesThenShowsAPlaceholder)
     EXPECT_EQ(TDynamicallyLoadedImageQuickItem::errorPlaceholder(31).size(), QSize(13, 13));
     EXPECT_NE(TDynamicallyLoadedImageQuickItem::loadingPlaceholder(13),
               TDynamicallyLoadedImageQuickItem::errorPlaceholder(13));
+}
+
+// A banner asks for the picture as the service draws it and shows it fitted into its place.
+TEST_F(DynamicallyLoadedImage, AWholePictureIsShownFittedIntoItsItem)
+{
+    auto* pBanner = new TDynamicallyLoadedImageQuickItem(m_pRoot);
+    pBanner->setSize(QSizeF(300, 100));
+    pBanner->setSourceImageSize(TDynamicallyLoadedImageQuickItem::WHOLE_PICTURE);
+    pBanner->setImageKey(QStringLiteral("featured.png"));
+    pBanner->setDynamicallyLoadedImageManager(&m_manager);
+    ASSERT_EQ(m_manager.requests.size(), 1);
+    Q_EMIT m_manager.imageReady(m_manager.requests.at(0), filledShopImage(QSize(600, 200), SHOP_IMAGE_RED));
+    EXPECT_EQ(pBanner->shownImage().size(), QSize(600, 200));
+    const QImage screen = saveScreenshot(QStringLiteral("qmlcomponents"),
+                                         QStringLiteral("dynamicallyloadedimage-banner"));
+    EXPECT_EQ(screen.pixelColor(150, 50), SHOP_IMAGE_RED) << "the picture fills its banner";
+    EXPECT_EQ(screen.pixelColor(310, 50), SHOP_IMAGE_BACKGROUND);
+    delete pBanner;
 }
 
 TEST_F(DynamicallyLoadedImage, BecomingVisibleRequestsTheImage)

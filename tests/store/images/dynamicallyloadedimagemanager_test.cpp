@@ -100,7 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         TRequestPathCase{"OutfitBaseWithoutSlash", "/store", {"outfit.png", 32, 32}, "/store/32/outfit.png"},
         TRequestPathCase{"OutfitBaseWithSlash", "/store/", {"outfit.png", 32, 32}, "/store/32/outfit.png"},
         TRequestPathCase{
-            "KeyWithSpaceAndParent", "/store/", {"a b/../c?d#e", 32, 32}, "/store/32/a%20b%2F..%2Fc%3Fd%23e"}),
+            "KeyWithSpaceAndParent", "/store/", {"a b/../c?d#e", 32, 32}, "/store/32/a%20b%2F..%2Fc%3Fd%23e"},
+        // A featured offer's banner: the whole picture, at the folder itself.
+        TRequestPathCase{"WholePicture", "/store/", {"featured.png", 0, 0}, "/store/featured.png"},
+        TRequestPathCase{"WholePictureBaseWithoutSlash", "/store", {"featured.png", 0, 0}, "/store/featured.png"},
+        TRequestPathCase{"WholePictureKeyWithSeparators", "/store/", {"../x?y", 0, 0}, "/store/..%2Fx%3Fy"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Refused at once, before requestImage returns, and nothing reaches the server.
@@ -115,6 +119,8 @@ TEST_F(ShopImageManager, UnservableRequestsFailAtOnce)
         {"size 16", m_manager.baseUrl(), {"sword", 16, 16}},
         {"size 48", m_manager.baseUrl(), {"sword", 48, 48}},
         {"not square", m_manager.baseUrl(), {"sword", 32, 64}},
+        {"one side of the whole picture", m_manager.baseUrl(), {"sword", 0, 32}},
+        {"whole picture of the parent folder", m_manager.baseUrl(), {"..", 0, 0}},
         {"empty key", m_manager.baseUrl(), {"", 32, 32}},
         {"parent folder key", m_manager.baseUrl(), {"..", 32, 32}},
         {"no base address", QUrl(), {"sword", 32, 32}},

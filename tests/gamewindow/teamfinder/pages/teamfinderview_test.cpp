@@ -162,6 +162,14 @@ TEST_F(TeamFinderViewTest, TheSocialActionOpensTheJoinPageWhoseFilterAndMenuReac
     ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("teamRow_Rud")) != nullptr; }));
     focusAndType(QStringLiteral("teamSearchField"), QStringLiteral("reed"));
     ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("teamRow_Lia")) == nullptr; }));
+    EXPECT_FALSE(item(QStringLiteral("teamTableEmptyText"))->isVisible());
+    item(QStringLiteral("teamSearchField"))->setProperty("text", QString());
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("teamRow_Lia")) != nullptr; }));
+    // Every team filtered out: the list says so, not that there are none.
+    focusAndType(QStringLiteral("teamSearchField"), QStringLiteral("qqq"));
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("teamTableEmptyText"))->isVisible(); }));
+    EXPECT_EQ(itemText(QStringLiteral("teamTableEmptyText")), englishText("teamfinder_all_filtered_caption"));
+    saveScreenshot(QStringLiteral("teamfinder"), QStringLiteral("join-all-filtered"));
     item(QStringLiteral("teamSearchField"))->setProperty("text", QString());
     ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("teamRow_Lia")) != nullptr; }));
     clickItem(item(QStringLiteral("want_druid")));
