@@ -120,6 +120,21 @@ void logNumberOutsideRange(const QJsonObject& json, EClientOption option, double
                .arg(clientOptionKey(option), asText(stored), asText(minimum), asText(maximum), asText(used));
 }
 
+// The arrays of the document whose entries two clients may change one by one: a key binds one
+// action in its set and chat mode, a button of a bar holds one action.
+QStringList clientOptionsArrayEntryKeys(const QStringList& path)
+{
+    const bool inHotkeySet = path.size() >= 4 && path.at(0) == QLatin1String("hotkeyOptions")
+        && path.at(1) == QLatin1String("hotkeySets");
+    if (!inHotkeySet)
+        return {};
+    if (path.size() == 4 && (path.at(3) == QLatin1String("chatOff") || path.at(3) == QLatin1String("chatOn")))
+        return {QStringLiteral("keysequence")};
+    if (path.size() == 5 && path.at(3) == QLatin1String("actionBarOptions") && path.at(4) == QLatin1String("mappings"))
+        return {QStringLiteral("actionBar"), QStringLiteral("actionButton")};
+    return {};
+}
+
 }  // namespace
 
 void TClientOptions::writeBoolOptions(QJsonObject& json) const
@@ -299,6 +314,7 @@ void TClientOptions::loadFromFile()
     m_loadErrorText.clear();
     m_collapsedHotkeyBindings = 0;
     m_documentOnDisk = QJsonDocument();
+    m_savedSinceLoad = false;
     // The file is named and looked at once for the read and for keeping it aside.
     const QFileInfo file(m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME));
     try {
@@ -453,7 +469,9 @@ void TClientOptions::saveToJsonFile()
     if (m_newerDocumentVersion != 0 && !keepNewerDocument()) {
         return;
     }
-    // The close saves, and the application's end saves again: unchanged, the file stays as it is.
+    // The close saves, and the application's end saves again: each writes only what this client
+    // changed since it last read or wrote the file, so that a second client's save in between
+    // stays.
     const QJsonDocument own = toJson();
     const QFileInfo file(m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME));
     const std::optional<QJsonDocument> toSave = documentToSave(own, file);
@@ -463,7 +481,7 @@ void TClientOptions::saveToJsonFile()
     const QJsonDocument& document = *toSave;
     try {
         m_pFileSystemHelper->writeClientOptionsDocument(document);
-        m_lastSavedDocument = document;
+        m_savedSinceLoad = true;
         m_documentOnDisk = document;
         m_ownDocumentOnDisk = own;
         m_saveFailureReported = false;
@@ -486,22 +504,24 @@ std::optional<QJsonDocument> TClientOptions::documentToSave(const QJsonDocument&
             << "The options file cannot be read before the save; this client's options replace it:" << error.what();
         return own;
     }
-    if (onDisk == m_documentOnDisk) {
-        if (own == m_lastSavedDocument)
-            return std::nullopt;
-        return own;
-    }
     if (!onDisk.isObject() || clientOptionsDocumentVersion(onDisk.object()) != CURRENT_CLIENT_OPTIONS_VERSION)
         return own;
-    const QJsonDocument merged(mergedJsonObject(m_ownDocumentOnDisk.object(), own.object(), onDisk.object()));
+    const bool writtenByAnother = onDisk != m_documentOnDisk;
+    // The first save over the file as it was read writes what the read made of it: the values it
+    // mended and the entries it dropped as well.
+    if (!writtenByAnother && !m_savedSinceLoad)
+        return own == onDisk ? std::nullopt : std::optional<QJsonDocument>(own);
+    const QJsonDocument merged(
+        mergedJsonObject(m_ownDocumentOnDisk.object(), own.object(), onDisk.object(), clientOptionsArrayEntryKeys));
     if (merged == onDisk) {
-        // Nothing of this client's is missing from the file: it stays as the other one wrote it.
+        // Nothing of this client's is missing from the file: it stays as it is.
         m_documentOnDisk = onDisk;
         m_ownDocumentOnDisk = own;
         return std::nullopt;
     }
-    qCInfo(clientOptionsLog) << "Another client saved the options file since this one read it: only this client's "
-                                "own changes are written over it";
+    if (writtenByAnother)
+        qCInfo(clientOptionsLog) << "Another client saved the options file since this one read it: only this "
+                                    "client's own changes are written over it";
     return merged;
 }
 
