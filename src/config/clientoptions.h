@@ -239,8 +239,9 @@ private:
     // another client wrote since gets only the changes of this one over it.
     QJsonDocument m_documentOnDisk;
     QJsonDocument m_ownDocumentOnDisk;
-    // Bindings of the loaded document that repeated a key of their set and mode.
-    int m_collapsedHotkeyBindings = 0;
+    // Entries of the loaded document that its read dropped: bindings that repeated a key of their
+    // set and mode, and bindings, mappings and channels whose numbers named nothing.
+    int m_lostEntries = 0;
     bool m_saveFailureReported = false;
 };
 

@@ -53,8 +53,9 @@ TEST_P(OptionsLinkTest, TheLogSaysWhatTheSaveDoes)
     EXPECT_EQ(saved.isSymLink(), testCase.afterSave != EAfterSave::LinkReplaced);
     EXPECT_EQ(saved.isFile(), testCase.afterSave != EAfterSave::SaveFailed);
     EXPECT_EQ(failures.count(), testCase.afterSave == EAfterSave::SaveFailed ? 1 : 0);
-    if (testCase.afterSave == EAfterSave::TargetWritten)
+    if (testCase.afterSave == EAfterSave::TargetWritten) {
         EXPECT_TRUE(QFileInfo(targetPath).isFile());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
