@@ -60,7 +60,12 @@ void TGameClient::createGameWindow()
         getGameActionRouter(), getAppearanceInstanceFactory(), getQmlEngine(), getClientOptions(),
         m_pPlaceholderItem.data(), m_pEventFilterManager, hints, clientWebService, getMarokFileSystemHelper(),
         m_pClock);
+    // A dialog shown before the game window (a save that failed at the start) keeps the keyboard
+    // that the faces take as they load.
+    pGameWindow->setDialogShown(!gamewindow::noDialogOpen());
     pGameWindow->loadGameWindow();
+    if (m_pDialogStackController)
+        m_pDialogStackController->giveKeyboardToTopDialog();
     m_pGameWindow = addFeaturePart(std::make_unique<gamewindow::TGameWindowPart>(pGameWindow));
     connectGameWindow(*pGameWindow);
 }

@@ -232,14 +232,16 @@ private:
     bool m_savingBlocked = false;
     // The version of a loaded document newer than this client's, until the save kept it.
     int m_newerDocumentVersion = 0;
-    // What the last save wrote: a save of the same document writes nothing again.
-    QJsonDocument m_lastSavedDocument;
+    // Whether this client wrote the file since it last loaded it: from then on every save writes
+    // only its own changes.
+    bool m_savedSinceLoad = false;
     // The file as this client last read or wrote it, and its own document then: a file that
     // another client wrote since gets only the changes of this one over it.
     QJsonDocument m_documentOnDisk;
     QJsonDocument m_ownDocumentOnDisk;
-    // Bindings of the loaded document that repeated a key of their set and mode.
-    int m_collapsedHotkeyBindings = 0;
+    // Entries of the loaded document that its read dropped: bindings that repeated a key of their
+    // set and mode, and bindings, mappings and channels whose numbers named nothing.
+    int m_lostEntries = 0;
     bool m_saveFailureReported = false;
 };
 

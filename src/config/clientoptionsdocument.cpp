@@ -7,6 +7,7 @@
 #include "config/clientoptionsmigration.h"
 #include "config/hotkeyoptionsjson.h"
 #include "config/jsonmerge.h"
+#include "config/optionsnumbers.h"
 #include "shared/files/fileaside.h"
 #include "shared/json/jsonvalidators.h"
 #include "shared/product/marokfilesystemhelper.h"
@@ -75,18 +76,23 @@ QByteArray zlibCompressed(const QByteArray& data)
     return compressed;
 }
 
-// The scheme options hold a row of their option page's list. A row outside the list (an edited
-// file) would make the scheme accessors fail, so it falls back to the default row.
+// The scheme options hold a row of their option page's list: 0 for the others, which have none.
+int schemeRowCount(EClientOption option)
+{
+    if (option == EClientOption::ControlSchemeIndex)
+        return CONTROL_SCHEME_ROW_COUNT;
+    if (option == EClientOption::LootSchemeIndex)
+        return LOOT_SCHEME_ROW_COUNT;
+    return 0;
+}
+
+// A row outside the list (an edited file) would make the scheme accessors fail, so it falls back
+// to the default row.
 int withSchemeRowInList(EClientOption option, int value)
 {
-    int rowCount = 0;
-    if (option == EClientOption::ControlSchemeIndex) {
-        rowCount = CONTROL_SCHEME_ROW_COUNT;
-    } else if (option == EClientOption::LootSchemeIndex) {
-        rowCount = LOOT_SCHEME_ROW_COUNT;
-    } else {
+    const int rowCount = schemeRowCount(option);
+    if (rowCount == 0)
         return value;
-    }
     return value >= 0 && value < rowCount ? value : static_cast<int>(clientOptionDefinition(option).defaultValue);
 }
 
@@ -99,11 +105,6 @@ int saturatedJsonInt(const QJsonObject& json, const QString& key, int minimum, i
 
 // A number stored for `option` outside what it may hold (`lowest`..`highest` and its read range)
 // is logged with the value used instead, so that an edited file's odd volume is no mystery.
-QString asText(double number)
-{
-    return QString::number(number, 'g', 15);
-}
-
 void logNumberOutsideRange(const QJsonObject& json, EClientOption option, double lowest, double highest, double used)
 {
     const QJsonValue member = json.value(clientOptionKey(option));
@@ -115,9 +116,23 @@ void logNumberOutsideRange(const QJsonObject& json, EClientOption option, double
     const double stored = member.toDouble();
     if (stored >= minimum && stored <= maximum)
         return;
-    qCWarning(clientOptionsLog).noquote()
-        << QStringLiteral("The option %1 holds %2, outside %3 to %4; %5 is used")
-               .arg(clientOptionKey(option), asText(stored), asText(minimum), asText(maximum), asText(used));
+    logStoredNumberOutsideRange(QStringLiteral("option %1").arg(clientOptionKey(option)), stored, minimum, maximum,
+                                QStringLiteral("%1 is used").arg(QString::number(used, 'g', 15)));
+}
+
+// The arrays of the document whose entries two clients may change one by one: a key binds one
+// action in its set and chat mode, a button of a bar holds one action.
+QStringList clientOptionsArrayEntryKeys(const QStringList& path)
+{
+    const bool inHotkeySet = path.size() >= 4 && path.at(0) == QLatin1String("hotkeyOptions")
+        && path.at(1) == QLatin1String("hotkeySets");
+    if (!inHotkeySet)
+        return {};
+    if (path.size() == 4 && (path.at(3) == QLatin1String("chatOff") || path.at(3) == QLatin1String("chatOn")))
+        return {QStringLiteral("keysequence")};
+    if (path.size() == 5 && path.at(3) == QLatin1String("actionBarOptions") && path.at(4) == QLatin1String("mappings"))
+        return {QStringLiteral("actionBar"), QStringLiteral("actionButton")};
+    return {};
 }
 
 }  // namespace
@@ -142,10 +157,13 @@ void TClientOptions::writeIntOptions(QJsonObject& json) const
 void TClientOptions::readIntOptions(const QJsonObject& json)
 {
     for (auto& [option, value] : m_intOptions) {
+        const int rowCount = schemeRowCount(option);
         const int read = applyReadRange(option,
                                         saturatedJsonInt(json, clientOptionKey(option), 0, INT_MAX_VALUE, value));
-        value = withSchemeRowInList(option, read);
-        logNumberOutsideRange(json, option, 0, INT_MAX_VALUE, value);
+        // A row below the list is no row either, rather than the first one.
+        const bool belowRows = rowCount > 0 && json.value(clientOptionKey(option)).toDouble(0.0) < 0.0;
+        value = withSchemeRowInList(option, belowRows ? -1 : read);
+        logNumberOutsideRange(json, option, 0, rowCount > 0 ? rowCount - 1 : INT_MAX_VALUE, value);
     }
 }
 
@@ -233,10 +251,12 @@ void TClientOptions::fromJson(const QJsonDocument& document)
         m_buttonBarOptions = buttonBarOptionsFromJson(member("controlButtonsOptions").toObject());
     }
     if (member("hotkeyOptions").isObject()) {
-        m_hotkeyOptions = hotkeyOptionsFromJson(member("hotkeyOptions").toObject(), &m_collapsedHotkeyBindings);
+        int lost = 0;
+        m_hotkeyOptions = hotkeyOptionsFromJson(member("hotkeyOptions").toObject(), &lost);
+        m_lostEntries += lost;
     }
     if (member("chatOptions").isObject()) {
-        m_chatOptions = chatOptionsFromJson(member("chatOptions").toObject());
+        m_chatOptions = chatOptionsFromJson(member("chatOptions").toObject(), &m_lostEntries);
     }
     if (member("whiteBlacklistOptions").isObject()) {
         m_whiteBlacklistOptions = whiteBlacklistOptionsFromJson(member("whiteBlacklistOptions").toObject());
@@ -297,8 +317,9 @@ void TClientOptions::loadFromFile()
     bool loaded = false;
     m_loadFailed = false;
     m_loadErrorText.clear();
-    m_collapsedHotkeyBindings = 0;
+    m_lostEntries = 0;
     m_documentOnDisk = QJsonDocument();
+    m_savedSinceLoad = false;
     // The file is named and looked at once for the read and for keeping it aside.
     const QFileInfo file(m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME));
     try {
@@ -311,8 +332,9 @@ void TClientOptions::loadFromFile()
         const int version = clientOptionsDocumentVersion(document.object());
         if (document.isObject() && version < CURRENT_CLIENT_OPTIONS_VERSION)
             keepDocumentBeforeUpgrade(file, version);
-        else if (m_collapsedHotkeyBindings > 0)
-            keepDocumentCopy(file, QStringLiteral("repaired"), QStringLiteral("before saving its hotkeys collapsed"));
+        else if (m_lostEntries > 0)
+            keepDocumentCopy(file, QStringLiteral("repaired"),
+                             QStringLiteral("before saving them without the %1 entries they lost").arg(m_lostEntries));
         m_newerDocumentVersion = version > CURRENT_CLIENT_OPTIONS_VERSION ? version : 0;
         if (m_newerDocumentVersion != 0) {
             qCWarning(clientOptionsLog).noquote()
@@ -453,7 +475,9 @@ void TClientOptions::saveToJsonFile()
     if (m_newerDocumentVersion != 0 && !keepNewerDocument()) {
         return;
     }
-    // The close saves, and the application's end saves again: unchanged, the file stays as it is.
+    // The close saves, and the application's end saves again: each writes only what this client
+    // changed since it last read or wrote the file, so that a second client's save in between
+    // stays.
     const QJsonDocument own = toJson();
     const QFileInfo file(m_pFileSystemHelper->getConfigFilePath(::marok::shared::CLIENT_OPTIONS_FILE_NAME));
     const std::optional<QJsonDocument> toSave = documentToSave(own, file);
@@ -463,7 +487,7 @@ void TClientOptions::saveToJsonFile()
     const QJsonDocument& document = *toSave;
     try {
         m_pFileSystemHelper->writeClientOptionsDocument(document);
-        m_lastSavedDocument = document;
+        m_savedSinceLoad = true;
         m_documentOnDisk = document;
         m_ownDocumentOnDisk = own;
         m_saveFailureReported = false;
@@ -486,22 +510,24 @@ std::optional<QJsonDocument> TClientOptions::documentToSave(const QJsonDocument&
             << "The options file cannot be read before the save; this client's options replace it:" << error.what();
         return own;
     }
-    if (onDisk == m_documentOnDisk) {
-        if (own == m_lastSavedDocument)
-            return std::nullopt;
-        return own;
-    }
     if (!onDisk.isObject() || clientOptionsDocumentVersion(onDisk.object()) != CURRENT_CLIENT_OPTIONS_VERSION)
         return own;
-    const QJsonDocument merged(mergedJsonObject(m_ownDocumentOnDisk.object(), own.object(), onDisk.object()));
+    const bool writtenByAnother = onDisk != m_documentOnDisk;
+    // The first save over the file as it was read writes what the read made of it: the values it
+    // mended and the entries it dropped as well.
+    if (!writtenByAnother && !m_savedSinceLoad)
+        return own == onDisk ? std::nullopt : std::optional<QJsonDocument>(own);
+    const QJsonDocument merged(
+        mergedJsonObject(m_ownDocumentOnDisk.object(), own.object(), onDisk.object(), clientOptionsArrayEntryKeys));
     if (merged == onDisk) {
-        // Nothing of this client's is missing from the file: it stays as the other one wrote it.
+        // Nothing of this client's is missing from the file: it stays as it is.
         m_documentOnDisk = onDisk;
         m_ownDocumentOnDisk = own;
         return std::nullopt;
     }
-    qCInfo(clientOptionsLog) << "Another client saved the options file since this one read it: only this client's "
-                                "own changes are written over it";
+    if (writtenByAnother)
+        qCInfo(clientOptionsLog) << "Another client saved the options file since this one read it: only this "
+                                    "client's own changes are written over it";
     return merged;
 }
 

@@ -1,13 +1,13 @@
 #include "config/clientoptionsectionsjson.h"
 
-#include "config/jsonintegers.h"
+#include "config/optionsnumbers.h"
 #include "shared/json/jsonvalidators.h"
 
 #include <QJsonValue>
 
 #include <algorithm>
 #include <array>
-#include <limits>
+#include <optional>
 
 namespace marok::config {
 
@@ -42,8 +42,12 @@ const std::array<const char*, CONTROL_BUTTON_COUNT> CONTROL_BUTTON_NAMES = {
     "highscoresDialog",
 };
 
-constexpr int INT_MIN_VALUE = std::numeric_limits<int>::min();
-constexpr int SECTION_INT_MAX = std::numeric_limits<int>::max();
+// Window coordinates and sizes fit the 16 bits X11 gives them; a saved size of 0 is none.
+constexpr int WINDOW_COORDINATE_MINIMUM = -32768;
+constexpr int WINDOW_COORDINATE_MAXIMUM = 32767;
+constexpr int CHANNEL_ID_MAXIMUM = 65535;
+constexpr double SURVEY_ID_MAXIMUM = 4294967295.0;
+constexpr int SURVEY_STATUS_MAXIMUM = 2;
 
 int controlButtonIdOfName(const QString& name)
 {
@@ -77,11 +81,6 @@ std::vector<int> buttonIds(const QJsonValue& names)
         }
     }
     return ids;
-}
-
-uint16_t channelIdOf(const QJsonValue& value)
-{
-    return static_cast<uint16_t>(truncatedJsonInteger(value) & 0xFFFF);
 }
 
 QJsonArray namesToJson(const std::vector<QString>& names)
@@ -127,12 +126,14 @@ TClientWindowOptions clientWindowOptionsFromJson(const QJsonObject& json, const 
 {
     TClientWindowOptions options;
     options.screenName = ::shared::readJsonString(json, QStringLiteral("clientWindowScreenName"));
-    options.positionX = ::shared::readJsonInt(json, QStringLiteral("clientWindowPositionX"), INT_MIN_VALUE,
-                                              SECTION_INT_MAX, 0);
-    options.positionY = ::shared::readJsonInt(json, QStringLiteral("clientWindowPositionY"), INT_MIN_VALUE,
-                                              SECTION_INT_MAX, 0);
-    options.width = ::shared::readJsonInt(json, QStringLiteral("clientWindowWidth"), 0, SECTION_INT_MAX, 0);
-    options.height = ::shared::readJsonInt(json, QStringLiteral("clientWindowHeight"), 0, SECTION_INT_MAX, 0);
+    const QString geometry = QStringLiteral("the window geometry");
+    const auto coordinate = [&](const char* key, int minimum) {
+        return readRangedInteger(json, QLatin1String(key), geometry, minimum, WINDOW_COORDINATE_MAXIMUM, 0);
+    };
+    options.positionX = coordinate("clientWindowPositionX", WINDOW_COORDINATE_MINIMUM);
+    options.positionY = coordinate("clientWindowPositionY", WINDOW_COORDINATE_MINIMUM);
+    options.width = coordinate("clientWindowWidth", 0);
+    options.height = coordinate("clientWindowHeight", 0);
     options.isMaximized = ::shared::readJsonBool(json, QStringLiteral("clientWindowIsMaximized"), current.isMaximized);
     options.isBorderless = ::shared::readJsonBool(json, QStringLiteral("clientWindowIsBorderless"),
                                                   current.isBorderless);
@@ -172,11 +173,18 @@ QJsonObject chatOptionsToJson(const TChatOptions& options)
                        {QStringLiteral("lootChannelOpen"), options.lootChannelOpen}};
 }
 
-TChatOptions chatOptionsFromJson(const QJsonObject& json)
+TChatOptions chatOptionsFromJson(const QJsonObject& json, int* pDroppedEntries)
 {
     TChatOptions options;
-    for (const QJsonValue& channel : ::shared::readJsonArray(json, QStringLiteral("openChannels"))) {
-        options.openChannels.push_back(channelIdOf(channel));
+    const QJsonArray channels = ::shared::readJsonArray(json, QStringLiteral("openChannels"));
+    for (int index = 0; index < channels.size(); ++index) {
+        const std::optional<int> channel = wholeNumberInRange(
+            channels.at(index), QStringLiteral("openChannels entry %1 of the chat options").arg(index + 1), 0,
+            CHANNEL_ID_MAXIMUM, QStringLiteral("the channel is dropped"));
+        if (channel)
+            options.openChannels.push_back(static_cast<uint16_t>(*channel));
+        else if (pDroppedEntries != nullptr)
+            ++*pDroppedEntries;
     }
     options.chatModeOn = ::shared::readJsonBool(json, QStringLiteral("chatModeOn"), true);
     options.lootChannelOpen = ::shared::readJsonBool(json, QStringLiteral("lootChannelOpen"), false);
@@ -206,8 +214,10 @@ QJsonObject surveyInvitationOptionsToJson(const TSurveyInvitationOptions& option
 TSurveyInvitationOptions surveyInvitationOptionsFromJson(const QJsonObject& json)
 {
     TSurveyInvitationOptions options;
-    options.id = static_cast<uint32_t>(::shared::readJsonDouble(json, QStringLiteral("id"), 0.0, 4294967295.0, 0.0));
-    options.status = ::shared::readJsonInt(json, QStringLiteral("status"), 0, 2, 0);
+    const QString survey = QStringLiteral("the survey invitation");
+    options.id = static_cast<uint32_t>(
+        readRangedNumber(json, QStringLiteral("id"), survey, 0.0, SURVEY_ID_MAXIMUM, 0.0));
+    options.status = readRangedInteger(json, QStringLiteral("status"), survey, 0, SURVEY_STATUS_MAXIMUM, 0);
     return options;
 }
 

@@ -26,7 +26,9 @@ QJsonObject buttonBarOptionsToJson(const TButtonBarOptions& options);
 TButtonBarOptions buttonBarOptionsFromJson(const QJsonObject& json);
 
 QJsonObject chatOptionsToJson(const TChatOptions& options);
-TChatOptions chatOptionsFromJson(const QJsonObject& json);
+// A channel that is no whole number of a channel id is not opened, logged, and counted in
+// `pDroppedEntries` when given.
+TChatOptions chatOptionsFromJson(const QJsonObject& json, int* pDroppedEntries = nullptr);
 
 QJsonObject whiteBlacklistOptionsToJson(const TWhiteBlacklistOptions& options);
 TWhiteBlacklistOptions whiteBlacklistOptionsFromJson(const QJsonObject& json);

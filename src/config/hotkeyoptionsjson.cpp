@@ -2,6 +2,7 @@
 
 #include "config/clientoptionslog.h"
 #include "config/jsonintegers.h"
+#include "config/optionsnumbers.h"
 #include "shared/json/jsonvalidators.h"
 
 #include <QJsonValue>
@@ -10,6 +11,7 @@
 #include <QtDebug>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 namespace marok::config {
@@ -17,6 +19,8 @@ namespace marok::config {
 namespace {
 
 const QString CHAT_OFF_MEMBER = QStringLiteral("chatOff");
+constexpr int OBJECT_TYPE_ID_MAXIMUM = 65535;
+constexpr int BYTE_MAXIMUM = 255;
 const QString CHAT_ON_MEMBER = QStringLiteral("chatOn");
 
 const std::array<const char*, 5> USE_TYPE_TEXTS = {"Use", "UseOnYourself", "UseOnTarget", "SelectUseTarget", "Equip"};
@@ -87,15 +91,52 @@ QString chatModeName(uint8_t chatMode)
     return chatMode == CHAT_MODE_OFF ? QStringLiteral("chat off") : QStringLiteral("chat on");
 }
 
-// The setting of one binding or button. A chat text over the limit (never written by the
-// client, so an edited or foreign file) is cut to the limit with a warning naming the binding,
-// instead of failing the whole document. The binding's name is made only for that warning.
+// Whether the setting `json` describes is an object or a passive ability, which numbers name.
+bool namedByNumbers(const QJsonObject& json)
+{
+    return !json.contains(QStringLiteral("chatText")) && !json.contains(QStringLiteral("action"))
+        && (json.contains(QStringLiteral("useObject")) || json.contains(QStringLiteral("passiveAbility")));
+}
+
+// The numbers of one binding's or button's setting within what they may hold, in a copy of
+// `json`: an object or a passive ability that is no whole number of its ids names nothing, and
+// drops the entry; a liquid or a tier beyond a byte ends at its bound. Each is logged.
+std::optional<QJsonObject> withNumbersInRange(const QJsonObject& json, const QString& entryName)
+{
+    const QString where = QStringLiteral("hotkey %1").arg(entryName);
+    const QString dropped = QStringLiteral("the entry is dropped");
+    if (!json.contains(QStringLiteral("useObject"))) {
+        const QJsonValue ability = json.value(QStringLiteral("passiveAbility"));
+        if (!wholeNumberInRange(ability, QStringLiteral("passiveAbility of %1").arg(where), 1, BYTE_MAXIMUM, dropped))
+            return std::nullopt;
+        return json;
+    }
+    if (!wholeNumberInRange(json.value(QStringLiteral("useObject")), QStringLiteral("useObject of %1").arg(where), 1,
+                            OBJECT_TYPE_ID_MAXIMUM, dropped))
+        return std::nullopt;
+    QJsonObject checked = json;
+    for (const QString& key : {QStringLiteral("liquidType"), QStringLiteral("upgradeTier")}) {
+        if (json.value(key).isDouble())
+            checked.insert(key, readRangedInteger(json, key, where, 0, BYTE_MAXIMUM, 0));
+    }
+    return checked;
+}
+
+// The setting of one binding or button, none when a number of it drops the entry (logged). A
+// chat text over the limit (never written by the client, so an edited or foreign file) is cut to
+// the limit with a warning naming the binding, instead of failing the whole document. The
+// binding's name is made only for a warning.
 template <typename NameOfBinding>
-TMarokHotkeyActionSetting readBindingSetting(const QJsonObject& json, const NameOfBinding& nameOfBinding)
+std::optional<TMarokHotkeyActionSetting> readBindingSetting(const QJsonObject& json, const NameOfBinding& nameOfBinding)
 {
     const QJsonValue chatText = json.value(QStringLiteral("chatText"));
     if (!chatText.isString() || chatText.toString().size() <= MAXIMUM_HOTKEY_CHAT_TEXT_LENGTH) {
-        return hotkeyActionSettingFromJson(json);
+        if (!namedByNumbers(json))
+            return hotkeyActionSettingFromJson(json);
+        const std::optional<QJsonObject> checked = withNumbersInRange(json, nameOfBinding());
+        if (!checked)
+            return std::nullopt;
+        return hotkeyActionSettingFromJson(*checked);
     }
     const QString text = chatText.toString();
     int length = MAXIMUM_HOTKEY_CHAT_TEXT_LENGTH;
@@ -112,11 +153,13 @@ TMarokHotkeyActionSetting readBindingSetting(const QJsonObject& json, const Name
     return hotkeyActionSettingFromJson(cut);
 }
 
-// The number of bindings that repeated a key sequence read before.
+// The number of bindings lost: dropped for what they hold, or repeating a key sequence read
+// before.
 int readBindings(const QJsonArray& array, const QString& setName, uint8_t chatMode, THotkeyOptions& options)
 {
     QSet<QKeySequence> boundKeys;
     int collapsed = 0;
+    int dropped = 0;
     for (const QJsonValue& element : array) {
         const QJsonObject binding = element.toObject();
         const QJsonValue keyText = binding.value(QStringLiteral("keysequence"));
@@ -132,17 +175,24 @@ int readBindings(const QJsonArray& array, const QString& setName, uint8_t chatMo
             qCWarning(clientOptionsLog).noquote()
                 << QStringLiteral("Hotkey set '%1', %2: '%3' names no key; the binding was dropped")
                        .arg(setName, chatModeName(chatMode), readText);
+            ++dropped;
             continue;
         }
         const auto bindingName = [&] {
             return QStringLiteral("set '%1', %2, %3").arg(setName, chatModeName(chatMode), writtenText);
         };
-        const TMarokHotkeyActionSetting setting = readBindingSetting(settingJson.toObject(), bindingName);
+        const std::optional<TMarokHotkeyActionSetting> read = readBindingSetting(settingJson.toObject(), bindingName);
+        if (!read) {
+            ++dropped;
+            continue;
+        }
+        const TMarokHotkeyActionSetting& setting = *read;
         if (setting.isEmpty()) {
             // Empty settings are never written: kept, the key would hold back the default bound to
             // it until the next save, and at the start after it the default would be back.
             qCWarning(clientOptionsLog).noquote()
                 << QStringLiteral("Hotkey %1 names no action; the binding was dropped").arg(bindingName());
+            ++dropped;
             continue;
         }
         if (boundKeys.contains(keySequence))
@@ -159,7 +209,7 @@ int readBindings(const QJsonArray& array, const QString& setName, uint8_t chatMo
                    .arg(collapsed)
                    .arg(boundKeys.size());
     }
-    return collapsed;
+    return collapsed + dropped;
 }
 
 }  // namespace
@@ -239,10 +289,12 @@ QJsonArray actionBarMappingsToJson(const TActionBarMappings& mappings)
     return array;
 }
 
-TActionBarMappings actionBarMappingsFromJson(const QJsonArray& json, const QString& setName)
+TActionBarMappings actionBarMappingsFromJson(const QJsonArray& json, const QString& setName, int* pDroppedEntries)
 {
     TActionBarMappings mappings;
-    for (const QJsonValue& element : json) {
+    int dropped = 0;
+    for (int position = 0; position < json.size(); ++position) {
+        const QJsonValue element = json.at(position);
         const QJsonObject button = element.toObject();
         const QJsonValue actionBar = button.value(QStringLiteral("actionBar"));
         const QJsonValue actionButton = button.value(QStringLiteral("actionButton"));
@@ -250,14 +302,30 @@ TActionBarMappings actionBarMappingsFromJson(const QJsonArray& json, const QStri
         if (!element.isObject() || !actionBar.isDouble() || !actionButton.isDouble() || !settingJson.isObject()) {
             continue;
         }
-        const uint8_t bar = lowByteOf(actionBar);
-        const uint8_t index = lowByteOf(actionButton);
+        const auto numberOfMapping = [&](const QJsonValue& value, const char* key, int maximum) {
+            return wholeNumberInRange(
+                value,
+                QStringLiteral("%1 of hotkey set '%2', mapping %3").arg(QLatin1String(key), setName).arg(position + 1),
+                1, maximum, QStringLiteral("the mapping is dropped"));
+        };
+        const std::optional<int> bar = numberOfMapping(actionBar, "actionBar", ACTION_BAR_COUNT);
+        const std::optional<int> index = bar ? numberOfMapping(actionButton, "actionButton", ACTION_BUTTONS_PER_BAR)
+                                             : std::nullopt;
         const auto buttonName = [&] {
             return QStringLiteral("set '%1', action bar %2 button %3")
-                .arg(setName, QString::number(bar), QString::number(index));
+                .arg(setName, QString::number(*bar), QString::number(*index));
         };
-        mappings[bar][index] = readBindingSetting(settingJson.toObject(), buttonName);
+        const std::optional<TMarokHotkeyActionSetting> setting = index
+            ? readBindingSetting(settingJson.toObject(), buttonName)
+            : std::nullopt;
+        if (!setting) {
+            ++dropped;
+            continue;
+        }
+        mappings[static_cast<uint8_t>(*bar)][static_cast<uint8_t>(*index)] = *setting;
     }
+    if (pDroppedEntries != nullptr)
+        *pDroppedEntries += dropped;
     return mappings;
 }
 
@@ -293,9 +361,9 @@ QJsonObject hotkeyOptionsToJson(const THotkeyOptions& options)
                        {QStringLiteral("hotkeySets"), sets}};
 }
 
-THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& json, int* pCollapsedBindings)
+THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& json, int* pLostEntries)
 {
-    int collapsed = 0;
+    int lost = 0;
     // A missing flag keeps the default of a new THotkeyOptions, so that a fresh start and a start
     // after a damaged file store the same value.
     THotkeyOptions options;
@@ -310,15 +378,16 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& json, int* pCollapsedBin
         const QJsonObject setJson = ::shared::readJsonObject(sets, setName);
         options.setHotkeySet(setName, THotkeySet());
         for (const uint8_t chatMode : {CHAT_MODE_OFF, CHAT_MODE_ON}) {
-            collapsed += readBindings(::shared::readJsonArray(setJson, chatModeMember(chatMode)), setName, chatMode,
-                                      options);
+            lost += readBindings(::shared::readJsonArray(setJson, chatModeMember(chatMode)), setName, chatMode,
+                                 options);
         }
         const QJsonValue actionBarOptions = setJson.value(QStringLiteral("actionBarOptions"));
         if (actionBarOptions.isObject()) {
             const QJsonValue mappings = actionBarOptions.toObject().value(QStringLiteral("mappings"));
             options.setActionBarMappings(setName,
-                                         mappings.isArray() ? actionBarMappingsFromJson(mappings.toArray(), setName)
-                                                            : TActionBarMappings());
+                                         mappings.isArray()
+                                             ? actionBarMappingsFromJson(mappings.toArray(), setName, &lost)
+                                             : TActionBarMappings());
         }
     }
 
@@ -328,8 +397,8 @@ THotkeyOptions hotkeyOptionsFromJson(const QJsonObject& json, int* pCollapsedBin
     } else if (options.hasHotkeySets()) {
         options.setCurrentHotkeySetName(options.hotkeySetNameList().constFirst());
     }
-    if (pCollapsedBindings)
-        *pCollapsedBindings = collapsed;
+    if (pLostEntries)
+        *pLostEntries = lost;
     return options;
 }
 

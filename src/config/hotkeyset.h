@@ -15,6 +15,11 @@ namespace marok::config {
 constexpr uint8_t CHAT_MODE_OFF = 0;
 constexpr uint8_t CHAT_MODE_ON = 1;
 
+// Action bars are numbered from 1 to ACTION_BAR_COUNT, their buttons from 1 to
+// ACTION_BUTTONS_PER_BAR.
+constexpr int ACTION_BAR_COUNT = 9;
+constexpr int ACTION_BUTTONS_PER_BAR = 50;
+
 using THotkeyBinding = std::pair<QKeySequence, TMarokHotkeyActionSetting>;
 // In the order the bindings were added, at most one binding per key sequence.
 using THotkeyBindingList = std::vector<THotkeyBinding>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/hotkeyset.h"
 #include "gameactions/gameaction.h"
 
 #include <QString>
@@ -26,8 +27,8 @@ struct THotkeyChatChannelActions
     std::shared_ptr<gameactions::IGameAction> pOpenLootChannel;
 };
 
-constexpr int ACTION_BAR_COUNT = 9;
-constexpr int ACTION_BUTTONS_PER_BAR = 50;
+constexpr int ACTION_BAR_COUNT = config::ACTION_BAR_COUNT;
+constexpr int ACTION_BUTTONS_PER_BAR = config::ACTION_BUTTONS_PER_BAR;
 
 // "TriggerActionButton_<bar>.<button>", both decimal without leading zeros.
 QString actionButtonTriggerActionName(quint8 actionBar, int buttonIndex);

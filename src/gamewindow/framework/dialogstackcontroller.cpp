@@ -3,6 +3,8 @@
 #include "gamewindow/framework/dialogcontrollerbase.h"
 #include "input/eventfiltermanager.h"
 
+#include <QQuickItem>
+
 #include <algorithm>
 
 namespace marok::gamewindow {
@@ -41,6 +43,15 @@ void TDialogStackController::removeDialog(TDialogControllerBase* pDialog)
 bool TDialogStackController::containsDialog(TDialogControllerBase* pDialog) const
 {
     return std::find(m_dialogs.begin(), m_dialogs.end(), pDialog) != m_dialogs.end();
+}
+
+void TDialogStackController::giveKeyboardToTopDialog()
+{
+    if (m_dialogs.empty())
+        return;
+    QQuickItem* pItem = m_dialogs.back()->dialogItem();
+    if (pItem != nullptr && pItem->isVisible())
+        pItem->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 void TDialogStackController::updateDialogVisibility()

@@ -37,6 +37,10 @@ public:
     // back, dialogVisible emitted.
     void updateDialogVisibility();
 
+    // The top dialog takes the keyboard again, after something made later (the game window's
+    // faces, loading under a dialog shown at the start) took it. Nothing without a dialog.
+    void giveKeyboardToTopDialog();
+
     // Bottom first.
     const std::vector<TDialogControllerBase*>& dialogs() const { return m_dialogs; }
 

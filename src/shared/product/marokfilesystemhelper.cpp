@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <optional>
 #include <stdexcept>
 
 namespace marok::shared {
@@ -82,6 +83,40 @@ QString fileNamePart(const QString& path)
 {
     const QString normalized = QDir::fromNativeSeparators(path);
     return normalized.mid(normalized.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// The file a save through the link writes: its targets followed as the atomic save follows them,
+// or nothing when they loop.
+std::optional<QFileInfo> fileALinkLeadsTo(QFileInfo link)
+{
+    for (int depth = 0; depth < 128 && link.isSymLink(); ++depth)
+        link.setFile(link.symLinkTarget());
+    if (link.isSymLink())
+        return std::nullopt;
+    return link;
+}
+
+// A link that loops or leads nowhere reads as no file; what the next save makes of it depends on
+// where it leads, which the user should hear of before.
+QString linkToNoFileText(const QFileInfo& link)
+{
+    const QString start = QStringLiteral("The options file '%1' is a symbolic link, but ").arg(link.filePath());
+    const std::optional<QFileInfo> target = fileALinkLeadsTo(link);
+    if (!target)
+        return start
+            + QStringLiteral("it loops: the defaults are used, and the next save replaces the link with a "
+                             "regular file");
+    const QString targetPath = target->filePath();
+    const QFileInfo folder(target->path());
+    if (!folder.isDir())
+        return start
+            + QStringLiteral("it leads to '%1' in the folder '%2', which is not there: the defaults are used, "
+                             "and no save can write the options until the link or its folder is mended")
+                  .arg(targetPath, folder.filePath());
+    return start
+        + QStringLiteral("it leads to '%1', which is not there: the defaults are used, and the next save writes "
+                         "the options to '%1' through the link")
+              .arg(targetPath);
 }
 
 QString minimapTileFileName(const QString& kind, const ::shared::TCoordinate& coordinate)
@@ -312,14 +347,8 @@ QJsonDocument TMarokFileSystemHelper::readClientOptionsDocument() const
 QJsonDocument TMarokFileSystemHelper::readClientOptionsDocument(const QFileInfo& file) const
 {
     const QString path = file.filePath();
-    if (file.isSymLink() && !file.exists()) {
-        // A link that loops or leads nowhere reads as no file; the next save puts a regular file
-        // in its place, which the user should hear of.
-        qWarning().noquote() << QStringLiteral("The options file '%1' is a symbolic link to '%2', which is no file: "
-                                               "the defaults are used, and the next save replaces the link with a "
-                                               "regular file")
-                                    .arg(path, file.symLinkTarget());
-    }
+    if (file.isSymLink() && !file.exists())
+        qWarning().noquote() << linkToNoFileText(file);
     if (file.exists() && !file.isFile())
         throw std::runtime_error(QStringLiteral("Unable to load '%1': it is not a file").arg(path).toStdString());
     // Not read at all: parsing a huge document would take the memory and time of the start.

@@ -2,6 +2,8 @@
 // the game.
 #include "gameclienttestfixture.h"
 
+#include "gamewindow/messagedialog/messagedialogcontroller.h"
+
 namespace gameclienttest {
 namespace {
 
@@ -419,6 +421,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameClientQuitWithSessionTest,
                                                            true},
                                            TQuitButtonCase{"Cancel", EMessageDialogButtonIdentifier::CANCEL, 0, false}),
                          marok::test::TCaseNameMember());
+
+}  // namespace
+}  // namespace gameclienttest
+
+namespace gameclienttest {
+namespace {
+
+// The start's save fails before the game window exists (a user-data folder that takes no file),
+// and the application shows its dialog right after the client's start, over the window's content.
+// The faces that load beneath it later do not take the keyboard: typing and Return go to the
+// dialog, which closes, and nothing reaches the login mask; then the mask has the keyboard.
+TEST_F(GameClientTest, ADialogShownBeforeTheGameWindowKeepsTheKeyboardOverTheLoginMask)
+{
+    m_window.resize(1024, 768);
+    m_window.show();
+    m_window.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
+    TTestGameClient& client = makeClient();
+    client.start(0);
+    marok::gamewindow::TMessageDialogController saveFailed(&m_engine, m_window.contentItem());
+    saveFailed.m_CloseDialogOnButtonClick = true;
+    QSignalSpy closed(&saveFailed, &marok::gamewindow::TMessageDialogController::dialogClosed);
+    saveFailed.showMessage(QStringLiteral("Error"), QStringLiteral("Marok could not save your configuration:"),
+                           marok::gamewindow::createOkButtons());
+    feedAsset(client, marok::assets::AssetTypeAppearances);
+    ASSERT_TRUE(waitForUserInterface(client));
+    runPendingEvents();
+    const auto pGameWindow = client.getGameWindowController();
+    ASSERT_NE(pGameWindow, nullptr);
+    auto* pEmailField = pGameWindow->gameWindowItem()->findChild<QQuickItem*>(QStringLiteral("emailField"));
+    ASSERT_NE(pEmailField, nullptr);
+    QSignalSpy login(pGameWindow.get(), &marok::gamewindow::TGameWindowController::loginRequested);
+
+    for (const char character : std::string("knight"))
+        QTest::keyClick(&m_window, character);
+    QTest::keyClick(&m_window, Qt::Key_Return);
+    EXPECT_EQ(closed.count(), 1) << "Return did not reach the dialog";
+    EXPECT_EQ(pEmailField->property("text").toString(), QString());
+    EXPECT_EQ(login.count(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_window.activeFocusItem() == pEmailField; },
+                                marok::test::waitLimitMilliseconds()));
+}
 
 }  // namespace
 }  // namespace gameclienttest

@@ -193,6 +193,8 @@ protected:
     static void SetUpTestSuite()
     {
         marok::client::test::prepareClientQml();
+        // A test that shows the window draws it without a graphics driver.
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         // The panels draw the client's placeholder art, as the started client finds it.
         static const bool graphicsRegistered = QResource::registerResource(marok::test::graphicsResourcesFile());
         ASSERT_TRUE(graphicsRegistered);

@@ -160,9 +160,9 @@ TEST(HotkeyOptionsJson, ReadingRules)
     EXPECT_EQ(chatOff[0].second.gameActionName, QStringLiteral("Two"));
     EXPECT_EQ(chatOff[1].first, QKeySequence(QStringLiteral("F5")));
     EXPECT_EQ(chatOff[1].second.gameActionName, QStringLiteral("Three"));
+    // Bar 257 is none of the bars: its mapping is dropped rather than moved to the bar of its low byte.
     const TActionBarMappings mappings = options.getActionBarMappings(QStringLiteral("A"));
-    ASSERT_EQ(mappings.size(), 1u);
-    EXPECT_EQ(mappings.at(1).at(3).gameActionName, QStringLiteral("Bar"));
+    EXPECT_TRUE(mappings.empty());
     EXPECT_EQ(options.getHotkeySet(QStringLiteral("A")).size(), 2u);
 
     EXPECT_EQ(hotkeyOptionsFromJson(QJsonObject()).currentHotkeySetName(), QString());

@@ -181,7 +181,8 @@ TEST(OlderDocumentSections, VersionFiveWindowChatAndRendererFlag)
     EXPECT_TRUE(store->getClientWindowOptions().isMaximized);
     EXPECT_EQ(store->getClientWindowOptions().positionX, -20);
     EXPECT_TRUE(store->isRendererChangeConfirmationRequired());
-    EXPECT_EQ(store->getChatOptions().openChannels, std::vector<uint16_t>({3, 70000 & 0xFFFF}));
+    // 70000 is no channel id: it is not opened, rather than opening the channel of its low bits.
+    EXPECT_EQ(store->getChatOptions().openChannels, std::vector<uint16_t>({3}));
     EXPECT_FALSE(store->getChatOptions().chatModeOn);
 }
 
