@@ -222,8 +222,8 @@ struct TPicturesAfterChange
     QImage settled;
 };
 
-// The light's effect grabs its sources in the frame that changed them: one change, one picture,
-// and that picture already shows the change.
+// The light is drawn in the frame that changed it: one change, one picture, and that picture
+// already shows the change.
 class MapWindowPanePixelsOnePicture : public MapWindowPanePixels
 {
 protected:
