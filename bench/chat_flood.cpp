@@ -3,13 +3,16 @@
 // chat view's model and its real view in a window, the event loop turning until the road's
 // backlog is read. Beside it in the same run, the bare baseline: the same packets through a road
 // with the same budget whose queue has no handler. Both report the messages a second and the
-// longest turn of the event loop while the flood was read; the chat path also the heap it holds
-// per kept line once its channel is full, and what each further line received adds to it (about
-// nothing: what is kept bounds the memory, not what was received), beside the bare lines of a
-// channel holding the same 1,000 lines alone.
+// longest turn of the event loop while the flood was read; the chat path also the heap a kept line
+// holds (what the second half of a full backlog adds to the first, so that nothing made once for
+// the view or the session counts), and what each further line received adds to it (about nothing: what is
+// kept bounds the memory, not what was received), beside the bare lines of a channel holding the
+// same 1,000 lines alone, measured alike. The English texts are loaded as the client loads them.
 #include "chat/chatchannel.h"
 #include "chat/chatchannelidentifier.h"
 #include "chat/chatchannelstorage.h"
+#include "client/qmlresources.h"
+#include "client/translatorholder.h"
 #include "config/clientoptions.h"
 #include "framedsession.h"
 #include "gamewindow/chat/chatchannelcontroller.h"
@@ -26,6 +29,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTranslator>
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -78,14 +83,14 @@ QByteArray sayLine(int number)
     return bytes;
 }
 
-// The flood's next packets, numbered on from `next`.
-std::vector<TGameserverNetworkPacket> floodPackets(int& next)
+// The next packets of `lines` lines, numbered on from `next`.
+std::vector<TGameserverNetworkPacket> floodPackets(int& next, int lines = FLOOD_LINES)
 {
     std::vector<TGameserverNetworkPacket> packets;
     const marok::network::TGameserverNetworkPacketRawDataProcessor framing(nullptr, nullptr);
-    for (int packet = 0; packet < FLOOD_PACKETS; ++packet) {
+    while (lines > 0) {
         QByteArray body;
-        for (int line = 0; line < LINES_PER_PACKET; ++line)
+        for (int line = 0; line < LINES_PER_PACKET && lines > 0; ++line, --lines)
             body += sayLine(next++);
         TGameserverNetworkPacket networkPacket;
         networkPacket.payload = framing.addInnerLength(body);
@@ -121,6 +126,39 @@ qint64 heapInUse()
     return qint64(info.uordblks) + qint64(info.hblkhd);
 }
 
+// What a kept line holds: the heap that the second half of a full backlog adds to the first,
+// the channel emptied before, so that nothing made once (a view's rows, caches) counts.
+double heapPerKeptLine(marok::chat::TChatChannel& channel, const std::function<void(int lines)>& addLines)
+{
+    constexpr int HALF = int(KEPT_LINES / 2);
+    channel.clearEntries();
+    addLines(HALF);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const qint64 half = heapInUse();
+    addLines(HALF);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return double(heapInUse() - half) / HALF;
+}
+
+// Once per program, before any item is made: the scene graph's backend is chosen when the first
+// one is, and the speech bubbles' texts take their names through the English texts' formats.
+void prepareOnce()
+{
+    static const bool prepared = [] {
+        // Drawn in software, as on a machine without a GPU.
+        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        marok::client::initClientQmlResources();
+        auto* pTranslator = new QTranslator(QCoreApplication::instance());
+        if (!pTranslator->load(marok::client::BUILT_IN_TRANSLATION_PATH, QString(), QStringLiteral(""),
+                               QStringLiteral(""))
+            || !QCoreApplication::installTranslator(pTranslator))
+            std::fprintf(stderr, "chat_flood: the English texts did not load\n");
+        marok::bench::initGameWindowQmlOnce();
+        return true;
+    }();
+    static_cast<void>(prepared);
+}
+
 void reportFlood(benchmark::State& state, qint64 longestTurn)
 {
     state.counters["messages_per_second"] = benchmark::Counter(double(state.iterations()) * FLOOD_LINES,
@@ -133,7 +171,7 @@ struct TChatPath
 {
     TChatPath()
     {
-        marok::bench::initGameWindowQmlOnce();
+        prepareOnce();
         auto pMetaInfo = std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>();
         pMetaInfo->maxChatBacklogLength = KEPT_LINES;
         pFramed = std::make_unique<marok::bench::TFramedSession>(
@@ -150,8 +188,6 @@ struct TChatPath
             return;
         }
         pView->setProperty("chatModel", QVariant::fromValue<QObject*>(&model));
-        // Drawn in software, as on a machine without a GPU.
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         pWindow = std::make_unique<QQuickWindow>();
         pView->setParentItem(pWindow->contentItem());
         pWindow->resize(600, 200);
@@ -174,7 +210,6 @@ void BM_SayFloodThroughTheChatPath(benchmark::State& state)
         return;
     }
     int next = 0;
-    const qint64 emptyHeap = heapInUse();
     readFlood(*path.pRoad, floodPackets(next));
     // The channel is full from here on: what it holds no longer grows.
     const qint64 fullHeap = heapInUse();
@@ -189,8 +224,10 @@ void BM_SayFloodThroughTheChatPath(benchmark::State& state)
     reportFlood(state, longest);
     const double received = double(state.iterations()) * FLOOD_LINES;
     state.counters["kept_lines"] = path.model.rowCount();
-    state.counters["bytes_per_kept_line"] = double(fullHeap - emptyHeap) / KEPT_LINES;
     state.counters["bytes_per_further_line"] = double(endHeap - fullHeap) / received;
+    state.counters["bytes_per_kept_line"] = heapPerKeptLine(
+        *path.pFramed->pSession->getChatChannelStorage()->getLocalChatChannel(),
+        [&](int lines) { readFlood(*path.pRoad, floodPackets(next, lines)); });
 }
 BENCHMARK(BM_SayFloodThroughTheChatPath)->Unit(benchmark::kMillisecond);
 
@@ -211,17 +248,18 @@ void BM_SayFloodThroughABareRoad(benchmark::State& state)
     }
     reportFlood(state, longest);
 
-    const qint64 emptyHeap = heapInUse();
     marok::chat::TChatChannel channel(int(KEPT_LINES), std::make_shared<marok::chat::TLocalChatChannelIdentifier>());
     marok::chat::TChatEntry entry;
     entry.kind = marok::chat::TChatEntry::TALK;
     entry.author = QStringLiteral("Brina Holt");
     entry.authorLevel = 8;
-    for (quint32 line = 0; line < KEPT_LINES; ++line) {
-        entry.text = QStringLiteral("flood line %1, a say line as long as a real one is").arg(line);
-        channel.addEntry(entry);
-    }
-    state.counters["bytes_per_kept_line"] = double(heapInUse() - emptyHeap) / KEPT_LINES;
+    int line = 0;
+    state.counters["bytes_per_kept_line"] = heapPerKeptLine(channel, [&](int lines) {
+        for (int added = 0; added < lines; ++added) {
+            entry.text = QStringLiteral("flood line %1, a say line as long as a real one is").arg(line++);
+            channel.addEntry(entry);
+        }
+    });
 }
 BENCHMARK(BM_SayFloodThroughABareRoad)->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,7 @@
 #include "creatures/creaturestorage.h"
 #include "game/creaturehudrenderinfo.h"
 #include "gamewindow/framework/mousecursorcontroller.h"
-#include "gamewindow/mapwindow/lightmappainteditem.h"
+#include "gamewindow/mapwindow/lightmapquickitem.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowhoveractions.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
@@ -172,7 +172,7 @@ void BM_MapWindowBareBaseline(benchmark::State& state)
             creatures.push_back(pCreature.get());
     std::vector<marok::worldmap::TCreatureHUDRenderInfo> records(creatures.size());
     QQuickItem* pMapWindow = bench.pController->getMapWindowItem();
-    marok::worldmap::TLightmapPaintedItem* pLight = light ? bench.pController->getLightMapItem() : nullptr;
+    marok::worldmap::TLightmapQuickItem* pLight = light ? bench.pController->getLightMapItem() : nullptr;
     const std::int64_t allocationsBefore = marok::bench::allocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(bench.pController->getWorldMapItem()->requestPaintIfChanged());

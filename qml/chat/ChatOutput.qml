@@ -36,6 +36,9 @@ ListView {
     }
 
     clip: true
+    // Rows are made only for the lines in sight: a flood scrolls every row out again at once, and
+    // rows made ahead beyond the edges would cost each turn of it several times the rows it shows.
+    cacheBuffer: 0
     verticalLayoutDirection: ListView.BottomToTop
     boundsBehavior: Flickable.StopAtBounds
     interactive: false

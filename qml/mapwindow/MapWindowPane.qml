@@ -21,8 +21,7 @@ Item {
     readonly property int mapWindowHeight: mapHeight * mapWindowScaleFactor
     readonly property bool lightShown: mapWindowController !== null && mapWindowController.useLightMap
                                        && GraphicsInfo.api === GraphicsInfo.OpenGL
-    readonly property bool worldFromTexture: lightShown
-                                             || (mapWindowController !== null && mapWindowController.worldAtRest)
+    readonly property bool worldFromTexture: mapWindowController !== null && mapWindowController.worldAtRest
 
     anchors.fill: parent
     // A pane smaller than the map at scale 1 shows the map's middle; nothing of the map or its
@@ -55,12 +54,27 @@ Item {
             renderScaleFactor: mapWindowPane.mapWindowScaleFactor
         }
 
-        // One pixel per field, placed by the controller in unscaled view pixels; only the
-        // multiplication below shows it.
+        // The world drawn into a texture, again only when it changed: a world at rest is shown
+        // from it, so that a frame for anything else in the window draws the world as one
+        // picture instead of every sprite once more.
+        ShaderEffectSource {
+            id: worldSource
+            objectName: "worldSource"
+            anchors.fill: parent
+            sourceItem: worldmap
+            hideSource: mapWindowPane.worldFromTexture
+            smooth: false
+            visible: mapWindowPane.worldFromTexture
+        }
+
+        // One pixel per field, placed by the controller in unscaled view pixels and scaled with
+        // the world: it multiplies the world drawn below it in the same pass.
         Item {
             id: lightLayer
             width: mapWindowPane.mapWidth
             height: mapWindowPane.mapHeight
+            scale: mapWindowPane.mapWindowScaleFactor
+            transformOrigin: Item.TopLeft
             visible: mapWindowPane.lightShown
 
             LightMap {
@@ -70,40 +84,6 @@ Item {
                 transformOrigin: Item.TopLeft
                 smooth: true
             }
-        }
-
-        // The world drawn into a texture, again only when it changed: the light is multiplied
-        // over it, and a world at rest is shown from it, so that a frame for anything else in the
-        // window draws the world as one picture instead of every sprite once more.
-        ShaderEffectSource {
-            id: worldSource
-            objectName: "worldSource"
-            anchors.fill: parent
-            sourceItem: worldmap
-            hideSource: mapWindowPane.worldFromTexture
-            smooth: false
-            visible: mapWindowPane.worldFromTexture && !mapWindowPane.lightShown
-        }
-
-        ShaderEffect {
-            anchors.fill: parent
-            visible: mapWindowPane.lightShown
-            property variant world: worldSource
-            property variant light: ShaderEffectSource {
-                objectName: "lightSource"
-                sourceItem: lightLayer
-                hideSource: true
-                smooth: true
-            }
-            fragmentShader: "
-                varying highp vec2 qt_TexCoord0;
-                uniform sampler2D world;
-                uniform sampler2D light;
-                uniform lowp float qt_Opacity;
-                void main() {
-                    lowp vec4 seen = texture2D(world, qt_TexCoord0);
-                    gl_FragColor = vec4(seen.rgb * texture2D(light, qt_TexCoord0).rgb, seen.a) * qt_Opacity;
-                }"
         }
 
         // Above the world, in its view pixels: creature HUDs, rising numbers, texts and the

@@ -1,5 +1,6 @@
 #include "chat/htmlformattinghelper.h"
 
+#include "chat/markupplaintext.h"
 #include "shared/text/colorcodingtext.h"
 
 #include <QRegularExpression>
@@ -125,6 +126,10 @@ QString THtmlFormattingHelper::formatBulletListItem(const QString& text)
 
 QString THtmlFormattingHelper::toPlainText(const QString& richText)
 {
+    // A text document costs a chat line more than all the rest of its way to the screen; the
+    // chat's own markup is read without one.
+    if (std::optional<QString> plain = plainTextOfChatMarkup(richText))
+        return *std::move(plain);
     QTextDocument document;
     document.setHtml(richText);
     return document.toPlainText();

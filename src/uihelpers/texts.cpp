@@ -1,9 +1,9 @@
 #include "uihelpers/texts.h"
 
 #include "game/servertime.h"
+#include "shared/clock/localtimezone.h"
 #include "shared/text/numbertext.h"
 #include "shared/text/waitdurationtext.h"
-#include "uihelpers/localtimezone.h"
 #include "uihelpers/staticmonsters.h"
 
 #include <QLocale>
@@ -43,7 +43,7 @@ QLocale englishLocale()
 
 QDateTime localDateTime(quint32 secondsSinceEpoch)
 {
-    thread_local TLocalTimeZone localZone;
+    thread_local ::shared::TLocalTimeZone localZone;
     return localZone.at(secondsSinceEpoch);
 }
 

@@ -103,7 +103,7 @@ QVariant TChatChannelController::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= m_Entries.size())
         return {};
-    TChatChannelEntryRenderInfo& entry = *m_Entries[index.row()];
+    TChatChannelEntryRenderInfo& entry = formattedRow(index.row());
     switch (role) {
     case CHAT_TEXT_ROLE:
         return entry.text;
@@ -227,15 +227,32 @@ void TChatChannelController::setGameSession(std::shared_ptr<game::IGameSession> 
 
 const TChatChannelEntryRenderInfo* TChatChannelController::entry(int row) const
 {
-    return row >= 0 && row < m_Entries.size() ? m_Entries[row] : nullptr;
+    return row >= 0 && row < m_Entries.size() ? &formattedRow(row) : nullptr;
+}
+
+TChatChannelEntryRenderInfo& TChatChannelController::formattedRow(int row) const
+{
+    TChatChannelEntryRenderInfo& entry = *m_Entries[row];
+    // A line the channel dropped before its row goes at the next range update has no text.
+    if (!entry.formatted && m_pChatChannel && entry.entryId >= m_pChatChannel->getFirstEntryId()
+        && entry.entryId < m_pChatChannel->getAfterLastEntryId()) {
+        chat::TFormattedChatLine line;
+        chat::formatChatLine(line, m_pChatChannel->getEntry(entry.entryId), m_showTimestamp, m_showTimestampSeconds,
+                             m_showLevel);
+        entry.text = std::move(line.html);
+        entry.plainTextLength = static_cast<int>(line.textLength);
+        entry.formatted = true;
+    }
+    return entry;
 }
 
 void TChatChannelController::fillEntry(TChatChannelEntryRenderInfo& entry, chat::TChatEntryID id) const
 {
-    chat::TFormattedChatLine line;
-    chat::formatChatLine(line, m_pChatChannel->getEntry(id), m_showTimestamp, m_showTimestampSeconds, m_showLevel);
-    entry.text = std::move(line.html);
-    entry.plainTextLength = static_cast<int>(line.textLength);
+    // Formatted when first asked for: a flood brings far more lines than the view ever shows,
+    // and a line never shown holds no text of its own.
+    entry.formatted = false;
+    entry.text.clear();
+    entry.plainTextLength = 0;
     entry.selectionStart = 0;
     entry.selectionEnd = 0;
     entry.selectionAnchor = 0;
@@ -435,7 +452,7 @@ QVariant TChatChannelController::tutorialMarker(int row) const
     if (!m_pChatChannel)
         return {};
     const auto pMarker = m_pChatChannel->getTutorialMarker();
-    const TChatChannelEntryRenderInfo& entry = *m_Entries[row];
+    const TChatChannelEntryRenderInfo& entry = formattedRow(row);
     if (!pMarker || pMarker->entryId != entry.entryId)
         return {};
     TTutorialMarkerCache& cache = *m_pTutorialMarkerCache;
@@ -490,7 +507,7 @@ void TChatChannelController::clearRowSelection(int row)
 
 void TChatChannelController::applySelectionRules(int row)
 {
-    TChatChannelEntryRenderInfo& entry = *m_Entries[row];
+    TChatChannelEntryRenderInfo& entry = formattedRow(row);
     const int anchorRow = m_selectionAnchorRow;
     const int cursorRow = m_selectionCursorRow;
     const int length = entry.plainTextLength;
@@ -532,7 +549,7 @@ void TChatChannelController::startNewSelection(int EntryIndex, int CursorPositio
     for (int row = lower; row <= upper; ++row)
         clearRowSelection(row);
     emitSelectionChanged(lower, upper);
-    TChatChannelEntryRenderInfo& entry = *m_Entries[EntryIndex];
+    TChatChannelEntryRenderInfo& entry = formattedRow(EntryIndex);
     const int position = std::clamp(CursorPosition, 0, entry.plainTextLength);
     entry.selectionStart = position;
     entry.selectionEnd = position;
@@ -551,7 +568,7 @@ void TChatChannelController::updateSelection(int EntryIndex, int CursorPosition)
         return;
     const int previousCursorRow = std::min(m_selectionCursorRow, int(m_Entries.size()) - 1);
     m_selectionCursorRow = EntryIndex;
-    m_selectionCursorPosition = std::clamp(CursorPosition, 0, m_Entries[EntryIndex]->plainTextLength);
+    m_selectionCursorPosition = std::clamp(CursorPosition, 0, formattedRow(EntryIndex).plainTextLength);
     m_selectionLowerRow = std::min(m_selectionAnchorRow, EntryIndex);
     m_selectionUpperRow = std::max(m_selectionAnchorRow, EntryIndex);
     const int first = std::min(previousCursorRow, EntryIndex);
@@ -566,7 +583,7 @@ void TChatChannelController::selectAll()
     if (!m_pChatChannel || m_pChatChannel->getEntryCount() == 0 || m_Entries.isEmpty())
         return;
     startNewSelection(m_Entries.size() - 1, 0);
-    updateSelection(0, m_Entries.first()->plainTextLength);
+    updateSelection(0, formattedRow(0).plainTextLength);
 }
 
 void TChatChannelController::selectTextPassage(int EntryIndex, int PassageStart, int PassageEnd)
@@ -592,7 +609,7 @@ QString TChatChannelController::selectedText() const
     QStringList pieces;
     const int upper = std::min(m_selectionUpperRow, int(m_Entries.size()) - 1);
     for (int row = upper; row >= m_selectionLowerRow && row >= 0; --row) {
-        const TChatChannelEntryRenderInfo& entry = *m_Entries[row];
+        const TChatChannelEntryRenderInfo& entry = formattedRow(row);
         pieces << chat::THtmlFormattingHelper::toPlainText(entry.text)
                       .mid(entry.selectionStart, entry.selectionEnd - entry.selectionStart);
     }
@@ -608,8 +625,8 @@ void TChatChannelController::copySelection()
 QString TChatChannelController::allLinesAsPlainText() const
 {
     QString text;
-    for (auto it = m_Entries.crbegin(); it != m_Entries.crend(); ++it) {
-        text += chat::THtmlFormattingHelper::toPlainText((*it)->text);
+    for (int row = m_Entries.size() - 1; row >= 0; --row) {
+        text += chat::THtmlFormattingHelper::toPlainText(formattedRow(row).text);
         text += QLatin1Char('\n');
     }
     return text;
@@ -622,7 +639,7 @@ void TChatChannelController::onChannelClicked(int EntryId, int MouseButtonRaw, i
     const auto pProvider = m_pGameSession->getChatGameActionProvider();
     if (!pProvider)
         return;
-    const TChatChannelEntryRenderInfo& row = *m_Entries[EntryId];
+    const TChatChannelEntryRenderInfo& row = formattedRow(EntryId);
     const chat::TChatEntry chatEntry = m_pChatChannel->getEntry(row.entryId);
     const auto pPlayer = m_pGameSession->getPlayerCreature().lock();
     const QString playerName = pPlayer ? pPlayer->getName() : QString();

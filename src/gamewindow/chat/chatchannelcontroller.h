@@ -119,6 +119,8 @@ private:
 
     bool isValidRow(int row, const char* operation) const;
     void fillEntry(TChatChannelEntryRenderInfo& entry, chat::TChatEntryID id) const;
+    // The row with its text and length, formatting it first where it has none yet.
+    TChatChannelEntryRenderInfo& formattedRow(int row) const;
     void removeAllEntries();
     void removeOldestEntry();
     // The lines from firstId to before afterLastId, the newest at the top, in one insertion.

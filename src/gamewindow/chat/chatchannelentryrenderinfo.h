@@ -11,6 +11,8 @@ namespace marok::gamewindow {
 // measured size. Positions count characters of the row's plain text.
 struct TChatChannelEntryRenderInfo
 {
+    // The text and its length are empty until the row is formatted.
+    bool formatted = false;
     QString text;
     int selectionStart = 0;
     // Exclusive; equal to the start when nothing of the row is selected.

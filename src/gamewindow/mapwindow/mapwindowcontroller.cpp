@@ -17,7 +17,7 @@
 #include "gamewindow/framework/mousecursorcontroller.h"
 #include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "gamewindow/mapwindow/effectsourceframerequests.h"
-#include "gamewindow/mapwindow/lightmappainteditem.h"
+#include "gamewindow/mapwindow/lightmapquickitem.h"
 #include "gamewindow/mapwindow/mapwindowhoveractions.h"
 #include "gamewindow/mapwindow/mapwindowoverlays.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
@@ -96,10 +96,9 @@ TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPan
         m_pPaneItem->setProperty("mapWindowController", QVariant::fromValue<QObject*>(this));
         m_pMapWindowItem = m_pPaneItem->findChild<QQuickItem*>(QStringLiteral("mapWindow"));
         m_pWorldMapItem = m_pPaneItem->findChild<worldmap::TWorldMapQuickItem*>(QStringLiteral("worldmap"));
-        m_pLightMapItem = m_pPaneItem->findChild<worldmap::TLightmapPaintedItem*>(QStringLiteral("lightmap"));
+        m_pLightMapItem = m_pPaneItem->findChild<worldmap::TLightmapQuickItem*>(QStringLiteral("lightmap"));
         m_pEffectSourceFrames = std::make_unique<TEffectSourceFrameRequests>(
-            std::vector<QQuickItem*>{m_pPaneItem->findChild<QQuickItem*>(QStringLiteral("worldSource")),
-                                     m_pPaneItem->findChild<QQuickItem*>(QStringLiteral("lightSource"))});
+            std::vector<QQuickItem*>{m_pPaneItem->findChild<QQuickItem*>(QStringLiteral("worldSource"))});
     }
     m_worldRestTimer.setSingleShot(true);
     m_worldRestTimer.setInterval(WORLD_REST_MSEC);

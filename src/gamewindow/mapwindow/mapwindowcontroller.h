@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameactions/gameaction.h"
-#include "gamewindow/mapwindow/lightmappainteditem.h"
+#include "gamewindow/mapwindow/lightmapquickitem.h"
 #include "shared/geometry/worldmapcoordinate.h"
 
 #include <QMetaProperty>
@@ -74,7 +74,7 @@ public:
     QQuickItem* getPaneItem() const { return m_pPaneItem; }
     QQuickItem* getMapWindowItem() const { return m_pMapWindowItem; }
     worldmap::TWorldMapQuickItem* getWorldMapItem() const { return m_pWorldMapItem; }
-    worldmap::TLightmapPaintedItem* getLightMapItem() const { return m_pLightMapItem; }
+    worldmap::TLightmapQuickItem* getLightMapItem() const { return m_pLightMapItem; }
     TMapWindowOverlays* getOverlays() const { return m_pOverlays.get(); }
     TMapWindowHoverActions* getHoverActions() const { return m_pHover.get(); }
 
@@ -151,7 +151,7 @@ private:
     QMetaProperty m_scaleFactorProperty;
     QPointer<QQuickItem> m_pMapWindowItem;
     QPointer<worldmap::TWorldMapQuickItem> m_pWorldMapItem;
-    QPointer<worldmap::TLightmapPaintedItem> m_pLightMapItem;
+    QPointer<worldmap::TLightmapQuickItem> m_pLightMapItem;
     std::shared_ptr<worldmap::TWorldMapRenderProvider> m_pRenderProvider;
     std::shared_ptr<worldmap::TWorldMapViewport> m_pViewport;
     std::shared_ptr<renderer::TWorldMapCamera> m_pCamera;

@@ -2,7 +2,7 @@
 
 #include "game/gameactionrouter.h"
 #include "gamewindow/lenshelp/lenshelpmanager.h"
-#include "gamewindow/mapwindow/lightmappainteditem.h"
+#include "gamewindow/mapwindow/lightmapquickitem.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/numericaleffectoverlayquickitem.h"
 #include "gamewindow/mapwindow/speechbubbleoverlayquickitem.h"
@@ -53,7 +53,7 @@ bool TMapWindowPart::updateBeforeRenderFrame()
 void registerMapWindowQmlTypes()
 {
     qmlcomponents::registerCreatableQmlType<worldmap::TWorldMapQuickItem>("WorldMap");
-    qmlcomponents::registerCreatableQmlType<worldmap::TLightmapPaintedItem>("LightMap");
+    qmlcomponents::registerCreatableQmlType<worldmap::TLightmapQuickItem>("LightMap");
     qmlcomponents::registerCreatableQmlType<worldmap::TNumericalEffectOverlayQuickItem>("NumericalEffectOverlay");
     qmlcomponents::registerCreatableQmlType<worldmap::TSpeechBubbleOvelayQuickItem>("SpeechBubbleOvelay");
 }

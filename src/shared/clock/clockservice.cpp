@@ -1,5 +1,7 @@
 #include "shared/clock/clockservice.h"
 
+#include "shared/clock/localtimezone.h"
+
 namespace shared {
 
 TClockService::TClockService()
@@ -25,7 +27,8 @@ qint64 TClockService::currentTimestampMicroseconds()
 
 QDateTime TClockService::currentDateTime()
 {
-    return QDateTime::currentDateTime();
+    // The C library's local time looks at the zone file at every call; a chat line asks for it.
+    return localDateTimeAtMilliseconds(QDateTime::currentMSecsSinceEpoch());
 }
 
 }  // namespace shared

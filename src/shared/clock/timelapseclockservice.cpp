@@ -1,5 +1,7 @@
 #include "shared/clock/timelapseclockservice.h"
 
+#include "shared/clock/localtimezone.h"
+
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -59,7 +61,7 @@ qint64 TTimeLapseClockService::currentTimestampMicroseconds()
 
 QDateTime TTimeLapseClockService::currentDateTime()
 {
-    return QDateTime::fromMSecsSinceEpoch(currentTimestampMilliseconds());
+    return localDateTimeAtMilliseconds(currentTimestampMilliseconds());
 }
 
 qint64 TTimeLapseClockService::startTimestampNanoseconds()

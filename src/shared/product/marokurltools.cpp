@@ -44,6 +44,9 @@ bool TMarokUrlTools::containsDisallowedCharacters(const QString& text) const
 
 bool TMarokUrlTools::containsLinkCandidate(const QString& text) const
 {
+    // Both a weight and a candidate hold a dot; most chat lines hold none, and each line asks.
+    if (!text.contains(QLatin1Char('.')))
+        return false;
     QString withoutWeights = text;
     withoutWeights.replace(itemWeight(), QStringLiteral(" weight "));
     return withoutWeights.contains(dottedRun());

@@ -289,6 +289,28 @@ TEST(TextIds, NoIdIsShownWithoutItsText)
                                << raw.join(QStringLiteral("\n  ")).toStdString();
 }
 
+// A text whose id is filled in at once (qtTrId("id").arg(...)) needs the place its English text
+// gives the argument: without one, the argument is lost with a warning at every call.
+TEST(TextIds, EveryTextFilledInHasAPlaceForItsArgument)
+{
+    const QHash<QString, QString> texts = englishTexts();
+    ASSERT_FALSE(texts.isEmpty()) << "no texts read from translations/client_en.ts";
+    static const QRegularExpression filledIn(
+        QStringLiteral("\\b(?:qtTrId|qsTrId)\\s*\\(\\s*\"([a-z][a-z0-9_]*)\"\\s*\\)\\s*\\.arg\\s*\\("));
+    int found = 0;
+    QStringList placeless;
+    forEachSourceFile([&](const QString& fileName, const QString& text) {
+        for (auto match = filledIn.globalMatch(text); match.hasNext(); ++found) {
+            const QString id = match.next().captured(1);
+            if (texts.contains(id) && !texts.value(id).contains(QLatin1String("%1")))
+                placeless << QStringLiteral("%1 (%2): %3").arg(id, fileName, texts.value(id));
+        }
+    });
+    EXPECT_GT(found, 100) << "the scan finds the texts filled in";
+    EXPECT_TRUE(placeless.isEmpty()) << placeless.size() << " texts have no place for their argument:\n  "
+                                     << placeless.join(QStringLiteral("\n  ")).toStdString();
+}
+
 TEST(TextIds, TheScanOfShownTextsTakesLiteralsGivenAsTheyAre)
 {
     struct TCase

@@ -619,12 +619,12 @@ TEST_F(MapWindowControllerView, TheLightMapItemPaintsTheProvidersLightMapCellByC
 
     auto* pItem = m_pController->getLightMapItem();
     ASSERT_NE(pItem, nullptr);
-    const QImage grabbed = marok::test::grabItemImage(pItem);
-    ASSERT_FALSE(grabbed.isNull());
+    // The picture the item multiplies over the world (OpenGL alone draws it).
+    ASSERT_FALSE(pItem->picture().isNull());
     const QImage expected = pLightMap->toImage();
     EXPECT_EQ(expected.size(), QSize(18, 14));
     EXPECT_EQ(QSizeF(pItem->width(), pItem->height()), QSizeF(18, 14));
-    const QImage painted = grabbed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage painted = pItem->picture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(painted.size(), expected.size());
     int lit = 0;
     for (int y = 0; y < expected.height(); ++y)

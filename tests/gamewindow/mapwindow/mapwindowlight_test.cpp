@@ -45,6 +45,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace mapwindowlight_test {
 
@@ -222,8 +223,8 @@ struct TPicturesAfterChange
     QImage settled;
 };
 
-// The light's effect grabs its sources in the frame that changed them: one change, one picture,
-// and that picture already shows the change.
+// The light is drawn in the frame that changed it: one change, one picture, and that picture
+// already shows the change.
 class MapWindowPanePixelsOnePicture : public MapWindowPanePixels
 {
 protected:
@@ -273,20 +274,36 @@ TEST_F(MapWindowPanePixelsOnePicture, AChangeOfTheLightIsOnePictureThatShowsIt)
 }
 
 // A world that stopped changing is shown from the texture it was drawn into, pixel for pixel
-// the picture it showed while it changed.
-TEST_F(MapWindowPanePixels, AWorldAtRestLooksAsItDidWhileItChanged)
+// the picture it showed while it changed, with the light off and with the light multiplied over
+// it.
+class MapWindowPanePixelsAtRest
+    : public MapWindowPanePixels
+    , public ::testing::WithParamInterface<bool>
 {
-    m_kit.services.pClientOptions->setBoolOption(EClientOption::LightEffectsEnabled, false);
+};
+
+TEST_P(MapWindowPanePixelsAtRest, AWorldAtRestLooksAsItDidWhileItChanged)
+{
+    const bool light = GetParam();
+    // The pointer away from the map, where a hovered field would pulse.
+    QCursor::setPos(m_window.mapToGlobal(QPoint(m_window.width() + 50, m_window.height() + 50)));
+    m_pController->onMapWindowExited();
+    m_kit.services.pClientOptions->setBoolOption(EClientOption::LightEffectsEnabled, light);
     m_pController->onMapWindowControllerOptionsChanged();
     const QImage changing = frame();
     ASSERT_FALSE(m_pController->isWorldAtRest());
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pController->isWorldAtRest(); }, marok::test::waitLimitMilliseconds()));
     const QImage resting = frame();
-    save(resting, QStringLiteral("world-at-rest"));
+    save(resting, light ? QStringLiteral("world-at-rest-lit") : QStringLiteral("world-at-rest"));
     ASSERT_TRUE(m_pController->isWorldAtRest()) << "nothing in the world changed";
     EXPECT_EQ(resting, changing);
 }
+
+INSTANTIATE_TEST_SUITE_P(Light, MapWindowPanePixelsAtRest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "LightOn" : "LightOff");
+                         });
 
 TEST_F(MapWindowPanePixels, HoveringTheLampHighlightsItAndNothingElse)
 {

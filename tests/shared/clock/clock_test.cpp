@@ -142,7 +142,8 @@ TEST(RealClock, UnitsAgreeAndTimeStartsAtTheWallClock)
     EXPECT_LE(milliseconds, last / MS);
     EXPECT_GE(microseconds, first / 1000);
     EXPECT_LE(microseconds, last / 1000);
-    EXPECT_EQ(clock.currentDateTime().timeSpec(), Qt::LocalTime);
+    // The machine's local time, whatever the spec that carries its offset.
+    EXPECT_EQ(clock.currentDateTime().offsetFromUtc(), QDateTime::currentDateTime().offsetFromUtc());
 }
 
 class RingBufferStopWatch : public ::testing::Test

@@ -65,6 +65,8 @@ TEST_P(LinkCandidates, AreDottedRunsThatAreNoWeight)
 
 INSTANTIATE_TEST_SUITE_P(Texts, LinkCandidates,
                          ::testing::Values(TLinkCandidateCase{"Weight", QStringLiteral("a bag of 3.50 oz"), false},
+                                           TLinkCandidateCase{"NoDot", QStringLiteral("hi there, a:b/c"), false},
+                                           TLinkCandidateCase{"OtherScriptsDot", QStringLiteral("a\u3002b"), false},
                                            TLinkCandidateCase{"Host", QStringLiteral("go to a.b"), true},
                                            TLinkCandidateCase{"SentenceEnd", QStringLiteral("the end."), false},
                                            TLinkCandidateCase{"WeightAndHost", QStringLiteral("12.50 oz at x.y"),

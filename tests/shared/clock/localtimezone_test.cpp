@@ -1,4 +1,6 @@
-#include "uihelpers/localtimezone.h"
+#include "shared/clock/localtimezone.h"
+
+#include "shared/clock/clockservice.h"
 
 #include "main/casenames.h"
 #include "main/scopedtimezone.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-using marok::uihelpers::TLocalTimeZone;
+using ::shared::TLocalTimeZone;
 
 qint64 utcSeconds(int year, int month, int day, int hour, int minute)
 {
@@ -57,6 +59,39 @@ TEST_P(LocalTimeZone, ShowsTheCLibrarysLocalTimeOnBothSidesOfEachTransition)
         EXPECT_EQ(seen.time(), expected.time()) << "at " << moment;
         EXPECT_EQ(seen.offsetFromUtc(), expected.offsetFromUtc()) << "at " << moment;
     }
+}
+
+// Moments to the millisecond keep their milliseconds in the local time.
+TEST_P(LocalTimeZone, ShowsTheCLibrarysLocalTimeToTheMillisecond)
+{
+    const marok::test::TScopedTimeZone zone(GetParam().zone);
+    std::vector<qint64> moments{0, 1, 999, 1001, utcSeconds(2040, 7, 1, 12, 0) * 1000 + 678};
+    for (const qint64 transition : GetParam().transitions)
+        for (const qint64 moment : {transition * 1000 - 1, transition * 1000, transition * 1000 + 1})
+            moments.push_back(moment);
+
+    TLocalTimeZone local;
+    for (const qint64 moment : moments) {
+        const QDateTime expected = QDateTime::fromMSecsSinceEpoch(moment, Qt::LocalTime);
+        const QDateTime seen = local.atMilliseconds(moment);
+        EXPECT_EQ(seen.toMSecsSinceEpoch(), moment);
+        EXPECT_EQ(seen.date(), expected.date()) << "at " << moment;
+        EXPECT_EQ(seen.time(), expected.time()) << "at " << moment;
+        EXPECT_EQ(seen.offsetFromUtc(), expected.offsetFromUtc()) << "at " << moment;
+    }
+}
+
+// The clock's local time is the system's, in the zone of the moment.
+TEST_P(LocalTimeZone, TheClocksLocalTimeIsTheSystems)
+{
+    const marok::test::TScopedTimeZone zone(GetParam().zone);
+    shared::TClockService clock;
+    const QDateTime before = QDateTime::currentDateTime();
+    const QDateTime seen = clock.currentDateTime();
+    const QDateTime after = QDateTime::currentDateTime();
+    EXPECT_LE(before, seen);
+    EXPECT_LE(seen, after);
+    EXPECT_EQ(seen.offsetFromUtc(), before.offsetFromUtc());
 }
 
 INSTANTIATE_TEST_SUITE_P(
