@@ -1,5 +1,6 @@
 #include "gamewindow/sidebar/sidebarcontroller.h"
 
+#include "gamewindow/sidebar/sidebarfit.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "qmlcomponents/quickitemfactory.h"
 
@@ -52,7 +53,32 @@ bool TSidebarController::widgetsFit() const
     // A sidebar not laid out yet has no height to fit into.
     if (m_pLowerPane == nullptr || m_pSidebarQuickItem->height() <= 0)
         return true;
-    return m_pLowerPane->y() + m_pLowerPane->height() <= m_pSidebarQuickItem->height();
+    return m_pSidebarQuickItem->property("widgetsFitWhole").toBool()
+        && m_pLowerPane->y() + m_pLowerPane->height() <= m_pSidebarQuickItem->height();
+}
+
+QVariantMap TSidebarController::fitWidgetHeights(int roomHeight, const QVariantList& widgets) const
+{
+    std::vector<TSidebarFitWidget> fitWidgets;
+    fitWidgets.reserve(static_cast<std::size_t>(widgets.size()));
+    for (const QVariant& entry : widgets) {
+        const QVariantMap widget = entry.toMap();
+        fitWidgets.push_back(
+            {widget.value(QStringLiteral("wanted")).toInt(), widget.value(QStringLiteral("least")).toInt(),
+             widget.value(QStringLiteral("frame")).toInt(), widget.value(QStringLiteral("minimisedByPlayer")).toBool(),
+             static_cast<qint64>(widget.value(QStringLiteral("lastUsed")).toDouble())});
+    }
+    const TSidebarFit fit = fitSidebarWidgets(roomHeight, fitWidgets);
+    QVariantList heights;
+    QVariantList minimisedByFit;
+    for (const TSidebarFitPlacement& placement : fit.placements) {
+        heights.append(placement.contentHeight);
+        minimisedByFit.append(placement.minimisedByFit);
+    }
+    return {{QStringLiteral("heights"), heights},
+            {QStringLiteral("minimisedByFit"), minimisedByFit},
+            {QStringLiteral("freeHeight"), fit.freeHeight},
+            {QStringLiteral("fits"), fit.fits}};
 }
 
 bool TSidebarController::removeWidget(TSidebarWidgetControllerBase* pWidget)

@@ -3,6 +3,7 @@
 #include "gamewindow/sidebar/sidebarid.h"
 
 #include <QObject>
+#include <QVariant>
 
 class QQmlEngine;
 class QQuickItem;
@@ -48,8 +49,12 @@ public:
     // its height as long as the others can give up theirs.
     // False where the widgets do not fit even with the others at their smallest.
     bool fitWidgetsKeeping(QQuickItem* pKept);
-    // Whether the panels and widgets end inside the sidebar.
+    // Whether the panels and widgets end inside the sidebar, none minimised by the fit.
     bool widgetsFit() const;
+    // The view's fit: `widgets` lists each widget's "wanted", "least", "frame", "minimisedByPlayer"
+    // and "lastUsed" in its order on screen; the answer holds "heights" and "minimisedByFit" in that
+    // order, "freeHeight" and "fits" (see fitSidebarWidgets).
+    Q_INVOKABLE QVariantMap fitWidgetHeights(int roomHeight, const QVariantList& widgets) const;
 
 Q_SIGNALS:
     // The view fits its widgets into the window.
