@@ -11,6 +11,8 @@ MarokSidebarWidget {
     caption: widgetController && widgetController.name !== "" ? widgetController.name
              : qsTrId(widgetController && widgetController.isPartyView ? "battlelist_party_caption" : "battlelist_caption")
     initialContentHeight: 80
+    // One row of a creature with its mana bar.
+    minContentHeight: 30
     // A list of creatures is the more useful the more of it shows.
     fillsFreeRoom: true
 

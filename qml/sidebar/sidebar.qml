@@ -36,8 +36,10 @@ Item {
     property bool fitting: false
     // The last fit minimised no widget and left none below its least usable height.
     property bool widgetsFitWhole: true
-    // A fit asked for while the sidebar was hidden: it runs once the sidebar shows.
+    // A fit asked for while the sidebar was hidden: it runs once the sidebar shows, with the
+    // widgets that came meanwhile.
     property bool fitAwaitingSight: false
+    property var arrivalsAwaitingSight: []
 
     function fittedWidgets() {
         var widgets = lowerPane.orderedChildren()
@@ -96,8 +98,11 @@ Item {
     // usable height.
     function fitWidgets(kept) {
         var fit = fitNow()
-        if (fit === null)
+        if (fit === null) {
+            if (kept && arrivalsAwaitingSight.indexOf(kept) < 0)
+                arrivalsAwaitingSight.push(kept)
             return true
+        }
         if (kept && kept.parent === lowerPane && kept.fillsFreeRoom === true && kept.shown && fit.freeHeight > 0) {
             kept.wantedContentHeight = kept.clampedContentHeight(kept.contentHeight + fit.freeHeight)
             fit = fitNow()
@@ -157,10 +162,14 @@ Item {
     }
     onHeightChanged: requestFit()
     onVisibleChanged: {
-        if (visible && fitAwaitingSight) {
-            fitAwaitingSight = false
-            fitNow()
-        }
+        if (!visible || !fitAwaitingSight)
+            return
+        fitAwaitingSight = false
+        var arrivals = arrivalsAwaitingSight
+        arrivalsAwaitingSight = []
+        fitNow()
+        for (var i = 0; i < arrivals.length; ++i)
+            fitWidgets(arrivals[i])
     }
     Component.onDestruction: {
         for (var i = 0; i < followedWidgets.length; ++i) {

@@ -81,6 +81,11 @@ QVariantMap TSidebarController::fitWidgetHeights(int roomHeight, const QVariantL
             {QStringLiteral("fits"), fit.fits}};
 }
 
+bool TSidebarController::holdsWidgets() const
+{
+    return m_pLowerPane != nullptr && !m_pLowerPane->childItems().isEmpty();
+}
+
 bool TSidebarController::removeWidget(TSidebarWidgetControllerBase* pWidget)
 {
     QQuickItem* pItem = pWidget->getWidgetQuickItem();

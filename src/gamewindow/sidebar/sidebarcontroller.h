@@ -41,6 +41,11 @@ public:
     // The height the lower pane has left for another widget, as the view reports it.
     int remainingHeight() const;
 
+    // A sidebar the player opened waits for widgets: it is not closed for being empty before one came.
+    bool waitsForWidgets() const { return m_WaitsForWidgets; }
+    void setWaitsForWidgets(bool waits) { m_WaitsForWidgets = waits; }
+    bool holdsWidgets() const;
+
     // Takes the widget's item out of the lower pane and keeps its size for its next place;
     // false when the widget is not in this sidebar.
     bool removeWidget(TSidebarWidgetControllerBase* pWidget);
@@ -65,6 +70,7 @@ private:
     QQmlEngine* m_pQmlEngine = nullptr;
     TSidebarID m_SidebarId = NO_SIDEBAR_ID;
     bool m_AcceptsWidgetDrops = false;
+    bool m_WaitsForWidgets = false;
     int m_NextWidgetPosition = 1;
     int m_NextPanelPosition = 1;
     QQuickItem* m_pSidebarQuickItem = nullptr;

@@ -15,8 +15,9 @@ std::vector<std::size_t> shownLeastRecentlyUsedFirst(const std::vector<TSidebarF
         if (!widgets[i].minimisedByPlayer)
             shown.push_back(i);
     }
-    std::stable_sort(shown.begin(), shown.end(),
-                     [&](std::size_t left, std::size_t right) { return widgets[left].lastUsed < widgets[right].lastUsed; });
+    std::stable_sort(shown.begin(), shown.end(), [&](std::size_t left, std::size_t right) {
+        return widgets[left].lastUsed < widgets[right].lastUsed;
+    });
     return shown;
 }
 

@@ -126,7 +126,8 @@ std::string brokenRulesOf(const TSidebarFit& fit, int room, const std::vector<TS
         if (!shown && placement.contentHeight != 0)
             broken += " a minimised widget has a content height;";
         // Only a widget left alone may be lower, where the room is.
-        if (shown && shownCount > 1 && placement.contentHeight < std::min(widgets[i].leastHeight, widgets[i].wantedHeight))
+        if (shown && shownCount > 1
+            && placement.contentHeight < std::min(widgets[i].leastHeight, widgets[i].wantedHeight))
             broken += " a widget is below its least usable height;";
         if (shown && placement.contentHeight > widgets[i].wantedHeight)
             broken += " a widget is above its wanted height;";
@@ -167,8 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         TSequence{"MaximisedInAFullSidebarTakesFromTheLeastRecentlyUsed",
                   600,
                   {open(150, 40, {150}), open(150, 40, {150, 150}), open(150, 40, {150, 150, 150}),
-                   minimise(0, {0, 150, 150}), open(150, 40, {0, 150, 150, 150}),
-                   maximise(0, {150, 54, 150, 150})}},
+                   minimise(0, {0, 150, 150}), open(150, 40, {0, 150, 150, 150}), maximise(0, {150, 54, 150, 150})}},
         TSequence{"AFillingWidgetGetsBackWhatItGaveWhenTheOthersClose",
                   600,
                   {open(576, 40, {576}), open(200, 40, {576 - 224, 200}), open(200, 40, {128, 200, 200}),
@@ -183,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                    open(100, 80, {100, 100, 100, 100}), open(240, 240, {FIT_MINIMISED, 80, 80, 80, 240})}},
         TSequence{"AWidgetMinimisedByTheFitComesBackLowerWhenItsLeastFits",
                   600,
-                  {open(300, 200, {300}), open(250, 250, {300, 250}),
-                   open(200, 150, {FIT_MINIMISED, 250, 200}), minimise(2, {278, 250, 0})}},
+                  {open(300, 200, {300}), open(250, 250, {300, 250}), open(200, 150, {FIT_MINIMISED, 250, 200}),
+                   minimise(2, {278, 250, 0})}},
         TSequence{"AWidgetMinimisedBeyondTheNeedShowsAgainInWhatWasFreed",
                   600,
                   {open(100, 20, {100}), open(300, 300, {100, 300}), open(250, 250, {100, FIT_MINIMISED, 250}),
@@ -196,8 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                    resizeRoom(600, {150, 150, 150})}},
         TSequence{"ContentThatGrowsTakesRoomAndGivesItBackWhenItShrinks",
                   600,
-                  {open(150, 40, {150}), open(150, 40, {150, 150}), want(1, 500, {52, 500}),
-                   want(1, 100, {150, 100})}},
+                  {open(150, 40, {150}), open(150, 40, {150, 150}), want(1, 500, {52, 500}), want(1, 100, {150, 100})}},
         TSequence{"TheWidgetUsedLastShowsEvenWhereNothingElseFits",
                   100,
                   {open(60, 40, {60}), open(200, 150, {FIT_MINIMISED, 52})}},
