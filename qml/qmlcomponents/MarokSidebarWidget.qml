@@ -36,6 +36,8 @@ Item {
     // A fit minimised the widget, not the player: freed room shows it again.
     property bool minimisedByFit: false
     readonly property bool shown: maximized && !minimisedByFit
+    // The widget shows only the words of an empty list: the fit takes room from it first.
+    property bool showsOnlyEmptyState: false
     // Tab moves among the widget's own fields.
     readonly property bool holdsTabFocus: true
     readonly property int maximizedContentHeight: contentHeight
@@ -78,6 +80,7 @@ Item {
     onMaximizedChanged: fitRequested()
     onWantedContentHeightChanged: fitRequested()
     onMinContentHeightChanged: fitRequested()
+    onShowsOnlyEmptyStateChanged: fitRequested()
     onVisibleChanged: fitRequested()
 
     width: parent ? parent.width : 176
@@ -157,6 +160,9 @@ Item {
             anchors.right: captionButtons.left
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
+            // A minimised widget shows only its own buttons: a tool's "+" beside the maximise "+"
+            // would read as two of the same.
+            visible: widget.shown
         }
 
         Row {

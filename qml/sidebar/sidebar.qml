@@ -68,10 +68,14 @@ Item {
         for (var i = 0; i < widgets.length; ++i) {
             var widget = widgets[i]
             states.push({
-                wanted: widget.wantedContentHeight > 0 ? widget.wantedContentHeight : widget.contentHeight,
+                // A least height that grew after the wanted one was given (content laid out later)
+                // holds: the widget is never wanted lower than it can be used.
+                wanted: Math.max(widget.wantedContentHeight > 0 ? widget.wantedContentHeight : widget.contentHeight,
+                                 widget.minContentHeight),
                 least: widget.minContentHeight,
                 frame: widget.minHeight,
                 minimisedByPlayer: !widget.maximized,
+                showsOnlyEmptyState: widget.showsOnlyEmptyState === true,
                 lastUsed: widget.lastUsed
             })
         }

@@ -63,10 +63,15 @@ QVariantMap TSidebarController::fitWidgetHeights(int roomHeight, const QVariantL
     fitWidgets.reserve(static_cast<std::size_t>(widgets.size()));
     for (const QVariant& entry : widgets) {
         const QVariantMap widget = entry.toMap();
-        fitWidgets.push_back(
-            {widget.value(QStringLiteral("wanted")).toInt(), widget.value(QStringLiteral("least")).toInt(),
-             widget.value(QStringLiteral("frame")).toInt(), widget.value(QStringLiteral("minimisedByPlayer")).toBool(),
-             static_cast<qint64>(widget.value(QStringLiteral("lastUsed")).toDouble())});
+        TSidebarFitWidget fitWidget;
+        fitWidget.wantedHeight = widget.value(QStringLiteral("wanted")).toInt();
+        fitWidget.leastHeight = widget.value(QStringLiteral("least")).toInt();
+        fitWidget.frameHeight = widget.value(QStringLiteral("frame")).toInt();
+        fitWidget.minimisedByPlayer = widget.value(QStringLiteral("minimisedByPlayer")).toBool();
+        fitWidget.showsOnlyEmptyState = widget.value(QStringLiteral("showsOnlyEmptyState")).toBool();
+        // QML's time in milliseconds arrives as a double.
+        fitWidget.lastUsed = static_cast<qint64>(widget.value(QStringLiteral("lastUsed")).toDouble());
+        fitWidgets.push_back(fitWidget);
     }
     const TSidebarFit fit = fitSidebarWidgets(roomHeight, fitWidgets);
     QVariantList heights;

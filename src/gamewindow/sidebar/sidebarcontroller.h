@@ -56,8 +56,8 @@ public:
     bool fitWidgetsKeeping(QQuickItem* pKept);
     // Whether the panels and widgets end inside the sidebar, none minimised by the fit.
     bool widgetsFit() const;
-    // The view's fit: `widgets` lists each widget's "wanted", "least", "frame", "minimisedByPlayer"
-    // and "lastUsed" in its order on screen; the answer holds "heights" and "minimisedByFit" in that
+    // The view's fit: `widgets` lists each widget's "wanted", "least", "frame", "minimisedByPlayer",
+    // "showsOnlyEmptyState" and "lastUsed" in its order on screen; the answer holds "heights" and "minimisedByFit" in that
     // order, "freeHeight" and "fits" (see fitSidebarWidgets).
     Q_INVOKABLE QVariantMap fitWidgetHeights(int roomHeight, const QVariantList& widgets) const;
 

@@ -43,7 +43,8 @@ TSidebarFit fitSidebarWidgets(int roomHeight, const std::vector<TSidebarFitWidge
         return fit;
     }
     const std::size_t kept = shown.back();
-    const std::vector<std::size_t> others(shown.begin(), shown.end() - 1);
+    std::vector<std::size_t> others(shown.begin(), shown.end() - 1);
+    std::stable_partition(others.begin(), others.end(), [&](std::size_t i) { return widgets[i].showsOnlyEmptyState; });
 
     qint64 need = -available;
     for (std::size_t i : shown) {

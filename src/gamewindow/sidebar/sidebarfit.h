@@ -16,6 +16,8 @@ struct TSidebarFitWidget
     // Caption and resizer, shown also while the widget is minimised.
     int frameHeight = 0;
     bool minimisedByPlayer = false;
+    // The widget shows only the words of an empty list: it gives room before the others.
+    bool showsOnlyEmptyState = false;
     // When the player last used the widget; of two used at once, the one higher on screen counts as
     // used first.
     qint64 lastUsed = 0;
@@ -46,7 +48,8 @@ struct TSidebarFit
 // Each widget's height in `roomHeight` (the lower pane's room in the window). Where the wanted
 // heights do not fit, the least recently used widgets give room first, only as much as needed and
 // never below their least usable height; where even that does not fit, the least recently used are
-// minimised, never the one used last. Room left over goes back to every widget below its wanted
+// minimised, never the one used last. A widget that shows only an empty state gives before the
+// others. Room left over goes back to every widget below its wanted
 // height, the most recently used first, and shows widgets it minimised where their least fits.
 TSidebarFit fitSidebarWidgets(int roomHeight, const std::vector<TSidebarFitWidget>& widgets);
 

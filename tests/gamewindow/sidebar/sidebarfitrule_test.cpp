@@ -17,10 +17,11 @@ constexpr int FIT_MINIMISED = -1;
 
 struct TStep
 {
-    enum EKind { OPEN, CLOSE, MINIMISE, MAXIMISE, RESIZE_ROOM, WANT };
+    enum EKind { OPEN, CLOSE, MINIMISE, MAXIMISE, RESIZE_ROOM, WANT, EMPTY };
     EKind kind;
     // OPEN: wanted and least height; CLOSE, MINIMISE, MAXIMISE: the widget's index; RESIZE_ROOM:
-    // the room; WANT: the widget's index and its new wanted height.
+    // the room; WANT: the widget's index and its new wanted height; EMPTY: the widget's index and
+    // whether it shows only an empty state.
     int first;
     int second;
     // Each widget's content height after the step (0 for one the player minimised).
@@ -51,6 +52,10 @@ TStep want(int index, int wanted, std::vector<int> expected)
 {
     return {TStep::WANT, index, wanted, std::move(expected)};
 }
+TStep showOnlyEmptyState(int index, bool empty, std::vector<int> expected)
+{
+    return {TStep::EMPTY, index, empty ? 1 : 0, std::move(expected)};
+}
 
 struct TSequence
 {
@@ -74,7 +79,7 @@ public:
     {
         switch (step.kind) {
         case TStep::OPEN:
-            m_widgets.push_back({step.first, step.second, FRAME, false, ++m_clock});
+            m_widgets.push_back({step.first, step.second, FRAME, false, false, ++m_clock});
             break;
         case TStep::CLOSE:
             m_widgets.erase(m_widgets.begin() + step.first);
@@ -89,6 +94,9 @@ public:
             break;
         case TStep::WANT:
             m_widgets[step.first].wantedHeight = step.second;
+            break;
+        case TStep::EMPTY:
+            m_widgets[step.first].showsOnlyEmptyState = step.second != 0;
             break;
         }
     }
@@ -197,6 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
         TSequence{"ContentThatGrowsTakesRoomAndGivesItBackWhenItShrinks",
                   600,
                   {open(150, 40, {150}), open(150, 40, {150, 150}), want(1, 500, {52, 500}), want(1, 100, {150, 100})}},
+        // The widget used last keeps its height even when it shows only an empty list.
+        TSequence{"AWidgetShowingOnlyAnEmptyListGivesFirst",
+                  600,
+                  {open(200, 40, {200}), open(200, 40, {200, 200}), open(200, 40, {128, 200, 200}),
+                   showOnlyEmptyState(1, true, {200, 128, 200}), showOnlyEmptyState(2, true, {200, 128, 200}),
+                   showOnlyEmptyState(1, false, {128, 200, 200})}},
         TSequence{"TheWidgetUsedLastShowsEvenWhereNothingElseFits",
                   100,
                   {open(60, 40, {60}), open(200, 150, {FIT_MINIMISED, 52})}},
