@@ -109,6 +109,9 @@ Item {
         }
         if (kept && kept.parent === lowerPane && kept.fillsFreeRoom === true && kept.shown && fit.freeHeight > 0) {
             kept.wantedContentHeight = kept.clampedContentHeight(kept.contentHeight + fit.freeHeight)
+            // Its own from now on, stored as a height the player gave it: the stored one coming
+            // back with its options must not take it away again.
+            kept.manuallyResizing()
             fit = fitNow()
         }
         return fit.fits

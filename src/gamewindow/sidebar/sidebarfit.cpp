@@ -58,6 +58,12 @@ TSidebarFit fitSidebarWidgets(int roomHeight, const std::vector<TSidebarFitWidge
         height[i] -= taken;
         need -= taken;
     }
+    // The widget used last gives down to its least only after all the others.
+    if (need > 0) {
+        const qint64 taken = std::min(height[kept] - least[kept], need);
+        height[kept] -= taken;
+        need -= taken;
+    }
     std::vector<std::size_t> minimised;
     for (std::size_t i : others) {
         if (need <= 0)
@@ -69,6 +75,7 @@ TSidebarFit fitSidebarWidgets(int roomHeight, const std::vector<TSidebarFitWidge
         fit.placements[i].minimisedByFit = true;
         minimised.push_back(i);
     }
+    // Alone, it takes what room there is.
     if (need > 0) {
         const qint64 taken = std::min(height[kept], need);
         height[kept] -= taken;

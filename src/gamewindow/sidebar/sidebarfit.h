@@ -46,9 +46,9 @@ struct TSidebarFit
 };
 
 // Each widget's height in `roomHeight` (the lower pane's room in the window). Where the wanted
-// heights do not fit, the least recently used widgets give room first, only as much as needed and
-// never below their least usable height; where even that does not fit, the least recently used are
-// minimised, never the one used last. A widget that shows only an empty state gives before the
+// heights do not fit, the least recently used widgets give room first (the one used last after all
+// the others), only as much as needed and never below their least usable height; where even that
+// does not fit, the least recently used are minimised, never the one used last. A widget that shows only an empty state gives before the
 // others. Room left over goes back to every widget below its wanted
 // height, the most recently used first, and shows widgets it minimised where their least fits.
 TSidebarFit fitSidebarWidgets(int roomHeight, const std::vector<TSidebarFitWidget>& widgets);

@@ -137,8 +137,8 @@ TEST_F(SidebarFit, OnlyTheLeastRecentlyUsedWidgetGivesWhatTheNewOneNeedsAndGetsI
     saveScreenshot(QStringLiteral("sidebar"), QStringLiteral("fit_room_given_back"));
 }
 
-// Two widgets that cannot shrink much leave too little for a third of 200 px: one of them is
-// minimised rather than the new one squeezed, what minimising it freed beyond the need goes back
+// Two widgets that cannot shrink much leave too little for a third of 200 px that cannot shrink
+// either: one of them is minimised, what minimising it freed beyond the need goes back
 // to the other one, and closing the new widget shows the minimised one again at its height.
 TEST_F(SidebarFit, AMinimisedWidgetsSurplusGoesBackAndItShowsAgainOnceTheNewOneCloses)
 {
@@ -146,7 +146,7 @@ TEST_F(SidebarFit, AMinimisedWidgetsSurplusGoesBackAndItShowsAgainOnceTheNewOneC
     TSidebarTestWidget* pFirst = place(260, 240);
     TSidebarTestWidget* pSecond = place(260, 240);
 
-    TSidebarTestWidget* pNew = place(200, 20);
+    TSidebarTestWidget* pNew = place(200, 200);
     using sidebarfit_test::TShown;
     EXPECT_EQ(shown({pFirst, pSecond, pNew}), (std::vector<TShown>{{0, false}, {260, true}, {200, true}}));
     saveScreenshot(QStringLiteral("sidebar"), QStringLiteral("fit_one_minimised"));
@@ -215,6 +215,9 @@ TEST_F(SidebarFit, AWidgetThatFillsTheFreeRoomGetsItBackWhenTheOthersCloseAndKee
     QCoreApplication::processEvents();
     using sidebarfit_test::TShown;
     ASSERT_EQ(shown({pFilling}), (std::vector<TShown>{{WINDOW_HEIGHT - 24, true}}));
+    // The grown height is saved as the player's, so that the stored one coming back with the
+    // widget's options does not take it away.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pFilling->saveCount() > 0; }, 2000));
 
     TSidebarTestWidget* pSecond = place(200, 20);
     TSidebarTestWidget* pThird = place(200, 20);

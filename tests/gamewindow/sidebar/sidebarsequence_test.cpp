@@ -87,8 +87,8 @@ protected:
         // As once the window's height settled.
         m_pManager->checkBounds();
         // The map reports the width the sidebars leave it beyond its own least.
-        m_pManager->onUnusedWidthChanged(size.width() - 400 - TSidebarManager::SIDEBAR_WIDTH * static_cast<int>(
-                                                                   m_pManager->sidebars().size()));
+        m_pManager->onUnusedWidthChanged(
+            size.width() - 400 - TSidebarManager::SIDEBAR_WIDTH * static_cast<int>(m_pManager->sidebars().size()));
     }
 
     // As a new session does: every widget closes, and the stored ones come back with their heights.
@@ -134,8 +134,8 @@ protected:
                     broken << " sidebar " << int(sidebarId) << " has " << free << " px free while a widget is "
                            << height << " of " << opened.wanted << ";";
                 if (pItem->property("minimisedByFit").toBool() && free >= least)
-                    broken << " sidebar " << int(sidebarId) << " has " << free
-                           << " px free while a widget of least " << least << " is minimised;";
+                    broken << " sidebar " << int(sidebarId) << " has " << free << " px free while a widget of least "
+                           << least << " is minimised;";
                 if (opened.pWidget->getPlayersContentHeight() != opened.wanted)
                     broken << " a widget stores " << opened.pWidget->getPlayersContentHeight() << " for "
                            << opened.wanted << ";";
