@@ -62,6 +62,9 @@ Item {
             return
         wantedContentHeight = clampedContentHeight(initialContentHeight)
         contentHeight = wantedContentHeight
+        // The shown height is the fit's: a stored height given again (the options coming back
+        // after a save) is fitted like any other change.
+        fitRequested()
     }
 
     // Called by the sidebar the widget was dropped on.
