@@ -27,6 +27,9 @@ Item {
     property bool maximized: true
     // A widget that grows into the room free below it when it comes into a sidebar.
     property bool fillsFreeRoom: false
+    // How much of the wanted height it grew into that way: the sidebar still offers it to a
+    // widget that comes, until the player gives the widget a height.
+    property int grownIntoFreeRoom: 0
     // When the player last used the widget (placed it, pressed in it); the sidebar's fit takes
     // room from the least recently used widgets first.
     property double lastUsed: 0
@@ -243,6 +246,7 @@ Item {
                 const sceneY = mapToItem(null, mouse.x, mouse.y).y
                 const requested = Math.min(pressHeight + sceneY - pressY, greatestHeight)
                 // The player's height holds: it is the wanted one from now on.
+                widget.grownIntoFreeRoom = 0
                 widget.wantedContentHeight = widget.clampedContentHeight(requested)
                 widget.contentHeight = widget.wantedContentHeight
                 widget.manuallyResizing()

@@ -25,7 +25,7 @@ Item {
     function grownBeyondFirstHeight(widget) {
         if (widget.fillsFreeRoom !== true || widget.shown !== true)
             return 0
-        return Math.max(0, widget.contentHeight - widget.initialContentHeight)
+        return Math.max(0, widget.contentHeight - (widget.wantedContentHeight - widget.grownIntoFreeRoom))
     }
 
     function onApplyWindowBounds() {
@@ -108,7 +108,9 @@ Item {
             return true
         }
         if (kept && kept.parent === lowerPane && kept.fillsFreeRoom === true && kept.shown && fit.freeHeight > 0) {
+            var before = kept.wantedContentHeight
             kept.wantedContentHeight = kept.clampedContentHeight(kept.contentHeight + fit.freeHeight)
+            kept.grownIntoFreeRoom += Math.max(0, kept.wantedContentHeight - before)
             // Its own from now on, stored as a height the player gave it: the stored one coming
             // back with its options must not take it away again.
             kept.manuallyResizing()
