@@ -51,17 +51,17 @@ TSidebarFit fitSidebarWidgets(int roomHeight, const std::vector<TSidebarFitWidge
         height[i] = wanted[i];
         need += wanted[i];
     }
-    for (std::size_t i : others) {
+    // The widget used last gives down to its least only after all the others, unless it shows only
+    // an empty list: its words are all it needs, even just opened.
+    std::vector<std::size_t> giving = others;
+    const auto firstFull = std::find_if(giving.begin(), giving.end(),
+                                        [&](std::size_t i) { return !widgets[i].showsOnlyEmptyState; });
+    giving.insert(widgets[kept].showsOnlyEmptyState ? firstFull : giving.end(), kept);
+    for (std::size_t i : giving) {
         if (need <= 0)
             break;
         const qint64 taken = std::min(height[i] - least[i], need);
         height[i] -= taken;
-        need -= taken;
-    }
-    // The widget used last gives down to its least only after all the others.
-    if (need > 0) {
-        const qint64 taken = std::min(height[kept] - least[kept], need);
-        height[kept] -= taken;
         need -= taken;
     }
     std::vector<std::size_t> minimised;

@@ -205,12 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
         TSequence{"ContentThatGrowsTakesRoomAndGivesItBackWhenItShrinks",
                   600,
                   {open(150, 40, {150}), open(150, 40, {150, 150}), want(1, 500, {52, 500}), want(1, 100, {150, 100})}},
-        // The widget used last keeps its height even when it shows only an empty list.
+        // Even the widget used last gives first while it shows only an empty list.
         TSequence{"AWidgetShowingOnlyAnEmptyListGivesFirst",
                   600,
                   {open(200, 40, {200}), open(200, 40, {200, 200}), open(200, 40, {128, 200, 200}),
                    showOnlyEmptyState(1, true, {200, 128, 200}), showOnlyEmptyState(2, true, {200, 128, 200}),
-                   showOnlyEmptyState(1, false, {128, 200, 200})}},
+                   showOnlyEmptyState(1, false, {200, 200, 128}), showOnlyEmptyState(2, false, {128, 200, 200})}},
         TSequence{"TheWidgetUsedLastShowsEvenWhereNothingElseFits",
                   100,
                   {open(60, 40, {60}), open(200, 150, {FIT_MINIMISED, 52})}},
