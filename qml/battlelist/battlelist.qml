@@ -11,6 +11,8 @@ MarokSidebarWidget {
     caption: widgetController && widgetController.name !== "" ? widgetController.name
              : qsTrId(widgetController && widgetController.isPartyView ? "battlelist_party_caption" : "battlelist_caption")
     initialContentHeight: 80
+    // One row of a creature with its mana bar, or the words of an empty list.
+    minContentHeight: filterBar.height + (rows.count === 0 ? Math.max(30, emptyText.implicitHeight + 2 * MarokStyle.spacing) : 30)
     // A list of creatures is the more useful the more of it shows.
     fillsFreeRoom: true
 
@@ -95,6 +97,7 @@ MarokSidebarWidget {
     }
 
     MarokEmptyListText {
+        id: emptyText
         anchors.centerIn: rows
         visible: rows.count === 0
         text: qsTrId(battleList.widgetController && battleList.widgetController.isPartyView

@@ -15,6 +15,8 @@ MarokSidebarWidget {
     readonly property int cellSpacing: 2
     readonly property int columns: Math.max(1, Math.floor((slotGrid.width + cellSpacing) / (cellSize + cellSpacing)))
     readonly property bool paged: controller !== null && (controller.numberOfPages > 1 || controller.hasPossiblyMorePages)
+    // One row of slots, with the page buttons where it has pages.
+    minContentHeight: cellSize + cellSpacing + 6 + (paged ? 18 : 0)
 
     signal slotClicked(int slotId, int mouseButton, int keyboardModifiers)
     signal slotEntered(int slotId)

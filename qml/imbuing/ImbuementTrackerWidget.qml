@@ -11,6 +11,9 @@ MarokSidebarWidget {
     objectName: "imbuementTrackerWidget"
     caption: qsTrId("imbuement_tracker_widget_caption")
     initialContentHeight: 90
+    // Its words while empty, else one imbued object.
+    minContentHeight: list.count === 0 ? emptyText.implicitHeight + 2 * MarokStyle.spacing : 44
+    showsOnlyEmptyState: list.count === 0
 
     captionTools: [
         MarokSidebarWidgetButton {
@@ -24,6 +27,7 @@ MarokSidebarWidget {
     ]
 
     Text {
+        id: emptyText
         objectName: "imbuementTrackerEmptyText"
         anchors.left: parent.left
         anchors.right: parent.right

@@ -11,6 +11,8 @@ MarokSidebarWidget {
     objectName: "preywidget"
     caption: qsTrId("prey_caption")
     initialContentHeight: 220
+    // Its title and one prey row.
+    minContentHeight: 46
     readonly property string iconSource: "/images/skin/classic/icon-prey-widget.png"
     readonly property QtObject c: widgetController
     // Only the rows that are there to show.
@@ -43,14 +45,18 @@ MarokSidebarWidget {
     ]
 
     Flickable {
+        id: preyFlick
         anchors.fill: parent
         clip: true
         contentHeight: rows.implicitHeight
-        ScrollBar.vertical: ScrollBar {}
+        boundsBehavior: Flickable.StopAtBounds
+        readonly property bool scrolls: contentHeight > height
+        ScrollBar.vertical: ScrollBar { policy: preyFlick.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
 
         Column {
             id: rows
-            width: parent.width
+            // The rows' buttons stay left of the scroll bar.
+            width: preyFlick.width - (preyFlick.scrolls ? MarokStyle.scrollBarWidth : 0)
             spacing: 2
 
             Text {

@@ -16,40 +16,58 @@ Item {
     property alias captionTools: captionToolsRow.data
     default property alias content: contentArea.data
 
-    property int minContentHeight: 20
+    // The least usable content height: one row and its title. A widget whose content is shorter
+    // than that, or whose rows are taller, names its own.
+    property int minContentHeight: 2 * MarokStyle.tableRowHeight
     property int maxContentHeight: 2000
     property int initialContentHeight: 0
+    // The content height shown: the sidebar's fit sets it from the wanted one.
     property int contentHeight: 0
+    // The player's choice; a widget the fit minimised stays maximised in it.
     property bool maximized: true
     // A widget that grows into the room free below it when it comes into a sidebar.
     property bool fillsFreeRoom: false
+    // How much of the wanted height it grew into that way: the sidebar still offers it to a
+    // widget that comes, until the player gives the widget a height.
+    property int grownIntoFreeRoom: 0
     // When the player last used the widget (placed it, pressed in it); the sidebar's fit takes
     // room from the least recently used widgets first.
     property double lastUsed: 0
-    // The height a fit took the widget down from, 0 for none: freed room gives it back.
+    // The height the player last gave the widget, or its own until then: the sidebar's fit gives it
+    // whenever there is room, and it is what is stored.
     property int wantedContentHeight: 0
     // A fit minimised the widget, not the player: freed room shows it again.
     property bool minimisedByFit: false
+    readonly property bool shown: maximized && !minimisedByFit
+    // The widget shows only the words of an empty list: the fit takes room from it first.
+    property bool showsOnlyEmptyState: false
     // Tab moves among the widget's own fields.
     readonly property bool holdsTabFocus: true
     readonly property int maximizedContentHeight: contentHeight
     // The height stored and taken along to another sidebar: the one the player gave it, not what a
     // fit took it down to for the moment.
-    readonly property int playersContentHeight: Math.max(contentHeight, wantedContentHeight)
+    readonly property int playersContentHeight: wantedContentHeight > 0 ? wantedContentHeight : contentHeight
     readonly property int minHeight: captionBar.height + resizer.height
     readonly property int initialHeight: minHeight + (maximized ? clampedContentHeight(initialContentHeight) : 0)
     readonly property bool dragging: captionMouse.drag.active
 
     signal manuallyResizing()
     signal positionInSidebarChanged()
+    // Something the sidebar's fit reads changed: the sidebar fits its widgets again.
+    signal fitRequested()
 
     function clampedContentHeight(requested) {
         return Math.max(minContentHeight, Math.min(maxContentHeight, requested))
     }
 
     function applyInitialContentHeight() {
-        if (initialContentHeight > 0)
-            contentHeight = clampedContentHeight(initialContentHeight)
+        if (initialContentHeight <= 0)
+            return
+        wantedContentHeight = clampedContentHeight(initialContentHeight)
+        contentHeight = wantedContentHeight
+        // The shown height is the fit's: a stored height given again (the options coming back
+        // after a save) is fitted like any other change.
+        fitRequested()
     }
 
     // Called by the sidebar the widget was dropped on.
@@ -65,9 +83,14 @@ Item {
     // The widget's own height until the controller gives the stored one.
     Component.onCompleted: applyInitialContentHeight()
     onParentChanged: markUsed()
+    onMaximizedChanged: fitRequested()
+    onWantedContentHeightChanged: fitRequested()
+    onMinContentHeightChanged: fitRequested()
+    onShowsOnlyEmptyStateChanged: fitRequested()
+    onVisibleChanged: fitRequested()
 
     width: parent ? parent.width : 176
-    height: minHeight + (maximized ? contentHeight : 0)
+    height: minHeight + (shown ? contentHeight : 0)
     clip: true
     z: dragging ? 100 : 0
 
@@ -143,6 +166,9 @@ Item {
             anchors.right: captionButtons.left
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
+            // A minimised widget shows only its own buttons: a tool's "+" beside the maximise "+"
+            // would read as two of the same.
+            visible: widget.shown
         }
 
         Row {
@@ -154,11 +180,17 @@ Item {
 
             MarokSidebarWidgetButton {
                 objectName: "sidebarWidgetMinimizeButton"
-                symbol: widget.maximized ? "\u2013" : "+"
-                tooltip: qsTrId(widget.maximized ? "sidebar_widget_minimize_tooltip" : "sidebar_widget_maximize_tooltip")
+                symbol: widget.shown ? "\u2013" : "+"
+                tooltip: qsTrId(widget.shown ? "sidebar_widget_minimize_tooltip" : "sidebar_widget_maximize_tooltip")
                 onClicked: {
-                    widget.minimisedByFit = false
-                    widget.maximized = !widget.maximized
+                    if (widget.shown) {
+                        widget.maximized = false
+                        return
+                    }
+                    // Used last, the widget shows: the fit takes its room from the others.
+                    widget.markUsed()
+                    widget.maximized = true
+                    widget.fitRequested()
                 }
             }
             MarokSidebarWidgetButton {
@@ -177,8 +209,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: MarokStyle.borderWidth
-        height: widget.maximized ? widget.contentHeight : 0
-        visible: widget.maximized
+        height: widget.shown ? widget.contentHeight : 0
+        visible: widget.shown
         clip: true
     }
 
@@ -195,22 +227,28 @@ Item {
             id: resizeMouse
             property real pressY: 0
             property int pressHeight: 0
+            // The height the sidebar can give without pushing a widget out or below its least.
+            property int greatestHeight: 0
             anchors.fill: parent
             hoverEnabled: true
-            enabled: widget.maximized
+            enabled: widget.shown
             onContainsMouseChanged: if (widget.widgetController)
                                         widget.widgetController.setCursorToResizeVertical(containsMouse)
             onPressed: {
                 pressY = mapToItem(null, mouse.x, mouse.y).y
                 pressHeight = widget.contentHeight
+                var fitter = widget.parent ? widget.parent.fitter : null
+                greatestHeight = fitter ? widget.contentHeight + fitter.roomToGrow(widget) : widget.maxContentHeight
             }
             onPositionChanged: {
                 if (!pressed)
                     return
                 const sceneY = mapToItem(null, mouse.x, mouse.y).y
-                widget.contentHeight = widget.clampedContentHeight(pressHeight + sceneY - pressY)
-                // The player's height holds: no fit gives back what it had before.
-                widget.wantedContentHeight = 0
+                const requested = Math.min(pressHeight + sceneY - pressY, greatestHeight)
+                // The player's height holds: it is the wanted one from now on.
+                widget.grownIntoFreeRoom = 0
+                widget.wantedContentHeight = widget.clampedContentHeight(requested)
+                widget.contentHeight = widget.wantedContentHeight
                 widget.manuallyResizing()
             }
         }

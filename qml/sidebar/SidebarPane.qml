@@ -8,6 +8,8 @@ Item {
     id: pane
 
     property var watchedItems: []
+    // The sidebar whose fit sets the heights of the pane's widgets, or null.
+    property var fitter: null
 
     function orderedChildren() {
         var items = []

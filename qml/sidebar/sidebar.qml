@@ -23,199 +23,169 @@ Item {
     }
 
     function grownBeyondFirstHeight(widget) {
-        if (widget.fillsFreeRoom !== true || widget.maximized !== true)
+        if (widget.fillsFreeRoom !== true || widget.shown !== true)
             return 0
-        return Math.max(0, widget.contentHeight - widget.initialContentHeight)
+        return Math.max(0, widget.contentHeight - (widget.wantedContentHeight - widget.grownIntoFreeRoom))
     }
 
-    // Fits the widgets into the window, giving room back where they fit with some to spare.
     function onApplyWindowBounds() {
-        fitWidgets(null)
+        fitNow()
     }
 
-    // True while a fit changes the widgets' heights: their own changes then ask for no fit.
+    // True while a fit sets the widgets' heights.
     property bool fitting: false
+    // The last fit minimised no widget and left none below its least usable height.
+    property bool widgetsFitWhole: true
+    // A fit asked for while the sidebar was hidden: it runs once the sidebar shows, with the
+    // widgets that came meanwhile.
+    property bool fitAwaitingSight: false
+    property var arrivalsAwaitingSight: []
 
-    // Least recently used first; of two used at the same time, the one placed first.
-    function leastRecentlyUsedFirst(widgets) {
-        return widgets.slice().sort(function(a, b) {
-            var usedA = a.lastUsed !== undefined ? a.lastUsed : 0
-            var usedB = b.lastUsed !== undefined ? b.lastUsed : 0
-            if (usedA !== usedB)
-                return usedA - usedB
-            return (a.identifier !== undefined ? a.identifier : 0) - (b.identifier !== undefined ? b.identifier : 0)
-        })
+    function fittedWidgets() {
+        var widgets = lowerPane.orderedChildren()
+        var fitted = []
+        for (var i = 0; i < widgets.length; ++i) {
+            if (widgets[i].wantedContentHeight !== undefined)
+                fitted.push(widgets[i])
+        }
+        return fitted
     }
 
-    // A widget the fit makes smaller remembers the height it had, to get it back once the
-    // room is there again.
-    function rememberWantedHeight(widget) {
-        if (!(widget.wantedContentHeight > widget.contentHeight))
-            widget.wantedContentHeight = widget.contentHeight
-    }
-
-    // Takes up to `needed` from the widget down to its smallest height; returns what it took.
-    function shrink(widget, needed) {
-        if (!widget.maximized || needed <= 0)
-            return 0
-        var taken = Math.min(widget.contentHeight - widget.minContentHeight, needed)
-        if (taken <= 0)
-            return 0
-        rememberWantedHeight(widget)
-        widget.contentHeight -= taken
-        return taken
-    }
-
-    // What the maximised widgets from `first` on (never `exempt`) could still give.
-    function shrinkableRoom(widgets, first, exempt) {
-        var room = 0
-        for (var i = first; i < widgets.length; ++i) {
+    // The widgets' heights from the fit of the sidebar's state; the fit's answer, or null where
+    // there is nothing to fit into yet.
+    function fitNow() {
+        // A sidebar not laid out yet has no height to fit into.
+        if (height <= 0 || controller === null)
+            return null
+        // A hidden sidebar (the game screen before the world entry shows it) lays its widgets out
+        // at no height: the fit waits until the sidebar shows.
+        if (!visible) {
+            fitAwaitingSight = true
+            return null
+        }
+        var widgets = fittedWidgets()
+        var states = []
+        for (var i = 0; i < widgets.length; ++i) {
             var widget = widgets[i]
-            if (widget !== exempt && widget.maximized === true)
-                room += Math.max(0, widget.contentHeight - widget.minContentHeight)
+            states.push({
+                // A least height that grew after the wanted one was given (content laid out later)
+                // holds: the widget is never wanted lower than it can be used.
+                wanted: Math.max(widget.wantedContentHeight > 0 ? widget.wantedContentHeight : widget.contentHeight,
+                                 widget.minContentHeight),
+                least: widget.minContentHeight,
+                frame: widget.minHeight,
+                minimisedByPlayer: !widget.maximized,
+                showsOnlyEmptyState: widget.showsOnlyEmptyState === true,
+                lastUsed: widget.lastUsed
+            })
+        }
+        var fit = controller.fitWidgetHeights(height - upperPane.height, states)
+        fitting = true
+        for (var j = 0; j < widgets.length; ++j) {
+            widgets[j].minimisedByFit = fit.minimisedByFit[j]
+            if (widgets[j].shown)
+                widgets[j].contentHeight = fit.heights[j]
+        }
+        lowerPane.relayout()
+        widgetsFitWhole = fit.fits
+        fitting = false
+        return fit
+    }
+
+    function requestFit() {
+        if (!fitting)
+            Qt.callLater(fitNow)
+    }
+
+    // The fit when `kept` just came: a widget that asks for the free room (fillsFreeRoom) grows
+    // into what is left below the others. False where even the widget used last is below its least
+    // usable height.
+    function fitWidgets(kept) {
+        var fit = fitNow()
+        if (fit === null) {
+            if (kept && arrivalsAwaitingSight.indexOf(kept) < 0)
+                arrivalsAwaitingSight.push(kept)
+            return true
+        }
+        if (kept && kept.parent === lowerPane && kept.fillsFreeRoom === true && kept.shown && fit.freeHeight > 0) {
+            var before = kept.wantedContentHeight
+            kept.wantedContentHeight = kept.clampedContentHeight(kept.contentHeight + fit.freeHeight)
+            kept.grownIntoFreeRoom += Math.max(0, kept.wantedContentHeight - before)
+            // Its own from now on, stored as a height the player gave it: the stored one coming
+            // back with its options must not take it away again.
+            kept.manuallyResizing()
+            fit = fitNow()
+        }
+        return fit.fits
+    }
+
+    // What the other widgets can give the widget being resized without going below their least
+    // usable height, and the free room.
+    function roomToGrow(widget) {
+        var room = Math.max(0, height - upperPane.height - lowerPane.height)
+        var widgets = fittedWidgets()
+        for (var i = 0; i < widgets.length; ++i) {
+            if (widgets[i] !== widget && widgets[i].shown)
+                room += Math.max(0, widgets[i].contentHeight - widgets[i].minContentHeight)
         }
         return room
     }
 
-    // Hands `surplus` back to the widgets the fits made smaller, in the order given (the most
-    // recently used first): first a widget a fit minimised shows again where its content fits,
-    // if need be with what the widgets used less recently than it (never `exempt`) can give, the
-    // least recently used first; then a shrunk widget grows back up to the height it had.
-    // Returns what is left.
-    function giveBack(surplus, widgets, exempt) {
-        for (var i = 0; i < widgets.length; ++i) {
-            var minimised = widgets[i]
-            if (minimised.minimisedByFit !== true || minimised.maximized)
+    // The widgets whose fitRequested the sidebar follows.
+    property var followedWidgets: []
+
+    function followWidgets() {
+        var kept = []
+        for (var i = 0; i < followedWidgets.length; ++i) {
+            var widget = followedWidgets[i]
+            if (!widget || widget.fitRequested === undefined)
                 continue
-            var missing = minimised.contentHeight - surplus
-            if (missing > 0 && missing > shrinkableRoom(widgets, i + 1, exempt))
-                continue
-            minimised.minimisedByFit = false
-            minimised.maximized = true
-            surplus -= minimised.contentHeight
-            for (var k = widgets.length - 1; k > i && surplus < 0; --k) {
-                if (widgets[k] !== exempt)
-                    surplus += shrink(widgets[k], -surplus)
+            if (widget.parent === lowerPane)
+                kept.push(widget)
+            else
+                widget.fitRequested.disconnect(requestFit)
+        }
+        var children = lowerPane.children
+        for (var j = 0; j < children.length; ++j) {
+            if (children[j].fitRequested !== undefined && kept.indexOf(children[j]) < 0) {
+                children[j].fitRequested.connect(requestFit)
+                kept.push(children[j])
             }
         }
-        for (var j = 0; j < widgets.length && surplus > 0; ++j) {
-            var shrunk = widgets[j]
-            if (!shrunk.maximized || !(shrunk.wantedContentHeight > shrunk.contentHeight))
-                continue
-            var grown = Math.min(shrunk.wantedContentHeight - shrunk.contentHeight, surplus)
-            shrunk.contentHeight += grown
-            surplus -= grown
-            if (shrunk.contentHeight >= shrunk.wantedContentHeight)
-                shrunk.wantedContentHeight = 0
-        }
-        return surplus
-    }
-
-    function freeHeight() {
-        return height - upperPane.height - lowerPane.height
-    }
-
-    // Room freed in the sidebar (a widget closed, minimised or made smaller, a panel gone) goes
-    // back to the widgets the fits made smaller, the most recently used first.
-    function giveBackFreedRoom() {
-        if (fitting || height <= 0 || !visible || freeHeight() <= 0)
-            return
-        fitting = true
-        giveBack(freeHeight(), leastRecentlyUsedFirst(lowerPane.orderedChildren()).reverse(), null)
-        lowerPane.relayout()
-        fitting = false
-    }
-
-    // The fit around `kept`, a widget that just came (or none): the other widgets give room, the
-    // least recently used first (without a kept widget the lowest first), and only as much as is
-    // missing: room they only grew into, then
-    // their height down to their smallest, then whole widgets are minimised; the kept widget
-    // gives height only after them and is never minimised, so that it shows. What a minimised
-    // widget freed beyond the need goes back to the widgets made smaller, and a kept widget
-    // that asks for the free room (fillsFreeRoom) grows into what is left below it.
-    // False where even the others at their smallest leave no room for all of them.
-    function fitWidgets(kept) {
-        // A sidebar not laid out yet has no height to fit into.
-        if (height <= 0)
-            return true
-        // A hidden sidebar (the game screen before the world entry shows it) lays its widgets out
-        // at no height: a fit then would take the whole sidebar as free and grow a widget far
-        // below the window. The fit waits until the sidebar shows.
-        if (!visible) {
-            if (fitsAwaitingSight.indexOf(kept) < 0)
-                fitsAwaitingSight.push(kept)
-            return true
-        }
-        fitting = true
-        lowerPane.relayout()
-        var overflow = -freeHeight()
-        var widgets = lowerPane.orderedChildren()
-        var keptHere = kept && widgets.indexOf(kept) >= 0 ? kept : null
-        var others = []
-        for (var i = 0; i < widgets.length; ++i) {
-            if (widgets[i] !== keptHere && widgets[i].contentHeight !== undefined)
-                others.push(widgets[i])
-        }
-        // Room for a widget that came is taken from the least recently used widgets; a window
-        // made lower takes it from the lowest widgets, the ones it cuts.
-        others = keptHere ? leastRecentlyUsedFirst(others) : others.reverse()
-        for (var f = 0; f < others.length && overflow > 0; ++f) {
-            var grown = Math.min(grownBeyondFirstHeight(others[f]), overflow)
-            others[f].contentHeight -= grown
-            overflow -= grown
-        }
-        for (var k = 0; k < others.length && overflow > 0; ++k)
-            overflow -= shrink(others[k], overflow)
-        for (var j = 0; j < others.length && overflow > 0; ++j) {
-            if (others[j].maximized === true) {
-                overflow -= others[j].contentHeight
-                others[j].minimisedByFit = true
-                others[j].maximized = false
-            }
-        }
-        if (keptHere)
-            overflow -= shrink(keptHere, overflow)
-        var fits = overflow <= 0
-        var mostRecentFirst = others.slice().reverse()
-        if (keptHere)
-            mostRecentFirst.unshift(keptHere)
-        var surplus = giveBack(-overflow, mostRecentFirst, keptHere)
-        if (keptHere && surplus > 0 && keptHere.fillsFreeRoom === true && keptHere.maximized === true)
-            keptHere.contentHeight = keptHere.clampedContentHeight(keptHere.contentHeight + surplus)
-        lowerPane.relayout()
-        fitting = false
-        return fits
+        followedWidgets = kept
     }
 
     Connections {
         target: lowerPane
-        function onHeightChanged() {
-            if (!sidebar.fitting)
-                Qt.callLater(sidebar.giveBackFreedRoom)
+        // A widget came or went: the room is shared again.
+        function onChildrenChanged() {
+            sidebar.followWidgets()
+            sidebar.requestFit()
         }
     }
     Connections {
         target: upperPane
         function onHeightChanged() {
-            if (!sidebar.fitting)
-                Qt.callLater(sidebar.giveBackFreedRoom)
+            sidebar.requestFit()
         }
     }
-
-    // The widgets whose fit came while the sidebar was hidden (null for a fit around none), in
-    // the order they came.
-    property var fitsAwaitingSight: []
-
+    onHeightChanged: requestFit()
     onVisibleChanged: {
-        if (!visible || fitsAwaitingSight.length === 0)
+        if (!visible || !fitAwaitingSight)
             return
-        var waiting = fitsAwaitingSight
-        fitsAwaitingSight = []
-        for (var i = 0; i < waiting.length; ++i) {
-            var kept = waiting[i]
-            if (kept === null || kept.parent === lowerPane)
-                fitWidgets(kept)
+        fitAwaitingSight = false
+        var arrivals = arrivalsAwaitingSight
+        arrivalsAwaitingSight = []
+        fitNow()
+        for (var i = 0; i < arrivals.length; ++i)
+            fitWidgets(arrivals[i])
+    }
+    Component.onDestruction: {
+        for (var i = 0; i < followedWidgets.length; ++i) {
+            if (followedWidgets[i] && followedWidgets[i].fitRequested !== undefined)
+                followedWidgets[i].fitRequested.disconnect(requestFit)
         }
+        followedWidgets = []
     }
 
     width: sidebarWidth
@@ -238,6 +208,7 @@ Item {
     SidebarPane {
         id: lowerPane
         objectName: "sidebarLowerPane"
+        fitter: sidebar
         anchors.top: upperPane.bottom
         width: parent.width
     }

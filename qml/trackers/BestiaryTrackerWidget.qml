@@ -8,6 +8,9 @@ MarokSidebarWidget {
 
     caption: qsTrId("bestiary_tracker_caption")
     initialContentHeight: 120
+    // Its words while empty, else one tracked creature.
+    minContentHeight: list.count === 0 ? emptyText.implicitHeight + 2 * MarokStyle.spacing : 36
+    showsOnlyEmptyState: list.count === 0
 
     captionTools: [
         MarokSidebarWidgetButton {
@@ -26,6 +29,7 @@ MarokSidebarWidget {
 
     // An empty tracker says how to fill it rather than showing a blank box.
     Text {
+        id: emptyText
         objectName: "bestiaryTrackerEmptyText"
         anchors.left: parent.left
         anchors.right: parent.right

@@ -9,6 +9,8 @@ MarokSidebarWidget {
     objectName: "unjustifiedPointsWidget"
     caption: qsTrId("unjustified_caption")
     initialContentHeight: 96
+    // Nothing of it scrolls: all of it is the least it can be used at.
+    minContentHeight: lines.implicitHeight + 2 * MarokStyle.spacing
 
     readonly property var controller: widgetController
 
@@ -17,6 +19,7 @@ MarokSidebarWidget {
     }
 
     Column {
+        id: lines
         anchors.fill: parent
         anchors.margins: MarokStyle.spacing
         spacing: 3

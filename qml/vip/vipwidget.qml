@@ -8,6 +8,9 @@ import "qrc:/qml"
 // and modifiers, which turn it into an action or the context menu; a double click writes to the VIP.
 MarokSidebarWidget {
     id: vip
+    // While the list is empty its words are all it needs, and it gives room first.
+    showsOnlyEmptyState: vipList.count === 0
+    minContentHeight: vipList.count === 0 ? emptyText.implicitHeight + 2 * MarokStyle.spacing : 2 * MarokStyle.tableRowHeight
     objectName: "vipwidget"
     caption: qsTrId("vip_caption")
     initialContentHeight: 160
@@ -155,6 +158,7 @@ MarokSidebarWidget {
     }
 
     MarokEmptyListText {
+        id: emptyText
         anchors.centerIn: vipList
         visible: vipList.count === 0
         text: qsTrId("vip_empty_caption")

@@ -1,5 +1,6 @@
 #include "gamewindow/sidebar/sidebarcontroller.h"
 
+#include "gamewindow/sidebar/sidebarfit.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "qmlcomponents/quickitemfactory.h"
 
@@ -52,7 +53,42 @@ bool TSidebarController::widgetsFit() const
     // A sidebar not laid out yet has no height to fit into.
     if (m_pLowerPane == nullptr || m_pSidebarQuickItem->height() <= 0)
         return true;
-    return m_pLowerPane->y() + m_pLowerPane->height() <= m_pSidebarQuickItem->height();
+    return m_pSidebarQuickItem->property("widgetsFitWhole").toBool()
+        && m_pLowerPane->y() + m_pLowerPane->height() <= m_pSidebarQuickItem->height();
+}
+
+QVariantMap TSidebarController::fitWidgetHeights(int roomHeight, const QVariantList& widgets) const
+{
+    std::vector<TSidebarFitWidget> fitWidgets;
+    fitWidgets.reserve(static_cast<std::size_t>(widgets.size()));
+    for (const QVariant& entry : widgets) {
+        const QVariantMap widget = entry.toMap();
+        TSidebarFitWidget fitWidget;
+        fitWidget.wantedHeight = widget.value(QStringLiteral("wanted")).toInt();
+        fitWidget.leastHeight = widget.value(QStringLiteral("least")).toInt();
+        fitWidget.frameHeight = widget.value(QStringLiteral("frame")).toInt();
+        fitWidget.minimisedByPlayer = widget.value(QStringLiteral("minimisedByPlayer")).toBool();
+        fitWidget.showsOnlyEmptyState = widget.value(QStringLiteral("showsOnlyEmptyState")).toBool();
+        // QML's time in milliseconds arrives as a double.
+        fitWidget.lastUsed = static_cast<qint64>(widget.value(QStringLiteral("lastUsed")).toDouble());
+        fitWidgets.push_back(fitWidget);
+    }
+    const TSidebarFit fit = fitSidebarWidgets(roomHeight, fitWidgets);
+    QVariantList heights;
+    QVariantList minimisedByFit;
+    for (const TSidebarFitPlacement& placement : fit.placements) {
+        heights.append(placement.contentHeight);
+        minimisedByFit.append(placement.minimisedByFit);
+    }
+    return {{QStringLiteral("heights"), heights},
+            {QStringLiteral("minimisedByFit"), minimisedByFit},
+            {QStringLiteral("freeHeight"), fit.freeHeight},
+            {QStringLiteral("fits"), fit.fits}};
+}
+
+bool TSidebarController::holdsWidgets() const
+{
+    return m_pLowerPane != nullptr && !m_pLowerPane->childItems().isEmpty();
 }
 
 bool TSidebarController::removeWidget(TSidebarWidgetControllerBase* pWidget)

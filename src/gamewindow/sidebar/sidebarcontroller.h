@@ -3,6 +3,7 @@
 #include "gamewindow/sidebar/sidebarid.h"
 
 #include <QObject>
+#include <QVariant>
 
 class QQmlEngine;
 class QQuickItem;
@@ -40,6 +41,11 @@ public:
     // The height the lower pane has left for another widget, as the view reports it.
     int remainingHeight() const;
 
+    // A sidebar the player opened waits for widgets: it is not closed for being empty before one came.
+    bool waitsForWidgets() const { return m_WaitsForWidgets; }
+    void setWaitsForWidgets(bool waits) { m_WaitsForWidgets = waits; }
+    bool holdsWidgets() const;
+
     // Takes the widget's item out of the lower pane and keeps its size for its next place;
     // false when the widget is not in this sidebar.
     bool removeWidget(TSidebarWidgetControllerBase* pWidget);
@@ -48,8 +54,12 @@ public:
     // its height as long as the others can give up theirs.
     // False where the widgets do not fit even with the others at their smallest.
     bool fitWidgetsKeeping(QQuickItem* pKept);
-    // Whether the panels and widgets end inside the sidebar.
+    // Whether the panels and widgets end inside the sidebar, none minimised by the fit.
     bool widgetsFit() const;
+    // The view's fit: `widgets` lists each widget's "wanted", "least", "frame", "minimisedByPlayer",
+    // "showsOnlyEmptyState" and "lastUsed" in its order on screen; the answer holds "heights" and "minimisedByFit" in that
+    // order, "freeHeight" and "fits" (see fitSidebarWidgets).
+    Q_INVOKABLE QVariantMap fitWidgetHeights(int roomHeight, const QVariantList& widgets) const;
 
 Q_SIGNALS:
     // The view fits its widgets into the window.
@@ -60,6 +70,7 @@ private:
     QQmlEngine* m_pQmlEngine = nullptr;
     TSidebarID m_SidebarId = NO_SIDEBAR_ID;
     bool m_AcceptsWidgetDrops = false;
+    bool m_WaitsForWidgets = false;
     int m_NextWidgetPosition = 1;
     int m_NextPanelPosition = 1;
     QQuickItem* m_pSidebarQuickItem = nullptr;

@@ -6,8 +6,10 @@
 #include "qmlcomponents/soundhelperservice.h"
 
 #include <QPointer>
+
 #include <QQuickItem>
 #include <QVariant>
+#include <algorithm>
 
 namespace marok::gamewindow {
 
@@ -47,6 +49,9 @@ TSidebarManager::TSidebarManager(QQmlEngine* pQmlEngine, QQuickItem* pRightSideb
     m_WindowHeightTimer.setInterval(WINDOW_HEIGHT_SETTLE_MILLISECONDS);
     m_WindowHeightTimer.setSingleShot(true);
     connect(&m_WindowHeightTimer, &QTimer::timeout, this, &TSidebarManager::checkBounds);
+    m_EmptiedSidebarTimer.setInterval(0);
+    m_EmptiedSidebarTimer.setSingleShot(true);
+    connect(&m_EmptiedSidebarTimer, &QTimer::timeout, this, &TSidebarManager::closeEmptiedSidebars);
     // Both sides' placeholders take the window's height; one of them tells of its changes.
     if (m_pRightSidebarPlaceholder != nullptr)
         connect(m_pRightSidebarPlaceholder, &QQuickItem::heightChanged, &m_WindowHeightTimer,
@@ -59,6 +64,7 @@ TSidebarManager::~TSidebarManager()
     m_PanelConfigurationTimer.stop();
     m_WidgetConfigurationTimer.stop();
     m_WindowHeightTimer.stop();
+    m_EmptiedSidebarTimer.stop();
     publishController(m_pRightSidebarManagerItem, nullptr);
     publishController(m_pLeftSidebarManagerItem, nullptr);
     // The highest first, so that the views lose their sidebars from the game window outwards.
@@ -92,7 +98,10 @@ void TSidebarManager::openSidebar(ESide side)
 {
     const TSidebarID sidebarId = sidebarIdOf(side, sidebarCount(side));
     QQuickItem* pPlaceholder = side == LEFT ? m_pLeftSidebarPlaceholder : m_pRightSidebarPlaceholder;
-    m_Sidebars[sidebarId] = std::make_shared<TSidebarController>(sidebarId, m_pQmlEngine, pPlaceholder);
+    auto pSidebar = std::make_shared<TSidebarController>(sidebarId, m_pQmlEngine, pPlaceholder);
+    if (QQuickItem* pLowerPane = pSidebar->lowerPane())
+        connect(pLowerPane, &QQuickItem::childrenChanged, &m_EmptiedSidebarTimer, qOverload<>(&QTimer::start));
+    m_Sidebars[sidebarId] = std::move(pSidebar);
     ++m_SidebarCounts[side];
     m_WidgetConfigurationTimer.start();
 }
@@ -127,7 +136,9 @@ void TSidebarManager::setSidebarCount(ESide side, int count)
 
 void TSidebarManager::openAdditionalSidebar(const QString& Position)
 {
-    openSidebar(sideOfPosition(Position));
+    const ESide side = sideOfPosition(Position);
+    openSidebar(side);
+    sidebar(sidebarIdOf(side, sidebarCount(side) - 1))->setWaitsForWidgets(true);
     Q_EMIT numberOfSidebarsChanged(m_Sidebars.size());
     Q_EMIT sidebarMangerOptionsChanged();
 }
@@ -202,6 +213,7 @@ bool TSidebarManager::addWidgetToSidebar(TSidebarID sidebarId, TSidebarWidgetCon
             &TSidebarManager::enqueueWidgetConfigurationChangedToBeEmitted, Qt::UniqueConnection);
     connect(pSidebar, &QObject::destroyed, pWidget, &TSidebarWidgetControllerBase::onSidebarDestroyed,
             Qt::UniqueConnection);
+    pSidebar->setWaitsForWidgets(false);
     if (QQuickItem* pItem = pWidget->getWidgetQuickItem()) {
         pItem->setProperty(IDENTIFIER_PROPERTY, pSidebar->takeNextWidgetPosition());
         pWidget->setParentSidebarId(sidebarId);
@@ -223,6 +235,48 @@ void TSidebarManager::fitSidebarAround(TSidebarController* pSidebar, QQuickItem*
         if (pItem != nullptr && pItem->parentItem() == pSidebar->lowerPane())
             pSidebar->fitWidgetsKeeping(pItem);
     });
+}
+
+void TSidebarManager::closeEmptiedSidebars()
+{
+    bool closed = false;
+    for (const ESide side : {RIGHT, LEFT}) {
+        const int firstClosable = side == RIGHT ? 1 : 0;
+        for (int index = sidebarCount(side) - 1; index >= firstClosable; --index) {
+            TSidebarController* pEmpty = sidebar(sidebarIdOf(side, index));
+            if (pEmpty == nullptr || pEmpty->holdsWidgets() || pEmpty->waitsForWidgets())
+                continue;
+            for (int next = index + 1; next < sidebarCount(side); ++next) {
+                TSidebarController* pSource = sidebar(sidebarIdOf(side, next));
+                TSidebarController* pTarget = sidebar(sidebarIdOf(side, next - 1));
+                if (pSource == nullptr || pTarget == nullptr)
+                    continue;
+                moveWidgetsOf(pSource, pTarget->getSidebarId());
+                pTarget->setWaitsForWidgets(pSource->waitsForWidgets());
+            }
+            eraseClosestSidebar(side);
+            closed = true;
+        }
+    }
+    if (!closed)
+        return;
+    Q_EMIT numberOfSidebarsChanged(m_Sidebars.size());
+    Q_EMIT sidebarMangerOptionsChanged();
+}
+
+void TSidebarManager::moveWidgetsOf(TSidebarController* pSource, TSidebarID targetId)
+{
+    if (pSource->lowerPane() == nullptr)
+        return;
+    QList<QQuickItem*> items = pSource->lowerPane()->childItems();
+    std::stable_sort(items.begin(), items.end(), [](const QQuickItem* pLeft, const QQuickItem* pRight) {
+        return pLeft->property(IDENTIFIER_PROPERTY).toInt() < pRight->property(IDENTIFIER_PROPERTY).toInt();
+    });
+    for (QQuickItem* pItem : items) {
+        TSidebarWidgetControllerBase* pWidget = TSidebarWidgetControllerBase::controllerOf(pItem);
+        if (pWidget != nullptr && pSource->removeWidget(pWidget))
+            addWidgetToSidebar(targetId, pWidget);
+    }
 }
 
 void TSidebarManager::addPanel(TSidebarPanelControllerBase* pPanel)

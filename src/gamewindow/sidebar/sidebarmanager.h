@@ -111,11 +111,19 @@ private:
     void fitSidebarAround(TSidebarController* pSidebar, QQuickItem* pWidgetItem);
     // The sidebar next to the game window: on the left when there is one, else on the right.
     TSidebarID closestSidebarToGameWindow() const;
+    // Closes every sidebar but the first right one that holds no widget and waits for none; one
+    // between others first takes the widgets of those closer to the game window, so that the
+    // closest one, the one a side can close, is the empty one.
+    void closeEmptiedSidebars();
+    // The widgets of `pSource`, in their order, go to the bottom of the sidebar `targetId`.
+    void moveWidgetsOf(TSidebarController* pSource, TSidebarID targetId);
 
     ::shared::TQtConnectionManager m_Connections;
     QTimer m_PanelConfigurationTimer;
     QTimer m_WidgetConfigurationTimer;
     QTimer m_WindowHeightTimer;
+    // Runs once the change that emptied a sidebar is done: a restore or a move fills it again at once.
+    QTimer m_EmptiedSidebarTimer;
     QQmlEngine* m_pQmlEngine = nullptr;
     QQuickItem* m_pRightSidebarPlaceholder = nullptr;
     QQuickItem* m_pRightSidebarManagerItem = nullptr;

@@ -78,6 +78,13 @@ TSidebarWidgetControllerBase::~TSidebarWidgetControllerBase()
     }
 }
 
+TSidebarWidgetControllerBase* TSidebarWidgetControllerBase::controllerOf(const QQuickItem* pItem)
+{
+    if (pItem == nullptr)
+        return nullptr;
+    return qobject_cast<TSidebarWidgetControllerBase*>(pItem->property(WIDGET_CONTROLLER_PROPERTY).value<QObject*>());
+}
+
 void TSidebarWidgetControllerBase::publishControllerToItem()
 {
     if (m_pWidgetQuickItem != nullptr)

@@ -53,6 +53,8 @@ public:
     virtual void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) = 0;
     virtual void hideWidget();
     virtual void showWidget();
+    // The controller that published itself to a widget's item; null for any other item.
+    static TSidebarWidgetControllerBase* controllerOf(const QQuickItem* pItem);
     QQmlEngine* getQmlEngine() const { return m_pQmlEngine; }
     QQuickItem* getWidgetQuickItem() const { return m_pWidgetQuickItem; }
     void setParentSidebarId(TSidebarID sidebarId);

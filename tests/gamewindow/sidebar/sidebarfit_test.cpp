@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,12 +58,31 @@ protected:
         return pWidget;
     }
 
-    void clickClose(TSidebarTestWidget* pWidget)
+    void clickButton(TSidebarTestWidget* pWidget, const QString& objectName)
     {
-        QQuickItem* pClose = findItem(pWidget->getWidgetQuickItem(), QStringLiteral("sidebarWidgetCloseButton"));
-        ASSERT_NE(pClose, nullptr);
+        QQuickItem* pButton = findItem(pWidget->getWidgetQuickItem(), objectName);
+        ASSERT_NE(pButton, nullptr);
         QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier,
-                          pClose->mapToScene(QPointF(pClose->width() / 2, pClose->height() / 2)).toPoint());
+                          pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint());
+    }
+
+    void clickClose(TSidebarTestWidget* pWidget) { clickButton(pWidget, QStringLiteral("sidebarWidgetCloseButton")); }
+    // "-" on a shown widget, "+" on a minimised one.
+    void clickMinimise(TSidebarTestWidget* pWidget)
+    {
+        clickButton(pWidget, QStringLiteral("sidebarWidgetMinimizeButton"));
+    }
+
+    // The lowest widget's bottom edge, in the window.
+    qreal lowestBottom() const
+    {
+        qreal bottom = 0;
+        for (const auto& pWidget : m_widgets) {
+            const QQuickItem* pItem = pWidget->getWidgetQuickItem();
+            if (pItem->parentItem() != nullptr && pItem->isVisible())
+                bottom = std::max(bottom, pItem->mapToScene(QPointF(0, pItem->height())).y());
+        }
+        return bottom;
     }
 
     std::vector<sidebarfit_test::TShown> shown(const std::vector<TSidebarTestWidget*>& widgets) const
@@ -70,7 +90,7 @@ protected:
         std::vector<sidebarfit_test::TShown> result;
         for (TSidebarTestWidget* pWidget : widgets) {
             const QQuickItem* pItem = pWidget->getWidgetQuickItem();
-            const bool maximized = pItem->property("maximized").toBool();
+            const bool maximized = pItem->property("shown").toBool();
             result.push_back({maximized ? pItem->property("contentHeight").toInt() : 0, maximized});
         }
         return result;
@@ -117,8 +137,8 @@ TEST_F(SidebarFit, OnlyTheLeastRecentlyUsedWidgetGivesWhatTheNewOneNeedsAndGetsI
     saveScreenshot(QStringLiteral("sidebar"), QStringLiteral("fit_room_given_back"));
 }
 
-// Two widgets that cannot shrink much leave too little for a third of 200 px: one of them is
-// minimised rather than the new one squeezed, what minimising it freed beyond the need goes back
+// Two widgets that cannot shrink much leave too little for a third of 200 px that cannot shrink
+// either: one of them is minimised, what minimising it freed beyond the need goes back
 // to the other one, and closing the new widget shows the minimised one again at its height.
 TEST_F(SidebarFit, AMinimisedWidgetsSurplusGoesBackAndItShowsAgainOnceTheNewOneCloses)
 {
@@ -126,7 +146,7 @@ TEST_F(SidebarFit, AMinimisedWidgetsSurplusGoesBackAndItShowsAgainOnceTheNewOneC
     TSidebarTestWidget* pFirst = place(260, 240);
     TSidebarTestWidget* pSecond = place(260, 240);
 
-    TSidebarTestWidget* pNew = place(200, 20);
+    TSidebarTestWidget* pNew = place(200, 200);
     using sidebarfit_test::TShown;
     EXPECT_EQ(shown({pFirst, pSecond, pNew}), (std::vector<TShown>{{0, false}, {260, true}, {200, true}}));
     saveScreenshot(QStringLiteral("sidebar"), QStringLiteral("fit_one_minimised"));
@@ -158,6 +178,74 @@ TEST_F(SidebarFit, AMinimisedWidgetComesBackWithWhatTheOneThatGrewMeanwhileGives
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown({pRigid})[0].maximized; }, 2000))
         << ::testing::PrintToString(shown({pShrinkable, pRigid}));
     EXPECT_EQ(shown({pShrinkable, pRigid}), (std::vector<TShown>{{252, true}, {300, true}}));
+    EXPECT_EQ(freeBelow(), 0);
+}
+
+// A minimised widget maximised again in a full sidebar takes its height from the least recently
+// used widget, and no widget is pushed below the window.
+TEST_F(SidebarFit, AWidgetMaximisedInAFullSidebarPushesNoWidgetOutOfTheWindow)
+{
+    createManager();
+    TSidebarTestWidget* pFirst = place(150, 20);
+    TSidebarTestWidget* pSecond = place(150, 20);
+    TSidebarTestWidget* pThird = place(150, 20);
+    clickMinimise(pFirst);
+    TSidebarTestWidget* pFourth = place(150, 20);
+    ASSERT_EQ(freeBelow(), WINDOW_HEIGHT - 24 - 3 * 174);
+
+    clickMinimise(pFirst);
+    using sidebarfit_test::TShown;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lowestBottom() <= WINDOW_HEIGHT; }, 2000)) << lowestBottom();
+    EXPECT_EQ(shown({pFirst, pSecond, pThird, pFourth}),
+              (std::vector<TShown>{{150, true}, {54, true}, {150, true}, {150, true}}));
+    saveScreenshot(QStringLiteral("sidebar"), QStringLiteral("fit_maximised_in_full_sidebar"));
+}
+
+// A widget that grew into the free room when it came gives it to the widgets that come after it,
+// gets it back when they close, and what is stored of it is never the squeezed height.
+TEST_F(SidebarFit, AWidgetThatFillsTheFreeRoomGetsItBackWhenTheOthersCloseAndKeepsItStored)
+{
+    createManager();
+    m_widgets.push_back(createWidget(80));
+    TSidebarTestWidget* pFilling = m_widgets.back().get();
+    pFilling->getWidgetQuickItem()->setProperty("fillsFreeRoom", true);
+    QObject::connect(pFilling, &TSidebarWidgetControllerBase::widgetClosed, pFilling,
+                     [this, pFilling] { m_pManager->sidebar(FIRST_RIGHT_SIDEBAR_ID)->removeWidget(pFilling); });
+    m_pManager->addWidgetToSidebarWithSpace(pFilling);
+    QCoreApplication::processEvents();
+    using sidebarfit_test::TShown;
+    ASSERT_EQ(shown({pFilling}), (std::vector<TShown>{{WINDOW_HEIGHT - 24, true}}));
+    // The grown height is saved as the player's, so that the stored one coming back with the
+    // widget's options does not take it away.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pFilling->saveCount() > 0; }, 2000));
+
+    TSidebarTestWidget* pSecond = place(200, 20);
+    TSidebarTestWidget* pThird = place(200, 20);
+    ASSERT_EQ(shown({pFilling}), (std::vector<TShown>{{WINDOW_HEIGHT - 24 - 2 * 224, true}}));
+    EXPECT_EQ(pFilling->getPlayersContentHeight(), WINDOW_HEIGHT - 24);
+
+    clickClose(pSecond);
+    clickClose(pThird);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown({pFilling})[0].contentHeight == WINDOW_HEIGHT - 24; }, 2000))
+        << ::testing::PrintToString(shown({pFilling}));
+    EXPECT_EQ(pFilling->getPlayersContentHeight(), WINDOW_HEIGHT - 24);
+}
+
+// A widget the fit minimised shows again, lower than it was, as soon as the room for its least
+// usable height is free.
+TEST_F(SidebarFit, AWidgetTheFitMinimisedComesBackLowerWhereItsWholeHeightDoesNotFit)
+{
+    createManager();
+    TSidebarTestWidget* pFirst = place(300, 200);
+    TSidebarTestWidget* pRigid = place(250, 250);
+    TSidebarTestWidget* pNew = place(200, 150);
+    using sidebarfit_test::TShown;
+    ASSERT_EQ(shown({pFirst, pRigid, pNew}), (std::vector<TShown>{{0, false}, {250, true}, {200, true}}));
+
+    clickMinimise(pNew);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown({pFirst})[0].maximized; }, 2000));
+    EXPECT_EQ(shown({pFirst, pRigid, pNew}),
+              (std::vector<TShown>{{WINDOW_HEIGHT - 3 * 24 - 250, true}, {250, true}, {0, false}}));
     EXPECT_EQ(freeBelow(), 0);
 }
 

@@ -191,13 +191,15 @@ TEST_F(SidebarManagerDebounce, CheckBoundsFitsTheWidgetsIntoTheSidebar)
     // The window shrinks below the widgets.
     window().resize(WINDOW_WIDTH, 400);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pSidebar->sidebarQuickItem()->height() <= 400; }));
-    ASSERT_GT(pSidebar->lowerPane()->height(), pSidebar->sidebarQuickItem()->height());
 
     manager.checkBounds();
 
     EXPECT_LE(pSidebar->lowerPane()->height(), pSidebar->sidebarQuickItem()->height());
-    // The lower widget gave up its room first; the upper one kept its height.
-    EXPECT_EQ(pTall->getMaximizedContentHeight(), 200);
+    // The widget used less recently gave up its room; the one placed last kept its height.
+    EXPECT_EQ(pTall->getMaximizedContentHeight(), 400 - 2 * 24 - 300);
+    EXPECT_EQ(pTaller->getMaximizedContentHeight(), 300);
+    // What is stored is the height the widget had before the window shrank.
+    EXPECT_EQ(pTall->getPlayersContentHeight(), 200);
 }
 
 // Dragging the window's edge makes many small changes of its height: the sidebars are fitted
@@ -226,8 +228,8 @@ TEST_F(SidebarManagerDebounce, AWindowMadeLowerStepByStepIsFittedOnceItsHeightSe
 }
 
 // Where no sidebar has room, nor the window the width for another, the widget still goes next to
-// the map with the others at their smallest, and the player is told why it is not seen whole;
-// widgets that find room say nothing.
+// the map, the least recently used widgets are minimised for it, and the player is told why they
+// are; widgets that find room say nothing.
 TEST_F(SidebarManagerDebounce, AWidgetThatFindsNoRoomAnywhereTellsThePlayer)
 {
     TSidebarManager& manager = createManager();
@@ -246,7 +248,8 @@ TEST_F(SidebarManagerDebounce, AWidgetThatFindsNoRoomAnywhereTellsThePlayer)
         manager.addWidget(NO_SIDEBAR_ID, widgets.back().get());
     }
     EXPECT_EQ(noRoom.count(), 1);
-    EXPECT_GT(pSidebar->lowerPane()->height(), pSidebar->sidebarQuickItem()->height());
+    EXPECT_LE(pSidebar->lowerPane()->height(), pSidebar->sidebarQuickItem()->height());
+    EXPECT_FALSE(widgets.front()->getWidgetQuickItem()->property("shown").toBool());
 }
 
 }  // namespace marok::gamewindow::test

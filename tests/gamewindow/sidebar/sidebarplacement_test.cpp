@@ -172,4 +172,38 @@ TEST_F(SidebarPlacement, PanelsGoIntoTheFirstRightSidebarInTheOrderOfTheirPositi
     EXPECT_EQ(panelsChanged.count(), 1);
 }
 
+// A sidebar the widgets opened closes once its last widget left it, and the map gets its width
+// back; one between the first and the closest one takes the widgets of those beside it, so that the
+// closest one closes. A sidebar the player opened stays empty until a widget came into it.
+TEST_F(SidebarPlacement, ASidebarEmptiedOfItsWidgetsClosesAndAnEmptyOneThePlayerOpenedStays)
+{
+    TSidebarManager& manager = createManager();
+    manager.onUnusedWidthChanged(2 * TSidebarManager::SIDEBAR_WIDTH);
+    auto pFiller = createWidget(560);
+    auto pSecond = createWidget(560);
+    auto pThird = createWidget(560);
+    for (auto* pWidget : {pFiller.get(), pSecond.get(), pThird.get()})
+        manager.addWidgetToSidebarWithSpace(pWidget);
+    ASSERT_EQ(manager.sidebarCount(TSidebarManager::RIGHT), 3);
+    ASSERT_EQ(pThird->getParentSidebarId(), 2);
+    QSignalSpy countChanged(&manager, &TSidebarManager::numberOfSidebarsChanged);
+
+    ASSERT_TRUE(manager.sidebar(1)->removeWidget(pSecond.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager.sidebarCount(TSidebarManager::RIGHT) == 2; }, 2000));
+    EXPECT_EQ(pThird->getParentSidebarId(), 1);
+    EXPECT_EQ(widgetItemsOf(1), std::vector<QQuickItem*>{pThird->getWidgetQuickItem()});
+    EXPECT_EQ(pThird->getMaximizedContentHeight(), 560);
+
+    ASSERT_TRUE(manager.sidebar(1)->removeWidget(pThird.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager.sidebarCount(TSidebarManager::RIGHT) == 1; }, 2000));
+    EXPECT_GE(countChanged.count(), 2);
+
+    manager.openAdditionalSidebar(QStringLiteral("left"));
+    QTest::qWait(2 * TSidebarManager::CONFIGURATION_SETTLE_MILLISECONDS);
+    EXPECT_EQ(manager.sidebarCount(TSidebarManager::LEFT), 1);
+    manager.addWidget(100, pSecond.get());
+    ASSERT_TRUE(manager.sidebar(100)->removeWidget(pSecond.get()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager.sidebarCount(TSidebarManager::LEFT) == 0; }, 2000));
+}
+
 }  // namespace marok::gamewindow::test

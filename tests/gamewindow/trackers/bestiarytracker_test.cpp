@@ -178,7 +178,7 @@ TEST_F(BestiaryTracker, TheCheckedSortEntryChangesNothingButStillSaves)
     m_pSession->getBestiaryTrackerStorage()->setTrackedMonsters(fiveRaces());
     auto pTracker = createBestiaryTracker();
     pTracker->connectToGameSession(m_pSession);
-    pTracker->getWidgetQuickItem()->setProperty("contentHeight", 150);
+    pTracker->getWidgetQuickItem()->setProperty("wantedContentHeight", 150);
     pTracker->requestWidgetConfigurationMenu();
     const auto entries = m_pContextMenu->entries();
     ASSERT_EQ(entries.size(), 6);

@@ -138,7 +138,7 @@ TEST_F(BossTracker, TheSortMenuSavesTheKeyEvenWhenItIsTheCheckedOne)
     auto pTracker = createBossTracker();
     pTracker->connectToGameSession(m_pSession);
     auto pOptions = m_pSession->getCharacterConfigurationManager()->getSidebarOptions();
-    pTracker->getWidgetQuickItem()->setProperty("contentHeight", 170);
+    pTracker->getWidgetQuickItem()->setProperty("wantedContentHeight", 170);
 
     pTracker->requestWidgetConfigurationMenu();
     const auto entries = m_pContextMenu->entries();
