@@ -473,6 +473,10 @@ TEST_F(DepotSearchView, ANameSearchFindsUntieredTypesBeforeAndAfterTheForgesPric
     EXPECT_EQ(search.tierSelection().m_value, 0);
     const QString tier = englishText("market_filter_tier");
     EXPECT_EQ(search.availableTiers(), (QStringList{tier.arg(0), tier.arg(1), tier.arg(2), tier.arg(3)}));
+    // The box had no entries before the prices: it shows the tier chosen all the same.
+    QQuickItem* pTiers = item(QStringLiteral("depotSearchTierBox"));
+    ASSERT_NE(pTiers, nullptr);
+    EXPECT_EQ(pTiers->property("currentText").toString(), tier.arg(0));
     search.requestNameSelect(QStringLiteral("blade"), false, false, false, false, false);
     EXPECT_EQ(rowNames(search.searchList()), QStringList{QStringLiteral("Tempered Blade")});
     search.onTierFilterWasSelected(3, QStringLiteral("blade"), false, false, false, false, false);
