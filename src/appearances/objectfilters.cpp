@@ -1,5 +1,6 @@
 #include "appearances/objectfilters.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace marok::appearances {
@@ -25,6 +26,18 @@ bool TUpgradeableAppearanceType::operator==(const TUpgradeableAppearanceType& ot
 {
     return m_appearanceType.m_id == other.m_appearanceType.m_id
         && m_appearanceType.m_category == other.m_appearanceType.m_category && m_upgradeTier == other.m_upgradeTier;
+}
+
+std::vector<quint8> tiersFromZero(const std::vector<quint8>& pricedTiers)
+{
+    if (pricedTiers.empty())
+        return {};
+    const int highest = *std::max_element(pricedTiers.cbegin(), pricedTiers.cend());
+    std::vector<quint8> tiers;
+    tiers.reserve(static_cast<std::size_t>(highest) + 1);
+    for (int tier = 0; tier <= highest; ++tier)
+        tiers.push_back(static_cast<quint8>(tier));
+    return tiers;
 }
 
 std::vector<TUpgradeableAppearanceType> expandAppearanceTypesByTier(const std::vector<TAppearanceType>& types,

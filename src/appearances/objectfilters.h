@@ -65,6 +65,11 @@ public:
     virtual std::vector<quint8> getAllUpgradeTiers() const = 0;
 };
 
+// The tiers an object of a classification can have, given the tiers its prices name (and the
+// one past them): from 0, which an object has until its first fusion and which the prices need
+// not name, to the highest of them; none when no price names the classification.
+std::vector<quint8> tiersFromZero(const std::vector<quint8>& pricedTiers);
+
 // One row per tier of an upgradeable type (none when its classification has no tiers), one
 // row without a tier for any other type.
 std::vector<TUpgradeableAppearanceType> expandAppearanceTypesByTier(const std::vector<TAppearanceType>& types,
@@ -110,12 +115,12 @@ public:
     std::vector<quint8> getUpgradeTiers(quint8 classification) const override
     {
         const auto pStorage = m_session.getExaltationStorage();
-        return pStorage ? pStorage->getUpgradeTiers(classification) : std::vector<quint8>();
+        return pStorage ? tiersFromZero(pStorage->getUpgradeTiers(classification)) : std::vector<quint8>();
     }
     std::vector<quint8> getAllUpgradeTiers() const override
     {
         const auto pStorage = m_session.getExaltationStorage();
-        return pStorage ? pStorage->getAllUpgradeTiers() : std::vector<quint8>();
+        return pStorage ? tiersFromZero(pStorage->getAllUpgradeTiers()) : std::vector<quint8>();
     }
 
 private:

@@ -132,10 +132,13 @@ std::optional<QRect> storedGeometryToApply(const config::TClientWindowOptions& s
         y = primary.y() + std::clamp<qint64>(primary.height() - height, 0, OFF_SCREEN_REPLACEMENT_POSITION.y());
         pShownOn = &primary;
     }
-    // Stored on a larger screen, or in part beside this one: the window and its frame are moved
-    // inside the screen, so that neither the title bar nor the chat line lies beyond its edges.
+    // Stored on a larger screen, or in part beside this one: the window and its frame are cut to
+    // the screen and moved inside it, so that neither the title bar nor the chat line lies beyond
+    // its edges. That screen may be smaller than the one the size was first cut to.
     if (pShownOn != nullptr) {
         const QRect& area = *pShownOn;
+        width = fittedLength(width, area.width() - frameWidth, minimumSize.width());
+        height = fittedLength(height, area.height() - frameHeight, minimumSize.height());
         x = fittedStart(x, qint64(area.x()) + frame.left(), qint64(area.x()) + area.width() - frame.right() - width);
         y = fittedStart(y, qint64(area.y()) + frame.top(), qint64(area.y()) + area.height() - frame.bottom() - height);
     }

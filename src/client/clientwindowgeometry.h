@@ -46,7 +46,8 @@ struct TScreenAreas
 // the user can edit, so they are checked in 64 bits: the size is cut to the target screen but
 // never below `minimumSize`, and a window that would lie off every screen goes on the primary
 // one, 20 pixels in from its top left corner as far as it fits. Then the window with its `frame`
-// (the window manager's title bar and borders) is moved inside the screen it shares the most with.
+// (the window manager's title bar and borders) is cut to the screen it shares the most with, the
+// one it is shown on, and moved inside it.
 std::optional<QRect> storedGeometryToApply(const config::TClientWindowOptions& stored, const TScreenAreas& screens,
                                            const QSize& minimumSize = QSize(), const QMargins& frame = QMargins());
 

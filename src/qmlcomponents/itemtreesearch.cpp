@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <functional>
 
 namespace marok::qmlcomponents {
 
@@ -125,6 +126,23 @@ void collectItemsOfClass(QList<QQuickItem*> items, const QString& className, QLi
             found.append(pItem);
         return false;
     });
+}
+
+QQuickItem* findVisibleItemNamed(const QQuickItem* pRootItem, const QString& objectName)
+{
+    QQuickItem* pFound = nullptr;
+    const std::function<bool(QQuickItem*)> visit = [&](QQuickItem* pItem) {
+        if (!pItem->isVisible())
+            return false;
+        if (visitTopDown(pItem->childItems(), visit))
+            return true;
+        if (pItem->objectName() == objectName)
+            pFound = pItem;
+        return pFound != nullptr;
+    };
+    if (pRootItem != nullptr)
+        visitTopDown(pRootItem->childItems(), visit);
+    return pFound;
 }
 
 TTargetSelectionQuickItem* findTargetItemAt(const QPointF& scenePoint, const QQuickItem* pRootItem)

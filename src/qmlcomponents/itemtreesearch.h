@@ -37,6 +37,10 @@ void collectItemsOfClass(QList<QQuickItem*> items, const QString& className, QLi
 // of collectItemsOfClass; a marker made from a QML file counts as well.
 std::vector<TTutorialMarkerQuickItem*> findTutorialMarkerItems(const QQuickItem* pRootItem);
 
+// The first visible item below the root with that object name, in the order of
+// collectItemsOfClass; null when none is shown.
+QQuickItem* findVisibleItemNamed(const QQuickItem* pRootItem, const QString& objectName);
+
 // The target item of a target selection under the scene point, among the root's descendants.
 TTargetSelectionQuickItem* findTargetItemAt(const QPointF& scenePoint, const QQuickItem* pRootItem);
 

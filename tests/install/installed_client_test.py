@@ -2,6 +2,8 @@
 """Installs this build into a temporary prefix (`cmake --install BUILD --prefix DIR`) and runs
 the installed client there: it must find its resource files and assets by itself, beside its
 bin/, and load the project's libraries from the prefix, never from the build tree it was made in.
+scripts/run-fake-world, given the prefix for its build, starts the installed client as it starts a
+built one.
 
 Usage: installed_client_test.py CMAKE BUILD_DIR
 """
@@ -14,6 +16,7 @@ import unittest
 
 CMAKE = ""
 BUILD_DIR = ""
+SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SYSTEM_LIBRARY_DIRS = ("/lib/", "/lib64/", "/usr/lib/", "/usr/lib64/", "/usr/local/lib/")
 
 
@@ -51,6 +54,25 @@ def loaded_objects(debug_prefix):
     return objects
 
 
+def client_environment(directory, user_data, **extra):
+    """The environment of a run of the installed client alone: nothing of this build's, no display."""
+    environment = {key: value for key, value in os.environ.items()
+                   if not key.startswith("MAROK_") and key not in ("LD_LIBRARY_PATH", "DISPLAY", "WAYLAND_DISPLAY")}
+    environment.update({
+        "MAROK_USER_DATA_DIR": user_data,
+        "MAROK_EXIT_AFTER_START": "1",
+        "QT_QPA_PLATFORM": "offscreen",
+        "XDG_RUNTIME_DIR": directory,
+        "ALSOFT_DRIVERS": "null",
+    }, **extra)
+    return environment
+
+
+def started_log(base):
+    with open(os.path.join(base, "log", "client.log"), encoding="utf-8") as handle:
+        return handle.read()
+
+
 class InstalledClientTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -86,22 +108,12 @@ class InstalledClientTest(unittest.TestCase):
     def test_the_installed_client_starts_on_its_own_files(self):
         user_data = os.path.join(self.directory.name, "user data")
         debug_prefix = os.path.join(self.directory.name, "loader")
-        environment = {key: value for key, value in os.environ.items()
-                       if not key.startswith("MAROK_") and key not in ("LD_LIBRARY_PATH", "DISPLAY")}
-        environment.update({
-            "MAROK_USER_DATA_DIR": user_data,
-            "MAROK_EXIT_AFTER_START": "1",
-            "QT_QPA_PLATFORM": "offscreen",
-            "XDG_RUNTIME_DIR": self.directory.name,
-            "ALSOFT_DRIVERS": "null",
-            "LD_DEBUG": "files",
-            "LD_DEBUG_OUTPUT": debug_prefix,
-        })
+        environment = client_environment(self.directory.name, user_data, LD_DEBUG="files",
+                                         LD_DEBUG_OUTPUT=debug_prefix)
         result = subprocess.run([self.client], cwd=self.directory.name, env=environment, stdout=subprocess.PIPE,
                                 stderr=subprocess.STDOUT, text=True, check=False, timeout=timeout_seconds())
         self.assertEqual(result.returncode, 0, result.stdout[-4000:])
-        with open(os.path.join(self.prefix, "log", "client.log"), encoding="utf-8") as handle:
-            log = handle.read()
+        log = started_log(self.prefix)
         self.assertIn("Starting Marok", log)
         self.assertIn("from " + os.path.join(self.prefix, "bin"), log)
         self.assertIn("All assets are loaded", log)
@@ -115,6 +127,19 @@ class InstalledClientTest(unittest.TestCase):
         strays = [path for path in objects
                   if not below(path, prefix) and not path.startswith(SYSTEM_LIBRARY_DIRS)]
         self.assertEqual(strays, [])
+
+    def test_the_fake_world_starts_the_installed_client(self):
+        # As the README has it: the prefix given to the script for its build.
+        user_data = os.path.join(self.directory.name, "fake world user data")
+        environment = client_environment(self.directory.name, user_data, MAROK_BUILD_DIR=self.prefix)
+        result = subprocess.run([sys.executable, os.path.join(SOURCE_DIR, "scripts", "run-fake-world")],
+                                cwd=SOURCE_DIR, env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                text=True, check=False, timeout=timeout_seconds())
+        self.assertEqual(result.returncode, 0, result.stdout[-4000:])
+        base = os.path.join(user_data, "base")
+        log = started_log(base)
+        self.assertIn("from " + os.path.join(base, "bin"), log)
+        self.assertIn("All assets are loaded", log)
 
 
 if __name__ == "__main__":

@@ -147,6 +147,9 @@ void TDepotSearchWidgetController::connectToGameSession(const std::shared_ptr<ga
         // than filtered without it and then all reported changed.
         m_searchList.setStorages(pPlayerData, pPrices, pTracking, m_pGameSession->getObjectCountStorage());
         fillSearchList();
+        if (const auto pForge = m_pGameSession->getExaltationStorage())
+            m_SessionConnections.addConnection(connect(pForge.get(), &exaltation::TExaltationStorage::baseDataChanged,
+                                                       this, &TDepotSearchWidgetController::onUpgradeTiersChanged));
         m_pDetailListStorage = m_pGameSession->getDepotSearchDetailListStorage();
         if (m_pDetailListStorage)
             m_SessionConnections.addConnection(connect(m_pDetailListStorage.get(),
@@ -231,6 +234,19 @@ void TDepotSearchWidgetController::saveWidgetOptions()
     fillContentOptions(options.content);
     options.showLockerOnly = m_searchList.showLockerOnly();
     m_pSidebarOptions->setDepotSearchWidgetOptions(options);
+}
+
+void TDepotSearchWidgetController::onUpgradeTiersChanged()
+{
+    // The rows of the tiered types and the tier box follow the new tiers, and the list is
+    // filtered again by the tier its box shows now.
+    fillSearchList();
+    m_choice.announceLists();
+    const TAppearanceTypeFilter& shown = m_searchList.objectCategoryFilter();
+    applyFilterChoice(
+        m_nameFilter,
+        {shown.m_filterByLevel, shown.m_filterByVocation, shown.m_onlyOneHandWeapons, shown.m_onlyTwoHandWeapons},
+        m_searchList.showLockerOnly());
 }
 
 // The detail list

@@ -189,6 +189,8 @@ protected Q_SLOTS:
 
 private Q_SLOTS:
     void onDetailListChanged();
+    // The forge's prices name the tiers, and may come in the middle of a session.
+    void onUpgradeTiersChanged();
 
 private:
     // Asks for the captions.

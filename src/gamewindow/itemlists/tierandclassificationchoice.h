@@ -86,6 +86,8 @@ public:
     void announceLists()
     {
         bool changed = false;
+        // A box with a new list stands on its first entry, or on none when it had no entries.
+        const bool hadNoTiers = m_announcedTiers.isEmpty();
         QStringList classifications = m_controller.classificationCaptions();
         if (classifications != m_announcedClassifications) {
             m_announcedClassifications = std::move(classifications);
@@ -98,10 +100,10 @@ public:
             Q_EMIT m_controller.availableTiersChanged();
             changed = true;
         }
-        // A box already stands on its first entry.
+        // So the chosen index is told again where the box may not stand on it.
         if (changed && m_classificationIndex != 0)
             Q_EMIT m_controller.indexOfSelectedClassificationChanged();
-        if (changed && m_tierIndex != 0)
+        if (changed && (m_tierIndex != 0 || hadNoTiers))
             Q_EMIT m_controller.indexOfSelectedTierChanged();
     }
 

@@ -34,6 +34,8 @@ TWorldMapTutorialMarkerOverlayController::~TWorldMapTutorialMarkerOverlayControl
 
 void TWorldMapTutorialMarkerOverlayController::setGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
+    // The markers are the ended session's tutorial's; the next one places its own.
+    removeAllMarkers();
     m_pViewport = pGameSession ? pGameSession->getWorldMapViewport() : nullptr;
     m_pCamera = pGameSession ? pGameSession->getWorldMapCamera() : nullptr;
 }
@@ -60,11 +62,19 @@ void TWorldMapTutorialMarkerOverlayController::handleGameAction(
             m_markers[int(pAdd->getMarkerId())] = pStack->coordinate();
         update();
     } else if (pGameAction->getType() == gameactions::TGameActionRemoveAllTutorialMarkers::TYPE_ID) {
-        for (const auto& [id, pItem] : m_items)
-            pItem->deleteLater();
-        m_items.clear();
-        m_markers.clear();
+        removeAllMarkers();
     }
+}
+
+void TWorldMapTutorialMarkerOverlayController::removeAllMarkers()
+{
+    for (const auto& [id, pItem] : m_items) {
+        // Gone from the next frame on, whenever the event loop deletes it.
+        pItem->setVisible(false);
+        pItem->deleteLater();
+    }
+    m_items.clear();
+    m_markers.clear();
 }
 
 void TWorldMapTutorialMarkerOverlayController::update()

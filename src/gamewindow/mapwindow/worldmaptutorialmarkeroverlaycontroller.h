@@ -44,6 +44,8 @@ public Q_SLOTS:
     virtual void handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
 
 private:
+    void removeAllMarkers();
+
     QPointer<QQuickItem> m_pParentItem;
     std::shared_ptr<TWorldMapViewport> m_pViewport;
     std::shared_ptr<renderer::TWorldMapCamera> m_pCamera;

@@ -11,6 +11,7 @@
 #include "gameactions/interfaceactions.h"
 #include "gameactions/optionsactions.h"
 #include "gameactions/sessionactions.h"
+#include "gameactions/tutorialactions.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "shared/clock/clockinstance.h"
 #include "shared/clock/clockservice.h"
@@ -149,6 +150,8 @@ void TButtonBarController::onSidebarPanelsOptionsChanged()
 void TButtonBarController::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
     m_pLogoutDialog->closeDialog();
+    // A tutorial session switches its mode on once it has started.
+    m_tutorialModeEnabled = false;
     m_sessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
     TGameActionPanelController::connectToGameSession(pGameSession);
@@ -195,6 +198,10 @@ void TButtonBarController::handleGameAction(std::shared_ptr<gameactions::IGameAc
         break;
     case buttonbarcontroller::NO_REWARD_COLLECTABLE_ACTION:
         setRewardWallHighlight(false);
+        break;
+    case gameactions::TGameActionChangeTutorialModeEnabled::TYPE_ID:
+        m_tutorialModeEnabled =
+            static_cast<const gameactions::TGameActionChangeTutorialModeEnabled&>(*pGameAction).getEnabled() != 0;
         break;
     case gameactions::TGameActionHighlightTournamentButton::TYPE_ID:
         onTournamentHighlightRequested(
@@ -368,6 +375,12 @@ void TButtonBarController::onOptionsButtonClicked()
 
 void TButtonBarController::onLogoutButtonClicked()
 {
+    // The tutorial's overlay takes the keys and every click but this one: a warning could not be
+    // answered there, so the button leaves at once, as the logout keys do.
+    if (m_tutorialModeEnabled) {
+        Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionQuitGame>(true));
+        return;
+    }
     // A click from the view: a dialog that cannot be made is told in the log, not thrown at QML.
     try {
         m_pLogoutDialog->showMessage(qtTrId("warning"), qtTrId("buttonbar_logout_warning"), createYesNoButtons());

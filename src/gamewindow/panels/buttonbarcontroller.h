@@ -212,6 +212,7 @@ private:
     bool m_highlightRewardWallButton = false;
     bool m_isLeaderboardWidgetEnabled = false;
     bool m_highlightTournamentButton = false;
+    bool m_tutorialModeEnabled = false;
 };
 
 using EButtonBarAction = TButtonBarController::EButtons;

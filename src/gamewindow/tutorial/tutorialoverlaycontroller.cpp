@@ -20,6 +20,9 @@ namespace marok::gamewindow {
 namespace {
 Q_LOGGING_CATEGORY(tutorialOverlayLog, "marok.gamewindow.tutorial.overlay")
 
+// The button bar's Logout.
+const char* const WAY_OUT_OBJECT_NAME = "logoutButton";
+
 QRectF flooredRectangle(const QRectF& rectangle)
 {
     return {std::floor(rectangle.x()), std::floor(rectangle.y()), std::floor(rectangle.width()),
@@ -80,10 +83,7 @@ void TTutorialOverlayController::handleGameAction(std::shared_ptr<marok::gameact
     using namespace marok::gameactions;
     switch (pGameAction->getType()) {
     case TGameActionRemoveAllTutorialMarkers::TYPE_ID:
-        m_hints.clear();
-        m_mouseTrailSourceId = 0;
-        m_mouseTrailDestinationId = 0;
-        m_mouseTrailAnimationType = 0;
+        forgetHints();
         updateOverlayItems();
         break;
     case TGameActionAddHintAtTutorialMarker::TYPE_ID:
@@ -110,6 +110,20 @@ void TTutorialOverlayController::handleGameAction(std::shared_ptr<marok::gameact
     default:
         break;
     }
+}
+
+void TTutorialOverlayController::forgetHints()
+{
+    m_hints.clear();
+    m_mouseTrailSourceId = 0;
+    m_mouseTrailDestinationId = 0;
+    m_mouseTrailAnimationType = 0;
+}
+
+void TTutorialOverlayController::forgetTutorial()
+{
+    forgetHints();
+    setTutorialModeEnabled(false);
 }
 
 void TTutorialOverlayController::setTutorialModeEnabled(bool enabled)
@@ -175,6 +189,11 @@ void TTutorialOverlayController::updateOverlayItems()
     }
     for (const int staleId : staleIds)
         m_overlayItems.erase(staleId);
+    // Leaving the tutorial stays the player's to ask for by the mouse, as by the logout keys.
+    if (m_pWayOut.isNull() || !m_pWayOut->isVisible())
+        m_pWayOut = qmlcomponents::findVisibleItemNamed(m_pRootItem, QLatin1String(WAY_OUT_OBJECT_NAME));
+    if (!m_pWayOut.isNull())
+        uihelpers::subtractRect(filterAreas, overlayRectangleOf(*m_pWayOut));
     updateMouseFilters(filterAreas);
 
     const QString caption = qtTrId("tutorial_hint_caption");

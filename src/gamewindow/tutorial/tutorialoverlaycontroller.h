@@ -44,6 +44,9 @@ public:
     // tutorial mode is off. A value is written to an item only when it changed.
     void updateOverlayItems();
 
+    // The session ended: its tutorial's hints, trail and mode go with it.
+    void forgetTutorial();
+
     bool tutorialModeEnabled() const { return m_tutorialModeEnabled; }
     const std::map<int, std::shared_ptr<TTutorialOverlayItemController>>& overlayItems() const
     {
@@ -65,6 +68,7 @@ public Q_SLOTS:
 
 private:
     void setTutorialModeEnabled(bool enabled);
+    void forgetHints();
     void setEventFilterTutorialFlag(bool active);
     QRectF overlayRectangleOf(const QQuickItem& item) const;
     void updateMouseFilters(const std::vector<QRectF>& areas);
@@ -76,6 +80,8 @@ private:
     std::shared_ptr<marok::input::TEventFilterManager> m_pEventFilterManager;
     bool m_tutorialModeEnabled = false;
     std::map<int, QPointer<QQuickItem>> m_markerItems;
+    // The control that leaves the tutorial, which the mouse filters leave free.
+    QPointer<QQuickItem> m_pWayOut;
     std::map<int, std::shared_ptr<TTutorialOverlayItemController>> m_overlayItems;
     std::map<int, TTutorialMarkerHint> m_hints;
     int m_mouseTrailSourceId = 0;

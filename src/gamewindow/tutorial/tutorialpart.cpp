@@ -30,7 +30,12 @@ void TTutorialPart::updateBeforeRenderFrame()
 
 void TTutorialPart::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
+    // Whatever the last session's tutorial showed ends with it; a tutorial session switches the
+    // mode on again once it starts.
     static_cast<void>(pGameSession);
+    m_pOverlay->forgetTutorial();
+    if (m_pHintDialog->isDialogOpen())
+        m_pHintDialog->closeDialog();
 }
 
 }  // namespace marok::gamewindow

@@ -31,7 +31,7 @@ public:
     TTutorialOverlayController& overlay() const { return *m_pOverlay; }
     void updateBeforeRenderFrame();
 
-    // The tutorial reaches both through the client's router alone.
+    // The tutorial reaches both through the client's router alone; a new session clears them.
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
 
 private:

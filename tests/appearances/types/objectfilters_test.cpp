@@ -162,6 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringList{"Tier 0", "Tier 1", "Tier 2"}},
         TTierCase{"AllClassificationsTiersOnce", true, true, selection(OBJECT_FILTER_CLASS_ALL),
                   QStringList{"Tier 0", "Tier 1", "Tier 2", "Tier 3"}},
+        // Its prices begin at tier 2, yet its objects begin at tier 0, which untiered ones pass.
+        TTierCase{"AClassificationPricedFromAHigherTierStartsAtTierZero", true, true, selection(OBJECT_FILTER_VALUE, 3),
+                  QStringList{"Tier 0", "Tier 1", "Tier 2", "Tier 3"}},
         TTierCase{"UnknownClassificationHasNoTiers", true, true, selection(OBJECT_FILTER_VALUE, 2), QStringList{}},
         TTierCase{"NoClassificationSelectedHasNoTiers", true, true, selection(OBJECT_FILTER_CLASS_NONE), QStringList{}},
         TTierCase{"NoFilterHasNoTiers", true, true, selection(OBJECT_FILTER_NONE), QStringList{}}),
@@ -177,11 +180,16 @@ TEST_F(ObjectFilters, ExpandingByTierGivesARowPerTierAndDropsUnknownClassificati
     TAppearanceType unknownClass;
     unknownClass.m_id = 12;
     unknownClass.setUpgradeClassification(2);
+    TAppearanceType classThree;
+    classThree.m_id = 13;
+    classThree.setUpgradeClassification(3);
 
-    const std::vector<TUpgradeableAppearanceType> rows = expandAppearanceTypesByTier({plain, classOne, unknownClass},
-                                                                                     *m_pSession);
+    const std::vector<TUpgradeableAppearanceType> rows = expandAppearanceTypesByTier(
+        {plain, classOne, unknownClass, classThree}, *m_pSession);
+    // Classification 3, priced from tier 2 only, from tier 0 all the same.
     const std::vector<TUpgradeableAppearanceType> expected{
-        {plain, std::nullopt}, {classOne, quint8(0)}, {classOne, quint8(1)}, {classOne, quint8(2)}};
+        {plain, std::nullopt},   {classOne, quint8(0)},   {classOne, quint8(1)},   {classOne, quint8(2)},
+        {classThree, quint8(0)}, {classThree, quint8(1)}, {classThree, quint8(2)}, {classThree, quint8(3)}};
     EXPECT_EQ(rows.size(), expected.size());
     EXPECT_TRUE(rows == expected);
 }

@@ -439,6 +439,18 @@ protected:
         return rampUpFinished.wait(waitLimitMilliseconds());
     }
 
+    // Clicks the visible item of that name at its centre, with the mouse.
+    bool clickRoadItem(const QString& objectName)
+    {
+        QQuickItem* pItem = nullptr;
+        if (!QTest::qWaitFor([&] { return (pItem = findRoadItem(m_window.contentItem(), objectName)) != nullptr; },
+                             waitLimitMilliseconds()))
+            return false;
+        QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier,
+                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+        return true;
+    }
+
     // The sessions the client's currentGamesessionDisconnected carried, in order.
     const std::vector<std::shared_ptr<IGameSession>>& recordEndedSessions()
     {
@@ -461,6 +473,23 @@ protected:
             },
             waitLimitMilliseconds()));
         return pSession;
+    }
+
+    // Publishes the start of the tutorial the build bundles; its session once it is the primary
+    // one, null (after a test failure) when the catalogue entry cannot be read.
+    std::shared_ptr<marok::game::TTutorialSessiondumpGameSession> playBundledTutorial()
+    {
+        QString error;
+        const auto entry = marok::client::readTutorialCatalogEntry(
+            QUrl(QString::fromLatin1(marok::client::BUNDLED_TUTORIAL_CATALOG_URL)), error);
+        EXPECT_TRUE(entry) << error.toStdString();
+        if (!entry)
+            return nullptr;
+        m_pClient->getGameActionRouter()->handleGameAction(
+            std::make_shared<marok::gameactions::TGameActionSessiondumpStart>(
+                *entry, marok::gameactions::TGameActionSessiondumpStart::TUTORIAL));
+        return std::dynamic_pointer_cast<marok::game::TTutorialSessiondumpGameSession>(
+            m_pClient->getPrimaryGameSession());
     }
 
     std::shared_ptr<marok::game::TSessiondumpGameSession> playKitDump(const QString& name)

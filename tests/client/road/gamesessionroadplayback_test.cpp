@@ -201,18 +201,6 @@ class GameSessionRoadPlaybackLogoutTest
     : public GameSessionRoadTest
     , public ::testing::WithParamInterface<TPlaybackLogoutCase>
 {
-protected:
-    // Clicks the visible item of that name at its centre.
-    bool clickRoadItem(const QString& objectName)
-    {
-        QQuickItem* pItem = nullptr;
-        if (!QTest::qWaitFor([&] { return (pItem = findRoadItem(m_window.contentItem(), objectName)) != nullptr; },
-                             waitLimitMilliseconds()))
-            return false;
-        QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier,
-                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
-        return true;
-    }
 };
 
 // A recording has no server to close the link after a logout: the logout itself ends the

@@ -51,15 +51,7 @@ TEST_F(GameSessionRoadTest, TheBundledTutorialHoldsAtItsFirstConditionUntilThePl
     ASSERT_TRUE(startRoad(QJsonObject{}));
     TPublishedActionTypes published;
     m_pClient->getGameActionRouter()->connectGameActionHandler(&published);
-    QString error;
-    const auto entry = marok::client::readTutorialCatalogEntry(
-        QUrl(QString::fromLatin1(marok::client::BUNDLED_TUTORIAL_CATALOG_URL)), error);
-    ASSERT_TRUE(entry) << error.toStdString();
-    m_pClient->getGameActionRouter()->handleGameAction(
-        std::make_shared<marok::gameactions::TGameActionSessiondumpStart>(
-            *entry, marok::gameactions::TGameActionSessiondumpStart::TUTORIAL));
-    const auto pSession = std::dynamic_pointer_cast<marok::game::TTutorialSessiondumpGameSession>(
-        m_pClient->getPrimaryGameSession());
+    const auto pSession = playBundledTutorial();
     ASSERT_NE(pSession, nullptr);
     const auto pPlayer = pSession->getSessiondumpPlayer();
     const auto waitFor = [&](int type) {
@@ -112,15 +104,7 @@ TEST_F(GameSessionRoadTest, OnScreenTheTutorialOverlayLetsOnlyTheMarkedFieldTake
     ASSERT_TRUE(kitGroundTypeKnown(*m_pClient));
     TPublishedActionTypes published;
     m_pClient->getGameActionRouter()->connectGameActionHandler(&published);
-    QString error;
-    const auto entry = marok::client::readTutorialCatalogEntry(
-        QUrl(QString::fromLatin1(marok::client::BUNDLED_TUTORIAL_CATALOG_URL)), error);
-    ASSERT_TRUE(entry) << error.toStdString();
-    m_pClient->getGameActionRouter()->handleGameAction(
-        std::make_shared<marok::gameactions::TGameActionSessiondumpStart>(
-            *entry, marok::gameactions::TGameActionSessiondumpStart::TUTORIAL));
-    const auto pSession = std::dynamic_pointer_cast<marok::game::TTutorialSessiondumpGameSession>(
-        m_pClient->getPrimaryGameSession());
+    const auto pSession = playBundledTutorial();
     ASSERT_NE(pSession, nullptr);
     const auto pPlayer = pSession->getSessiondumpPlayer();
     ASSERT_NE(m_pClient->getTutorial(), nullptr);
@@ -636,7 +620,7 @@ TEST_F(GameSessionRoadTest, TheQuitDialogOfTheTutorialOffersOnlyExitAndCancel)
 
 namespace charactertutorial_test {
 
-enum class ELeaveRoad { CtrlQ, QuitDialogLogout, CtrlG };
+enum class ELeaveRoad { CtrlQ, QuitDialogLogout, ButtonBarLogout, CtrlG };
 
 struct TLeaveCase
 {
@@ -650,9 +634,10 @@ class CharacterTutorialRoadTest
 {
 };
 
-// The tutorial of a character entered from the character list is left as the world is: Ctrl+Q
-// and the close dialog's Logout return to the list, and the game server waiting behind the
-// tutorial is not logged in; Ctrl+G shows the list over the tutorial, which plays on.
+// The tutorial of a character entered from the character list is left as the world is: Ctrl+Q,
+// the close dialog's Logout and the button bar's Logout (a click the tutorial's overlay lets
+// through) return to the list, and the game server waiting behind the tutorial is not logged in;
+// Ctrl+G shows the list over the tutorial, which plays on.
 TEST_P(CharacterTutorialRoadTest, OnScreenTheTutorialIsLeftForTheCharacterListAsTheWorldIs)
 {
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
@@ -688,6 +673,9 @@ TEST_P(CharacterTutorialRoadTest, OnScreenTheTutorialIsLeftForTheCharacterListAs
     case ELeaveRoad::CtrlQ:
         QTest::keyClick(&m_window, Qt::Key_Q, Qt::ControlModifier);
         break;
+    case ELeaveRoad::ButtonBarLogout:
+        ASSERT_TRUE(clickRoadItem(QStringLiteral("logoutButton")));
+        break;
     case ELeaveRoad::QuitDialogLogout: {
         m_pClient->onExitClientRequested();
         QQuickItem* pDialog = m_pClient->getQuitDialog()->dialogItem();
@@ -714,6 +702,7 @@ TEST_P(CharacterTutorialRoadTest, OnScreenTheTutorialIsLeftForTheCharacterListAs
 INSTANTIATE_TEST_SUITE_P(Roads, CharacterTutorialRoadTest,
                          ::testing::Values(TLeaveCase{"CtrlQ", ELeaveRoad::CtrlQ},
                                            TLeaveCase{"QuitDialogLogout", ELeaveRoad::QuitDialogLogout},
+                                           TLeaveCase{"ButtonBarLogout", ELeaveRoad::ButtonBarLogout},
                                            TLeaveCase{"CtrlG", ELeaveRoad::CtrlG}),
                          marok::test::TCaseNameMember());
 

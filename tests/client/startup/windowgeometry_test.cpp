@@ -274,6 +274,47 @@ INSTANTIATE_TEST_SUITE_P(
                                   QRect(100, 320, 1000, 700)}),
     marok::test::TCaseNameMember());
 
+// Two screens of different sizes side by side, the window on the larger, primary one: a record
+// lying on the other screen is fitted with its frame to that one, the one it is shown on.
+struct TTwoScreensCase
+{
+    const char* name;
+    QRect stored;
+    QRect expected;
+};
+MAROK_PRINT_CASE_AS(TTwoScreensCase, testCase.name)
+
+class TwoScreensPlacementTest : public ::testing::TestWithParam<TTwoScreensCase>
+{
+};
+
+const QRect SMALL_RIGHT_SCREEN(1920, 0, 1024, 768);
+
+TEST_P(TwoScreensPlacementTest, FitsTheWindowAndItsFrameToTheScreenItIsShownOn)
+{
+    const TTwoScreensCase& testCase = GetParam();
+    const TScreenAreas screens{PRIMARY_SCREEN, PRIMARY_SCREEN, {PRIMARY_SCREEN, SMALL_RIGHT_SCREEN}};
+    const QRect& stored = testCase.stored;
+    const auto placed = storedGeometryToApply(recordOf(stored.x(), stored.y(), stored.width(), stored.height()),
+                                              screens, QSize(480, 560), FRAME);
+    ASSERT_TRUE(placed.has_value());
+    EXPECT_EQ(*placed, testCase.expected);
+    const QRect framed = placed->marginsAdded(FRAME);
+    EXPECT_TRUE(PRIMARY_SCREEN.contains(framed) || SMALL_RIGHT_SCREEN.contains(framed))
+        << "the frame reaches past the screen's edges";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TwoScreensPlacementTest,
+                         ::testing::Values(TTwoScreensCase{"LargerThanTheSmallScreenOnIt", QRect(1924, 24, 1600, 900),
+                                                           QRect(1924, 24, 1016, 740)},
+                                           TTwoScreensCase{"ReachingPastTheSmallScreenMovedInside",
+                                                           QRect(2300, 400, 800, 600), QRect(2140, 164, 800, 600)},
+                                           TTwoScreensCase{"FittingTheSmallScreenKept", QRect(2000, 100, 800, 600),
+                                                           QRect(2000, 100, 800, 600)},
+                                           TTwoScreensCase{"LargerThanThePrimaryOnIt", QRect(100, 100, 2500, 1400),
+                                                           QRect(4, 24, 1912, 1052)}),
+                         marok::test::TCaseNameMember());
+
 class GeometryKeeperTest : public ::testing::Test
 {
 protected:

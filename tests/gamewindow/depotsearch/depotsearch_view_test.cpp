@@ -476,6 +476,40 @@ TEST_F(DepotSearchView, TheSearchListFollowsTheTiersOfEachSessionWithOrWithoutOn
     EXPECT_EQ(rowNames(search.searchList()), QStringList{QStringLiteral("Beast Pelt")});
 }
 
+// The forge's prices may come in the middle of a session and begin above tier 0: a name search,
+// which chooses the first tier itself, must still find the types without a tier, and the boxes
+// and the list follow the tiers the prices bring.
+TEST_F(DepotSearchView, ANameSearchFindsUntieredTypesBeforeAndAfterTheForgesPricesCome)
+{
+    TDepotSearchWidgetController& search = openWidget();
+    const auto pSession = makeSession();
+    const auto pForge = std::make_shared<exaltation::TExaltationStorage>();
+    pSession->setExaltationStorage(pForge);
+    search.connectToGameSession(pSession);
+    const auto searchPelt = [&search] {
+        search.requestNameSelect(QStringLiteral("pelt"), false, false, false, false, false);
+        return rowNames(search.searchList());
+    };
+    ASSERT_EQ(searchPelt(), QStringList{QStringLiteral("Beast Pelt")});
+
+    // Classification 2 priced at tiers 1 and 2 only.
+    pForge->setBaseData(20, 3, 50, 75, 100, 10, 5, 50, 15, 50, {{500000, 1, 2}, {1000000, 2, 2}});
+    EXPECT_EQ(searchPelt(), QStringList{QStringLiteral("Beast Pelt")});
+    EXPECT_EQ(search.tierSelection().m_kind, 3);
+    EXPECT_EQ(search.tierSelection().m_value, 0);
+    const QString tier = englishText("market_filter_tier");
+    EXPECT_EQ(search.availableTiers(), (QStringList{tier.arg(0), tier.arg(1), tier.arg(2), tier.arg(3)}));
+    // The box had no entries before the prices: it shows the tier chosen all the same.
+    QQuickItem* pTiers = item(QStringLiteral("depotSearchTierBox"));
+    ASSERT_NE(pTiers, nullptr);
+    EXPECT_EQ(pTiers->property("currentText").toString(), tier.arg(0));
+    search.requestNameSelect(QStringLiteral("blade"), false, false, false, false, false);
+    EXPECT_EQ(rowNames(search.searchList()), QStringList{QStringLiteral("Tempered Blade")});
+    search.onTierFilterWasSelected(3, QStringLiteral("blade"), false, false, false, false, false);
+    ASSERT_EQ(search.searchList().rowCount(), 1);
+    EXPECT_EQ(search.searchList().index(0, 0).data(TAppearanceTypeListModel::UpgradeTierRole).toInt(), 3);
+}
+
 // The boxes keep their models while the lists change: each must show the entries and the text of
 // the list the controller holds after every change, however many entries come or go.
 TEST_F(DepotSearchView, TheComboBoxesShowTheEntriesOfEachNewListAndTheChosenText)

@@ -22,6 +22,7 @@
 #include "worldmap/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
 
+#include "kitsession.h"
 #include "main/messagecapture.h"
 #include "main/testwaits.h"
 #include "overlaypane.h"
@@ -306,12 +307,40 @@ TEST_F(MapWindowOverlays, TutorialMarkersFollowTheirFieldsAtTheCamerasScale)
     ASSERT_NE(markers.itemOf(5), nullptr);
     m_pane.saveScreenshot(m_pane.grab(), QStringLiteral("tutorial-marker"));
 
-    // Without a session markers are kept but nothing is made or moved.
+    // The end of the session takes its markers with it; without a session a marker is kept but
+    // nothing is made or moved.
+    pOld = markers.itemOf(5);
     m_pane.connectSession(false);
+    EXPECT_TRUE(markers.markers().empty());
+    EXPECT_EQ(markers.itemOf(5), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pOld.isNull(); }, marok::test::waitLimitMilliseconds()));
     publish(std::make_shared<TGameActionAddGUITutorialMarker>(at(102, 101), nullptr, 9));
-    EXPECT_EQ(markers.markers().size(), 2u);
+    EXPECT_EQ(markers.markers().size(), 1u);
     EXPECT_EQ(markers.itemOf(9), nullptr);
     EXPECT_EQ(m_pane.capture().warnings(), QStringList());
+}
+
+// A screen message is shown until its text storage takes it back; a session that follows has
+// storages of its own, which never take back the last session's messages.
+TEST_F(MapWindowOverlays, TheNextSessionShowsNoneOfTheLastSessionsScreenMessages)
+{
+    texts().setStatusLineMessage(QStringLiteral("You see a rat."), Qt::white, false);
+    TSpeechBubbleController* pStatus = bubbles().fixedController(0);
+    ASSERT_NE(pStatus, nullptr);
+    ASSERT_TRUE(m_pane.framesUntil([&] { return pStatus->getIsVisible(); }));
+
+    // The same session again keeps it.
+    m_pane.connectSession(true);
+    m_pane.frame();
+    EXPECT_TRUE(pStatus->getIsVisible());
+
+    marok::test::TKitSession next;
+    ASSERT_TRUE(next.isLoaded());
+    m_pane.overlays().setGameSession(next.pSession);
+    m_pane.frame();
+    EXPECT_FALSE(pStatus->getIsVisible());
+    EXPECT_EQ(visibleBubbles(), 0);
+    m_pane.overlays().setGameSession(m_pane.sessionPointer());
 }
 
 }  // namespace overlaysbehaviour_test
