@@ -6002,6 +6002,14 @@ Do you want to copy it to the clipboard?</translation>
         <source>market_offer_blocked_too_many</source>
         <translation>At this price you can offer at most %1.</translation>
     </message>
+    <message id="store_gift_blocked_recipient">
+        <source>store_gift_blocked_recipient</source>
+        <translation>Enter the name of the character who receives the coins.</translation>
+    </message>
+    <message id="store_gift_blocked_packets">
+        <source>store_gift_blocked_packets</source>
+        <translation>Coins are given in packets of %1, up to %2.</translation>
+    </message>
     <message id="market_offer_fee">
         <source>market_offer_fee</source>
         <translation>Fee</translation>

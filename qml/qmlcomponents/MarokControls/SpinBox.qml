@@ -68,6 +68,18 @@ T.SpinBox {
                     input.showValue()
             }
         }
+        // Return on a number below the range shows the value it corrects to, and goes no further:
+        // the dialog's Return must not act on a number the player has not seen.
+        Keys.onReturnPressed: {
+            event.accepted = !control.showsItsValue
+            if (event.accepted)
+                showValue()
+        }
+        Keys.onEnterPressed: {
+            event.accepted = !control.showsItsValue
+            if (event.accepted)
+                showValue()
+        }
         // The group separators come back once the editing is over.
         onEditingFinished: showValue()
         onActiveFocusChanged: if (!activeFocus) showValue()

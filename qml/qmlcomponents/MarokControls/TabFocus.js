@@ -1,10 +1,10 @@
 .pragma library
 
-// Tab and Shift+Tab move the focus among the controls of the control's own dialog or sidebar
-// widget (the nearest parent that holds the tab focus), never out into the rest of the window,
-// and come back round at the ends. Returns whether the key was used.
+// Tab and Shift+Tab move the focus among the controls of a dialog or sidebar widget (the nearest
+// item that holds the tab focus), in the order of the focus chain, which is the reading order of
+// the items; they never leave it for the rest of the window and come round at its ends.
 function holderOf(control) {
-    for (var item = control.parent; item; item = item.parent) {
+    for (var item = control; item; item = item.parent) {
         if (item.holdsTabFocus === true)
             return item
     }
@@ -19,18 +19,29 @@ function isInside(item, holder) {
     return false
 }
 
-function move(control, forward) {
-    var holder = holderOf(control)
-    if (!holder)
-        return false
-    // The chain runs through the whole window and back to the control.
-    for (var next = control.nextItemInFocusChain(forward); next && next !== control;
+// Focuses the next control of the holder after `from` (or before it); true when the key is
+// used, which it is whenever there is a holder: with nothing else to take it, the focus stays.
+function focusNextInside(from, holder, forward) {
+    var first = null
+    for (var next = from.nextItemInFocusChain(forward); next && next !== from && next !== first;
          next = next.nextItemInFocusChain(forward)) {
+        if (first === null)
+            first = next
         if (next.visible && next.enabled && isInside(next, holder)) {
             next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
             return true
         }
     }
-    // Nothing else in the holder takes the focus: it stays.
     return true
+}
+
+// The key handler of a control: moves from it.
+function move(control, forward) {
+    var holder = holderOf(control.parent)
+    return holder ? focusNextInside(control, holder, forward) : false
+}
+
+// The key handler of the holder itself, when it has the focus and none of its controls has.
+function enter(holder, forward) {
+    return focusNextInside(holder, holder, forward)
 }
