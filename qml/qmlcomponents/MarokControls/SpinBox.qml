@@ -35,6 +35,7 @@ T.SpinBox {
 
     Keys.onTabPressed: event.accepted = TabFocus.move(control, true)
     Keys.onBacktabPressed: event.accepted = TabFocus.move(control, false)
+    onActiveFocusChanged: if (activeFocus) TabFocus.claimKeyboard(control)
 
     contentItem: TextInput {
         id: input

@@ -45,3 +45,13 @@ function move(control, forward) {
 function enter(holder, forward) {
     return focusNextInside(holder, holder, forward)
 }
+
+// A field that gets the keyboard inside a sidebar widget that handles the keyboard focus takes
+// that focus for its widget, as a dialog does for its fields, so that every field follows one
+// hotkey rule: while a field or a dialog holds the keyboard, only the hotkeys allowed then act.
+function claimKeyboard(control) {
+    var holder = holderOf(control.parent)
+    var widgetController = holder ? holder.widgetController : null
+    if (widgetController && typeof widgetController.takeFocus === "function")
+        widgetController.takeFocus()
+}

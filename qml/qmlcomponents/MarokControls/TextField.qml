@@ -22,6 +22,7 @@ T.TextField {
     // Tab and Shift+Tab stay within the field's own dialog or sidebar widget.
     Keys.onTabPressed: event.accepted = TabFocus.move(control, true)
     Keys.onBacktabPressed: event.accepted = TabFocus.move(control, false)
+    onActiveFocusChanged: if (activeFocus) TabFocus.claimKeyboard(control)
 
     Text {
         id: placeholder

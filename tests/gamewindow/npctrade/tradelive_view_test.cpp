@@ -331,6 +331,44 @@ TEST_F(TradeLiveViewTest, TheAmountFieldShowsWhatOkTrades)
     }
 }
 
+// Any field of the widget that gets the keyboard takes the widget's keyboard focus, as the name
+// filter does, so that the hotkeys keep to the rule of a focused field; Tab then goes round the
+// widget's controls, each drawing its focus, and comes back to the field.
+TEST_F(TradeLiveViewTest, TheAmountFieldTakesTheKeyboardAndTabGoesRoundTheWidget)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidgets->serverWidget(SERVER_WIDGET_NPC_TRADE) != nullptr; },
+                                waitLimitMilliseconds()));
+    auto& npcTrade = *qobject_cast<TNPCTradeController*>(m_pWidgets->serverWidget(SERVER_WIDGET_NPC_TRADE));
+    QQuickItem* pHelmRow = waitForItem(npcTrade, QStringLiteral("npcTradeGood_130"));
+    ASSERT_NE(pHelmRow, nullptr);
+    click(pHelmRow);
+    npcTrade.releaseFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !npcTrade.hasFocus(); }, waitLimitMilliseconds()));
+    click(findItem(npcTrade.getWidgetQuickItem(), QStringLiteral("npcTradeAmountField")));
+    EXPECT_TRUE(npcTrade.hasFocus()) << "the amount field took the keyboard for its widget";
+
+    QStringList visited;
+    for (const TTabStop& stop : tabRound()) {
+        visited << stop.name;
+        EXPECT_TRUE(stop.focusDrawn) << stop.name.toStdString();
+        EXPECT_TRUE(findItem(npcTrade.getWidgetQuickItem(), stop.name) != nullptr) << stop.name.toStdString();
+    }
+    ASSERT_FALSE(visited.isEmpty());
+    EXPECT_EQ(visited.last(), QStringLiteral("npcTradeAmountField")) << visited.join(' ').toStdString();
+    EXPECT_EQ(visited.indexOf(QStringLiteral("npcTradeAmountField")), visited.size() - 1) << "each once";
+    for (const char* control : {"npcTradeAmountSlider", "npcTradeOkButton", "npcTradeBuyButton", "npcTradeSellButton"})
+        EXPECT_EQ(visited.count(QString::fromLatin1(control)), 1) << control;
+    // The slider, reached by Tab, takes the arrow keys.
+    while (!findItem(npcTrade.getWidgetQuickItem(), QStringLiteral("npcTradeAmountSlider"))->hasActiveFocus())
+        QTest::keyClick(&window(), Qt::Key_Tab);
+    const int before = npcTrade.getAmountPreselected();
+    QTest::keyClick(&window(), Qt::Key_Right);
+    EXPECT_EQ(npcTrade.getAmountPreselected(), before + 1);
+    EXPECT_EQ(findItem(npcTrade.getWidgetQuickItem(), QStringLiteral("npcTradeAmountField"))->property("text"),
+              QString::number(before + 1));
+    saveScreenshot(QStringLiteral("npctrade"), QStringLiteral("tab_slider"));
+}
+
 }  // namespace tradelive_view_test
 
 }  // namespace marok::gamewindow::test

@@ -168,7 +168,10 @@ TReactions wantedFilters(const TFlags& flags)
     wanted.shortcuts = flags.shortcutsEnabled && !overlaid && !flags.recordingShortcut;
     wanted.keyEvents = flags.movementKeysEnabled && !flags.keyboardFocusTaken && !overlaid && !flags.recordingShortcut;
     wanted.recorder = flags.recordingShortcut && !overlaid;
-    wanted.discardAll = overlaid && !flags.recordingShortcut;
+    // Over the tutorial a dialog or field that holds the keyboard gets its keys: only the game
+    // screen behind the overlay is cut off.
+    const bool tutorialBehindFocus = flags.tutorialOverlayActive && !flags.keyboardFocusTaken;
+    wanted.discardAll = (flags.contextMenuOpen || tutorialBehindFocus) && !flags.recordingShortcut;
     wanted.mouseButtons = flags.gameWindowActive;
     return wanted;
 }
