@@ -114,6 +114,8 @@ MarokDialog {
     Text {
         objectName: "blockedReasonText"
         width: parent.width
+        // The dialog keeps its size while it can give.
+        visible: text.length > 0
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
         color: MarokStyle.grey1

@@ -183,6 +183,12 @@ QQuickItem* namedItemOrParent(QQuickItem* pItem)
 
 }  // namespace
 
+QString QuickViewTest::shownContentText(QQuickItem* pControl)
+{
+    auto* pContent = pControl != nullptr ? pControl->property("contentItem").value<QQuickItem*>() : nullptr;
+    return pContent != nullptr ? pContent->property("text").toString() : QStringLiteral("<no content item>");
+}
+
 std::vector<QuickViewTest::TTabStop> QuickViewTest::tabRound(bool forward, int limit)
 {
     QQuickItem* pStart = namedItemOrParent(m_pWindow->activeFocusItem());

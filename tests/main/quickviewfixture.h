@@ -51,6 +51,9 @@ protected:
     // The English text of a text id, from the client's translation file.
     static QString englishText(const char* textId);
 
+    // The text a control shows in its content item (a spin box's number as the player sees it).
+    static QString shownContentText(QQuickItem* pControl);
+
     // One stop of the focus on its way round a dialog: the named item that holds it (or holds the
     // item that does) and whether its picture shows that it has it.
     struct TTabStop

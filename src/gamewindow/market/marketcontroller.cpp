@@ -580,7 +580,7 @@ void TMarketController::onMarketOfferMaximumAmountRequest(const QString& OfferTy
                         int(std::min<quint32>(maximum, quint32(std::numeric_limits<int>::max()))));
         // The amount field's range: an amount may come before the price that bounds it further.
         const quint32 atAnyPrice = pStorage ? pStorage->getMaximumOfferAmountAtAnyPrice(
-                                                  m_selectedAppearanceTypeId, m_selectedHasTier, m_selectedTier, kind)
+                                       m_selectedAppearanceTypeId, m_selectedHasTier, m_selectedTier, kind)
                                             : 0;
         setItemProperty("maximumOfferAmount",
                         int(std::min<quint32>(atAnyPrice, quint32(std::numeric_limits<int>::max()))));

@@ -331,8 +331,7 @@ TEST_F(MarketLiveViewTest, TheOfferFormSendsWhatItShowsWhateverTheOrder)
         if (testCase.pressReturn)
             QTest::keyClick(&window(), Qt::Key_Return);
         QQuickItem* pAmount = marketItem("offerAmount");
-        EXPECT_EQ(pAmount->property("contentItem").value<QQuickItem*>()->property("text").toString(),
-                  QString::fromLatin1(testCase.shownAmount));
+        EXPECT_EQ(shownContentText(pAmount), QString::fromLatin1(testCase.shownAmount));
         const QString sent = QString::fromLatin1(testCase.sentAmountAndPrice);
         if (sent.isEmpty()) {
             EXPECT_FALSE(marketItem("createOfferButton")->isEnabled());

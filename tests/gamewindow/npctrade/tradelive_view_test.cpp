@@ -314,9 +314,8 @@ TEST_F(TradeLiveViewTest, TheAmountFieldShowsWhatOkTrades)
             continue;
         const int framesBefore = framesSeen();
         click(pOk);
-        const QString body = QStringLiteral("7a820000%1%2")
-                                 .arg(testCase.bought, 2, 16, QLatin1Char('0'))
-                                 .arg(QStringLiteral("000000"));
+        const QString body =
+            QStringLiteral("7a820000%1%2").arg(testCase.bought, 2, 16, QLatin1Char('0')).arg(QStringLiteral("000000"));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 const QJsonArray frames = m_server.events("frame");

@@ -461,8 +461,7 @@ TEST_F(StoreDialogView, GiftCoinsGivesWhatItsFieldsShow)
             EXPECT_EQ(gift.dialogItem(), nullptr);
             continue;
         }
-        EXPECT_EQ(pAmount->property("contentItem").value<QQuickItem*>()->property("text").toString(),
-                  QString::fromLatin1(testCase.shown));
+        EXPECT_EQ(shownContentText(pAmount), QString::fromLatin1(testCase.shown));
         EXPECT_EQ(findItem(gift.dialogItem(), "giftButton")->isEnabled(), !testCase.giftDisabled);
         EXPECT_EQ(textOf(findItem(gift.dialogItem(), "blockedReasonText")),
                   testCase.giftDisabled ? englishText("store_gift_blocked_packets").arg(5).arg(250) : QString());

@@ -56,12 +56,6 @@ protected:
                                 : QPoint();
     }
 
-    static QString shownText(QQuickItem* pBox)
-    {
-        auto* pInput = pBox->property("contentItem").value<QQuickItem*>();
-        return pInput != nullptr ? pInput->property("text").toString() : QString();
-    }
-
     // Clicks into the box, selects its text and types over it.
     void typeInto(QQuickItem* pBox, const QString& objectName, const char* typed)
     {
@@ -92,7 +86,7 @@ TEST_F(StyleSpinBox, AButtonWithoutFocusUsesTheNumberJustTyped)
         QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, centreOf(QStringLiteral("ok")));
         EXPECT_EQ(m_pRoot->property("used").toInt(), testCase.used);
         EXPECT_EQ(pAmount->property("value").toInt(), testCase.used);
-        EXPECT_EQ(shownText(pAmount).toInt(), testCase.used);
+        EXPECT_EQ(shownContentText(pAmount).toInt(), testCase.used);
     }
 }
 
@@ -129,12 +123,13 @@ TEST_F(StyleSpinBox, ShowsWhatItUsesInEveryLocale)
         QQuickItem* pBox = findItem(m_pRoot, boxName);
         ASSERT_NE(pBox, nullptr);
         typeInto(pBox, boxName, testCase.typed);
-        EXPECT_EQ(shownText(pBox), QString::fromLatin1(testCase.shownWhileTyping));
+        EXPECT_EQ(shownContentText(pBox), QString::fromLatin1(testCase.shownWhileTyping));
         if (testCase.pressReturn)
             QTest::keyClick(&window(), Qt::Key_Return);
-        const QString okName = boxName == QLatin1String("de_DE") ? QStringLiteral("okGerman") : QStringLiteral("okEnglish");
+        const QString okName = boxName == QLatin1String("de_DE") ? QStringLiteral("okGerman")
+                                                                 : QStringLiteral("okEnglish");
         QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, centreOf(okName));
-        EXPECT_EQ(shownText(pBox), QString::fromLatin1(testCase.shownAfterwards));
+        EXPECT_EQ(shownContentText(pBox), QString::fromLatin1(testCase.shownAfterwards));
         EXPECT_EQ(m_pRoot->property("used").toInt(), testCase.used);
         EXPECT_EQ(pBox->property("value").toInt(), testCase.used);
     }
@@ -146,7 +141,7 @@ TEST_F(StyleSpinBox, CorrectsANumberBelowItsRangeAtOnce)
     QQuickItem* pAmount = findItem(m_pRoot, QStringLiteral("amount"));
     ASSERT_NE(pAmount, nullptr);
     typeInto(pAmount, QStringLiteral("amount"), "0");
-    EXPECT_EQ(shownText(pAmount), QStringLiteral("1"));
+    EXPECT_EQ(shownContentText(pAmount), QStringLiteral("1"));
     QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, centreOf(QStringLiteral("ok")));
     EXPECT_EQ(m_pRoot->property("used").toInt(), 1);
 }
