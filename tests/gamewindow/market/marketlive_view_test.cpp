@@ -348,6 +348,37 @@ TEST_F(MarketLiveViewTest, TheOfferFormSendsWhatItShowsWhateverTheOrder)
         EXPECT_GT(m_server.events("frame").size(), framesBefore);
     }
     saveScreenshot(QStringLiteral("market"), QStringLiteral("offerform"));
+
+    // Tab from the amount goes round the market's controls once, each drawing its focus.
+    clickMarketItem(QStringLiteral("offerAmount"));
+    QStringList visited;
+    for (const TTabStop& stop : tabRound(true, 80)) {
+        visited << stop.name;
+        EXPECT_TRUE(stop.focusDrawn) << stop.name.toStdString();
+    }
+    // The reading order, from the amount round: the form, the buttons at the foot, the filters on
+    // the left, the page tabs, the offers' amounts (their Accept waits for a chosen offer), the form.
+    EXPECT_EQ(visited,
+              (QStringList{"offerPrice",
+                           "anonymousOffer",
+                           "createOfferButton",
+                           "getCoinsButton",
+                           "refreshButton",
+                           "closeButton",
+                           "nameField",
+                           "levelSwitch",
+                           "vocationSwitch",
+                           "oneHandSwitch",
+                           "twoHandSwitch",
+                           "depotOnlySwitch",
+                           "offersTab",
+                           "historyTab",
+                           "ownOffersTab",
+                           "buyOffersAcceptAmount",
+                           "sellOffersAcceptAmount",
+                           "offerKindBuy",
+                           "offerKindSell",
+                           "offerAmount"}));
 }
 
 }  // namespace marketlive_view_test
