@@ -239,6 +239,20 @@ TEST_F(EventFilterManager, TheKeyEventHandlerSeesAHotkeyThatTheShortcutsTake)
     }
 }
 
+// Over the tutorial a dialog that comes up (the question before leaving it) gets its Return and
+// Escape, while the game screen behind the overlay gets no key; the dialog gone, the discard is back.
+TEST_F(EventFilterManager, ADialogOverTheTutorialGetsItsKeys)
+{
+    showGameScreen();
+    m_manager.setTutorialOverlayActive(true);
+    EXPECT_FALSE(pressKey(m_window, Qt::Key_Return)) << "the overlay discards the game screen's keys";
+    m_manager.setDialogFocus(true);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape})
+        EXPECT_TRUE(pressKey(m_window, key)) << key;
+    m_manager.setDialogFocus(false);
+    EXPECT_FALSE(pressKey(m_window, Qt::Key_Return));
+}
+
 // The start screen holds the keyboard for its login fields: a dialog that opens and closes on it
 // (the reason a recording failed) gives the keyboard back to the start screen, not to the hotkeys.
 TEST_F(EventFilterManager, ADialogClosedOnTheStartScreenLeavesTheKeyboardWithTheStartScreen)
