@@ -349,6 +349,31 @@ TEST_F(MarketLiveViewTest, TheOfferFormSendsWhatItShowsWhateverTheOrder)
     }
     saveScreenshot(QStringLiteral("market"), QStringLiteral("offerform"));
 
+    // The accept amount of the buyer's offer, typed and then Accept clicked: what it shows goes.
+    clickMarketItem(QStringLiteral("buyOffersRow0"));
+    const auto buyRows = offerRows("buyOffersModel");
+    ASSERT_EQ(buyRows.size(), 1u);
+    const int most = buyRows[0]->getMaximumAcceptAmount();
+    ASSERT_GT(most, 2);
+    const struct
+    {
+        const char* typed;
+        int accepted;
+    } accepts[] = {{"2", 2}, {"12345", most}, {"0", 1}};
+    for (const auto& accept : accepts) {
+        SCOPED_TRACE(accept.typed);
+        typeInto("buyOffersAcceptAmount", accept.typed);
+        EXPECT_EQ(shownContentText(marketItem("buyOffersAcceptAmount")), QString::number(accept.accepted));
+        clickMarketItem(QStringLiteral("buyOffersActionButton"));
+        ASSERT_TRUE(serverSees({acceptOfferHex(creatureProductOffers().buys.at(0), quint16(accept.accepted))}));
+        // The server's word on the first comes over the market; it is read and closed.
+        if (&accept != &accepts[0])
+            continue;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pMarket->messageDialog().dialogItem() != nullptr; },
+                                    waitLimitMilliseconds()));
+        m_pMarket->messageDialog().onDialogReturnKeyPressed();
+    }
+
     // Tab from the amount goes round the market's controls once, each drawing its focus.
     clickMarketItem(QStringLiteral("offerAmount"));
     QStringList visited;
@@ -357,7 +382,7 @@ TEST_F(MarketLiveViewTest, TheOfferFormSendsWhatItShowsWhateverTheOrder)
         EXPECT_TRUE(stop.focusDrawn) << stop.name.toStdString();
     }
     // The reading order, from the amount round: the form, the buttons at the foot, the filters on
-    // the left, the page tabs, the offers' amounts (their Accept waits for a chosen offer), the form.
+    // the left, the page tabs, the offers' amounts (Accept only for the chosen buyer), the form.
     EXPECT_EQ(visited,
               (QStringList{"offerPrice",
                            "anonymousOffer",
@@ -375,6 +400,7 @@ TEST_F(MarketLiveViewTest, TheOfferFormSendsWhatItShowsWhateverTheOrder)
                            "historyTab",
                            "ownOffersTab",
                            "buyOffersAcceptAmount",
+                           "buyOffersActionButton",
                            "sellOffersAcceptAmount",
                            "offerKindBuy",
                            "offerKindSell",
