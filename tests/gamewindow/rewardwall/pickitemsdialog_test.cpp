@@ -241,6 +241,26 @@ TEST_F(PickItemsDialogTest, OkPicksTheAmountTheFieldShowsRightAfterTheTyping)
     }
 }
 
+// Tab from the first amount goes round the rows' fields and buttons in reading order, each drawing
+// its focus, and comes back.
+TEST_F(PickItemsDialogTest, TabGoesRoundTheRowsInReadingOrder)
+{
+    m_pDialog->showDialog();
+    typeAmount(0, QStringLiteral("1"));
+    clickItem(rowItem(0, "amountField"));
+    QStringList visited;
+    for (const TTabStop& stop : tabRound()) {
+        visited << stop.name;
+        EXPECT_TRUE(stop.focusDrawn) << stop.name.toStdString();
+    }
+    // Row 0 holds one: all its buttons take part; row 1 holds none, so its zero and minus wait, and
+    // so does Ok while the pick is short.
+    EXPECT_EQ(visited,
+              (QStringList{"plusButton", "mostButton", "amountField", "plusButton", "mostButton", "closeButton",
+                           "zeroButton", "minusButton", "amountField"}))
+        << visited.join(' ').toStdString();
+}
+
 TEST_F(PickItemsDialogTest, OnlyAPickRewardAtAnExistingPositionOpensTheDialog)
 {
     const struct
