@@ -6002,6 +6002,30 @@ Do you want to copy it to the clipboard?</translation>
         <source>market_offer_piece_price</source>
         <translation>Piece price</translation>
     </message>
+    <message id="market_offer_blocked_offer_count">
+        <source>market_offer_blocked_offer_count</source>
+        <translation>You have as many offers as the market allows.</translation>
+    </message>
+    <message id="market_offer_blocked_amount">
+        <source>market_offer_blocked_amount</source>
+        <translation>Enter the amount to offer.</translation>
+    </message>
+    <message id="market_offer_blocked_price">
+        <source>market_offer_blocked_price</source>
+        <translation>Enter the piece price.</translation>
+    </message>
+    <message id="market_offer_blocked_too_many">
+        <source>market_offer_blocked_too_many</source>
+        <translation>At this price you can offer at most %1.</translation>
+    </message>
+    <message id="store_gift_blocked_recipient">
+        <source>store_gift_blocked_recipient</source>
+        <translation>Enter the name of the character who receives the coins.</translation>
+    </message>
+    <message id="store_gift_blocked_packets">
+        <source>store_gift_blocked_packets</source>
+        <translation>Coins are given in packets of %1, up to %2.</translation>
+    </message>
     <message id="market_offer_fee">
         <source>market_offer_fee</source>
         <translation>Fee</translation>

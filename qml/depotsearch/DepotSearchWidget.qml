@@ -91,7 +91,6 @@ MarokSidebarWidget {
                 placeholderText: qsTrId("depot_search_name_placeholder")
                 maximumLength: 64
                 onTextChanged: nameDelay.restart()
-                onActiveFocusChanged: if (activeFocus && depotSearch.controller) depotSearch.controller.takeFocus()
                 Keys.onReturnPressed: {
                     nameDelay.stop()
                     depotSearch.requestNameSearch()

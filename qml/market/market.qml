@@ -20,11 +20,19 @@ MarokDialog {
     property var ownBuyOffersModel: []
     property var ownSellOffersModel: []
     property int maximumOfferCreationAmount: 0
+    // The most the amount field takes whatever the price; the price bounds it further.
+    property int maximumOfferAmount: 0
     property bool canCreateNewOffer: false
 
     readonly property string offerKind: sellKindButton.checked ? "sell" : "buy"
     readonly property int offerAmount: offerAmountBox.value * market.tradePacketSize
     readonly property real offerPiecePrice: offerPriceField.text.length > 0 ? Number(offerPriceField.text) : 0
+    // Why Create cannot make the offer the form shows; empty when it can.
+    readonly property string offerBlockedReason: !market.canCreateNewOffer ? qsTrId("market_offer_blocked_offer_count")
+        : !offerAmountBox.showsItsValue || market.offerAmount <= 0 ? qsTrId("market_offer_blocked_amount")
+        : market.offerPiecePrice <= 0 ? qsTrId("market_offer_blocked_price")
+        : market.offerAmount > market.maximumOfferCreationAmount
+          ? qsTrId("market_offer_blocked_too_many").arg(market.maximumOfferCreationAmount) : ""
 
     caption: qsTrId("market_caption")
     width: 980
@@ -242,7 +250,7 @@ MarokDialog {
                                 objectName: "offerAmount"
                                 Layout.preferredWidth: 120
                                 from: 0
-                                to: Math.max(0, Math.floor(market.maximumOfferCreationAmount / Math.max(1, market.tradePacketSize)))
+                                to: Math.max(0, Math.floor(market.maximumOfferAmount / Math.max(1, market.tradePacketSize)))
                                 editable: true
                             }
                             Text {
@@ -297,10 +305,20 @@ MarokDialog {
                                 MarokDialogButton {
                                     objectName: "createOfferButton"
                                     text: qsTrId("market_create_offer")
-                                    enabled: market.canCreateNewOffer && market.offerAmount > 0 && market.offerPiecePrice > 0
+                                    enabled: market.offerBlockedReason === ""
                                     onClicked: market.controller.onMarketOfferCreate(market.offerKind, market.offerAmount,
                                                                                      market.offerPiecePrice, anonymousBox.checked)
                                 }
+                            }
+                            Text {
+                                objectName: "offerBlockedReasonText"
+                                Layout.columnSpan: 6
+                                Layout.fillWidth: true
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                color: MarokStyle.grey1
+                                font.pixelSize: MarokStyle.fontSizeSmall
+                                text: market.selectedAppearanceTypeID !== 0 ? market.offerBlockedReason : ""
                             }
                         }
                     }

@@ -3,7 +3,8 @@ import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // A slim amount slider that fits beside its label and number field in a narrow sidebar: a thin
-// groove and a small handle, in place of the style's large ones.
+// groove and a small handle, in place of the style's large ones; the handle grows in the focus
+// frame's colour while the arrow keys move it.
 Slider {
     id: slider
 
@@ -38,7 +39,8 @@ Slider {
         height: slider.handleSize
         radius: slider.handleSize / 2
         color: slider.pressed ? MarokStyle.buttonBackgroundPressed : MarokStyle.buttonBackground
-        border.color: slider.enabled ? MarokStyle.gold1 : MarokStyle.grey2
-        border.width: MarokStyle.borderWidth
+        border.color: slider.activeFocus ? MarokStyle.focusFrame : slider.enabled ? MarokStyle.gold1 : MarokStyle.grey2
+        border.width: slider.activeFocus ? 2 * MarokStyle.borderWidth : MarokStyle.borderWidth
+        scale: slider.activeFocus ? 1.4 : 1
     }
 }

@@ -139,7 +139,6 @@ MarokSidebarWidget {
             visible: trade.controller ? trade.controller.showNameFilter : false
             placeholderText: qsTrId("npc_trade_name_filter_placeholder")
             onTextChanged: if (trade.controller) trade.controller.requestFilterByName(text)
-            onActiveFocusChanged: if (activeFocus && trade.controller) trade.controller.takeFocus()
         }
     }
 

@@ -1,11 +1,15 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
-// A check box of a dialog: plain-text label, never takes the keyboard from the dialog.
+// A check box of a dialog: plain-text label; a click never takes the keyboard from the dialog's
+// fields, Tab reaches it and Space toggles it.
 CheckBox {
     id: checkBox
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onTabPressed: event.accepted = TabFocus.move(checkBox, true)
+    Keys.onBacktabPressed: event.accepted = TabFocus.move(checkBox, false)
     spacing: 6
     padding: 2
 
@@ -16,8 +20,8 @@ CheckBox {
         height: 14
         radius: 2
         color: MarokStyle.inputBackground
-        border.color: checkBox.hovered ? MarokStyle.focusFrame : MarokStyle.dialogBorder
-        border.width: 1
+        border.color: checkBox.hovered || checkBox.activeFocus ? MarokStyle.focusFrame : MarokStyle.dialogBorder
+        border.width: checkBox.activeFocus ? 2 : 1
 
         Rectangle {
             anchors.centerIn: parent

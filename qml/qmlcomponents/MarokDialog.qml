@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // The frame of every dialog: a caption over the content, centred in its parent. It takes the
 // keyboard whenever it shows. Return and keypad Enter without modifiers go to
@@ -30,6 +31,9 @@ FocusScope {
     Component.onCompleted: takeKeyboard()
     onVisibleChanged: takeKeyboard()
 
+    // Tab on the dialog itself, before any of its controls has the focus, goes to the first of them.
+    Keys.onTabPressed: event.accepted = TabFocus.enter(dialog, true)
+    Keys.onBacktabPressed: event.accepted = TabFocus.enter(dialog, false)
     Keys.onPressed: {
         // The keypad's Enter carries the keypad modifier; it is the Return of the keypad.
         var modifiers = event.modifiers & ~Qt.KeypadModifier

@@ -1,14 +1,20 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents/MarokControls" as MarokControls
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // A button of a dialog's button row: plain-text label, with its picture beside it where it has
-// one; never takes the keyboard from the dialog.
+// one. A click never takes the keyboard from the dialog's fields; Tab reaches it, and then
+// Return or Space presses it.
 // A highlighted button marks the chosen one of a row of choices.
 Button {
     id: dialogButton
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onTabPressed: event.accepted = TabFocus.move(dialogButton, true)
+    Keys.onBacktabPressed: event.accepted = TabFocus.move(dialogButton, false)
+    Keys.onReturnPressed: if (enabled) dialogButton.clicked()
+    Keys.onEnterPressed: if (enabled) dialogButton.clicked()
     implicitWidth: Math.max(86, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: MarokStyle.buttonHeight + 8
 
@@ -23,7 +29,8 @@ Button {
              : dialogButton.highlighted ? MarokStyle.tableRowSelected
              : dialogButton.hovered ? MarokStyle.buttonBackgroundHovered
              : MarokStyle.buttonBackground
-        border.color: dialogButton.highlighted ? MarokStyle.focusFrame : MarokStyle.dialogBorder
-        border.width: MarokStyle.borderWidth
+        border.color: dialogButton.highlighted || dialogButton.activeFocus ? MarokStyle.focusFrame
+                                                                           : MarokStyle.dialogBorder
+        border.width: dialogButton.activeFocus ? 2 * MarokStyle.borderWidth : MarokStyle.borderWidth
     }
 }

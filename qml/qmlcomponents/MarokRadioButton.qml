@@ -1,14 +1,17 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
-// One choice of several, drawn like the dialogs' check boxes; plain-text label, never takes the
-// keyboard.
+// One choice of several, drawn like the dialogs' check boxes; plain-text label. A click never
+// takes the keyboard from the dialog's fields; Tab reaches it and Space chooses it.
 RadioButton {
     id: radioButton
     property color disabledTextColor: MarokStyle.textDisabled
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onTabPressed: event.accepted = TabFocus.move(radioButton, true)
+    Keys.onBacktabPressed: event.accepted = TabFocus.move(radioButton, false)
     spacing: 6
     padding: 2
 
@@ -19,8 +22,8 @@ RadioButton {
         height: 14
         radius: 7
         color: MarokStyle.inputBackground
-        border.color: radioButton.hovered ? MarokStyle.focusFrame : MarokStyle.dialogBorder
-        border.width: 1
+        border.color: radioButton.hovered || radioButton.activeFocus ? MarokStyle.focusFrame : MarokStyle.dialogBorder
+        border.width: radioButton.activeFocus ? 2 : 1
 
         Rectangle {
             anchors.centerIn: parent

@@ -57,8 +57,15 @@ MarokDialog {
                     row.object.setAmount(clamped)
                     amountField.text = String(clamped)
                 }
+                // Each typed digit is the amount at once, so that Ok picks what the field shows; the
+                // text stays as typed while it is the amount, and a number beyond the pick count is
+                // corrected on screen at once.
                 function takeFieldText() {
-                    row.setAmount(amountField.text.length === 0 ? 0 : parseInt(amountField.text, 10))
+                    var typed = amountField.text.length === 0 ? 0 : parseInt(amountField.text, 10)
+                    var clamped = pickDialog.clampedAmount(typed)
+                    row.object.setAmount(clamped)
+                    if (clamped !== typed)
+                        amountField.text = String(clamped)
                 }
 
                 RowLayout {
@@ -116,14 +123,9 @@ MarokDialog {
                         selectByMouse: true
                         validator: RegularExpressionValidator { regularExpression: /[0-9]{0,2}/ }
                         text: "0"
-                        onTextEdited: amountTimer.restart()
-                        onEditingFinished: row.takeFieldText()
-                        onActiveFocusChanged: row.takeFieldText()
-                        Timer {
-                            id: amountTimer
-                            interval: 500
-                            onTriggered: row.takeFieldText()
-                        }
+                        onTextEdited: row.takeFieldText()
+                        onEditingFinished: row.setAmount(row.object.amount)
+                        onActiveFocusChanged: if (!activeFocus) row.setAmount(row.object.amount)
                     }
                     MarokDialogButton {
                         objectName: "plusButton"

@@ -3,20 +3,27 @@ import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // Gives store coins to another character: a recipient and an amount in whole packets of the
-// transferable coins. Return gives, Escape cancels.
+// transferable coins, typed or set with the slider. Return gives when the fields hold a gift that
+// can be made, Escape cancels; otherwise the dialog says what is missing.
 MarokDialog {
     id: transferDialog
 
     property QtObject controller: null
     readonly property real packetSize: controller ? Math.max(1, controller.creditPacketSize) : 1
     readonly property real transferable: controller ? controller.transferableCredits : 0
+    readonly property int largestAmount: Math.max(packetSize, transferable - transferable % packetSize)
+    // Why Gift cannot give what the fields show; empty when it can.
+    readonly property string blockedReason: recipientField.text.trim().length === 0
+        ? qsTrId("store_gift_blocked_recipient")
+        : !amountField.showsItsValue || amountField.value % packetSize !== 0
+          ? qsTrId("store_gift_blocked_packets").arg(packetSize).arg(largestAmount) : ""
 
     caption: qsTrId("store_gift_coins_caption")
     width: 420
 
     function give() {
-        if (transferDialog.controller)
-            transferDialog.controller.requestTransfer(recipientField.text, amountSlider.value)
+        if (transferDialog.controller && transferDialog.blockedReason === "")
+            transferDialog.controller.requestTransfer(recipientField.text, amountField.value)
     }
     function cancel() {
         if (transferDialog.controller)
@@ -80,26 +87,40 @@ MarokDialog {
             font.pixelSize: MarokStyle.fontSizeNormal
             text: qsTrId("store_gift_amount")
         }
+        SpinBox {
+            id: amountField
+            objectName: "amountField"
+            width: 110
+            from: transferDialog.packetSize
+            to: transferDialog.largestAmount
+            stepSize: transferDialog.packetSize
+            value: from
+        }
+        // The slider steps the amount in whole packets; the field holds it.
         Slider {
             id: amountSlider
             objectName: "amountSlider"
-            width: parent.width - 180
-            focusPolicy: Qt.NoFocus
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - amountField.width - 100
             from: transferDialog.packetSize
-            to: Math.max(transferDialog.packetSize,
-                         transferDialog.transferable - transferDialog.transferable % transferDialog.packetSize)
+            to: transferDialog.largestAmount
             stepSize: transferDialog.packetSize
             snapMode: Slider.SnapAlways
-            value: from
+            value: amountField.value
+            onMoved: amountField.value = Math.round(value)
         }
-        Text {
-            objectName: "amountText"
-            anchors.verticalCenter: parent.verticalCenter
-            textFormat: Text.PlainText
-            color: MarokStyle.white2
-            font.pixelSize: MarokStyle.fontSizeNormal
-            text: transferDialog.controller ? transferDialog.controller.formatCreditNumber(amountSlider.value) : ""
-        }
+    }
+
+    Text {
+        objectName: "blockedReasonText"
+        width: parent.width
+        // The dialog keeps its size while it can give.
+        visible: text.length > 0
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        color: MarokStyle.grey1
+        font.pixelSize: MarokStyle.fontSizeSmall
+        text: transferDialog.blockedReason
     }
 
     Item {
@@ -114,7 +135,7 @@ MarokDialog {
             MarokDialogButton {
                 objectName: "giftButton"
                 text: qsTrId("store_gift_button")
-                enabled: recipientField.text.trim().length > 0
+                enabled: transferDialog.blockedReason === ""
                 onClicked: transferDialog.give()
             }
             MarokDialogButton {

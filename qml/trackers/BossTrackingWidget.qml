@@ -39,7 +39,6 @@ MarokSidebarWidget {
         font.pixelSize: MarokStyle.fontSizeSmall + 1
         placeholderText: qsTrId("bosstracker_search_placeholder")
         onTextChanged: if (tracker.widgetController) tracker.widgetController.requestFilterByBossName(text)
-        onActiveFocusChanged: if (activeFocus && tracker.widgetController) tracker.widgetController.takeFocus()
     }
 
     Text {

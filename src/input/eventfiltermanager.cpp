@@ -139,7 +139,10 @@ void TEventFilterManager::updateEventFilters()
     const bool overlaid = m_contextMenuOpen || m_tutorialOverlayActive;
     const bool keyboardFocusTaken = m_keyboardFocusTaken || m_dialogFocused;
 
-    const bool discardKeys = overlaid && !m_recordingShortcut;
+    // Over the tutorial a dialog or field that holds the keyboard (the tutorial's own close
+    // question among them) gets its keys: the discard cuts off only the game screen behind it.
+    const bool discardKeys = (m_contextMenuOpen || (m_tutorialOverlayActive && !keyboardFocusTaken))
+        && !m_recordingShortcut;
     // The filter installed last sees a key first: over the tutorial the hotkeys that leave it
     // must come before the discard, so the shortcut filter goes on again after it, and the key
     // event handler after both, so that it sees the keys the hotkeys take.

@@ -108,6 +108,15 @@ quint32 TMarketStorage::getMaximumOfferAmount(quint16 typeId, bool hasTier, quin
     return getMaximumBuyAmount(limit, piecePrice);
 }
 
+quint32 TMarketStorage::getMaximumOfferAmountAtAnyPrice(quint16 typeId, bool hasTier, quint8 tier,
+                                                        qint32 offerKind) const
+{
+    const quint32 limit = getMaximumAmountPerOffer(typeId);
+    if (offerKind == MARKET_OFFER_KIND_SELL)
+        return std::min(limit, getObjectCount(typeId, hasTier ? tier : 0));
+    return limit;
+}
+
 quint32 TMarketStorage::getMaximumSellAmount(quint32 limit, quint32 stock, quint64 piecePrice) const
 {
     constexpr quint64 balanceForAnyFee = 100000;

@@ -47,6 +47,9 @@ public:
     virtual quint64 getTransferableCoinBalance() const { return m_transferableCoinBalance; }
     virtual quint32 getMaximumOfferAmount(quint16 typeId, bool hasTier, quint8 tier, qint32 offerKind,
                                           quint64 piecePrice) const;
+    // The most an offer may hold before its price is known: the per-offer limit and, for a sell
+    // offer, the depot stock. The price then bounds it further (getMaximumOfferAmount).
+    virtual quint32 getMaximumOfferAmountAtAnyPrice(quint16 typeId, bool hasTier, quint8 tier, qint32 offerKind) const;
     virtual TActiveOfferCount getActiveOfferCount() const { return m_activeOfferCount; }
     virtual void setActiveOfferCount(TActiveOfferCount count);
     virtual const TMarketItemDetails& getItemDetails() const { return m_itemDetails; }

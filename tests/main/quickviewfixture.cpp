@@ -172,6 +172,50 @@ QString QuickViewTest::englishText(const char* textId)
     return qtTrId(textId);
 }
 
+namespace {
+
+QQuickItem* namedItemOrParent(QQuickItem* pItem)
+{
+    while (pItem != nullptr && pItem->objectName().isEmpty())
+        pItem = pItem->parentItem();
+    return pItem;
+}
+
+}  // namespace
+
+QString QuickViewTest::shownContentText(QQuickItem* pControl)
+{
+    auto* pContent = pControl != nullptr ? pControl->property("contentItem").value<QQuickItem*>() : nullptr;
+    return pContent != nullptr ? pContent->property("text").toString() : QStringLiteral("<no content item>");
+}
+
+std::vector<QuickViewTest::TTabStop> QuickViewTest::tabRound(bool forward, int limit)
+{
+    QQuickItem* pStart = namedItemOrParent(m_pWindow->activeFocusItem());
+    std::vector<QQuickItem*> stops;
+    std::vector<QImage> focused;
+    QImage startWithoutFocus;
+    for (int press = 0; press < limit; ++press) {
+        QTest::keyClick(m_pWindow.get(), forward ? Qt::Key_Tab : Qt::Key_Backtab);
+        QQuickItem* pNow = namedItemOrParent(m_pWindow->activeFocusItem());
+        if (pNow == nullptr)
+            break;
+        if (stops.empty() && pStart != nullptr)
+            startWithoutFocus = grabItemImage(pStart);
+        stops.push_back(pNow);
+        focused.push_back(grabItemImage(pNow));
+        if (pNow == pStart)
+            break;
+    }
+    std::vector<TTabStop> round;
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        // Every stop but the last has lost the focus again by now; the last is where it began.
+        const QImage withoutFocus = stops[i] == pStart ? startWithoutFocus : grabItemImage(stops[i]);
+        round.push_back(TTabStop{stops[i]->objectName(), withoutFocus != focused[i]});
+    }
+    return round;
+}
+
 QImage grabItemImage(QQuickItem* pItem)
 {
     QImage image;

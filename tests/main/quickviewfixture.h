@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace marok::test {
 
@@ -49,6 +50,20 @@ protected:
 
     // The English text of a text id, from the client's translation file.
     static QString englishText(const char* textId);
+
+    // The text a control shows in its content item (a spin box's number as the player sees it).
+    static QString shownContentText(QQuickItem* pControl);
+
+    // One stop of the focus on its way round a dialog: the named item that holds it (or holds the
+    // item that does) and whether its picture shows that it has it.
+    struct TTabStop
+    {
+        QString name;
+        bool focusDrawn = false;
+    };
+    // Presses Tab (or Shift+Tab) from the item with the focus until the focus comes back to it,
+    // at most `limit` times; the stops in their order, the last the one it started from.
+    std::vector<TTabStop> tabRound(bool forward = true, int limit = 30);
 
 private:
     std::unique_ptr<QQmlEngine> m_pEngine;

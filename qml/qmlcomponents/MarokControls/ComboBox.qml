@@ -2,10 +2,14 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Templates 2.15 as T
 import "qrc:/qmlcomponents"
+import "TabFocus.js" as TabFocus
 
 // A drop-down list: the current text cut at its end, the whole of it in a tooltip when cut.
 T.ComboBox {
     id: control
+
+    Keys.onTabPressed: event.accepted = TabFocus.move(control, true)
+    Keys.onBacktabPressed: event.accepted = TabFocus.move(control, false)
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitContentHeight + topPadding + bottomPadding,

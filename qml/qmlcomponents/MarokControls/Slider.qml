@@ -1,9 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
 import "qrc:/qmlcomponents"
+import "TabFocus.js" as TabFocus
 
 T.Slider {
     id: control
+
+    Keys.onTabPressed: event.accepted = TabFocus.move(control, true)
+    Keys.onBacktabPressed: event.accepted = TabFocus.move(control, false)
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset, implicitHandleWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset, implicitHandleHeight + topPadding + bottomPadding)

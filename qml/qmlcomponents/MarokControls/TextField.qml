@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Templates 2.15 as T
 import "qrc:/qmlcomponents"
+import "TabFocus.js" as TabFocus
 
 T.TextField {
     id: control
@@ -18,34 +19,10 @@ T.TextField {
     placeholderTextColor: MarokStyle.grey2
     verticalAlignment: TextInput.AlignVCenter
 
-    // Tab and Shift+Tab move the focus among the controls of the field's own dialog or sidebar
-    // widget (the nearest parent that holds the tab focus), never out into the rest of the window.
-    function tabFocusHolder() {
-        for (var item = control.parent; item; item = item.parent) {
-            if (item.holdsTabFocus === true)
-                return item
-        }
-        return null
-    }
-    function moveTabFocus(forward) {
-        var holder = tabFocusHolder()
-        if (!holder)
-            return false
-        // The chain runs through the whole window and back to the field.
-        for (var next = control.nextItemInFocusChain(forward); next && next !== control;
-             next = next.nextItemInFocusChain(forward)) {
-            for (var item = next; item; item = item.parent) {
-                if (item === holder) {
-                    next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
-                    return true
-                }
-            }
-        }
-        // Nothing else in the holder takes the focus: it stays.
-        return true
-    }
-    Keys.onTabPressed: event.accepted = moveTabFocus(true)
-    Keys.onBacktabPressed: event.accepted = moveTabFocus(false)
+    // Tab and Shift+Tab stay within the field's own dialog or sidebar widget.
+    Keys.onTabPressed: event.accepted = TabFocus.move(control, true)
+    Keys.onBacktabPressed: event.accepted = TabFocus.move(control, false)
+    onActiveFocusChanged: if (activeFocus) TabFocus.claimKeyboard(control)
 
     Text {
         id: placeholder

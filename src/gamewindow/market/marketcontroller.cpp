@@ -578,6 +578,12 @@ void TMarketController::onMarketOfferMaximumAmountRequest(const QString& OfferTy
             : 0;
         setItemProperty("maximumOfferCreationAmount",
                         int(std::min<quint32>(maximum, quint32(std::numeric_limits<int>::max()))));
+        // The amount field's range: an amount may come before the price that bounds it further.
+        const quint32 atAnyPrice = pStorage ? pStorage->getMaximumOfferAmountAtAnyPrice(
+                                       m_selectedAppearanceTypeId, m_selectedHasTier, m_selectedTier, kind)
+                                            : 0;
+        setItemProperty("maximumOfferAmount",
+                        int(std::min<quint32>(atAnyPrice, quint32(std::numeric_limits<int>::max()))));
     } catch (const std::invalid_argument& error) {
         qWarning() << "The market's offer form:" << error.what();
     }

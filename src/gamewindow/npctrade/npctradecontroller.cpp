@@ -675,8 +675,12 @@ void TNPCTradeController::setAmountPreselected(int Count)
     const auto offer = selectedOffer();
     const int maximum = offer ? maximumTradeAmount(*offer) : 0;
     const int amount = std::max(0, std::min(maximum, Count));
-    if (amount == m_amountPreselected)
+    if (amount == m_amountPreselected) {
+        // A view that shows the refused count (a typed number) is told to show the held one.
+        if (Count != amount)
+            Q_EMIT amountPreselectedChanged();
         return;
+    }
     m_amountPreselected = amount;
     Q_EMIT amountPreselectedChanged();
 }

@@ -40,9 +40,10 @@ MARKET_BOARD, MARKET_USE = f.on_map(744, 447), f.on_map(766, 479)
 CREATURE_PRODUCTS, BEAST_PELT_ITEM = (219, 297), (195, 493)
 # The friend's offer among the pelt's sell offers and the sell offers' Accept.
 FRIENDS_SELL_OFFER, SELL_OFFER_ACCEPT = (444, 479), (1070, 606)
-# The offer form: Sell, the amount's number and plus, the piece price and Create.
-OFFER_SELL, OFFER_AMOUNT, OFFER_MORE = (464, 765), (662, 765), (717, 765)
-OFFER_PRICE, OFFER_CREATE = (927, 765), (1004, 792)
+# The offer form, above the line that says why Create cannot make the offer: Sell, the amount's
+# number and plus, the piece price and Create.
+OFFER_SELL, OFFER_AMOUNT, OFFER_MORE = (464, 750), (662, 750), (717, 750)
+OFFER_PRICE, OFFER_CREATE = (927, 750), (1004, 777)
 # The page tabs, the own sell offers' second row (the new offer) and their Cancel offer.
 OFFERS_TAB, HISTORY_TAB, OWN_OFFERS_TAB = (518, 219), (758, 219), (998, 219)
 NEW_OWN_SELL_OFFER, CANCEL_SELL_OFFER = (502, 589), (1068, 789)

@@ -273,4 +273,138 @@ TEST_F(MarketLiveViewTest, FromTheServersEnterThroughOffersAndTheFormToTheStoreL
     EXPECT_EQ(m_pMarket->dialogItem(), nullptr);
 }
 
+// The offer form filled by the keyboard in either order, then Create clicked: the amount field
+// shows what goes to the server (with its group separators once the editing is over), or Create
+// is disabled and says why.
+TEST_F(MarketLiveViewTest, TheOfferFormSendsWhatItShowsWhateverTheOrder)
+{
+    struct TCase
+    {
+        const char* name;
+        const char* kind;
+        bool amountFirst;
+        const char* amount;
+        const char* price;
+        bool pressReturn;
+        const char* shownAmount;
+        // The create body's amount and price, or empty when Create stays disabled.
+        const char* sentAmountAndPrice;
+        const char* reasonId;
+    };
+    const TCase cases[] = {
+        {"one, amount first", "offerKindBuy", true, "1", "5", false, "1", "01000500000000000000", nullptr},
+        {"one, price first", "offerKindBuy", false, "1", "6", true, "1", "01000600000000000000", nullptr},
+        {"five digits, amount first", "offerKindBuy", true, "12345", "2", false, "12,345", "39300200000000000000",
+         nullptr},
+        {"five digits and Return, price first", "offerKindBuy", false, "12345", "3", true, "12,345",
+         "39300300000000000000", nullptr},
+        {"the maximum", "offerKindBuy", true, "64000", "1", false, "64,000", "00fa0100000000000000", nullptr},
+        {"one above the maximum", "offerKindBuy", true, "64001", "2", true, "64,000", "00fa0200000000000000", nullptr},
+        {"more than the gold pays", "offerKindBuy", true, "64000", "4", false, "64,000", "",
+         "market_offer_blocked_too_many"},
+        {"zero", "offerKindBuy", true, "0", "5", true, "0", "", "market_offer_blocked_amount"},
+        {"no price", "offerKindBuy", true, "3", "", false, "3", "", "market_offer_blocked_price"},
+        {"sell the stock, amount first", "offerKindSell", true, "7", "5", false, "7", "07000500000000000000", nullptr},
+        {"sell above the stock", "offerKindSell", true, "9", "6", true, "7", "07000600000000000000", nullptr},
+        {"sell three, price first", "offerKindSell", false, "3", "7", false, "3", "03000700000000000000", nullptr},
+    };
+    ASSERT_TRUE(waitForDialogProperty("canCreateNewOffer", true));
+    clickCategory(CREATURE_PRODUCTS_CATEGORY);
+    clickMarketItem(QStringLiteral("item140_0"));
+    ASSERT_TRUE(serverSees({"f5038c00"}));
+    const auto typeInto = [this](const char* field, const char* text) {
+        clickMarketItem(QString::fromLatin1(field));
+        QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&window(), Qt::Key_Backspace);
+        typeLatin1(QString::fromLatin1(text));
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        clickMarketItem(QString::fromLatin1(testCase.kind));
+        if (testCase.amountFirst) {
+            typeInto("offerAmount", testCase.amount);
+            typeInto("offerPrice", testCase.price);
+        } else {
+            typeInto("offerPrice", testCase.price);
+            typeInto("offerAmount", testCase.amount);
+        }
+        if (testCase.pressReturn)
+            QTest::keyClick(&window(), Qt::Key_Return);
+        QQuickItem* pAmount = marketItem("offerAmount");
+        EXPECT_EQ(shownContentText(pAmount), QString::fromLatin1(testCase.shownAmount));
+        const QString sent = QString::fromLatin1(testCase.sentAmountAndPrice);
+        if (sent.isEmpty()) {
+            EXPECT_FALSE(marketItem("createOfferButton")->isEnabled());
+            EXPECT_EQ(shownText("offerBlockedReasonText").section(QLatin1Char(' '), 0, 1),
+                      englishText(testCase.reasonId).section(QLatin1Char(' '), 0, 1));
+            continue;
+        }
+        EXPECT_EQ(shownText("offerBlockedReasonText"), QString());
+        const int framesBefore = m_server.events("frame").size();
+        clickMarketItem(QStringLiteral("createOfferButton"));
+        const QString kindByte = QString::fromLatin1(testCase.kind) == QLatin1String("offerKindSell") ? "01" : "00";
+        const QString body = QStringLiteral("f6") + kindByte + QStringLiteral("8c00") + sent + QStringLiteral("00");
+        ASSERT_TRUE(serverSees({body})) << body.toStdString();
+        EXPECT_GT(m_server.events("frame").size(), framesBefore);
+    }
+    saveScreenshot(QStringLiteral("market"), QStringLiteral("offerform"));
+
+    // The accept amount of the buyer's offer, typed and then Accept clicked: what it shows goes.
+    clickMarketItem(QStringLiteral("buyOffersRow0"));
+    const auto buyRows = offerRows("buyOffersModel");
+    ASSERT_EQ(buyRows.size(), 1u);
+    const int most = buyRows[0]->getMaximumAcceptAmount();
+    ASSERT_GT(most, 2);
+    const struct
+    {
+        const char* typed;
+        int accepted;
+    } accepts[] = {{"2", 2}, {"12345", most}, {"0", 1}};
+    for (const auto& accept : accepts) {
+        SCOPED_TRACE(accept.typed);
+        typeInto("buyOffersAcceptAmount", accept.typed);
+        EXPECT_EQ(shownContentText(marketItem("buyOffersAcceptAmount")), QString::number(accept.accepted));
+        clickMarketItem(QStringLiteral("buyOffersActionButton"));
+        ASSERT_TRUE(serverSees({acceptOfferHex(creatureProductOffers().buys.at(0), quint16(accept.accepted))}));
+        // The server's word on the first comes over the market; it is read and closed.
+        if (&accept != &accepts[0])
+            continue;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_pMarket->messageDialog().dialogItem() != nullptr; },
+                                    waitLimitMilliseconds()));
+        m_pMarket->messageDialog().onDialogReturnKeyPressed();
+    }
+
+    // Tab from the amount goes round the market's controls once, each drawing its focus.
+    clickMarketItem(QStringLiteral("offerAmount"));
+    QStringList visited;
+    for (const TTabStop& stop : tabRound(true, 80)) {
+        visited << stop.name;
+        EXPECT_TRUE(stop.focusDrawn) << stop.name.toStdString();
+    }
+    // The reading order, from the amount round: the form, the buttons at the foot, the filters on
+    // the left, the page tabs, the offers' amounts (Accept only for the chosen buyer), the form.
+    EXPECT_EQ(visited,
+              (QStringList{"offerPrice",
+                           "anonymousOffer",
+                           "createOfferButton",
+                           "getCoinsButton",
+                           "refreshButton",
+                           "closeButton",
+                           "nameField",
+                           "levelSwitch",
+                           "vocationSwitch",
+                           "oneHandSwitch",
+                           "twoHandSwitch",
+                           "depotOnlySwitch",
+                           "offersTab",
+                           "historyTab",
+                           "ownOffersTab",
+                           "buyOffersAcceptAmount",
+                           "buyOffersActionButton",
+                           "sellOffersAcceptAmount",
+                           "offerKindBuy",
+                           "offerKindSell",
+                           "offerAmount"}));
+}
+
 }  // namespace marketlive_view_test

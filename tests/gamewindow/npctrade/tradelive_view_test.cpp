@@ -252,6 +252,122 @@ TEST_F(TradeLiveViewTest, FromTheNpcsOfferThroughBothTradesToTheirClose)
     ASSERT_TRUE(serverSees({"80"}));
 }
 
+// The amount field typed into with real keys, then Ok clicked: the field shows the amount that
+// is bought, and a number the trade cannot take turns into the one it can at once.
+TEST_F(TradeLiveViewTest, TheAmountFieldShowsWhatOkTrades)
+{
+    struct TCase
+    {
+        const char* name;
+        bool selectHelm;
+        bool appendAtTheEnd;
+        const char* typed;
+        bool pressReturn;
+        const char* shown;
+        int bought;
+    };
+    // Dara sells at most 28 helms to Ayla.
+    const TCase cases[] = {
+        {"one", true, false, "1", false, "1", 1},
+        {"one and Return", true, false, "1", true, "1", 1},
+        {"five digits", true, false, "12345", false, "28", 28},
+        {"five digits and Return", true, false, "12345", true, "28", 28},
+        {"the maximum", true, false, "28", false, "28", 28},
+        {"the maximum and Return", true, false, "28", true, "28", 28},
+        {"one above the maximum", true, false, "29", false, "28", 28},
+        {"one above the maximum and Return", true, false, "29", true, "28", 28},
+        {"a digit after the maximum", true, true, "9", false, "28", 28},
+        {"zero", true, false, "0", false, "0", 0},
+        {"zero and Return", true, false, "0", true, "0", 0},
+        {"nothing chosen", false, true, "5", false, "0", 0},
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidgets->serverWidget(SERVER_WIDGET_NPC_TRADE) != nullptr; },
+                                waitLimitMilliseconds()));
+    auto& npcTrade = *qobject_cast<TNPCTradeController*>(m_pWidgets->serverWidget(SERVER_WIDGET_NPC_TRADE));
+    QQuickItem* pHelmRow = waitForItem(npcTrade, QStringLiteral("npcTradeGood_130"));
+    ASSERT_NE(pHelmRow, nullptr);
+    QQuickItem* pAmount = findItem(npcTrade.getWidgetQuickItem(), QStringLiteral("npcTradeAmountField"));
+    QQuickItem* pOk = findItem(npcTrade.getWidgetQuickItem(), QStringLiteral("npcTradeOkButton"));
+    ASSERT_TRUE(pAmount != nullptr && pOk != nullptr);
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        if (testCase.selectHelm)
+            click(pHelmRow);
+        else
+            npcTrade.traderObjectSelected(0, 0);
+        click(pAmount);
+        if (testCase.appendAtTheEnd) {
+            QTest::keyClick(&window(), Qt::Key_End);
+            click(pAmount);
+            QTest::keyClick(&window(), Qt::Key_End);
+        } else {
+            QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+        }
+        for (const char* pKey = testCase.typed; *pKey != '\0'; ++pKey)
+            QTest::keyClick(&window(), *pKey);
+        if (testCase.pressReturn)
+            QTest::keyClick(&window(), Qt::Key_Return);
+        EXPECT_EQ(pAmount->property("text").toString(), QString::fromLatin1(testCase.shown));
+        EXPECT_EQ(npcTrade.getAmountPreselected(), testCase.bought);
+        EXPECT_EQ(pOk->isEnabled(), testCase.bought > 0);
+        if (testCase.bought == 0)
+            continue;
+        const int framesBefore = framesSeen();
+        click(pOk);
+        const QString body =
+            QStringLiteral("7a820000%1%2").arg(testCase.bought, 2, 16, QLatin1Char('0')).arg(QStringLiteral("000000"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QJsonArray frames = m_server.events("frame");
+                for (int i = framesBefore; i < frames.size(); ++i) {
+                    if (frames.at(i).toObject().value("body").toString().startsWith(QStringLiteral("7a")))
+                        return frames.at(i).toObject().value("body").toString() == body;
+                }
+                return false;
+            },
+            waitLimitMilliseconds()))
+            << body.toStdString() << QJsonDocument(m_server.events("frame")).toJson().constData();
+    }
+}
+
+// Any field of the widget that gets the keyboard takes the widget's keyboard focus, as the name
+// filter does, so that the hotkeys keep to the rule of a focused field; Tab then goes round the
+// widget's controls, each drawing its focus, and comes back to the field.
+TEST_F(TradeLiveViewTest, TheAmountFieldTakesTheKeyboardAndTabGoesRoundTheWidget)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pWidgets->serverWidget(SERVER_WIDGET_NPC_TRADE) != nullptr; },
+                                waitLimitMilliseconds()));
+    auto& npcTrade = *qobject_cast<TNPCTradeController*>(m_pWidgets->serverWidget(SERVER_WIDGET_NPC_TRADE));
+    QQuickItem* pHelmRow = waitForItem(npcTrade, QStringLiteral("npcTradeGood_130"));
+    ASSERT_NE(pHelmRow, nullptr);
+    click(pHelmRow);
+    npcTrade.releaseFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !npcTrade.hasFocus(); }, waitLimitMilliseconds()));
+    click(findItem(npcTrade.getWidgetQuickItem(), QStringLiteral("npcTradeAmountField")));
+    EXPECT_TRUE(npcTrade.hasFocus()) << "the amount field took the keyboard for its widget";
+
+    QStringList visited;
+    for (const TTabStop& stop : tabRound()) {
+        visited << stop.name;
+        EXPECT_TRUE(stop.focusDrawn) << stop.name.toStdString();
+        EXPECT_TRUE(findItem(npcTrade.getWidgetQuickItem(), stop.name) != nullptr) << stop.name.toStdString();
+    }
+    ASSERT_FALSE(visited.isEmpty());
+    EXPECT_EQ(visited.last(), QStringLiteral("npcTradeAmountField")) << visited.join(' ').toStdString();
+    EXPECT_EQ(visited.indexOf(QStringLiteral("npcTradeAmountField")), visited.size() - 1) << "each once";
+    for (const char* control : {"npcTradeAmountSlider", "npcTradeOkButton", "npcTradeBuyButton", "npcTradeSellButton"})
+        EXPECT_EQ(visited.count(QString::fromLatin1(control)), 1) << control;
+    // The slider, reached by Tab, takes the arrow keys.
+    while (!findItem(npcTrade.getWidgetQuickItem(), QStringLiteral("npcTradeAmountSlider"))->hasActiveFocus())
+        QTest::keyClick(&window(), Qt::Key_Tab);
+    const int before = npcTrade.getAmountPreselected();
+    QTest::keyClick(&window(), Qt::Key_Right);
+    EXPECT_EQ(npcTrade.getAmountPreselected(), before + 1);
+    EXPECT_EQ(findItem(npcTrade.getWidgetQuickItem(), QStringLiteral("npcTradeAmountField"))->property("text"),
+              QString::number(before + 1));
+    saveScreenshot(QStringLiteral("npctrade"), QStringLiteral("tab_slider"));
+}
+
 }  // namespace tradelive_view_test
 
 }  // namespace marok::gamewindow::test

@@ -192,6 +192,75 @@ TEST_F(PickItemsDialogTest, AmountsOutsideThePickCountAreRefusedAndTheFieldIsCla
     EXPECT_FALSE(rowItem(0, "zeroButton")->isEnabled());
 }
 
+// A typed amount counts at once: Ok clicked right after the typing (or Return) picks what the field
+// shows, and a number beyond the pick count is corrected on screen at once.
+TEST_F(PickItemsDialogTest, OkPicksTheAmountTheFieldShowsRightAfterTheTyping)
+{
+    struct TCase
+    {
+        const char* name;
+        const char* typed;
+        bool pressReturn;
+        const char* shown;
+        int picked;
+    };
+    // Three are picked, all of the pelts here.
+    const TCase cases[] = {
+        {"one", "1", false, "1", 0},
+        {"one and Return", "1", true, "1", 0},
+        {"the count", "3", false, "3", 3},
+        {"the count and Return", "3", true, "3", 3},
+        {"one above", "4", false, "3", 3},
+        {"one above and Return", "4", true, "3", 3},
+        {"five digits", "12345", false, "3", 3},
+        {"zero", "0", true, "0", 0},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        m_picked.clear();
+        if (m_pDialog->dialogItem() == nullptr || !m_pDialog->dialogItem()->isVisible())
+            m_pDialog->showDialog();
+        QQuickItem* pField = rowItem(0, "amountField");
+        ASSERT_NE(pField, nullptr);
+        clickItem(pField);
+        QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+        typeLatin1(QString::fromLatin1(testCase.typed));
+        EXPECT_EQ(pField->property("text").toString(), QString::fromLatin1(testCase.shown));
+        EXPECT_EQ(item(QStringLiteral("okButton"))->isEnabled(), testCase.picked > 0);
+        if (testCase.pressReturn)
+            QTest::keyClick(&window(), Qt::Key_Return);
+        else
+            clickItem(item(QStringLiteral("okButton")));
+        if (testCase.picked == 0) {
+            EXPECT_TRUE(m_picked.empty());
+            continue;
+        }
+        ASSERT_EQ(m_picked.size(), 1u);
+        ASSERT_EQ(m_picked[0].size(), 1u);
+        EXPECT_EQ(m_picked[0][0].Count, testCase.picked);
+    }
+}
+
+// Tab from the first amount goes round the rows' fields and buttons in reading order, each drawing
+// its focus, and comes back.
+TEST_F(PickItemsDialogTest, TabGoesRoundTheRowsInReadingOrder)
+{
+    m_pDialog->showDialog();
+    typeAmount(0, QStringLiteral("1"));
+    clickItem(rowItem(0, "amountField"));
+    QStringList visited;
+    for (const TTabStop& stop : tabRound()) {
+        visited << stop.name;
+        EXPECT_TRUE(stop.focusDrawn) << stop.name.toStdString();
+    }
+    // Row 0 holds one: all its buttons take part; row 1 holds none, so its zero and minus wait, and
+    // so does Ok while the pick is short.
+    EXPECT_EQ(visited,
+              (QStringList{"plusButton", "mostButton", "amountField", "plusButton", "mostButton", "closeButton",
+                           "zeroButton", "minusButton", "amountField"}))
+        << visited.join(' ').toStdString();
+}
+
 TEST_F(PickItemsDialogTest, OnlyAPickRewardAtAnExistingPositionOpensTheDialog)
 {
     const struct

@@ -23,6 +23,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace marok::test::storeview {
@@ -391,7 +393,7 @@ TEST_F(StoreDialogView, CoinsAreGivenOnlyInWholePacketsOfTheTransferableCoins)
     EXPECT_EQ(refused, QStringList());
     EXPECT_TRUE(dialogShows(gift));
     findItem(gift.dialogItem(), "recipientField")->setProperty("text", QStringLiteral("Bob"));
-    findItem(gift.dialogItem(), "amountSlider")->setProperty("value", 250);
+    findItem(gift.dialogItem(), "amountField")->setProperty("value", 250);
     EXPECT_EQ(sentDuring([&] { clickItem(findItem(gift.dialogItem(), "giftButton")); }),
               QStringList{"ef0300426f62fa000000"});
     EXPECT_EQ(gift.dialogItem(), nullptr);
@@ -401,6 +403,94 @@ TEST_F(StoreDialogView, CoinsAreGivenOnlyInWholePacketsOfTheTransferableCoins)
     m_pStore->requestTransferCredits();
     EXPECT_EQ(gift.dialogItem(), nullptr);
     EXPECT_TRUE(dialogShows(m_pStore->storeMessageDialog()));
+}
+
+// The gift typed from the keyboard, then given by Return or by a click on Gift: the amount field
+// shows what is given, or Gift is disabled and the dialog says why. Tab goes round its fields
+// and buttons, each drawing its focus.
+TEST_F(StoreDialogView, GiftCoinsGivesWhatItsFieldsShow)
+{
+    struct TCase
+    {
+        const char* name;
+        const char* typed;
+        bool pressReturn;
+        const char* shown;
+        // The amount's four bytes in the body, or empty when nothing went.
+        const char* sentAmount;
+        bool giftDisabled;
+    };
+    // Coins go in packets of five, 250 at most.
+    const TCase cases[] = {
+        {"one", "1", false, "1", "", true},
+        // Return shows the amount the one corrects to, and gives nothing yet.
+        {"one and Return", "1", true, "5", "", false},
+        {"two packets", "10", false, "10", "0a000000", false},
+        {"two packets and Return", "10", true, "10", "0a000000", false},
+        {"five digits", "12345", false, "250", "fa000000", false},
+        {"five digits and Return", "12345", true, "250", "fa000000", false},
+        {"the maximum", "250", false, "250", "fa000000", false},
+        {"one above the maximum", "251", true, "250", "fa000000", false},
+        {"zero", "0", false, "5", "05000000", false},
+        {"zero and Return", "0", true, "5", "05000000", false},
+        {"not whole packets", "7", false, "7", "", true},
+        {"not whole packets and Return", "7", true, "7", "", true},
+    };
+    openStoreAtHome();
+    m_pStorage->setCreditPacketSize(5);
+    auto& gift = m_pStore->transferCreditsDialog();
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        if (gift.dialogItem() == nullptr)
+            clickItem(storeItem("transferCoinsButton"));
+        ASSERT_TRUE(dialogShows(gift));
+        QQuickItem* pRecipient = findItem(gift.dialogItem(), "recipientField");
+        QQuickItem* pAmount = findItem(gift.dialogItem(), "amountField");
+        ASSERT_TRUE(pRecipient != nullptr && pAmount != nullptr);
+        ASSERT_TRUE(pRecipient->hasActiveFocus()) << "the recipient comes first";
+        QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+        typeLatin1(QStringLiteral("Bob"));
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        ASSERT_TRUE(pAmount->hasActiveFocus()) << "Tab goes on to the amount";
+        QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+        typeLatin1(QString::fromLatin1(testCase.typed));
+        const QString sentAmount = QString::fromLatin1(testCase.sentAmount);
+        const QStringList sent = sentDuring([&] {
+            if (testCase.pressReturn)
+                QTest::keyClick(&window(), Qt::Key_Return);
+            else
+                clickItem(findItem(gift.dialogItem(), "giftButton"));
+        });
+        EXPECT_EQ(sent, sentAmount.isEmpty() ? QStringList() : QStringList{"ef0300426f62" + sentAmount});
+        if (!sentAmount.isEmpty()) {
+            EXPECT_EQ(gift.dialogItem(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(shownContentText(pAmount), QString::fromLatin1(testCase.shown));
+        EXPECT_EQ(findItem(gift.dialogItem(), "giftButton")->isEnabled(), !testCase.giftDisabled);
+        EXPECT_EQ(textOf(findItem(gift.dialogItem(), "blockedReasonText")),
+                  testCase.giftDisabled ? englishText("store_gift_blocked_packets").arg(5).arg(250) : QString());
+        gift.requestCancel();
+    }
+
+    clickItem(storeItem("transferCoinsButton"));
+    ASSERT_TRUE(dialogShows(gift));
+    typeLatin1(QStringLiteral("Bob"));
+    const QStringList order{"amountField", "amountSlider", "giftButton", "cancelButton", "recipientField"};
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+        QStringList visited;
+        for (const TTabStop& stop : tabRound(forward)) {
+            visited << stop.name;
+            EXPECT_TRUE(stop.focusDrawn) << stop.name.toStdString();
+        }
+        QStringList expected = order;
+        if (!forward) {
+            std::reverse(expected.begin(), expected.end() - 1);
+        }
+        EXPECT_EQ(visited, expected);
+    }
+    saveScreenshot(QStringLiteral("store"), QStringLiteral("gift_typed"));
 }
 
 TEST_F(StoreDialogView, ConfiguredPurchasesCarryTheirChoices)

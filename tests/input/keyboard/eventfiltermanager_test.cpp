@@ -168,7 +168,10 @@ TReactions wantedFilters(const TFlags& flags)
     wanted.shortcuts = flags.shortcutsEnabled && !overlaid && !flags.recordingShortcut;
     wanted.keyEvents = flags.movementKeysEnabled && !flags.keyboardFocusTaken && !overlaid && !flags.recordingShortcut;
     wanted.recorder = flags.recordingShortcut && !overlaid;
-    wanted.discardAll = overlaid && !flags.recordingShortcut;
+    // Over the tutorial a dialog or field that holds the keyboard gets its keys: only the game
+    // screen behind the overlay is cut off.
+    const bool tutorialBehindFocus = flags.tutorialOverlayActive && !flags.keyboardFocusTaken;
+    wanted.discardAll = (flags.contextMenuOpen || tutorialBehindFocus) && !flags.recordingShortcut;
     wanted.mouseButtons = flags.gameWindowActive;
     return wanted;
 }
@@ -234,6 +237,20 @@ TEST_F(EventFilterManager, TheKeyEventHandlerSeesAHotkeyThatTheShortcutsTake)
         m_manager.setContextMenuOpen(true);
         m_manager.setContextMenuOpen(false);
     }
+}
+
+// Over the tutorial a dialog that comes up (the question before leaving it) gets its Return and
+// Escape, while the game screen behind the overlay gets no key; the dialog gone, the discard is back.
+TEST_F(EventFilterManager, ADialogOverTheTutorialGetsItsKeys)
+{
+    showGameScreen();
+    m_manager.setTutorialOverlayActive(true);
+    EXPECT_FALSE(pressKey(m_window, Qt::Key_Return)) << "the overlay discards the game screen's keys";
+    m_manager.setDialogFocus(true);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape})
+        EXPECT_TRUE(pressKey(m_window, key)) << key;
+    m_manager.setDialogFocus(false);
+    EXPECT_FALSE(pressKey(m_window, Qt::Key_Return));
 }
 
 // The start screen holds the keyboard for its login fields: a dialog that opens and closes on it
