@@ -451,7 +451,8 @@ def main():
     for problem in problems:
         print(problem)
     components = graph['components']
-    print('%d components checked, %d problems' % (len(components), len(problems)))
+    print('%d components checked, %d problems; %d ties from one window feature to another, each listed in '
+          'KNOWN_FEATURE_TIES' % (len(components), len(problems), len(KNOWN_FEATURE_TIES)))
     return 1 if problems else 0
 
 
