@@ -145,7 +145,11 @@ MarokSidebarWidget {
                     height: 22
                     focusPolicy: Qt.NoFocus
                     font.pixelSize: MarokStyle.fontSizeSmall
-                    enabled: depotSearch.controller ? depotSearch.controller.enableTierSelection : false
+                    // Before the forge has told its tiers there are none to choose.
+                    enabled: depotSearch.controller ? depotSearch.controller.enableTierSelection
+                                                      && depotSearch.controller.availableTiers.some(
+                                                          function(caption) { return caption !== "" })
+                                                    : false
                     model: depotSearch.controller ? depotSearch.controller.tierListModel : []
                     textRole: "display"
                     currentIndex: depotSearch.controller ? depotSearch.controller.indexOfSelectedTier : -1

@@ -251,10 +251,13 @@ void TItemInfoDialogController::showDialogTab()
                                                    &TItemInfoDialogController::premiumTimeChanged));
         Q_EMIT premiumTimeChanged();
     }
+    // The page starts with no classification chosen, and so with no category that keeps one: the
+    // category chosen next, even the one of the last page or session, starts at its first entry.
     m_enableTierAndClassificationSelection = false;
     Q_EMIT enableTierAndClassificationSelectionChanged();
     Q_EMIT availableClassificationsChanged();
     m_indexOfSelectedClassification = -1;
+    m_selectedCategory = -1;
     Q_EMIT indexOfSelectedClassificationChanged();
 }
 

@@ -126,6 +126,8 @@ std::shared_ptr<container::TDepotSearchDetailListStorage> TDepotSearchWidgetCont
 
 void TDepotSearchWidgetController::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
+    // A reconnect to the same session keeps what the player chose; another session starts anew.
+    const bool sessionChanged = pGameSession != m_pGameSession;
     resetGameSession(pGameSession);
     m_pDetailListStorage.reset();
     // The rows wait for the next session, which most often has the same catalogue.
@@ -163,8 +165,14 @@ void TDepotSearchWidgetController::connectToGameSession(const std::shared_ptr<ga
         m_depotList.setEntries({});
         m_inboxList.setEntries({});
     }
-    m_choice.setSelectionEnabled(false);
-    m_choice.announceLists();
+    if (sessionChanged) {
+        m_currentCategoryId = NO_CATEGORY;
+        m_nameFilter.clear();
+        m_choice.forget();
+    } else {
+        m_choice.setSelectionEnabled(false);
+        m_choice.announceLists();
+    }
     onDetailListChanged();
 }
 

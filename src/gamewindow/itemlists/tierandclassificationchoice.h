@@ -67,6 +67,9 @@ public:
         announceLists();
     }
 
+    // A new session starts from no choice, as the first one did: both boxes off, on no entry.
+    void forget() { choose(false, -1); }
+
     // The player chose a classification: the tiers apply to a class, or to all of them, and start
     // at their first entry.
     void chooseClassification(int index)

@@ -180,9 +180,10 @@ void TMarketController::connectToGameSession(const std::shared_ptr<game::IGameSe
     m_pGameSession = pGameSession;
     const auto pStorage = m_pGameSession ? m_pGameSession->getMarketStorage() : nullptr;
     const auto pHandler = m_pGameSession ? m_pGameSession->getMarketProtocolMessageHandler() : nullptr;
+    // What was chosen in the last session's market is not this one's.
+    m_choice.forget();
     if (!pStorage || !pHandler) {
         m_itemList.setUpgradeableAppearanceTypes({});
-        m_choice.announceLists();
         return;
     }
     m_connections.addConnection(connect(pStorage.get(), &TMarketStorage::marketItemDetailsChanged, this,
@@ -204,7 +205,6 @@ void TMarketController::connectToGameSession(const std::shared_ptr<game::IGameSe
     m_pPlayerData = m_pGameSession->getPlayerData();
     fillItemList();
     m_itemList.setStorages(m_pPlayerData, m_pGameSession->getItemPriceStorage(), nullptr, pStorage);
-    m_choice.setSelectionEnabled(false);
     m_choice.announceLists();
 }
 

@@ -105,6 +105,8 @@ void TManageLootContainerDialogController::closeDialog()
     m_pConfirmClearMessage->closeDialog();
     m_closing = false;
     TDialogControllerBase::closeDialog();
+    // The next dialog's filter field starts empty, and so does the list's filter.
+    setFilterString(QString());
 }
 
 void TManageLootContainerDialogController::closeButtonClicked()

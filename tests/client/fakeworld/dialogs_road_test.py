@@ -24,7 +24,9 @@ import fakeworldrun as f  # noqa: E402
 import wire  # noqa: E402
 
 BUILD = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(f.ROOT, "build")
-STORE_BUTTON, STORE_INBOX_BUTTON, STORE_INBOX_CLOSE = (1173, 340), (1229, 267), (1252, 596)
+# The store inbox's window opens at the foot of the sidebar, below the battle list that fills the
+# room above it; its close button is the title bar's last.
+STORE_BUTTON, STORE_INBOX_BUTTON, STORE_INBOX_CLOSE = (1173, 340), (1229, 267), (1251, 904)
 # The helm on the main page (its offers stand in the order of their names), the offer page's buy
 # button and the confirmation's.
 HOME_SECOND_OFFER, OFFER_BUY, CONFIRM_BUY, PURCHASE_OK = (655, 519), (715, 446), (700, 589), (639, 560)
@@ -94,7 +96,9 @@ class DialogsRoadTest(f.RunTestCase):
         run.wait_until("the store inbox opened", lambda: any(b.startswith("82ffff0b00") for b in run.frames(130)))
         run.settle()
         run.shot("05-store-inbox")
+        closes = len(run.frames(135))
         run.click(STORE_INBOX_CLOSE)
+        run.wait_until("the store inbox closed", lambda: len(run.frames(135)) > closes)
 
         self.open_store(len(run.frames(251)))
         run.click(STORE_HISTORY)

@@ -392,6 +392,26 @@ TEST_F(ItemInfoTabTest, ChangingBetweenClassifiedCategoriesStartsTheClassificati
     EXPECT_EQ(listedIds(), std::vector<int>{114});
 }
 
+// The classification chosen in one session is not the next one's: there the same category starts at
+// the first classification again, its box standing on it.
+TEST_F(ItemInfoTabTest, TheNextSessionsCategoryStartsTheClassificationAnew)
+{
+    open(0);
+    tab().requestCategorySelect(SWORDS, false, false, false, false);
+    tab().onClassificationFilterWasSelected(2, QString(), false, false, false, false, false);
+    ASSERT_EQ(tab().indexOfSelectedClassification(), 2);
+
+    m_pPart->connectToGameSession(nullptr);
+    m_pGameSession = createSession();
+    m_pPart->connectToGameSession(m_pGameSession);
+    open(0);
+    tab().requestCategorySelect(SWORDS, false, false, false, false);
+    EXPECT_TRUE(tab().enableTierAndClassificationSelection());
+    EXPECT_EQ(tab().indexOfSelectedClassification(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("classificationBox"))->isVisible(); }));
+    EXPECT_EQ(item(QStringLiteral("classificationBox"))->property("currentIndex").toInt(), 0);
+}
+
 TEST_F(ItemInfoTabTest, ARestoredPageSearchesItsNameOrShowsItsItemOrSelectsItsCategory)
 {
     open(0);

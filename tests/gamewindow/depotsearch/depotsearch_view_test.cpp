@@ -476,6 +476,29 @@ TEST_F(DepotSearchView, TheSearchListFollowsTheTiersOfEachSessionWithOrWithoutOn
     EXPECT_EQ(rowNames(search.searchList()), QStringList{QStringLiteral("Beast Pelt")});
 }
 
+// The category, name, classification and tier chosen in one session are not the next one's: there
+// a name search turns the boxes on again at their first entries and finds the untiered pelt.
+TEST_F(DepotSearchView, TheNextSessionsNameSearchStartsFromNoChoice)
+{
+    TDepotSearchWidgetController& search = openWidget();
+    search.requestCategorySelect(SWORDS, false, false, false, false, false);
+    search.onClassificationFilterWasSelected(2, QString(), false, false, false, false, false);
+    search.onTierFilterWasSelected(1, QString(), false, false, false, false, false);
+    ASSERT_EQ(search.indexOfSelectedClassification(), 2);
+
+    search.connectToGameSession(nullptr);
+    const auto pNext = makeSession();
+    pNext->setExaltationStorage(m_pForge);
+    search.connectToGameSession(pNext);
+    EXPECT_EQ(search.currentCategoryId(), TDepotSearchWidgetController::NO_CATEGORY);
+    EXPECT_FALSE(search.enableTierAndClassificationSelection());
+    search.requestNameSelect(QStringLiteral("pelt"), false, false, false, false, false);
+    EXPECT_TRUE(search.enableTierAndClassificationSelection());
+    EXPECT_EQ(search.indexOfSelectedClassification(), 0);
+    EXPECT_EQ(search.indexOfSelectedTier(), 0);
+    EXPECT_EQ(rowNames(search.searchList()), QStringList{QStringLiteral("Beast Pelt")});
+}
+
 // The forge's prices may come in the middle of a session and begin above tier 0: a name search,
 // which chooses the first tier itself, must still find the types without a tier, and the boxes
 // and the list follow the tiers the prices bring.
@@ -491,6 +514,11 @@ TEST_F(DepotSearchView, ANameSearchFindsUntieredTypesBeforeAndAfterTheForgesPric
         return rowNames(search.searchList());
     };
     ASSERT_EQ(searchPelt(), QStringList{QStringLiteral("Beast Pelt")});
+    // No tiers to choose yet: the tier box offers none and takes no click.
+    QQuickItem* pTierBox = item(QStringLiteral("depotSearchTierBox"));
+    ASSERT_NE(pTierBox, nullptr);
+    EXPECT_TRUE(search.availableTiers().isEmpty());
+    EXPECT_FALSE(pTierBox->isEnabled()) << "an enabled tier box with no entries";
 
     // Classification 2 priced at tiers 1 and 2 only.
     pForge->setBaseData(20, 3, 50, 75, 100, 10, 5, 50, 15, 50, {{500000, 1, 2}, {1000000, 2, 2}});
@@ -500,9 +528,8 @@ TEST_F(DepotSearchView, ANameSearchFindsUntieredTypesBeforeAndAfterTheForgesPric
     const QString tier = englishText("market_filter_tier");
     EXPECT_EQ(search.availableTiers(), (QStringList{tier.arg(0), tier.arg(1), tier.arg(2), tier.arg(3)}));
     // The box had no entries before the prices: it shows the tier chosen all the same.
-    QQuickItem* pTiers = item(QStringLiteral("depotSearchTierBox"));
-    ASSERT_NE(pTiers, nullptr);
-    EXPECT_EQ(pTiers->property("currentText").toString(), tier.arg(0));
+    EXPECT_TRUE(pTierBox->isEnabled());
+    EXPECT_EQ(pTierBox->property("currentText").toString(), tier.arg(0));
     search.requestNameSelect(QStringLiteral("blade"), false, false, false, false, false);
     EXPECT_EQ(rowNames(search.searchList()), QStringList{QStringLiteral("Tempered Blade")});
     search.onTierFilterWasSelected(3, QStringLiteral("blade"), false, false, false, false, false);

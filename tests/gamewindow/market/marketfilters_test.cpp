@@ -252,6 +252,33 @@ TEST_F(MarketFiltersTest, ANewSessionTakesTheOpenDialogAndTheNextMarketWorks)
     m_pSession = pNextSession;
 }
 
+// The classes and tiers chosen in one session's market are not the next one's: there a name search
+// turns both boxes on again at their first entries, as in a first session.
+TEST_F(MarketFiltersTest, TheNextSessionsNameSearchOffersTheClassificationChoicesAgain)
+{
+    searchName(QStringLiteral("blade"));
+    m_pMarket->onClassificationFilterWasSelected(2, QStringLiteral("blade"), false, false, false, false,
+                                                 m_pMarket->showLockerOnly());
+    ASSERT_EQ(m_pMarket->indexOfSelectedClassification(), 2);
+    ASSERT_TRUE(m_pMarket->enableTierAndClassificationSelection());
+
+    m_pMarket->connectToGameSession(nullptr);
+    const auto pNextSession = newMarketSession();
+    m_pMarket->connectToGameSession(pNextSession);
+    m_pSession = pNextSession;
+    openMarket(*pNextSession);
+    searchName(QStringLiteral("blade"));
+    EXPECT_TRUE(m_pMarket->enableTierAndClassificationSelection());
+    EXPECT_TRUE(m_pMarket->enableTierSelection());
+    EXPECT_EQ(m_pMarket->indexOfSelectedClassification(), 0);
+    EXPECT_EQ(m_pMarket->indexOfSelectedTier(), 0);
+    QQuickItem* pClassifications = marketItem(QStringLiteral("classificationBox"));
+    ASSERT_NE(pClassifications, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pClassifications->isVisible(); }));
+    ASSERT_EQ(m_pMarket->itemList().rowCount(), 1);
+    EXPECT_EQ(m_pMarket->itemList().displayTypeIdAt(0), KIT_CLASSIFIED_BLADE);
+}
+
 TEST_F(MarketFiltersTest, AnOfferKindOtherThanBuyOrSellIsLoggedAndIgnored)
 {
     int creates = 0;

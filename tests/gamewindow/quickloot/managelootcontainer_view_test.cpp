@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace managelootcontainer_view_test {
 
 using marok::gamewindow::TLootContainerQMLInfo;
@@ -361,6 +363,53 @@ TEST_F(ManageLootContainerView, TheRowButtonsTheFallbackAndTheListReachTheirActi
     EXPECT_EQ(m_pDialog->dialogItem(), nullptr);
     EXPECT_EQ(m_pDialog->blackWhiteListType(), 0);
     EXPECT_FALSE(m_pDialog->useMainBackpackAsFallback());
+}
+
+// A closed dialog takes what was typed into its filter field with it: the next one, after a
+// close or in the next session, starts on an empty field and the whole list.
+TEST_F(ManageLootContainerView, TheNextDialogShowsTheWholeListUnderItsEmptyFilterField)
+{
+    const auto fillLists = [this] {
+        m_pPremium->setPremiumData(true, 0);
+        lists().addObjectType(BEAST_PELT);
+        lists().addObjectType(TEMPERED_BLADE);
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> leave;
+    } cases[] = {
+        {"closed by its button", [this] { clickItem(item(QStringLiteral("manageLootCloseButton"))); }},
+        {"a new session",
+         [this, &fillLists] {
+             m_pDialog->connectToGameSession(nullptr);
+             m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
+             m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
+             m_pDialog->connectToGameSession(m_pSession);
+             fillLists();
+         }},
+    };
+    fillLists();
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        open();
+        QTest::qWait(0);
+        QQuickItem* pField = item(QStringLiteral("lootListFilter"));
+        ASSERT_NE(pField, nullptr);
+        clickItem(pField);
+        typeLatin1(QStringLiteral("pelt"));
+        ASSERT_EQ(m_pDialog->listModel().rowCount(), 1);
+
+        testCase.leave();
+        open();
+        QTest::qWait(0);
+        pField = item(QStringLiteral("lootListFilter"));
+        ASSERT_NE(pField, nullptr);
+        EXPECT_TRUE(pField->property("text").toString().isEmpty());
+        EXPECT_TRUE(m_pDialog->filterString().isEmpty());
+        EXPECT_EQ(m_pDialog->listModel().rowCount(), 2) << "a filter the field does not show";
+        m_pDialog->closeDialog();
+    }
 }
 
 }  // namespace managelootcontainer_view_test
