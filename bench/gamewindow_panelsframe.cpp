@@ -9,7 +9,7 @@
 #include "container/containerslotqmlinformation.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
-#include "gamewindow/minimap/minimapqmltypes.h"
+#include "gamewindow/minimap/minimapqml.h"
 #include "gamewindow/panels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/panels/sidebarpanelsmanager.h"
 #include "gamewindow/window/gamewindowpart.h"

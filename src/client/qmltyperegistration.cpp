@@ -1,10 +1,10 @@
 #include "client/qmltyperegistration.h"
 
-#include "gamewindow/cyclopediamap/cyclopediamapqmltypes.h"
+#include "gamewindow/cyclopediamap/cyclopediamapqml.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
-#include "gamewindow/minimap/minimapqmltypes.h"
-#include "gamewindow/store/storeqmltypes.h"
+#include "gamewindow/minimap/minimapqml.h"
+#include "gamewindow/store/storeqml.h"
 #include "qmlcomponents/registerqmltypes.h"
 
 namespace marok::client {

@@ -1,7 +1,7 @@
 #include "gamewindow/window/gamewindowpart.h"
 
 #include "gamewindow/analysers/analysergraphplot.h"
-#include "gamewindow/statusbar/statusbarqmltypes.h"
+#include "gamewindow/statusbar/statusbarqml.h"
 #include "gamewindow/widgets/opacityflash.h"
 
 // Q_INIT_RESOURCE must be used outside of any namespace.

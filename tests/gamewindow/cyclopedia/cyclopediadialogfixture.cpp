@@ -2,7 +2,7 @@
 
 #include "game/gamesessionmetainfo.h"
 #include "gameactions/marketactions.h"
-#include "gamewindow/cyclopediamap/cyclopediamapqmltypes.h"
+#include "gamewindow/cyclopediamap/cyclopediamapqml.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
 #include "main/checkoutpaths.h"
 #include "qmlcomponents/registerqmltypes.h"

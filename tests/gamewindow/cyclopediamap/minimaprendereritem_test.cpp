@@ -3,7 +3,7 @@
 // the pulsing highlight, the failures it survives, and its pixels under the software scene graph
 // and (a second ctest entry) OpenGL.
 #include "gamewindow/cyclopediamap/areacaptioncontroller.h"
-#include "gamewindow/cyclopediamap/cyclopediamapqmltypes.h"
+#include "gamewindow/cyclopediamap/cyclopediamapqml.h"
 #include "gamewindow/cyclopediamap/minimaprendererquickitem.h"
 
 #include "config/rendererchoice.h"

@@ -11,7 +11,7 @@
 #include "game/premiumtimestorage.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/minimap/minimapcontroller.h"
-#include "gamewindow/minimap/minimapqmltypes.h"
+#include "gamewindow/minimap/minimapqml.h"
 #include "gamewindow/panels/buttonbarcontroller.h"
 #include "gamewindow/panels/hitpointmanabarcontroller.h"
 #include "gamewindow/panels/playerinventoryandstatuscontroller.h"

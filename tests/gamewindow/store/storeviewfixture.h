@@ -15,7 +15,7 @@
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "gamewindow/store/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/store/storedialogcontroller.h"
-#include "gamewindow/store/storeqmltypes.h"
+#include "gamewindow/store/storeqml.h"
 #include "protocol/protocolmessagequeue.h"
 #include "shared/randomnumbergenerator.h"
 #include "store/images/dynamicallyloadedimagemanager.h"

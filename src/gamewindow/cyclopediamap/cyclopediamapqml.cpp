@@ -1,4 +1,4 @@
-#include "gamewindow/cyclopediamap/cyclopediamapqmltypes.h"
+#include "gamewindow/cyclopediamap/cyclopediamapqml.h"
 
 #include "cyclopedia/areadata.h"
 #include "gamewindow/cyclopediamap/areacaptioncontroller.h"

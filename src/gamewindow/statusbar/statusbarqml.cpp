@@ -1,4 +1,4 @@
-#include "gamewindow/statusbar/statusbarqmltypes.h"
+#include "gamewindow/statusbar/statusbarqml.h"
 
 #include "gamewindow/statusbar/statusbarcontroller.h"
 

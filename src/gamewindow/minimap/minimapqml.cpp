@@ -1,4 +1,4 @@
-#include "gamewindow/minimap/minimapqmltypes.h"
+#include "gamewindow/minimap/minimapqml.h"
 
 #include "gamewindow/minimap/minimapquickitem.h"
 #include "qmlcomponents/registerqmltypes.h"

@@ -1,4 +1,4 @@
-#include "gamewindow/store/storeqmltypes.h"
+#include "gamewindow/store/storeqml.h"
 
 #include "gamewindow/store/qmlstorehistory.h"
 #include "gamewindow/store/qmlstoreobjects.h"
