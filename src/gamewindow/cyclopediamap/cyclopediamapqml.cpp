@@ -5,10 +5,17 @@
 #include "gamewindow/cyclopediamap/minimaprendererquickitem.h"
 #include "qmlcomponents/registerqmltypes.h"
 
+// Q_INIT_RESOURCE must be used outside of any namespace.
+static void initCyclopediaMapQmlResource()
+{
+    Q_INIT_RESOURCE(cyclopediamapqml);
+}
+
 namespace marok::gamewindow {
 
-void registerCyclopediaMapQmlTypes()
+void registerCyclopediaMapQml()
 {
+    initCyclopediaMapQmlResource();
     qRegisterMetaType<cyclopedia::TAreaData>();
     qmlcomponents::registerCreatableQmlType<qmlcomponents::TMinimapRendererQuickItem>("MinimapRenderer");
     qmlcomponents::registerUncreatableQmlType<qmlcomponents::TAreaCaptionController>(

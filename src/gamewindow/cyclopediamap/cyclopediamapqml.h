@@ -2,8 +2,8 @@
 
 namespace marok::gamewindow {
 
-// The cyclopedia map's QML types ("MinimapRenderer" and the caption controller) in the
-// component module; once, before any QML loads.
-void registerCyclopediaMapQmlTypes();
+// Registers the cyclopedia map's views and its QML types ("MinimapRenderer" and the caption
+// controller) in the component module. A row of registerEveryFeatureQml.
+void registerCyclopediaMapQml();
 
 }  // namespace marok::gamewindow

@@ -3,10 +3,17 @@
 #include "gamewindow/minimap/minimapquickitem.h"
 #include "qmlcomponents/registerqmltypes.h"
 
+// Q_INIT_RESOURCE must be used outside of any namespace.
+static void initMinimapQmlResource()
+{
+    Q_INIT_RESOURCE(minimapqml);
+}
+
 namespace marok::minimap {
 
-void registerMinimapQmlTypes()
+void registerMinimapQml()
 {
+    initMinimapQmlResource();
     qmlcomponents::registerCreatableQmlType<TMinimapQuickItem>("Minimap");
 }
 

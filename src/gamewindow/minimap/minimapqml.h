@@ -2,7 +2,8 @@
 
 namespace marok::minimap {
 
-// Registers the sidebar minimap's item "Minimap" in the component module.
-void registerMinimapQmlTypes();
+// Registers the sidebar minimap's views and its item "Minimap" in the component module. A row of
+// registerEveryFeatureQml.
+void registerMinimapQml();
 
 }  // namespace marok::minimap

@@ -2,8 +2,8 @@
 
 namespace marok::gamewindow {
 
-// Makes the status bar's enumerations known to QML as the uncreatable type StatusBarController
-// of "com.brantel.qmlcomponents" 1.0. Call once before the game window loads.
-void registerStatusBarQmlTypes();
+// Registers the status bar's views and makes its enumerations known to QML as the uncreatable
+// type StatusBarController of "com.brantel.qmlcomponents" 1.0. A row of registerEveryFeatureQml.
+void registerStatusBarQml();
 
 }  // namespace marok::gamewindow

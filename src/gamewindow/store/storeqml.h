@@ -2,8 +2,8 @@
 
 namespace marok::store {
 
-// Registers the store's offer quantity, visualisation and history entry in the component module,
-// so that the store dialogs' QML reads their enumerations.
-void registerStoreQmlTypes();
+// Registers the store's views and its value types in the component module. A row of
+// registerEveryFeatureQml.
+void registerStoreQml();
 
 }  // namespace marok::store
