@@ -16,9 +16,9 @@ void registerHighscoresQml()
 {
     initHighscoresQmlResource();
     registerHighscoresMetaTypes();
-    qmlRegisterUncreatableType<THighscoresDialogController>("com.brantel.qmlcomponents", 1, 0,
-                                                            "HighscoresDialogController",
-                                                            QStringLiteral("The game client owns the highscores dialog"));
+    qmlRegisterUncreatableType<THighscoresDialogController>(
+        "com.brantel.qmlcomponents", 1, 0, "HighscoresDialogController",
+        QStringLiteral("The game client owns the highscores dialog"));
 }
 
 }  // namespace marok::gamewindow
