@@ -9,7 +9,6 @@
 #include "worldmaprig.h"
 
 #include "client/qmlresources.h"
-#include "client/qmltyperegistration.h"
 #include "config/clientoption.h"
 #include "config/rendererchoice.h"
 #include "creatures/creature.h"
@@ -20,6 +19,7 @@
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowhoveractions.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "input/mouseinputmapper.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "renderer/visiblefloors.h"
@@ -56,7 +56,7 @@ bool prepareMapWindowQml()
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         marok::client::initClientQmlResources();
         marok::qmlcomponents::initQmlComponentsResources();
-        marok::client::registerQmlTypesOfAllComponents();
+        marok::gamewindow::registerEveryFeatureQml();
         return true;
     }();
     return prepared;

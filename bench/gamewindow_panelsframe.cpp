@@ -1,6 +1,7 @@
 // What the sidebar panels' once-per-frame call costs with all 12 inventory slots holding an
 // animated kit object, beside a bare loop that advances the same 12 animations. The panels'
 // frame should stay within one and a half times the bare loop.
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "guibenchmarkmain.h"
 #include "kitappearances.h"
 
@@ -9,7 +10,6 @@
 #include "container/containerslotqmlinformation.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
-#include "gamewindow/minimap/minimapqmltypes.h"
 #include "gamewindow/panels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/panels/sidebarpanelsmanager.h"
 #include "gamewindow/window/gamewindowpart.h"
@@ -51,10 +51,7 @@ public:
     {
         static const bool initialised = [] {
             marok::qmlcomponents::initQmlComponentsResources();
-            marok::gamewindow::initGameWindowQmlResources();
-            marok::qmlcomponents::registerQmlTypes();
-            marok::minimap::registerMinimapQmlTypes();
-            marok::gamewindow::registerLenshelpQmlTypes();
+            marok::gamewindow::registerEveryFeatureQml();
             return true;
         }();
         static_cast<void>(initialised);

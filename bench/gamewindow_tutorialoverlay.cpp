@@ -3,6 +3,7 @@
 // make no item and write no property. The trail names its markers but shows no mouse, whose
 // pictures this program does not provide.
 #include "gameactions/tutorialactions.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "input/eventfiltermanager.h"
 #include "qmlcomponents/itemtreesearch.h"
@@ -58,7 +59,7 @@ struct TMarkedWindow
 void BM_TutorialOverlayFrameUnchanged(benchmark::State& state)
 {
     marok::qmlcomponents::initQmlComponentsResources();
-    marok::qmlcomponents::registerQmlTypes();
+    marok::gamewindow::registerEveryFeatureQml();
     QQmlEngine engine;
     TMarkedWindow window;
     marok::gamewindow::TTutorialOverlayController overlay(

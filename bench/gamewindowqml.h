@@ -3,6 +3,7 @@
 // The game window's views and the component library's types, made ready once per benchmark
 // program as the client does before it loads a view.
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "gamewindow/window/gamewindowpart.h"
 #include "qmlcomponents/registerqmltypes.h"
 
@@ -12,10 +13,7 @@ inline void initGameWindowQmlOnce()
 {
     static const bool initialised = [] {
         marok::qmlcomponents::initQmlComponentsResources();
-        marok::gamewindow::initGameWindowQmlResources();
-        marok::qmlcomponents::registerQmlTypes();
-        // Widget views explain themselves through lens help.
-        marok::gamewindow::registerLenshelpQmlTypes();
+        marok::gamewindow::registerEveryFeatureQml();
         return true;
     }();
     static_cast<void>(initialised);

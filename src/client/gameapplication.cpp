@@ -8,7 +8,6 @@
 #include "client/gameclient.h"
 #include "client/graphicsenvironment.h"
 #include "client/preventcloseeventfilter.h"
-#include "client/qmltyperegistration.h"
 #include "client/resourcefiles.h"
 #include "client/runningclientmarker.h"
 #include "client/startfailuremessage.h"
@@ -18,6 +17,7 @@
 #include "config/marokconfig.h"
 #include "config/rendererchoice.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "gamewindow/window/gamewindowcontroller.h"
 #include "shared/crash/crashhandler.h"
 #include "shared/files/filesystemhelper.h"
@@ -200,7 +200,7 @@ void TGameApplication::setUpServices()
     }
 
     registerResourceFiles({QStringLiteral("graphics")});
-    registerQmlTypesOfAllComponents();
+    gamewindow::registerEveryFeatureQml();
 }
 
 void TGameApplication::installStoreImageCache(QNetworkAccessManager& networkAccessManager) const

@@ -186,7 +186,6 @@ void TGameClientBase::initializeCoreServices()
     animation::TAnimator::setRandomNumberGenerator(::shared::TRandomNumberGenerator::instance());
     m_pGameActionRouter = std::make_shared<game::TGameActionRouter>();
     marok::shared::registerImageProviders(m_pQmlEngine.data());
-    marok::game::registerSkillsWidgetEntryDataQmlType();
 }
 
 void TGameClientBase::initializeMinimap()

@@ -1,7 +1,5 @@
 #include "client/qmlresources.h"
 
-#include "gamewindow/window/gamewindowpart.h"
-
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must be used outside of any namespace.
@@ -16,7 +14,6 @@ namespace marok::client {
 void initClientQmlResources()
 {
     initClientQmlResource();
-    gamewindow::initGameWindowQmlResources();
 }
 
 }  // namespace marok::client

@@ -2,8 +2,8 @@
 
 namespace marok::client {
 
-// Registers the main window's and the dialogs' QML files and the English texts built into the
-// client library.
+// Registers the client window's QML file and the English texts built into the client library;
+// every feature registers its own views in gamewindow::registerEveryFeatureQml.
 void initClientQmlResources();
 
 }  // namespace marok::client

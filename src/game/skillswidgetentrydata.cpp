@@ -133,9 +133,4 @@ QString TSkillsWidgetEntryData::skillCaption(int kind)
     }
 }
 
-void registerSkillsWidgetEntryDataQmlType()
-{
-    qmlRegisterType<TSkillsWidgetEntryData>("Marok.Game", 1, 0, "TSkillsWidgetEntryData");
-}
-
 }  // namespace marok::game

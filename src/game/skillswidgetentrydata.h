@@ -111,7 +111,4 @@ private:
     std::set<int> m_values;
 };
 
-// Makes the row creatable from QML as "Marok.Game" TSkillsWidgetEntryData.
-void registerSkillsWidgetEntryDataQmlType();
-
 }  // namespace marok::game

@@ -93,7 +93,7 @@ WIDGETS_FRAMEWORK_ALLOWED = {}
 WINDOW_SHARED_FLOOR = ('framework', 'sidebar', 'widgets', 'dialogs', 'messagedialog', 'contextmenu', 'itemlists',
                        'draganddrop')
 # Folders that list the features for the client, which therefore no folder of the window includes.
-WINDOW_COMPOSITIONS = ('sidebarwidgetkinds',)
+WINDOW_COMPOSITIONS = ('sidebarwidgetkinds', 'qmlregistrations')
 # The ties from one feature to another that are left, each with why. The check fails on a tie that
 # is not listed and once a listed one is gone, so that the list only shrinks.
 KNOWN_FEATURE_TIES = {
@@ -122,7 +122,6 @@ KNOWN_FEATURE_TIES = {
     ('social', 'teamfinder'): 'the team finder\'s pages are tabs of the social dialog',
     ('statusbar', 'panels'): 'the status bar shows the inventory panel\'s player status',
     ('tournament', 'cyclopedia'): 'a leaderboard character opens in the cyclopedia\'s character pages',
-    ('window', 'analysers'): 'the game window registers the analysers\' graph item',
     ('window', 'statusbar'): 'the game window holds the status bar',
     ('window', 'targetselection'): 'the game window holds the target selection',
 }

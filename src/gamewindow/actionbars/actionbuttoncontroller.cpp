@@ -46,13 +46,11 @@ constexpr qint64 MS_PER_MINUTE = 60000;
 
 }  // namespace
 
-void registerActionBarQmlTypes()
+void registerActionButtonMetaTypes()
 {
     static const bool registered = [] {
         qRegisterMetaType<TActionButtonID>("TActionButtonID");
         qRegisterMetaType<TActionButtonID>("marok::gamewindow::TActionButtonID");
-        qmlRegisterUncreatableType<TActionButtonController>("com.brantel.qmlcomponents", 1, 0, "ActionButton",
-                                                            QStringLiteral("Action bars own their buttons"));
         return true;
     }();
     Q_UNUSED(registered)
@@ -66,7 +64,7 @@ TActionButtonController::TActionButtonController(game::TSpellInfoStorage* pSpell
     , m_actionBarId(actionBarId)
     , m_actionButtonId(actionButtonId)
 {
-    registerActionBarQmlTypes();
+    registerActionButtonMetaTypes();
     if (m_pSpellInfoStorage != nullptr)
         connect(m_pSpellInfoStorage, &game::TSpellInfoStorage::spellModificationsApplied, this,
                 &TActionButtonController::onSpellDataModified);

@@ -196,7 +196,7 @@ private:
     QString m_cooldownText;
 };
 
-// Makes the button's enumerations known to QML as "ActionButton" of the component module.
-void registerActionBarQmlTypes();
+// Makes the button's identifier known to queued connections and QML properties, once per process.
+void registerActionButtonMetaTypes();
 
 }  // namespace marok::gamewindow

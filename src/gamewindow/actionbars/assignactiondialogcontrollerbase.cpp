@@ -14,7 +14,7 @@ TAssignActionDialogControllerBase::TAssignActionDialogControllerBase(quint8 acti
     , m_actionBarId(actionBarId)
     , m_dialogUrl(std::move(dialogUrl))
 {
-    registerActionBarQmlTypes();
+    registerActionButtonMetaTypes();
 }
 
 TAssignActionDialogControllerBase::~TAssignActionDialogControllerBase() = default;

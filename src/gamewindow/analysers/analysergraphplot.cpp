@@ -162,10 +162,4 @@ QSGNode* TAnalyserGraphPlot::updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeD
     return pNode;
 }
 
-void registerAnalyserGraphQmlTypes()
-{
-    qmlRegisterType<TAnalyserGraphPlot>("com.brantel.qmlcomponents", 1, 0, "AnalyserGraphPlot");
-    qmlRegisterAnonymousType<TAnalyserGraphSeries>("com.brantel.qmlcomponents", 1);
-}
-
 }  // namespace marok::gamewindow

@@ -107,8 +107,4 @@ private:
     int m_PaintCount = 0;
 };
 
-// Makes the graph's line known to the views as "AnalyserGraphPlot", and its series as a type the
-// views can hand it.
-void registerAnalyserGraphQmlTypes();
-
 }  // namespace marok::gamewindow

@@ -464,20 +464,4 @@ bool TCyclopediaDialogController::runGuarded(const char* what, const std::functi
     return false;
 }
 
-void registerCyclopediaDialogQmlTypes()
-{
-    // The cyclopedia and the social dialog's character view both ask for these.
-    static const bool registered = [] {
-        qmlcomponents::registerUncreatableQmlType<TCyclopediaDialogController>("Cyclopedia");
-        qmlcomponents::registerUncreatableQmlType<TCharacterInfoDialogController>("CharacterInfo");
-        qmlcomponents::registerUncreatableQmlType<TAchievementInfoController>("AchievementController");
-        qmlcomponents::registerUncreatableQmlType<TOutfitsMountsSummonSkinsModel>("OutfitsMountsSummonSkinsModel");
-        qmlcomponents::registerUncreatableQmlType<TOutfitMountSummonSkinsListDataModelSortFilterProxy>(
-            "OutfitMountSummonSkinsListDataModelSortFilterProxy");
-        qmlcomponents::registerUncreatableQmlType<TTitlesSortProxyModel>("TitlesModel");
-        return true;
-    }();
-    static_cast<void>(registered);
-}
-
 }  // namespace marok::gamewindow

@@ -206,7 +206,4 @@ private:
     ::shared::TQtConnectionManager m_sessionConnections;
 };
 
-// Makes "Cyclopedia" and its tab values known to QML; once, before the dialog's view loads.
-void registerCyclopediaDialogQmlTypes();
-
 }  // namespace marok::gamewindow

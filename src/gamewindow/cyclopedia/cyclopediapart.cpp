@@ -24,12 +24,6 @@ void TCyclopediaPart::connectToGameSession(const std::shared_ptr<marok::game::IG
 std::unique_ptr<TCyclopediaPart> createCyclopediaPart(const TFeaturePartContext& context,
                                                       TCyclopediaPartServices services)
 {
-    // The dialog's view names its tabs by the dialog's values.
-    static const bool typesRegistered = [] {
-        registerCyclopediaDialogQmlTypes();
-        return true;
-    }();
-    static_cast<void>(typesRegistered);
     auto pPart = std::make_unique<TCyclopediaPart>(
         std::make_unique<TCyclopediaDialogController>(
             context.pEngine, context.pDialogPlaceholder, std::move(services.pAppearancesManager),

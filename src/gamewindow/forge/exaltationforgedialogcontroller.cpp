@@ -227,19 +227,9 @@ void TExaltationForgeDialogController::showServerMessage(const QString& text)
     }
 }
 
-void registerExaltationForgeQmlTypes()
-{
-    qmlcomponents::registerUncreatableQmlType<TExaltationForgeDialogController>("ExaltationForge");
-}
-
 std::unique_ptr<TExaltationForgePart> createExaltationForgePart(const TFeaturePartContext& context,
                                                                 std::shared_ptr<config::TClientOptions> pClientOptions)
 {
-    static const bool typesRegistered = [] {
-        registerExaltationForgeQmlTypes();
-        return true;
-    }();
-    static_cast<void>(typesRegistered);
     auto pPart = std::make_unique<TExaltationForgePart>(std::make_unique<TExaltationForgeDialogController>(
         std::move(pClientOptions), context.pEngine, context.pDialogPlaceholder));
     connectControllerToRouter(context, pPart->controller());

@@ -112,9 +112,6 @@ private:
 
 using TExaltationForgePart = TControllerPart<TExaltationForgeDialogController>;
 
-// Makes "ExaltationForge" and its tab values known to QML; once, before the dialog's view loads.
-void registerExaltationForgeQmlTypes();
-
 // The forge dialog over the client's options, publishing to and hearing the client's router: the
 // button bar's and the hotkey's open, the server's open, close, results and messages.
 std::unique_ptr<TExaltationForgePart> createExaltationForgePart(

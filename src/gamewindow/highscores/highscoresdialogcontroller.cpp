@@ -476,14 +476,11 @@ QString THighscoresDialogController::dataActualisationText() const
         .arg(marok::shared::formatWaitDuration(ageMilliseconds), 0, QLatin1Char(' '));
 }
 
-void registerHighscoresQmlTypes()
+void registerHighscoresMetaTypes()
 {
     static const bool registered = [] {
         qRegisterMetaType<highscores::THighscoresData*>();
         qRegisterMetaType<highscores::THighscoresEntriesModel*>();
-        qmlRegisterUncreatableType<THighscoresDialogController>(
-            "com.brantel.qmlcomponents", 1, 0, "HighscoresDialogController",
-            QStringLiteral("The game client owns the highscores dialog"));
         return true;
     }();
     static_cast<void>(registered);
@@ -492,7 +489,7 @@ void registerHighscoresQmlTypes()
 std::unique_ptr<THighscoresDialogPart> createHighscoresDialogPart(const TFeaturePartContext& context,
                                                                   std::shared_ptr<::shared::IClockService> pClock)
 {
-    registerHighscoresQmlTypes();
+    registerHighscoresMetaTypes();
     auto pPart = std::make_unique<THighscoresDialogPart>(
         std::make_unique<THighscoresDialogController>(std::move(pClock), context.pEngine, context.pDialogPlaceholder));
     if (context.pGameActionRouter != nullptr)

@@ -163,9 +163,9 @@ private:
 
 using THighscoresDialogPart = TControllerPart<THighscoresDialogController>;
 
-// Makes the controller's value types known to QML as the uncreatable HighscoresDialogController
-// of "com.brantel.qmlcomponents" 1.0; once per process is enough, more calls do nothing.
-void registerHighscoresQmlTypes();
+// Makes the controller's value types known to QML properties; once per process is enough, more
+// calls do nothing.
+void registerHighscoresMetaTypes();
 
 // The highscores dialog, opened by the client router's open-highscores action.
 std::unique_ptr<THighscoresDialogPart> createHighscoresDialogPart(const TFeaturePartContext& context,

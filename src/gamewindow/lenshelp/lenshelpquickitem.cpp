@@ -2,7 +2,6 @@
 
 #include "gamewindow/lenshelp/lenshelpcontroller.h"
 #include "gamewindow/lenshelp/lenshelpmanager.h"
-#include "qmlcomponents/registerqmltypes.h"
 
 #include <QSet>
 
@@ -103,11 +102,6 @@ void TLenshelpQuickItem::hoverLeaveEvent(QHoverEvent* pEvent)
     QQuickItem::hoverLeaveEvent(pEvent);
     if (TLenshelpManager* pManager = TLenshelpManager::instance())
         pManager->controller().hide();
-}
-
-void registerLenshelpQmlTypes()
-{
-    qmlcomponents::registerCreatableQmlType<TLenshelpQuickItem>("Lenshelp");
 }
 
 }  // namespace marok::gamewindow

@@ -46,9 +46,6 @@ private:
     QRectF m_triggerRect;
 };
 
-// Registers "Lenshelp" in the component module.
-void registerLenshelpQmlTypes();
-
 // Rectangles equal up to the rounding of their coordinates.
 bool fuzzyEqualRects(const QRectF& a, const QRectF& b);
 

@@ -7,7 +7,6 @@
 #include "gamewindow/mapwindow/numericaleffectoverlayquickitem.h"
 #include "gamewindow/mapwindow/speechbubbleoverlayquickitem.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
-#include "qmlcomponents/registerqmltypes.h"
 
 #include <QQuickItem>
 #include <QtDebug>
@@ -48,14 +47,6 @@ void TMapWindowPart::connectToGameSession(const std::shared_ptr<game::IGameSessi
 bool TMapWindowPart::updateBeforeRenderFrame()
 {
     return m_pController && m_pController->updateBeforeRenderFrame();
-}
-
-void registerMapWindowQmlTypes()
-{
-    qmlcomponents::registerCreatableQmlType<worldmap::TWorldMapQuickItem>("WorldMap");
-    qmlcomponents::registerCreatableQmlType<worldmap::TLightmapQuickItem>("LightMap");
-    qmlcomponents::registerCreatableQmlType<worldmap::TNumericalEffectOverlayQuickItem>("NumericalEffectOverlay");
-    qmlcomponents::registerCreatableQmlType<worldmap::TSpeechBubbleOvelayQuickItem>("SpeechBubbleOvelay");
 }
 
 }  // namespace marok::gamewindow

@@ -44,8 +44,4 @@ private:
     std::unique_ptr<TMapWindowController> m_pController;
 };
 
-// Registers the map window's QML types ("WorldMap", "LightMap" and the overlays
-// "NumericalEffectOverlay", "SpeechBubbleOvelay") in the component module.
-void registerMapWindowQmlTypes();
-
 }  // namespace marok::gamewindow

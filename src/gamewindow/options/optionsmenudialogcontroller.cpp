@@ -44,20 +44,6 @@ bool isHotkeyCategory(TOptionsMenuDialogController::EDialogCategories category)
         || category == TOptionsMenuDialogController::CustomHotkeys;
 }
 
-void registerOptionsQmlTypes()
-{
-    static const bool registered = [] {
-        qmlRegisterUncreatableType<TOptionsMenuDialogController>(
-            "com.brantel.qmlcomponents", 1, 0, "OptionsMenuDialogController",
-            QStringLiteral("The game client owns the options dialog"));
-        qmlRegisterUncreatableType<config::THotkeysQMLOptionsPage>("com.brantel.qmlcomponents", 1, 0,
-                                                                   "HotkeysOptionsPage",
-                                                                   QStringLiteral("The options dialog owns its pages"));
-        return true;
-    }();
-    static_cast<void>(registered);
-}
-
 }  // namespace
 
 TOptionsMenuDialogController::TOptionsMenuDialogController(
@@ -103,7 +89,6 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(
     , m_pBattleSoundsPage(std::make_unique<config::TBattleSoundsQMLOptionsPage>())
     , m_pUISoundsPage(std::make_unique<config::TUISoundsQMLOptionsPage>())
 {
-    registerOptionsQmlTypes();
     // The pages start with their own defaults until the dialog first opens. The hotkeys page is
     // left empty: it builds and sorts its rows by their translated texts, which the client has not
     // loaded yet while it starts, and nobody sees them before the dialog opens.

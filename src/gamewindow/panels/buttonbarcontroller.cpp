@@ -439,9 +439,4 @@ void TButtonBarController::onImbuementTrackerWidgetClicked()
     toggleWidget(WIDGET_IMBUEMENT_TRACKER);
 }
 
-void registerButtonBarQmlTypes()
-{
-    qmlcomponents::registerUncreatableQmlType<TButtonBarController>("ButtonBar");
-}
-
 }  // namespace marok::gamewindow

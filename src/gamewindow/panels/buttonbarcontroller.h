@@ -217,7 +217,4 @@ private:
 
 using EButtonBarAction = TButtonBarController::EButtons;
 
-// Makes "ButtonBar" and its button values known to QML; once, before the bar's view loads.
-void registerButtonBarQmlTypes();
-
 }  // namespace marok::gamewindow

@@ -49,12 +49,6 @@ TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pS
         "qrc:/qml/inventory.qml", pQmlEngine);
     m_pHitpointsManaPanel = withPanelView(std::make_unique<THitpointManabarController>(m_pClientOptions),
                                           "qrc:/qml/HitpointsManaPanel.qml", pQmlEngine);
-    // The bar's view names its buttons by the bar's values.
-    static const bool buttonBarTypesRegistered = [] {
-        registerButtonBarQmlTypes();
-        return true;
-    }();
-    static_cast<void>(buttonBarTypesRegistered);
     m_pButtonBarPanel = withPanelView(
         std::make_unique<TButtonBarController>(pQmlEngine, pDialogParentItem, m_pClientOptions),
         "qrc:/qml/ButtonBarPanel.qml", pQmlEngine);

@@ -228,23 +228,9 @@ void TPreyDialogController::onRequestShowMessageDialog(const QString& Message)
     showPreyMessage(m_serverMessageDialog, qtTrId("info"), Message, createOkButtons());
 }
 
-void registerPreyQmlTypes()
-{
-    static const bool registered = [] {
-        qmlcomponents::registerUncreatableQmlType<TPreyDialogController>("PreyDialogController");
-        qmlcomponents::registerUncreatableQmlType<TPreyRenderInfo>("PreyRenderInfo");
-        qmlcomponents::registerUncreatableQmlType<TPreyPreyPageController>("PreyPreyPage");
-        qmlcomponents::registerUncreatableQmlType<TPreyHuntingTasksPageController>("PreyHuntingTasksPage");
-        qmlcomponents::registerUncreatableQmlType<TSinglePreyHuntingTaskController>("SinglePreyHuntingTask");
-        return true;
-    }();
-    static_cast<void>(registered);
-}
-
 std::unique_ptr<TPreyPart> createPreyPart(const TFeaturePartContext& context,
                                           std::shared_ptr<config::TClientOptions> pClientOptions)
 {
-    registerPreyQmlTypes();
     auto pPart = std::make_unique<TPreyPart>(std::make_unique<TPreyDialogController>(
         std::move(pClientOptions), context.pEngine, context.pDialogPlaceholder));
     connectControllerToRouter(context, pPart->controller());

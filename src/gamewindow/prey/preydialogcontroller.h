@@ -123,10 +123,6 @@ private:
 
 using TPreyPart = TControllerPart<TPreyDialogController>;
 
-// Makes the dialog's and the panels' enumerations known to QML as the uncreatable
-// PreyDialogController and PreyRenderInfo of "com.brantel.qmlcomponents" 1.0; once per process.
-void registerPreyQmlTypes();
-
 // The prey dialog publishes to the client's router and hears it: the button bar's, the hotkey's
 // and the sidebar widget's open-prey-dialog actions open it.
 std::unique_ptr<TPreyPart> createPreyPart(const TFeaturePartContext& context,

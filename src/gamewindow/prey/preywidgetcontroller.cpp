@@ -22,7 +22,6 @@ constexpr quint32 HUNTING_TASKS_TAB = 1;
 // The view names the prey enumerations: they are known before it loads.
 QUrl preyWidgetUrl(const char* url)
 {
-    registerPreyQmlTypes();
     return QUrl(QString::fromLatin1(url));
 }
 }  // namespace

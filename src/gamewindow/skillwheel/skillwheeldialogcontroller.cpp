@@ -582,25 +582,11 @@ void TSkillWheelDialogController::requestSkillWheelPreview()
 std::unique_ptr<TSkillWheelPart> createSkillWheelPart(
     const TFeaturePartContext& context, std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    registerSkillWheelQmlTypes();
     auto pPart = std::make_unique<TSkillWheelPart>(
         std::make_unique<TSkillWheelDialogController>(context.pEngine, context.pDialogPlaceholder));
     pPart->controller().setPremiumTimeStorage(std::move(pPremiumTimeStorage));
     connectControllerToRouter(context, pPart->controller());
     return pPart;
-}
-
-void registerSkillWheelQmlTypes()
-{
-    static const bool registered = [] {
-        qmlcomponents::registerUncreatableQmlType<TSkillWheelDialogController>("SkillWheelDialogController");
-        qmlcomponents::registerUncreatableQmlType<TSkillWheelTileQMLInfo>("SkillWheelTileQMLInfo");
-        qmlcomponents::registerUncreatableQmlType<TSkillWheelLargePerkQMLInfo>("SkillWheelLargePerkQMLInfo");
-        qmlcomponents::registerUncreatableQmlType<TTileInformation>("SkillWheelTileInformationData");
-        qmlcomponents::registerUncreatableQmlType<TLargePerkInformation>("SkillWheelLargePerkInformationData");
-        return true;
-    }();
-    static_cast<void>(registered);
 }
 
 }  // namespace marok::gamewindow

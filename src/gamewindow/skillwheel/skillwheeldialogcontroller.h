@@ -203,6 +203,4 @@ using TSkillWheelPart = TControllerPart<TSkillWheelDialogController>;
 std::unique_ptr<TSkillWheelPart> createSkillWheelPart(
     const TFeaturePartContext& context, std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);
 
-void registerSkillWheelQmlTypes();
-
 }  // namespace marok::gamewindow

@@ -285,13 +285,4 @@ void TSocialDialogController::handleGameAction(std::shared_ptr<marok::gameaction
     m_pAccountSearch->handleGameAction(pGameAction);
 }
 
-void registerSocialDialogQmlTypes()
-{
-    qmlcomponents::registerUncreatableQmlType<TSocialDialogController>("Social");
-    qmlcomponents::registerUncreatableQmlType<TFriendsFriendListPageController>("FriendListPage");
-    qmlcomponents::registerUncreatableQmlType<TFriendsInvitesPageController>("InvitesPage");
-    qmlcomponents::registerUncreatableQmlType<TFriendsBadgesPageController>("BadgesPage");
-    qmlcomponents::registerUncreatableQmlType<marok::teamfinder::TTeamStartTimeManager>("TeamStartTimeManager");
-}
-
 }  // namespace marok::gamewindow

@@ -150,7 +150,4 @@ private:
     bool m_backButtonVisible = false;
 };
 
-// Makes "Social" and its page values known to QML; once, before the dialog's view loads.
-void registerSocialDialogQmlTypes();
-
 }  // namespace marok::gamewindow

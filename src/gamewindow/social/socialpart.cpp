@@ -28,14 +28,6 @@ std::unique_ptr<TSocialPart> createSocialPart(
     std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage,
     std::shared_ptr<marok::cyclopedia::TCyclopediaMapStaticDataStorage> pCyclopediaMapStaticData)
 {
-    // The pages name their values by the dialog's and the pages' enumerations; the embedded
-    // character view by the cyclopedia's.
-    static const bool typesRegistered = [] {
-        registerSocialDialogQmlTypes();
-        registerCyclopediaDialogQmlTypes();
-        return true;
-    }();
-    static_cast<void>(typesRegistered);
     auto pPart = std::make_unique<TSocialPart>(std::make_shared<TSocialDialogController>(context.pEngine,
                                                                                          context.pDialogPlaceholder,
                                                                                          std::move(pClientOptions)),

@@ -313,24 +313,10 @@ void TTournamentPart::connectToGameSession(const std::shared_ptr<game::IGameSess
     m_pTicketDialog->connectToGameSession(pGameSession);
 }
 
-void registerTournamentQmlTypes()
-{
-    // The characters page embeds the character information view.
-    registerCyclopediaDialogQmlTypes();
-    static const bool registered = [] {
-        qmlcomponents::registerUncreatableQmlType<TTournamentDialogController>("TournamentDialogController");
-        qmlcomponents::registerUncreatableQmlType<TTournamentTicketConfigurationDialogController>(
-            "TournamentTicketConfigurationDialogController");
-        return true;
-    }();
-    static_cast<void>(registered);
-}
-
 std::unique_ptr<TTournamentPart> createTournamentPart(
     const TFeaturePartContext& context, std::shared_ptr<marok::config::TClientOptions> pClientOptions,
     std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    registerTournamentQmlTypes();
     return std::make_unique<TTournamentPart>(context, std::move(pClientOptions), std::move(pPremiumTimeStorage));
 }
 

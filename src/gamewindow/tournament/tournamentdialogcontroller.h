@@ -136,10 +136,6 @@ private:
     std::unique_ptr<TTournamentTicketConfigurationDialogController> m_pTicketDialog;
 };
 
-// Makes the dialog's tabs known to QML as the uncreatable TournamentDialogController of
-// "com.brantel.qmlcomponents" 1.0; once per process.
-void registerTournamentQmlTypes();
-
 std::unique_ptr<TTournamentPart> createTournamentPart(
     const TFeaturePartContext& context, std::shared_ptr<marok::config::TClientOptions> pClientOptions,
     std::shared_ptr<marok::game::TPremiumTimeStorage> pPremiumTimeStorage);

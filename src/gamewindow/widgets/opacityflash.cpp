@@ -72,9 +72,4 @@ void TOpacityFlash::updateCurrentTime(int milliseconds)
         m_pTarget->setOpacity(opacityAt(milliseconds, m_StartOpacity));
 }
 
-void registerOpacityFlashQmlType()
-{
-    qmlRegisterType<TOpacityFlash>("com.brantel.qmlcomponents", 1, 0, "OpacityFlash");
-}
-
 }  // namespace marok::gamewindow

@@ -56,6 +56,4 @@ private:
     double m_StartOpacity = 0.0;
 };
 
-void registerOpacityFlashQmlType();
-
 }  // namespace marok::gamewindow

@@ -14,8 +14,4 @@ public:
     using TControllerPart::TControllerPart;
 };
 
-// Registers the game window's QML files under "qrc:/qml/"; the library is static in some builds,
-// so its resource is not registered by itself. Call once before the game window loads.
-void initGameWindowQmlResources();
-
 }  // namespace marok::gamewindow

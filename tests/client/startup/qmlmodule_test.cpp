@@ -2,7 +2,7 @@
 // registration table resolves under its exact name, a creatable type loads in QML without a
 // warning, and a name spelled otherwise does not resolve.
 
-#include "client/qmltyperegistration.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "qmlcomponents/registerqmltypes.h"
 
 #include "main/casenames.h"
@@ -34,7 +34,7 @@ protected:
     {
         QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
         marok::qmlcomponents::initQmlComponentsResources();
-        marok::client::registerQmlTypesOfAllComponents();
+        marok::gamewindow::registerEveryFeatureQml();
     }
 };
 

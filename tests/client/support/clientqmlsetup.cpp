@@ -1,7 +1,7 @@
 #include "clientqmlsetup.h"
 
 #include "client/qmlresources.h"
-#include "client/qmltyperegistration.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "qmlcomponents/registerqmltypes.h"
 
 #include <QString>
@@ -34,7 +34,7 @@ void prepareClientQml()
     std::call_once(prepared, [] {
         initClientQmlResources();
         qmlcomponents::initQmlComponentsResources();
-        registerQmlTypesOfAllComponents();
+        marok::gamewindow::registerEveryFeatureQml();
         previousHandler = qInstallMessageHandler(failOnUnmadePart);
     });
 }

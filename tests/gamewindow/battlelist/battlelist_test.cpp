@@ -3,6 +3,7 @@
 // bindings name, the creature menu and the row that stays highlighted while it is open, the
 // filter buttons and the configuration menu; and the storage's rules for opening, closing,
 // numbering and re-ranking the lists.
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "widgetsmanagerfixture.h"
 
 #include "config/clientoptions.h"
@@ -61,7 +62,7 @@ protected:
     {
         WidgetsManagerTest::SetUp();
         // The rows draw outfits with the component library's types, as the client registers them.
-        qmlcomponents::registerQmlTypes();
+        marok::gamewindow::registerEveryFeatureQml();
         input::insertBuiltInControlSchemes(*m_pMouseMapper);
         m_pContextMenu = std::make_shared<TContextMenuController>(
             &engine(), contentItem(), std::make_shared<input::TEventFilterManager>(nullptr, nullptr, nullptr));

@@ -1,6 +1,7 @@
 #include "chatviewfixture.h"
 
 #include "game/gamesessionmetainfo.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "gamewindow/window/gamewindowpart.h"
 
 #include <QTest>
@@ -11,7 +12,7 @@ namespace marok::gamewindow::test {
 void ChatViewTest::SetUp()
 {
     DialogViewTest::SetUp();
-    initGameWindowQmlResources();
+    marok::gamewindow::registerEveryFeatureQml();
     m_pChatItem = createItemInWindow("import QtQuick 2.15\n"
                                      "import \"qrc:/qml\"\n"
                                      "Chat { objectName: \"chat\"; width: 800; height: 260 }\n");

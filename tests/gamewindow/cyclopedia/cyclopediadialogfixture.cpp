@@ -2,8 +2,8 @@
 
 #include "game/gamesessionmetainfo.h"
 #include "gameactions/marketactions.h"
-#include "gamewindow/cyclopediamap/cyclopediamapqmltypes.h"
 #include "gamewindow/mapwindow/worldmapquickitem.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "main/checkoutpaths.h"
 #include "qmlcomponents/registerqmltypes.h"
 
@@ -19,10 +19,7 @@ void CyclopediaDialogTest::SetUp()
     ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
     provideDialogImages(marok::test::graphicsResourcesFile());
     // The map page's renderer and the house preview's world map, as the client registers them.
-    static const bool registered = (registerCyclopediaMapQmlTypes(),
-                                    qmlcomponents::registerCreatableQmlType<worldmap::TWorldMapQuickItem>("WorldMap"),
-                                    true);
-    Q_UNUSED(registered)
+    registerEveryFeatureQml();
     m_pDialogPlaceholder->setSize(QSizeF(900, 700));
     engine().rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_balanceHelper);
     m_pPremiumTimeStorage = std::make_shared<marok::game::TPremiumTimeStorage>(m_services.pClock);

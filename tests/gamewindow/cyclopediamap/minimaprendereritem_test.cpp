@@ -3,7 +3,6 @@
 // the pulsing highlight, the failures it survives, and its pixels under the software scene graph
 // and (a second ctest entry) OpenGL.
 #include "gamewindow/cyclopediamap/areacaptioncontroller.h"
-#include "gamewindow/cyclopediamap/cyclopediamapqmltypes.h"
 #include "gamewindow/cyclopediamap/minimaprendererquickitem.h"
 
 #include "config/rendererchoice.h"
@@ -13,6 +12,7 @@
 #include "cyclopedia/minimaprenderinfostorage.h"
 #include "game/characterconfigurationmanager.h"
 #include "game/gamesessionmetainfo.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "renderer/scenegraphdrawcommand.h"
 #include "renderer/spritetextureprovider.h"
@@ -121,8 +121,7 @@ protected:
         marok::config::setActiveRenderer(gl ? marok::config::EQtRenderer::OpenGL
                                             : marok::config::EQtRenderer::Software);
         marok::qmlcomponents::initQmlComponentsResources();
-        marok::qmlcomponents::registerQmlTypes();
-        marok::gamewindow::registerCyclopediaMapQmlTypes();
+        marok::gamewindow::registerEveryFeatureQml();
     }
 
     MinimapRendererItemTest()

@@ -1,5 +1,6 @@
 #include "dialogviewfixture.h"
 
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "main/viewcheck.h"
 #include "qmlcomponents/registerqmltypes.h"
 #include "shared/product/imageproviders.h"
@@ -14,7 +15,7 @@ void DialogViewTest::SetUp()
     QuickViewTest::SetUp();
     marok::qmlcomponents::initQmlComponentsResources();
     // The edit-text view draws its object with the previews' renderer.
-    marok::qmlcomponents::registerQmlTypes();
+    marok::gamewindow::registerEveryFeatureQml();
     if (!m_pEventFilterManager)
         m_pEventFilterManager = std::make_shared<marok::input::TEventFilterManager>(nullptr, nullptr, nullptr);
     m_pStack = std::make_shared<TDialogStackController>(m_pEventFilterManager);

@@ -13,6 +13,7 @@
 #include "gameactions/marketactions.h"
 #include "gameactions/messageactions.h"
 #include "gamewindow/forge/exaltationforgedialogcontroller.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "main/checkoutpaths.h"
 #include "main/messagecapture.h"
 #include "protocol/protocolmessagequeue.h"
@@ -106,7 +107,7 @@ protected:
         DialogViewTest::TearDown();
     }
 
-    static void SetUpTestSuite() { marok::gamewindow::registerExaltationForgeQmlTypes(); }
+    static void SetUpTestSuite() { marok::gamewindow::registerEveryFeatureQml(); }
 
     QObject* fusion() const { return m_pForgeDialog->fusionController(); }
     QObject* transfer() const { return m_pForgeDialog->transferController(); }

@@ -11,6 +11,7 @@
 #include "game/gameactionrouter.h"
 #include "gameactions/gameaction.h"
 #include "gamewindow/forge/exaltationforgedialogcontroller.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "main/checkoutpaths.h"
 
 #include <QAbstractItemModel>
@@ -108,7 +109,7 @@ protected:
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
         QCoreApplication::installTranslator(&m_texts);
         provideDialogImages(marok::test::graphicsResourcesFile());
-        marok::gamewindow::registerExaltationForgeQmlTypes();
+        marok::gamewindow::registerEveryFeatureQml();
         m_pDialogPlaceholder->setSize(QSizeF(760, 600));
         marok::test::useKitAppearances(m_services);
         m_pForgeDialog = std::make_unique<TExaltationForgeDialogController>(m_services.pClientOptions, &engine(),

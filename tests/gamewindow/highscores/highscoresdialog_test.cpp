@@ -1,6 +1,7 @@
 // The highscores dialog with its real view over a live session against the fake game server:
 // the requests of opening, paging, filters and the own place as bytes, the answer's filters as
 // indices, the loading image, the data age and the error page.
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "livedialogfixture.h"
 
 #include "gameactions/dialogactions.h"
@@ -42,7 +43,7 @@ protected:
         LiveDialogTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
         provideDialogImages(marok::test::graphicsResourcesFile());
-        marok::gamewindow::registerHighscoresQmlTypes();
+        marok::gamewindow::registerEveryFeatureQml();
         m_pDialogPlaceholder->setSize(QSizeF(900, 700));
         showWindow(QSize(900, 700));
         m_pHighscores = std::make_unique<THighscoresDialogController>(m_services.pClock, &engine(),

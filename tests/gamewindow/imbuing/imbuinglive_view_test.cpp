@@ -1,6 +1,7 @@
 // The supply stash, the imbuing dialog and the imbuement tracker against the fake game server:
 // the server's bodies open and fill them, and the bytes the server sees are the client's answers.
 #include "dialogviewfixture.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "imbuingserverbodies.h"
 #include "kitsessionservices.h"
 #include "livesession.h"
@@ -61,7 +62,7 @@ protected:
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
         provideDialogImages(marok::test::graphicsResourcesFile());
-        marok::gamewindow::registerLenshelpQmlTypes();
+        marok::gamewindow::registerEveryFeatureQml();
         m_pDialogPlaceholder->setSize(QSizeF(900, 640));
         marok::test::useKitAppearances(m_services);
         marok::input::insertBuiltInControlSchemes(*m_pMapper);

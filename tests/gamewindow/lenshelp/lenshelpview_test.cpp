@@ -7,6 +7,7 @@
 #include "gamewindow/lenshelp/lenshelpcontroller.h"
 #include "gamewindow/lenshelp/lenshelpmanager.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "main/quickviewfixture.h"
 #include "qmlcomponents/registerqmltypes.h"
 
@@ -66,12 +67,7 @@ protected:
     {
         QuickViewTest::SetUp();
         marok::qmlcomponents::initQmlComponentsResources();
-        marok::qmlcomponents::registerQmlTypes();
-        static const bool registered = [] {
-            marok::gamewindow::registerLenshelpQmlTypes();
-            return true;
-        }();
-        Q_UNUSED(registered)
+        marok::gamewindow::registerEveryFeatureQml();
         marok::gamewindow::mouseCursorControllerInstance = std::make_shared<marok::gamewindow::TMouseCursorController>(
             nullptr, std::make_shared<marok::config::TClientOptions>());
         m_pRoot = createItemInWindow(LENSHELP_WINDOW_QML);

@@ -10,6 +10,7 @@
 
 #include "assets/staticdata.h"
 #include "game/gameworldvolumestorage.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "renderer/worldmapcameraviewport.h"
 
 #include "appearances/appearancesmanager.h"
@@ -129,8 +130,7 @@ protected:
                                             : marok::config::EQtRenderer::Software);
         QResource::registerResource(marok::test::graphicsResourcesFile());
         marok::qmlcomponents::initQmlComponentsResources();
-        marok::qmlcomponents::registerQmlTypes();
-        marok::gamewindow::registerMapWindowQmlTypes();
+        marok::gamewindow::registerEveryFeatureQml();
     }
 
     void SetUp() override

@@ -2,6 +2,7 @@
 
 #include "game/gamesessionmetainfo.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "gamewindow/window/gamewindowpart.h"
 #include "main/checkoutpaths.h"
 #include "qmlcomponents/registerqmltypes.h"
@@ -17,10 +18,7 @@ void OverlaysTest::SetUpTestSuite()
 {
     static const bool registered = [] {
         marok::qmlcomponents::initQmlComponentsResources();
-        marok::qmlcomponents::registerQmlTypes();
-        initGameWindowQmlResources();
-        // The cooldown bar carries lens help.
-        registerLenshelpQmlTypes();
+        marok::gamewindow::registerEveryFeatureQml();
         return true;
     }();
     static_cast<void>(registered);

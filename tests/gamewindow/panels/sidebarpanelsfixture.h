@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamesessiondouble.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "sidebarviewfixture.h"
 
 #include "config/clientoptions.h"
@@ -11,7 +12,6 @@
 #include "game/premiumtimestorage.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/minimap/minimapcontroller.h"
-#include "gamewindow/minimap/minimapqmltypes.h"
 #include "gamewindow/panels/buttonbarcontroller.h"
 #include "gamewindow/panels/hitpointmanabarcontroller.h"
 #include "gamewindow/panels/playerinventoryandstatuscontroller.h"
@@ -45,14 +45,11 @@ protected:
     {
         // The slots use the target selection item of the client's own QML types.
         static const bool typesRegistered = [] {
-            marok::qmlcomponents::registerQmlTypes();
-            marok::minimap::registerMinimapQmlTypes();
+            marok::gamewindow::registerEveryFeatureQml();
             // The minimap scales its tiles itself for the software scene graph only.
             marok::config::setActiveRenderer(marok::test::openGlSceneGraphRequested()
                                                  ? marok::config::EQtRenderer::OpenGL
                                                  : marok::config::EQtRenderer::Software);
-            // The bar's buttons carry lens help.
-            marok::gamewindow::registerLenshelpQmlTypes();
             return true;
         }();
         static_cast<void>(typesRegistered);

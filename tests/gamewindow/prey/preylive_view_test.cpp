@@ -6,6 +6,7 @@
 
 #include "gamewindow/prey/preyrenderinfo.h"
 #include "gamewindow/prey/singlepreyhuntingtaskcontroller.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 
 #include <QRegularExpression>
 
@@ -44,7 +45,7 @@ protected:
         LiveDialogTest::SetUp();
         ASSERT_TRUE(installClientTranslation()) << "build the client's translation first";
         provideDialogImages(preyview::graphicsResourcesFile());
-        marok::gamewindow::registerPreyQmlTypes();
+        marok::gamewindow::registerEveryFeatureQml();
         preyview::storeKitRaces();
         m_pDialogPlaceholder->setSize(QSizeF(1000, 760));
         engine().rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_balanceHelper);

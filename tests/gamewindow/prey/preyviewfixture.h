@@ -17,6 +17,7 @@
 #include "gamewindow/prey/preydialogcontroller.h"
 #include "gamewindow/prey/preyhuntingtaskspagecontroller.h"
 #include "gamewindow/prey/preypreypagecontroller.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "gamewindow/store/storeandresourcebalancehelpercontroller.h"
 #include "prey/preydata.h"
 #include "prey/preyhuntingtaskdata.h"
@@ -84,7 +85,7 @@ protected:
         DialogViewTest::SetUp();
         ASSERT_TRUE(installClientTranslation()) << "build the client's translation first";
         provideDialogImages(graphicsResourcesFile());
-        marok::gamewindow::registerPreyQmlTypes();
+        marok::gamewindow::registerEveryFeatureQml();
         storeKitRaces();
         m_pDialogPlaceholder->setSize(QSizeF(1000, 760));
         engine().rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_balanceHelper);

@@ -6,6 +6,7 @@
 #include "skillwheeltestsupport.h"
 
 #include "gameactions/dialogactions.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "gamewindow/skillwheel/skillwheeldialogcontroller.h"
 #include "main/casenames.h"
 #include "main/checkoutpaths.h"
@@ -42,7 +43,7 @@ protected:
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
         provideDialogImages(marok::test::graphicsResourcesFile());
-        marok::gamewindow::registerSkillWheelQmlTypes();
+        marok::gamewindow::registerEveryFeatureQml();
         m_pDialogPlaceholder->setSize(QSizeF(1060, 720));
         m_pController = std::make_unique<TSkillWheelDialogController>(&engine(), m_pDialogPlaceholder);
         QObject::connect(m_pController.get(), &TSkillWheelDialogController::publishGameAction,

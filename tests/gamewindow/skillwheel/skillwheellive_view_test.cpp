@@ -8,6 +8,7 @@
 #include "skillwheeltestsupport.h"
 
 #include "gameactions/dialogactions.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "gamewindow/skillwheel/skillwheeldialogcontroller.h"
 #include "gamewindow/skillwheel/skillwheelviewdata.h"
 #include "main/checkoutpaths.h"
@@ -57,7 +58,7 @@ protected:
         LiveDialogTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation()) << "build the client's translation first";
         provideDialogImages(marok::test::graphicsResourcesFile());
-        marok::gamewindow::registerSkillWheelQmlTypes();
+        marok::gamewindow::registerEveryFeatureQml();
         m_pDialogPlaceholder->setSize(QSizeF(1060, 720));
         m_pController = std::make_unique<TSkillWheelDialogController>(&engine(), m_pDialogPlaceholder);
         const std::map<int, int> served{{14, 50}, {13, 75}, {12, 40}};

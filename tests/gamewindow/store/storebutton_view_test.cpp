@@ -4,6 +4,7 @@
 
 #include "gameactions/gameaction.h"
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "gamewindow/store/storebuttoncontroller.h"
 #include "main/checkoutpaths.h"
 
@@ -21,7 +22,7 @@ TEST_F(StoreButtonView, BadgesAndHighlightShowAndAClickOpensTheStore)
 {
     ASSERT_TRUE(marok::test::installClientTranslation());
     provideDialogImages(marok::test::graphicsResourcesFile());
-    marok::gamewindow::registerLenshelpQmlTypes();
+    marok::gamewindow::registerEveryFeatureQml();
     marok::gamewindow::TStoreButtonController button;
     int opened = 0;
     QObject::connect(&button, &marok::gamewindow::TStoreButtonController::publishGameAction,

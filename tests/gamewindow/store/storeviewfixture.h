@@ -13,9 +13,9 @@
 #include "game/gamesessionmetainfo.h"
 #include "gameactions/gameaction.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "gamewindow/store/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/store/storedialogcontroller.h"
-#include "gamewindow/store/storeqmltypes.h"
 #include "protocol/protocolmessagequeue.h"
 #include "shared/randomnumbergenerator.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
@@ -74,7 +74,7 @@ protected:
         DialogViewTest::SetUp();
         ASSERT_TRUE(installClientTranslation()) << "build the client's translation first";
         provideDialogImages(graphicsResourcesFile());
-        marok::store::registerStoreQmlTypes();
+        marok::gamewindow::registerEveryFeatureQml();
         m_pDialogPlaceholder->setSize(QSizeF(960, 680));
         engine().rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_balanceHelper);
         ::shared::TRandomNumberGenerator::replaceInstance(std::make_shared<TFixedRandomNumbers>(0));

@@ -6,6 +6,7 @@
 #include "gamewindow/framework/dialogcontrollerbase.h"
 #include "gamewindow/framework/dialogstackcontroller.h"
 #include "gamewindow/framework/mousecursorcontroller.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "gamewindow/targetselection/targetselectioncontroller.h"
 #include "input/eventfiltermanager.h"
 #include "main/casenames.h"
@@ -73,7 +74,7 @@ protected:
     {
         QuickViewTest::SetUp();
         marok::qmlcomponents::initQmlComponentsResources();
-        marok::qmlcomponents::registerQmlTypes();
+        marok::gamewindow::registerEveryFeatureQml();
         m_pGameWindow = createItemInWindow(GAME_WINDOW_QML);
         ASSERT_NE(m_pGameWindow, nullptr);
         m_pOpen = qobject_cast<TTargetSelectionQuickItem*>(findItem(m_pGameWindow, QStringLiteral("open")));

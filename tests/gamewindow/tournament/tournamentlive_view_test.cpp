@@ -68,7 +68,7 @@ protected:
         LiveDialogTest::SetUp();
         ASSERT_TRUE(installClientTranslation()) << "build the client's translation first";
         provideDialogImages(tournamentview::graphicsResourcesFile());
-        marok::gamewindow::registerTournamentQmlTypes();
+        marok::gamewindow::registerEveryFeatureQml();
         m_pDialogPlaceholder->setSize(QSizeF(1000, 760));
         engine().rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_balanceHelper);
         showWindow(QSize(1000, 760));

@@ -14,6 +14,7 @@
 #include "game/premiumtimestorage.h"
 #include "gameactions/gameaction.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "gamewindow/store/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/tournament/tournamentcharacterpagecontroller.h"
 #include "gamewindow/tournament/tournamentdialogcontroller.h"
@@ -94,7 +95,7 @@ protected:
         DialogViewTest::SetUp();
         ASSERT_TRUE(installClientTranslation()) << "build the client's translation first";
         provideDialogImages(graphicsResourcesFile());
-        marok::gamewindow::registerTournamentQmlTypes();
+        marok::gamewindow::registerEveryFeatureQml();
         m_pDialogPlaceholder->setSize(QSizeF(1000, 760));
         engine().rootContext()->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &m_balanceHelper);
         m_services.pClock->setMilliseconds(NOW_SECONDS * 1000);

@@ -2,6 +2,7 @@
 
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
 #include "gamewindow/mapwindow/mapwindowpart.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "gamewindow/window/gamewindowpart.h"
 #include "main/testwaits.h"
 #include "qmlcomponents/registerqmltypes.h"
@@ -18,11 +19,8 @@ void registerQmlOnce()
 {
     static const bool registered = [] {
         marok::qmlcomponents::initQmlComponentsResources();
-        marok::qmlcomponents::registerQmlTypes();
-        registerMapWindowQmlTypes();
+        marok::gamewindow::registerEveryFeatureQml();
         // The game face's cooldown bar carries lens help.
-        registerLenshelpQmlTypes();
-        initGameWindowQmlResources();
         return true;
     }();
     Q_UNUSED(registered)

@@ -1,6 +1,7 @@
 #include "sidebarviewfixture.h"
 
 #include "gamewindow/lenshelp/lenshelpquickitem.h"
+#include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/window/gamewindowpart.h"
 #include "main/viewcheck.h"
@@ -77,10 +78,7 @@ void SidebarViewTest::SetUp()
     static const bool initialized = [] {
         qmlcomponents::initQmlComponentsResources();
         // Widget views show objects through the component library's types.
-        qmlcomponents::registerQmlTypes();
-        // Widget views explain themselves through lens help.
-        registerLenshelpQmlTypes();
-        initGameWindowQmlResources();
+        marok::gamewindow::registerEveryFeatureQml();
         initSidebarTestWidgetResource();
         return true;
     }();
