@@ -199,7 +199,8 @@ TEST_F(SidebarFit, AMinimisedWidgetComesBackWithWhatTheOneThatGrewMeanwhileGives
                       pRigidItem->mapToScene(QPointF(pRigidItem->width() / 2, pRigidItem->height() / 2)).toPoint());
 
     TSidebarTestWidget* pNew = place(240, 240);
-    EXPECT_EQ(shown({pShrinkable, pRigid, pNew}), (std::vector<TShown>{{288, true}, {0, false}, {240, true}}));
+    // The minimised one keeps its caption alone, 20 px.
+    EXPECT_EQ(shown({pShrinkable, pRigid, pNew}), (std::vector<TShown>{{292, true}, {0, false}, {240, true}}));
 
     clickClose(pNew);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown({pRigid})[0].maximized; }, 2000))
@@ -218,7 +219,8 @@ TEST_F(SidebarFit, AWidgetMaximisedInAFullSidebarPushesNoWidgetOutOfTheWindow)
     TSidebarTestWidget* pThird = place(150, 20);
     clickMinimise(pFirst);
     TSidebarTestWidget* pFourth = place(150, 20);
-    ASSERT_EQ(freeBelow(), WINDOW_HEIGHT - 24 - 3 * 174);
+    // The minimised widget keeps its caption alone, 20 px.
+    ASSERT_EQ(freeBelow(), WINDOW_HEIGHT - 20 - 3 * 174);
 
     clickMinimise(pFirst);
     using sidebarfit_test::TShown;
@@ -272,7 +274,7 @@ TEST_F(SidebarFit, AWidgetTheFitMinimisedComesBackLowerWhereItsWholeHeightDoesNo
     clickMinimise(pNew);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown({pFirst})[0].maximized; }, 2000));
     EXPECT_EQ(shown({pFirst, pRigid, pNew}),
-              (std::vector<TShown>{{WINDOW_HEIGHT - 3 * 24 - 250, true}, {250, true}, {0, false}}));
+              (std::vector<TShown>{{WINDOW_HEIGHT - 2 * 24 - 20 - 250, true}, {250, true}, {0, false}}));
     EXPECT_EQ(freeBelow(), 0);
 }
 
@@ -294,14 +296,15 @@ TEST_F(SidebarFit, AWidgetTheFitMinimisedComesBackLowerAlsoThroughItsStoredOptio
     QCoreApplication::processEvents();
     EXPECT_EQ(m_pStoring->stored().contentHeight, 300);
 
-    // The new widget minimised leaves 278 px: not the whole 300, but more than the least 200.
+    // The new widget minimised to its caption leaves 282 px: not the whole 300, but more than the
+    // least 200.
     clickMinimise(pNew);
     QCoreApplication::processEvents();
     m_pStoring->saveWidgetOptions();
     QQuickItem* pStoringItem = m_pStoring->getWidgetQuickItem();
     EXPECT_TRUE(QTest::qWaitFor([&] { return pStoringItem->property("shown").toBool(); }, 2000))
         << "free below: " << freeBelow();
-    EXPECT_EQ(pStoringItem->property("contentHeight").toInt(), WINDOW_HEIGHT - 3 * 24 - 250);
+    EXPECT_EQ(pStoringItem->property("contentHeight").toInt(), WINDOW_HEIGHT - 2 * 24 - 20 - 250);
     EXPECT_EQ(shown({pRigid, pNew}), (std::vector<sidebarfit_test::TShown>{{250, true}, {0, false}}));
     EXPECT_EQ(freeBelow(), 0);
     EXPECT_EQ(m_pStoring->stored().contentHeight, 300);
