@@ -48,7 +48,9 @@ Item {
     // fit took it down to for the moment.
     readonly property int playersContentHeight: wantedContentHeight > 0 ? wantedContentHeight : contentHeight
     readonly property int minHeight: captionBar.height + resizer.height
-    readonly property int initialHeight: minHeight + (maximized ? clampedContentHeight(initialContentHeight) : 0)
+    // A minimised widget is its caption alone: its resizer has nothing to resize.
+    readonly property int minimisedHeight: captionBar.height
+    readonly property int initialHeight: maximized ? minHeight + clampedContentHeight(initialContentHeight) : minimisedHeight
     readonly property bool dragging: captionMouse.drag.active
 
     signal manuallyResizing()
@@ -90,7 +92,7 @@ Item {
     onVisibleChanged: fitRequested()
 
     width: parent ? parent.width : 176
-    height: minHeight + (shown ? contentHeight : 0)
+    height: shown ? minHeight + contentHeight : minimisedHeight
     clip: true
     z: dragging ? 100 : 0
 
@@ -221,6 +223,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 4
+        visible: widget.shown
         color: resizeMouse.containsMouse ? MarokStyle.dialogBorder : "transparent"
 
         MouseArea {

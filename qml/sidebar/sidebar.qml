@@ -74,6 +74,7 @@ Item {
                                  widget.minContentHeight),
                 least: widget.minContentHeight,
                 frame: widget.minHeight,
+                minimisedFrame: widget.minimisedHeight,
                 minimisedByPlayer: !widget.maximized,
                 showsOnlyEmptyState: widget.showsOnlyEmptyState === true,
                 lastUsed: widget.lastUsed

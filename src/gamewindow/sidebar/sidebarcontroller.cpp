@@ -67,6 +67,7 @@ QVariantMap TSidebarController::fitWidgetHeights(int roomHeight, const QVariantL
         fitWidget.wantedHeight = widget.value(QStringLiteral("wanted")).toInt();
         fitWidget.leastHeight = widget.value(QStringLiteral("least")).toInt();
         fitWidget.frameHeight = widget.value(QStringLiteral("frame")).toInt();
+        fitWidget.minimisedFrameHeight = widget.value(QStringLiteral("minimisedFrame"), -1).toInt();
         fitWidget.minimisedByPlayer = widget.value(QStringLiteral("minimisedByPlayer")).toBool();
         fitWidget.showsOnlyEmptyState = widget.value(QStringLiteral("showsOnlyEmptyState")).toBool();
         // QML's time in milliseconds arrives as a double.

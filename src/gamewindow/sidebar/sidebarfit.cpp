@@ -32,8 +32,15 @@ TSidebarFit fitSidebarWidgets(int roomHeight, const std::vector<TSidebarFitWidge
     std::vector<qint64> wanted(widgets.size());
     std::vector<qint64> least(widgets.size());
     std::vector<qint64> height(widgets.size(), 0);
+    // What minimising a widget frees beyond its content: the part of its frame it no longer shows.
+    std::vector<qint64> frameFreed(widgets.size());
     for (std::size_t i = 0; i < widgets.size(); ++i) {
-        available -= std::max(0, widgets[i].frameHeight);
+        const int frame = std::max(0, widgets[i].frameHeight);
+        const int minimisedFrame = widgets[i].minimisedFrameHeight < 0
+            ? frame
+            : std::min(widgets[i].minimisedFrameHeight, frame);
+        frameFreed[i] = frame - minimisedFrame;
+        available -= widgets[i].minimisedByPlayer ? minimisedFrame : frame;
         wanted[i] = std::max(0, widgets[i].wantedHeight);
         least[i] = std::clamp<qint64>(widgets[i].leastHeight, 0, wanted[i]);
     }
@@ -68,9 +75,9 @@ TSidebarFit fitSidebarWidgets(int roomHeight, const std::vector<TSidebarFitWidge
     for (std::size_t i : others) {
         if (need <= 0)
             break;
-        if (height[i] <= 0)
+        if (height[i] <= 0 && frameFreed[i] <= 0)
             continue;
-        need -= height[i];
+        need -= height[i] + frameFreed[i];
         height[i] = 0;
         fit.placements[i].minimisedByFit = true;
         minimised.push_back(i);
@@ -86,10 +93,10 @@ TSidebarFit fitSidebarWidgets(int roomHeight, const std::vector<TSidebarFitWidge
     qint64 surplus = std::max<qint64>(0, -need);
     // The last one minimised met the need; one minimised before it may fit in what it freed.
     for (auto it = minimised.rbegin(); it != minimised.rend(); ++it) {
-        if (least[*it] > 0 && least[*it] <= surplus) {
+        if (least[*it] > 0 && least[*it] + frameFreed[*it] <= surplus) {
             fit.placements[*it].minimisedByFit = false;
             height[*it] = least[*it];
-            surplus -= least[*it];
+            surplus -= least[*it] + frameFreed[*it];
         }
     }
     for (auto it = shown.rbegin(); it != shown.rend() && surplus > 0; ++it) {

@@ -13,7 +13,7 @@ struct TSidebarFitWidget
     int wantedHeight = 0;
     // Below this the content is no longer usable: one row and its title, or all of a shorter content.
     int leastHeight = 0;
-    // Caption and resizer, shown also while the widget is minimised.
+    // Caption and resizer around the shown content.
     int frameHeight = 0;
     bool minimisedByPlayer = false;
     // The widget shows only the words of an empty list: it gives room before the others.
@@ -21,6 +21,8 @@ struct TSidebarFitWidget
     // When the player last used the widget; of two used at once, the one higher on screen counts as
     // used first.
     qint64 lastUsed = 0;
+    // What is left of the widget while it is minimised, its caption; below 0, the whole frame.
+    int minimisedFrameHeight = -1;
 };
 
 struct TSidebarFitPlacement

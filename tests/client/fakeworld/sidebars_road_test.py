@@ -19,6 +19,7 @@ WIDGET_BUTTONS = [(1104, 390), (1241, 390), (1207, 390), (1173, 390), (1173, 414
 SIDEBAR_LEFT, SIDEBAR_RIGHT, WIDGETS_TOP = 1090, 1180, 530
 CAPTION_LEFT, CAPTION_RIGHT = 1087, 1090
 CAPTION_COLOUR, SIDEBAR_COLOUR = (0x3a, 0x32, 0x26), (0x1c, 0x1c, 0x1c)
+CAPTION_HEIGHT = 20
 # A widget's minimise button, right of its caption, as far from the sidebar's right edge.
 MINIMISE_X = 1233
 
@@ -30,7 +31,8 @@ def caption_rows(rows):
         row = rows[y]
         if all(tuple(row[3 * x:3 * x + 3]) == CAPTION_COLOUR for x in range(CAPTION_LEFT, CAPTION_RIGHT)):
             run += 1
-            if run == 10:
+            # Minimised widgets are their captions alone, one right below the other.
+            if run % CAPTION_HEIGHT == 10:
                 tops.append(y - 9)
         else:
             run = 0

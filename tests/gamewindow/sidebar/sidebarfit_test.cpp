@@ -2,6 +2,8 @@
 // goes: the real sidebar view in a window of 600 px, widgets closed by their close buttons.
 #include "sidebarviewfixture.h"
 
+#include "config/sidebaroptions.h"
+#include "gamewindow/sidebar/contentoptionswidgetcontroller.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
 
 #include <QQuickItem>
@@ -32,6 +34,29 @@ void PrintTo(const TShown& shown, std::ostream* pOut)
     *pOut << shown.contentHeight << (shown.maximized ? "" : " minimised");
 }
 
+// A widget that keeps its size in a character's sidebar options and takes it back from them, as
+// the widget kinds do: every save announces the record, which the widget applies again.
+class TStoringTestWidget : public TContentOptionsWidgetController
+{
+public:
+    TStoringTestWidget(QQmlEngine* pEngine, std::shared_ptr<config::TSidebarOptions> pOptions, int contentHeight)
+        : TContentOptionsWidgetController(
+            QUrl(QStringLiteral("qrc:/sidebartest/SidebarTestWidget.qml")), nullptr, pEngine,
+            widgetContentOptionsAccess(&config::TSidebarOptions::impactAnalyserWidgetOptionsChanged,
+                                       &config::TSidebarOptions::getImpactAnalyserWidgetOptions,
+                                       &config::TSidebarOptions::setImpactAnalyserWidgetOptions))
+    {
+        // What a session's connection gives a widget kind, without the session.
+        m_pSidebarOptions = std::move(pOptions);
+        connect(m_pSidebarOptions.get(), &config::TSidebarOptions::impactAnalyserWidgetOptionsChanged, this,
+                &TStoringTestWidget::onWidgetOptionsChanged);
+        publishControllerToItem();
+        setInitialContentHeight(contentHeight);
+    }
+
+    const config::TSidebarWidgetOptions& stored() const { return m_pSidebarOptions->getImpactAnalyserWidgetOptions(); }
+};
+
 }  // namespace sidebarfit_test
 
 class SidebarFit : public SidebarViewTest
@@ -40,6 +65,7 @@ protected:
     // The widgets go before the sidebars they are in.
     void TearDown() override
     {
+        m_pStoring.reset();
         m_widgets.clear();
         SidebarViewTest::TearDown();
     }
@@ -103,6 +129,7 @@ protected:
     }
 
     std::vector<std::unique_ptr<TSidebarTestWidget>> m_widgets;
+    std::unique_ptr<sidebarfit_test::TStoringTestWidget> m_pStoring;
 };
 
 // Each widget adds its caption and resizer, 24 px, to its content. Three of 150 px leave 78 px:
@@ -172,7 +199,8 @@ TEST_F(SidebarFit, AMinimisedWidgetComesBackWithWhatTheOneThatGrewMeanwhileGives
                       pRigidItem->mapToScene(QPointF(pRigidItem->width() / 2, pRigidItem->height() / 2)).toPoint());
 
     TSidebarTestWidget* pNew = place(240, 240);
-    EXPECT_EQ(shown({pShrinkable, pRigid, pNew}), (std::vector<TShown>{{288, true}, {0, false}, {240, true}}));
+    // The minimised one keeps its caption alone, 20 px.
+    EXPECT_EQ(shown({pShrinkable, pRigid, pNew}), (std::vector<TShown>{{292, true}, {0, false}, {240, true}}));
 
     clickClose(pNew);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown({pRigid})[0].maximized; }, 2000))
@@ -191,7 +219,8 @@ TEST_F(SidebarFit, AWidgetMaximisedInAFullSidebarPushesNoWidgetOutOfTheWindow)
     TSidebarTestWidget* pThird = place(150, 20);
     clickMinimise(pFirst);
     TSidebarTestWidget* pFourth = place(150, 20);
-    ASSERT_EQ(freeBelow(), WINDOW_HEIGHT - 24 - 3 * 174);
+    // The minimised widget keeps its caption alone, 20 px.
+    ASSERT_EQ(freeBelow(), WINDOW_HEIGHT - 20 - 3 * 174);
 
     clickMinimise(pFirst);
     using sidebarfit_test::TShown;
@@ -245,8 +274,41 @@ TEST_F(SidebarFit, AWidgetTheFitMinimisedComesBackLowerWhereItsWholeHeightDoesNo
     clickMinimise(pNew);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown({pFirst})[0].maximized; }, 2000));
     EXPECT_EQ(shown({pFirst, pRigid, pNew}),
-              (std::vector<TShown>{{WINDOW_HEIGHT - 3 * 24 - 250, true}, {250, true}, {0, false}}));
+              (std::vector<TShown>{{WINDOW_HEIGHT - 2 * 24 - 20 - 250, true}, {250, true}, {0, false}}));
     EXPECT_EQ(freeBelow(), 0);
+}
+
+// A widget the fit minimised keeps its whole height in its options, which come back to it after
+// every save: once the room for its least usable height is free, it shows again lower than that.
+TEST_F(SidebarFit, AWidgetTheFitMinimisedComesBackLowerAlsoThroughItsStoredOptions)
+{
+    createManager();
+    auto pOptions = std::make_shared<config::TSidebarOptions>();
+    m_pStoring = std::make_unique<sidebarfit_test::TStoringTestWidget>(&engine(), pOptions, 300);
+    m_pStoring->getWidgetQuickItem()->setProperty("minContentHeight", 200);
+    m_pManager->addWidget(FIRST_RIGHT_SIDEBAR_ID, m_pStoring.get());
+    QCoreApplication::processEvents();
+    TSidebarTestWidget* pRigid = place(250, 250);
+    TSidebarTestWidget* pNew = place(200, 150);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_pStoring->getWidgetQuickItem()->property("shown").toBool(); }, 2000));
+    // The options are saved as the client saves them, and announced back.
+    m_pStoring->saveWidgetOptions();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pStoring->stored().contentHeight, 300);
+
+    // The new widget minimised to its caption leaves 282 px: not the whole 300, but more than the
+    // least 200.
+    clickMinimise(pNew);
+    QCoreApplication::processEvents();
+    m_pStoring->saveWidgetOptions();
+    QQuickItem* pStoringItem = m_pStoring->getWidgetQuickItem();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pStoringItem->property("shown").toBool(); }, 2000))
+        << "free below: " << freeBelow();
+    EXPECT_EQ(pStoringItem->property("contentHeight").toInt(), WINDOW_HEIGHT - 2 * 24 - 20 - 250);
+    EXPECT_EQ(shown({pRigid, pNew}), (std::vector<sidebarfit_test::TShown>{{250, true}, {0, false}}));
+    EXPECT_EQ(freeBelow(), 0);
+    EXPECT_EQ(m_pStoring->stored().contentHeight, 300);
+    EXPECT_TRUE(m_pStoring->stored().contentMaximized);
 }
 
 }  // namespace marok::gamewindow::test

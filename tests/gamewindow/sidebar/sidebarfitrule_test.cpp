@@ -62,6 +62,8 @@ struct TSequence
     std::string name;
     int room;
     std::vector<TStep> steps;
+    // What a minimised widget keeps of its frame; below 0, all of it.
+    int minimisedFrame = -1;
 };
 
 MAROK_PRINT_CASE_AS(TSequence, testCase.name)
@@ -70,8 +72,9 @@ MAROK_PRINT_CASE_AS(TSequence, testCase.name)
 class TSidebarState
 {
 public:
-    explicit TSidebarState(int room)
+    TSidebarState(int room, int minimisedFrame)
         : m_room(room)
+        , m_minimisedFrame(minimisedFrame)
     {
     }
 
@@ -79,7 +82,7 @@ public:
     {
         switch (step.kind) {
         case TStep::OPEN:
-            m_widgets.push_back({step.first, step.second, FRAME, false, false, ++m_clock});
+            m_widgets.push_back({step.first, step.second, FRAME, false, false, ++m_clock, m_minimisedFrame});
             break;
         case TStep::CLOSE:
             m_widgets.erase(m_widgets.begin() + step.first);
@@ -106,6 +109,7 @@ public:
 
 private:
     int m_room;
+    int m_minimisedFrame;
     qint64 m_clock = 0;
     std::vector<TSidebarFitWidget> m_widgets;
 };
@@ -129,8 +133,10 @@ std::string brokenRulesOf(const TSidebarFit& fit, int room, const std::vector<TS
         shownCount += !widgets[i].minimisedByPlayer && !fit.placements[i].minimisedByFit ? 1 : 0;
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         const TSidebarFitPlacement& placement = fit.placements[i];
-        used += widgets[i].frameHeight + placement.contentHeight;
         const bool shown = !widgets[i].minimisedByPlayer && !placement.minimisedByFit;
+        const int minimisedFrame = widgets[i].minimisedFrameHeight < 0 ? widgets[i].frameHeight
+                                                                       : widgets[i].minimisedFrameHeight;
+        used += (shown ? widgets[i].frameHeight : minimisedFrame) + placement.contentHeight;
         if (!shown && placement.contentHeight != 0)
             broken += " a minimised widget has a content height;";
         // Only a widget left alone may be lower, where the room is.
@@ -140,7 +146,8 @@ std::string brokenRulesOf(const TSidebarFit& fit, int room, const std::vector<TS
         if (shown && placement.contentHeight > widgets[i].wantedHeight)
             broken += " a widget is above its wanted height;";
         anyBelowWanted = anyBelowWanted || (shown && placement.contentHeight < widgets[i].wantedHeight);
-        if (placement.minimisedByFit && widgets[i].leastHeight <= fit.freeHeight)
+        if (placement.minimisedByFit
+            && widgets[i].leastHeight + widgets[i].frameHeight - minimisedFrame <= fit.freeHeight)
             broken += " a minimised widget's least height is free;";
     }
     if (used + fit.freeHeight != std::max<qint64>(used, room))
@@ -159,7 +166,7 @@ class SidebarFitRule : public ::testing::TestWithParam<TSequence>
 TEST_P(SidebarFitRule, EveryStepGivesItsHeightsAndKeepsTheRules)
 {
     const TSequence& sequence = GetParam();
-    TSidebarState state(sequence.room);
+    TSidebarState state(sequence.room, sequence.minimisedFrame);
     for (std::size_t s = 0; s < sequence.steps.size(); ++s) {
         state.apply(sequence.steps[s]);
         const TSidebarFit fit = fitSidebarWidgets(state.room(), state.widgets());
@@ -214,6 +221,13 @@ INSTANTIATE_TEST_SUITE_P(
         TSequence{"TheWidgetUsedLastShowsEvenWhereNothingElseFits",
                   100,
                   {open(60, 40, {60}), open(200, 150, {FIT_MINIMISED, 52})}},
+        // A minimised widget shows only its caption, 20 px: the room its resizer leaves is enough for
+        // one widget fewer to be minimised.
+        TSequence{"AMinimisedWidgetKeepsOnlyItsCaptionSoFewerAreMinimised",
+                  300,
+                  {open(100, 40, {100}), open(100, 40, {100, 100}), open(100, 40, {40, 88, 100}),
+                   open(166, 166, {FIT_MINIMISED, FIT_MINIMISED, 46, 166}), minimise(3, {40, 68, 100, 0})},
+                  20},
         TSequence{"APlayerMinimisedWidgetKeepsOnlyItsFrame",
                   600,
                   {open(300, 40, {300}), open(300, 40, {252, 300}), minimise(1, {300, 0}), close(0, {0}),

@@ -133,7 +133,10 @@ protected:
                 if (shown && height < opened.wanted && free >= 1)
                     broken << " sidebar " << int(sidebarId) << " has " << free << " px free while a widget is "
                            << height << " of " << opened.wanted << ";";
-                if (pItem->property("minimisedByFit").toBool() && free >= least)
+                // Shown again, it takes its least and the resizer it hid.
+                const int shownAgain = least + pItem->property("minHeight").toInt()
+                    - pItem->property("minimisedHeight").toInt();
+                if (pItem->property("minimisedByFit").toBool() && free >= shownAgain)
                     broken << " sidebar " << int(sidebarId) << " has " << free << " px free while a widget of least "
                            << least << " is minimised;";
                 if (opened.pWidget->getPlayersContentHeight() != opened.wanted)
