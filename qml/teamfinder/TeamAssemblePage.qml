@@ -32,6 +32,7 @@ SocialPage {
         settings.sorcererNeeded = vocationBoxes.sorcererChecked
         settings.teamSize = teamSizeField.text
         settings.freeSlots = freeSlotsField.text
+        startTimePickers.takeShownTime()
         if (includePartyBox.enabled)
             settings.includeParty = includePartyBox.checked
     }
@@ -120,6 +121,7 @@ SocialPage {
             }
 
             TeamFinderStartTime {
+                id: startTimePickers
                 manager: assemblePage.settings ? assemblePage.settings.startTimeManager : null
             }
 
