@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace entertextdialogs_test {
@@ -184,6 +185,54 @@ TEST_F(HirelingNameViewTest, CancelAndASessionSwitchSendNothing)
     m_pController->setGameSession(makeSession());
     EXPECT_FALSE(dialog().isDialogOpen());
     EXPECT_TRUE(m_names.empty());
+}
+
+namespace {
+
+// A dialog with fields, as the player opens it: the field its keys start in, and every stop of a
+// Tab round from there in reading order.
+struct TTabRoundCase
+{
+    const char* name;
+    bool digitsOnly;
+    QStringList stops;
+};
+
+}  // namespace
+
+TEST_F(EnterTextDialogViewTest, TabGoesOnceRoundTheFieldAndButtonsInReadingOrderDrawingEachFocus)
+{
+    const TTabRoundCase cases[] = {
+        {"a text", false, {"okButton", "cancelButton", "textField"}},
+        {"digits only", true, {"okButton", "cancelButton", "textField"}},
+    };
+    for (const TTabRoundCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TGenericEnterTextDialogController dialog(QStringLiteral("Caption"), QStringLiteral("Description"), 10,
+                                                 &engine(), m_pDialogPlaceholder);
+        dialog.m_DigitsOnly = testCase.digitsOnly;
+        dialog.showDialogWithText(QStringLiteral("12"));
+        ASSERT_NE(dialog.dialogItem(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return itemOf(dialog, "textField")->hasActiveFocus(); }))
+            << "the keys start in the field";
+        for (const bool forward : {true, false}) {
+            SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+            QStringList expected = testCase.stops;
+            if (!forward) {
+                // Backwards the same stops in the opposite order, ending where it began.
+                expected.removeLast();
+                std::reverse(expected.begin(), expected.end());
+                expected.append(testCase.stops.last());
+            }
+            QStringList names;
+            for (const TTabStop& stop : tabRound(forward)) {
+                names.append(stop.name);
+                EXPECT_TRUE(stop.focusDrawn) << stop.name.toStdString() << " draws no focus";
+            }
+            EXPECT_EQ(names, expected);
+        }
+        dialog.hideDialog();
+    }
 }
 
 }  // namespace entertextdialogs_test
