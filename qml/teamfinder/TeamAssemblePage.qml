@@ -74,7 +74,9 @@ SocialPage {
                 }
                 Button {
                     objectName: "sharedExperienceButton"
-                    focusPolicy: Qt.NoFocus
+                    // Tab reaches it between the level fields and the vocations; a click leaves the
+                    // focus where it was.
+                    focusPolicy: Qt.TabFocus
                     implicitWidth: 26
                     implicitHeight: 26
                     icon.source: "image://creaturestateflags-party/5"

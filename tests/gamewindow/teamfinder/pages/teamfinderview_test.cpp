@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace teamfinderview_test {
 
 using namespace marok::gamewindow;
@@ -297,5 +299,46 @@ TEST_P(TeamFinderFieldTest, TheStartSendsWhatTheTypedFieldShows)
 
 INSTANTIATE_TEST_SUITE_P(Fields, TeamFinderFieldTest, ::testing::ValuesIn(FIELD_CASES),
                          [](const ::testing::TestParamInfo<TFieldCase>& info) { return info.param.name; });
+
+}  // namespace teamfinderview_test
+
+namespace teamfinderview_test {
+
+TEST_F(TeamFinderViewTest, TabGoesOnceRoundTheAssembleFormDrawingEachFocus)
+{
+    dialog().showDialog(Tab::AssembleTeam);
+    focusAndType(QStringLiteral("activitySearchField"), QStringLiteral("maze HEART"));
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("activityRow_0")) != nullptr; }));
+    clickItem(item(QStringLiteral("activityRow_0")));
+    clickItem(item(QStringLiteral("startAtTime")));
+    clickItem(item(QStringLiteral("minLevelField")));
+    ASSERT_TRUE(item(QStringLiteral("minLevelField"))->hasActiveFocus());
+    // The form in reading order, the field it started from last.
+    const QStringList stops{"maxLevelField",       "sharedExperienceButton",
+                            "need_druid",          "need_knight",
+                            "need_paladin",        "need_sorcerer",
+                            "teamSizeField",       "freeSlotsField",
+                            "startImmediately",    "startAtTime",
+                            "startHour",           "startMinute",
+                            "showBosses",          "showHunts",
+                            "showQuests",          "showOther",
+                            "activitySearchField", "startTeamButton",
+                            "closeButton",         "minLevelField"};
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+        QStringList expected = stops;
+        if (!forward) {
+            expected.removeLast();
+            std::reverse(expected.begin(), expected.end());
+            expected.append(stops.last());
+        }
+        QStringList names;
+        for (const TTabStop& stop : tabRound(forward, 60)) {
+            names.append(stop.name);
+            EXPECT_TRUE(stop.focusDrawn) << stop.name.toStdString() << " draws no focus";
+        }
+        EXPECT_EQ(names, expected);
+    }
+}
 
 }  // namespace teamfinderview_test
