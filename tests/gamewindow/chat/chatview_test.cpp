@@ -22,6 +22,18 @@ namespace {
 
 class ChatConsoleViewTest : public ChatViewTest
 {
+protected:
+    // The open-channel dialog with the server's Trade and Help channels, shown.
+    TOpenChatChannelDialogController& openChannelDialogWithTradeAndHelp()
+    {
+        attachSession();
+        showWindow(QSize(800, 600));
+        TOpenChatChannelDialogController& dialog = m_pChat->openChatChannelDialogController();
+        dialog.showChannelList({std::make_shared<chat::TChannelIDChatChannelIdentifier>(5, QStringLiteral("Trade")),
+                                std::make_shared<chat::THelpChannelIdentifier>()});
+        EXPECT_TRUE(dialogShows(dialog));
+        return dialog;
+    }
 };
 
 TEST_F(ChatConsoleViewTest, ShowsTabsAndLinesAndTakesClicksAndKeys)
@@ -263,17 +275,12 @@ TEST_F(ChatConsoleViewTest, TheSecondaryViewShowsBesideTheMainView)
 
 TEST_F(ChatConsoleViewTest, TabGoesRoundTheOpenChannelDialogAndTheArrowsChooseTheChannel)
 {
-    attachSession();
-    showWindow(QSize(800, 600));
-    TOpenChatChannelDialogController& dialog = m_pChat->openChatChannelDialogController();
-    dialog.showChannelList({std::make_shared<chat::TChannelIDChatChannelIdentifier>(5, QStringLiteral("Trade")),
-                            std::make_shared<chat::THelpChannelIdentifier>()});
+    TOpenChatChannelDialogController& dialog = openChannelDialogWithTradeAndHelp();
     ASSERT_TRUE(dialogShows(dialog));
     QQuickItem* pDialog = dialog.dialogItem();
     findItem(pDialog, QStringLiteral("privateMessageRecipient"))->forceActiveFocus();
     // The list's stop is its chosen row, which holds the list's focus.
     const QStringList forward{"openButton", "cancelButton", "channelRow0", "privateMessageRecipient"};
-    const QStringList backward{"channelRow0", "cancelButton", "openButton", "privateMessageRecipient"};
     for (const bool isForward : {true, false}) {
         SCOPED_TRACE(isForward ? "Tab" : "Shift+Tab");
         QStringList names;
@@ -281,7 +288,7 @@ TEST_F(ChatConsoleViewTest, TabGoesRoundTheOpenChannelDialogAndTheArrowsChooseTh
             names.append(stop.name);
             EXPECT_TRUE(stop.focusDrawn) << stop.name.toStdString() << " draws no focus";
         }
-        EXPECT_EQ(names, isForward ? forward : backward);
+        EXPECT_EQ(names, isForward ? forward : backwardRound(forward));
     }
     // The keyboard alone opens the second channel.
     QTest::keyClick(&window(), Qt::Key_Backtab);
@@ -299,11 +306,7 @@ TEST_F(ChatConsoleViewTest, TabGoesRoundTheOpenChannelDialogAndTheArrowsChooseTh
 
 TEST_F(ChatConsoleViewTest, TheOpenChannelDialogListsTheServersChannelsAndOpensTheChosenOne)
 {
-    attachSession();
-    showWindow(QSize(800, 600));
-    TOpenChatChannelDialogController& dialog = m_pChat->openChatChannelDialogController();
-    dialog.showChannelList({std::make_shared<chat::TChannelIDChatChannelIdentifier>(5, QStringLiteral("Trade")),
-                            std::make_shared<chat::THelpChannelIdentifier>()});
+    TOpenChatChannelDialogController& dialog = openChannelDialogWithTradeAndHelp();
     ASSERT_TRUE(dialogShows(dialog));
     EXPECT_EQ(dialog.channelNames(), (QStringList{"Trade", englishText("chat_channel_name_help")}));
     QQuickItem* pDialog = dialog.dialogItem();

@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace entertextdialogs_test {
@@ -217,13 +216,7 @@ TEST_F(EnterTextDialogViewTest, TabGoesOnceRoundTheFieldAndButtonsInReadingOrder
             << "the keys start in the field";
         for (const bool forward : {true, false}) {
             SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
-            QStringList expected = testCase.stops;
-            if (!forward) {
-                // Backwards the same stops in the opposite order, ending where it began.
-                expected.removeLast();
-                std::reverse(expected.begin(), expected.end());
-                expected.append(testCase.stops.last());
-            }
+            const QStringList expected = forward ? testCase.stops : backwardRound(testCase.stops);
             QStringList names;
             for (const TTabStop& stop : tabRound(forward)) {
                 names.append(stop.name);

@@ -80,9 +80,7 @@ TEST_F(EditMinimapMarkerViewTest, TabGoesRoundTheTextTheSymbolsAndTheButtonsAndT
     const QStringList stops{"symbolGrid", "okButton", "cancelButton", "textField"};
     for (const bool forward : {true, false}) {
         SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
-        QStringList expected = stops;
-        if (!forward)
-            expected = QStringList{"cancelButton", "okButton", "symbolGrid", "textField"};
+        const QStringList expected = forward ? stops : backwardRound(stops);
         QStringList names;
         for (const TTabStop& stop : tabRound(forward)) {
             names.append(stop.name);

@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace teamfinderview_test {
 
 using namespace marok::gamewindow;
@@ -326,12 +324,7 @@ TEST_F(TeamFinderViewTest, TabGoesOnceRoundTheAssembleFormDrawingEachFocus)
                             "closeButton",         "minLevelField"};
     for (const bool forward : {true, false}) {
         SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
-        QStringList expected = stops;
-        if (!forward) {
-            expected.removeLast();
-            std::reverse(expected.begin(), expected.end());
-            expected.append(stops.last());
-        }
+        const QStringList expected = forward ? stops : backwardRound(stops);
         QStringList names;
         for (const TTabStop& stop : tabRound(forward, 60)) {
             names.append(stop.name);
