@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // The channels the server offers to join, or a character's name for a private conversation.
 // A name in the recipient field wins over the chosen channel; Return opens, Escape cancels.
@@ -52,6 +53,11 @@ MarokDialog {
         ListView {
             id: channelList
             objectName: "channelList"
+            // Tab stops at the list, whose arrows choose the channel that Return opens.
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            Keys.onTabPressed: event.accepted = TabFocus.move(channelList, true)
+            Keys.onBacktabPressed: event.accepted = TabFocus.move(channelList, false)
             anchors.fill: parent
             anchors.margins: 1
             clip: true
@@ -66,6 +72,9 @@ MarokDialog {
                 height: MarokStyle.tableRowHeight
                 color: ListView.isCurrentItem ? MarokStyle.tableRowSelected
                      : index % 2 === 0 ? MarokStyle.tableRowEven : MarokStyle.tableRowOdd
+                // The chosen row holds the list's focus and frames itself.
+                border.width: ListView.isCurrentItem && channelList.activeFocus ? MarokStyle.borderWidth : 0
+                border.color: MarokStyle.focusFrame
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // A minimap marker's text and symbol. Return or ok keeps them, Escape or cancel drops them.
 MarokDialog {
@@ -58,9 +59,25 @@ MarokDialog {
     }
 
     Grid {
+        id: symbolGrid
         objectName: "symbolGrid"
         columns: 10
         spacing: 4
+        // Tab stops at the symbols, whose arrows move the choice through the rows; the chosen
+        // symbol's frame shows the focus.
+        activeFocusOnTab: true
+        Keys.onTabPressed: event.accepted = TabFocus.move(symbolGrid, true)
+        Keys.onBacktabPressed: event.accepted = TabFocus.move(symbolGrid, false)
+        Keys.onLeftPressed: markerDialog.symbolID = Math.max(0, markerDialog.symbolID - 1)
+        Keys.onRightPressed: markerDialog.symbolID = Math.min(markerDialog.symbolCount - 1, markerDialog.symbolID + 1)
+        Keys.onUpPressed: {
+            if (markerDialog.symbolID >= columns)
+                markerDialog.symbolID -= columns
+        }
+        Keys.onDownPressed: {
+            if (markerDialog.symbolID + columns < markerDialog.symbolCount)
+                markerDialog.symbolID += columns
+        }
 
         Repeater {
             model: markerDialog.symbolCount
@@ -71,8 +88,9 @@ MarokDialog {
                 width: 26
                 height: 26
                 color: checked ? MarokStyle.tableRowSelected : MarokStyle.inputBackground
-                border.width: checked ? 2 : 1
-                border.color: checked ? MarokStyle.focusFrame : MarokStyle.dialogBorder
+                border.width: checked ? (symbolGrid.activeFocus ? 3 : 2) : 1
+                border.color: checked ? (symbolGrid.activeFocus ? MarokStyle.white1 : MarokStyle.focusFrame)
+                                      : MarokStyle.dialogBorder
 
                 Image {
                     anchors.centerIn: parent

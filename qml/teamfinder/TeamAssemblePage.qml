@@ -32,6 +32,7 @@ SocialPage {
         settings.sorcererNeeded = vocationBoxes.sorcererChecked
         settings.teamSize = teamSizeField.text
         settings.freeSlots = freeSlotsField.text
+        startTimePickers.takeShownTime()
         if (includePartyBox.enabled)
             settings.includeParty = includePartyBox.checked
     }
@@ -73,7 +74,9 @@ SocialPage {
                 }
                 Button {
                     objectName: "sharedExperienceButton"
-                    focusPolicy: Qt.NoFocus
+                    // Tab reaches it between the level fields and the vocations; a click leaves the
+                    // focus where it was.
+                    focusPolicy: Qt.TabFocus
                     implicitWidth: 26
                     implicitHeight: 26
                     icon.source: "image://creaturestateflags-party/5"
@@ -120,6 +123,7 @@ SocialPage {
             }
 
             TeamFinderStartTime {
+                id: startTimePickers
                 manager: assemblePage.settings ? assemblePage.settings.startTimeManager : null
             }
 

@@ -13,6 +13,14 @@ ColumnLayout {
 
     spacing: 0
 
+    // Hands the manager the time the pickers show now, for a button that acts before the delay
+    // is over: a number typed just before the click, or the 0:00 the untouched pickers show.
+    function takeShownTime() {
+        pickerDelay.stop()
+        if (startTime.manager && !startTime.manager.startImmediately)
+            startTime.manager.setTime(hourPicker.value, minutePicker.value)
+    }
+
     Text {
         textFormat: Text.PlainText
         color: MarokStyle.textDefault

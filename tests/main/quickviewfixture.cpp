@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 namespace marok::test {
 
 TScopedClientTranslation::TScopedClientTranslation()
@@ -214,6 +216,16 @@ std::vector<QuickViewTest::TTabStop> QuickViewTest::tabRound(bool forward, int l
         round.push_back(TTabStop{stops[i]->objectName(), withoutFocus != focused[i]});
     }
     return round;
+}
+
+QStringList QuickViewTest::backwardRound(const QStringList& forwardRound)
+{
+    if (forwardRound.isEmpty())
+        return {};
+    QStringList backward = forwardRound.mid(0, forwardRound.size() - 1);
+    std::reverse(backward.begin(), backward.end());
+    backward.append(forwardRound.last());
+    return backward;
 }
 
 QImage grabItemImage(QQuickItem* pItem)

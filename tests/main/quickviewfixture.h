@@ -64,6 +64,9 @@ protected:
     // Presses Tab (or Shift+Tab) from the item with the focus until the focus comes back to it,
     // at most `limit` times; the stops in their order, the last the one it started from.
     std::vector<TTabStop> tabRound(bool forward = true, int limit = 30);
+    // The stops of a Shift+Tab round from those of the Tab round from the same item: the same
+    // stops in the opposite order, ending where it began.
+    static QStringList backwardRound(const QStringList& forwardRound);
 
 private:
     std::unique_ptr<QQmlEngine> m_pEngine;

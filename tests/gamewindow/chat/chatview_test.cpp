@@ -22,6 +22,18 @@ namespace {
 
 class ChatConsoleViewTest : public ChatViewTest
 {
+protected:
+    // The open-channel dialog with the server's Trade and Help channels, shown.
+    TOpenChatChannelDialogController& openChannelDialogWithTradeAndHelp()
+    {
+        attachSession();
+        showWindow(QSize(800, 600));
+        TOpenChatChannelDialogController& dialog = m_pChat->openChatChannelDialogController();
+        dialog.showChannelList({std::make_shared<chat::TChannelIDChatChannelIdentifier>(5, QStringLiteral("Trade")),
+                                std::make_shared<chat::THelpChannelIdentifier>()});
+        EXPECT_TRUE(dialogShows(dialog));
+        return dialog;
+    }
 };
 
 TEST_F(ChatConsoleViewTest, ShowsTabsAndLinesAndTakesClicksAndKeys)
@@ -261,13 +273,40 @@ TEST_F(ChatConsoleViewTest, TheSecondaryViewShowsBesideTheMainView)
     EXPECT_EQ(m_pChatItem->property("secondaryChatChannelModel").value<QObject*>(), nullptr);
 }
 
+TEST_F(ChatConsoleViewTest, TabGoesRoundTheOpenChannelDialogAndTheArrowsChooseTheChannel)
+{
+    TOpenChatChannelDialogController& dialog = openChannelDialogWithTradeAndHelp();
+    ASSERT_TRUE(dialogShows(dialog));
+    QQuickItem* pDialog = dialog.dialogItem();
+    findItem(pDialog, QStringLiteral("privateMessageRecipient"))->forceActiveFocus();
+    // The list's stop is its chosen row, which holds the list's focus.
+    const QStringList forward{"openButton", "cancelButton", "channelRow0", "privateMessageRecipient"};
+    for (const bool isForward : {true, false}) {
+        SCOPED_TRACE(isForward ? "Tab" : "Shift+Tab");
+        QStringList names;
+        for (const TTabStop& stop : tabRound(isForward)) {
+            names.append(stop.name);
+            EXPECT_TRUE(stop.focusDrawn) << stop.name.toStdString() << " draws no focus";
+        }
+        EXPECT_EQ(names, isForward ? forward : backwardRound(forward));
+    }
+    // The keyboard alone opens the second channel.
+    QTest::keyClick(&window(), Qt::Key_Backtab);
+    ASSERT_TRUE(findItem(pDialog, QStringLiteral("channelRow0"))->hasActiveFocus());
+    QTest::keyClick(&window(), Qt::Key_Down);
+    saveScreenshot(QStringLiteral("chat"), QStringLiteral("openchannel-list-focus"));
+    takePublished();
+    QTest::keyClick(&window(), Qt::Key_Return);
+    const auto published = takePublished();
+    ASSERT_EQ(published.size(), 1u);
+    const auto pOpen = std::dynamic_pointer_cast<gameactions::TGameActionChatChannel>(published.front());
+    ASSERT_NE(pOpen, nullptr);
+    EXPECT_EQ(pOpen->getChannel()->getDisplayName(), englishText("chat_channel_name_help"));
+}
+
 TEST_F(ChatConsoleViewTest, TheOpenChannelDialogListsTheServersChannelsAndOpensTheChosenOne)
 {
-    attachSession();
-    showWindow(QSize(800, 600));
-    TOpenChatChannelDialogController& dialog = m_pChat->openChatChannelDialogController();
-    dialog.showChannelList({std::make_shared<chat::TChannelIDChatChannelIdentifier>(5, QStringLiteral("Trade")),
-                            std::make_shared<chat::THelpChannelIdentifier>()});
+    TOpenChatChannelDialogController& dialog = openChannelDialogWithTradeAndHelp();
     ASSERT_TRUE(dialogShows(dialog));
     EXPECT_EQ(dialog.channelNames(), (QStringList{"Trade", englishText("chat_channel_name_help")}));
     QQuickItem* pDialog = dialog.dialogItem();

@@ -2,6 +2,7 @@
 // dialog with its real view: what a window shows of a container, that clicks, drags, drops,
 // page, up, search and close buttons reach the controller, and how the storage controller
 // places, refreshes and drops the windows as the session's containers change.
+#include "../dialogs/clientkeyfilters.h"
 #include "widgetsmanagerfixture.h"
 
 #include "appearances/appearancetype.h"
@@ -27,6 +28,7 @@
 #include "gamewindow/contextmenu/contextmenucontroller.h"
 #include "gamewindow/contextmenu/contextmenuentryitem.h"
 #include "gamewindow/draganddrop/draganddropcontroller.h"
+#include "gamewindow/framework/dialogstackcontroller.h"
 #include "gamewindow/framework/mousecursorcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputmapper.h"
@@ -39,6 +41,7 @@
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -458,6 +461,58 @@ TEST_F(ContainerView, SlotIndexesOutsideThePageAreLoggedAndChangeNothing)
     EXPECT_EQ(m_pAmountDialog->currentAmount(), 1u);
     m_pAmountDialog->setCurrentAmount(9);
     EXPECT_EQ(m_pAmountDialog->currentAmount(), 7u);
+}
+
+TEST_F(ContainerView, TheAmountDialogMovesTheAmountItShowsWhateverIsTyped)
+{
+    struct TCase
+    {
+        const char* name;
+        const char* typed;
+        bool pressReturn;
+        int shownAndMoved;
+    };
+    // A stack of 100: five digits go past it, 0 is below the least that moves.
+    const TCase cases[] = {
+        {"one", "1", false, 1},
+        {"one and Return", "1", true, 1},
+        {"five digits", "12345", false, 100},
+        {"five digits and Return", "12345", true, 100},
+        {"the maximum", "100", false, 100},
+        {"the maximum and Return", "100", true, 100},
+        {"one above the maximum", "101", false, 100},
+        {"one above the maximum and Return", "101", true, 100},
+        {"zero", "0", false, 1},
+        {"zero and Return", "0", true, 1},
+    };
+    // The keys go through the application's filters as the client installs them, which the
+    // dialog stack tells when the dialog takes the keyboard.
+    const auto pFilters = makeClientEventFilterManager();
+    dialogStackControllerInstance = std::make_shared<TDialogStackController>(pFilters);
+    const auto dropStack = qScopeGuard([] { dialogStackControllerInstance.reset(); });
+    showWindow(QSize(WINDOW_WIDTH, WINDOW_HEIGHT));
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        m_pAmountDialog->handleGameAction(std::make_shared<gameactions::TGameActionShowSplitStackDialog>(
+            std::make_shared<gameactions::TGameActionMoveObject>(nullptr, nullptr, 100)));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return amountDialogShown(); }));
+        QQuickItem* pDialog = m_pAmountDialog->dialogItem();
+        for (const char digit : QByteArray(testCase.typed))
+            QTest::keyClick(&window(), digit);
+        const QString shown = textOf(pDialog, "amountText");
+        m_routed.clear();
+        if (testCase.pressReturn)
+            QTest::keyClick(&window(), Qt::Key_Return);
+        else
+            click(findItem(pDialog, QStringLiteral("okButton")));
+        EXPECT_EQ(shown, QString::number(testCase.shownAndMoved));
+        ASSERT_EQ(m_routed.size(), 1u);
+        const auto* pMove = dynamic_cast<const gameactions::TGameActionMoveObject*>(m_routed.front().get());
+        ASSERT_NE(pMove, nullptr);
+        EXPECT_EQ(QString::number(pMove->getCount()), shown) << "moves what it showed";
+        EXPECT_FALSE(amountDialogShown());
+    }
+    EXPECT_TRUE(takeQmlWarnings().isEmpty());
 }
 
 TEST_F(ContainerView, ACaptionChangeIsAnnouncedOnceAfterTheTurnAndANewIconAtOnce)

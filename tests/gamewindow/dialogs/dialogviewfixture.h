@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clientkeyfilters.h"
 #include "gamewindow/framework/dialogstackcontroller.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "input/eventfiltermanager.h"

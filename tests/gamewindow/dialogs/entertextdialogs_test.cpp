@@ -186,4 +186,46 @@ TEST_F(HirelingNameViewTest, CancelAndASessionSwitchSendNothing)
     EXPECT_TRUE(m_names.empty());
 }
 
+namespace {
+
+// A dialog with fields, as the player opens it: the field its keys start in, and every stop of a
+// Tab round from there in reading order.
+struct TTabRoundCase
+{
+    const char* name;
+    bool digitsOnly;
+    QStringList stops;
+};
+
+}  // namespace
+
+TEST_F(EnterTextDialogViewTest, TabGoesOnceRoundTheFieldAndButtonsInReadingOrderDrawingEachFocus)
+{
+    const TTabRoundCase cases[] = {
+        {"a text", false, {"okButton", "cancelButton", "textField"}},
+        {"digits only", true, {"okButton", "cancelButton", "textField"}},
+    };
+    for (const TTabRoundCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        TGenericEnterTextDialogController dialog(QStringLiteral("Caption"), QStringLiteral("Description"), 10,
+                                                 &engine(), m_pDialogPlaceholder);
+        dialog.m_DigitsOnly = testCase.digitsOnly;
+        dialog.showDialogWithText(QStringLiteral("12"));
+        ASSERT_NE(dialog.dialogItem(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return itemOf(dialog, "textField")->hasActiveFocus(); }))
+            << "the keys start in the field";
+        for (const bool forward : {true, false}) {
+            SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+            const QStringList expected = forward ? testCase.stops : backwardRound(testCase.stops);
+            QStringList names;
+            for (const TTabStop& stop : tabRound(forward)) {
+                names.append(stop.name);
+                EXPECT_TRUE(stop.focusDrawn) << stop.name.toStdString() << " draws no focus";
+            }
+            EXPECT_EQ(names, expected);
+        }
+        dialog.hideDialog();
+    }
+}
+
 }  // namespace entertextdialogs_test

@@ -76,6 +76,8 @@ class MarketLiveViewTest : public MarketViewTest
 protected:
     void SetUp() override
     {
+        // Its fields are typed into through the filters a player's keys meet.
+        m_pEventFilterManager = marok::gamewindow::test::makeClientEventFilterManager();
         MarketViewTest::SetUp();
         const QString modulus = m_server.makeKeyPair();
         ASSERT_FALSE(modulus.isEmpty());

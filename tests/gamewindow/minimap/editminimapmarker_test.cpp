@@ -71,6 +71,38 @@ TEST_F(EditMinimapMarkerViewTest, ANewMarkerTakesTheTypedTextAndTheChosenSymbol)
     EXPECT_EQ(pMarker->lastModified.toSecsSinceEpoch(), 0);
 }
 
+TEST_F(EditMinimapMarkerViewTest, TabGoesRoundTheTextTheSymbolsAndTheButtonsAndTheArrowsChooseASymbol)
+{
+    m_pDialog->handleGameAction(
+        std::make_shared<marok::gameactions::TGameActionShowDialogCreateMinimapMarker>(markerField(1000)));
+    ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pDialog));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("textField")->hasActiveFocus(); }));
+    const QStringList stops{"symbolGrid", "okButton", "cancelButton", "textField"};
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+        const QStringList expected = forward ? stops : backwardRound(stops);
+        QStringList names;
+        for (const TTabStop& stop : tabRound(forward)) {
+            names.append(stop.name);
+            EXPECT_TRUE(stop.focusDrawn) << stop.name.toStdString() << " draws no focus";
+        }
+        EXPECT_EQ(names, expected);
+    }
+    // The keyboard alone chooses a symbol: the arrows move in the grid of ten a row.
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(item("symbolGrid")->hasActiveFocus());
+    QTest::keyClick(&window(), Qt::Key_Right);
+    QTest::keyClick(&window(), Qt::Key_Down);
+    EXPECT_EQ(m_pDialog->dialogItem()->property("symbolID").toInt(), 11);
+    saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("edit-minimap-marker-symbol-focus"));
+    QTest::keyClick(&window(), Qt::Key_Left);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_FALSE(m_pDialog->isDialogOpen());
+    const auto pMarker = m_pStorage->getMarker(markerField(1000));
+    ASSERT_NE(pMarker, nullptr);
+    EXPECT_EQ(pMarker->icon, 10);
+}
+
 TEST_F(EditMinimapMarkerViewTest, EditingOpensWithTheMarkerAndReplacesItOnlyOnOk)
 {
     marok::minimap::TMinimapMarker old;

@@ -1,5 +1,6 @@
 // Both trade widgets against the fake game server: the server's offers open the real views in
 // the real sidebars, and the clicks on them reach the server as its bytes.
+#include "../dialogs/clientkeyfilters.h"
 #include "kitappearances.h"
 #include "livesession.h"
 #include "tradebodies.h"
@@ -50,6 +51,8 @@ protected:
     void SetUp() override
     {
         WidgetsManagerTest::SetUp();
+        // Its amount is typed into through the filters a player's keys meet.
+        m_pEventFilterManager = makeClientEventFilterManager();
         marok::test::appearances::loadKitAppearances(*m_services.pAppearancesManager);
         contextMenuControllerInstance = std::make_shared<TContextMenuController>(
             &engine(), contentItem(), std::make_shared<input::TEventFilterManager>(nullptr, nullptr, nullptr));

@@ -35,6 +35,8 @@ class PickItemsDialogTest : public marok::gamewindow::test::DialogViewTest
 protected:
     void SetUp() override
     {
+        // Its picker is typed into through the filters a player's keys meet.
+        m_pEventFilterManager = marok::gamewindow::test::makeClientEventFilterManager();
         DialogViewTest::SetUp();
         ASSERT_TRUE(marok::test::installClientTranslation());
         m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);

@@ -44,6 +44,13 @@ using marok::gamewindow::test::dialogShows;
 
 class StoreDialogView : public StoreViewTest
 {
+protected:
+    void SetUp() override
+    {
+        // Its fields are typed into through the filters a player's keys meet.
+        m_pEventFilterManager = marok::gamewindow::test::makeClientEventFilterManager();
+        StoreViewTest::SetUp();
+    }
 };
 
 TEST_F(StoreDialogView, TheServersAnswerOpensTheHomePageWithCategoriesBannerAndCoins)

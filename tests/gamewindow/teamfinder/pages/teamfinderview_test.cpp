@@ -2,11 +2,14 @@
 // clicks on rows, buttons and menu entries reach the pages and the server.
 #include "teamfinderpagefixture.h"
 
+#include "clientkeyfilters.h"
+
 #include "gameactions/socialactions.h"
 #include "main/scopedtimezone.h"
 #include "main/testwaits.h"
 #include "teamfinder/teamfinderstorage.h"
 
+#include <QDateTime>
 #include <QQuickItem>
 #include <QTest>
 
@@ -21,6 +24,12 @@ using Tab = TSocialDialogController::EDialogTab;
 class TeamFinderViewTest : public marok::gamewindow::test::TeamFinderPageTest
 {
 protected:
+    void SetUp() override
+    {
+        // Its fields are typed into through the filters a player's keys meet.
+        m_pEventFilterManager = marok::gamewindow::test::makeClientEventFilterManager();
+        TeamFinderPageTest::SetUp();
+    }
     bool waitFor(const std::function<bool()>& condition)
     {
         return QTest::qWaitFor(condition, marok::test::waitLimitMilliseconds());
@@ -190,6 +199,139 @@ TEST_F(TeamFinderViewTest, TheSocialActionOpensTheJoinPageWhoseFilterAndMenuReac
     ASSERT_EQ(m_published.size(), 1u);
     EXPECT_EQ(m_published[0]->getType(), 223);
     saveScreenshot(QStringLiteral("teamfinder"), QStringLiteral("join-nopremium"));
+}
+
+}  // namespace teamfinderview_test
+
+namespace teamfinderview_test {
+
+// A number field of the team form, what is typed into it and what it shows then; the start goes
+// out with the click on the start (or update) button, and the body carries what the field showed.
+struct TFieldCase
+{
+    const char* name;
+    const char* field;
+    const char* typed;
+    bool pressReturn;
+    const char* shown;
+};
+
+const TFieldCase FIELD_CASES[] = {
+    {"minLevelOne", "minLevelField", "1", false, "1"},
+    {"minLevelOneAndReturn", "minLevelField", "1", true, "1"},
+    {"minLevelFiveDigits", "minLevelField", "12345", false, "1234"},
+    {"minLevelFiveDigitsAndReturn", "minLevelField", "12345", true, "1234"},
+    {"minLevelMaximum", "minLevelField", "9999", false, "9999"},
+    {"minLevelZero", "minLevelField", "0", false, "0"},
+    {"maxLevelFiveDigits", "maxLevelField", "12345", false, "1234"},
+    {"maxLevelZeroAndReturn", "maxLevelField", "0", true, "0"},
+    {"hourOne", "startHour", "1", false, "1"},
+    {"hourOneAndReturn", "startHour", "1", true, "1"},
+    {"hourFiveDigits", "startHour", "12345", false, "23"},
+    {"hourFiveDigitsAndReturn", "startHour", "12345", true, "23"},
+    {"hourMaximum", "startHour", "23", false, "23"},
+    {"hourAboveMaximum", "startHour", "24", false, "23"},
+    {"hourAboveMaximumAndReturn", "startHour", "24", true, "23"},
+    {"hourZero", "startHour", "0", false, "0"},
+    {"hourZeroAndReturn", "startHour", "0", true, "0"},
+    {"minuteOne", "startMinute", "1", false, "1"},
+    {"minuteMaximum", "startMinute", "59", false, "59"},
+    {"minuteAboveMaximum", "startMinute", "60", false, "59"},
+    {"minuteAboveMaximumAndReturn", "startMinute", "60", true, "59"},
+    {"minuteFiveDigits", "startMinute", "12345", false, "59"},
+    {"minuteZeroAndReturn", "startMinute", "0", true, "0"},
+};
+
+class TeamFinderFieldTest
+    : public TeamFinderViewTest
+    , public ::testing::WithParamInterface<TFieldCase>
+{
+};
+
+// The start's body: the levels, no vocations, size and slots, party, then the start time.
+quint32 littleEndianAt(const QString& body, int byteOffset, int bytes)
+{
+    quint32 value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = value * 256 + body.mid(2 * (byteOffset + i), 2).toUInt(nullptr, 16);
+    return value;
+}
+
+TEST_P(TeamFinderFieldTest, TheStartSendsWhatTheTypedFieldShows)
+{
+    const TFieldCase& testCase = GetParam();
+    const QString fieldName = QString::fromLatin1(testCase.field);
+    const bool timeField = fieldName.startsWith(QLatin1String("start"));
+    EXPECT_EQ(sentDuring([&] { dialog().showDialog(Tab::AssembleTeam); }), QStringList{"2c00"});
+    focusAndType(QStringLiteral("activitySearchField"), QStringLiteral("maze HEART"));
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("activityRow_0")) != nullptr; }));
+    clickItem(item(QStringLiteral("activityRow_0")));
+    if (timeField)
+        clickItem(item(QStringLiteral("startAtTime")));
+    else
+        clickItem(item(QStringLiteral("startImmediately")));
+    QQuickItem* pField = item(fieldName);
+    ASSERT_NE(pField, nullptr);
+    clickItem(pField);
+    ASSERT_TRUE(pField->hasActiveFocus());
+    QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+    typeLatin1(QString::fromLatin1(testCase.typed));
+    if (testCase.pressReturn)
+        QTest::keyClick(&window(), Qt::Key_Return);
+    const QString shown = timeField ? shownContentText(pField) : pField->property("text").toString();
+    EXPECT_EQ(shown, QString::fromLatin1(testCase.shown));
+    const QStringList sent = sentDuring([&] { clickItem(item(QStringLiteral("startTeamButton"))); });
+    ASSERT_EQ(sent.size(), 1);
+    ASSERT_TRUE(sent[0].startsWith(QStringLiteral("2c03"))) << sent[0].toStdString();
+    const QString body = sent[0].mid(4);
+    if (fieldName == QLatin1String("minLevelField")) {
+        EXPECT_EQ(QString::number(littleEndianAt(body, 0, 2)), shown) << body.toStdString();
+    } else if (fieldName == QLatin1String("maxLevelField")) {
+        EXPECT_EQ(QString::number(littleEndianAt(body, 2, 2)), shown) << body.toStdString();
+    } else {
+        const QTime sentTime = QDateTime::fromSecsSinceEpoch(littleEndianAt(body, 10, 4), Qt::UTC).time();
+        const int sentPart = fieldName == QLatin1String("startHour") ? sentTime.hour() : sentTime.minute();
+        EXPECT_EQ(QString::number(sentPart), shown) << body.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, TeamFinderFieldTest, ::testing::ValuesIn(FIELD_CASES),
+                         [](const ::testing::TestParamInfo<TFieldCase>& info) { return info.param.name; });
+
+}  // namespace teamfinderview_test
+
+namespace teamfinderview_test {
+
+TEST_F(TeamFinderViewTest, TabGoesOnceRoundTheAssembleFormDrawingEachFocus)
+{
+    dialog().showDialog(Tab::AssembleTeam);
+    focusAndType(QStringLiteral("activitySearchField"), QStringLiteral("maze HEART"));
+    ASSERT_TRUE(waitFor([&] { return item(QStringLiteral("activityRow_0")) != nullptr; }));
+    clickItem(item(QStringLiteral("activityRow_0")));
+    clickItem(item(QStringLiteral("startAtTime")));
+    clickItem(item(QStringLiteral("minLevelField")));
+    ASSERT_TRUE(item(QStringLiteral("minLevelField"))->hasActiveFocus());
+    // The form in reading order, the field it started from last.
+    const QStringList stops{"maxLevelField",       "sharedExperienceButton",
+                            "need_druid",          "need_knight",
+                            "need_paladin",        "need_sorcerer",
+                            "teamSizeField",       "freeSlotsField",
+                            "startImmediately",    "startAtTime",
+                            "startHour",           "startMinute",
+                            "showBosses",          "showHunts",
+                            "showQuests",          "showOther",
+                            "activitySearchField", "startTeamButton",
+                            "closeButton",         "minLevelField"};
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+        const QStringList expected = forward ? stops : backwardRound(stops);
+        QStringList names;
+        for (const TTabStop& stop : tabRound(forward, 60)) {
+            names.append(stop.name);
+            EXPECT_TRUE(stop.focusDrawn) << stop.name.toStdString() << " draws no focus";
+        }
+        EXPECT_EQ(names, expected);
+    }
 }
 
 }  // namespace teamfinderview_test
