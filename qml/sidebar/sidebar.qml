@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // One sidebar: the fixed panels in the upper pane, the widgets in the lower pane, each pane in
@@ -88,9 +89,27 @@ Item {
                 widgets[j].contentHeight = fit.heights[j]
         }
         lowerPane.relayout()
+        scrollArea.overflowing = scrollArea.contentHeight > scrollArea.height
+        if (showLastUsedAfterFit) {
+            showLastUsedAfterFit = false
+            scrollArea.showWidget(lastUsedOf(widgets))
+        }
         widgetsFitWhole = fit.fits
         fitting = false
         return fit
+    }
+
+    // The room below the panels changed: once fitted, the widget used last is brought into sight
+    // where the sidebar scrolls.
+    property bool showLastUsedAfterFit: false
+
+    function lastUsedOf(widgets) {
+        var last = null
+        for (var i = 0; i < widgets.length; ++i) {
+            if (widgets[i].shown && (last === null || widgets[i].lastUsed > last.lastUsed))
+                last = widgets[i]
+        }
+        return last
     }
 
     function requestFit() {
@@ -117,6 +136,7 @@ Item {
             kept.manuallyResizing()
             fit = fitNow()
         }
+        scrollArea.showWidget(kept)
         return fit.fits
     }
 
@@ -167,10 +187,14 @@ Item {
     Connections {
         target: upperPane
         function onHeightChanged() {
+            sidebar.showLastUsedAfterFit = true
             sidebar.requestFit()
         }
     }
-    onHeightChanged: requestFit()
+    onHeightChanged: {
+        showLastUsedAfterFit = true
+        requestFit()
+    }
     onVisibleChanged: {
         if (!visible || !fitAwaitingSight)
             return
@@ -199,19 +223,66 @@ Item {
         border.width: MarokStyle.borderWidth
     }
 
-    SidebarPane {
-        id: upperPane
-        objectName: "sidebarUpperPane"
-        anchors.top: parent.top
-        width: parent.width
-    }
+    // Where the fixed panels leave less room than the widgets need even minimised, the sidebar
+    // scrolls, by the wheel or its scroll bar, instead of drawing captions past the window's edge.
+    Flickable {
+        id: scrollArea
+        objectName: "sidebarScrollArea"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: upperPane.height + lowerPane.height
+        // Set once a fit laid the widgets out: between a change and its fit the content may reach
+        // past the window for a moment, which must neither clip nor bring up the scroll bar.
+        property bool overflowing: false
+        // Drags belong to the panels and widgets: captions move them, resizers size them.
+        interactive: false
+        boundsBehavior: Flickable.StopAtBounds
+        // Only while scrolling: a widget dragged to another sidebar must stay in sight on its way.
+        clip: overflowing
 
-    SidebarPane {
-        id: lowerPane
-        objectName: "sidebarLowerPane"
-        fitter: sidebar
-        anchors.top: upperPane.bottom
-        width: parent.width
+        function scrollTo(y) {
+            contentY = Math.max(0, Math.min(y, contentHeight - height))
+        }
+
+        // The widget used last, just opened or maximised, is brought into sight.
+        function showWidget(widget) {
+            if (!overflowing || !widget || widget.parent !== lowerPane)
+                return
+            var top = upperPane.height + widget.y
+            if (top + widget.height > contentY + height)
+                scrollTo(top + widget.height - height)
+            if (top < contentY)
+                scrollTo(top)
+        }
+
+        onContentHeightChanged: scrollTo(contentY)
+        onHeightChanged: scrollTo(contentY)
+
+        WheelHandler {
+            enabled: scrollArea.overflowing
+            onWheel: scrollArea.scrollTo(scrollArea.contentY - event.angleDelta.y / 4)
+        }
+        ScrollBar.vertical: ScrollBar {
+            id: scrollBar
+            objectName: "sidebarScrollBar"
+            policy: scrollArea.overflowing ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+
+        SidebarPane {
+            id: upperPane
+            objectName: "sidebarUpperPane"
+            anchors.top: parent.top
+            width: scrollArea.width
+        }
+
+        SidebarPane {
+            id: lowerPane
+            objectName: "sidebarLowerPane"
+            fitter: sidebar
+            anchors.top: upperPane.bottom
+            // The scroll bar covers none of the widgets' buttons.
+            width: scrollArea.width - (scrollArea.overflowing ? scrollBar.width : 0)
+        }
     }
 
     DropArea {

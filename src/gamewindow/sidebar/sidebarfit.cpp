@@ -47,6 +47,7 @@ TSidebarFit fitSidebarWidgets(int roomHeight, const std::vector<TSidebarFitWidge
     const std::vector<std::size_t> shown = shownLeastRecentlyUsedFirst(widgets);
     if (shown.empty()) {
         fit.freeHeight = static_cast<int>(std::max<qint64>(0, available));
+        fit.overflowHeight = static_cast<int>(std::max<qint64>(0, -available));
         return fit;
     }
     const std::size_t kept = shown.back();
@@ -109,6 +110,7 @@ TSidebarFit fitSidebarWidgets(int roomHeight, const std::vector<TSidebarFitWidge
     for (std::size_t i = 0; i < widgets.size(); ++i)
         fit.placements[i].contentHeight = static_cast<int>(height[i]);
     fit.freeHeight = static_cast<int>(surplus);
+    fit.overflowHeight = static_cast<int>(std::max<qint64>(0, need));
     return fit;
 }
 

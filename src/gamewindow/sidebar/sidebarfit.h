@@ -42,6 +42,9 @@ struct TSidebarFit
     std::vector<TSidebarFitPlacement> placements;
     // The room left below the lowest widget.
     int freeHeight = 0;
+    // How far the widgets reach below the room where even all but the one used last minimised do
+    // not fit into it: the sidebar scrolls that far.
+    int overflowHeight = 0;
     // False where the fit minimised a widget, or the widget used last is below its least usable
     // height because nothing else was left to give.
     bool fits = true;

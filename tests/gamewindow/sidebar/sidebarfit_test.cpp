@@ -8,6 +8,7 @@
 
 #include <QQuickItem>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <memory>
@@ -56,6 +57,17 @@ public:
 
     const config::TSidebarWidgetOptions& stored() const { return m_pSidebarOptions->getImpactAnalyserWidgetOptions(); }
 };
+
+// The part of `pItem` that is drawn, in the window: what every clipping item around it leaves.
+QRectF drawnRectOf(const QQuickItem* pItem)
+{
+    QRectF drawn = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+    for (const QQuickItem* pAround = pItem->parentItem(); pAround != nullptr; pAround = pAround->parentItem()) {
+        if (pAround->clip())
+            drawn &= pAround->mapRectToScene(QRectF(0, 0, pAround->width(), pAround->height()));
+    }
+    return drawn;
+}
 
 }  // namespace sidebarfit_test
 
@@ -309,6 +321,49 @@ TEST_F(SidebarFit, AWidgetTheFitMinimisedComesBackLowerAlsoThroughItsStoredOptio
     EXPECT_EQ(freeBelow(), 0);
     EXPECT_EQ(m_pStoring->stored().contentHeight, 300);
     EXPECT_TRUE(m_pStoring->stored().contentMaximized);
+}
+
+// At 800x600 the fixed panels leave the widgets 11 px, less than one minimised widget's caption:
+// the sidebar scrolls, so that no caption is drawn past the window's bottom edge and the wheel
+// brings the lowest one, the one opened last, whole into sight.
+TEST_F(SidebarFit, WidgetsBelowPanelsThatLeaveLessThanACaptionScrollIntoSight)
+{
+    createManager();
+    window().resize(800, WINDOW_HEIGHT);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contentItem()->width() == 800; }));
+    TSidebarController* pSidebar = m_pManager->sidebar(FIRST_RIGHT_SIDEBAR_ID);
+    auto* pPanels = new QQuickItem(pSidebar->upperPane());
+    pPanels->setParent(pSidebar->upperPane());
+    pPanels->setSize(QSizeF(176, WINDOW_HEIGHT - 11));
+    TSidebarTestWidget* pFirst = place(150, 20);
+    TSidebarTestWidget* pLast = place(150, 20);
+    QCoreApplication::processEvents();
+    auto captionOf = [&](TSidebarTestWidget* pWidget) {
+        return findItem(pWidget->getWidgetQuickItem(), QStringLiteral("sidebarWidgetCaption"));
+    };
+    for (TSidebarTestWidget* pWidget : {pFirst, pLast}) {
+        ASSERT_NE(captionOf(pWidget), nullptr);
+        EXPECT_LE(sidebarfit_test::drawnRectOf(captionOf(pWidget)).bottom(), WINDOW_HEIGHT);
+    }
+    saveScreenshot(QStringLiteral("sidebar"), QStringLiteral("fit_below_tall_panels"));
+
+    const QQuickItem* pSidebarItem = pSidebar->sidebarQuickItem();
+    const QPoint overWidgets =
+        pSidebarItem->mapToScene(QPointF(pSidebarItem->width() / 2, WINDOW_HEIGHT - 5)).toPoint();
+    auto lastCaptionWhole = [&] {
+        const QQuickItem* pCaption = captionOf(pLast);
+        const QRectF drawn = sidebarfit_test::drawnRectOf(pCaption);
+        return drawn.size() == pCaption->size() && drawn.bottom() <= WINDOW_HEIGHT;
+    };
+    for (int turn = 0; turn < 10 && !lastCaptionWhole(); ++turn) {
+        QWheelEvent wheel(overWidgets, window().mapToGlobal(overWidgets), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window(), &wheel);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(QTest::qWaitFor(lastCaptionWhole, 2000))
+        << "drawn: " << sidebarfit_test::drawnRectOf(captionOf(pLast)).bottom();
+    saveScreenshot(QStringLiteral("sidebar"), QStringLiteral("fit_below_tall_panels_scrolled"));
 }
 
 }  // namespace marok::gamewindow::test

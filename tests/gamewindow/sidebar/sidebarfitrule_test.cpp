@@ -152,8 +152,13 @@ std::string brokenRulesOf(const TSidebarFit& fit, int room, const std::vector<TS
     }
     if (used + fit.freeHeight != std::max<qint64>(used, room))
         broken += " the widgets and the free room do not make the room;";
-    if (used > room && shownCount > 0)
-        broken += " the widgets go out of the window;";
+    // Only where all but the widget used last are minimised may the widgets reach below the room,
+    // and then the sidebar scrolls exactly that far.
+    const qint64 overflow = std::max<qint64>(0, used - room);
+    if (fit.overflowHeight != overflow)
+        broken += " the widgets go out of the window further than the sidebar scrolls;";
+    if (overflow > 0 && shownCount > 1)
+        broken += " the widgets go out of the window while one could still be minimised;";
     if (fit.freeHeight > 0 && anyBelowWanted)
         broken += " room is free while a widget is below its wanted height;";
     return broken;
@@ -227,6 +232,14 @@ INSTANTIATE_TEST_SUITE_P(
                   300,
                   {open(100, 40, {100}), open(100, 40, {100, 100}), open(100, 40, {40, 88, 100}),
                    open(166, 166, {FIT_MINIMISED, FIT_MINIMISED, 46, 166}), minimise(3, {40, 68, 100, 0})},
+                  20},
+        // Fixed panels leave 11 px, less than one caption: the widget used last keeps its caption,
+        // the others are minimised, and the sidebar scrolls to what lies below the window.
+        TSequence{"PanelsLeavingLessThanACaptionLetTheSidebarScroll",
+                  11,
+                  {open(150, 40, {0}), open(150, 40, {FIT_MINIMISED, 0}),
+                   open(150, 40, {FIT_MINIMISED, FIT_MINIMISED, 0}), close(2, {FIT_MINIMISED, 0}),
+                   resizeRoom(600, {150, 150})},
                   20},
         TSequence{"APlayerMinimisedWidgetKeepsOnlyItsFrame",
                   600,
