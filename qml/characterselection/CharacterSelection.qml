@@ -192,9 +192,13 @@ MarokDialog {
             }
         }
 
-        Item {
+        // Over the pins, which sort nothing.
+        Rectangle {
             width: dialog.pinWidth
             height: parent.height
+            color: MarokStyle.buttonBackground
+            border.color: MarokStyle.dialogBorder
+            border.width: MarokStyle.borderWidth
         }
     }
 
