@@ -2,8 +2,9 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
-// The account's characters after the web login. One row is selected at a time; Return, a
-// double-click or OK log it in, Escape or Cancel abort. Typed letters select the first name
+// The account's characters after the web login. One row is selected at a time, the one whose
+// radio mark is on; Return, a double-click or OK log it in, Escape or Cancel abort. The pin at a
+// row's end keeps that character at the top. Typed letters select the first name
 // that contains them. A click on a column header sorts by it, a second click turns the order.
 // `controller` is the TCharacterSelectionController that created the view.
 MarokDialog {
@@ -12,7 +13,8 @@ MarokDialog {
     property QtObject controller: null
     property string searchText: ""
     readonly property var columnWidths: [64, 176, 56, 52, 110, 210]
-    readonly property int pinWidth: 28
+    readonly property int radioWidth: 28
+    readonly property int pinWidth: 24
     readonly property int rowHeight: 36
     // The Part's order of the columns: outfit, character, status, level, vocation, world.
     readonly property var columnTextIds: ["characterselection_column_outfit", "characterselection_column_character",
@@ -32,11 +34,17 @@ MarokDialog {
             controller.onCancelClicked()
     }
 
+    // The controller keeps the choice as a character, so that it stays with that character when
+    // a pin or a sort moves the rows; the list follows it.
     function selectIndex(index) {
-        if (index >= 0 && index < characterList.count) {
-            characterList.currentIndex = index
-            characterList.positionViewAtIndex(index, ListView.Contain)
-        }
+        if (controller && index >= 0 && index < characterList.count)
+            controller.chooseIndex(index)
+    }
+
+    function followChoice() {
+        characterList.currentIndex = controller ? controller.chosenIndex : -1
+        if (characterList.currentIndex >= 0)
+            characterList.positionViewAtIndex(characterList.currentIndex, ListView.Contain)
     }
 
     function search(letter) {
@@ -149,7 +157,7 @@ MarokDialog {
         height: 24
 
         Item {
-            width: dialog.pinWidth
+            width: dialog.radioWidth
             height: parent.height
         }
 
@@ -183,6 +191,15 @@ MarokDialog {
                 }
             }
         }
+
+        // Over the pins, which sort nothing.
+        Rectangle {
+            width: dialog.pinWidth
+            height: parent.height
+            color: MarokStyle.buttonBackground
+            border.color: MarokStyle.dialogBorder
+            border.width: MarokStyle.borderWidth
+        }
     }
 
     ListView {
@@ -195,7 +212,12 @@ MarokDialog {
         boundsBehavior: Flickable.StopAtBounds
         highlightMoveDuration: 0
         model: dialog.controller ? dialog.controller.characterList : []
-        onCountChanged: if (dialog.controller) currentIndex = Math.min(dialog.controller.lastSelectedIndex, count - 1)
+        Component.onCompleted: dialog.followChoice()
+
+        Connections {
+            target: dialog.controller
+            function onChosenIndexChanged() { dialog.followChoice() }
+        }
 
         ScrollBar.vertical: ScrollBar {
             policy: characterList.contentHeight > characterList.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
@@ -222,9 +244,9 @@ MarokDialog {
 
             MouseArea {
                 anchors.fill: parent
-                onClicked: characterList.currentIndex = index
+                onClicked: dialog.selectIndex(index)
                 onDoubleClicked: {
-                    characterList.currentIndex = index
+                    dialog.selectIndex(index)
                     dialog.confirmIndex(index)
                 }
             }
@@ -232,21 +254,20 @@ MarokDialog {
             Row {
                 anchors.fill: parent
 
+                // Drawn only: a click on it chooses the row as one anywhere else on it does.
                 Item {
-                    width: dialog.pinWidth
+                    width: dialog.radioWidth
                     height: parent.height
 
                     Rectangle {
-                        objectName: "pinButton"
                         anchors.centerIn: parent
                         width: 14
                         height: 14
                         radius: 7
-                        color: row.character.isPinned ? MarokStyle.gold2 : "transparent"
+                        color: MarokStyle.inputBackground
                         border.color: MarokStyle.gold2
                         border.width: 2
 
-                        // The chosen row's circle reads as a radio button that is on.
                         Rectangle {
                             objectName: "selectedMark"
                             anchors.centerIn: parent
@@ -254,20 +275,8 @@ MarokDialog {
                             height: 6
                             radius: 3
                             color: MarokStyle.gold2
-                            visible: row.ListView.isCurrentItem && !row.character.isPinned
+                            visible: row.ListView.isCurrentItem
                         }
-
-                        MouseArea {
-                            id: pinMouse
-                            anchors.fill: parent
-                            anchors.margins: -4
-                            hoverEnabled: true
-                            onClicked: dialog.controller.onPinnedChanged(row.character.characterName,
-                                                                         !row.character.isPinned)
-                        }
-                        ToolTip.visible: pinMouse.containsMouse
-                        ToolTip.text: qsTrId(row.character.isPinned ? "characterlist_unpin_tooltip"
-                                                                    : "characterlist_pin_tooltip")
                     }
                 }
 
@@ -370,6 +379,47 @@ MarokDialog {
                                    + " " + dialog.playtimeText(row.character.remainingDailySeconds)
                                    + " / " + dialog.playtimeText(row.character.remainingEntireSeconds) : "")
                     }
+                }
+
+                // A pin, head and needle, that nothing else in the row looks like: solid gold when
+                // pinned, a faint outline when not.
+                Item {
+                    objectName: "pinButton"
+                    width: dialog.pinWidth
+                    height: parent.height
+
+                    readonly property color ink: row.character.isPinned || pinMouse.containsMouse ? MarokStyle.gold2
+                                                                                                  : MarokStyle.grey2
+
+                    Rectangle {
+                        id: pinHead
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: parent.height / 2 - 8
+                        width: 10
+                        height: 7
+                        radius: 2
+                        color: row.character.isPinned ? parent.ink : "transparent"
+                        border.color: parent.ink
+                        border.width: 2
+                    }
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.top: pinHead.bottom
+                        width: 2
+                        height: 8
+                        color: parent.ink
+                    }
+
+                    MouseArea {
+                        id: pinMouse
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: dialog.controller.onPinnedChanged(row.character.characterName,
+                                                                     !row.character.isPinned)
+                    }
+                    ToolTip.visible: pinMouse.containsMouse
+                    ToolTip.text: qsTrId(row.character.isPinned ? "characterlist_unpin_tooltip"
+                                                                : "characterlist_pin_tooltip")
                 }
             }
         }

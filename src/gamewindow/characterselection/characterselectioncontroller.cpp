@@ -88,6 +88,13 @@ void TCharacterSelectionController::createDialogItem()
 
 void TCharacterSelectionController::showCharacterSelection()
 {
+    // What the player chose in the last showing is not carried into this one: it starts at the
+    // character played last.
+    if (!m_shown) {
+        m_chosenName.clear();
+        holdChoice();
+        Q_EMIT chosenIndexChanged();
+    }
     rebuildPremiumFeatures();
     createDialogItem();
     showDialog();
@@ -154,6 +161,7 @@ void TCharacterSelectionController::setLastSelectedCharacterName(const QString& 
         return;
     m_lastSelectedName = name;
     Q_EMIT characterListChanged();
+    Q_EMIT chosenIndexChanged();
 }
 
 void TCharacterSelectionController::selectCharacterByName(const QString& name)
@@ -170,6 +178,33 @@ int TCharacterSelectionController::lastSelectedIndex() const
         return static_cast<const TCharacterInformationModelData*>(pRow)->characterName() == m_lastSelectedName;
     });
     return found == m_characterList.cend() ? 0 : int(found - m_characterList.cbegin());
+}
+
+int TCharacterSelectionController::chosenIndex() const
+{
+    if (m_characterList.isEmpty())
+        return -1;
+    const auto found = std::find_if(m_characterList.cbegin(), m_characterList.cend(), [this](const QObject* pRow) {
+        return static_cast<const TCharacterInformationModelData*>(pRow)->characterName() == m_chosenName;
+    });
+    return found == m_characterList.cend() ? lastSelectedIndex() : int(found - m_characterList.cbegin());
+}
+
+void TCharacterSelectionController::holdChoice()
+{
+    // The row shown as chosen becomes the chosen character, so that it stays chosen when the rows
+    // move, even before the player clicked any.
+    const int index = chosenIndex();
+    if (index >= 0)
+        m_chosenName = static_cast<const TCharacterInformationModelData*>(m_characterList.at(index))->characterName();
+}
+
+void TCharacterSelectionController::chooseIndex(int Index)
+{
+    if (Index < 0 || Index >= m_characterList.size())
+        return;
+    m_chosenName = static_cast<const TCharacterInformationModelData*>(m_characterList.at(Index))->characterName();
+    Q_EMIT chosenIndexChanged();
 }
 
 void TCharacterSelectionController::clearTutorialFlag(const QString& name)
@@ -361,7 +396,9 @@ void TCharacterSelectionController::rebuildCharacterList()
         return;
     }
     const QList<QObject*> previous = std::exchange(m_characterList, rows);
+    holdChoice();
     Q_EMIT characterListChanged();
+    Q_EMIT chosenIndexChanged();
     // The view lets go of the old rows only after the signal.
     for (QObject* pRow : previous)
         pRow->deleteLater();

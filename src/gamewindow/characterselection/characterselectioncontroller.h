@@ -47,6 +47,7 @@ class TCharacterSelectionController : public TDialogControllerBase
     Q_PROPERTY(QString accountPremiumStatus READ accountPremiumStatus NOTIFY accountPremiumStatusChanged)
     Q_PROPERTY(QList<QObject*> characterList READ characterList NOTIFY characterListChanged)
     Q_PROPERTY(int lastSelectedIndex READ lastSelectedIndex NOTIFY characterListChanged)
+    Q_PROPERTY(int chosenIndex READ chosenIndex NOTIFY chosenIndexChanged)
     Q_PROPERTY(uint sortColumn READ sortColumn NOTIFY sortingChanged)
     Q_PROPERTY(Qt::SortOrder sortOrder READ sortOrder NOTIFY sortingChanged)
     Q_PROPERTY(bool showGetPremiumButton READ showGetPremiumButton NOTIFY accountPremiumStatusChanged)
@@ -93,6 +94,10 @@ public:
     // Logs the named character in, hidden or not; shows the list when nobody could be logged in.
     virtual void selectCharacterByName(const QString& name);
     virtual int lastSelectedIndex() const;
+    // The row of the character the player chose in the shown list: it follows that character when
+    // a pin, a sort or a new answer moves the rows; at each showing, and when that character is
+    // gone, it is the last selected one's. -1 while the list is empty.
+    int chosenIndex() const;
     virtual void clearTutorialFlag(const QString& name);
     virtual void setAccountPremiumStatus(int premiumKind, quint16 premiumDays);
     // Rebuilds the list unless the characters, worlds, ticket and phase are all unchanged.
@@ -112,6 +117,8 @@ Q_SIGNALS:
     void requestCharacterLogin(marok::authentication::TCharacterLoginData CharacterLoginData);
     void accountPremiumStatusChanged();
     void characterListChanged();
+    // After characterListChanged, so that the view has the new rows when it follows.
+    void chosenIndexChanged();
     void sortingChanged();
     void premiumFeaturesChanged();
     void showHiddenCharactersChanged();
@@ -130,6 +137,8 @@ public Q_SLOTS:
     void setSortOrder(uint Column, Qt::SortOrder SordOrder);
     void onPinnedChanged(QString CharName, bool IsPinned);
     int getCharacterIndexForSearchString(QString SearchString);
+    // Chooses the character of that row; an index outside the list changes nothing.
+    void chooseIndex(int Index);
 
 private Q_SLOTS:
     void onAutocloseTimer();
@@ -138,6 +147,7 @@ private Q_SLOTS:
 
 private:
     void rebuildCharacterList();
+    void holdChoice();
     // The rows of the shown characters in the chosen order, children of this controller.
     QList<QObject*> buildCharacterRows();
     void rebuildPremiumFeatures();
@@ -159,6 +169,7 @@ private:
     std::map<quint8, std::shared_ptr<game::TPremiumMessage>> m_premiumMessages;
     std::vector<authentication::TCharacterListEntry> m_characterEntries;
     QString m_lastSelectedName;
+    QString m_chosenName;
     authentication::TWorldList m_worlds;
     QList<QObject*> m_characterList;
     QList<QObject*> m_premiumFeatures;

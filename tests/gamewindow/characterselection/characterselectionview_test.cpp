@@ -230,6 +230,69 @@ TEST_F(CharacterSelectionViewTest, APinnedRowComesFirstInBothOrdersAndGoesBackWh
     EXPECT_EQ(rowNames(), unpinned);
 }
 
+// The chosen row is a character, not a place in the list: a pin click, which moves the rows,
+// leaves the chosen character chosen, and so does the list shown again after a session. Only the
+// chosen row draws the mark of a radio button that is on, pinned or not.
+TEST_F(CharacterSelectionViewTest, TheChosenCharacterStaysChosenWhileRowsMoveAndAfterASession)
+{
+    QSignalSpy logins(&controller(), &TCharacterSelectionController::requestCharacterLogin);
+    const auto clickPin = [this](const char* name) {
+        QQuickItem* pPin = findItem(rowItem(QString::fromLatin1(name)), QStringLiteral("pinButton"));
+        ASSERT_NE(pPin, nullptr) << name;
+        QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier,
+                          pPin->mapToScene(QPointF(pPin->width() / 2, pPin->height() / 2)).toPoint());
+        settle();
+    };
+    const auto markedRows = [this] {
+        QStringList marked;
+        for (const QString& name : rowNames()) {
+            QQuickItem* pMark = findItem(rowItem(name), QStringLiteral("selectedMark"));
+            if (pMark != nullptr && pMark->isVisible())
+                marked << name;
+        }
+        return marked;
+    };
+    const auto loggedIn = [&logins] {
+        return logins.isEmpty() ? QStringLiteral("<nobody>")
+                                : logins.takeFirst().at(0).value<authentication::TCharacterLoginData>().characterName;
+    };
+
+    // Before any click the first row is chosen, and stays so when a pin moves another above it.
+    const QString first = rowNames().first();
+    clickPin("Cedric 10");
+    EXPECT_EQ(markedRows(), QStringList{first});
+    clickPin("Cedric 10");
+    click(QStringLiteral("row%1").arg(rowIndex("Cedric 10")));
+    clickPin("brina holt");
+    EXPECT_EQ(rowNames().first(), QStringLiteral("brina holt"));
+    EXPECT_EQ(markedRows(), QStringList{"Cedric 10"});
+    clickPin("Cedric 10");
+    EXPECT_EQ(markedRows(), QStringList{"Cedric 10"});
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(loggedIn(), QStringLiteral("Cedric 10"));
+
+    // brina holt was played; the flow closed the list for her session and shows it again after.
+    controller().hideCharacterSelection();
+    controller().setLastSelectedCharacterName(QStringLiteral("brina holt"));
+    controller().showCharacterSelection();
+    settle();
+    EXPECT_EQ(markedRows(), QStringList{"brina holt"});
+    clickPin("brina holt");
+    EXPECT_EQ(markedRows(), QStringList{"brina holt"});
+    click(QStringLiteral("row%1").arg(rowIndex("Aldric Vane")));
+    clickPin("Aldric Vane");
+    EXPECT_EQ(markedRows(), QStringList{"Aldric Vane"});
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(loggedIn(), QStringLiteral("Aldric Vane"));
+    // The keys move from the chosen character's row.
+    const int next = rowIndex("Aldric Vane") + 1;
+    QTest::keyClick(&window(), Qt::Key_Down);
+    settle();
+    EXPECT_EQ(markedRows(), QStringList{rowNames().at(next)});
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(loggedIn(), rowNames().at(next));
+}
+
 TEST_F(CharacterSelectionViewTest, DoubleClickAndReturnEachAskOnceForTheLoginWithTheWorldsRoutes)
 {
     QSignalSpy logins(&controller(), &TCharacterSelectionController::requestCharacterLogin);
