@@ -36,8 +36,10 @@ def install_command(readme):
 
 
 def in_build(arguments, build_dir):
-    """The arguments with the README's `build/` standing for the build directory tested."""
-    return [os.path.join(build_dir, argument[len("build/"):]) if argument.startswith("build/") else argument
+    """The arguments with the README's `build` and `build/` standing for the build directory tested
+    (the sanitizer run tests `build-sanitize/`, and a fresh clone has no `build/` then)."""
+    return [build_dir if argument == "build"
+            else os.path.join(build_dir, argument[len("build/"):]) if argument.startswith("build/") else argument
             for argument in arguments]
 
 
@@ -56,8 +58,8 @@ class SectionTest(unittest.TestCase):
     def test_a_section_of_indented_commands_is_read_to_the_next_heading(self):
         text = "intro\n\n" + SECTION + "\n\nSay:\n\n    one --a\n\nand\n\n    two\n\n## Next\n\n    three\n"
         self.assertEqual(section_commands(text), ["one --a", "two"])
-        self.assertEqual(in_build(["build/bin/x", "--f", "build/s.sdump", "rebuild/y"], "/b"),
-                         ["/b/bin/x", "--f", "/b/s.sdump", "rebuild/y"])
+        self.assertEqual(in_build(["build/bin/x", "--f", "build/s.sdump", "rebuild/y", "build"], "/b"),
+                         ["/b/bin/x", "--f", "/b/s.sdump", "rebuild/y", "/b"])
 
     def test_the_readme_installs_the_build_into_a_prefix(self):
         self.assertEqual(shlex.split(install_command(README_TEXT)), ["cmake", "--install", "build", "--prefix", "DIR"])
