@@ -47,12 +47,12 @@ public:
     {
         const auto start = std::chrono::steady_clock::now();
         second();
-        m_Total += std::chrono::steady_clock::now() - start;
+        m_total += std::chrono::steady_clock::now() - start;
     }
-    double seconds() const { return std::chrono::duration<double>(m_Total).count(); }
+    double seconds() const { return std::chrono::duration<double>(m_total).count(); }
 
 private:
-    std::chrono::steady_clock::duration m_Total{};
+    std::chrono::steady_clock::duration m_total{};
 };
 
 }  // namespace marok::bench

@@ -40,7 +40,7 @@ QVector<int> allRolesOf(const QAbstractItemModel& model)
 }  // namespace
 
 TViewStandIn::TViewStandIn(QObject& controller, const QString& viewFile)
-    : m_Controller(controller)
+    : m_controller(controller)
 {
     const QMetaObject& meta = *controller.metaObject();
     for (const QString& name : propertiesNamedBy(viewFile)) {
@@ -55,7 +55,7 @@ TViewStandIn::TViewStandIn(QObject& controller, const QString& viewFile)
             readValue(value);
         if (!property.hasNotifySignal())
             continue;
-        std::vector<int>& properties = m_PropertiesBySignal[property.notifySignalIndex()];
+        std::vector<int>& properties = m_propertiesBySignal[property.notifySignalIndex()];
         if (properties.empty())
             connect(&controller, property.notifySignal(), this,
                     metaObject()->method(metaObject()->indexOfSlot("onNotified()")));
@@ -65,8 +65,8 @@ TViewStandIn::TViewStandIn(QObject& controller, const QString& viewFile)
 
 void TViewStandIn::onNotified()
 {
-    const auto found = m_PropertiesBySignal.constFind(senderSignalIndex());
-    if (found == m_PropertiesBySignal.cend())
+    const auto found = m_propertiesBySignal.constFind(senderSignalIndex());
+    if (found == m_propertiesBySignal.cend())
         return;
     for (const int index : *found)
         readProperty(index);
@@ -74,12 +74,12 @@ void TViewStandIn::onNotified()
 
 void TViewStandIn::readProperty(int propertyIndex)
 {
-    readValue(m_Controller.metaObject()->property(propertyIndex).read(&m_Controller));
+    readValue(m_controller.metaObject()->property(propertyIndex).read(&m_controller));
 }
 
 void TViewStandIn::readValue(const QVariant& value)
 {
-    m_Reads += value.isValid() ? 1 : 0;
+    m_reads += value.isValid() ? 1 : 0;
     if (value.userType() == qMetaTypeId<QList<QObject*>>()) {
         for (QObject* pObject : value.value<QList<QObject*>>())
             watchObject(pObject);
@@ -95,10 +95,10 @@ void TViewStandIn::readValue(const QVariant& value)
 // models among its properties are watched as the delegate's views would.
 void TViewStandIn::watchObject(QObject* pObject)
 {
-    if (pObject == nullptr || m_ShownObjects.contains(pObject))
+    if (pObject == nullptr || m_shownObjects.contains(pObject))
         return;
-    m_ShownObjects.insert(pObject);
-    connect(pObject, &QObject::destroyed, this, [this, pObject] { m_ShownObjects.remove(pObject); });
+    m_shownObjects.insert(pObject);
+    connect(pObject, &QObject::destroyed, this, [this, pObject] { m_shownObjects.remove(pObject); });
     const QMetaObject& meta = *pObject->metaObject();
     const int notified = metaObject()->indexOfSlot("onObjectNotified()");
     for (int index = QObject::staticMetaObject.propertyCount(); index < meta.propertyCount(); ++index) {
@@ -127,7 +127,7 @@ void TViewStandIn::onObjectNotified()
 
 void TViewStandIn::watchModel(QAbstractItemModel* pModel)
 {
-    m_Models.emplace_back(pModel);
+    m_models.emplace_back(pModel);
     const QVector<int> roles = allRolesOf(*pModel);
     auto readAll = [this, pModel, roles] { readRows(*pModel, 0, pModel->rowCount() - 1, roles); };
     connect(
@@ -152,15 +152,15 @@ void TViewStandIn::readRows(const QAbstractItemModel& model, int first, int last
 }
 
 TBareWidgetViews::TBareWidgetViews(std::initializer_list<const char*> widgetUrls)
-    : m_BareView(QUrl::fromLocalFile(marok::test::sourcePath(QStringLiteral("bench/analyserbarewidget.qml"))))
+    : m_bareView(QUrl::fromLocalFile(marok::test::sourcePath(QStringLiteral("bench/analyserbarewidget.qml"))))
 {
     for (const char* url : widgetUrls)
-        m_Views.append(QUrl(QString::fromLatin1(url)));
+        m_views.append(QUrl(QString::fromLatin1(url)));
 }
 
 QUrl TBareWidgetViews::intercept(const QUrl& path, DataType type)
 {
-    return type == QmlFile && m_Views.contains(path) ? m_BareView : path;
+    return type == QmlFile && m_views.contains(path) ? m_bareView : path;
 }
 
 TViewInterception::TViewInterception(QQmlEngine& engine, TBareWidgetViews* pBareViews)
@@ -173,13 +173,13 @@ void TViewStandIns::standInFor(QObject& controller, const char* widgetUrl)
 {
     // The view's file in the resources, where the real view is loaded from.
     const QString viewFile = QUrl(QString::fromLatin1(widgetUrl)).path().prepend(QLatin1Char(':'));
-    m_StandIns.push_back(std::make_unique<TViewStandIn>(controller, viewFile));
+    m_standIns.push_back(std::make_unique<TViewStandIn>(controller, viewFile));
 }
 
 qint64 TViewStandIns::reads() const
 {
     qint64 reads = 0;
-    for (const auto& pStandIn : m_StandIns)
+    for (const auto& pStandIn : m_standIns)
         reads += pStandIn->reads();
     return reads;
 }

@@ -32,7 +32,7 @@ class TViewStandIn : public QObject
 public:
     TViewStandIn(QObject& controller, const QString& viewFile);
 
-    qint64 reads() const { return m_Reads; }
+    qint64 reads() const { return m_reads; }
 
 private Q_SLOTS:
     void onNotified();
@@ -45,13 +45,13 @@ private:
     void readRows(const QAbstractItemModel& model, int first, int last, const QVector<int>& roles);
     void watchObject(QObject* pObject);
 
-    QObject& m_Controller;
+    QObject& m_controller;
     // The properties each notify signal's index stands for.
-    QHash<int, std::vector<int>> m_PropertiesBySignal;
-    std::vector<QPointer<QAbstractItemModel>> m_Models;
+    QHash<int, std::vector<int>> m_propertiesBySignal;
+    std::vector<QPointer<QAbstractItemModel>> m_models;
     // The objects of lists and rows already shown, so that a list read again reads only new ones.
-    QSet<QObject*> m_ShownObjects;
-    qint64 m_Reads = 0;
+    QSet<QObject*> m_shownObjects;
+    qint64 m_reads = 0;
 };
 
 // Loads a bare sidebar widget (bench/analyserbarewidget.qml) in place of the views of the given
@@ -64,8 +64,8 @@ public:
     QUrl intercept(const QUrl& path, DataType type) override;
 
 private:
-    QVector<QUrl> m_Views;
-    QUrl m_BareView;
+    QVector<QUrl> m_views;
+    QUrl m_bareView;
 };
 
 // Hands the engine the bare views, or nothing for the real views: a member made before the
@@ -84,7 +84,7 @@ public:
     qint64 reads() const;
 
 private:
-    std::vector<std::unique_ptr<TViewStandIn>> m_StandIns;
+    std::vector<std::unique_ptr<TViewStandIn>> m_standIns;
 };
 
 }  // namespace marok::bench

@@ -24,14 +24,14 @@ public:
 
     // Whether the section's last load found the character's file of it, so that the section can
     // tell what the player stored from its defaults; set before the load hands the values over.
-    bool isStoredOnDisk() const { return m_StoredOnDisk; }
-    void setStoredOnDisk(bool stored) { m_StoredOnDisk = stored; }
+    bool isStoredOnDisk() const { return m_storedOnDisk; }
+    void setStoredOnDisk(bool stored) { m_storedOnDisk = stored; }
 
 Q_SIGNALS:
     void configurationChangedFromUserInput();
 
 private:
-    bool m_StoredOnDisk = false;
+    bool m_storedOnDisk = false;
 };
 
 }  // namespace marok::config

@@ -157,7 +157,7 @@ void TSidebarOptions::fromJson(const QJsonObject& section)
     readMember(section, PANELS_ORDER, m_sidebarPanelsOrder, &readSidebarPanelsOrder);
     readMember(section, PANELS_OPTIONS, m_sidebarPanelsOptions, &readSidebarPanelsOptions);
     readMember(section, WIDGET_LAYOUT, m_sidebarWidgetLayout, &readSidebarWidgetLayout);
-    m_HasPlayersWidgetLayout = isStoredOnDisk();
+    m_hasPlayersWidgetLayout = isStoredOnDisk();
     readMember(section, PREY, m_preyWidgetOptions, &readWidgetContentOptions);
     // The battle lists come from the file alone; normalisation adds what it lacks.
     m_battleLists.clear();
@@ -264,7 +264,7 @@ const TSidebarWidgetLayout& TSidebarOptions::getSidebarWidgetsManagerOptions() c
 void TSidebarOptions::setSidebarWidgetsManagerOptions(const TSidebarWidgetLayout& layout)
 {
     // Before the announcement: a restore it starts keeps this layout's sizes.
-    m_HasPlayersWidgetLayout = true;
+    m_hasPlayersWidgetLayout = true;
     storeRecord(m_sidebarWidgetLayout, layout, &TSidebarOptions::sidebarWidgetsManagerOptionsChanged);
 }
 

@@ -49,7 +49,7 @@ public:
     virtual void setSidebarWidgetsManagerOptions(const TSidebarWidgetLayout& layout);
     // Whether the widget layout is the player's own, read from the character's file or set since,
     // whose sizes hold; false for the default layout of a character that has none stored.
-    bool hasPlayersWidgetLayout() const { return m_HasPlayersWidgetLayout; }
+    bool hasPlayersWidgetLayout() const { return m_hasPlayersWidgetLayout; }
     virtual const TWidgetContentOptions& getPreyWidgetOptions() const;
     virtual void setPreyWidgetOptions(const TWidgetContentOptions& options);
 
@@ -148,7 +148,7 @@ private:
     std::vector<qint32> m_sidebarPanelsOrder;
     TSidebarPanelsOptions m_sidebarPanelsOptions;
     TSidebarWidgetLayout m_sidebarWidgetLayout;
-    bool m_HasPlayersWidgetLayout = false;
+    bool m_hasPlayersWidgetLayout = false;
     TWidgetContentOptions m_preyWidgetOptions;
     TBattleListsOptions m_battleLists;
     TSkillsWidgetOptions m_skillsWidgetOptions;

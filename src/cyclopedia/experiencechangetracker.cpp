@@ -11,7 +11,7 @@ bool TExperienceChangeTracker::advance(const ::shared::TMilliseconds& now)
 {
     const bool changed = now != m_window.getLastAdvanceTime();
     if (now / 1000 != m_window.getLastAdvanceTime() / 1000)
-        m_ExperiencePerHourKnown = false;
+        m_experiencePerHourKnown = false;
     m_window.advance(now);
     return changed;
 }
@@ -26,7 +26,7 @@ void TExperienceChangeTracker::reset()
 {
     m_total = 0;
     m_window.reset();
-    m_ExperiencePerHourKnown = false;
+    m_experiencePerHourKnown = false;
 }
 
 double TExperienceChangeTracker::getExperiencePerHourEndingBefore(std::size_t placesBeforeEnd) const
@@ -36,11 +36,11 @@ double TExperienceChangeTracker::getExperiencePerHourEndingBefore(std::size_t pl
 
 double TExperienceChangeTracker::getExperiencePerHour() const
 {
-    if (!m_ExperiencePerHourKnown) {
-        m_ExperiencePerHour = getExperiencePerHourEndingBefore(1);
-        m_ExperiencePerHourKnown = true;
+    if (!m_experiencePerHourKnown) {
+        m_experiencePerHour = getExperiencePerHourEndingBefore(1);
+        m_experiencePerHourKnown = true;
     }
-    return m_ExperiencePerHour;
+    return m_experiencePerHour;
 }
 
 double TExperienceChangeTracker::getExperiencePerMinute() const

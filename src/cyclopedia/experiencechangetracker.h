@@ -39,8 +39,8 @@ private:
     const std::vector<double> m_weights;
     // The rate leaves out the current second, so it moves only when the samples move: the views
     // that read it many times a second (gauges, status bar) read the sum made at the first read.
-    mutable double m_ExperiencePerHour = 0.0;
-    mutable bool m_ExperiencePerHourKnown = false;
+    mutable double m_experiencePerHour = 0.0;
+    mutable bool m_experiencePerHourKnown = false;
 };
 
 }  // namespace marok::cyclopedia

@@ -155,25 +155,25 @@ void TGameserverGameSession::createNetworkPipeline(const TGameserverGameSessionM
 
 void TGameserverGameSession::watchLoginAnswer(int timeoutMilliseconds)
 {
-    m_LoginAnswerTimer.setSingleShot(true);
-    m_LoginAnswerTimer.setInterval(timeoutMilliseconds);
+    m_loginAnswerTimer.setSingleShot(true);
+    m_loginAnswerTimer.setInterval(timeoutMilliseconds);
     TGameserverDualConnection* pConnection = m_pDualConnection.get();
     // The first link that comes up starts the clock; a second link changes nothing.
     connect(pConnection, &TGameserverDualConnection::connected, this, [this] {
-        if (!m_LoginAnswerTimer.isActive() && m_pLoginProtocolMessageHandler && !m_loginAnswered)
-            m_LoginAnswerTimer.start();
+        if (!m_loginAnswerTimer.isActive() && m_pLoginProtocolMessageHandler && !m_loginAnswered)
+            m_loginAnswerTimer.start();
     });
     const auto answered = [this] {
         m_loginAnswered = true;
-        m_LoginAnswerTimer.stop();
+        m_loginAnswerTimer.stop();
     };
     connect(m_pLoginProtocolMessageHandler.get(),
             &marok::authentication::TLoginProtocolMessageHandler::gameLoginErrorMessage, this, answered);
     connect(m_pLoginProtocolMessageHandler.get(),
             &marok::authentication::TLoginProtocolMessageHandler::gameLoginWaitMessage, this, answered);
     connect(m_pProtocolMessageQueue.get(), &TProtocolMessageQueue::receivedLoginSuccessMessage, this, answered);
-    connect(pConnection, &TGameserverDualConnection::disconnected, &m_LoginAnswerTimer, &QTimer::stop);
-    connect(&m_LoginAnswerTimer, &QTimer::timeout, this, [this, pConnection, timeoutMilliseconds] {
+    connect(pConnection, &TGameserverDualConnection::disconnected, &m_loginAnswerTimer, &QTimer::stop);
+    connect(&m_loginAnswerTimer, &QTimer::timeout, this, [this, pConnection, timeoutMilliseconds] {
         qWarning().noquote() << QStringLiteral(
                                     "The game server did not answer the login within %1 ms; the link is closed")
                                     .arg(timeoutMilliseconds);

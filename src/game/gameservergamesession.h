@@ -123,7 +123,7 @@ protected:
     std::shared_ptr<marok::sessiondump::TClientSessiondumpRecorder> m_pClientSessiondumpRecorder;
     QTimer m_MovementTimer;
     // Runs from the link's start to the server's first answer to the login.
-    QTimer m_LoginAnswerTimer;
+    QTimer m_loginAnswerTimer;
     bool m_loginAnswered = false;
     ::shared::TQtConnectionManager m_ConnectionManager;
 

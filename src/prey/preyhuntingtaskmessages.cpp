@@ -101,7 +101,7 @@ std::vector<TPreyHuntingTaskRaceInfo> TPreyProtocolMessageHandler::toHuntingTask
     for (const auto& entry : Message.prey_hunting_task_race_and_unlock_states()) {
         TPreyHuntingTaskRaceInfo race;
         race.RaceId = static_cast<TMonsterRaceID>(entry.race_id());
-        race.RaceName = marok::uihelpers::capitalizeWords(m_MonsterLookup.findName(race.RaceId));
+        race.RaceName = marok::uihelpers::capitalizeWords(m_monsterLookup.findName(race.RaceId));
         race.IsUnlocked = entry.big_hunt_unlocked();
         const int difficulty = m_pPreyHuntingTaskStorage->getRaceDifficulty(race.RaceId);
         for (quint8 rating = 1; rating <= HUNTING_TASK_HIGHEST_RATING; ++rating)

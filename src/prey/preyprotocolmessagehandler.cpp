@@ -92,7 +92,7 @@ TPreyProtocolMessageHandler::TPreyProtocolMessageHandler(
     , m_pPreyStorage(std::move(pPreyStorage))
     , m_pPreyHuntingTaskStorage(std::move(pPreyHuntingTaskStorage))
     , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
-    , m_MonsterLookup(std::move(monsterLookup))
+    , m_monsterLookup(std::move(monsterLookup))
 {
 }
 

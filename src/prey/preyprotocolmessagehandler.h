@@ -106,7 +106,7 @@ private:
     std::shared_ptr<TPreyStorage> m_pPreyStorage;
     std::shared_ptr<TPreyHuntingTaskStorage> m_pPreyHuntingTaskStorage;
     std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
-    TPreyMonsterLookup m_MonsterLookup;
+    TPreyMonsterLookup m_monsterLookup;
 };
 
 }  // namespace marok::prey

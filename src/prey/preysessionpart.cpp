@@ -18,7 +18,7 @@ TPreySessionPart::TPreySessionPart(
     std::shared_ptr<::shared::IClockService> pClock, TPreyMonsterLookup monsterLookup)
     : m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
     , m_pClock(std::move(pClock))
-    , m_MonsterLookup(std::move(monsterLookup))
+    , m_monsterLookup(std::move(monsterLookup))
 {
 }
 
@@ -26,14 +26,14 @@ TPreySessionPart::~TPreySessionPart() = default;
 
 void TPreySessionPart::createStorages()
 {
-    m_pPreyStorage = std::make_shared<TPreyStorage>(m_pClock, m_MonsterLookup);
+    m_pPreyStorage = std::make_shared<TPreyStorage>(m_pClock, m_monsterLookup);
     m_pPreyHuntingTaskStorage = std::make_shared<TPreyHuntingTaskStorage>(m_pClock);
 }
 
 void TPreySessionPart::createProtocolMessageHandlers()
 {
     m_pPreyProtocolMessageHandler = std::make_shared<TPreyProtocolMessageHandler>(
-        m_pPreyStorage, m_pPreyHuntingTaskStorage, m_pAppearanceInstanceFactory, m_MonsterLookup);
+        m_pPreyStorage, m_pPreyHuntingTaskStorage, m_pAppearanceInstanceFactory, m_monsterLookup);
 }
 
 void TPreySessionPart::createGameActionHandlers()

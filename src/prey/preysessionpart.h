@@ -58,7 +58,7 @@ public:
 private:
     const std::shared_ptr<marok::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     const std::shared_ptr<::shared::IClockService> m_pClock;
-    const TPreyMonsterLookup m_MonsterLookup;
+    const TPreyMonsterLookup m_monsterLookup;
     std::shared_ptr<TPreyStorage> m_pPreyStorage;
     std::shared_ptr<TPreyHuntingTaskStorage> m_pPreyHuntingTaskStorage;
     std::shared_ptr<TPreyProtocolMessageHandler> m_pPreyProtocolMessageHandler;

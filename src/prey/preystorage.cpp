@@ -22,7 +22,7 @@ TPreyStorage::TPreyStorage(std::shared_ptr<::shared::IClockService> pClock, TPre
                            QObject* pParent)
     : QObject(pParent)
     , m_pClock(pClock ? std::move(pClock) : std::make_shared<::shared::TClockService>())
-    , m_MonsterLookup(std::move(monsterLookup))
+    , m_monsterLookup(std::move(monsterLookup))
 {
     for (TPreyId preyId = 0; preyId < PREY_SLOT_COUNT; ++preyId) {
         m_Preys.push_back(std::make_shared<TPreyData>(preyId));
@@ -223,7 +223,7 @@ std::unordered_set<TMonsterRaceID> TPreyStorage::getActivePreyRaceIds() const
     std::unordered_set<TMonsterRaceID> raceIds;
     for (const auto& pPrey : m_Preys) {
         if (pPrey->getState() == EPreyState::ACTIVE)
-            raceIds.insert(m_MonsterLookup.findRaceId(pPrey->getMonsterInformation().Name));
+            raceIds.insert(m_monsterLookup.findRaceId(pPrey->getMonsterInformation().Name));
     }
     return raceIds;
 }

@@ -82,7 +82,7 @@ private:
     void changePreyState(TPreyId preyId, Store store);
 
     std::shared_ptr<::shared::IClockService> m_pClock;
-    TPreyMonsterLookup m_MonsterLookup;
+    TPreyMonsterLookup m_monsterLookup;
     std::vector<std::shared_ptr<TPreyData>> m_Preys;
     std::set<TPreyId> m_PendingPreyIds;
     int m_ListRerollPrice = 0;

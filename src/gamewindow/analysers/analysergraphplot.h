@@ -20,20 +20,20 @@ class TAnalyserGraphSeries : public QObject
     Q_PROPERTY(double maximumY READ maximumY NOTIFY changed FINAL)
 
 public:
-    const QVariantList& points() const { return m_Points; }
-    double maximumY() const { return m_MaximumY; }
+    const QVariantList& points() const { return m_points; }
+    double maximumY() const { return m_maximumY; }
 
     // For the controller, which writes the points in place and then tells of the change.
-    QVariantList& editablePoints() { return m_Points; }
-    void setMaximumY(double maximumY) { m_MaximumY = maximumY; }
+    QVariantList& editablePoints() { return m_points; }
+    void setMaximumY(double maximumY) { m_maximumY = maximumY; }
     void announceChange() { Q_EMIT changed(); }
 
 Q_SIGNALS:
     void changed();
 
 private:
-    QVariantList m_Points;
-    double m_MaximumY = 1.0;
+    QVariantList m_points;
+    double m_maximumY = 1.0;
 };
 
 // The line of an analyser's graph: (minutes ago, value) points under a fixed maximum, drawn on a
@@ -56,22 +56,22 @@ class TAnalyserGraphPlot : public QQuickItem
 public:
     explicit TAnalyserGraphPlot(QQuickItem* pParent = nullptr);
 
-    QVariantList points() const { return m_Points; }
+    QVariantList points() const { return m_points; }
     void setPoints(const QVariantList& points);
-    double maximumY() const { return m_MaximumY; }
+    double maximumY() const { return m_maximumY; }
     void setMaximumY(double maximumY);
     TAnalyserGraphSeries* series() const { return m_pSeries; }
     void setSeries(TAnalyserGraphSeries* pSeries);
-    QColor lineColor() const { return m_LineColor; }
+    QColor lineColor() const { return m_lineColor; }
     void setLineColor(const QColor& color);
-    QColor backgroundColor() const { return m_BackgroundColor; }
+    QColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const QColor& color);
-    QColor borderColor() const { return m_BorderColor; }
+    QColor borderColor() const { return m_borderColor; }
     void setBorderColor(const QColor& color);
-    int paintCount() const { return m_PaintCount; }
+    int paintCount() const { return m_paintCount; }
 
     // The picture as last drawn (empty before the first polish of a visible, sized item).
-    const QImage& picture() const { return m_Picture; }
+    const QImage& picture() const { return m_picture; }
 
 Q_SIGNALS:
     void pointsChanged();
@@ -90,21 +90,21 @@ private:
     void redraw();
     void setColor(QColor& member, const QColor& color);
 
-    QVariantList m_Points;
-    double m_MaximumY = 1.0;
+    QVariantList m_points;
+    double m_maximumY = 1.0;
     QPointer<TAnalyserGraphSeries> m_pSeries;
-    QMetaObject::Connection m_SeriesConnection;
-    QColor m_LineColor = Qt::yellow;
-    QColor m_BackgroundColor = Qt::black;
-    QColor m_BorderColor = Qt::gray;
-    QImage m_Picture;
+    QMetaObject::Connection m_seriesConnection;
+    QColor m_lineColor = Qt::yellow;
+    QColor m_backgroundColor = Qt::black;
+    QColor m_borderColor = Qt::gray;
+    QImage m_picture;
     // The line's points in the picture, kept between changes.
-    QVector<QPointF> m_Line;
-    bool m_PictureChanged = false;
+    QVector<QPointF> m_line;
+    bool m_pictureChanged = false;
     // A hidden graph (a view without premium) draws once it shows, what it shows then: its series
     // changes every few seconds, and a polish draws hidden items too.
-    bool m_RedrawWhenShown = false;
-    int m_PaintCount = 0;
+    bool m_redrawWhenShown = false;
+    int m_paintCount = 0;
 };
 
 }  // namespace marok::gamewindow

@@ -9,16 +9,16 @@ namespace marok::gamewindow {
 
 TAnalyserPremium::~TAnalyserPremium()
 {
-    QObject::disconnect(m_Connection);
+    QObject::disconnect(m_connection);
 }
 
 void TAnalyserPremium::set(std::shared_ptr<game::TPremiumTimeStorage> pStorage, QObject* pReceiver,
                            std::function<void()> changed)
 {
-    QObject::disconnect(m_Connection);
+    QObject::disconnect(m_connection);
     m_pStorage = std::move(pStorage);
     if (m_pStorage)
-        m_Connection = QObject::connect(m_pStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, pReceiver,
+        m_connection = QObject::connect(m_pStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, pReceiver,
                                         std::move(changed));
 }
 

@@ -35,7 +35,7 @@ public:
 
 private:
     std::shared_ptr<game::TPremiumTimeStorage> m_pStorage;
-    QMetaObject::Connection m_Connection;
+    QMetaObject::Connection m_connection;
 };
 
 // What a premium entry does without premium: the store opens at its premium-time category.

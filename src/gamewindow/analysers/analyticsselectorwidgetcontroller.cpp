@@ -16,7 +16,7 @@ TAnalyticsSelectorWidgetController::TAnalyticsSelectorWidgetController(QQuickIte
                                    &config::TSidebarOptions::getAnalyticsSelectorWidgetOptions,
                                    &config::TSidebarOptions::setAnalyticsSelectorWidgetOptions),
         MAXIMISED_ONLY)
-    , m_OpenWidgets{{WIDGET_LOOT_TRACKER, false},
+    , m_openWidgets{{WIDGET_LOOT_TRACKER, false},
                     {WIDGET_LOOT_ANALYSER, false},
                     {WIDGET_WASTE_ANALYSER, false},
                     {WIDGET_IMPACT_ANALYSER, false},
@@ -31,17 +31,17 @@ TAnalyticsSelectorWidgetController::TAnalyticsSelectorWidgetController(QQuickIte
 
 TAnalyticsSelectorWidgetController::~TAnalyticsSelectorWidgetController()
 {
-    disconnect(m_PremiumConnection);
+    disconnect(m_premiumConnection);
     m_pPremiumTimeStorage.reset();
 }
 
 void TAnalyticsSelectorWidgetController::setPremiumTimeStorage(
     std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    disconnect(m_PremiumConnection);
+    disconnect(m_premiumConnection);
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
     if (m_pPremiumTimeStorage)
-        m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
+        m_premiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
                                       &TAnalyticsSelectorWidgetController::premiumTimeChanged);
     Q_EMIT premiumTimeChanged();
 }
@@ -53,13 +53,13 @@ bool TAnalyticsSelectorWidgetController::isPremium() const
 
 bool TAnalyticsSelectorWidgetController::isOpen(EWidgetType type) const
 {
-    const auto it = m_OpenWidgets.find(type);
-    return it != m_OpenWidgets.end() && it->second;
+    const auto it = m_openWidgets.find(type);
+    return it != m_openWidgets.end() && it->second;
 }
 
 void TAnalyticsSelectorWidgetController::setOpen(EWidgetType type, bool open)
 {
-    if (const auto it = m_OpenWidgets.find(type); it != m_OpenWidgets.end())
+    if (const auto it = m_openWidgets.find(type); it != m_openWidgets.end())
         it->second = open;
     // Also for the kinds the selector does not show.
     Q_EMIT widgetVisibilityChanged();

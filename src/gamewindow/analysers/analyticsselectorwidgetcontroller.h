@@ -74,9 +74,9 @@ private:
     void publishToggle(EWidgetType type);
 
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-    QMetaObject::Connection m_PremiumConnection;
+    QMetaObject::Connection m_premiumConnection;
     // The nine kinds this selector shows, each with whether it is open.
-    std::map<EWidgetType, bool> m_OpenWidgets;
+    std::map<EWidgetType, bool> m_openWidgets;
 };
 
 }  // namespace marok::gamewindow

@@ -253,16 +253,16 @@ void TDamageInputWidgetController::updateDamageTakenValues()
 
 void TDamageInputWidgetController::updateDetailedDamageSource(const std::vector<cyclopedia::TDamageSource>& sources)
 {
-    if (!m_DetailedDamageSource.isEmpty()) {
+    if (!m_detailedDamageSource.isEmpty()) {
         for (const cyclopedia::TDamageSource& source : sources) {
-            if (sourceDisplayName(source) == m_DetailedDamageSource) {
+            if (sourceDisplayName(source) == m_detailedDamageSource) {
                 typedRowsOf(*m_pTypesFromSource).setEntries(typedRows(pairsOf(source.perType), source.total));
                 return;
             }
         }
     }
-    if (!m_DetailedDamageSource.isEmpty()) {
-        m_DetailedDamageSource.clear();
+    if (!m_detailedDamageSource.isEmpty()) {
+        m_detailedDamageSource.clear();
         Q_EMIT detailedDamageSourceChanged();
     }
     typedRowsOf(*m_pTypesFromSource).setEntries({});
@@ -270,17 +270,17 @@ void TDamageInputWidgetController::updateDetailedDamageSource(const std::vector<
 
 void TDamageInputWidgetController::onDamageSourceDetailsRequested(const QString& DamageSourceName)
 {
-    const QString name = DamageSourceName == m_DetailedDamageSource ? QString() : DamageSourceName;
+    const QString name = DamageSourceName == m_detailedDamageSource ? QString() : DamageSourceName;
     const auto pStorage = storage();
     if (!pStorage) {
         qCInfo(lcDamageInput) << "No damage source detail without a game session";
         return;
     }
-    m_DetailedDamageSource = name;
+    m_detailedDamageSource = name;
     Q_EMIT detailedDamageSourceChanged();
     const std::vector<cyclopedia::TDamageSource>& sources = currentSources(*pStorage);
     updateDetailedDamageSource(sources);
-    if (!name.isEmpty() && m_DetailedDamageSource.isEmpty())
+    if (!name.isEmpty() && m_detailedDamageSource.isEmpty())
         qCInfo(lcDamageInput) << "No damage source named" << name << "to show the detail of";
 }
 
@@ -290,10 +290,10 @@ void TDamageInputWidgetController::updateDamageTakenGraph()
     if (!pStorage)
         return;
     const std::vector<quint32>& values = pStorage->getGraph();
-    updateAnalyserGraphPoints(m_GraphPoints, values,
+    updateAnalyserGraphPoints(m_graphPoints, values,
                               pStorage->getShowSessionValues() ? DAMAGE_INPUT_SESSION_MINUTES
                                                                : DAMAGE_INPUT_RECENT_MINUTES);
-    m_GraphMaximum = uihelpers::adjustChartMaximum(m_GraphMaximum, analyserLargestValue(values));
+    m_graphMaximum = uihelpers::adjustChartMaximum(m_graphMaximum, analyserLargestValue(values));
     Q_EMIT damageTakenGraphChanged();
 }
 
@@ -359,7 +359,7 @@ QString TDamageInputWidgetController::summaryText() const
         lines.append(qtTrId("damageinput_nodata"));
     const QAbstractItemModel& detail = *m_pTypesFromSource;
     if (detail.rowCount() > 0) {
-        lines.append(m_DetailedDamageSource);
+        lines.append(m_detailedDamageSource);
         for (int row = 0; row < detail.rowCount(); ++row)
             lines.append(damageSummaryLine(detail, row, TYPED_DAMAGE_NAME_ROLE, TYPED_DAMAGE_VALUE_STRING_ROLE,
                                            TYPED_DAMAGE_PERCENTAGE_ROLE));

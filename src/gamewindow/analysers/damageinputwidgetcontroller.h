@@ -52,9 +52,9 @@ public:
     QObject* damageSourcesModel() const;
     QObject* damageTypesModel() const;
     QObject* damageTypesFromSourceModel() const;
-    QVariantList damageGraphModel() const { return m_GraphPoints; }
-    double damageTakenGraphMaxY() const { return m_GraphMaximum; }
-    QString detailedDamageSource() const { return m_DetailedDamageSource; }
+    QVariantList damageGraphModel() const { return m_graphPoints; }
+    double damageTakenGraphMaxY() const { return m_graphMaximum; }
+    QString detailedDamageSource() const { return m_detailedDamageSource; }
 
     Q_INVOKABLE void onShowContextMenu();
     Q_INVOKABLE void onDamageSourceDetailsRequested(const QString& DamageSourceName);
@@ -81,9 +81,9 @@ private:
     std::unique_ptr<QSortFilterProxyModel> m_pTypes;
     std::unique_ptr<QSortFilterProxyModel> m_pSources;
     std::unique_ptr<QSortFilterProxyModel> m_pTypesFromSource;
-    QVariantList m_GraphPoints;
-    double m_GraphMaximum = 1.0;
-    QString m_DetailedDamageSource;
+    QVariantList m_graphPoints;
+    double m_graphMaximum = 1.0;
+    QString m_detailedDamageSource;
 };
 
 }  // namespace marok::gamewindow

@@ -58,7 +58,7 @@ std::shared_ptr<TGenericEnterTextDialogController> wholeNumberDialog(const char*
     auto pDialog = std::make_shared<TGenericEnterTextDialogController>(qtTrId(captionId), qtTrId(descriptionId),
                                                                        IMPACT_TARGET_LENGTH, pQmlEngine,
                                                                        dialogPlaceholderOf(pGameWindowQuickItem));
-    pDialog->m_DigitsOnly = true;
+    pDialog->m_digitsOnly = true;
     return pDialog;
 }
 
@@ -100,7 +100,7 @@ const TImpactWidgetController::TImpactSide TImpactWidgetController::DAMAGE_SIDE{
     "impact_show_dps_gauge",
     "impact_show_dps_graph",
     &TImpactWidgetController::m_pDpsTargetDialog,
-    &TImpactWidgetController::m_DpsGraph};
+    &TImpactWidgetController::m_dpsGraph};
 
 const TImpactWidgetController::TImpactSide TImpactWidgetController::HEALING_SIDE{
     &TImpactSideStorage::getHealingData,
@@ -116,7 +116,7 @@ const TImpactWidgetController::TImpactSide TImpactWidgetController::HEALING_SIDE
     "impact_show_hps_gauge",
     "impact_show_hps_graph",
     &TImpactWidgetController::m_pHpsTargetDialog,
-    &TImpactWidgetController::m_HpsGraph};
+    &TImpactWidgetController::m_hpsGraph};
 
 const char* const TImpactWidgetController::WIDGET_URL = "qrc:/qml/ImpactWidget.qml";
 
@@ -133,9 +133,9 @@ TImpactWidgetController::TImpactWidgetController(QQuickItem* pGameWindowQuickIte
     , m_pTypedDamage(std::make_unique<TSortedTypedDamageModel>("value", "valueString"))
 {
     using TI = TImpactWidgetController;
-    m_DialogConnections.addConnection(connect(m_pDpsTargetDialog.get(), &TGenericEnterTextDialogController::textEntered,
+    m_dialogConnections.addConnection(connect(m_pDpsTargetDialog.get(), &TGenericEnterTextDialogController::textEntered,
                                               this, &TI::onDpsTargetValueSelected));
-    m_DialogConnections.addConnection(connect(m_pHpsTargetDialog.get(), &TGenericEnterTextDialogController::textEntered,
+    m_dialogConnections.addConnection(connect(m_pHpsTargetDialog.get(), &TGenericEnterTextDialogController::textEntered,
                                               this, &TI::onHpsTargetValueSelected));
     publishControllerToItem();
 }
@@ -144,7 +144,7 @@ TImpactWidgetController::~TImpactWidgetController()
 {
     m_pDpsTargetDialog->closeDialog();
     m_pHpsTargetDialog->closeDialog();
-    m_DialogConnections.disconnectAll();
+    m_dialogConnections.disconnectAll();
     // The view's bindings read the model until the item is gone.
     m_SessionConnections.disconnectAll();
 }
@@ -176,7 +176,7 @@ void TImpactWidgetController::connectToGameSession(const std::shared_ptr<game::I
             &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter, this, &TI::optionsChanged));
     }
     // Another session's figures are told of whole.
-    for (std::optional<QString>* pShown : {&m_ShownMaxDps, &m_ShownDps, &m_ShownMaxHps, &m_ShownHps})
+    for (std::optional<QString>* pShown : {&m_shownMaxDps, &m_shownDps, &m_shownMaxHps, &m_shownHps})
         pShown->reset();
     emitNotifications(ALL_VALUES);
     Q_EMIT optionsChanged();
@@ -188,7 +188,7 @@ void TImpactWidgetController::connectToGameSession(const std::shared_ptr<game::I
 
 void TImpactWidgetController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    m_Premium.set(std::move(pPremiumTimeStorage), this, [this] { Q_EMIT optionsChanged(); });
+    m_premium.set(std::move(pPremiumTimeStorage), this, [this] { Q_EMIT optionsChanged(); });
     Q_EMIT optionsChanged();
 }
 
@@ -338,14 +338,14 @@ void TImpactWidgetController::onDamageValuesChanged()
 
 void TImpactWidgetController::notifyOncePerPass(ENotification notification)
 {
-    if (m_PendingNotifications == 0)
+    if (m_pendingNotifications == 0)
         QMetaObject::invokeMethod(this, &TImpactWidgetController::emitPendingNotifications, Qt::QueuedConnection);
-    m_PendingNotifications |= notification;
+    m_pendingNotifications |= notification;
 }
 
 void TImpactWidgetController::emitPendingNotifications()
 {
-    emitNotifications(std::exchange(m_PendingNotifications, 0u));
+    emitNotifications(std::exchange(m_pendingNotifications, 0u));
 }
 
 void TImpactWidgetController::emitNotifications(unsigned notifications)
@@ -353,16 +353,16 @@ void TImpactWidgetController::emitNotifications(unsigned notifications)
     using TI = TImpactWidgetController;
     if (notifications & DAMAGE_VALUES) {
         Q_EMIT damageValuesChanged();
-        announceIfChanged(m_ShownMaxDps, maxDpsString(), &TI::maxDpsStringChanged);
+        announceIfChanged(m_shownMaxDps, maxDpsString(), &TI::maxDpsStringChanged);
     }
     if (notifications & HEALING_VALUES) {
         Q_EMIT healingValuesChanged();
-        announceIfChanged(m_ShownMaxHps, maxHpsString(), &TI::maxHpsStringChanged);
+        announceIfChanged(m_shownMaxHps, maxHpsString(), &TI::maxHpsStringChanged);
     }
     if (notifications & SESSION_LENGTH) {
         Q_EMIT sessionLengthChanged();
-        announceIfChanged(m_ShownDps, dpsString(), &TI::dpsStringChanged);
-        announceIfChanged(m_ShownHps, hpsString(), &TI::hpsStringChanged);
+        announceIfChanged(m_shownDps, dpsString(), &TI::dpsStringChanged);
+        announceIfChanged(m_shownHps, hpsString(), &TI::hpsStringChanged);
     }
     if (notifications & ALL_TIME_VALUES)
         Q_EMIT allTimeValuesChanged();
@@ -494,11 +494,11 @@ void TImpactWidgetController::reset()
     if (!pStorage)
         return;
     // The emptied graphs start again from a y range of 1.
-    m_DpsGraph.setMaximumY(1.0);
-    m_HpsGraph.setMaximumY(1.0);
+    m_dpsGraph.setMaximumY(1.0);
+    m_hpsGraph.setMaximumY(1.0);
     pStorage->reset();
-    m_DpsGraph.announceChange();
-    m_HpsGraph.announceChange();
+    m_dpsGraph.announceChange();
+    m_hpsGraph.announceChange();
     Q_EMIT graphValuesChanged();
 }
 

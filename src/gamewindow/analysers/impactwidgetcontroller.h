@@ -75,9 +75,9 @@ public:
     double dpsTargetValue() const;
     QString dpsTargetValueString() const;
     bool isDpsGraphVisible() const;
-    double dpsGraphMaxY() const { return m_DpsGraph.maximumY(); }
-    QVariantList dpsGraphData() const { return m_DpsGraph.points(); }
-    TAnalyserGraphSeries* dpsGraph() const { return &m_DpsGraph; }
+    double dpsGraphMaxY() const { return m_dpsGraph.maximumY(); }
+    QVariantList dpsGraphData() const { return m_dpsGraph.points(); }
+    TAnalyserGraphSeries* dpsGraph() const { return &m_dpsGraph; }
     QString damageAllTimeMaxString() const;
     bool isDamageTypesVisible() const;
     QString healingSumString() const;
@@ -88,9 +88,9 @@ public:
     double hpsTargetValue() const;
     QString hpsTargetValueString() const;
     bool isHpsGraphVisible() const;
-    double hpsGraphMaxY() const { return m_HpsGraph.maximumY(); }
-    QVariantList hpsGraphData() const { return m_HpsGraph.points(); }
-    TAnalyserGraphSeries* hpsGraph() const { return &m_HpsGraph; }
+    double hpsGraphMaxY() const { return m_hpsGraph.maximumY(); }
+    QVariantList hpsGraphData() const { return m_hpsGraph.points(); }
+    TAnalyserGraphSeries* hpsGraph() const { return &m_hpsGraph; }
     QString healingAllTimeMaxString() const;
     QObject* typedDamageModel() const;
     bool showSessionValues() const;
@@ -148,7 +148,7 @@ private:
     static const TImpactSide HEALING_SIDE;
 
     std::shared_ptr<cyclopedia::TImpactStorage> storage() const;
-    bool hasPremium() const { return m_Premium.hasPremium(); }
+    bool hasPremium() const { return m_premium.hasPremium(); }
     bool isPremiumFeatureVisible(bool (cyclopedia::TImpactStorage::*desired)() const) const;
     double modeValue(const cyclopedia::TImpactData& (cyclopedia::TImpactStorage::*data)() const,
                      double (*pick)(const cyclopedia::TImpactData&, bool)) const;
@@ -164,19 +164,19 @@ private:
     void emitNotifications(unsigned notifications);
     void announceIfChanged(std::optional<QString>& shown, QString text, void (TImpactWidgetController::*changed)());
 
-    ::shared::TQtConnectionManager m_DialogConnections;
+    ::shared::TQtConnectionManager m_dialogConnections;
     std::shared_ptr<TGenericEnterTextDialogController> m_pDpsTargetDialog;
     std::shared_ptr<TGenericEnterTextDialogController> m_pHpsTargetDialog;
-    TAnalyserPremium m_Premium;
+    TAnalyserPremium m_premium;
     // Mutable: the view is handed them through const getters, as it only reads them.
-    mutable TAnalyserGraphSeries m_DpsGraph;
-    mutable TAnalyserGraphSeries m_HpsGraph;
+    mutable TAnalyserGraphSeries m_dpsGraph;
+    mutable TAnalyserGraphSeries m_hpsGraph;
     std::unique_ptr<QSortFilterProxyModel> m_pTypedDamage;
-    unsigned m_PendingNotifications = 0;
-    std::optional<QString> m_ShownMaxDps;
-    std::optional<QString> m_ShownDps;
-    std::optional<QString> m_ShownMaxHps;
-    std::optional<QString> m_ShownHps;
+    unsigned m_pendingNotifications = 0;
+    std::optional<QString> m_shownMaxDps;
+    std::optional<QString> m_shownDps;
+    std::optional<QString> m_shownMaxHps;
+    std::optional<QString> m_shownHps;
 };
 
 }  // namespace marok::gamewindow

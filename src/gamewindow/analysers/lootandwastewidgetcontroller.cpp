@@ -97,30 +97,30 @@ TLootAndWasteWidgetController::TLootAndWasteWidgetController(EWidgetKind kind, Q
                                                              QQmlEngine* pQmlEngine)
     : TContentOptionsWidgetController(QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine,
                                       lootOrWasteOptionsAccess(kind))
-    , m_Kind(kind)
+    , m_kind(kind)
     , m_pTargetDialog(std::make_shared<TGenericEnterTextDialogController>(
           qtTrId(kind == WASTE ? "waste_gaugetarget_caption" : "loot_gaugetarget_caption"),
           qtTrId(kind == WASTE ? "waste_gaugetarget_description" : "loot_gaugetarget_description"),
           LOOT_AND_WASTE_TARGET_LENGTH, pQmlEngine, dialogPlaceholderOf(pGameWindowQuickItem)))
     , m_pItems(std::make_unique<TQmlGainWasteModel>())
 {
-    m_DialogConnections.addConnection(connect(m_pTargetDialog.get(), &TGenericEnterTextDialogController::textEntered,
+    m_dialogConnections.addConnection(connect(m_pTargetDialog.get(), &TGenericEnterTextDialogController::textEntered,
                                               this, &TLootAndWasteWidgetController::onGaugeTargetValueChanged));
-    m_ItemsTimer.setSingleShot(true);
-    m_ItemsTimer.setInterval(ITEMS_MERGE_DELAY_MILLISECONDS);
-    connect(&m_ItemsTimer, &QTimer::timeout, this, &TLootAndWasteWidgetController::mergeChangedItems);
+    m_itemsTimer.setSingleShot(true);
+    m_itemsTimer.setInterval(ITEMS_MERGE_DELAY_MILLISECONDS);
+    connect(&m_itemsTimer, &QTimer::timeout, this, &TLootAndWasteWidgetController::mergeChangedItems);
     // After the kind is known: the caption depends on it.
     publishControllerToItem();
 }
 
 TLootAndWasteWidgetController::~TLootAndWasteWidgetController()
 {
-    m_DialogConnections.disconnectAll();
+    m_dialogConnections.disconnectAll();
 }
 
 const TGainWasteSide& TLootAndWasteWidgetController::side() const
 {
-    return m_Kind == WASTE ? WASTE_SIDE : LOOT_SIDE;
+    return m_kind == WASTE ? WASTE_SIDE : LOOT_SIDE;
 }
 
 QString TLootAndWasteWidgetController::text(const char* suffix) const
@@ -166,13 +166,13 @@ void TLootAndWasteWidgetController::connectToGameSession(const std::shared_ptr<g
 void TLootAndWasteWidgetController::setPremiumTimeStorage(
     std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    m_Premium.set(std::move(pPremiumTimeStorage), this, [this] { Q_EMIT characterBasedWidgetOptionsChanged(); });
+    m_premium.set(std::move(pPremiumTimeStorage), this, [this] { Q_EMIT characterBasedWidgetOptionsChanged(); });
     Q_EMIT characterBasedWidgetOptionsChanged();
 }
 
 bool TLootAndWasteWidgetController::hasPremium() const
 {
-    return m_Premium.hasPremium();
+    return m_premium.hasPremium();
 }
 
 QString TLootAndWasteWidgetController::gainWasteValueString() const
@@ -235,8 +235,8 @@ QObject* TLootAndWasteWidgetController::displayedItems() const
 
 void TLootAndWasteWidgetController::onItemsChanged()
 {
-    m_AllItemsChanged = true;
-    m_ItemsTimer.start();
+    m_allItemsChanged = true;
+    m_itemsTimer.start();
 }
 
 void TLootAndWasteWidgetController::onSideItemsChanged(quint16 ChangedObjectType)
@@ -245,32 +245,32 @@ void TLootAndWasteWidgetController::onSideItemsChanged(quint16 ChangedObjectType
         onItemsChanged();
         return;
     }
-    if (std::find(m_ChangedItems.begin(), m_ChangedItems.end(), ChangedObjectType) == m_ChangedItems.end())
-        m_ChangedItems.push_back(ChangedObjectType);
-    m_ItemsTimer.start();
+    if (std::find(m_changedItems.begin(), m_changedItems.end(), ChangedObjectType) == m_changedItems.end())
+        m_changedItems.push_back(ChangedObjectType);
+    m_itemsTimer.start();
 }
 
 void TLootAndWasteWidgetController::mergeChangedItems()
 {
     const auto pStorage = storage();
-    if (!pStorage || m_AllItemsChanged) {
+    if (!pStorage || m_allItemsChanged) {
         rebuildItems();
         return;
     }
     // A changed count touches its own row only: the list of the last hour is not built for it.
-    std::sort(m_ChangedItems.begin(), m_ChangedItems.end());
+    std::sort(m_changedItems.begin(), m_changedItems.end());
     std::vector<TQmlGainWasteModel::TChangedEntry> changes;
-    changes.reserve(m_ChangedItems.size());
-    for (const quint16 type : m_ChangedItems)
+    changes.reserve(m_changedItems.size());
+    for (const quint16 type : m_changedItems)
         changes.push_back({type, ((*pStorage).*side().item)(type)});
-    m_ChangedItems.clear();
+    m_changedItems.clear();
     m_pItems->mergeChangedEntries(changes);
 }
 
 void TLootAndWasteWidgetController::rebuildItems()
 {
-    m_ChangedItems.clear();
-    m_AllItemsChanged = false;
+    m_changedItems.clear();
+    m_allItemsChanged = false;
     if (const auto pStorage = storage())
         m_pItems->mergeEntries(((*pStorage).*side().items)());
 }
@@ -279,10 +279,10 @@ void TLootAndWasteWidgetController::onItemsMetricsChanged()
 {
     if (const auto pStorage = storage()) {
         const std::vector<double> values = pStorage->calculateGraphValues(((*pStorage).*side().itemMap)(),
-                                                                          m_GraphMaximum);
-        updateAnalyserGraphPoints(m_GraphPoints, values, LOOT_AND_WASTE_GRAPH_MINUTES);
+                                                                          m_graphMaximum);
+        updateAnalyserGraphPoints(m_graphPoints, values, LOOT_AND_WASTE_GRAPH_MINUTES);
     } else {
-        m_GraphPoints.clear();
+        m_graphPoints.clear();
     }
     Q_EMIT gainWasteValueChanged();
 }
@@ -309,7 +309,7 @@ void TLootAndWasteWidgetController::reset()
 {
     if (const auto pStorage = storage())
         ((*pStorage).*side().reset)();
-    m_GraphMaximum = 1.0;
+    m_graphMaximum = 1.0;
 }
 
 void TLootAndWasteWidgetController::showTargetDialog()
@@ -338,7 +338,7 @@ void TLootAndWasteWidgetController::openPremiumStore()
 void TLootAndWasteWidgetController::requestConfigurationContextMenu()
 {
     const auto pStorage = storage();
-    if (!pStorage || !m_Premium.storage()) {
+    if (!pStorage || !m_premium.storage()) {
         qCInfo(lcLootAndWaste) << "No analyser menu without a game session and premium time storage";
         return;
     }

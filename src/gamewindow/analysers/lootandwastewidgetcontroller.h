@@ -58,19 +58,19 @@ public:
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage) override;
 
-    int widgetKind() const { return m_Kind; }
+    int widgetKind() const { return m_kind; }
     QString gainWasteValueString() const;
     QString gainWastePerHourString() const;
     double gainWastePerHour() const;
-    QVariantList gainWasteHistory() const { return m_GraphPoints; }
-    double gainWasteGraphMaxY() const { return m_GraphMaximum; }
+    QVariantList gainWasteHistory() const { return m_graphPoints; }
+    double gainWasteGraphMaxY() const { return m_graphMaximum; }
     QString translationPrefix() const;
     QString imagePrefix() const;
     bool isGaugeVisible() const;
     bool isGraphVisible() const;
     double gaugeTargetValue() const;
     QString gaugeTargetValueString() const;
-    bool isGaugeMirrored() const { return m_Kind == WASTE; }
+    bool isGaugeMirrored() const { return m_kind == WASTE; }
     QObject* displayedItems() const;
     TQmlGainWasteModel& itemsModel() const { return *m_pItems; }
     TGenericEnterTextDialogController& targetDialog() const { return *m_pTargetDialog; }
@@ -108,17 +108,17 @@ private:
                         void (TLootAndWasteWidgetController::*store)(bool), const char* suffix);
     QString text(const char* suffix) const;
 
-    EWidgetKind m_Kind;
-    ::shared::TQtConnectionManager m_DialogConnections;
+    EWidgetKind m_kind;
+    ::shared::TQtConnectionManager m_dialogConnections;
     std::shared_ptr<TGenericEnterTextDialogController> m_pTargetDialog;
-    TAnalyserPremium m_Premium;
+    TAnalyserPremium m_premium;
     std::unique_ptr<TQmlGainWasteModel> m_pItems;
-    QVariantList m_GraphPoints;
-    double m_GraphMaximum = 1.0;
-    QTimer m_ItemsTimer;
+    QVariantList m_graphPoints;
+    double m_graphMaximum = 1.0;
+    QTimer m_itemsTimer;
     // The object types whose rows the next merge updates, unless the whole list is due.
-    std::vector<quint16> m_ChangedItems;
-    bool m_AllItemsChanged = false;
+    std::vector<quint16> m_changedItems;
+    bool m_allItemsChanged = false;
 };
 
 }  // namespace marok::gamewindow

@@ -64,7 +64,7 @@ const QMetaProperty& propertyOf(int propertyRole)
 
 int TLootTrackerRowsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_RowCount;
+    return parent.isValid() ? 0 : m_rowCount;
 }
 
 QVariant TLootTrackerRowsModel::data(const QModelIndex& index, int role) const
@@ -72,7 +72,7 @@ QVariant TLootTrackerRowsModel::data(const QModelIndex& index, int role) const
     const int sectionIndex = index.isValid() ? sectionAt(index.row()) : -1;
     if (sectionIndex < 0)
         return {};
-    const TSection& section = m_Sections[std::size_t(sectionIndex)];
+    const TSection& section = m_sections[std::size_t(sectionIndex)];
     const int dropIndex = index.row() - section.firstRow - 1;
     QObject* pDrop = dropIndex >= 0 ? section.pDrops->objects().value(dropIndex) : nullptr;
     switch (role) {
@@ -110,8 +110,8 @@ void TLootTrackerRowsModel::setTrackedItems(const QList<QObject*>& items)
 {
     beginResetModel();
     m_Connections.disconnectAll();
-    m_Sections.clear();
-    m_RowCount = 0;
+    m_sections.clear();
+    m_rowCount = 0;
     for (QObject* pObject : items) {
         auto* pItem = qobject_cast<TQmlTrackedItem*>(pObject);
         if (pItem == nullptr || sectionOf(&pItem->lootDropsModel()) >= 0) {
@@ -122,11 +122,11 @@ void TLootTrackerRowsModel::setTrackedItems(const QList<QObject*>& items)
         section.pItem = pItem;
         section.pDrops = &pItem->lootDropsModel();
         section.dropCount = section.pDrops->rowCount();
-        section.firstRow = m_RowCount;
-        m_RowCount += 1 + section.dropCount;
-        m_Sections.push_back(section);
+        section.firstRow = m_rowCount;
+        m_rowCount += 1 + section.dropCount;
+        m_sections.push_back(section);
     }
-    for (TSection& section : m_Sections)
+    for (TSection& section : m_sections)
         follow(section);
     endResetModel();
 }
@@ -158,32 +158,32 @@ void TLootTrackerRowsModel::follow(const TSection& section)
 
 int TLootTrackerRowsModel::sectionOf(const QObject* pItemOrDrops) const
 {
-    const auto found = std::find_if(m_Sections.begin(), m_Sections.end(), [pItemOrDrops](const TSection& section) {
+    const auto found = std::find_if(m_sections.begin(), m_sections.end(), [pItemOrDrops](const TSection& section) {
         return section.pItem == pItemOrDrops || section.pDrops == pItemOrDrops;
     });
-    return found == m_Sections.end() ? -1 : int(found - m_Sections.begin());
+    return found == m_sections.end() ? -1 : int(found - m_sections.begin());
 }
 
 int TLootTrackerRowsModel::sectionAt(int row) const
 {
-    if (row < 0 || row >= m_RowCount)
+    if (row < 0 || row >= m_rowCount)
         return -1;
-    const auto after = std::upper_bound(m_Sections.begin(), m_Sections.end(), row,
+    const auto after = std::upper_bound(m_sections.begin(), m_sections.end(), row,
                                         [](int wanted, const TSection& section) { return wanted < section.firstRow; });
-    return int(after - m_Sections.begin()) - 1;
+    return int(after - m_sections.begin()) - 1;
 }
 
 void TLootTrackerRowsModel::shiftSectionsAfter(int section, int rows)
 {
-    for (auto it = m_Sections.begin() + section + 1; it != m_Sections.end(); ++it)
+    for (auto it = m_sections.begin() + section + 1; it != m_sections.end(); ++it)
         it->firstRow += rows;
-    m_RowCount += rows;
+    m_rowCount += rows;
 }
 
 int TLootTrackerRowsModel::firstDropRowOf(const QObject* pDrops) const
 {
     const int section = sectionOf(pDrops);
-    return section < 0 ? -1 : m_Sections[std::size_t(section)].firstRow + 1;
+    return section < 0 ? -1 : m_sections[std::size_t(section)].firstRow + 1;
 }
 
 void TLootTrackerRowsModel::onDropsAboutToBeInserted(const QAbstractItemModel* pDrops, int first, int last)
@@ -198,7 +198,7 @@ TLootTrackerRowsModel::TSection* TLootTrackerRowsModel::resizeSection(const QObj
     const int sectionIndex = sectionOf(pDrops);
     if (sectionIndex < 0)
         return nullptr;
-    TSection& section = m_Sections[std::size_t(sectionIndex)];
+    TSection& section = m_sections[std::size_t(sectionIndex)];
     section.dropCount += dropsAdded;
     shiftSectionsAfter(sectionIndex, dropsAdded);
     return &section;
@@ -238,9 +238,9 @@ void TLootTrackerRowsModel::onDropsRemoved(const QAbstractItemModel* pDrops, int
 void TLootTrackerRowsModel::onDropsAboutToBeReset(const QAbstractItemModel* pDrops)
 {
     const int section = sectionOf(pDrops);
-    if (section < 0 || m_Sections[std::size_t(section)].dropCount == 0)
+    if (section < 0 || m_sections[std::size_t(section)].dropCount == 0)
         return;
-    const TSection& reset = m_Sections[std::size_t(section)];
+    const TSection& reset = m_sections[std::size_t(section)];
     beginRemoveRows(QModelIndex(), reset.firstRow + 1, reset.firstRow + reset.dropCount);
 }
 
@@ -249,7 +249,7 @@ void TLootTrackerRowsModel::onDropsReset(const QAbstractItemModel* pDrops)
     const int sectionIndex = sectionOf(pDrops);
     if (sectionIndex < 0)
         return;
-    const TSection& section = m_Sections[std::size_t(sectionIndex)];
+    const TSection& section = m_sections[std::size_t(sectionIndex)];
     if (section.dropCount > 0) {
         resizeSection(pDrops, -section.dropCount);
         endRemoveRows();
@@ -267,12 +267,12 @@ void TLootTrackerRowsModel::onItemDestroyed(const QObject* pItem)
     const int sectionIndex = sectionOf(pItem);
     if (sectionIndex < 0)
         return;
-    const auto found = m_Sections.begin() + sectionIndex;
+    const auto found = m_sections.begin() + sectionIndex;
     // Its owner lets an item go only after replacing the rows; its rows must not outlive it.
     qCWarning(lcLootTrackerRows) << "A tracked item went while its rows were listed";
     beginRemoveRows(QModelIndex(), found->firstRow, found->firstRow + found->dropCount);
     shiftSectionsAfter(sectionIndex, -(1 + found->dropCount));
-    m_Sections.erase(found);
+    m_sections.erase(found);
     endRemoveRows();
 }
 
@@ -295,7 +295,7 @@ void TLootTrackerRowsModel::tellItemChanged(const QObject* pItem, int role)
     const int sectionIndex = sectionOf(pItem);
     if (sectionIndex < 0)
         return;
-    const QModelIndex row = index(m_Sections[std::size_t(sectionIndex)].firstRow);
+    const QModelIndex row = index(m_sections[std::size_t(sectionIndex)].firstRow);
     Q_EMIT dataChanged(row, row, {role});
 }
 

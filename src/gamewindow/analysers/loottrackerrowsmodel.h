@@ -95,9 +95,9 @@ private:
     void tellDropsMoved(const TSection& section, int firstMovedDrop);
     void tellLastDropChanged(const TSection& section, int dropIndex);
 
-    std::vector<TSection> m_Sections;
+    std::vector<TSection> m_sections;
     ::shared::TQtConnectionManager m_Connections;
-    int m_RowCount = 0;
+    int m_rowCount = 0;
 };
 
 }  // namespace marok::gamewindow

@@ -44,8 +44,8 @@ TLootTrackingWidgetController::TLootTrackingWidgetController(QQuickItem* pGameWi
           qtTrId("loottracker_valueinput_caption"), qtTrId("loottracker_valueinput_description"),
           LOOT_TRACKER_VALUE_LENGTH, pQmlEngine, dialogPlaceholderOf(pGameWindowQuickItem)))
 {
-    m_pValueDialog->m_DigitsOnly = true;
-    m_DialogConnections.addConnection(connect(m_pValueDialog.get(), &TGenericEnterTextDialogController::textEntered,
+    m_pValueDialog->m_digitsOnly = true;
+    m_dialogConnections.addConnection(connect(m_pValueDialog.get(), &TGenericEnterTextDialogController::textEntered,
                                               this, &TLootTrackingWidgetController::onAutoTrackLootValueChanged));
     publishControllerToItem();
 }
@@ -53,12 +53,12 @@ TLootTrackingWidgetController::TLootTrackingWidgetController(QQuickItem* pGameWi
 TLootTrackingWidgetController::~TLootTrackingWidgetController()
 {
     m_SessionConnections.disconnectAll();
-    const QList<QObject*> items = std::exchange(m_TrackedItems, {});
-    m_Rows.setTrackedItems(m_TrackedItems);
+    const QList<QObject*> items = std::exchange(m_trackedItems, {});
+    m_rows.setTrackedItems(m_trackedItems);
     Q_EMIT trackedItemsChanged();
     qDeleteAll(items);
     m_pValueDialog->closeDialog();
-    m_DialogConnections.disconnectAll();
+    m_dialogConnections.disconnectAll();
 }
 
 std::shared_ptr<cyclopedia::TItemTrackingStorage> TLootTrackingWidgetController::storage() const
@@ -102,8 +102,8 @@ void TLootTrackingWidgetController::onCharacterConfigurationLoaded()
 
 void TLootTrackingWidgetController::setTrackedItems(QList<QObject*> items)
 {
-    replaceQmlObjectList(m_TrackedItems, std::move(items), [this] {
-        m_Rows.setTrackedItems(m_TrackedItems);
+    replaceQmlObjectList(m_trackedItems, std::move(items), [this] {
+        m_rows.setTrackedItems(m_trackedItems);
         Q_EMIT trackedItemsChanged();
     });
 }
@@ -121,8 +121,8 @@ void TLootTrackingWidgetController::rebuildTrackedItems()
             if (items.size() >= limit)
                 break;
             auto* pItem = new TQmlTrackedItem(tracked);
-            pStorage->getRecentDrops(tracked.m_appearanceTypeId, m_DropsOfAnItem);
-            pItem->setLootDrops(m_DropsOfAnItem);
+            pStorage->getRecentDrops(tracked.m_appearanceTypeId, m_dropsOfAnItem);
+            pItem->setLootDrops(m_dropsOfAnItem);
             if (pPrices)
                 pItem->setItemValue(pPrices->getLootValue(tracked.m_appearanceTypeId));
             items.append(pItem);
@@ -134,7 +134,7 @@ void TLootTrackingWidgetController::rebuildTrackedItems()
 void TLootTrackingWidgetController::onItemDropTracked(const cyclopedia::TTrackedItem& TrackedItem,
                                                       const cyclopedia::TDroppedLoot& /*DroppedLoot*/)
 {
-    for (QObject* pObject : std::as_const(m_TrackedItems)) {
+    for (QObject* pObject : std::as_const(m_trackedItems)) {
         auto* pItem = static_cast<TQmlTrackedItem*>(pObject);
         if (pItem->objectType() == TrackedItem.m_appearanceTypeId) {
             pItem->setDropCount(
@@ -152,10 +152,10 @@ void TLootTrackingWidgetController::onRecentLootDropsChanged()
     const auto pStorage = storage();
     if (!pStorage)
         return;
-    for (QObject* pObject : std::as_const(m_TrackedItems)) {
+    for (QObject* pObject : std::as_const(m_trackedItems)) {
         auto* pItem = static_cast<TQmlTrackedItem*>(pObject);
-        pStorage->getRecentDrops(pItem->objectType(), m_DropsOfAnItem);
-        pItem->setLootDrops(m_DropsOfAnItem);
+        pStorage->getRecentDrops(pItem->objectType(), m_dropsOfAnItem);
+        pItem->setLootDrops(m_dropsOfAnItem);
     }
 }
 

@@ -40,8 +40,8 @@ public:
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
 
-    QList<QObject*> trackedItems() const { return m_TrackedItems; }
-    QObject* trackerRows() const { return const_cast<TLootTrackerRowsModel*>(&m_Rows); }
+    QList<QObject*> trackedItems() const { return m_trackedItems; }
+    QObject* trackerRows() const { return const_cast<TLootTrackerRowsModel*>(&m_rows); }
     TGenericEnterTextDialogController& valueDialog() const { return *m_pValueDialog; }
 
     Q_INVOKABLE void requestOpenItemInfoDialog();
@@ -63,12 +63,12 @@ private:
     void rebuildTrackedItems();
     void setTrackedItems(QList<QObject*> items);
 
-    ::shared::TQtConnectionManager m_DialogConnections;
+    ::shared::TQtConnectionManager m_dialogConnections;
     std::shared_ptr<TGenericEnterTextDialogController> m_pValueDialog;
-    QList<QObject*> m_TrackedItems;
-    TLootTrackerRowsModel m_Rows;
+    QList<QObject*> m_trackedItems;
+    TLootTrackerRowsModel m_rows;
     // Kept between changes, so that looking at each item's drops allocates nothing.
-    std::vector<const cyclopedia::TDroppedLoot*> m_DropsOfAnItem;
+    std::vector<const cyclopedia::TDroppedLoot*> m_dropsOfAnItem;
 };
 
 }  // namespace marok::gamewindow

@@ -35,7 +35,7 @@ QVariant TPartyHuntMembersListModel::entryData(const cyclopedia::TPartyMemberDat
     case HEALING_ROLE:
         return uint(row.healing);
     case IS_LEADER_ROLE:
-        return row.characterId == m_LeaderId;
+        return row.characterId == m_leaderId;
     default:
         return {};
     }
@@ -67,16 +67,16 @@ void TPartyHuntMembersListModel::setMembers(const std::vector<cyclopedia::TParty
 
 void TPartyHuntMembersListModel::setLeaderId(quint32 leaderId)
 {
-    if (leaderId == m_LeaderId)
+    if (leaderId == m_leaderId)
         return;
-    m_LeaderId = leaderId;
+    m_leaderId = leaderId;
     if (rowCount() > 0)
         Q_EMIT dataChanged(index(0), index(rowCount() - 1), {IS_LEADER_ROLE});
 }
 
 TPartyHuntMembersListModelSortFilterProxy::TPartyHuntMembersListModelSortFilterProxy()
 {
-    setSourceModel(&m_Members);
+    setSourceModel(&m_members);
     // Rows are sorted by name alone: changed figures need no new order.
     setSortRole(TPartyHuntMembersListModel::NAME_ROLE);
     setFilterRole(TPartyHuntMembersListModel::NAME_ROLE);

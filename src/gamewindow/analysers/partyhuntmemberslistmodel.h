@@ -29,13 +29,13 @@ public:
     void setMembers(const std::vector<cyclopedia::TPartyMemberData>& members);
     // A new leader changes only the rows' leader flag.
     void setLeaderId(quint32 leaderId);
-    quint32 leaderId() const { return m_LeaderId; }
+    quint32 leaderId() const { return m_leaderId; }
 
 protected:
     QVariant entryData(const cyclopedia::TPartyMemberData& row, int role) const override;
 
 private:
-    quint32 m_LeaderId = 0;
+    quint32 m_leaderId = 0;
 };
 
 // The members by name, ignoring case; the proxy owns its rows.
@@ -43,14 +43,14 @@ class TPartyHuntMembersListModelSortFilterProxy : public QSortFilterProxyModel
 {
 public:
     TPartyHuntMembersListModelSortFilterProxy();
-    TPartyHuntMembersListModel& members() { return m_Members; }
+    TPartyHuntMembersListModel& members() { return m_members; }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    TPartyHuntMembersListModel m_Members;
+    TPartyHuntMembersListModel m_members;
 };
 
 }  // namespace marok::gamewindow

@@ -45,9 +45,9 @@ TPartyHuntWidgetController::TPartyHuntWidgetController(QQuickItem* pGameWindowQu
                                    &config::TSidebarOptions::setPartyHuntAnalyserWidgetOptions))
     , m_pMembers(std::make_unique<TPartyHuntMembersListModelSortFilterProxy>())
 {
-    m_SessionLengthTimer.setInterval(SESSION_LENGTH_INTERVAL_MILLISECONDS);
-    m_SessionLengthTimer.setSingleShot(false);
-    connect(&m_SessionLengthTimer, &QTimer::timeout, this, &TPartyHuntWidgetController::sessionLengthChanged);
+    m_sessionLengthTimer.setInterval(SESSION_LENGTH_INTERVAL_MILLISECONDS);
+    m_sessionLengthTimer.setSingleShot(false);
+    connect(&m_sessionLengthTimer, &QTimer::timeout, this, &TPartyHuntWidgetController::sessionLengthChanged);
     publishControllerToItem();
 }
 
@@ -69,7 +69,7 @@ std::shared_ptr<creatures::TCreature> TPartyHuntWidgetController::playerCreature
 
 void TPartyHuntWidgetController::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
-    m_SessionLengthTimer.stop();
+    m_sessionLengthTimer.stop();
     TContentOptionsWidgetController::connectToGameSession(pGameSession);
     const auto pStorage = storage();
     if (pStorage) {
@@ -99,7 +99,7 @@ void TPartyHuntWidgetController::connectToGameSession(const std::shared_ptr<game
 void TPartyHuntWidgetController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
     // Premium decides only what the menu offers when it opens.
-    m_Premium.set(std::move(pPremiumTimeStorage), this, [] {});
+    m_premium.set(std::move(pPremiumTimeStorage), this, [] {});
 }
 
 void TPartyHuntWidgetController::tryConnectToPlayerPartyStateSignal()
@@ -110,10 +110,10 @@ void TPartyHuntWidgetController::tryConnectToPlayerPartyStateSignal()
 
 void TPartyHuntWidgetController::connectToPlayerCreature(const std::shared_ptr<creatures::TCreature>& pPlayer)
 {
-    disconnect(m_PlayerConnection);
-    m_PlayerConnection = connect(pPlayer.get(), &creatures::TCreature::playerPartyFlagChanged, this,
+    disconnect(m_playerConnection);
+    m_playerConnection = connect(pPlayer.get(), &creatures::TCreature::playerPartyFlagChanged, this,
                                  &TPartyHuntWidgetController::onPlayerPartyFlagChagned);
-    m_SessionConnections.addConnection(m_PlayerConnection);
+    m_SessionConnections.addConnection(m_playerConnection);
     onPlayerPartyFlagChagned();
 }
 
@@ -123,10 +123,10 @@ void TPartyHuntWidgetController::onPlayerPartyFlagChagned()
     if (!pPlayer)
         return;
     if (pPlayer->isPartyMember())
-        m_SessionLengthTimer.start();
+        m_sessionLengthTimer.start();
     else
-        m_SessionLengthTimer.stop();
-    m_FrozenReferenceSeconds = currentSeconds();
+        m_sessionLengthTimer.stop();
+    m_frozenReferenceSeconds = currentSeconds();
     Q_EMIT sessionLengthChanged();
 }
 
@@ -139,7 +139,7 @@ qint64 TPartyHuntWidgetController::currentSeconds() const
 qint64 TPartyHuntWidgetController::referenceSeconds() const
 {
     const auto pPlayer = playerCreature();
-    return pPlayer && pPlayer->isPartyMember() ? currentSeconds() : m_FrozenReferenceSeconds;
+    return pPlayer && pPlayer->isPartyMember() ? currentSeconds() : m_frozenReferenceSeconds;
 }
 
 QString TPartyHuntWidgetController::sessionLengthString() const
@@ -197,7 +197,7 @@ void TPartyHuntWidgetController::resetLocally()
 {
     if (const auto pStorage = storage())
         pStorage->resetLocally();
-    m_FrozenReferenceSeconds = 0;
+    m_frozenReferenceSeconds = 0;
     Q_EMIT sessionLengthChanged();
 }
 
@@ -218,7 +218,7 @@ void TPartyHuntWidgetController::requestConfigurationContextMenu()
                                                          : nullptr)
                     pHandler->requestResetPartyHuntAnalyser();
             });
-            if (m_Premium.hasPremium()) {
+            if (m_premium.hasPremium()) {
                 const int mode = pStorage->getLootType() ? 0 : 1;
                 addMenuEntry(
                     *pMenu, qtTrId(mode == 0 ? "partyhunt_set_loot_type_market" : "partyhunt_set_loot_type_leader"),

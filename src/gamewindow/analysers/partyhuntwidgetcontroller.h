@@ -51,7 +51,7 @@ public:
 
     // The lines the copy entry puts on the clipboard; empty without a storage.
     QString copyText() const;
-    bool isSessionLengthTimerActive() const { return m_SessionLengthTimer.isActive(); }
+    bool isSessionLengthTimerActive() const { return m_sessionLengthTimer.isActive(); }
 
 Q_SIGNALS:
     void sessionLengthChanged();
@@ -75,12 +75,12 @@ private:
     void connectToPlayerCreature(const std::shared_ptr<creatures::TCreature>& pPlayer);
     void resetLocally();
 
-    QTimer m_SessionLengthTimer;
+    QTimer m_sessionLengthTimer;
     std::unique_ptr<TPartyHuntMembersListModelSortFilterProxy> m_pMembers;
-    TAnalyserPremium m_Premium;
+    TAnalyserPremium m_premium;
     // While the player is in no party the length stands at the last change of party state.
-    qint64 m_FrozenReferenceSeconds = 0;
-    QMetaObject::Connection m_PlayerConnection;
+    qint64 m_frozenReferenceSeconds = 0;
+    QMetaObject::Connection m_playerConnection;
 };
 
 }  // namespace marok::gamewindow

@@ -78,9 +78,9 @@ TProgressWidgetController::TProgressWidgetController(QQuickItem* pGameWindowQuic
           qtTrId("progress_gaugetarget_caption"), qtTrId("progress_gaugetarget_description"), PROGRESS_TARGET_LENGTH,
           pQmlEngine, dialogPlaceholderOf(pGameWindowQuickItem)))
 {
-    m_Graph.editablePoints() = initialGraphPoints();
-    m_pTargetDialog->m_DigitsOnly = true;
-    m_DialogConnections.addConnection(connect(m_pTargetDialog.get(), &TGenericEnterTextDialogController::textEntered,
+    m_graph.editablePoints() = initialGraphPoints();
+    m_pTargetDialog->m_digitsOnly = true;
+    m_dialogConnections.addConnection(connect(m_pTargetDialog.get(), &TGenericEnterTextDialogController::textEntered,
                                               this, &TProgressWidgetController::onXPGaugeTargetValueSelected));
     publishControllerToItem();
 }
@@ -88,7 +88,7 @@ TProgressWidgetController::TProgressWidgetController(QQuickItem* pGameWindowQuic
 TProgressWidgetController::~TProgressWidgetController()
 {
     m_pTargetDialog->closeDialog();
-    m_DialogConnections.disconnectAll();
+    m_dialogConnections.disconnectAll();
 }
 
 std::shared_ptr<cyclopedia::TProgressStorage> TProgressWidgetController::storage() const
@@ -118,16 +118,16 @@ void TProgressWidgetController::connectToGameSession(const std::shared_ptr<game:
             &config::TCharacterConfigurationManagerBase::configurationLoadedForCharacter, this, &TP::optionsChanged));
     }
     // A new session's clock may start anywhere: everything shows at once.
-    m_LastTextsUpdate = m_LastGaugeUpdate = m_LastGraphUpdate = std::numeric_limits<qint64>::min() / 2;
-    m_ShownGaugeValue.reset();
-    m_ShownTimeToNextLevel.reset();
+    m_lastTextsUpdate = m_lastGaugeUpdate = m_lastGraphUpdate = std::numeric_limits<qint64>::min() / 2;
+    m_shownGaugeValue.reset();
+    m_shownTimeToNextLevel.reset();
     Q_EMIT optionsChanged();
     onExperienceInProgressStorageChanged();
 }
 
 void TProgressWidgetController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    m_Premium.set(std::move(pPremiumTimeStorage), this, [this] { Q_EMIT optionsChanged(); });
+    m_premium.set(std::move(pPremiumTimeStorage), this, [this] { Q_EMIT optionsChanged(); });
     Q_EMIT optionsChanged();
 }
 
@@ -145,20 +145,20 @@ void TProgressWidgetController::onExperienceInProgressStorageChanged()
     if (!m_pClockService)
         return;
     const qint64 now = m_pClockService->currentTimestampMilliseconds();
-    if (isDue(now, m_LastTextsUpdate, TEXTS_INTERVAL_MILLISECONDS)) {
+    if (isDue(now, m_lastTextsUpdate, TEXTS_INTERVAL_MILLISECONDS)) {
         Q_EMIT experienceDataChangedForTexts();
-        if (analyserShownValueChanges(m_ShownTimeToNextLevel, timeToNextLevel()))
+        if (analyserShownValueChanges(m_shownTimeToNextLevel, timeToNextLevel()))
             Q_EMIT timeToNextLevelChanged();
     }
     // The gauge's step is spent only on a rate the gauge does not show yet; a change within the
     // step does not even read the rate.
-    if (now - m_LastGaugeUpdate >= GAUGE_INTERVAL_MILLISECONDS) {
-        if (analyserShownValueChanges(m_ShownGaugeValue, xpGaugeValue())) {
-            m_LastGaugeUpdate = now;
+    if (now - m_lastGaugeUpdate >= GAUGE_INTERVAL_MILLISECONDS) {
+        if (analyserShownValueChanges(m_shownGaugeValue, xpGaugeValue())) {
+            m_lastGaugeUpdate = now;
             Q_EMIT experienceDataChangedForGauge();
         }
     }
-    if (isDue(now, m_LastGraphUpdate, GRAPH_INTERVAL_MILLISECONDS))
+    if (isDue(now, m_lastGraphUpdate, GRAPH_INTERVAL_MILLISECONDS))
         updateXPGraphData();
 }
 
@@ -168,12 +168,12 @@ void TProgressWidgetController::updateXPGraphData()
     // unchanged line is not drawn again.
     bool changed = true;
     if (const auto pStorage = storage()) {
-        quint64 maximum = quint64(std::max(1.0, m_Graph.maximumY()));
-        changed = pStorage->fillGraphValues(m_Graph.editablePoints(), maximum) || double(maximum) != m_Graph.maximumY();
-        m_Graph.setMaximumY(double(maximum));
+        quint64 maximum = quint64(std::max(1.0, m_graph.maximumY()));
+        changed = pStorage->fillGraphValues(m_graph.editablePoints(), maximum) || double(maximum) != m_graph.maximumY();
+        m_graph.setMaximumY(double(maximum));
     }
     if (changed)
-        m_Graph.announceChange();
+        m_graph.announceChange();
     Q_EMIT experienceDataChangedForGraph();
 }
 

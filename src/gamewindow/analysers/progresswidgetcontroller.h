@@ -69,9 +69,9 @@ public:
     QString xpGaugeTargetValueString() const;
     bool showBaseXp() const;
     double xpGaugeValue() const;
-    QVariantList xpHistory() const { return m_Graph.points(); }
-    double xpGraphMaxY() const { return m_Graph.maximumY(); }
-    TAnalyserGraphSeries* xpGraph() const { return &m_Graph; }
+    QVariantList xpHistory() const { return m_graph.points(); }
+    double xpGraphMaxY() const { return m_graph.maximumY(); }
+    TAnalyserGraphSeries* xpGraph() const { return &m_graph; }
     QString accumulatedXpString() const;
     QString xpPerHourString() const;
     QString baseAccumulatedXpString() const;
@@ -105,7 +105,7 @@ private Q_SLOTS:
 
 private:
     std::shared_ptr<cyclopedia::TProgressStorage> storage() const;
-    bool hasPremium() const { return m_Premium.hasPremium(); }
+    bool hasPremium() const { return m_premium.hasPremium(); }
     qint64 remainingExperience() const;
     void appendXPGaugeContextMenuEntries(TContextMenuController& menu, bool premium);
     void appendXPGraphContextMenuEntries(TContextMenuController& menu, bool premium);
@@ -113,18 +113,18 @@ private:
     void showMenu(void (TProgressWidgetController::*append)(TContextMenuController&, bool));
 
     std::shared_ptr<::shared::IClockService> m_pClockService;
-    ::shared::TQtConnectionManager m_DialogConnections;
+    ::shared::TQtConnectionManager m_dialogConnections;
     std::shared_ptr<TGenericEnterTextDialogController> m_pTargetDialog;
-    TAnalyserPremium m_Premium;
-    qint64 m_LastTextsUpdate = 0;
-    qint64 m_LastGaugeUpdate = 0;
+    TAnalyserPremium m_premium;
+    qint64 m_lastTextsUpdate = 0;
+    qint64 m_lastGaugeUpdate = 0;
     // The rate the gauge was last told: the rate moves once a second, so most of the up to twenty
     // steps a second would only make the view evaluate the gauge again for the same value.
-    std::optional<double> m_ShownGaugeValue;
-    std::optional<QString> m_ShownTimeToNextLevel;
-    qint64 m_LastGraphUpdate = 0;
+    std::optional<double> m_shownGaugeValue;
+    std::optional<QString> m_shownTimeToNextLevel;
+    qint64 m_lastGraphUpdate = 0;
     // Mutable: the view is handed it through a const getter, as it only reads it.
-    mutable TAnalyserGraphSeries m_Graph;
+    mutable TAnalyserGraphSeries m_graph;
 };
 
 }  // namespace marok::gamewindow

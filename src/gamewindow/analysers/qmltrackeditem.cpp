@@ -19,9 +19,9 @@ namespace marok::gamewindow {
 using TOutfitValues = qmlcomponents::TOutfitAppearanceInstanceQmlType;
 
 TQmlDroppedLoot::TQmlDroppedLoot(const cyclopedia::TDroppedLoot& drop)
-    : m_MonsterName(drop.m_monsterName)
-    , m_DropTime(drop.m_dropTime)
-    , m_DropCountString(shared::formatNumberWithThousandSeparators(drop.m_count))
+    : m_monsterName(drop.m_monsterName)
+    , m_dropTime(drop.m_dropTime)
+    , m_dropCountString(shared::formatNumberWithThousandSeparators(drop.m_count))
     , m_pCreatureOutfit(drop.m_pCreatureLook)
 {
 }
@@ -30,9 +30,9 @@ TQmlDroppedLoot::~TQmlDroppedLoot() = default;
 
 QString TQmlDroppedLoot::dropTimestamp() const
 {
-    if (m_DropTimestamp.isEmpty())
-        m_DropTimestamp = uihelpers::dateTimeText(m_DropTime, true);
-    return m_DropTimestamp;
+    if (m_dropTimestamp.isEmpty())
+        m_dropTimestamp = uihelpers::dateTimeText(m_dropTime, true);
+    return m_dropTimestamp;
 }
 
 uint TQmlDroppedLoot::creatureOutfitId() const
@@ -72,14 +72,14 @@ bool TQmlDroppedLoot::creatureSecondAddOn() const
 
 int TQmlDroppedLootListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_Objects.size();
+    return parent.isValid() ? 0 : m_objects.size();
 }
 
 QVariant TQmlDroppedLootListModel::data(const QModelIndex& index, int role) const
 {
-    if (role != DROP_ROLE || !index.isValid() || index.row() >= m_Objects.size())
+    if (role != DROP_ROLE || !index.isValid() || index.row() >= m_objects.size())
         return {};
-    return QVariant::fromValue(m_Objects.at(index.row()));
+    return QVariant::fromValue(m_objects.at(index.row()));
 }
 
 QHash<int, QByteArray> TQmlDroppedLootListModel::roleNames() const
@@ -90,8 +90,8 @@ QHash<int, QByteArray> TQmlDroppedLootListModel::roleNames() const
 void TQmlDroppedLootListModel::removeRow(int row, QList<QObject*>& gone)
 {
     beginRemoveRows(QModelIndex(), row, row);
-    m_Keys.erase(m_Keys.begin() + row);
-    gone.append(m_Objects.takeAt(row));
+    m_keys.erase(m_keys.begin() + row);
+    gone.append(m_objects.takeAt(row));
     endRemoveRows();
 }
 
@@ -102,7 +102,7 @@ TQmlDroppedLootListModel::TDropKey TQmlDroppedLootListModel::keyOf(const cyclope
 
 bool TQmlDroppedLootListModel::shows(const std::vector<const cyclopedia::TDroppedLoot*>& drops) const
 {
-    return std::equal(drops.begin(), drops.end(), m_Keys.begin(), m_Keys.end(),
+    return std::equal(drops.begin(), drops.end(), m_keys.begin(), m_keys.end(),
                       [](const cyclopedia::TDroppedLoot* pDrop, const TDropKey& key) {
                           return std::get<0>(key) == pDrop->m_killId && std::get<1>(key) == pDrop->m_dropTime
                               && std::get<2>(key) == pDrop->m_count && std::get<3>(key) == pDrop->m_monsterName;
@@ -121,8 +121,8 @@ bool TQmlDroppedLootListModel::setDrops(const std::vector<const cyclopedia::TDro
     // The rows that stay are those whose drop is still listed, in the new order; the new drops
     // come newest first and the old ones leave at the end, so this keeps nearly every row.
     std::size_t next = 0;
-    for (int row = 0; row < int(m_Keys.size());) {
-        const auto found = std::find(keys.begin() + std::ptrdiff_t(next), keys.end(), m_Keys[std::size_t(row)]);
+    for (int row = 0; row < int(m_keys.size());) {
+        const auto found = std::find(keys.begin() + std::ptrdiff_t(next), keys.end(), m_keys[std::size_t(row)]);
         if (found == keys.end()) {
             removeRow(row, gone);
             continue;
@@ -132,11 +132,11 @@ bool TQmlDroppedLootListModel::setDrops(const std::vector<const cyclopedia::TDro
     }
     for (std::size_t position = 0; position < keys.size(); ++position) {
         const int row = int(position);
-        if (position < m_Keys.size() && m_Keys[position] == keys[position])
+        if (position < m_keys.size() && m_keys[position] == keys[position])
             continue;
         beginInsertRows(QModelIndex(), row, row);
-        m_Keys.insert(m_Keys.begin() + std::ptrdiff_t(position), keys[position]);
-        m_Objects.insert(row, new TQmlDroppedLoot(*drops[position]));
+        m_keys.insert(m_keys.begin() + std::ptrdiff_t(position), keys[position]);
+        m_objects.insert(row, new TQmlDroppedLoot(*drops[position]));
         endInsertRows();
     }
     return true;
@@ -145,59 +145,59 @@ bool TQmlDroppedLootListModel::setDrops(const std::vector<const cyclopedia::TDro
 void TQmlDroppedLootListModel::clear(QList<QObject*>& gone)
 {
     beginResetModel();
-    m_Keys.clear();
-    gone.append(std::exchange(m_Objects, {}));
+    m_keys.clear();
+    gone.append(std::exchange(m_objects, {}));
     endResetModel();
 }
 
 TQmlTrackedItem::TQmlTrackedItem(const cyclopedia::TTrackedItem& item)
-    : m_ObjectType(item.m_appearanceTypeId)
-    , m_ItemName(item.m_pAppearanceInstance ? appearances::getObjectTypeDisplayName(*item.m_pAppearanceInstance)
+    : m_objectType(item.m_appearanceTypeId)
+    , m_itemName(item.m_pAppearanceInstance ? appearances::getObjectTypeDisplayName(*item.m_pAppearanceInstance)
                                             : qtTrId("dummy_unknown"))
-    , m_DropCount(int(std::min<quint32>(item.m_dropCount, quint32(std::numeric_limits<int>::max()))))
-    , m_TrackingStartTime(uihelpers::dateTimeText(quint32(std::max<qint32>(item.m_trackedSince, 0)), true))
+    , m_dropCount(int(std::min<quint32>(item.m_dropCount, quint32(std::numeric_limits<int>::max()))))
+    , m_trackingStartTime(uihelpers::dateTimeText(quint32(std::max<qint32>(item.m_trackedSince, 0)), true))
 {
 }
 
 TQmlTrackedItem::~TQmlTrackedItem()
 {
     QList<QObject*> drops;
-    m_LootDrops.clear(drops);
+    m_lootDrops.clear(drops);
     Q_EMIT lootDropsChanged();
     qDeleteAll(drops);
 }
 
 QString TQmlTrackedItem::itemValueString() const
 {
-    return shared::formatNumberWithThousandSeparators(m_ItemValue);
+    return shared::formatNumberWithThousandSeparators(m_itemValue);
 }
 
 QString TQmlTrackedItem::dropCountString() const
 {
     return shared::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
-        quint32(std::max(m_DropCount, 0)));
+        quint32(std::max(m_dropCount, 0)));
 }
 
 void TQmlTrackedItem::setDropCount(int count)
 {
-    if (count == m_DropCount)
+    if (count == m_dropCount)
         return;
-    m_DropCount = count;
+    m_dropCount = count;
     Q_EMIT dropCountChanged();
 }
 
 void TQmlTrackedItem::setItemValue(quint64 value)
 {
-    if (value == m_ItemValue)
+    if (value == m_itemValue)
         return;
-    m_ItemValue = value;
+    m_itemValue = value;
     Q_EMIT itemValueChanged();
 }
 
 void TQmlTrackedItem::setLootDrops(const std::vector<const cyclopedia::TDroppedLoot*>& drops)
 {
     QList<QObject*> gone;
-    if (!m_LootDrops.setDrops(drops, gone))
+    if (!m_lootDrops.setDrops(drops, gone))
         return;
     Q_EMIT lootDropsChanged();
     deleteQmlObjectsLater(gone);

@@ -41,8 +41,8 @@ public:
     explicit TQmlDroppedLoot(const cyclopedia::TDroppedLoot& drop);
     ~TQmlDroppedLoot() override;
 
-    QString monsterName() const { return m_MonsterName; }
-    QString dropCountString() const { return m_DropCountString; }
+    QString monsterName() const { return m_monsterName; }
+    QString dropCountString() const { return m_dropCountString; }
     QString dropTimestamp() const;
     uint creatureOutfitId() const;
     QColor creatureHeadColor() const;
@@ -53,12 +53,12 @@ public:
     bool creatureSecondAddOn() const;
 
 private:
-    QString m_MonsterName;
+    QString m_monsterName;
     // The local time text is made when a view first reads it: most drops of a busy hunt come and
     // go out of sight, and a local time costs a look at the time zone.
-    quint32 m_DropTime = 0;
-    mutable QString m_DropTimestamp;
-    QString m_DropCountString;
+    quint32 m_dropTime = 0;
+    mutable QString m_dropTimestamp;
+    QString m_dropCountString;
     std::shared_ptr<appearances::TAppearanceInstance> m_pCreatureOutfit;
 };
 
@@ -77,7 +77,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    const QList<QObject*>& objects() const { return m_Objects; }
+    const QList<QObject*>& objects() const { return m_objects; }
     // Makes the rows those of `drops`; the objects of the rows that went are moved to `gone`.
     // False when the drops are those shown.
     bool setDrops(const std::vector<const cyclopedia::TDroppedLoot*>& drops, QList<QObject*>& gone);
@@ -94,8 +94,8 @@ private:
     // item's drops, so it copies nothing.
     bool shows(const std::vector<const cyclopedia::TDroppedLoot*>& drops) const;
 
-    std::vector<TDropKey> m_Keys;
-    QList<QObject*> m_Objects;
+    std::vector<TDropKey> m_keys;
+    QList<QObject*> m_objects;
 };
 
 // One tracked item type in the loot tracker: its name and value, its drops since tracking began,
@@ -117,17 +117,17 @@ public:
     explicit TQmlTrackedItem(const cyclopedia::TTrackedItem& item);
     ~TQmlTrackedItem() override;
 
-    int appearanceTypeID() const { return m_ObjectType; }
-    quint16 objectType() const { return m_ObjectType; }
-    QString itemName() const { return m_ItemName; }
-    uint objectID() const { return m_ObjectType; }
-    QString trackingStartTime() const { return m_TrackingStartTime; }
+    int appearanceTypeID() const { return m_objectType; }
+    quint16 objectType() const { return m_objectType; }
+    QString itemName() const { return m_itemName; }
+    uint objectID() const { return m_objectType; }
+    QString trackingStartTime() const { return m_trackingStartTime; }
     QString itemValueString() const;
-    int dropCount() const { return m_DropCount; }
+    int dropCount() const { return m_dropCount; }
     QString dropCountString() const;
-    QList<QObject*> lootDrops() const { return m_LootDrops.objects(); }
+    QList<QObject*> lootDrops() const { return m_lootDrops.objects(); }
     // The same drops as rows, which the loot tracker's list of rows follows.
-    const TQmlDroppedLootListModel& lootDropsModel() const { return m_LootDrops; }
+    const TQmlDroppedLootListModel& lootDropsModel() const { return m_lootDrops; }
 
     void setDropCount(int count);
     void setItemValue(quint64 value);
@@ -142,12 +142,12 @@ Q_SIGNALS:
     void itemValueChanged();
 
 private:
-    quint16 m_ObjectType = 0;
-    QString m_ItemName;
-    quint64 m_ItemValue = 0;
-    int m_DropCount = 0;
-    QString m_TrackingStartTime;
-    TQmlDroppedLootListModel m_LootDrops;
+    quint16 m_objectType = 0;
+    QString m_itemName;
+    quint64 m_itemValue = 0;
+    int m_dropCount = 0;
+    QString m_trackingStartTime;
+    TQmlDroppedLootListModel m_lootDrops;
 };
 
 }  // namespace marok::gamewindow

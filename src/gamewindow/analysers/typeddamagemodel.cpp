@@ -8,8 +8,8 @@
 namespace marok::gamewindow {
 
 TTypedDamageModel::TTypedDamageModel(QByteArray valueRoleName, QByteArray valueStringRoleName)
-    : m_ValueRoleName(std::move(valueRoleName))
-    , m_ValueStringRoleName(std::move(valueStringRoleName))
+    : m_valueRoleName(std::move(valueRoleName))
+    , m_valueStringRoleName(std::move(valueStringRoleName))
 {
 }
 
@@ -17,8 +17,8 @@ QHash<int, QByteArray> TTypedDamageModel::roleNames() const
 {
     return {{TYPED_DAMAGE_NAME_ROLE, "typeName"},
             {TYPED_DAMAGE_IMAGE_ROLE, "typeImage"},
-            {TYPED_DAMAGE_VALUE_ROLE, m_ValueRoleName},
-            {TYPED_DAMAGE_VALUE_STRING_ROLE, m_ValueStringRoleName},
+            {TYPED_DAMAGE_VALUE_ROLE, m_valueRoleName},
+            {TYPED_DAMAGE_VALUE_STRING_ROLE, m_valueStringRoleName},
             {TYPED_DAMAGE_PERCENTAGE_ROLE, "percentageFromTotalString"},
             {TYPED_DAMAGE_IDENTIFIER_ROLE, "typeIdentifier"}};
 }

@@ -48,8 +48,8 @@ protected:
     QVariant entryData(const TTypedDamage& row, int role) const override;
 
 private:
-    QByteArray m_ValueRoleName;
-    QByteArray m_ValueStringRoleName;
+    QByteArray m_valueRoleName;
+    QByteArray m_valueStringRoleName;
 };
 
 // Largest damage first; ties by the identifier, ascending. Damage compares as unsigned, so a
@@ -60,15 +60,15 @@ class TSortedDamageModel : public QSortFilterProxyModel
 public:
     template <typename... TArguments>
     explicit TSortedDamageModel(TArguments&&... arguments)
-        : m_Source(std::forward<TArguments>(arguments)...)
+        : m_source(std::forward<TArguments>(arguments)...)
     {
-        setSourceModel(&m_Source);
+        setSourceModel(&m_source);
         // The rows report their changes by role: the value role is the one the order follows.
         setSortRole(ValueRole);
         setDynamicSortFilter(true);
         sort(0, Qt::AscendingOrder);
     }
-    TSourceModel& source() { return m_Source; }
+    TSourceModel& source() { return m_source; }
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override
@@ -85,7 +85,7 @@ protected:
     }
 
 private:
-    TSourceModel m_Source;
+    TSourceModel m_source;
 };
 
 using TSortedTypedDamageModel =

@@ -61,15 +61,15 @@ TBattleListController::TBattleListController(TBattleListID battleListId,
                                              TBattleListDataModel* pDataModel, QQuickItem* pGameWindowQuickItem,
                                              QQmlEngine* pQmlEngine)
     : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine)
-    , m_BattleListId(battleListId)
+    , m_battleListId(battleListId)
     , m_pRenameDialog(std::make_unique<TGenericEnterTextDialogController>(
           qtTrId("battlelist_rename"), qtTrId("battlelist_rename_text"), RENAME_MAX_LENGTH, pQmlEngine,
           dialogPlaceholderOf(pGameWindowQuickItem)))
     , m_pMouseMapper(std::move(pMouseMapper))
-    , m_KeyboardModifiers(&QGuiApplication::queryKeyboardModifiers)
+    , m_keyboardModifiers(&QGuiApplication::queryKeyboardModifiers)
 {
-    m_Proxy.setSourceModel(pDataModel);
-    m_Proxy.setOptions(m_Options);
+    m_proxy.setSourceModel(pDataModel);
+    m_proxy.setOptions(m_options);
     publishControllerToItem();
     if (QQuickItem* pItem = getWidgetQuickItem()) {
         m_Connections.addConnection(connect(pItem, SIGNAL(currentlyHoveredCreatureChanged(int)), this,
@@ -85,8 +85,8 @@ TBattleListController::TBattleListController(TBattleListID battleListId,
 
 TBattleListController::~TBattleListController()
 {
-    disconnect(m_PremiumConnection);
-    disconnect(m_MenuClosedConnection);
+    disconnect(m_premiumConnection);
+    disconnect(m_menuClosedConnection);
     // The item goes later than the proxy: its rows must not read the proxy meanwhile.
     if (QQuickItem* pItem = getWidgetQuickItem())
         pItem->setProperty("widgetController", QVariant::fromValue(static_cast<QObject*>(nullptr)));
@@ -102,18 +102,18 @@ void TBattleListController::connectToGameSession(const std::shared_ptr<game::IGa
             m_SessionConnections.addConnection(connect(m_pSidebarOptions.get(),
                                                        &config::TSidebarOptions::battleListWidgetOptionsChanged, this,
                                                        &TBattleListController::onThisWidgetOptionsChanged));
-            onThisWidgetOptionsChanged(m_BattleListId);
+            onThisWidgetOptionsChanged(m_battleListId);
         }
     }
-    m_Proxy.setGameSession(pGameSession);
+    m_proxy.setGameSession(pGameSession);
 }
 
 void TBattleListController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    disconnect(m_PremiumConnection);
+    disconnect(m_premiumConnection);
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
     if (m_pPremiumTimeStorage)
-        m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
+        m_premiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
                                       &TBattleListController::premiumTimeChanged);
     Q_EMIT premiumTimeChanged();
 }
@@ -121,7 +121,7 @@ void TBattleListController::setPremiumTimeStorage(std::shared_ptr<game::TPremium
 QVariantList TBattleListController::activeFilters() const
 {
     QVariantList filters;
-    for (const qint32 key : m_Options.filters)
+    for (const qint32 key : m_options.filters)
         filters << key;
     return filters;
 }
@@ -133,31 +133,31 @@ bool TBattleListController::hasPremiumStatus() const
 
 QVariant TBattleListController::battleListModel() const
 {
-    return QVariant::fromValue(static_cast<QObject*>(const_cast<TBattleListDataModelSortFilterProxy*>(&m_Proxy)));
+    return QVariant::fromValue(static_cast<QObject*>(const_cast<TBattleListDataModelSortFilterProxy*>(&m_proxy)));
 }
 
 void TBattleListController::onWidgetOptionsChanged()
 {
-    onThisWidgetOptionsChanged(m_BattleListId);
+    onThisWidgetOptionsChanged(m_battleListId);
 }
 
 void TBattleListController::onThisWidgetOptionsChanged(TBattleListID BattleListID)
 {
-    if (!m_pSidebarOptions || BattleListID != m_BattleListId)
+    if (!m_pSidebarOptions || BattleListID != m_battleListId)
         return;
     const config::TBattleListsOptions& stored = m_pSidebarOptions->getBattleListsOptions();
-    const auto entry = stored.find(m_BattleListId);
+    const auto entry = stored.find(m_battleListId);
     if (entry == stored.end()) {
         // Storing the defaults announces them, which brings this back with an entry.
-        m_Options = config::TBattleListWidgetOptions();
+        m_options = config::TBattleListWidgetOptions();
         saveWidgetOptions();
         return;
     }
-    m_Options = entry->second;
-    setInitialContentHeightAndMaximized(m_Options.content.contentHeight, m_Options.content.contentMaximized);
-    if (m_Proxy.options() != m_Options) {
-        m_Proxy.setOptions(m_Options);
-        m_Proxy.invalidate();
+    m_options = entry->second;
+    setInitialContentHeightAndMaximized(m_options.content.contentHeight, m_options.content.contentMaximized);
+    if (m_proxy.options() != m_options) {
+        m_proxy.setOptions(m_options);
+        m_proxy.invalidate();
     }
     Q_EMIT optionsChanged();
 }
@@ -166,14 +166,14 @@ void TBattleListController::saveWidgetOptions()
 {
     if (!m_pSidebarOptions)
         return;
-    fillContentOptions(m_Options.content);
-    m_pSidebarOptions->setBattleListWidgetOptions(m_BattleListId, m_Options);
+    fillContentOptions(m_options.content);
+    m_pSidebarOptions->setBattleListWidgetOptions(m_battleListId, m_options);
 }
 
 void TBattleListController::onRequestClose()
 {
     removeThisBattleListOptionsIfNotSpecialBattleList();
-    Q_EMIT battleListClosed(m_BattleListId);
+    Q_EMIT battleListClosed(m_battleListId);
     Q_EMIT widgetClosed();
 }
 
@@ -181,35 +181,35 @@ void TBattleListController::removeThisBattleListOptionsIfNotSpecialBattleList()
 {
     if (!m_pSidebarOptions)
         return;
-    m_pSidebarOptions->removeBattleListWidgetOptions(m_BattleListId);
+    m_pSidebarOptions->removeBattleListWidgetOptions(m_battleListId);
     // The primary and the party list keep their settings until they open again.
-    if (m_Options.isPrimary)
-        m_pSidebarOptions->setBattleListWidgetOptions(DEFAULT_PRIMARY_BATTLE_LIST_ID, m_Options);
-    else if (m_Options.isPartyView)
-        m_pSidebarOptions->setBattleListWidgetOptions(DEFAULT_PARTY_VIEW_BATTLE_LIST_ID, m_Options);
+    if (m_options.isPrimary)
+        m_pSidebarOptions->setBattleListWidgetOptions(DEFAULT_PRIMARY_BATTLE_LIST_ID, m_options);
+    else if (m_options.isPartyView)
+        m_pSidebarOptions->setBattleListWidgetOptions(DEFAULT_PARTY_VIEW_BATTLE_LIST_ID, m_options);
 }
 
 void TBattleListController::onFilterButtonsVisibleClicked()
 {
-    m_Options.showFilters = !m_Options.showFilters;
+    m_options.showFilters = !m_options.showFilters;
     saveWidgetOptions();
 }
 
 bool TBattleListController::isFilterActive(EBattleListWidgetFilterKey FilterKey) const
 {
-    return std::find(m_Options.filters.begin(), m_Options.filters.end(), static_cast<qint32>(FilterKey))
-        != m_Options.filters.end();
+    return std::find(m_options.filters.begin(), m_options.filters.end(), static_cast<qint32>(FilterKey))
+        != m_options.filters.end();
 }
 
 void TBattleListController::toggleFilter(EBattleListWidgetFilterKey FilterKey)
 {
     if (!isKnownBattleListFilterKey(FilterKey))
         return;
-    const auto found = std::find(m_Options.filters.begin(), m_Options.filters.end(), static_cast<qint32>(FilterKey));
-    if (found != m_Options.filters.end())
-        m_Options.filters.erase(found);
+    const auto found = std::find(m_options.filters.begin(), m_options.filters.end(), static_cast<qint32>(FilterKey));
+    if (found != m_options.filters.end())
+        m_options.filters.erase(found);
     else
-        m_Options.filters.push_back(FilterKey);
+        m_options.filters.push_back(FilterKey);
     saveWidgetOptions();
 }
 
@@ -217,7 +217,7 @@ void TBattleListController::sortBy(int SortKey)
 {
     if (SortKey < 0 || SortKey >= static_cast<int>(std::size(SORT_MENU_TEXT_IDS)))
         return;
-    m_Options.setSortOrder(SortKey);
+    m_options.setSortOrder(SortKey);
     saveWidgetOptions();
 }
 
@@ -235,18 +235,18 @@ void TBattleListController::requestOpenSecondaryBattleList()
 
 void TBattleListController::requestEditName()
 {
-    m_pRenameDialog->showDialogWithText(m_Options.name);
+    m_pRenameDialog->showDialogWithText(m_options.name);
 }
 
 void TBattleListController::onNewNameEntered(const QString& EnteredName)
 {
-    m_Options.name = EnteredName.left(RENAME_MAX_LENGTH);
+    m_options.name = EnteredName.left(RENAME_MAX_LENGTH);
     saveWidgetOptions();
 }
 
 void TBattleListController::requestMakePrimary()
 {
-    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionMakeBattleListPrimary>(m_BattleListId));
+    Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionMakeBattleListPrimary>(m_battleListId));
 }
 
 void TBattleListController::onShowConfigurationMenu()
@@ -257,16 +257,16 @@ void TBattleListController::onShowConfigurationMenu()
     pMenu->clearEntries();
     connect(pMenu->addEntry(qtTrId("battlelist_rename")), &TContextMenuEntryItem::triggered, this,
             &TBattleListController::requestEditName);
-    if (!m_Options.isPartyView) {
+    if (!m_options.isPartyView) {
         const QString premiumHint = hasPremiumStatus() ? QString() : qtTrId("context_premium_feature");
         connect(pMenu->addEntry(qtTrId("battlelist_open_secondary"), premiumHint), &TContextMenuEntryItem::triggered,
                 this, &TBattleListController::requestOpenSecondaryBattleList);
     }
-    if (!m_Options.isPrimary && !m_Options.isPartyView)
+    if (!m_options.isPrimary && !m_options.isPartyView)
         connect(pMenu->addEntry(qtTrId("battlelist_make_primary")), &TContextMenuEntryItem::triggered, this,
                 &TBattleListController::requestMakePrimary);
     pMenu->addSeparator();
-    const int firstKey = m_Options.sortOrder.empty() ? -1 : m_Options.sortOrder.front();
+    const int firstKey = m_options.sortOrder.empty() ? -1 : m_options.sortOrder.front();
     for (int key = 0; key < static_cast<int>(std::size(SORT_MENU_TEXT_IDS)); ++key) {
         TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId(SORT_MENU_TEXT_IDS[key]));
         pEntry->setCheckable(true);
@@ -278,7 +278,7 @@ void TBattleListController::onShowConfigurationMenu()
 
 int TBattleListController::mouseContext() const
 {
-    return m_Options.isPartyView ? input::MOUSE_INPUT_AREA_PARTY_LIST : input::MOUSE_INPUT_AREA_BATTLE_LIST;
+    return m_options.isPartyView ? input::MOUSE_INPUT_AREA_PARTY_LIST : input::MOUSE_INPUT_AREA_BATTLE_LIST;
 }
 
 gameactions::TGameActions TBattleListController::candidatesFor(quint32 creatureId) const
@@ -306,8 +306,8 @@ void TBattleListController::onCreatureClicked(int CreatureID, int MouseButtonRaw
                                                                                          CREATURE_MENU_TYPES);
     if (entries.empty())
         return;
-    m_ContextMenuCreatureId = creatureId;
-    onCurrentlyHoveredCreatureChanged(static_cast<int>(m_HoveredCreatureId));
+    m_contextMenuCreatureId = creatureId;
+    onCurrentlyHoveredCreatureChanged(static_cast<int>(m_hoveredCreatureId));
     showCreatureContextMenu(entries);
 }
 
@@ -318,8 +318,8 @@ void TBattleListController::showCreatureContextMenu(const gameactions::TGameActi
         onContextMenuControllerMenuClosed();
         return;
     }
-    disconnect(m_MenuClosedConnection);
-    m_MenuClosedConnection = connect(pMenu.get(), &TContextMenuController::contextMenuClosed, this,
+    disconnect(m_menuClosedConnection);
+    m_menuClosedConnection = connect(pMenu.get(), &TContextMenuController::contextMenuClosed, this,
                                      &TBattleListController::onContextMenuControllerMenuClosed);
     // The menu's shortcut hints are those of the battle list also in the party view.
     pMenu->showContextMenuForObject(entries, input::MOUSE_INPUT_AREA_BATTLE_LIST, *m_pMouseMapper);
@@ -327,31 +327,31 @@ void TBattleListController::showCreatureContextMenu(const gameactions::TGameActi
 
 void TBattleListController::onContextMenuControllerMenuClosed()
 {
-    disconnect(m_MenuClosedConnection);
-    m_ContextMenuCreatureId = 0;
-    onCurrentlyHoveredCreatureChanged(static_cast<int>(m_HoveredCreatureId));
+    disconnect(m_menuClosedConnection);
+    m_contextMenuCreatureId = 0;
+    onCurrentlyHoveredCreatureChanged(static_cast<int>(m_hoveredCreatureId));
 }
 
 void TBattleListController::setKeyboardModifiersSource(TKeyboardModifiersSource Source)
 {
-    m_KeyboardModifiers = Source ? std::move(Source) : &QGuiApplication::queryKeyboardModifiers;
+    m_keyboardModifiers = Source ? std::move(Source) : &QGuiApplication::queryKeyboardModifiers;
 }
 
 void TBattleListController::onCurrentlyHoveredCreatureChanged(int CreatureID)
 {
-    m_HoveredCreatureId = static_cast<quint32>(CreatureID);
+    m_hoveredCreatureId = static_cast<quint32>(CreatureID);
     if (!m_pGameSession)
         return;
-    const quint32 shown = m_ContextMenuCreatureId != 0 ? m_ContextMenuCreatureId : m_HoveredCreatureId;
+    const quint32 shown = m_contextMenuCreatureId != 0 ? m_contextMenuCreatureId : m_hoveredCreatureId;
     const gameactions::TGameActions candidates = candidatesFor(shown);
     const auto pHighlight = findCreatureGameAction(candidates, HIGHLIGHT_CREATURE_GAME_ACTION_TYPE);
     if (const std::shared_ptr<TMouseCursorController> pCursor = mouseCursorControllerInstance) {
         const auto pAction = m_pMouseMapper ? m_pMouseMapper->getGameActionForMouseInput(
-                                 mouseContext(), Qt::LeftButton, static_cast<int>(m_KeyboardModifiers()), candidates)
+                                 mouseContext(), Qt::LeftButton, static_cast<int>(m_keyboardModifiers()), candidates)
                                             : nullptr;
         if (pAction)
             pCursor->setCursorForRegion(MOUSE_CURSOR_REGION_BATTLE_LIST, cursorTypeForGameAction(pAction));
-        if (m_HoveredCreatureId != 0)
+        if (m_hoveredCreatureId != 0)
             pCursor->onEnterRegion(MOUSE_CURSOR_REGION_BATTLE_LIST);
         else
             pCursor->onExitRegion(MOUSE_CURSOR_REGION_BATTLE_LIST);

@@ -74,19 +74,19 @@ public:
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
 
-    int battleListId() const { return m_BattleListId; }
-    bool filterButtonsVisible() const { return m_Options.showFilters; }
-    bool isPartyView() const { return m_Options.isPartyView; }
-    QString name() const { return m_Options.name; }
-    bool isPrimary() const { return m_Options.isPrimary; }
+    int battleListId() const { return m_battleListId; }
+    bool filterButtonsVisible() const { return m_options.showFilters; }
+    bool isPartyView() const { return m_options.isPartyView; }
+    QString name() const { return m_options.name; }
+    bool isPrimary() const { return m_options.isPrimary; }
     QVariantList activeFilters() const;
     bool hasPremiumStatus() const;
     QVariant battleListModel() const;
-    const config::TBattleListWidgetOptions& options() const { return m_Options; }
-    TBattleListDataModelSortFilterProxy& proxy() { return m_Proxy; }
+    const config::TBattleListWidgetOptions& options() const { return m_options; }
+    TBattleListDataModelSortFilterProxy& proxy() { return m_proxy; }
     TGenericEnterTextDialogController* renameDialog() const { return m_pRenameDialog.get(); }
-    quint32 hoveredCreatureId() const { return m_HoveredCreatureId; }
-    quint32 contextMenuCreatureId() const { return m_ContextMenuCreatureId; }
+    quint32 hoveredCreatureId() const { return m_hoveredCreatureId; }
+    quint32 contextMenuCreatureId() const { return m_contextMenuCreatureId; }
     // Where the hover reads the keys held with the mouse: the application's keyboard state,
     // which a test cannot hold, unless replaced.
     using TKeyboardModifiersSource = std::function<Qt::KeyboardModifiers()>;
@@ -129,18 +129,18 @@ private:
     gameactions::TGameActions candidatesFor(quint32 creatureId) const;
     void showCreatureContextMenu(const gameactions::TGameActions& entries);
 
-    TBattleListID m_BattleListId;
+    TBattleListID m_battleListId;
     ::shared::TQtConnectionManager m_Connections;
     std::unique_ptr<TGenericEnterTextDialogController> m_pRenameDialog;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-    QMetaObject::Connection m_PremiumConnection;
-    QMetaObject::Connection m_MenuClosedConnection;
-    TBattleListDataModelSortFilterProxy m_Proxy;
-    quint32 m_ContextMenuCreatureId = 0;
-    quint32 m_HoveredCreatureId = 0;
+    QMetaObject::Connection m_premiumConnection;
+    QMetaObject::Connection m_menuClosedConnection;
+    TBattleListDataModelSortFilterProxy m_proxy;
+    quint32 m_contextMenuCreatureId = 0;
+    quint32 m_hoveredCreatureId = 0;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
-    TKeyboardModifiersSource m_KeyboardModifiers;
-    config::TBattleListWidgetOptions m_Options;
+    TKeyboardModifiersSource m_keyboardModifiers;
+    config::TBattleListWidgetOptions m_options;
 };
 
 }  // namespace marok::gamewindow

@@ -35,7 +35,7 @@ TBattleListControllerStorage::TBattleListControllerStorage(
 
 TBattleListControllerStorage::~TBattleListControllerStorage()
 {
-    m_StorageConnections.disconnectAll();
+    m_storageConnections.disconnectAll();
     closeAllInstances(false);
 }
 
@@ -46,13 +46,13 @@ TBattleListController* TBattleListControllerStorage::battleList(TBattleListID ba
 
 void TBattleListControllerStorage::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
-    m_StorageConnections.disconnectAll();
+    m_storageConnections.disconnectAll();
     closeAllInstances(true);
     m_pGameSession = pGameSession;
     const auto pConfiguration = m_pGameSession ? m_pGameSession->getCharacterConfigurationManager() : nullptr;
     m_pSidebarOptions = pConfiguration ? pConfiguration->getSidebarOptions() : nullptr;
     if (m_pGameSession)
-        m_StorageConnections.addConnection(connect(m_pGameSession.get(), &game::IGameSession::loginRampUpFinished, this,
+        m_storageConnections.addConnection(connect(m_pGameSession.get(), &game::IGameSession::loginRampUpFinished, this,
                                                    &TBattleListControllerStorage::onLoginRampUpFinished));
     for (const auto& [battleListId, pList] : openWidgets())
         pList->connectToGameSession(m_pGameSession);
@@ -86,7 +86,7 @@ bool TBattleListControllerStorage::hasPremium() const
 void TBattleListControllerStorage::updateEveryFrame(::shared::TMilliseconds)
 {
     const auto pProvider = m_pGameSession ? m_pGameSession->getBattleListRenderProvider() : nullptr;
-    m_Model.setEntries(pProvider ? pProvider->createDrawCommands() : std::vector<creatures::TBattleListDrawCommand>());
+    m_model.setEntries(pProvider ? pProvider->createDrawCommands() : std::vector<creatures::TBattleListDrawCommand>());
 }
 
 void TBattleListControllerStorage::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
@@ -161,7 +161,7 @@ void TBattleListControllerStorage::createBattleList(TSidebarID sidebarId, TBattl
             m_pSidebarOptions->makePartyViewBattleList(battleListId);
     }
     QQmlEngine* pEngine = m_pSidebarManager ? m_pSidebarManager->qmlEngine() : nullptr;
-    auto pList = std::make_unique<TBattleListController>(battleListId, m_pMouseMapper, &m_Model, m_pGameWindowQuickItem,
+    auto pList = std::make_unique<TBattleListController>(battleListId, m_pMouseMapper, &m_model, m_pGameWindowQuickItem,
                                                          pEngine);
     // Queued: the list is deleted after its own signal has returned.
     connect(pList.get(), &TBattleListController::battleListClosed, this,

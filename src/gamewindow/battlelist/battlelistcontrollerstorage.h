@@ -45,7 +45,7 @@ public:
     void updateEveryFrame(::shared::TMilliseconds timestamp) override;
     void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage) override;
 
-    TBattleListDataModel& dataModel() { return m_Model; }
+    TBattleListDataModel& dataModel() { return m_model; }
     TBattleListController* battleList(TBattleListID battleListId) const;
     TBattleListController* primaryBattleList() const { return m_pPrimaryList; }
     TBattleListController* partyBattleList() const { return m_pPartyList; }
@@ -66,8 +66,8 @@ private:
     bool hasPremium() const;
     void publishStatusLine(const char* textId, const QColor& colour);
 
-    ::shared::TQtConnectionManager m_StorageConnections;
-    TBattleListDataModel m_Model;
+    ::shared::TQtConnectionManager m_storageConnections;
+    TBattleListDataModel m_model;
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;

@@ -54,16 +54,16 @@ bool TBattleListDataModelSortFilterProxy::filterAcceptsRow(int sourceRow, const 
     // A creature already gone stays until the next snapshot drops its row.
     if (!pCreature)
         return true;
-    const bool baseVisible = m_Options.isPartyView ? creatures::isBattleListPartyMember(*pCreature)
+    const bool baseVisible = m_options.isPartyView ? creatures::isBattleListPartyMember(*pCreature)
                                                    : row.data(TBattleListDataModel::IsInViewportRole).toBool();
-    return baseVisible && !creatures::battleListFiltersHide(m_Options.filters, *pCreature);
+    return baseVisible && !creatures::battleListFiltersHide(m_options.filters, *pCreature);
 }
 
 bool TBattleListDataModelSortFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     if (sourceModel() == nullptr)
         return false;
-    return creatures::battleListLessThan(m_Options.sortOrder, battleListSortValuesAt(left),
+    return creatures::battleListLessThan(m_options.sortOrder, battleListSortValuesAt(left),
                                          battleListSortValuesAt(right));
 }
 

@@ -30,15 +30,15 @@ public:
     void setGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
     void setCreatureStorage(std::shared_ptr<creatures::TCreatureStorage> pCreatureStorage);
     // The owner calls invalidate() after a change.
-    void setOptions(const config::TBattleListWidgetOptions& options) { m_Options = options; }
-    const config::TBattleListWidgetOptions& options() const { return m_Options; }
+    void setOptions(const config::TBattleListWidgetOptions& options) { m_options = options; }
+    const config::TBattleListWidgetOptions& options() const { return m_options; }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    config::TBattleListWidgetOptions m_Options;
+    config::TBattleListWidgetOptions m_options;
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
 };
 

@@ -90,7 +90,7 @@ TChatChannelController::TChatChannelController(std::shared_ptr<config::TClientOp
 
 TChatChannelController::~TChatChannelController()
 {
-    m_ChannelConnections.disconnectAll();
+    m_channelConnections.disconnectAll();
     qDeleteAll(m_Entries);
 }
 
@@ -193,13 +193,13 @@ void TChatChannelController::setChatChannel(const std::shared_ptr<chat::TChatCha
     m_pChatChannel = pChatChannel;
     onIdRangeChanged(pChatChannel->getFirstEntryId(), pChatChannel->getAfterLastEntryId());
     chat::TChatChannel* pChannel = pChatChannel.get();
-    m_ChannelConnections.addConnection(
+    m_channelConnections.addConnection(
         connect(pChannel, &chat::TChatChannel::idRangeChanged, this, &TChatChannelController::onChannelRangeChanged));
-    m_ChannelConnections.addConnection(connect(pChannel, &chat::TChatChannel::serverLogSubscriptionChanged, this,
+    m_channelConnections.addConnection(connect(pChannel, &chat::TChatChannel::serverLogSubscriptionChanged, this,
                                                &TChatChannelController::chatChannelPropertyChanged));
-    m_ChannelConnections.addConnection(connect(pChannel, &chat::TChatChannel::isClosedChanged, this,
+    m_channelConnections.addConnection(connect(pChannel, &chat::TChatChannel::isClosedChanged, this,
                                                &TChatChannelController::chatChannelPropertyChanged));
-    m_ChannelConnections.addConnection(connect(pChannel, &chat::TChatChannel::tutorialMarkerChanged, this, [this] {
+    m_channelConnections.addConnection(connect(pChannel, &chat::TChatChannel::tutorialMarkerChanged, this, [this] {
         forgetTutorialMarker();
         if (!m_Entries.isEmpty())
             Q_EMIT dataChanged(index(0), index(m_Entries.size() - 1), {TUTORIAL_MARKER_ROLE});
@@ -212,7 +212,7 @@ void TChatChannelController::clearChatChannel()
 {
     m_rangeUpdate.stop();
     if (m_pChatChannel) {
-        m_ChannelConnections.disconnectAll();
+        m_channelConnections.disconnectAll();
         m_pChatChannel.reset();
         Q_EMIT chatChannelPropertyChanged();
         Q_EMIT chatChannelChanged();

@@ -155,7 +155,7 @@ private:
     int m_chatWidth = 0;
     QFont m_Font;
     bool m_autoScrollToEnd = true;
-    ::shared::TQtConnectionManager m_ChannelConnections;
+    ::shared::TQtConnectionManager m_channelConnections;
     // Runs once the event loop has come round after the channel's range changed.
     QTimer m_rangeUpdate;
     std::unique_ptr<TTutorialMarkerCache> m_pTutorialMarkerCache;

@@ -51,7 +51,7 @@ TChatChannelTabController::TChatChannelTabController(QObject* pParent)
 
 TChatChannelTabController::~TChatChannelTabController()
 {
-    m_StorageConnections.disconnectAll();
+    m_storageConnections.disconnectAll();
 }
 
 int TChatChannelTabController::rowCount(const QModelIndex& parent) const
@@ -113,20 +113,20 @@ void TChatChannelTabController::setChatChannelStorage(std::shared_ptr<chat::TCha
     rebuildTabs(m_pChatChannelStorage->getChatChannelIdentifiers());
     const chat::TChatChannelStorage* pStorage = m_pChatChannelStorage.get();
     using chat::TChatChannelStorage;
-    m_StorageConnections.addConnection(connect(pStorage, &TChatChannelStorage::newChatChannelOpened, this,
+    m_storageConnections.addConnection(connect(pStorage, &TChatChannelStorage::newChatChannelOpened, this,
                                                &TChatChannelTabController::onAddNewChatChannelTab));
-    m_StorageConnections.addConnection(connect(pStorage, &TChatChannelStorage::chatChannelReopend, this,
+    m_storageConnections.addConnection(connect(pStorage, &TChatChannelStorage::chatChannelReopend, this,
                                                &TChatChannelTabController::onChatChannelReopend));
-    m_StorageConnections.addConnection(connect(pStorage, &TChatChannelStorage::chatChannelRemoved, this,
+    m_storageConnections.addConnection(connect(pStorage, &TChatChannelStorage::chatChannelRemoved, this,
                                                &TChatChannelTabController::onChatChannelRemoved));
-    m_StorageConnections.addConnection(connect(pStorage, &TChatChannelStorage::entryAddedToChatChannel, this,
+    m_storageConnections.addConnection(connect(pStorage, &TChatChannelStorage::entryAddedToChatChannel, this,
                                                &TChatChannelTabController::onEntryAddedToChatChannel));
 }
 
 void TChatChannelTabController::clearChatChannelStorage()
 {
     if (m_pChatChannelStorage) {
-        m_StorageConnections.disconnectAll();
+        m_storageConnections.disconnectAll();
         m_pChatChannelStorage.reset();
     }
     removeAllTabs();

@@ -138,7 +138,7 @@ private:
     uint m_hiddenLeftTabCount = 0;
     uint m_hiddenRightTabCount = 0;
     bool m_tabFocusingEnabled = false;
-    ::shared::TQtConnectionManager m_StorageConnections;
+    ::shared::TQtConnectionManager m_storageConnections;
 };
 
 }  // namespace marok::gamewindow

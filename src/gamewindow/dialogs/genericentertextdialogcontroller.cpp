@@ -55,13 +55,13 @@ void TGenericEnterTextDialogController::createDialogItem()
     if (dialogItem() != nullptr)
         return;
     createDialogItemFromUrl(DIALOG_URL);
-    setEnterTextItemProperties(dialogItem(), {m_caption, m_description, m_maxInputLength, m_enteredText, m_DigitsOnly});
+    setEnterTextItemProperties(dialogItem(), {m_caption, m_description, m_maxInputLength, m_enteredText, m_digitsOnly});
 }
 
 void TGenericEnterTextDialogController::onOkClicked(const QString& EnteredText)
 {
     closeDialog();
-    if (EnteredText.isEmpty() && !m_AcceptEmpty) {
+    if (EnteredText.isEmpty() && !m_acceptEmpty) {
         m_enteredText.clear();
         Q_EMIT abort();
         return;

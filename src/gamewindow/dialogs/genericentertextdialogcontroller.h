@@ -37,8 +37,8 @@ public:
     ~TGenericEnterTextDialogController() override;
 
     // Set by the owner before opening.
-    bool m_DigitsOnly = false;
-    bool m_AcceptEmpty = false;
+    bool m_digitsOnly = false;
+    bool m_acceptEmpty = false;
 
     // Shows the dialog with `text`; an item still there keeps the text it shows.
     virtual void showDialogWithText(const QString& text);

@@ -42,9 +42,9 @@ TMinimapController::TMinimapController(std::shared_ptr<input::TMouseInputToGameA
 
 TMinimapController::~TMinimapController()
 {
-    disconnect(m_PlayerConnection);
+    disconnect(m_playerConnection);
     m_SessionConnections.disconnectAll();
-    m_StorageConnections.disconnectAll();
+    m_storageConnections.disconnectAll();
     m_ItemConnections.disconnectAll();
     m_pMarkerOverlay.reset();
 }
@@ -62,7 +62,7 @@ std::shared_ptr<creatures::TCreature> TMinimapController::playerCreature() const
 void TMinimapController::setGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
     m_SessionConnections.disconnectAll();
-    disconnect(m_PlayerConnection);
+    disconnect(m_playerConnection);
     m_pAmbientLightStorage.reset();
     m_pGameSession = pGameSession;
     if (pGameSession) {
@@ -91,13 +91,13 @@ void TMinimapController::setGameSession(const std::shared_ptr<game::IGameSession
 
 void TMinimapController::followPlayerCreature(std::weak_ptr<creatures::TCreature> pPlayer)
 {
-    disconnect(m_PlayerConnection);
+    disconnect(m_playerConnection);
     m_pPlayerCreature = pPlayer;
     const auto pCreature = pPlayer.lock();
     if (!pCreature)
         return;
     // Queued: the map follows once the move that announced it is complete.
-    m_PlayerConnection = connect(pCreature.get(), &creatures::TCreature::positionWasUpdated, this,
+    m_playerConnection = connect(pCreature.get(), &creatures::TCreature::positionWasUpdated, this,
                                  &TMinimapController::onPlayerPositionChanged, Qt::QueuedConnection);
 }
 
@@ -106,16 +106,16 @@ void TMinimapController::setMinimapStorages(
     std::shared_ptr<minimap::TMinimapMarkerStorage> pMarkerStorage,
     std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> pStaticDataStorage)
 {
-    m_StorageConnections.disconnectAll();
+    m_storageConnections.disconnectAll();
     if (pTileStorage) {
         m_pTileStorage = std::move(pTileStorage);
         m_pRenderProvider = std::make_shared<minimap::TMinimapRenderProvider>(m_pTileStorage, m_pVisibleArea);
         if (m_pMinimapItem)
             m_pMinimapItem->setRenderProviderAndVisibleArea(m_pRenderProvider, m_pVisibleArea);
-        m_StorageConnections.addConnection(connect(m_pTileStorage.get(),
+        m_storageConnections.addConnection(connect(m_pTileStorage.get(),
                                                    &minimap::TMinimapTileStorage::minimapTileChanged, this,
                                                    &TMinimapController::onMinimapDataChanged));
-        m_StorageConnections.addConnection(
+        m_storageConnections.addConnection(
             connect(m_pTileStorage.get(), &minimap::TMinimapTileStorage::reloadVisibleMinimap, this, [this] {
                 m_pTileStorage->reloadTilesOfArea(m_pVisibleArea->getTopLeft(), m_pVisibleArea->getBottomRight());
             }));
@@ -137,7 +137,7 @@ void TMinimapController::setMinimapStorages(
                 qWarning() << "The minimap shows no markers:" << error.what();
             }
         }
-        m_StorageConnections.addConnection(connect(m_pMarkerStorage.get(),
+        m_storageConnections.addConnection(connect(m_pMarkerStorage.get(),
                                                    &minimap::TMinimapMarkerStorage::markersChanged, this,
                                                    &TMinimapController::onMinimapDataChanged));
     }
@@ -203,19 +203,19 @@ void TMinimapController::updateCrosshair()
     namespace detail = minimapcontroller_detail;
     bool visible = false;
     if (const auto pPlayer = playerCreature()) {
-        m_LastPlayerPosition = pPlayer->getPosition();
-        visible = m_pVisibleArea->getFloor() == m_LastPlayerPosition.z;
+        m_lastPlayerPosition = pPlayer->getPosition();
+        visible = m_pVisibleArea->getFloor() == m_lastPlayerPosition.z;
         if (visible && m_pMinimapItem) {
-            const QPoint pixel = m_pVisibleArea->mapFromWorld(m_LastPlayerPosition.x, m_LastPlayerPosition.y);
+            const QPoint pixel = m_pVisibleArea->mapFromWorld(m_lastPlayerPosition.x, m_lastPlayerPosition.y);
             m_pMinimapItem->setProperty("crosshairX", pixel.x());
             m_pMinimapItem->setProperty("crosshairY", pixel.y());
         }
         bool dark = false;
         if (m_pTileStorage) {
             const auto& tiles = m_pTileStorage->getTiles();
-            const auto found = tiles.find(minimap::TMinimapTileStorage::tileOrigin(m_LastPlayerPosition));
+            const auto found = tiles.find(minimap::TMinimapTileStorage::tileOrigin(m_lastPlayerPosition));
             if (found != tiles.end() && found->second)
-                dark = found->second->getColor(m_LastPlayerPosition).blue() == detail::MINIMAP_CROSSHAIR_DARK_BLUE;
+                dark = found->second->getColor(m_lastPlayerPosition).blue() == detail::MINIMAP_CROSSHAIR_DARK_BLUE;
         }
         if (m_pMinimapItem)
             m_pMinimapItem->setProperty("crosshairIsDark", dark);
@@ -236,7 +236,7 @@ void TMinimapController::onPlayerPositionChanged(worldmap::TWorldMapCoordinate p
         return;
     if (position == m_pVisibleArea->getCenter())
         return;
-    m_LastPlayerPosition = position;
+    m_lastPlayerPosition = position;
     m_pVisibleArea->setCenter(position);
     onMinimapDataChanged();
 }
@@ -246,9 +246,9 @@ void TMinimapController::centreOnPlayer()
     const auto pPlayer = playerCreature();
     if (!pPlayer)
         return;
-    m_LastPlayerPosition = pPlayer->getPosition();
-    if (m_LastPlayerPosition != m_pVisibleArea->getCenter())
-        m_pVisibleArea->setCenter(m_LastPlayerPosition);
+    m_lastPlayerPosition = pPlayer->getPosition();
+    if (m_lastPlayerPosition != m_pVisibleArea->getCenter())
+        m_pVisibleArea->setCenter(m_lastPlayerPosition);
 }
 
 void TMinimapController::setCurrentLayer(int layer)
@@ -266,7 +266,7 @@ void TMinimapController::updateTimeDisplay()
         return;
     // The interpolated time grows past a day until the server's next announcement.
     const double timeOfDay = m_pAmbientLightStorage->getInterpolatedTimeOfDay();
-    m_TimeOfDayNormalized = std::isfinite(timeOfDay) ? timeOfDay - std::floor(timeOfDay) : 0.0;
+    m_timeOfDayNormalized = std::isfinite(timeOfDay) ? timeOfDay - std::floor(timeOfDay) : 0.0;
     Q_EMIT timeOfDayChanged();
 }
 

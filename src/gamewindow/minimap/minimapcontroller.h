@@ -78,7 +78,7 @@ public:
     int scrollStep() const;
 
     int currentLayer() const;
-    double timeOfDayNormalized() const { return m_TimeOfDayNormalized; }
+    double timeOfDayNormalized() const { return m_timeOfDayNormalized; }
 
 Q_SIGNALS:
     void currentLayerChanged();
@@ -121,7 +121,7 @@ private:
     std::shared_ptr<minimap::TMinimapVisibleArea> m_pVisibleArea;
     std::shared_ptr<minimap::TMinimapGameActionProvider> m_pGameActionProvider;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
-    marok::worldmap::TWorldMapCoordinate m_LastPlayerPosition;
+    marok::worldmap::TWorldMapCoordinate m_lastPlayerPosition;
     QPointer<minimap::TMinimapQuickItem> m_pMinimapItem;
     QPointer<QQuickItem> m_pTimeDisplayItem;
     std::shared_ptr<worldmap::TAmbientLightStorage> m_pAmbientLightStorage;
@@ -131,17 +131,17 @@ private:
     std::shared_ptr<minimap::TMinimapMarkerRenderProvider> m_pMarkerRenderProvider;
     std::unique_ptr<minimap::TMinimapMarkerOverlayController> m_pMarkerOverlay;
     std::shared_ptr<cyclopedia::TCyclopediaMapStaticDataStorage> m_pStaticDataStorage;
-    int m_LastMouseX = 0;
-    int m_LastMouseY = 0;
-    double m_RoseFractionX = std::numeric_limits<double>::quiet_NaN();
-    double m_RoseFractionY = std::numeric_limits<double>::quiet_NaN();
-    double m_TimeOfDayNormalized = 0.0;
-    float m_DragRemainderX = 0.0f;
-    float m_DragRemainderY = 0.0f;
+    int m_lastMouseX = 0;
+    int m_lastMouseY = 0;
+    double m_roseFractionX = std::numeric_limits<double>::quiet_NaN();
+    double m_roseFractionY = std::numeric_limits<double>::quiet_NaN();
+    double m_timeOfDayNormalized = 0.0;
+    float m_dragRemainderX = 0.0f;
+    float m_dragRemainderY = 0.0f;
     ::shared::TQtConnectionManager m_SessionConnections;
     // The player's moves; one player at a time.
-    QMetaObject::Connection m_PlayerConnection;
-    ::shared::TQtConnectionManager m_StorageConnections;
+    QMetaObject::Connection m_playerConnection;
+    ::shared::TQtConnectionManager m_storageConnections;
     ::shared::TQtConnectionManager m_ItemConnections;
 };
 

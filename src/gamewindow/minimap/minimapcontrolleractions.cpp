@@ -120,12 +120,12 @@ void TMinimapController::onMinimapRoseButtonClicked(int offsetX, int offsetY)
 void TMinimapController::emulateClickOnAutomapRose()
 {
     namespace detail = minimapcontrolleractions_detail;
-    if (!std::isnan(m_RoseFractionX) && !std::isnan(m_RoseFractionY)) {
-        if (std::hypot(2.0 * m_RoseFractionX - 1.0, 2.0 * m_RoseFractionY - 1.0) < detail::MINIMAP_ROSE_CENTRE_RADIUS) {
+    if (!std::isnan(m_roseFractionX) && !std::isnan(m_roseFractionY)) {
+        if (std::hypot(2.0 * m_roseFractionX - 1.0, 2.0 * m_roseFractionY - 1.0) < detail::MINIMAP_ROSE_CENTRE_RADIUS) {
             centreOnPlayer();
         } else {
             const int step = scrollStep();
-            scrollBy(detail::roseDirection(m_RoseFractionX) * step, detail::roseDirection(m_RoseFractionY) * step);
+            scrollBy(detail::roseDirection(m_roseFractionX) * step, detail::roseDirection(m_roseFractionY) * step);
         }
     }
     onMinimapDataChanged();
@@ -188,16 +188,16 @@ void TMinimapController::onMinimapDragged(int deltaX, int deltaY)
 {
     namespace detail = minimapcontrolleractions_detail;
     const float factor = m_pVisibleArea->getScale();
-    const int fieldsX = detail::takeWholeFields(static_cast<float>(deltaX), factor, m_DragRemainderX);
-    const int fieldsY = detail::takeWholeFields(static_cast<float>(deltaY), factor, m_DragRemainderY);
+    const int fieldsX = detail::takeWholeFields(static_cast<float>(deltaX), factor, m_dragRemainderX);
+    const int fieldsY = detail::takeWholeFields(static_cast<float>(deltaY), factor, m_dragRemainderY);
     scrollBy(fieldsX, fieldsY);
     onMinimapDataChanged();
 }
 
 void TMinimapController::onMinimapClick(int x, int y, int button, int modifiers)
 {
-    m_LastMouseX = x;
-    m_LastMouseY = y;
+    m_lastMouseX = x;
+    m_lastMouseY = y;
     const auto candidates = m_pGameActionProvider->getGameActionsForCoordinate(m_pVisibleArea->mapToWorld(x, y));
     resolveMinimapClick(candidates, {gameactions::TGameActionShowDialogCreateMinimapMarker::TYPE_ID}, button,
                         modifiers);
@@ -236,8 +236,8 @@ void TMinimapController::resolveMinimapClick(const gameactions::TGameActions& ca
 
 void TMinimapController::onMinimapMouseMoved(int x, int y)
 {
-    m_LastMouseX = x;
-    m_LastMouseY = y;
+    m_lastMouseX = x;
+    m_lastMouseY = y;
     updateMouseCursor();
 }
 
@@ -250,7 +250,7 @@ void TMinimapController::updateMouseCursor()
     gameactions::TGameActions candidates;
     if (noDialogOpen())
         candidates = m_pGameActionProvider->getGameActionsForCoordinate(
-            m_pVisibleArea->mapToWorld(m_LastMouseX, m_LastMouseY));
+            m_pVisibleArea->mapToWorld(m_lastMouseX, m_lastMouseY));
     const auto pAction = m_pMouseMapper ? m_pMouseMapper->getGameActionForMouseInput(
                              input::MOUSE_INPUT_AREA_MINIMAP, Qt::LeftButton, modifiers, candidates)
                                         : nullptr;

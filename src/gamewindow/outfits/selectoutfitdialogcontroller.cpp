@@ -91,7 +91,7 @@ TSelectOutfitDialogController::TSelectOutfitDialogController(
           qtTrId("outfit_preset_rename_dialog_caption"), QString(), PRESET_NAME_MAXIMUM_LENGTH, pEngine, pParentItem))
     , m_pClipboard(std::make_shared<::shared::TClipboardHelper>())
 {
-    m_pPresetNameDialog->m_AcceptEmpty = true;
+    m_pPresetNameDialog->m_acceptEmpty = true;
     connect(m_pPresetNameDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
             &TSelectOutfitDialogController::onPresetNameEntered);
 }

@@ -37,7 +37,7 @@ THitpointManabarController::THitpointManabarController(std::shared_ptr<config::T
 {
     if (!m_pClientOptions)
         return;
-    m_OptionsConnection = connect(m_pClientOptions.get(), &config::TClientOptions::statusPanelEnabledChanged, this,
+    m_optionsConnection = connect(m_pClientOptions.get(), &config::TClientOptions::statusPanelEnabledChanged, this,
                                   &THitpointManabarController::onStatusPanelEnabledChanged);
     onStatusPanelEnabledChanged();
 }
@@ -45,7 +45,7 @@ THitpointManabarController::THitpointManabarController(std::shared_ptr<config::T
 THitpointManabarController::~THitpointManabarController()
 {
     m_SessionConnections.disconnectAll();
-    disconnect(m_OptionsConnection);
+    disconnect(m_optionsConnection);
 }
 
 void THitpointManabarController::setGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
@@ -68,19 +68,19 @@ void THitpointManabarController::onPlayerDataChanged()
     const auto pPlayerData = m_pGameSession ? m_pGameSession->getPlayerData() : nullptr;
     if (!pPlayerData)
         return;
-    if (detail::storeBarValue(m_CurrentHitpoints, pPlayerData->getCurrentHitpoints()))
+    if (detail::storeBarValue(m_currentHitpoints, pPlayerData->getCurrentHitpoints()))
         Q_EMIT currentHitpointsChanged();
-    if (detail::storeBarValue(m_MaxHitpoints, pPlayerData->getMaxHitpoints()))
+    if (detail::storeBarValue(m_maxHitpoints, pPlayerData->getMaxHitpoints()))
         Q_EMIT maxHitpointsChanged();
-    if (detail::storeBarValue(m_CurrentMana, pPlayerData->getCurrentMana()))
+    if (detail::storeBarValue(m_currentMana, pPlayerData->getCurrentMana()))
         Q_EMIT currentManaChanged();
-    if (detail::storeBarValue(m_MaxMana, pPlayerData->getMaxMana()))
+    if (detail::storeBarValue(m_maxMana, pPlayerData->getMaxMana()))
         Q_EMIT maxManaChanged();
 }
 
 void THitpointManabarController::onStatusPanelEnabledChanged()
 {
-    m_Visible = m_pClientOptions->getBoolOption(config::EClientOption::StatusPanelEnabled);
+    m_visible = m_pClientOptions->getBoolOption(config::EClientOption::StatusPanelEnabled);
     Q_EMIT visibilityChanged();
 }
 

@@ -31,11 +31,11 @@ public:
     // Empty drops the session; the values keep what they showed last.
     void setGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
 
-    int currentHitpoints() const { return m_CurrentHitpoints; }
-    int maxHitpoints() const { return m_MaxHitpoints; }
-    int currentMana() const { return m_CurrentMana; }
-    int maxMana() const { return m_MaxMana; }
-    bool isVisible() const { return m_Visible; }
+    int currentHitpoints() const { return m_currentHitpoints; }
+    int maxHitpoints() const { return m_maxHitpoints; }
+    int currentMana() const { return m_currentMana; }
+    int maxMana() const { return m_maxMana; }
+    bool isVisible() const { return m_visible; }
 
     // The two option switches; nothing without a session or a context menu.
     Q_INVOKABLE void requestContextMenu();
@@ -53,14 +53,14 @@ private Q_SLOTS:
 
 private:
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
-    QMetaObject::Connection m_OptionsConnection;
+    QMetaObject::Connection m_optionsConnection;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_SessionConnections;
-    int m_CurrentHitpoints = 0;
-    int m_MaxHitpoints = 0;
-    int m_CurrentMana = 0;
-    int m_MaxMana = 0;
-    bool m_Visible = true;
+    int m_currentHitpoints = 0;
+    int m_maxHitpoints = 0;
+    int m_currentMana = 0;
+    int m_maxMana = 0;
+    bool m_visible = true;
 };
 
 }  // namespace marok::gamewindow

@@ -74,7 +74,7 @@ TPlayerInventoryAndStatusController::TPlayerInventoryAndStatusController(
 TPlayerInventoryAndStatusController::~TPlayerInventoryAndStatusController()
 {
     m_SessionConnections.disconnectAll();
-    qDeleteAll(m_PlayerStateInfos);
+    qDeleteAll(m_playerStateInfos);
     deleteInventorySlots();
 }
 
@@ -131,7 +131,7 @@ void TPlayerInventoryAndStatusController::setPanelQuickItem(QQuickItem* pPanelQu
                     &TPlayerInventoryAndStatusController::onInventoryOptionsChanged));
         onInventoryOptionsChanged();
     }
-    pPanelQuickItem->setProperty("inventoryContainerSlotsModel", QVariant::fromValue(m_InventorySlots));
+    pPanelQuickItem->setProperty("inventoryContainerSlotsModel", QVariant::fromValue(m_inventorySlots));
     connectSlotSignals(pPanelQuickItem);
 }
 
@@ -146,19 +146,19 @@ void TPlayerInventoryAndStatusController::createInventorySlots()
     for (int position = 0; position < INVENTORY_SLOT_COUNT; ++position) {
         auto* pSlot = new container::TContainerSlotQmlInformation();
         pSlot->setBackgroundImage(inventorystatus::inventorySlotBackgroundImage(position));
-        m_InventorySlots.append(pSlot);
+        m_inventorySlots.append(pSlot);
     }
 }
 
 void TPlayerInventoryAndStatusController::deleteInventorySlots()
 {
-    qDeleteAll(m_InventorySlots);
-    m_InventorySlots.clear();
+    qDeleteAll(m_inventorySlots);
+    m_inventorySlots.clear();
 }
 
 void TPlayerInventoryAndStatusController::updateWithTimestamp(qint64 nowMilliseconds)
 {
-    for (QObject* pSlot : std::as_const(m_InventorySlots))
+    for (QObject* pSlot : std::as_const(m_inventorySlots))
         static_cast<container::TContainerSlotQmlInformation*>(pSlot)->updateRemainingTime(
             static_cast<quint64>(nowMilliseconds));
 }
@@ -169,7 +169,7 @@ void TPlayerInventoryAndStatusController::onInventoryOptionsChanged()
         return;
     const bool showExpiry = m_pClientOptions->getBoolOption(config::EClientOption::ShowExpireInInventory);
     const bool showWhenUnused = m_pClientOptions->getBoolOption(config::EClientOption::ShowExpireWhenUnused);
-    for (QObject* pSlot : std::as_const(m_InventorySlots)) {
+    for (QObject* pSlot : std::as_const(m_inventorySlots)) {
         auto* pSlotInfo = static_cast<container::TContainerSlotQmlInformation*>(pSlot);
         pSlotInfo->setShowExpiry(showExpiry);
         pSlotInfo->setShowExpiryWhenUnused(showWhenUnused);
@@ -193,12 +193,12 @@ void TPlayerInventoryAndStatusController::setInventoryMinimized(bool minimized)
 
 bool TPlayerInventoryAndStatusController::hasAdventurersBlessing() const
 {
-    return m_Blessings.count(inventorystatus::ADVENTURERS_BLESSING) > 0;
+    return m_blessings.count(inventorystatus::ADVENTURERS_BLESSING) > 0;
 }
 
 QString TPlayerInventoryAndStatusController::blessingsTooltip() const
 {
-    return blessingsTooltipText(m_Blessings);
+    return blessingsTooltipText(m_blessings);
 }
 
 void TPlayerInventoryAndStatusController::persistCombatAndChaseModes()
@@ -206,16 +206,16 @@ void TPlayerInventoryAndStatusController::persistCombatAndChaseModes()
     if (!m_pSidebarOptions)
         return;
     config::TSidebarPanelsOptions options = m_pSidebarOptions->getSidebarPanelsOptions();
-    options.combatMode = m_CombatMode;
-    options.chaseModeEnabled = m_ChaseEnabled;
+    options.combatMode = m_combatMode;
+    options.chaseModeEnabled = m_chaseEnabled;
     m_pSidebarOptions->setSidebarPanelsOptions(options);
 }
 
 bool TPlayerInventoryAndStatusController::setCombatMode(int mode)
 {
-    const bool changed = mode != m_CombatMode;
+    const bool changed = mode != m_combatMode;
     if (changed) {
-        m_CombatMode = mode;
+        m_combatMode = mode;
         persistCombatAndChaseModes();
     }
     Q_EMIT combatModeChanged();
@@ -224,9 +224,9 @@ bool TPlayerInventoryAndStatusController::setCombatMode(int mode)
 
 bool TPlayerInventoryAndStatusController::setChaseEnabled(bool enabled)
 {
-    const bool changed = enabled != m_ChaseEnabled;
+    const bool changed = enabled != m_chaseEnabled;
     if (changed) {
-        m_ChaseEnabled = enabled;
+        m_chaseEnabled = enabled;
         persistCombatAndChaseModes();
     }
     Q_EMIT chaseModeChanged();
@@ -235,15 +235,15 @@ bool TPlayerInventoryAndStatusController::setChaseEnabled(bool enabled)
 
 void TPlayerInventoryAndStatusController::setSecureModeEnabled(bool enabled)
 {
-    m_SecureModeEnabled = enabled;
+    m_secureModeEnabled = enabled;
     Q_EMIT secureModeEnabledChanged();
 }
 
 bool TPlayerInventoryAndStatusController::setPvpMode(int mode)
 {
-    if (mode == m_PvpMode)
+    if (mode == m_pvpMode)
         return false;
-    m_PvpMode = mode;
+    m_pvpMode = mode;
     Q_EMIT pvpModeChanged();
     return true;
 }
@@ -251,8 +251,8 @@ bool TPlayerInventoryAndStatusController::setPvpMode(int mode)
 void TPlayerInventoryAndStatusController::publishTactics()
 {
     Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSetTactics>(
-        static_cast<quint32>(m_CombatMode), m_ChaseEnabled ? 1u : 0u, m_SecureModeEnabled ? 1u : 0u,
-        static_cast<quint32>(m_PvpMode)));
+        static_cast<quint32>(m_combatMode), m_chaseEnabled ? 1u : 0u, m_secureModeEnabled ? 1u : 0u,
+        static_cast<quint32>(m_pvpMode)));
 }
 
 void TPlayerInventoryAndStatusController::requestCombatMode(int mode)
@@ -290,12 +290,12 @@ void TPlayerInventoryAndStatusController::onChaseModeChangeRequested(bool enable
 
 void TPlayerInventoryAndStatusController::onToggleChaseMode()
 {
-    onChaseModeChangeRequested(!m_ChaseEnabled);
+    onChaseModeChangeRequested(!m_chaseEnabled);
 }
 
 void TPlayerInventoryAndStatusController::onSecureModeEnabledRequested(bool enabled)
 {
-    const bool changed = enabled != m_SecureModeEnabled;
+    const bool changed = enabled != m_secureModeEnabled;
     setSecureModeEnabled(enabled);
     if (changed)
         publishTactics();
@@ -361,7 +361,7 @@ void TPlayerInventoryAndStatusController::handleGameAction(std::shared_ptr<gamea
         onToggleChaseMode();
         break;
     case inventorystatus::ACTION_TOGGLE_SECURE_MODE:
-        setSecureModeEnabled(!m_SecureModeEnabled);
+        setSecureModeEnabled(!m_secureModeEnabled);
         publishTactics();
         break;
     case gameactions::TGameActionSetSecureMode::TYPE_ID:
@@ -386,8 +386,8 @@ void TPlayerInventoryAndStatusController::readTacticsFromOptions()
     if (!m_pSidebarOptions)
         return;
     const config::TSidebarPanelsOptions& options = m_pSidebarOptions->getSidebarPanelsOptions();
-    m_CombatMode = options.combatMode;
-    m_ChaseEnabled = options.chaseModeEnabled;
+    m_combatMode = options.combatMode;
+    m_chaseEnabled = options.chaseModeEnabled;
 }
 
 void TPlayerInventoryAndStatusController::applyPlayerTacticsAndInventorySizeFromOptions()
@@ -422,31 +422,31 @@ void TPlayerInventoryAndStatusController::readPlayerData(bool compareBlessings)
     if (!pPlayerData)
         return;
 
-    if (pPlayerData->getSoulpoints() != m_Soulpoints) {
-        m_Soulpoints = pPlayerData->getSoulpoints();
+    if (pPlayerData->getSoulpoints() != m_soulpoints) {
+        m_soulpoints = pPlayerData->getSoulpoints();
         Q_EMIT soulpointsChanged();
     }
     const quint32 freeCapacity = pPlayerData->getFreeCapacity();
     const bool hasBoost = pPlayerData->getBaseCapacity() < pPlayerData->getTotalCapacity();
-    if (freeCapacity != m_FreeCapacity || hasBoost != m_HasCapacityBoost) {
-        m_FreeCapacity = freeCapacity;
-        m_HasCapacityBoost = hasBoost;
+    if (freeCapacity != m_freeCapacity || hasBoost != m_hasCapacityBoost) {
+        m_freeCapacity = freeCapacity;
+        m_hasCapacityBoost = hasBoost;
         Q_EMIT capacityChanged();
     }
     bool statesChanged = false;
     const std::vector<int> stateIds = pPlayerData->getPlayerStates();
-    if (stateIds != m_PlayerStateIds) {
-        m_PlayerStateIds = stateIds;
+    if (stateIds != m_playerStateIds) {
+        m_playerStateIds = stateIds;
         rebuildPlayerStates();
     }
     const std::set<int> blessings = pPlayerData->getBlessings();
-    if (blessings != m_Blessings) {
-        m_Blessings = blessings;
+    if (blessings != m_blessings) {
+        m_blessings = blessings;
         Q_EMIT blessingChanged();
     }
     const QString color = blessingButtonColorForState(pPlayerData->getBlessingCompletion());
-    if (color != m_BlessingButtonColor) {
-        m_BlessingButtonColor = color;
+    if (color != m_blessingButtonColor) {
+        m_blessingButtonColor = color;
         Q_EMIT blessingChanged();
     }
     const int combatMode = pPlayerData->getCombatMode();
@@ -458,23 +458,23 @@ void TPlayerInventoryAndStatusController::readPlayerData(bool compareBlessings)
     if (pvpMode >= PVP_DOVE && pvpMode <= PVP_RED_FIST)
         setPvpMode(pvpMode);
     const bool expertEnabled = pPlayerData->getExpertModeButtonEnabled() != 0;
-    if (expertEnabled != m_ExpertModeButtonEnabled) {
-        m_ExpertModeButtonEnabled = expertEnabled;
+    if (expertEnabled != m_expertModeButtonEnabled) {
+        m_expertModeButtonEnabled = expertEnabled;
         Q_EMIT exportModeButtonEnableChanged();
     }
     const bool hungry = pPlayerData->getFoodTime().count() == 0;
-    if (hungry != m_Hungry) {
-        m_Hungry = hungry;
+    if (hungry != m_hungry) {
+        m_hungry = hungry;
         statesChanged = true;
     }
     if (auto pCreature = m_pPlayerCreature.lock()) {
-        if (pCreature->getPlayerKillerFlag() != m_PlayerKillerMark) {
-            m_PlayerKillerMark = pCreature->getPlayerKillerFlag();
+        if (pCreature->getPlayerKillerFlag() != m_playerKillerMark) {
+            m_playerKillerMark = pCreature->getPlayerKillerFlag();
             statesChanged = true;
         }
         const bool guildFlag = pCreature->getGuildFlag() != 0;
-        if (guildFlag != m_GuildFlag) {
-            m_GuildFlag = guildFlag;
+        if (guildFlag != m_guildFlag) {
+            m_guildFlag = guildFlag;
             statesChanged = true;
         }
     }
@@ -485,19 +485,19 @@ void TPlayerInventoryAndStatusController::readPlayerData(bool compareBlessings)
 void TPlayerInventoryAndStatusController::onRestingAreaStateChanged(bool inRestingArea, bool hasBonus,
                                                                     const QString& bonusText)
 {
-    if (inRestingArea == m_InRestingArea && hasBonus == m_HasRestingBonus && bonusText == m_RestingBonusText)
+    if (inRestingArea == m_inRestingArea && hasBonus == m_hasRestingBonus && bonusText == m_restingBonusText)
         return;
-    m_InRestingArea = inRestingArea;
-    m_HasRestingBonus = hasBonus;
-    m_RestingBonusText = bonusText;
+    m_inRestingArea = inRestingArea;
+    m_hasRestingBonus = hasBonus;
+    m_restingBonusText = bonusText;
     rebuildPlayerStates();
 }
 
 void TPlayerInventoryAndStatusController::rebuildPlayerStates()
 {
-    const QList<QObject*> oldInfos = m_PlayerStateInfos;
-    buildPlayerStateInfos(m_PlayerStateIds, m_PlayerStateInfos, m_InRestingArea, m_HasRestingBonus, m_GuildFlag,
-                          m_Hungry, m_PlayerKillerMark, m_RestingBonusText);
+    const QList<QObject*> oldInfos = m_playerStateInfos;
+    buildPlayerStateInfos(m_playerStateIds, m_playerStateInfos, m_inRestingArea, m_hasRestingBonus, m_guildFlag,
+                          m_hungry, m_playerKillerMark, m_restingBonusText);
     Q_EMIT playerStatesChanged();
     // The view lets go of the old icons with the signal above.
     for (QObject* pInfo : oldInfos)

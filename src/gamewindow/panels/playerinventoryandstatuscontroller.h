@@ -76,27 +76,27 @@ public:
 
     bool isInventoryMinimized() const;
     void setInventoryMinimized(bool minimized);
-    int soulpoints() const { return m_Soulpoints; }
-    int capacity() const { return static_cast<int>(m_FreeCapacity / 100); }
-    bool hasZeroCapacity() const { return m_FreeCapacity == 0; }
-    bool hasCapacityBoost() const { return m_HasCapacityBoost; }
-    QList<QObject*> playerStates() const { return m_PlayerStateInfos; }
-    bool isCombatOffensive() const { return m_CombatMode == COMBAT_OFFENSIVE; }
-    bool isCombatBalanced() const { return m_CombatMode == COMBAT_BALANCED; }
-    bool isCombatDefensive() const { return m_CombatMode == COMBAT_DEFENSIVE; }
-    int combatMode() const { return m_CombatMode; }
-    bool isChaseEnabled() const { return m_ChaseEnabled; }
-    bool isSecureModeEnabled() const { return m_SecureModeEnabled; }
-    bool isPvpModeDove() const { return m_PvpMode == PVP_DOVE; }
-    bool isPvpModeWhiteHand() const { return m_PvpMode == PVP_WHITE_HAND; }
-    bool isPvpModeYellowHand() const { return m_PvpMode == PVP_YELLOW_HAND; }
-    bool isPvpModeRedFist() const { return m_PvpMode == PVP_RED_FIST; }
-    int pvpMode() const { return m_PvpMode; }
-    bool isExpertModeButtonEnabled() const { return m_ExpertModeButtonEnabled; }
+    int soulpoints() const { return m_soulpoints; }
+    int capacity() const { return static_cast<int>(m_freeCapacity / 100); }
+    bool hasZeroCapacity() const { return m_freeCapacity == 0; }
+    bool hasCapacityBoost() const { return m_hasCapacityBoost; }
+    QList<QObject*> playerStates() const { return m_playerStateInfos; }
+    bool isCombatOffensive() const { return m_combatMode == COMBAT_OFFENSIVE; }
+    bool isCombatBalanced() const { return m_combatMode == COMBAT_BALANCED; }
+    bool isCombatDefensive() const { return m_combatMode == COMBAT_DEFENSIVE; }
+    int combatMode() const { return m_combatMode; }
+    bool isChaseEnabled() const { return m_chaseEnabled; }
+    bool isSecureModeEnabled() const { return m_secureModeEnabled; }
+    bool isPvpModeDove() const { return m_pvpMode == PVP_DOVE; }
+    bool isPvpModeWhiteHand() const { return m_pvpMode == PVP_WHITE_HAND; }
+    bool isPvpModeYellowHand() const { return m_pvpMode == PVP_YELLOW_HAND; }
+    bool isPvpModeRedFist() const { return m_pvpMode == PVP_RED_FIST; }
+    int pvpMode() const { return m_pvpMode; }
+    bool isExpertModeButtonEnabled() const { return m_expertModeButtonEnabled; }
     bool hasAdventurersBlessing() const;
-    QString blessingButtonColor() const { return m_BlessingButtonColor; }
+    QString blessingButtonColor() const { return m_blessingButtonColor; }
     QString blessingsTooltip() const;
-    const QList<QObject*>& inventorySlots() const { return m_InventorySlots; }
+    const QList<QObject*>& inventorySlots() const { return m_inventorySlots; }
 
     Q_INVOKABLE void onCombatModeOffensiveRequested();
     Q_INVOKABLE void onCombatModeBalancedRequested();
@@ -166,28 +166,28 @@ private:
     ::shared::TQtConnectionManager m_SessionConnections;
     std::weak_ptr<creatures::TCreature> m_pPlayerCreature;
 
-    quint8 m_Soulpoints = 0;
-    quint32 m_FreeCapacity = 0;
-    bool m_HasCapacityBoost = false;
-    std::vector<int> m_PlayerStateIds;
-    quint8 m_PlayerKillerMark = 0;
-    bool m_GuildFlag = false;
-    std::set<int> m_Blessings;
-    QString m_BlessingButtonColor = QStringLiteral("grey");
-    bool m_InRestingArea = false;
-    bool m_HasRestingBonus = false;
-    QString m_RestingBonusText;
-    bool m_Hungry = false;
+    quint8 m_soulpoints = 0;
+    quint32 m_freeCapacity = 0;
+    bool m_hasCapacityBoost = false;
+    std::vector<int> m_playerStateIds;
+    quint8 m_playerKillerMark = 0;
+    bool m_guildFlag = false;
+    std::set<int> m_blessings;
+    QString m_blessingButtonColor = QStringLiteral("grey");
+    bool m_inRestingArea = false;
+    bool m_hasRestingBonus = false;
+    QString m_restingBonusText;
+    bool m_hungry = false;
 
-    int m_CombatMode = COMBAT_BALANCED;
-    bool m_ChaseEnabled = false;
-    bool m_SecureModeEnabled = true;
-    int m_PvpMode = PVP_DOVE;
-    bool m_ExpertModeButtonEnabled = false;
+    int m_combatMode = COMBAT_BALANCED;
+    bool m_chaseEnabled = false;
+    bool m_secureModeEnabled = true;
+    int m_pvpMode = PVP_DOVE;
+    bool m_expertModeButtonEnabled = false;
 
-    QList<QObject*> m_InventorySlots;
-    QList<QObject*> m_PlayerStateInfos;
-    int m_HoveredSlot = -1;
+    QList<QObject*> m_inventorySlots;
+    QList<QObject*> m_playerStateInfos;
+    int m_hoveredSlot = -1;
 };
 
 // The blessing button's tooltip: the names of the blessings in the order of their bit values,

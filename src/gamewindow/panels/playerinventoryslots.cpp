@@ -96,8 +96,8 @@ void TPlayerInventoryAndStatusController::onInventoryChanged()
     if (!pRenderProvider)
         return;
     for (const auto& [position, info] : pRenderProvider->createInventoryRenderInfos())
-        if (position < static_cast<quint32>(m_InventorySlots.size()))
-            static_cast<container::TContainerSlotQmlInformation*>(m_InventorySlots[static_cast<int>(position)])
+        if (position < static_cast<quint32>(m_inventorySlots.size()))
+            static_cast<container::TContainerSlotQmlInformation*>(m_inventorySlots[static_cast<int>(position)])
                 ->setSlotRenderInfo(inventoryslots::toSlotRenderInfo(info));
     updateMouseCursorForCurrentSlot();
 }
@@ -131,7 +131,7 @@ void TPlayerInventoryAndStatusController::showSlotContextMenu(const gameactions:
 
 void TPlayerInventoryAndStatusController::onSlotEntered(int slot)
 {
-    m_HoveredSlot = slot;
+    m_hoveredSlot = slot;
     if (mouseCursorControllerInstance)
         mouseCursorControllerInstance->onEnterRegion(MOUSE_CURSOR_REGION_CONTAINER);
     updateMouseCursorForCurrentSlot();
@@ -139,20 +139,20 @@ void TPlayerInventoryAndStatusController::onSlotEntered(int slot)
 
 void TPlayerInventoryAndStatusController::onSlotExited(int slot)
 {
-    if (m_HoveredSlot == slot)
-        m_HoveredSlot = -1;
+    if (m_hoveredSlot == slot)
+        m_hoveredSlot = -1;
     if (mouseCursorControllerInstance)
         mouseCursorControllerInstance->onExitRegion(MOUSE_CURSOR_REGION_CONTAINER);
 }
 
 void TPlayerInventoryAndStatusController::updateMouseCursorForCurrentSlot()
 {
-    if (m_HoveredSlot < 0 || !m_pGameSession || !mouseCursorControllerInstance)
+    if (m_hoveredSlot < 0 || !m_pGameSession || !mouseCursorControllerInstance)
         return;
     const auto pAction = m_pMouseMapper
         ? m_pMouseMapper->getGameActionForMouseInput(input::MOUSE_INPUT_AREA_ITEM_SLOT, Qt::LeftButton,
                                                      int(QGuiApplication::queryKeyboardModifiers()),
-                                                     slotCandidates(m_HoveredSlot))
+                                                     slotCandidates(m_hoveredSlot))
         : nullptr;
     mouseCursorControllerInstance->setCursorForRegion(MOUSE_CURSOR_REGION_CONTAINER,
                                                       pAction ? cursorTypeForGameAction(pAction)

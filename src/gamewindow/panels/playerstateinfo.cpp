@@ -121,9 +121,9 @@ QString guildWarIconUrl()
 }  // namespace
 
 TStateQMLInfo::TStateQMLInfo(QString imageSource, QString tooltip, int sortKey)
-    : m_ImageSource(std::move(imageSource))
-    , m_Tooltip(std::move(tooltip))
-    , m_SortKey(sortKey)
+    : m_imageSource(std::move(imageSource))
+    , m_tooltip(std::move(tooltip))
+    , m_sortKey(sortKey)
 {
 }
 

@@ -19,15 +19,15 @@ public:
     TStateQMLInfo(QString imageSource, QString tooltip, int sortKey);
     ~TStateQMLInfo() override;
 
-    QString imageSource() const { return m_ImageSource; }
-    QString tooltip() const { return m_Tooltip; }
+    QString imageSource() const { return m_imageSource; }
+    QString tooltip() const { return m_tooltip; }
     // Lower comes first.
-    int sortKey() const { return m_SortKey; }
+    int sortKey() const { return m_sortKey; }
 
 private:
-    QString m_ImageSource;
-    QString m_Tooltip;
-    int m_SortKey;
+    QString m_imageSource;
+    QString m_tooltip;
+    int m_sortKey;
 };
 
 // The ids of the states that are not conditions of their own.

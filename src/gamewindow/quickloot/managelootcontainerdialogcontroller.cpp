@@ -77,7 +77,7 @@ TManageLootContainerDialogController::~TManageLootContainerDialogController()
 {
     m_Connections.disconnectAll();
     m_SessionConnections.disconnectAll();
-    QObject::disconnect(m_PremiumConnection);
+    QObject::disconnect(m_premiumConnection);
 }
 
 void TManageLootContainerDialogController::createDialogItem()
@@ -156,10 +156,10 @@ void TManageLootContainerDialogController::connectToGameSession(const std::share
 void TManageLootContainerDialogController::setPremiumTimeStorage(
     std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    QObject::disconnect(m_PremiumConnection);
+    QObject::disconnect(m_premiumConnection);
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
     if (m_pPremiumTimeStorage)
-        m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
+        m_premiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
                                       &TManageLootContainerDialogController::onPremiumTimeChanged);
     Q_EMIT premiumStatusChanged();
 }

@@ -135,7 +135,7 @@ private:
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<quickloot::TQuickLootStorage> m_pQuickLootStorage;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-    QMetaObject::Connection m_PremiumConnection;
+    QMetaObject::Connection m_premiumConnection;
     std::unique_ptr<TAppearanceTypeListModelSortFilterProxy> m_pListItems;
 };
 

@@ -10,8 +10,8 @@ TContentOptionsWidgetController::TContentOptionsWidgetController(const QUrl& wid
                                                                  TWidgetContentOptionsAccess optionsAccess,
                                                                  EStoredSize storedSize)
     : TSidebarWidgetControllerBase(widgetUrl, pGameWindowQuickItem, pQmlEngine)
-    , m_OptionsAccess(std::move(optionsAccess))
-    , m_StoredSize(storedSize)
+    , m_optionsAccess(std::move(optionsAccess))
+    , m_storedSize(storedSize)
 {
 }
 
@@ -22,17 +22,17 @@ void TContentOptionsWidgetController::connectToGameSession(const std::shared_ptr
     resetGameSession(pGameSession);
     if (!pGameSession)
         return;
-    if (m_OptionsAccess.changed != nullptr && takeSidebarOptionsFollowing(m_OptionsAccess.changed))
+    if (m_optionsAccess.changed != nullptr && takeSidebarOptionsFollowing(m_optionsAccess.changed))
         onWidgetOptionsChanged();
     onGameSessionConnected();
 }
 
 void TContentOptionsWidgetController::onWidgetOptionsChanged()
 {
-    if (!m_pSidebarOptions || !m_OptionsAccess.read)
+    if (!m_pSidebarOptions || !m_optionsAccess.read)
         return;
-    const config::TWidgetContentOptions content = m_OptionsAccess.read(*m_pSidebarOptions);
-    if (m_StoredSize == MAXIMISED_ONLY)
+    const config::TWidgetContentOptions content = m_optionsAccess.read(*m_pSidebarOptions);
+    if (m_storedSize == MAXIMISED_ONLY)
         setMaximized(content.contentMaximized);
     else
         applyContentOptions(content);
@@ -40,13 +40,13 @@ void TContentOptionsWidgetController::onWidgetOptionsChanged()
 
 void TContentOptionsWidgetController::saveWidgetOptions()
 {
-    if (!m_pSidebarOptions || !m_OptionsAccess.write)
+    if (!m_pSidebarOptions || !m_optionsAccess.write)
         return;
     config::TWidgetContentOptions content;
     fillContentOptions(content);
-    if (m_StoredSize == MAXIMISED_ONLY)
+    if (m_storedSize == MAXIMISED_ONLY)
         content.contentHeight = 0;
-    m_OptionsAccess.write(*m_pSidebarOptions, content);
+    m_optionsAccess.write(*m_pSidebarOptions, content);
 }
 
 }  // namespace marok::gamewindow

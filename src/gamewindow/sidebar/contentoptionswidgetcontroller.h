@@ -73,8 +73,8 @@ protected:
     virtual void onGameSessionConnected() { }
 
 private:
-    TWidgetContentOptionsAccess m_OptionsAccess;
-    EStoredSize m_StoredSize;
+    TWidgetContentOptionsAccess m_optionsAccess;
+    EStoredSize m_storedSize;
 };
 
 }  // namespace marok::gamewindow

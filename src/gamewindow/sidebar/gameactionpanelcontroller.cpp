@@ -18,8 +18,8 @@ void TGameActionPanelController::handleGameAction(std::shared_ptr<gameactions::I
 {
     if (!pGameAction)
         return;
-    m_LastHandledGameActionType = pGameAction->getType();
-    ++m_HandledGameActionCount;
+    m_lastHandledGameActionType = pGameAction->getType();
+    ++m_handledGameActionCount;
 }
 
 }  // namespace marok::gamewindow

@@ -27,8 +27,8 @@ public:
     ~TGameActionPanelController() override;
 
     virtual void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
-    int lastHandledGameActionType() const { return m_LastHandledGameActionType; }
-    int handledGameActionCount() const { return m_HandledGameActionCount; }
+    int lastHandledGameActionType() const { return m_lastHandledGameActionType; }
+    int handledGameActionCount() const { return m_handledGameActionCount; }
 
 Q_SIGNALS:
     void publishGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction);
@@ -40,8 +40,8 @@ protected:
     std::shared_ptr<game::IGameSession> m_pGameSession;
 
 private:
-    int m_LastHandledGameActionType = NO_GAME_ACTION;
-    int m_HandledGameActionCount = 0;
+    int m_lastHandledGameActionType = NO_GAME_ACTION;
+    int m_handledGameActionCount = 0;
 };
 
 }  // namespace marok::gamewindow

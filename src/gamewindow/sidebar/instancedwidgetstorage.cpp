@@ -17,7 +17,7 @@ TInstancedWidgetStorage::~TInstancedWidgetStorage() = default;
 void TInstancedWidgetStorage::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
     m_pGameSession = pGameSession;
-    for (const auto& [instance, pWidget] : m_Widgets)
+    for (const auto& [instance, pWidget] : m_widgets)
         pWidget->connectToGameSession(m_pGameSession);
 }
 
@@ -25,7 +25,7 @@ void TInstancedWidgetStorage::closeAllInstances(bool saveFirst)
 {
     for (const TInstance instance : openInstanceIds()) {
         if (saveFirst)
-            m_Widgets.at(instance)->saveWidgetOptions();
+            m_widgets.at(instance)->saveWidgetOptions();
         closeInstanceQuietly(instance);
     }
 }
@@ -39,22 +39,22 @@ void TInstancedWidgetStorage::handleGameAction(std::shared_ptr<gameactions::IGam
 std::vector<TInstancedWidgetStorage::TInstance> TInstancedWidgetStorage::openInstanceIds() const
 {
     std::vector<TInstance> instances;
-    instances.reserve(m_Widgets.size());
-    for (const auto& [instance, pWidget] : m_Widgets)
+    instances.reserve(m_widgets.size());
+    for (const auto& [instance, pWidget] : m_widgets)
         instances.push_back(instance);
     return instances;
 }
 
 TSidebarWidgetControllerBase* TInstancedWidgetStorage::openWidget(TInstance instance) const
 {
-    const auto it = m_Widgets.find(instance);
-    return it != m_Widgets.end() ? it->second.get() : nullptr;
+    const auto it = m_widgets.find(instance);
+    return it != m_widgets.end() ? it->second.get() : nullptr;
 }
 
 TSidebarWidgetControllerBase* TInstancedWidgetStorage::createInstance(
     TInstance instance, const std::function<std::unique_ptr<TSidebarWidgetControllerBase>()>& create)
 {
-    if (m_Widgets.count(instance) != 0)
+    if (m_widgets.count(instance) != 0)
         return nullptr;
     std::unique_ptr<TSidebarWidgetControllerBase> pWidget = create();
     TSidebarWidgetControllerBase* pRawWidget = pWidget.get();
@@ -67,7 +67,7 @@ TSidebarWidgetControllerBase* TInstancedWidgetStorage::createInstance(
     pRawWidget->connectToGameSession(m_pGameSession);
     if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
         pRawWidget->maximize();
-    m_Widgets[instance] = std::move(pWidget);
+    m_widgets[instance] = std::move(pWidget);
     return pRawWidget;
 }
 
@@ -75,7 +75,7 @@ TSidebarWidgetControllerBase* TInstancedWidgetStorage::adoptInstance(
     TInstance instance, TSidebarID sidebarId, std::unique_ptr<TSidebarWidgetControllerBase> pWidget)
 {
     TSidebarWidgetControllerBase* pRawWidget = pWidget.get();
-    m_Widgets[instance] = std::move(pWidget);
+    m_widgets[instance] = std::move(pWidget);
     if (m_pSidebarManager)
         m_pSidebarManager->addWidget(sidebarId, pRawWidget);
     return pRawWidget;
@@ -93,7 +93,7 @@ TSidebarWidgetControllerBase* TInstancedWidgetStorage::openInstance(
 
 bool TInstancedWidgetStorage::closeInstanceQuietly(TInstance instance)
 {
-    return m_Widgets.erase(instance) != 0;
+    return m_widgets.erase(instance) != 0;
 }
 
 void TInstancedWidgetStorage::closeInstance(TInstance instance)

@@ -44,7 +44,7 @@ public:
     virtual void closeAllInstances(bool saveFirst);
     virtual void updateEveryFrame(::shared::TMilliseconds timestamp);
     virtual void setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage);
-    const TWidgets& openWidgets() const { return m_Widgets; }
+    const TWidgets& openWidgets() const { return m_widgets; }
     // The open instances, ascending; a copy that stays valid while instances close.
     std::vector<TInstance> openInstanceIds() const;
     // Null when the instance is not open.
@@ -83,7 +83,7 @@ protected:
     std::shared_ptr<game::IGameSession> m_pGameSession;
 
 private:
-    TWidgets m_Widgets;
+    TWidgets m_widgets;
 };
 
 }  // namespace marok::gamewindow

@@ -42,8 +42,8 @@ public:
     int remainingHeight() const;
 
     // A sidebar the player opened waits for widgets: it is not closed for being empty before one came.
-    bool waitsForWidgets() const { return m_WaitsForWidgets; }
-    void setWaitsForWidgets(bool waits) { m_WaitsForWidgets = waits; }
+    bool waitsForWidgets() const { return m_waitsForWidgets; }
+    void setWaitsForWidgets(bool waits) { m_waitsForWidgets = waits; }
     bool holdsWidgets() const;
 
     // Takes the widget's item out of the lower pane and keeps its size for its next place;
@@ -70,7 +70,7 @@ private:
     QQmlEngine* m_pQmlEngine = nullptr;
     TSidebarID m_SidebarId = NO_SIDEBAR_ID;
     bool m_AcceptsWidgetDrops = false;
-    bool m_WaitsForWidgets = false;
+    bool m_waitsForWidgets = false;
     int m_NextWidgetPosition = 1;
     int m_NextPanelPosition = 1;
     QQuickItem* m_pSidebarQuickItem = nullptr;

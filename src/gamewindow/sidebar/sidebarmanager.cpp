@@ -46,15 +46,15 @@ TSidebarManager::TSidebarManager(QQmlEngine* pQmlEngine, QQuickItem* pRightSideb
     }
     connect(&m_PanelConfigurationTimer, &QTimer::timeout, this, &TSidebarManager::panelConfigurationChanged);
     connect(&m_WidgetConfigurationTimer, &QTimer::timeout, this, &TSidebarManager::widgetConfigurationChanged);
-    m_WindowHeightTimer.setInterval(WINDOW_HEIGHT_SETTLE_MILLISECONDS);
-    m_WindowHeightTimer.setSingleShot(true);
-    connect(&m_WindowHeightTimer, &QTimer::timeout, this, &TSidebarManager::checkBounds);
-    m_EmptiedSidebarTimer.setInterval(0);
-    m_EmptiedSidebarTimer.setSingleShot(true);
-    connect(&m_EmptiedSidebarTimer, &QTimer::timeout, this, &TSidebarManager::closeEmptiedSidebars);
+    m_windowHeightTimer.setInterval(WINDOW_HEIGHT_SETTLE_MILLISECONDS);
+    m_windowHeightTimer.setSingleShot(true);
+    connect(&m_windowHeightTimer, &QTimer::timeout, this, &TSidebarManager::checkBounds);
+    m_emptiedSidebarTimer.setInterval(0);
+    m_emptiedSidebarTimer.setSingleShot(true);
+    connect(&m_emptiedSidebarTimer, &QTimer::timeout, this, &TSidebarManager::closeEmptiedSidebars);
     // Both sides' placeholders take the window's height; one of them tells of its changes.
     if (m_pRightSidebarPlaceholder != nullptr)
-        connect(m_pRightSidebarPlaceholder, &QQuickItem::heightChanged, &m_WindowHeightTimer,
+        connect(m_pRightSidebarPlaceholder, &QQuickItem::heightChanged, &m_windowHeightTimer,
                 qOverload<>(&QTimer::start));
 }
 
@@ -63,8 +63,8 @@ TSidebarManager::~TSidebarManager()
     m_Connections.disconnectAll();
     m_PanelConfigurationTimer.stop();
     m_WidgetConfigurationTimer.stop();
-    m_WindowHeightTimer.stop();
-    m_EmptiedSidebarTimer.stop();
+    m_windowHeightTimer.stop();
+    m_emptiedSidebarTimer.stop();
     publishController(m_pRightSidebarManagerItem, nullptr);
     publishController(m_pLeftSidebarManagerItem, nullptr);
     // The highest first, so that the views lose their sidebars from the game window outwards.
@@ -100,7 +100,7 @@ void TSidebarManager::openSidebar(ESide side)
     QQuickItem* pPlaceholder = side == LEFT ? m_pLeftSidebarPlaceholder : m_pRightSidebarPlaceholder;
     auto pSidebar = std::make_shared<TSidebarController>(sidebarId, m_pQmlEngine, pPlaceholder);
     if (QQuickItem* pLowerPane = pSidebar->lowerPane())
-        connect(pLowerPane, &QQuickItem::childrenChanged, &m_EmptiedSidebarTimer, qOverload<>(&QTimer::start));
+        connect(pLowerPane, &QQuickItem::childrenChanged, &m_emptiedSidebarTimer, qOverload<>(&QTimer::start));
     m_Sidebars[sidebarId] = std::move(pSidebar);
     ++m_SidebarCounts[side];
     m_WidgetConfigurationTimer.start();
@@ -184,7 +184,7 @@ void TSidebarManager::addWidgetToSidebarWithSpace(TSidebarWidgetControllerBase* 
     // Every sidebar is full: a new one where the window has the width for it, else the one next
     // to the game window, whose widgets then make room; where even that leaves too little, the
     // player learns why the widget is not seen whole.
-    if (m_FitsArrivingWidgets && canOpenSidebar()) {
+    if (m_fitsArrivingWidgets && canOpenSidebar()) {
         const ESide side = sidebarCount(LEFT) > 0 ? LEFT : RIGHT;
         openSidebar(side);
         Q_EMIT numberOfSidebarsChanged(m_Sidebars.size());
@@ -196,7 +196,7 @@ void TSidebarManager::addWidgetToSidebarWithSpace(TSidebarWidgetControllerBase* 
     addWidgetToSidebar(closestId, pWidget);
     TSidebarController* pSidebar = sidebar(closestId);
     QQuickItem* pItem = pWidget->getWidgetQuickItem();
-    if (m_FitsArrivingWidgets && pSidebar != nullptr && pItem != nullptr && !pSidebar->fitWidgetsKeeping(pItem))
+    if (m_fitsArrivingWidgets && pSidebar != nullptr && pItem != nullptr && !pSidebar->fitWidgetsKeeping(pItem))
         Q_EMIT noRoomForWidget();
 }
 
@@ -218,7 +218,7 @@ bool TSidebarManager::addWidgetToSidebar(TSidebarID sidebarId, TSidebarWidgetCon
         pItem->setProperty(IDENTIFIER_PROPERTY, pSidebar->takeNextWidgetPosition());
         pWidget->setParentSidebarId(sidebarId);
         pItem->setParentItem(pSidebar->lowerPane());
-        if (m_FitsArrivingWidgets)
+        if (m_fitsArrivingWidgets)
             fitSidebarAround(pSidebar, pItem);
     } else {
         pWidget->setParentSidebarId(sidebarId);
@@ -306,7 +306,7 @@ void TSidebarManager::assignPanelPosition(TSidebarPanelControllerBase* pPanel)
 
 void TSidebarManager::checkBounds()
 {
-    m_WindowHeightTimer.stop();
+    m_windowHeightTimer.stop();
     bool allFit = true;
     for (const auto& entry : m_Sidebars) {
         Q_EMIT entry.second->checkBounds();

@@ -82,7 +82,7 @@ public:
     void checkBounds();
     // Whether a widget that comes is fitted in around itself (the others give up their room, a
     // full window opens a sidebar); off while a stored layout is rebuilt, whose sizes hold.
-    void setFitsArrivingWidgets(bool fits) { m_FitsArrivingWidgets = fits; }
+    void setFitsArrivingWidgets(bool fits) { m_fitsArrivingWidgets = fits; }
 
 Q_SIGNALS:
     void sidebarMangerOptionsChanged();
@@ -121,9 +121,9 @@ private:
     ::shared::TQtConnectionManager m_Connections;
     QTimer m_PanelConfigurationTimer;
     QTimer m_WidgetConfigurationTimer;
-    QTimer m_WindowHeightTimer;
+    QTimer m_windowHeightTimer;
     // Runs once the change that emptied a sidebar is done: a restore or a move fills it again at once.
-    QTimer m_EmptiedSidebarTimer;
+    QTimer m_emptiedSidebarTimer;
     QQmlEngine* m_pQmlEngine = nullptr;
     QQuickItem* m_pRightSidebarPlaceholder = nullptr;
     QQuickItem* m_pRightSidebarManagerItem = nullptr;
@@ -132,7 +132,7 @@ private:
     std::map<TSidebarID, std::shared_ptr<TSidebarController>> m_Sidebars;
     std::map<int, int> m_SidebarCounts;
     int m_UnusedWidth = 0;
-    bool m_FitsArrivingWidgets = true;
+    bool m_fitsArrivingWidgets = true;
 };
 
 }  // namespace marok::gamewindow

@@ -24,8 +24,8 @@ TSidebarWidgetControllerWithFocusHandling::TSidebarWidgetControllerWithFocusHand
 TSidebarWidgetControllerWithFocusHandling::~TSidebarWidgetControllerWithFocusHandling()
 {
     if (m_HasFocus && m_pEventFilterManager) {
-        QObject::disconnect(m_FocusRequestedConnection);
-        QObject::disconnect(m_FocusReleasedConnection);
+        QObject::disconnect(m_focusRequestedConnection);
+        QObject::disconnect(m_focusReleasedConnection);
         QCoreApplication::instance()->removeEventFilter(m_pClickedOutsideEventFilter);
         m_pEventFilterManager->setDialogFocus(false);
     }
@@ -58,10 +58,10 @@ void TSidebarWidgetControllerWithFocusHandling::takeFocus()
     // Only now: the manager's signal of this widget's own request must not release it. Another
     // party's request takes the focus over; switching the manager's focus off then would leave
     // that party typing into the game.
-    m_FocusRequestedConnection = connect(m_pEventFilterManager.get(), &input::TEventFilterManager::requestDialogFocus,
+    m_focusRequestedConnection = connect(m_pEventFilterManager.get(), &input::TEventFilterManager::requestDialogFocus,
                                          this,
                                          &TSidebarWidgetControllerWithFocusHandling::onFocusTakenByEventFilterManager);
-    m_FocusReleasedConnection = connect(m_pEventFilterManager.get(), &input::TEventFilterManager::releaseDialogFocus,
+    m_focusReleasedConnection = connect(m_pEventFilterManager.get(), &input::TEventFilterManager::releaseDialogFocus,
                                         this,
                                         &TSidebarWidgetControllerWithFocusHandling::onFocusTakenByEventFilterManager);
 }
@@ -82,8 +82,8 @@ void TSidebarWidgetControllerWithFocusHandling::onFocusTakenByEventFilterManager
 {
     if (!m_HasFocus)
         return;
-    QObject::disconnect(m_FocusRequestedConnection);
-    QObject::disconnect(m_FocusReleasedConnection);
+    QObject::disconnect(m_focusRequestedConnection);
+    QObject::disconnect(m_focusReleasedConnection);
     QCoreApplication::instance()->removeEventFilter(m_pClickedOutsideEventFilter);
     m_HasFocus = false;
     Q_EMIT focusChanged();

@@ -50,8 +50,8 @@ private:
     TClickedOutsideEventFilter* m_pClickedOutsideEventFilter = nullptr;
     std::shared_ptr<input::TEventFilterManager> m_pEventFilterManager;
     bool m_HasFocus = false;
-    QMetaObject::Connection m_FocusRequestedConnection;
-    QMetaObject::Connection m_FocusReleasedConnection;
+    QMetaObject::Connection m_focusRequestedConnection;
+    QMetaObject::Connection m_focusReleasedConnection;
 };
 
 }  // namespace marok::gamewindow

@@ -103,20 +103,20 @@ const TSkillsWidgetController::TRowLayout& TSkillsWidgetController::rowLayout()
 
 TSkillsWidgetController::TSkillsWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
     : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine)
-    , m_EntryUpdater(nullptr, nullptr, nullptr, std::make_shared<marok::shared::TExperienceGainChangeTracker>())
+    , m_entryUpdater(nullptr, nullptr, nullptr, std::make_shared<marok::shared::TExperienceGainChangeTracker>())
 {
     publishControllerToItem();
     for (const auto& [kind, separatorType] : rowLayout()) {
         auto pRow = std::make_shared<TSkillsWidgetEntryData>(
             kind, static_cast<TSkillsWidgetEntryData::ESeparatorType>(separatorType));
-        m_SkillsModel.append(pRow.get());
+        m_skillsModel.append(pRow.get());
         if (separatorType == TSkillsWidgetEntryData::NONE) {
-            pRow->setProgressBarSwitchedOn(m_Options.invisibleProgressBars.count(kind) == 0);
-            m_PlainRows[kind] = pRow.get();
+            pRow->setProgressBarSwitchedOn(m_options.invisibleProgressBars.count(kind) == 0);
+            m_plainRows[kind] = pRow.get();
         } else {
-            m_SpecialRows.push_back(pRow.get());
+            m_specialRows.push_back(pRow.get());
         }
-        m_Rows.push_back(std::move(pRow));
+        m_rows.push_back(std::move(pRow));
     }
     Q_EMIT skillsModelChanged();
     // The item's signals are declared in QML, so they are connected by name.
@@ -125,32 +125,32 @@ TSkillsWidgetController::TSkillsWidgetController(QQuickItem* pGameWindowQuickIte
         connect(pItem, SIGNAL(beforeTooltipShow()), this, SLOT(onBeforeTooltipShow()));
         connect(pItem, SIGNAL(openStoreWithXpBoost()), this, SLOT(onStoreXpBoostButtonClicked()));
     }
-    m_EntryUpdater.setPrecisePercentage(true);
+    m_entryUpdater.setPrecisePercentage(true);
 }
 
 TSkillsWidgetController::~TSkillsWidgetController()
 {
     // QML drops its references to the rows before they go.
-    m_SkillsModel.clear();
+    m_skillsModel.clear();
     Q_EMIT skillsModelChanged();
-    disconnect(m_PremiumConnection);
+    disconnect(m_premiumConnection);
 }
 
 TSkillsWidgetEntryData* TSkillsWidgetController::plainRow(int kind) const
 {
-    const auto it = m_PlainRows.find(kind);
-    return it == m_PlainRows.end() ? nullptr : it->second;
+    const auto it = m_plainRows.find(kind);
+    return it == m_plainRows.end() ? nullptr : it->second;
 }
 
 void TSkillsWidgetController::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
 {
     resetGameSession(pGameSession);
-    m_EntryUpdater.setPlayerDataProvider(nullptr);
-    m_EntryUpdater.setExperiencePerHourProvider(nullptr);
+    m_entryUpdater.setPlayerDataProvider(nullptr);
+    m_entryUpdater.setExperiencePerHourProvider(nullptr);
     if (m_pGameSession) {
         const bool hasOptions = takeSidebarOptionsFollowing(&config::TSidebarOptions::skillsWidgetOptionsChanged);
         const auto pPlayerData = m_pGameSession->getPlayerData();
-        m_EntryUpdater.setPlayerDataProvider(pPlayerData);
+        m_entryUpdater.setPlayerDataProvider(pPlayerData);
         // Before the character's analyser settings exist the pace reads as none.
         const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager();
         const auto pProgress = pConfiguration ? pConfiguration->getProgressStorage() : nullptr;
@@ -159,7 +159,7 @@ void TSkillsWidgetController::connectToGameSession(const std::shared_ptr<game::I
             pPace = pProgress->getActualExperienceTracker();
         if (!pPace)
             pPace = std::make_shared<marok::shared::TNullExperiencePerHourProvider>();
-        m_EntryUpdater.setExperiencePerHourProvider(pPace);
+        m_entryUpdater.setExperiencePerHourProvider(pPace);
         if (pPlayerData)
             m_SessionConnections.addConnection(connect(pPlayerData.get(), &game::TPlayerData::playerDataChanged, this,
                                                        &TSkillsWidgetController::onPlayerDataChanged));
@@ -208,9 +208,9 @@ void TSkillsWidgetController::refresh()
     if (const auto pCreature = m_pGameSession->getPlayerCreature().lock())
         pPlayerData->setSpeedValue(pCreature->getSpeed());
     // The map orders the plain rows by ascending kind.
-    for (const auto& [kind, pRow] : m_PlainRows)
-        m_EntryUpdater.updateEntry(*pRow);
-    for (TSkillsWidgetEntryData* pRow : m_SpecialRows)
+    for (const auto& [kind, pRow] : m_plainRows)
+        m_entryUpdater.updateEntry(*pRow);
+    for (TSkillsWidgetEntryData* pRow : m_specialRows)
         updateSpecialRow(*pRow);
 }
 
@@ -235,26 +235,26 @@ void TSkillsWidgetController::updateSpecialRow(TSkillsWidgetEntryData& row) cons
 
 void TSkillsWidgetController::setPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    disconnect(m_PremiumConnection);
+    disconnect(m_premiumConnection);
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
-    m_EntryUpdater.setPremiumTimeStorage(m_pPremiumTimeStorage);
+    m_entryUpdater.setPremiumTimeStorage(m_pPremiumTimeStorage);
     if (!m_pPremiumTimeStorage)
         return;
-    m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
+    m_premiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
                                   &TSkillsWidgetController::onPlayerDataChanged);
     refresh();
 }
 
 void TSkillsWidgetController::setProgressBarVisible(int kind, bool visible)
 {
-    std::set<qint32> hidden = m_Options.invisibleProgressBars;
+    std::set<qint32> hidden = m_options.invisibleProgressBars;
     if (TSkillsWidgetEntryData* pRow = plainRow(kind))
         pRow->setProgressBarSwitchedOn(visible);
     if (visible)
         hidden.erase(kind);
     else
         hidden.insert(kind);
-    m_Options.invisibleProgressBars = hidden;
+    m_options.invisibleProgressBars = hidden;
     saveWidgetOptions();
 }
 
@@ -274,8 +274,8 @@ void TSkillsWidgetController::saveWidgetOptions()
 {
     if (!m_pSidebarOptions)
         return;
-    fillContentOptions(m_Options.content);
-    m_pSidebarOptions->setSkillsWidgetOptions(m_Options);
+    fillContentOptions(m_options.content);
+    m_pSidebarOptions->setSkillsWidgetOptions(m_options);
 }
 
 void TSkillsWidgetController::onRequestContextMenu()
@@ -292,7 +292,7 @@ void TSkillsWidgetController::onRequestContextMenu()
             continue;
         if (tournament && kind == game::SkillKindStamina)
             continue;
-        const bool shown = m_Options.invisibleProgressBars.count(kind) == 0;
+        const bool shown = m_options.invisibleProgressBars.count(kind) == 0;
         allShown = allShown && shown;
         TContextMenuEntryItem* pEntry = pMenu->addEntry(TSkillsWidgetEntryData::skillCaption(kind), QString());
         pEntry->setCheckable(true);

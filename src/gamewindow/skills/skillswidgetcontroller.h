@@ -43,10 +43,10 @@ public:
     // Shows or hides the bar of a bar kind's row and stores the choice.
     void setProgressBarVisible(int kind, bool visible);
 
-    QList<QObject*> skillsModel() const { return m_SkillsModel; }
+    QList<QObject*> skillsModel() const { return m_skillsModel; }
     // The plain row of the kind; null for a kind without one.
     game::TSkillsWidgetEntryData* plainRow(int kind) const;
-    const config::TSkillsWidgetOptions& currentOptions() const { return m_Options; }
+    const config::TSkillsWidgetOptions& currentOptions() const { return m_options; }
 
 Q_SIGNALS:
     void skillsModelChanged();
@@ -68,14 +68,14 @@ private:
     void resetExperienceCounter();
     bool isTournamentWorld() const;
 
-    QList<QObject*> m_SkillsModel;
-    std::vector<std::shared_ptr<game::TSkillsWidgetEntryData>> m_Rows;
-    std::map<int, game::TSkillsWidgetEntryData*> m_PlainRows;
-    std::vector<game::TSkillsWidgetEntryData*> m_SpecialRows;
-    config::TSkillsWidgetOptions m_Options;
+    QList<QObject*> m_skillsModel;
+    std::vector<std::shared_ptr<game::TSkillsWidgetEntryData>> m_rows;
+    std::map<int, game::TSkillsWidgetEntryData*> m_plainRows;
+    std::vector<game::TSkillsWidgetEntryData*> m_specialRows;
+    config::TSkillsWidgetOptions m_options;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-    QMetaObject::Connection m_PremiumConnection;
-    marok::shared::TSkillEntryUpdater m_EntryUpdater;
+    QMetaObject::Connection m_premiumConnection;
+    marok::shared::TSkillEntryUpdater m_entryUpdater;
 };
 
 }  // namespace marok::gamewindow

@@ -73,7 +73,7 @@ TSpellListDataModel::TSpellListDataModel(game::TSpellInfoStorage* pStorage, QObj
     if (m_pStorage == nullptr)
         return;
     for (const game::TSpellInfo& spell : *m_pStorage)
-        m_SpellIds.push_back(spell.id);
+        m_spellIds.push_back(spell.id);
     connect(m_pStorage, &game::TSpellInfoStorage::spellModificationsApplied, this,
             &TSpellListDataModel::onSpellDataModificationsApplied);
 }
@@ -82,14 +82,14 @@ TSpellListDataModel::~TSpellListDataModel() = default;
 
 int TSpellListDataModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_SpellIds.size());
+    return parent.isValid() ? 0 : int(m_spellIds.size());
 }
 
 std::optional<game::TSpellInfo> TSpellListDataModel::spellAt(int row) const
 {
     if (row < 0 || row >= rowCount())
         return std::nullopt;
-    return m_pStorage->findSpellInfo(m_SpellIds[size_t(row)]);
+    return m_pStorage->findSpellInfo(m_spellIds[size_t(row)]);
 }
 
 QString TSpellListDataModel::groupsText(const game::TSpellInfo& spell)
@@ -225,7 +225,7 @@ QHash<int, QByteArray> TSpellListDataModel::roleNames() const
 
 void TSpellListDataModel::onSpellDataModificationsApplied()
 {
-    if (m_SpellIds.empty())
+    if (m_spellIds.empty())
         return;
     // Only these two are modified by the server; the rows themselves stay.
     Q_EMIT dataChanged(index(0), index(rowCount() - 1), {CooldownRole, ManaCostRole});
@@ -249,9 +249,9 @@ TSpellListDataModelSortFilterProxy::~TSpellListDataModelSortFilterProxy()
 
 void TSpellListDataModelSortFilterProxy::setFlag(EFlag flag, bool value)
 {
-    if (flag < 0 || flag >= FLAG_COUNT || m_Flags[flag] == value)
+    if (flag < 0 || flag >= FLAG_COUNT || m_flags[flag] == value)
         return;
-    m_Flags[flag] = value;
+    m_flags[flag] = value;
     invalidateFilter();
     Q_EMIT configChanged();
 }
@@ -273,24 +273,24 @@ void TSpellListDataModelSortFilterProxy::setPlayerDataSource(const std::shared_p
 void TSpellListDataModelSortFilterProxy::onPlayerDataChanged()
 {
     if (!m_pPlayerData) {
-        m_KnownSpells.clear();
-        m_Vocation = 0;
-        m_Level = 0;
+        m_knownSpells.clear();
+        m_vocation = 0;
+        m_level = 0;
         invalidateFilter();
         return;
     }
     bool changed = false;
     std::unordered_set<quint16> known = m_pPlayerData->getKnownSpells();
-    if (known != m_KnownSpells) {
-        m_KnownSpells = std::move(known);
+    if (known != m_knownSpells) {
+        m_knownSpells = std::move(known);
         changed = true;
     }
-    if (m_Vocation != m_pPlayerData->getVocation()) {
-        m_Vocation = m_pPlayerData->getVocation();
+    if (m_vocation != m_pPlayerData->getVocation()) {
+        m_vocation = m_pPlayerData->getVocation();
         changed = true;
     }
-    if (m_Level != m_pPlayerData->getLevel()) {
-        m_Level = m_pPlayerData->getLevel();
+    if (m_level != m_pPlayerData->getLevel()) {
+        m_level = m_pPlayerData->getLevel();
         changed = true;
     }
     if (!changed)
@@ -303,8 +303,8 @@ void TSpellListDataModelSortFilterProxy::onPlayerDataChanged()
 
 bool TSpellListDataModelSortFilterProxy::isCastPossible(const game::TSpellInfo& spell) const
 {
-    return m_KnownSpells.count(spell.id) != 0 && spellAllowsVocation(spell, m_Vocation)
-        && m_Level >= spell.minimumCasterLevel;
+    return m_knownSpells.count(spell.id) != 0 && spellAllowsVocation(spell, m_vocation)
+        && m_level >= spell.minimumCasterLevel;
 }
 
 QVariant TSpellListDataModelSortFilterProxy::data(const QModelIndex& index, int role) const
@@ -336,11 +336,11 @@ bool TSpellListDataModelSortFilterProxy::filterAcceptsRow(int sourceRow, const Q
     if (!found)
         return false;
     const game::TSpellInfo& spell = *found;
-    if (flag(OnlyCurrentVocation) && !spellAllowsVocation(spell, m_Vocation))
+    if (flag(OnlyCurrentVocation) && !spellAllowsVocation(spell, m_vocation))
         return false;
-    if (flag(OnlyCurrentLevel) && m_Level < spell.minimumCasterLevel)
+    if (flag(OnlyCurrentLevel) && m_level < spell.minimumCasterLevel)
         return false;
-    if (!flag(ShowUnknownSpells) && m_KnownSpells.count(spell.id) == 0)
+    if (!flag(ShowUnknownSpells) && m_knownSpells.count(spell.id) == 0)
         return false;
     bool vocationShown = false;
     for (const TSpellListVocation& vocation : SPELL_LIST_VOCATIONS)

@@ -75,7 +75,7 @@ public Q_SLOTS:
 private:
     game::TSpellInfoStorage* m_pStorage;
     // The table's ids in storage order; the table never changes while the client runs.
-    std::vector<game::ESpell> m_SpellIds;
+    std::vector<game::ESpell> m_spellIds;
 };
 
 // The spells by name without regard to case, filtered by the character's vocation, level and
@@ -114,7 +114,7 @@ public:
     // The session whose player's data filters the list; empty: no spell is known.
     void setPlayerDataSource(const std::shared_ptr<game::IGameSession>& pGameSession);
 
-    bool flag(EFlag flag) const { return m_Flags[flag]; }
+    bool flag(EFlag flag) const { return m_flags[flag]; }
     // No-op when equal; otherwise filters anew and tells configChanged.
     void setFlag(EFlag flag, bool value);
     void setShowUnknownSpells(bool show) { setFlag(ShowUnknownSpells, show); }
@@ -137,10 +137,10 @@ private:
 
     std::shared_ptr<TSpellListDataModel> m_pSourceModel;
     ::shared::TQtConnectionManager m_Connections;
-    bool m_Flags[FLAG_COUNT] = {false, false, false, true, true, true, true, true, true, true, true, true};
-    quint8 m_Vocation = 0;
-    quint16 m_Level = 0;
-    std::unordered_set<quint16> m_KnownSpells;
+    bool m_flags[FLAG_COUNT] = {false, false, false, true, true, true, true, true, true, true, true, true};
+    quint8 m_vocation = 0;
+    quint16 m_level = 0;
+    std::unordered_set<quint16> m_knownSpells;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<game::TPlayerData> m_pPlayerData;
 };

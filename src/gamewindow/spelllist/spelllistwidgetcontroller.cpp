@@ -37,9 +37,9 @@ const char* const TSpellListWidgetController::WIDGET_URL = "qrc:/qml/spelllistwi
 TSpellListWidgetController::TSpellListWidgetController(game::TSpellInfoStorage* pSpellInfoStorage,
                                                        QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
     : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(WIDGET_URL)), pGameWindowQuickItem, pQmlEngine)
-    , m_SpellListProxy(pSpellInfoStorage)
+    , m_spellListProxy(pSpellInfoStorage)
 {
-    connect(&m_SpellListProxy, &TProxy::configChanged, this, &TSpellListWidgetController::saveWidgetOptions);
+    connect(&m_spellListProxy, &TProxy::configChanged, this, &TSpellListWidgetController::saveWidgetOptions);
     publishControllerToItem();
 }
 
@@ -47,7 +47,7 @@ TSpellListWidgetController::~TSpellListWidgetController() = default;
 
 QVariant TSpellListWidgetController::getSpellListModel() const
 {
-    return QVariant::fromValue<QObject*>(const_cast<TProxy*>(&m_SpellListProxy));
+    return QVariant::fromValue<QObject*>(const_cast<TProxy*>(&m_spellListProxy));
 }
 
 void TSpellListWidgetController::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
@@ -55,7 +55,7 @@ void TSpellListWidgetController::connectToGameSession(const std::shared_ptr<game
     resetGameSession(pGameSession);
     if (m_pGameSession && takeSidebarOptionsFollowing(&config::TSidebarOptions::spellListWidgetOptionsChanged))
         onWidgetOptionsChanged();
-    m_SpellListProxy.setPlayerDataSource(m_pGameSession);
+    m_spellListProxy.setPlayerDataSource(m_pGameSession);
 }
 
 void TSpellListWidgetController::onWidgetOptionsChanged()
@@ -64,33 +64,33 @@ void TSpellListWidgetController::onWidgetOptionsChanged()
         return;
     const config::TSpellListWidgetOptions options = m_pSidebarOptions->getSpellListWidgetOptions();
     applyContentOptions(options.content);
-    m_ApplyingOptions = true;
+    m_applyingOptions = true;
     for (int flag = 0; flag < TProxy::FLAG_COUNT; ++flag)
-        m_SpellListProxy.setFlag(TProxy::EFlag(flag), options.*SPELL_LIST_OPTION_FLAGS[flag]);
-    m_ApplyingOptions = false;
+        m_spellListProxy.setFlag(TProxy::EFlag(flag), options.*SPELL_LIST_OPTION_FLAGS[flag]);
+    m_applyingOptions = false;
 }
 
 void TSpellListWidgetController::saveWidgetOptions()
 {
-    if (!m_pSidebarOptions || m_ApplyingOptions)
+    if (!m_pSidebarOptions || m_applyingOptions)
         return;
     config::TSpellListWidgetOptions options;
     fillContentOptions(options.content);
     for (int flag = 0; flag < TProxy::FLAG_COUNT; ++flag)
-        options.*SPELL_LIST_OPTION_FLAGS[flag] = m_SpellListProxy.flag(TProxy::EFlag(flag));
+        options.*SPELL_LIST_OPTION_FLAGS[flag] = m_spellListProxy.flag(TProxy::EFlag(flag));
     m_pSidebarOptions->setSpellListWidgetOptions(options);
 }
 
 void TSpellListWidgetController::setFlags(std::initializer_list<EFlag> flags, bool value)
 {
     for (const EFlag flag : flags)
-        m_SpellListProxy.setFlag(flag, value);
+        m_spellListProxy.setFlag(flag, value);
 }
 
 bool TSpellListWidgetController::allSet(std::initializer_list<EFlag> flags) const
 {
     for (const EFlag flag : flags) {
-        if (!m_SpellListProxy.flag(flag))
+        if (!m_spellListProxy.flag(flag))
             return false;
     }
     return true;
@@ -104,15 +104,15 @@ void TSpellListWidgetController::onShowContextMenu()
     const auto addFlagEntries = [this, pMenu](std::initializer_list<TSpellFlagEntry> entries) {
         for (const TSpellFlagEntry& entry : entries) {
             const EFlag flag = entry.flag;
-            addToggleMenuEntry(*pMenu, qtTrId(entry.textId), m_SpellListProxy.flag(flag), this,
-                               [this, flag](bool Checked) { m_SpellListProxy.setFlag(flag, Checked); });
+            addToggleMenuEntry(*pMenu, qtTrId(entry.textId), m_spellListProxy.flag(flag), this,
+                               [this, flag](bool Checked) { m_spellListProxy.setFlag(flag, Checked); });
         }
     };
     addFlagEntries({{"spelllist_only_current_vocation", TProxy::OnlyCurrentVocation},
                     {"spelllist_only_current_level", TProxy::OnlyCurrentLevel}});
     // The entry reads the other way round than the flag it switches.
-    addToggleMenuEntry(*pMenu, qtTrId("spelllist_show_only_known_spells"), !m_SpellListProxy.showUnknownSpells(), this,
-                       [this](bool Checked) { m_SpellListProxy.setShowUnknownSpells(!Checked); });
+    addToggleMenuEntry(*pMenu, qtTrId("spelllist_show_only_known_spells"), !m_spellListProxy.showUnknownSpells(), this,
+                       [this](bool Checked) { m_spellListProxy.setShowUnknownSpells(!Checked); });
     pMenu->addSeparator();
     addFlagEntries({{"druid", TProxy::Druid},
                     {"knight", TProxy::Knight},

@@ -27,7 +27,7 @@ public:
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
     QVariant getSpellListModel() const;
-    TSpellListDataModelSortFilterProxy& spellListProxy() { return m_SpellListProxy; }
+    TSpellListDataModelSortFilterProxy& spellListProxy() { return m_spellListProxy; }
 
 public Q_SLOTS:
     void onShowContextMenu();
@@ -42,9 +42,9 @@ private:
     void setFlags(std::initializer_list<EFlag> flags, bool value);
     bool allSet(std::initializer_list<EFlag> flags) const;
 
-    TSpellListDataModelSortFilterProxy m_SpellListProxy;
+    TSpellListDataModelSortFilterProxy m_spellListProxy;
     // While the stored flags are applied one by one, a save would store a half-applied record.
-    bool m_ApplyingOptions = false;
+    bool m_applyingOptions = false;
 };
 
 }  // namespace marok::gamewindow

@@ -49,23 +49,23 @@ QVariant TBestiaryTrackerModel::entryData(const cyclopedia::TBestiaryTrackerEntr
 
 TBestiaryTrackerSortProxyModel::TBestiaryTrackerSortProxyModel()
 {
-    setSourceModel(&m_Model);
+    setSourceModel(&m_model);
     sort(0, Qt::AscendingOrder);
 }
 
 void TBestiaryTrackerSortProxyModel::setSortKey(int sortKey)
 {
-    if (sortKey == m_SortKey)
+    if (sortKey == m_sortKey)
         return;
-    m_SortKey = sortKey;
+    m_sortKey = sortKey;
     invalidate();
 }
 
 void TBestiaryTrackerSortProxyModel::setSortOrder(int sortOrder)
 {
-    if (sortOrder == m_SortOrder)
+    if (sortOrder == m_sortOrder)
         return;
-    m_SortOrder = sortOrder;
+    m_sortOrder = sortOrder;
     invalidate();
 }
 
@@ -88,8 +88,8 @@ bool TBestiaryTrackerSortProxyModel::lessThan(const QModelIndex& left, const QMo
     using M = TBestiaryTrackerModel;
     const QString leftName = left.data(M::NAME_ROLE).toString().toLower();
     const QString rightName = right.data(M::NAME_ROLE).toString().toLower();
-    const bool descending = m_SortOrder == DESCENDING;
-    switch (m_SortKey) {
+    const bool descending = m_sortOrder == DESCENDING;
+    switch (m_sortKey) {
     case SORT_BY_COMPLETION:
         return valueThenNameLess(left.data(M::COMPLETION_PERCENT_ROLE).toFloat(), leftName,
                                  right.data(M::COMPLETION_PERCENT_ROLE).toFloat(), rightName, descending);

@@ -58,9 +58,9 @@ public:
 
     TBestiaryTrackerSortProxyModel();
 
-    TBestiaryTrackerModel& trackerModel() { return m_Model; }
-    int sortKey() const { return m_SortKey; }
-    int sortOrder() const { return m_SortOrder; }
+    TBestiaryTrackerModel& trackerModel() { return m_model; }
+    int sortKey() const { return m_sortKey; }
+    int sortOrder() const { return m_sortOrder; }
     // Each re-sorts once when the value changes.
     void setSortKey(int sortKey);
     void setSortOrder(int sortOrder);
@@ -69,9 +69,9 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    TBestiaryTrackerModel m_Model;
-    int m_SortKey = SORT_BY_NAME;
-    int m_SortOrder = ASCENDING;
+    TBestiaryTrackerModel m_model;
+    int m_sortKey = SORT_BY_NAME;
+    int m_sortOrder = ASCENDING;
 };
 
 }  // namespace marok::gamewindow

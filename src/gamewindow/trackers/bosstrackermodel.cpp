@@ -43,7 +43,7 @@ void TBossTrackerModel::updateWithTimestamp(qint64 nowMilliseconds)
 {
     if (nowMilliseconds / 1000 <= currentSecond())
         return;
-    const qint64 previousTimestamp = std::exchange(m_CurrentTimestamp, nowMilliseconds);
+    const qint64 previousTimestamp = std::exchange(m_currentTimestamp, nowMilliseconds);
     const QVector<int> roles{COOLDOWN_END_STRING_ROLE, HAS_COOLDOWN_ROLE};
     const auto& rows = entries();
     for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -55,34 +55,34 @@ void TBossTrackerModel::updateWithTimestamp(qint64 nowMilliseconds)
 
 TBossTrackerSortProxyModel::TBossTrackerSortProxyModel()
 {
-    setSourceModel(&m_Model);
+    setSourceModel(&m_model);
     sort(0, Qt::AscendingOrder);
 }
 
 void TBossTrackerSortProxyModel::setSortKey(int sortKey)
 {
-    if (sortKey == m_SortKey)
+    if (sortKey == m_sortKey)
         return;
-    m_SortKey = sortKey;
+    m_sortKey = sortKey;
     invalidate();
 }
 
 void TBossTrackerSortProxyModel::setFilterText(const QString& filterText)
 {
-    if (filterText == m_FilterText)
+    if (filterText == m_filterText)
         return;
-    m_FilterText = filterText;
+    m_filterText = filterText;
     invalidate();
 }
 
 bool TBossTrackerSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    if (m_FilterText.isEmpty())
+    if (m_filterText.isEmpty())
         return true;
-    const QModelIndex index = m_Model.index(sourceRow, 0, sourceParent);
+    const QModelIndex index = m_model.index(sourceRow, 0, sourceParent);
     if (!index.isValid())
         return false;
-    return index.data(TBossTrackerModel::NAME_ROLE).toString().indexOf(m_FilterText, 0, Qt::CaseInsensitive) >= 0;
+    return index.data(TBossTrackerModel::NAME_ROLE).toString().indexOf(m_filterText, 0, Qt::CaseInsensitive) >= 0;
 }
 
 bool TBossTrackerSortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
@@ -90,7 +90,7 @@ bool TBossTrackerSortProxyModel::lessThan(const QModelIndex& left, const QModelI
     using M = TBossTrackerModel;
     const QString leftName = left.data(M::NAME_ROLE).toString().toLower();
     const QString rightName = right.data(M::NAME_ROLE).toString().toLower();
-    if (m_SortKey != SORT_BY_REMAINING_COOLDOWN)
+    if (m_sortKey != SORT_BY_REMAINING_COOLDOWN)
         return leftName < rightName;
     const bool leftHasCooldown = left.data(M::HAS_COOLDOWN_ROLE).toBool();
     const bool rightHasCooldown = right.data(M::HAS_COOLDOWN_ROLE).toBool();

@@ -40,15 +40,15 @@ public:
     // Takes a time of a later second and refreshes the cooldown of every row whose cooldown had
     // not ended at the time before; an earlier time or one of the same second changes nothing.
     void updateWithTimestamp(qint64 nowMilliseconds);
-    qint64 currentTimestamp() const { return m_CurrentTimestamp; }
+    qint64 currentTimestamp() const { return m_currentTimestamp; }
 
 protected:
     QVariant entryData(const bossbestiary::TBossTrackingEntry& entry, int role) const override;
 
 private:
-    qint64 currentSecond() const { return m_CurrentTimestamp / 1000; }
+    qint64 currentSecond() const { return m_currentTimestamp / 1000; }
 
-    qint64 m_CurrentTimestamp = 0;
+    qint64 m_currentTimestamp = 0;
 };
 
 // Narrows the bosses to those whose name holds the filter text, letter case aside, and sorts
@@ -64,21 +64,21 @@ public:
 
     TBossTrackerSortProxyModel();
 
-    TBossTrackerModel& trackerModel() { return m_Model; }
-    int sortKey() const { return m_SortKey; }
+    TBossTrackerModel& trackerModel() { return m_model; }
+    int sortKey() const { return m_sortKey; }
     void setSortKey(int sortKey);
-    const QString& filterText() const { return m_FilterText; }
+    const QString& filterText() const { return m_filterText; }
     void setFilterText(const QString& filterText);
-    void updateWithTimestamp(qint64 nowMilliseconds) { m_Model.updateWithTimestamp(nowMilliseconds); }
+    void updateWithTimestamp(qint64 nowMilliseconds) { m_model.updateWithTimestamp(nowMilliseconds); }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    TBossTrackerModel m_Model;
-    int m_SortKey = SORT_BY_REMAINING_COOLDOWN;
-    QString m_FilterText;
+    TBossTrackerModel m_model;
+    int m_sortKey = SORT_BY_REMAINING_COOLDOWN;
+    QString m_filterText;
 };
 
 }  // namespace marok::gamewindow

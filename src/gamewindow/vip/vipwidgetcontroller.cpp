@@ -56,11 +56,11 @@ TVipWidgetController::TVipWidgetController(std::shared_ptr<input::TMouseInputToG
           dialogPlaceholderOf(pGameWindowQuickItem)))
     , m_pEditVipDialog(
           std::make_unique<TEditVipDialogController>(pQmlEngine, dialogPlaceholderOf(pGameWindowQuickItem)))
-    , m_EditedGroup(creatures::notFoundVipGroup())
+    , m_editedGroup(creatures::notFoundVipGroup())
     , m_pMessageDialog(
           std::make_unique<TMessageDialogController>(pQmlEngine, dialogPlaceholderOf(pGameWindowQuickItem)))
 {
-    m_Proxy.setSourceModel(&m_Model);
+    m_proxy.setSourceModel(&m_model);
     m_pMessageDialog->m_CloseDialogOnButtonClick = true;
     connect(m_pAddVipDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
             &TVipWidgetController::onPlayerNameToAddToVipListReceived);
@@ -70,11 +70,11 @@ TVipWidgetController::TVipWidgetController(std::shared_ptr<input::TMouseInputToG
             &TVipWidgetController::onGroupNameEditedReceived);
     connect(m_pEditVipDialog.get(), &TEditVipDialogController::vipDataUpdated, this,
             &TVipWidgetController::onVipDataEdited);
-    connect(&m_Proxy, &TVipWidgetDataModelSortFilterProxy::configChanged, this,
+    connect(&m_proxy, &TVipWidgetDataModelSortFilterProxy::configChanged, this,
             &TVipWidgetController::saveWidgetOptions);
     publishControllerToItem();
     if (QQuickItem* pItem = getWidgetQuickItem())
-        pItem->setProperty("vipModel", QVariant::fromValue<QObject*>(&m_Proxy));
+        pItem->setProperty("vipModel", QVariant::fromValue<QObject*>(&m_proxy));
 }
 
 TVipWidgetController::~TVipWidgetController()
@@ -84,7 +84,7 @@ TVipWidgetController::~TVipWidgetController()
         pItem->setProperty("vipModel", QVariant::fromValue<QObject*>(nullptr));
         pItem->setProperty("widgetController", QVariant::fromValue<QObject*>(nullptr));
     }
-    m_Proxy.setSourceModel(nullptr);
+    m_proxy.setSourceModel(nullptr);
 }
 
 std::shared_ptr<creatures::TVipStorage> TVipWidgetController::vipStorage() const
@@ -107,7 +107,7 @@ void TVipWidgetController::connectToGameSession(const std::shared_ptr<game::IGam
         if (hasOptions)
             onWidgetOptionsChanged();
     }
-    m_Model.setVipStorage(vipStorage());
+    m_model.setVipStorage(vipStorage());
 }
 
 void TVipWidgetController::onLoginOrLogoutStateUpdate(creatures::EVipState State)
@@ -150,8 +150,8 @@ void TVipWidgetController::onVipOrGroupClicked(const QString& VipName, const QSt
         qCInfo(lcVipWidget) << "A click on a VIP group the list no longer holds";
         return;
     }
-    const gameactions::TGameActions candidates = pProvider->getVipGameActions(VipName, groupName, m_Proxy.hideOffline(),
-                                                                              !m_Proxy.showGroups());
+    const gameactions::TGameActions candidates = pProvider->getVipGameActions(VipName, groupName, m_proxy.hideOffline(),
+                                                                              !m_proxy.showGroups());
     const auto pAction = m_pMouseMapper->getGameActionForMouseInput(VIP_LIST_MOUSE_AREA, MouseButtonRaw,
                                                                     KeyboardModifiersRaw, candidates);
     if (!pAction)
@@ -183,9 +183,9 @@ void TVipWidgetController::onGroupNameToAddToVipListReceived(const QString& Grou
 
 void TVipWidgetController::onGroupNameEditedReceived(const QString& GroupName)
 {
-    creatures::TVipGroup group = m_EditedGroup;
+    creatures::TVipGroup group = m_editedGroup;
     group.name = GroupName;
-    m_EditedGroup = creatures::notFoundVipGroup();
+    m_editedGroup = creatures::notFoundVipGroup();
     // Nothing was being edited: the dialog's answer came after a new session closed the edit.
     if (group.id == creatures::notFoundVipGroup().id)
         return;
@@ -196,7 +196,7 @@ void TVipWidgetController::handleGameAction(std::shared_ptr<gameactions::IGameAc
 {
     if (!pGameAction)
         return;
-    m_LastHandledGameActionType = pGameAction->getType();
+    m_lastHandledGameActionType = pGameAction->getType();
     switch (pGameAction->getType()) {
     case gameactions::TGameActionOpenAddVipDialog::TYPE_ID:
         m_pAddVipDialog->showDialogWithText(QString());
@@ -215,15 +215,15 @@ void TVipWidgetController::handleGameAction(std::shared_ptr<gameactions::IGameAc
     case VIP_SORT_BY_NAME:
     case VIP_SORT_BY_ICON:
     case VIP_SORT_BY_STATUS:
-        m_Proxy.selectSortKey(pGameAction->getType() - VIP_SORT_BY_NAME);
+        m_proxy.selectSortKey(pGameAction->getType() - VIP_SORT_BY_NAME);
         break;
     case VIP_HIDE_OFFLINE:
     case VIP_SHOW_OFFLINE:
-        m_Proxy.setHideOffline(pGameAction->getType() == VIP_HIDE_OFFLINE);
+        m_proxy.setHideOffline(pGameAction->getType() == VIP_HIDE_OFFLINE);
         break;
     case VIP_SHOW_GROUPS:
     case VIP_HIDE_GROUPS:
-        m_Proxy.setShowGroups(pGameAction->getType() == VIP_SHOW_GROUPS);
+        m_proxy.setShowGroups(pGameAction->getType() == VIP_SHOW_GROUPS);
         break;
     default:
         break;
@@ -259,11 +259,11 @@ void TVipWidgetController::openEditVipGroupDialog(const QString& groupName)
     const auto pStorage = vipStorage();
     if (!pStorage)
         return;
-    m_EditedGroup = pStorage->getVipGroupByName(groupName);
+    m_editedGroup = pStorage->getVipGroupByName(groupName);
     const creatures::TVipGroup& none = creatures::notFoundVipGroup();
-    if (m_EditedGroup.id == none.id && m_EditedGroup.name == none.name && m_EditedGroup.editable == none.editable)
+    if (m_editedGroup.id == none.id && m_editedGroup.name == none.name && m_editedGroup.editable == none.editable)
         return;
-    m_pEditGroupDialog->showDialogWithText(m_EditedGroup.name);
+    m_pEditGroupDialog->showDialogWithText(m_editedGroup.name);
 }
 
 void TVipWidgetController::onWidgetOptionsChanged()
@@ -272,7 +272,7 @@ void TVipWidgetController::onWidgetOptionsChanged()
         return;
     const config::TVipWidgetOptions options = m_pSidebarOptions->getVipWidgetOptions();
     applyContentOptions(options.content);
-    m_Proxy.applyStoredOptions(options.sortOrder, options.hideOfflineVips, options.showGrouped);
+    m_proxy.applyStoredOptions(options.sortOrder, options.hideOfflineVips, options.showGrouped);
 }
 
 void TVipWidgetController::saveWidgetOptions()
@@ -281,9 +281,9 @@ void TVipWidgetController::saveWidgetOptions()
         return;
     config::TVipWidgetOptions options;
     fillContentOptions(options.content);
-    options.sortOrder = m_Proxy.sortKeys();
-    options.hideOfflineVips = m_Proxy.hideOffline();
-    options.showGrouped = m_Proxy.showGroups();
+    options.sortOrder = m_proxy.sortKeys();
+    options.hideOfflineVips = m_proxy.hideOffline();
+    options.showGrouped = m_proxy.showGroups();
     m_pSidebarOptions->setVipWidgetOptions(options);
 }
 

@@ -41,15 +41,15 @@ public:
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
 
-    TVipWidgetDataModel& vipModel() { return m_Model; }
-    TVipWidgetDataModelSortFilterProxy& vipProxy() { return m_Proxy; }
+    TVipWidgetDataModel& vipModel() { return m_model; }
+    TVipWidgetDataModelSortFilterProxy& vipProxy() { return m_proxy; }
     TGenericEnterTextDialogController& addVipDialog() const { return *m_pAddVipDialog; }
     TGenericEnterTextDialogController& addGroupDialog() const { return *m_pAddGroupDialog; }
     TGenericEnterTextDialogController& editGroupDialog() const { return *m_pEditGroupDialog; }
     TEditVipDialogController& editVipDialog() const { return *m_pEditVipDialog; }
     TMessageDialogController& messageDialog() const { return *m_pMessageDialog; }
     // The type of the last action the manager handed in.
-    int lastHandledGameActionType() const { return m_LastHandledGameActionType; }
+    int lastHandledGameActionType() const { return m_lastHandledGameActionType; }
 
 public Q_SLOTS:
     void onVipDoubleClicked(const QString& VipName);
@@ -74,15 +74,15 @@ private:
     void openEditVipGroupDialog(const QString& groupName);
 
     std::shared_ptr<input::TMouseInputToGameActionMapper> m_pMouseMapper;
-    TVipWidgetDataModel m_Model;
-    TVipWidgetDataModelSortFilterProxy m_Proxy;
+    TVipWidgetDataModel m_model;
+    TVipWidgetDataModelSortFilterProxy m_proxy;
     std::unique_ptr<TGenericEnterTextDialogController> m_pAddVipDialog;
     std::unique_ptr<TGenericEnterTextDialogController> m_pAddGroupDialog;
     std::unique_ptr<TGenericEnterTextDialogController> m_pEditGroupDialog;
     std::unique_ptr<TEditVipDialogController> m_pEditVipDialog;
-    creatures::TVipGroup m_EditedGroup;
+    creatures::TVipGroup m_editedGroup;
     std::unique_ptr<TMessageDialogController> m_pMessageDialog;
-    int m_LastHandledGameActionType = NO_GAME_ACTION;
+    int m_lastHandledGameActionType = NO_GAME_ACTION;
 };
 
 }  // namespace marok::gamewindow

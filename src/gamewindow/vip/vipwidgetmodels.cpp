@@ -50,16 +50,16 @@ const int CHARACTER_ID_METATYPE = qRegisterMetaType<creatures::TCharacterID>("ma
 
 TVipRenderInfo::TVipRenderInfo(const creatures::TVipData& vipData, QString groupName, bool primary)
     : m_CharacterId(vipData.characterId)
-    , m_Name(vipData.name)
-    , m_IconId(vipData.icon)
+    , m_name(vipData.name)
+    , m_iconId(vipData.icon)
     , m_State(vipData.state)
-    , m_GroupIds(vipData.groups)
-    , m_GroupName(std::move(groupName))
-    , m_Primary(primary)
+    , m_groupIds(vipData.groups)
+    , m_groupName(std::move(groupName))
+    , m_primary(primary)
 {
-    m_HighlightTimer.setSingleShot(true);
-    m_HighlightTimer.setInterval(HIGHLIGHT_MILLISECONDS);
-    connect(&m_HighlightTimer, &QTimer::timeout, this, &TVipRenderInfo::onHighlightedTimerTimeout);
+    m_highlightTimer.setSingleShot(true);
+    m_highlightTimer.setInterval(HIGHLIGHT_MILLISECONDS);
+    connect(&m_highlightTimer, &QTimer::timeout, this, &TVipRenderInfo::onHighlightedTimerTimeout);
 }
 
 TVipRenderInfo::~TVipRenderInfo() = default;
@@ -68,10 +68,10 @@ void TVipRenderInfo::setVipState(creatures::EVipState state)
 {
     if (state == m_State)
         return;
-    m_HighlightTimer.stop();
+    m_highlightTimer.stop();
     if (isVipAway(m_State) && isVipComingOnline(state)) {
-        m_Highlighted = true;
-        m_HighlightTimer.start();
+        m_highlighted = true;
+        m_highlightTimer.start();
     }
     m_State = state;
     Q_EMIT vipRenderInfoChanged(m_CharacterId);
@@ -79,39 +79,39 @@ void TVipRenderInfo::setVipState(creatures::EVipState state)
 
 void TVipRenderInfo::continueHighlightOf(const TVipRenderInfo& replaced)
 {
-    if (!replaced.m_Highlighted)
+    if (!replaced.m_highlighted)
         return;
-    m_Highlighted = true;
+    m_highlighted = true;
     // A light whose timer was stopped by a later change stays until the next login ends.
-    if (replaced.m_HighlightTimer.isActive())
-        m_HighlightTimer.start(std::max(0, replaced.m_HighlightTimer.remainingTime()));
+    if (replaced.m_highlightTimer.isActive())
+        m_highlightTimer.start(std::max(0, replaced.m_highlightTimer.remainingTime()));
 }
 
 void TVipRenderInfo::onHighlightedTimerTimeout()
 {
-    m_Highlighted = false;
+    m_highlighted = false;
     Q_EMIT vipRenderInfoChanged(m_CharacterId);
 }
 
 TVipWidgetDataModel::TVipWidgetDataModel()
 {
-    m_RebuildTimer.setSingleShot(true);
-    m_RebuildTimer.setInterval(0);
-    connect(&m_RebuildTimer, &QTimer::timeout, this, &TVipWidgetDataModel::rebuildFromStorage);
+    m_rebuildTimer.setSingleShot(true);
+    m_rebuildTimer.setInterval(0);
+    connect(&m_rebuildTimer, &QTimer::timeout, this, &TVipWidgetDataModel::rebuildFromStorage);
 }
 
 TVipWidgetDataModel::~TVipWidgetDataModel() = default;
 
 int TVipWidgetDataModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_Rows.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 QVariant TVipWidgetDataModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= rowCount())
         return QVariant();
-    const TVipRenderInfo& row = *m_Rows[size_t(index.row())];
+    const TVipRenderInfo& row = *m_rows[size_t(index.row())];
     switch (role) {
     case VipNameRole:
         return row.getName();
@@ -143,18 +143,18 @@ QHash<int, QByteArray> TVipWidgetDataModel::roleNames() const
 
 void TVipWidgetDataModel::setVipStorage(std::shared_ptr<creatures::TVipStorage> pVipStorage)
 {
-    m_StorageConnections.disconnectAll();
+    m_storageConnections.disconnectAll();
     m_pVipStorage = std::move(pVipStorage);
-    m_Groups.clear();
+    m_groups.clear();
     if (m_pVipStorage) {
         creatures::TVipStorage* pStorage = m_pVipStorage.get();
-        m_StorageConnections.addConnection(connect(pStorage, &creatures::TVipStorage::vipDataChangedOrAdded, this,
+        m_storageConnections.addConnection(connect(pStorage, &creatures::TVipStorage::vipDataChangedOrAdded, this,
                                                    &TVipWidgetDataModel::onVipDataChangedOrAdded));
-        m_StorageConnections.addConnection(connect(pStorage, &creatures::TVipStorage::vipGroupDataChanged, this,
+        m_storageConnections.addConnection(connect(pStorage, &creatures::TVipStorage::vipGroupDataChanged, this,
                                                    &TVipWidgetDataModel::onVipGroupDataChanged));
-        m_StorageConnections.addConnection(
+        m_storageConnections.addConnection(
             connect(pStorage, &creatures::TVipStorage::vipStateChanged, this, &TVipWidgetDataModel::onVipStateChanged));
-        m_StorageConnections.addConnection(
+        m_storageConnections.addConnection(
             connect(pStorage, &creatures::TVipStorage::vipDataRemoved, this, &TVipWidgetDataModel::onVipRemoved));
     }
     rebuildFromStorage();
@@ -172,21 +172,21 @@ void TVipWidgetDataModel::onVipGroupDataChanged()
 
 void TVipWidgetDataModel::scheduleRebuild()
 {
-    m_RebuildTimer.start();
+    m_rebuildTimer.start();
 }
 
 void TVipWidgetDataModel::rebuildFromStorage()
 {
-    m_RebuildTimer.stop();
+    m_rebuildTimer.stop();
     std::vector<std::shared_ptr<TVipRenderInfo>> oldRows;
-    if (!m_Rows.empty()) {
+    if (!m_rows.empty()) {
         beginRemoveRows(QModelIndex(), 0, rowCount() - 1);
-        oldRows.swap(m_Rows);
+        oldRows.swap(m_rows);
         endRemoveRows();
     }
     if (!m_pVipStorage)
         return;
-    m_Groups = m_pVipStorage->getVipGroupMap();
+    m_groups = m_pVipStorage->getVipGroupMap();
     for (const creatures::TVipData& vip : m_pVipStorage->getAllVipData())
         appendRows(vip, oldRows);
 }
@@ -196,8 +196,8 @@ void TVipWidgetDataModel::appendRows(const creatures::TVipData& vip,
 {
     std::vector<QString> groupNames;
     for (const quint8 groupId : vip.groups) {
-        const auto group = m_Groups.find(groupId);
-        groupNames.push_back(group != m_Groups.end() ? group->second.name : vipUngroupedName());
+        const auto group = m_groups.find(groupId);
+        groupNames.push_back(group != m_groups.end() ? group->second.name : vipUngroupedName());
     }
     if (groupNames.empty())
         groupNames.push_back(vipUngroupedName());
@@ -211,14 +211,14 @@ void TVipWidgetDataModel::appendRows(const creatures::TVipData& vip,
                 pRow->continueHighlightOf(*pOld);
         }
         connect(pRow.get(), &TVipRenderInfo::vipRenderInfoChanged, this, &TVipWidgetDataModel::onVipRenderInfoChanged);
-        m_Rows.push_back(std::move(pRow));
+        m_rows.push_back(std::move(pRow));
     }
     endInsertRows();
 }
 
 void TVipWidgetDataModel::onVipStateChanged(creatures::TCharacterID CharacterID, creatures::EVipState State)
 {
-    for (const auto& pRow : m_Rows) {
+    for (const auto& pRow : m_rows) {
         if (pRow->getCharacterId() == CharacterID)
             pRow->setVipState(State);
     }
@@ -227,22 +227,22 @@ void TVipWidgetDataModel::onVipStateChanged(creatures::TCharacterID CharacterID,
 void TVipWidgetDataModel::onVipRemoved(creatures::TCharacterID CharacterID)
 {
     for (;;) {
-        const auto found = std::find_if(m_Rows.begin(), m_Rows.end(), [CharacterID](const auto& pRow) {
+        const auto found = std::find_if(m_rows.begin(), m_rows.end(), [CharacterID](const auto& pRow) {
             return pRow->getCharacterId() == CharacterID;
         });
-        if (found == m_Rows.end())
+        if (found == m_rows.end())
             return;
-        const int row = int(found - m_Rows.begin());
+        const int row = int(found - m_rows.begin());
         beginRemoveRows(QModelIndex(), row, row);
-        m_Rows.erase(found);
+        m_rows.erase(found);
         endRemoveRows();
     }
 }
 
 void TVipWidgetDataModel::onVipRenderInfoChanged(creatures::TCharacterID CharacterID)
 {
-    for (size_t row = 0; row < m_Rows.size(); ++row) {
-        if (m_Rows[row]->getCharacterId() == CharacterID)
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        if (m_rows[row]->getCharacterId() == CharacterID)
             Q_EMIT dataChanged(index(int(row)), index(int(row)),
                                {VipNameRole, VipHighlightedRole, VipStateRole, VipIconIdRole, GroupNameRole});
     }
@@ -268,9 +268,9 @@ TVipWidgetDataModelSortFilterProxy::~TVipWidgetDataModelSortFilterProxy() = defa
 
 void TVipWidgetDataModelSortFilterProxy::selectSortKey(int key)
 {
-    if (std::find(m_SortKeys.begin(), m_SortKeys.end(), key) == m_SortKeys.end())
-        m_SortKeys.push_back(key);
-    std::stable_partition(m_SortKeys.begin(), m_SortKeys.end(), [key](qint32 candidate) { return candidate == key; });
+    if (std::find(m_sortKeys.begin(), m_sortKeys.end(), key) == m_sortKeys.end())
+        m_sortKeys.push_back(key);
+    std::stable_partition(m_sortKeys.begin(), m_sortKeys.end(), [key](qint32 candidate) { return candidate == key; });
     invalidate();
     Q_EMIT sortOrderChanged();
     Q_EMIT configChanged();
@@ -278,18 +278,18 @@ void TVipWidgetDataModelSortFilterProxy::selectSortKey(int key)
 
 void TVipWidgetDataModelSortFilterProxy::setHideOffline(bool hide)
 {
-    if (m_HideOffline == hide)
+    if (m_hideOffline == hide)
         return;
-    m_HideOffline = hide;
+    m_hideOffline = hide;
     invalidate();
     Q_EMIT configChanged();
 }
 
 void TVipWidgetDataModelSortFilterProxy::setShowGroups(bool show)
 {
-    if (m_ShowGroups == show)
+    if (m_showGroups == show)
         return;
-    m_ShowGroups = show;
+    m_showGroups = show;
     Q_EMIT showGroupsChanged();
     invalidate();
     Q_EMIT configChanged();
@@ -298,10 +298,10 @@ void TVipWidgetDataModelSortFilterProxy::setShowGroups(bool show)
 void TVipWidgetDataModelSortFilterProxy::applyStoredOptions(const std::vector<qint32>& sortKeys, bool hideOffline,
                                                             bool showGroups)
 {
-    m_SortKeys = sortKeys;
-    m_HideOffline = hideOffline;
-    if (m_ShowGroups != showGroups) {
-        m_ShowGroups = showGroups;
+    m_sortKeys = sortKeys;
+    m_hideOffline = hideOffline;
+    if (m_showGroups != showGroups) {
+        m_showGroups = showGroups;
         Q_EMIT showGroupsChanged();
     }
     invalidate();
@@ -315,21 +315,21 @@ bool TVipWidgetDataModelSortFilterProxy::filterAcceptsRow(int sourceRow, const Q
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
     if (!index.isValid())
         return false;
-    if (m_HideOffline && isVipAway(EVipState(index.data(TVipWidgetDataModel::VipStateRole).toInt())))
+    if (m_hideOffline && isVipAway(EVipState(index.data(TVipWidgetDataModel::VipStateRole).toInt())))
         return false;
-    return m_ShowGroups || index.data(TVipWidgetDataModel::PrimaryRole).toBool();
+    return m_showGroups || index.data(TVipWidgetDataModel::PrimaryRole).toBool();
 }
 
 bool TVipWidgetDataModelSortFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     using M = TVipWidgetDataModel;
-    if (m_ShowGroups) {
+    if (m_showGroups) {
         const int groups = compareVipGroupNames(left.data(M::GroupNameRole).toString(),
                                                 right.data(M::GroupNameRole).toString());
         if (groups != 0)
             return groups < 0;
     }
-    for (const qint32 key : m_SortKeys) {
+    for (const qint32 key : m_sortKeys) {
         int result = 0;
         switch (key) {
         case SORT_BY_NAME:

@@ -26,14 +26,14 @@ public:
     ~TVipRenderInfo() override;
 
     creatures::TCharacterID getCharacterId() const { return m_CharacterId; }
-    const QString& getName() const { return m_Name; }
-    quint8 getIconId() const { return m_IconId; }
+    const QString& getName() const { return m_name; }
+    quint8 getIconId() const { return m_iconId; }
     creatures::EVipState getVipState() const { return m_State; }
-    bool isHighlighted() const { return m_Highlighted; }
-    const std::vector<quint8>& getGroupIds() const { return m_GroupIds; }
-    const QString& getGroupName() const { return m_GroupName; }
-    bool isPrimary() const { return m_Primary; }
-    bool isHighlightRunning() const { return m_HighlightTimer.isActive(); }
+    bool isHighlighted() const { return m_highlighted; }
+    const std::vector<quint8>& getGroupIds() const { return m_groupIds; }
+    const QString& getGroupName() const { return m_groupName; }
+    bool isPrimary() const { return m_primary; }
+    bool isHighlightRunning() const { return m_highlightTimer.isActive(); }
 
     // Lights the row when the VIP comes online from offline or a logout.
     void setVipState(creatures::EVipState state);
@@ -47,15 +47,15 @@ private Q_SLOTS:
     void onHighlightedTimerTimeout();
 
 private:
-    QTimer m_HighlightTimer;
+    QTimer m_highlightTimer;
     creatures::TCharacterID m_CharacterId;
-    QString m_Name;
-    quint8 m_IconId;
+    QString m_name;
+    quint8 m_iconId;
     creatures::EVipState m_State;
-    bool m_Highlighted = false;
-    std::vector<quint8> m_GroupIds;
-    QString m_GroupName;
-    bool m_Primary;
+    bool m_highlighted = false;
+    std::vector<quint8> m_groupIds;
+    QString m_groupName;
+    bool m_primary;
 };
 
 // The rows of the VIP list: a VIP once per group it belongs to (once under the ungrouped
@@ -86,8 +86,8 @@ public:
     void setVipStorage(std::shared_ptr<creatures::TVipStorage> pVipStorage);
     void rebuildFromStorage();
     // Whether a rebuild waits for the event loop.
-    bool isRebuildPending() const { return m_RebuildTimer.isActive(); }
-    const std::vector<std::shared_ptr<TVipRenderInfo>>& rows() const { return m_Rows; }
+    bool isRebuildPending() const { return m_rebuildTimer.isActive(); }
+    const std::vector<std::shared_ptr<TVipRenderInfo>>& rows() const { return m_rows; }
 
 public Q_SLOTS:
     void onVipDataChangedOrAdded(const marok::creatures::TVipData& VipData);
@@ -101,11 +101,11 @@ private:
     // The VIP's rows at the end, each taking over the light of the row it replaces.
     void appendRows(const creatures::TVipData& vip, const std::vector<std::shared_ptr<TVipRenderInfo>>& replacedRows);
 
-    std::vector<std::shared_ptr<TVipRenderInfo>> m_Rows;
+    std::vector<std::shared_ptr<TVipRenderInfo>> m_rows;
     std::shared_ptr<creatures::TVipStorage> m_pVipStorage;
-    ::shared::TQtConnectionManager m_StorageConnections;
-    std::map<quint8, creatures::TVipGroup> m_Groups;
-    QTimer m_RebuildTimer;
+    ::shared::TQtConnectionManager m_storageConnections;
+    std::map<quint8, creatures::TVipGroup> m_groups;
+    QTimer m_rebuildTimer;
 };
 
 // Negative, zero or positive as the left group section comes before, with or after the right;
@@ -125,9 +125,9 @@ public:
     explicit TVipWidgetDataModelSortFilterProxy(QObject* pParent = nullptr);
     ~TVipWidgetDataModelSortFilterProxy() override;
 
-    bool showGroups() const { return m_ShowGroups; }
-    bool hideOffline() const { return m_HideOffline; }
-    const std::vector<qint32>& sortKeys() const { return m_SortKeys; }
+    bool showGroups() const { return m_showGroups; }
+    bool hideOffline() const { return m_hideOffline; }
+    const std::vector<qint32>& sortKeys() const { return m_sortKeys; }
 
     // Makes the key the first one, the others keeping their order.
     void selectSortKey(int key);
@@ -146,9 +146,9 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    bool m_HideOffline = false;
-    bool m_ShowGroups = false;
-    std::vector<qint32> m_SortKeys;
+    bool m_hideOffline = false;
+    bool m_showGroups = false;
+    std::vector<qint32> m_sortKeys;
 };
 
 }  // namespace marok::gamewindow

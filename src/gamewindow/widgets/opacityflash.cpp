@@ -31,26 +31,26 @@ void TOpacityFlash::setTarget(QQuickItem* pTarget)
 
 void TOpacityFlash::setPeakOpacity(double opacity)
 {
-    setTiming(m_PeakOpacity, opacity);
+    setTiming(m_peakOpacity, opacity);
 }
 
 void TOpacityFlash::setRiseDuration(int milliseconds)
 {
-    setTiming(m_RiseDuration, std::max(0, milliseconds));
+    setTiming(m_riseDuration, std::max(0, milliseconds));
 }
 
 void TOpacityFlash::setFallDuration(int milliseconds)
 {
-    setTiming(m_FallDuration, std::max(0, milliseconds));
+    setTiming(m_fallDuration, std::max(0, milliseconds));
 }
 
 double TOpacityFlash::opacityAt(int milliseconds, double startOpacity) const
 {
-    if (milliseconds < m_RiseDuration)
-        return startOpacity + (m_PeakOpacity - startOpacity) * milliseconds / m_RiseDuration;
-    const int falling = milliseconds - m_RiseDuration;
-    if (falling < m_FallDuration)
-        return m_PeakOpacity * (m_FallDuration - falling) / m_FallDuration;
+    if (milliseconds < m_riseDuration)
+        return startOpacity + (m_peakOpacity - startOpacity) * milliseconds / m_riseDuration;
+    const int falling = milliseconds - m_riseDuration;
+    if (falling < m_fallDuration)
+        return m_peakOpacity * (m_fallDuration - falling) / m_fallDuration;
     return 0.0;
 }
 
@@ -63,13 +63,13 @@ void TOpacityFlash::restart()
 void TOpacityFlash::updateState(State newState, State oldState)
 {
     if (oldState == Stopped && newState == Running && m_pTarget)
-        m_StartOpacity = m_pTarget->opacity();
+        m_startOpacity = m_pTarget->opacity();
 }
 
 void TOpacityFlash::updateCurrentTime(int milliseconds)
 {
     if (m_pTarget)
-        m_pTarget->setOpacity(opacityAt(milliseconds, m_StartOpacity));
+        m_pTarget->setOpacity(opacityAt(milliseconds, m_startOpacity));
 }
 
 }  // namespace marok::gamewindow

@@ -24,14 +24,14 @@ public:
 
     QQuickItem* target() const { return m_pTarget; }
     void setTarget(QQuickItem* pTarget);
-    double peakOpacity() const { return m_PeakOpacity; }
+    double peakOpacity() const { return m_peakOpacity; }
     void setPeakOpacity(double opacity);
-    int riseDuration() const { return m_RiseDuration; }
+    int riseDuration() const { return m_riseDuration; }
     void setRiseDuration(int milliseconds);
-    int fallDuration() const { return m_FallDuration; }
+    int fallDuration() const { return m_fallDuration; }
     void setFallDuration(int milliseconds);
 
-    int duration() const override { return m_RiseDuration + m_FallDuration; }
+    int duration() const override { return m_riseDuration + m_fallDuration; }
     // The opacity `milliseconds` into a flash that started at `startOpacity`.
     double opacityAt(int milliseconds, double startOpacity) const;
 
@@ -50,10 +50,10 @@ private:
     void setTiming(TValue& member, TValue value);
 
     QPointer<QQuickItem> m_pTarget;
-    double m_PeakOpacity = 1.0;
-    int m_RiseDuration = 0;
-    int m_FallDuration = 0;
-    double m_StartOpacity = 0.0;
+    double m_peakOpacity = 1.0;
+    int m_riseDuration = 0;
+    int m_fallDuration = 0;
+    double m_startOpacity = 0.0;
 };
 
 }  // namespace marok::gamewindow

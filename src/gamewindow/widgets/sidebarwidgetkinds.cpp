@@ -14,12 +14,12 @@ namespace marok::gamewindow {
 
 void TSidebarWidgetsManager::registerWidgetKind(EWidgetType type, TSidebarWidgetKind kind)
 {
-    m_Widgets[type].registered = std::move(kind);
+    m_widgets[type].registered = std::move(kind);
 }
 
 void TSidebarWidgetsManager::registerServerWidget(EServerWidget widget, TServerWidgetKind kind)
 {
-    m_ServerWidgets[widget].registered = std::move(kind);
+    m_serverWidgets[widget].registered = std::move(kind);
 }
 
 void TSidebarWidgetsManager::registerInstancedWidgetKind(EWidgetType type, TInstancedWidgetKind kind)
@@ -27,12 +27,12 @@ void TSidebarWidgetsManager::registerInstancedWidgetKind(EWidgetType type, TInst
     if (!kind.pStorage)
         return;
     TInstancedWidgetStorage* pStorage = kind.pStorage.get();
-    const auto registered = std::find_if(m_InstancedKinds.begin(), m_InstancedKinds.end(),
+    const auto registered = std::find_if(m_instancedKinds.begin(), m_instancedKinds.end(),
                                          [type](const auto& entry) { return entry.first == type; });
-    if (registered != m_InstancedKinds.end())
+    if (registered != m_instancedKinds.end())
         registered->second = std::move(kind);
     else
-        m_InstancedKinds.emplace_back(type, std::move(kind));
+        m_instancedKinds.emplace_back(type, std::move(kind));
     m_Connections.addConnection(connect(pStorage, &TInstancedWidgetStorage::publishGameAction, this,
                                         &TSidebarWidgetsManager::publishGameAction));
     m_Connections.addConnection(
@@ -47,7 +47,7 @@ void TSidebarWidgetsManager::registerInstancedWidgetKind(EWidgetType type, TInst
 
 TInstancedWidgetStorage* TSidebarWidgetsManager::instancedWidgets(EWidgetType type) const
 {
-    for (const auto& [registeredType, kind] : m_InstancedKinds) {
+    for (const auto& [registeredType, kind] : m_instancedKinds) {
         if (registeredType == type)
             return kind.pStorage.get();
     }
@@ -57,7 +57,7 @@ TInstancedWidgetStorage* TSidebarWidgetsManager::instancedWidgets(EWidgetType ty
 void TSidebarWidgetsManager::forEachInstancedStorage(bool outliving,
                                                      const std::function<void(TInstancedWidgetStorage&)>& visit) const
 {
-    for (const auto& [type, kind] : m_InstancedKinds) {
+    for (const auto& [type, kind] : m_instancedKinds) {
         if (kind.outlivesArrangements == outliving)
             visit(*kind.pStorage);
     }
@@ -79,13 +79,13 @@ TSidebarWidgetContext TSidebarWidgetsManager::widgetContext() const
 
 TSidebarWidgetControllerBase* TSidebarWidgetsManager::serverWidget(EServerWidget widget) const
 {
-    const auto it = m_ServerWidgets.find(widget);
-    return it != m_ServerWidgets.end() ? it->second.pWidget.get() : nullptr;
+    const auto it = m_serverWidgets.find(widget);
+    return it != m_serverWidgets.end() ? it->second.pWidget.get() : nullptr;
 }
 
 void TSidebarWidgetsManager::connectServerDrivenWidgetRequests()
 {
-    for (const auto& [widget, serverWidget] : m_ServerWidgets) {
+    for (const auto& [widget, serverWidget] : m_serverWidgets) {
         if (!serverWidget.registered.followRequests)
             continue;
         TServerWidgetRequests requests;
@@ -99,14 +99,14 @@ void TSidebarWidgetsManager::connectServerDrivenWidgetRequests()
 
 void TSidebarWidgetsManager::closeServerDrivenWidgets()
 {
-    for (auto& [widget, serverWidget] : m_ServerWidgets)
+    for (auto& [widget, serverWidget] : m_serverWidgets)
         serverWidget.pWidget.reset();
 }
 
 void TSidebarWidgetsManager::openServerWidget(EServerWidget Widget)
 {
-    const auto it = m_ServerWidgets.find(Widget);
-    if (it == m_ServerWidgets.end() || !it->second.registered.create)
+    const auto it = m_serverWidgets.find(Widget);
+    if (it == m_serverWidgets.end() || !it->second.registered.create)
         return;
     std::unique_ptr<TSidebarWidgetControllerBase>& pWidget = it->second.pWidget;
     if (pWidget && it->second.registered.keepsOpenWidget)
@@ -129,8 +129,8 @@ void TSidebarWidgetsManager::openServerWidget(EServerWidget Widget)
 
 void TSidebarWidgetsManager::closeServerWidget(EServerWidget Widget)
 {
-    const auto it = m_ServerWidgets.find(Widget);
-    if (it == m_ServerWidgets.end())
+    const auto it = m_serverWidgets.find(Widget);
+    if (it == m_serverWidgets.end())
         return;
     if (it->second.pWidget && it->second.registered.savesOptionsOnClose)
         it->second.pWidget->saveWidgetOptions();

@@ -30,7 +30,7 @@ struct TCapturedWidget
 config::TSidebarWidgetLayout TSidebarWidgetsManager::defaultWidgetLayout() const
 {
     config::TSidebarWidgetLayout layout;
-    for (const auto& [type, kind] : m_InstancedKinds) {
+    for (const auto& [type, kind] : m_instancedKinds) {
         if (kind.defaultInstance)
             layout.appendToFirstSidebar(type, *kind.defaultInstance);
     }
@@ -42,9 +42,9 @@ void TSidebarWidgetsManager::appendRestoreActions(
     const std::vector<config::TSidebarWidgetLayout::TEntry>& savedSidebar) const
 {
     for (const auto& [type, instance] : savedSidebar) {
-        const auto instanced = std::find_if(m_InstancedKinds.begin(), m_InstancedKinds.end(),
+        const auto instanced = std::find_if(m_instancedKinds.begin(), m_instancedKinds.end(),
                                             [type = type](const auto& entry) { return entry.first == type; });
-        if (instanced == m_InstancedKinds.end())
+        if (instanced == m_instancedKinds.end())
             actions.push_back(std::make_shared<gameactions::TGameActionToggleWidget>(type, sidebarId));
         else if (instanced->second.reopen)
             actions.push_back(instanced->second.reopen(sidebarId, static_cast<quint8>(instance)));
@@ -71,9 +71,9 @@ config::TSidebarWidgetLayout TSidebarWidgetsManager::captureCurrentWidgetLayout(
                 group->second.push_back({type, instance, pWidget->getIdentifier()});
         }
     };
-    for (const auto& [type, kind] : m_InstancedKinds)
+    for (const auto& [type, kind] : m_instancedKinds)
         addInstances(type, kind.pStorage->openWidgets());
-    for (const auto& [type, kind] : m_Widgets) {
+    for (const auto& [type, kind] : m_widgets) {
         if (kind.pWidget)
             groups[kind.pWidget->getParentSidebarId()].push_back({type, 0, kind.pWidget->getIdentifier()});
     }
@@ -96,10 +96,10 @@ void TSidebarWidgetsManager::saveCurrentOpenWidgets()
     if (!canSaveLayout())
         return;
     const config::TSidebarWidgetLayout layout = captureCurrentWidgetLayout();
-    if (m_DegradedRestore) {
-        if (layout == *m_DegradedRestore)
+    if (m_degradedRestore) {
+        if (layout == *m_degradedRestore)
             return;
-        m_DegradedRestore.reset();
+        m_degradedRestore.reset();
     }
     m_pSidebarOptions->setSidebarWidgetsManagerOptions(layout);
 }
@@ -180,7 +180,7 @@ void TSidebarWidgetsManager::publishRestoreActions(const config::TSidebarWidgetL
 
     m_Restoring = false;
     if (total < kept)
-        m_DegradedRestore = captureCurrentWidgetLayout();
+        m_degradedRestore = captureCurrentWidgetLayout();
 }
 
 }  // namespace marok::gamewindow

@@ -77,13 +77,13 @@ TSidebarWidgetsManager::~TSidebarWidgetsManager()
 {
     m_Connections.disconnectAll();
     m_SessionConnections.disconnectAll();
-    disconnect(m_PremiumConnection);
-    for (auto it = m_Widgets.rbegin(); it != m_Widgets.rend(); ++it)
+    disconnect(m_premiumConnection);
+    for (auto it = m_widgets.rbegin(); it != m_widgets.rend(); ++it)
         it->second.pWidget.reset();
-    for (auto it = m_ServerWidgets.rbegin(); it != m_ServerWidgets.rend(); ++it)
+    for (auto it = m_serverWidgets.rbegin(); it != m_serverWidgets.rend(); ++it)
         it->second.pWidget.reset();
     // A storage someone else still holds keeps its instances, but hears nothing more of this manager.
-    for (auto it = m_InstancedKinds.rbegin(); it != m_InstancedKinds.rend(); ++it)
+    for (auto it = m_instancedKinds.rbegin(); it != m_instancedKinds.rend(); ++it)
         it->second.pStorage.reset();
 }
 
@@ -94,8 +94,8 @@ void TSidebarWidgetsManager::closeInstancesOfArrangement()
 
 TSidebarWidgetControllerBase* TSidebarWidgetsManager::openWidget(EWidgetType type) const
 {
-    const auto it = m_Widgets.find(type);
-    return it != m_Widgets.end() ? it->second.pWidget.get() : nullptr;
+    const auto it = m_widgets.find(type);
+    return it != m_widgets.end() ? it->second.pWidget.get() : nullptr;
 }
 
 void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession)
@@ -103,8 +103,8 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<game::IG
     m_SessionConnections.disconnectAll();
     // Cleared first, so that closing the previous character's widgets saves nothing over its layout.
     m_pSidebarOptions.reset();
-    m_DegradedRestore.reset();
-    for (auto& [type, kind] : m_Widgets)
+    m_degradedRestore.reset();
+    for (auto& [type, kind] : m_widgets)
         kind.sessionAsked = false;
     m_pGameSession = pGameSession;
     closeAllWidgets();
@@ -123,9 +123,9 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<game::IG
         }
         connectServerDrivenWidgetRequests();
     }
-    for (const auto& [type, kind] : m_InstancedKinds)
+    for (const auto& [type, kind] : m_instancedKinds)
         kind.pStorage->connectToGameSession(m_pGameSession);
-    for (auto& [type, kind] : m_Widgets) {
+    for (auto& [type, kind] : m_widgets) {
         if (kind.pWidget)
             kind.pWidget->connectToGameSession(m_pGameSession);
     }
@@ -235,13 +235,13 @@ void TSidebarWidgetsManager::onTogglePartyHuntAnalyserWidget(TSidebarID TargetSi
 
 bool TSidebarWidgetsManager::mayToggle(EWidgetType type) const
 {
-    const TSidebarWidgetKind& kind = m_Widgets.at(type).registered;
+    const TSidebarWidgetKind& kind = m_widgets.at(type).registered;
     return !(kind.mayToggle && m_pGameSession && !kind.mayToggle(*m_pGameSession));
 }
 
 bool TSidebarWidgetsManager::mayOpen(EWidgetType type)
 {
-    if (!m_Widgets.at(type).registered.needsPremium || hasPremium())
+    if (!m_widgets.at(type).registered.needsPremium || hasPremium())
         return true;
     Q_EMIT publishGameAction(std::make_shared<gameactions::TGameActionSetStatusLine>(
         qtTrId("battlelist_need_premium"), WIDGETS_MANAGER_NEED_PREMIUM_COLOUR));
@@ -250,8 +250,8 @@ bool TSidebarWidgetsManager::mayOpen(EWidgetType type)
 
 void TSidebarWidgetsManager::toggleWidget(EWidgetType type, TSidebarID targetSidebarId)
 {
-    const auto it = m_Widgets.find(type);
-    if (it == m_Widgets.end() || !it->second.registered.create || !mayToggle(type))
+    const auto it = m_widgets.find(type);
+    if (it == m_widgets.end() || !it->second.registered.create || !mayToggle(type))
         return;
     TWidgetKind& kind = it->second;
     if (kind.pWidget) {
@@ -289,7 +289,7 @@ void TSidebarWidgetsManager::openWidget(EWidgetType type, TWidgetKind& kind, TSi
     // It hears of the other visible widgets from now on, through the manager's own signals.
     connect(this, &TSidebarWidgetsManager::widgetVisible, pRawWidget, &TSidebarWidgetControllerBase::onWidgetVisible);
     connect(this, &TSidebarWidgetsManager::widgetHidden, pRawWidget, &TSidebarWidgetControllerBase::onWidgetHidden);
-    for (const auto& [openType, openKind] : m_Widgets) {
+    for (const auto& [openType, openKind] : m_widgets) {
         if (openKind.pWidget)
             pRawWidget->onWidgetVisible(openType);
     }
@@ -304,8 +304,8 @@ void TSidebarWidgetsManager::openWidget(EWidgetType type, TWidgetKind& kind, TSi
 
 void TSidebarWidgetsManager::onWidgetClosed(EWidgetType Type, bool SaveWidgetOptions)
 {
-    const auto it = m_Widgets.find(Type);
-    if (it == m_Widgets.end())
+    const auto it = m_widgets.find(Type);
+    if (it == m_widgets.end())
         return;
     if (std::unique_ptr<TSidebarWidgetControllerBase> pWidget = std::move(it->second.pWidget)) {
         if (SaveWidgetOptions)
@@ -322,20 +322,20 @@ bool TSidebarWidgetsManager::hasPremium() const
 
 void TSidebarWidgetsManager::connectToPremiumTimeStorage(std::shared_ptr<game::TPremiumTimeStorage> pPremiumTimeStorage)
 {
-    disconnect(m_PremiumConnection);
+    disconnect(m_premiumConnection);
     m_pPremiumTimeStorage = std::move(pPremiumTimeStorage);
     if (m_pPremiumTimeStorage)
-        m_PremiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
+        m_premiumConnection = connect(m_pPremiumTimeStorage.get(), &game::TPremiumTimeStorage::premiumTimeChanged, this,
                                       &TSidebarWidgetsManager::onPremiumTimeChanged);
     closeWidgetsLosingPremium();
-    for (const auto& [type, kind] : m_InstancedKinds)
+    for (const auto& [type, kind] : m_instancedKinds)
         kind.pStorage->setPremiumTimeStorage(m_pPremiumTimeStorage);
     giveWidgetsThePremiumTimeStorage();
 }
 
 void TSidebarWidgetsManager::giveWidgetsThePremiumTimeStorage()
 {
-    for (const auto& [type, kind] : m_Widgets) {
+    for (const auto& [type, kind] : m_widgets) {
         if (kind.pWidget)
             kind.pWidget->setPremiumTimeStorage(m_pPremiumTimeStorage);
     }
@@ -350,7 +350,7 @@ void TSidebarWidgetsManager::closeWidgetsLosingPremium()
 {
     if (hasPremium())
         return;
-    for (const auto& [type, kind] : m_Widgets) {
+    for (const auto& [type, kind] : m_widgets) {
         if (kind.registered.needsPremium && kind.pWidget)
             onWidgetClosed(type, false);
     }
@@ -358,8 +358,8 @@ void TSidebarWidgetsManager::closeWidgetsLosingPremium()
 
 void TSidebarWidgetsManager::onWidgetVisible(EWidgetType Type)
 {
-    const auto it = m_Widgets.find(Type);
-    if (it == m_Widgets.end() || !it->second.registered.whenVisible || !m_pGameSession)
+    const auto it = m_widgets.find(Type);
+    if (it == m_widgets.end() || !it->second.registered.whenVisible || !m_pGameSession)
         return;
     if (it->second.registered.whenVisible(*m_pGameSession))
         it->second.sessionAsked = true;
@@ -369,8 +369,8 @@ void TSidebarWidgetsManager::onWidgetHidden(EWidgetType Type)
 {
     // Only what this session was asked for is taken back: the close handlers also tell a kind
     // hidden that was never open, as on every session change.
-    const auto it = m_Widgets.find(Type);
-    if (it == m_Widgets.end() || !it->second.sessionAsked || !m_pGameSession)
+    const auto it = m_widgets.find(Type);
+    if (it == m_widgets.end() || !it->second.sessionAsked || !m_pGameSession)
         return;
     it->second.sessionAsked = false;
     if (it->second.registered.whenHidden)
@@ -379,13 +379,13 @@ void TSidebarWidgetsManager::onWidgetHidden(EWidgetType Type)
 
 void TSidebarWidgetsManager::updateWithTimestamp(::shared::TMilliseconds CurrentTimestamp)
 {
-    for (const auto& [type, kind] : m_InstancedKinds)
+    for (const auto& [type, kind] : m_instancedKinds)
         kind.pStorage->updateEveryFrame(CurrentTimestamp);
-    for (const auto& [type, kind] : m_Widgets) {
+    for (const auto& [type, kind] : m_widgets) {
         if (kind.pWidget)
             kind.pWidget->updateEveryFrame(CurrentTimestamp);
     }
-    for (const auto& [widget, serverWidget] : m_ServerWidgets) {
+    for (const auto& [widget, serverWidget] : m_serverWidgets) {
         if (serverWidget.pWidget)
             serverWidget.pWidget->updateEveryFrame(CurrentTimestamp);
     }
@@ -400,16 +400,16 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<gameactions::IGame
             const auto type = static_cast<EWidgetType>(pToggle->getWidgetType());
             const int sidebarId = pToggle->getSidebarId();
             const bool namesASidebar = sidebarId >= 0 && sidebarId <= NO_SIDEBAR_ID;
-            if (m_Widgets.count(type) != 0)
+            if (m_widgets.count(type) != 0)
                 toggleWidget(type, namesASidebar ? static_cast<TSidebarID>(sidebarId) : NO_SIDEBAR_ID);
         }
     }
     // Every action, the toggle included, to every open widget of a kind.
-    for (const auto& [type, kind] : m_Widgets) {
+    for (const auto& [type, kind] : m_widgets) {
         if (kind.pWidget)
             kind.pWidget->handleGameAction(pGameAction);
     }
-    for (const auto& [type, kind] : m_InstancedKinds)
+    for (const auto& [type, kind] : m_instancedKinds)
         kind.pStorage->handleGameAction(pGameAction);
 }
 

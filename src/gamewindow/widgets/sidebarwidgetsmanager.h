@@ -174,15 +174,15 @@ private:
     std::shared_ptr<game::IGameSession> m_pGameSession;
     std::shared_ptr<config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-    QMetaObject::Connection m_PremiumConnection;
+    QMetaObject::Connection m_premiumConnection;
     bool m_Restoring = false;
     // What a restore built after it had to drop saved sidebars: not stored over the player's
     // arrangement until the player changes it.
-    std::optional<config::TSidebarWidgetLayout> m_DegradedRestore;
+    std::optional<config::TSidebarWidgetLayout> m_degradedRestore;
     // In the order of their registration.
-    std::vector<std::pair<EWidgetType, TInstancedWidgetKind>> m_InstancedKinds;
-    std::map<EWidgetType, TWidgetKind> m_Widgets;
-    std::map<EServerWidget, TServerWidget> m_ServerWidgets;
+    std::vector<std::pair<EWidgetType, TInstancedWidgetKind>> m_instancedKinds;
+    std::map<EWidgetType, TWidgetKind> m_widgets;
+    std::map<EServerWidget, TServerWidget> m_serverWidgets;
 };
 
 }  // namespace marok::gamewindow

@@ -83,7 +83,7 @@ TEST_F(EnterTextDialogViewTest, ReturnReportsTheTypedTextAndAnEmptyOneAbortsUnle
     for (const TEmptyCase& emptyCase : {TEmptyCase{"refused", false, 0, 1}, TEmptyCase{"accepted", true, 1, 0}}) {
         entered.clear();
         aborted.clear();
-        dialog.m_AcceptEmpty = emptyCase.acceptEmpty;
+        dialog.m_acceptEmpty = emptyCase.acceptEmpty;
         dialog.showDialogWithText(QString());
         click(itemOf(dialog, "okButton"));
         EXPECT_EQ(entered.count(), emptyCase.textEntered) << emptyCase.name;
@@ -94,7 +94,7 @@ TEST_F(EnterTextDialogViewTest, ReturnReportsTheTypedTextAndAnEmptyOneAbortsUnle
 TEST_F(EnterTextDialogViewTest, AnItemStillThereKeepsItsTextAndDigitsOnlyRefusesLetters)
 {
     TGenericEnterTextDialogController dialog(&engine(), m_pDialogPlaceholder);
-    dialog.m_DigitsOnly = true;
+    dialog.m_digitsOnly = true;
     dialog.showDialogWithText(QStringLiteral("12"));
     typeText(QStringLiteral("a3"));
     EXPECT_EQ(itemOf(dialog, "textField")->property("text").toString(), QStringLiteral("123"));
@@ -209,7 +209,7 @@ TEST_F(EnterTextDialogViewTest, TabGoesOnceRoundTheFieldAndButtonsInReadingOrder
         SCOPED_TRACE(testCase.name);
         TGenericEnterTextDialogController dialog(QStringLiteral("Caption"), QStringLiteral("Description"), 10,
                                                  &engine(), m_pDialogPlaceholder);
-        dialog.m_DigitsOnly = testCase.digitsOnly;
+        dialog.m_digitsOnly = testCase.digitsOnly;
         dialog.showDialogWithText(QStringLiteral("12"));
         ASSERT_NE(dialog.dialogItem(), nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return itemOf(dialog, "textField")->hasActiveFocus(); }))

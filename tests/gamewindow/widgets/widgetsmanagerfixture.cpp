@@ -55,10 +55,10 @@ void WidgetsManagerTest::TearDown()
     m_pRouter.reset();
     // The views that drew the kit's sprites are gone.
     m_pKitSprites.reset();
-    if (m_SharedContextMenuCreated)
+    if (m_sharedContextMenuCreated)
         contextMenuControllerInstance.reset();
     SidebarViewTest::TearDown();
-    if (m_GraphicsResourcesRegistered)
+    if (m_graphicsResourcesRegistered)
         QResource::unregisterResource(marok::test::graphicsResourcesFile());
 }
 
@@ -66,7 +66,7 @@ void WidgetsManagerTest::createSharedContextMenu()
 {
     contextMenuControllerInstance = std::make_shared<TContextMenuController>(
         &engine(), contentItem(), std::make_shared<input::TEventFilterManager>(nullptr, nullptr, nullptr));
-    m_SharedContextMenuCreated = true;
+    m_sharedContextMenuCreated = true;
 }
 
 std::vector<QString> WidgetsManagerTest::sharedMenuTexts()
@@ -81,8 +81,8 @@ std::vector<QString> WidgetsManagerTest::sharedMenuTexts()
 
 void WidgetsManagerTest::provideWidgetImages()
 {
-    m_GraphicsResourcesRegistered = QResource::registerResource(marok::test::graphicsResourcesFile());
-    ASSERT_TRUE(m_GraphicsResourcesRegistered);
+    m_graphicsResourcesRegistered = QResource::registerResource(marok::test::graphicsResourcesFile());
+    ASSERT_TRUE(m_graphicsResourcesRegistered);
     marok::shared::registerImageProviders(&engine());
     m_pKitSprites = std::make_unique<marok::test::assetkit::TKitSpritesInView>(engine(), window());
 }

@@ -87,8 +87,8 @@ protected:
 
 private:
     std::unique_ptr<marok::test::assetkit::TKitSpritesInView> m_pKitSprites;
-    bool m_GraphicsResourcesRegistered = false;
-    bool m_SharedContextMenuCreated = false;
+    bool m_graphicsResourcesRegistered = false;
+    bool m_sharedContextMenuCreated = false;
 };
 
 // A layout of the given sidebars and left count.
