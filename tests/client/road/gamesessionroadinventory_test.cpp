@@ -537,7 +537,11 @@ TEST_F(GameSessionRoadTest, OnScreenTheAnalyticsSelectorOpensTheImpactLootTracke
             return pNewPane != nullptr;
         },
         waitLimitMilliseconds()));
-    auto* pNewSidebar = pNewPane->parentItem()->property("controller").value<QObject*>();
+    // The pane lies in the sidebar's scroll area; the sidebar item that holds it has the controller.
+    QObject* pNewSidebar = nullptr;
+    for (QQuickItem* pItem = pNewPane->parentItem(); pItem != nullptr && pNewSidebar == nullptr;
+         pItem = pItem->parentItem())
+        pNewSidebar = pItem->property("controller").value<QObject*>();
     ASSERT_NE(pNewSidebar, nullptr);
     const QVariant newSidebarId = pNewSidebar->property("sidebarId");
     ASSERT_TRUE(newSidebarId.isValid());
