@@ -85,6 +85,10 @@ public:
     // Whether the world has asked for no new picture for a while: the pane then shows it from the
     // texture it was last drawn into.
     bool isWorldAtRest() const { return m_worldAtRest; }
+    // How long the world waits, after its last new picture, before it is at rest (a second by
+    // default). A wait already running starts again with the new length: a test on a slow build
+    // holds the rest off while it looks at the changing world, then lets it come.
+    void setWorldRestMilliseconds(int milliseconds) { m_worldRestTimer.setInterval(milliseconds); }
 
     // The session's world goes to the items; an empty session blanks the map.
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);

@@ -290,14 +290,37 @@ TEST_P(MapWindowPanePixelsAtRest, AWorldAtRestLooksAsItDidWhileItChanged)
     m_pController->onMapWindowExited();
     m_kit.services.pClientOptions->setBoolOption(EClientOption::LightEffectsEnabled, light);
     m_pController->onMapWindowControllerOptionsChanged();
+    // The changing picture takes longer than the world's second of rest on an instrumented
+    // build: the rest is held off until it is taken.
+    m_pController->setWorldRestMilliseconds(marok::test::waitLimitMilliseconds());
     const QImage changing = frame();
     ASSERT_FALSE(m_pController->isWorldAtRest());
 
+    m_pController->setWorldRestMilliseconds(1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pController->isWorldAtRest(); }, marok::test::waitLimitMilliseconds()));
     const QImage resting = frame();
     save(resting, light ? QStringLiteral("world-at-rest-lit") : QStringLiteral("world-at-rest"));
     ASSERT_TRUE(m_pController->isWorldAtRest()) << "nothing in the world changed";
-    EXPECT_EQ(resting, changing);
+    ASSERT_EQ(resting.size(), changing.size());
+    // The light's smooth scaling is sampled at the same fragments either way, but a software
+    // rasterizer may round a channel of its product one step apart once the world below it is a
+    // texture; a shifted, unlit or twice-lit world differs by far more, and without the light
+    // the two are equal to the bit.
+    const int tolerance = light && lightTestUsesOpenGl() ? 1 : 0;
+    int differing = 0;
+    for (int y = 0; y < resting.height(); ++y)
+        for (int x = 0; x < resting.width(); ++x) {
+            const QRgb rest = resting.pixel(x, y);
+            const QRgb change = changing.pixel(x, y);
+            if (rest == change)
+                continue;
+            ++differing;
+            ASSERT_LE(std::abs(qRed(rest) - qRed(change)), tolerance) << "red at " << x << "," << y;
+            ASSERT_LE(std::abs(qGreen(rest) - qGreen(change)), tolerance) << "green at " << x << "," << y;
+            ASSERT_LE(std::abs(qBlue(rest) - qBlue(change)), tolerance) << "blue at " << x << "," << y;
+        }
+    // Rounding touches a few pixels, never the picture as a whole.
+    EXPECT_LT(differing, resting.width() * resting.height() / 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Light, MapWindowPanePixelsAtRest, ::testing::Bool(),

@@ -74,10 +74,12 @@ TEST_F(GameWindowFaces, TheStartScreenTwiceSwitchesSignalsAndAsksTheWebServiceOn
     EXPECT_EQ(window().color(), QColor(Qt::red));
     EXPECT_EQ(publishedTypes(), (std::vector<int>{302, 302}));
     EXPECT_EQ(soundOf(m_published.at(1)), 1U);
-    // The live figures and the boosted creature, once each.
+    // The live figures and the boosted creature, once each. The first round's requests may be
+    // held too, so only this round's own requests tell that it reached the server; the marker
+    // then lets anything more the client set out to ask arrive before they are counted.
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return m_server.heldRequestCount() >= 2; }, marok::test::waitLimitMilliseconds()));
-    QTest::qWait(100);
+        QTest::qWaitFor([&] { return webRequests() - requestsBefore >= 2; }, marok::test::waitLimitMilliseconds()));
+    ASSERT_GE(m_server.requestsBeforeMarker(), 0);
     EXPECT_EQ(webRequests() - requestsBefore, 2);
     EXPECT_TRUE(m_pController->gameWindowState().isEmpty());
     EXPECT_FALSE(m_pEventFilterManager->shortcutsEnabled());
@@ -185,8 +187,8 @@ TEST_F(GameWindowFaces, TheMapTakesTheHeightAndTheChatStaysAStrip)
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         m_pPlaceholder->setHeight(testCase.windowHeight);
-        ASSERT_TRUE(
-            QTest::qWaitFor([this, &testCase] { return item("mainFrame")->height() == testCase.windowHeight; }));
+        ASSERT_TRUE(QTest::qWaitFor([this, &testCase] { return item("mainFrame")->height() == testCase.windowHeight; },
+                                    marok::test::waitLimitMilliseconds()));
         const int between = int(item("cooldownBar")->height() + item("bottomActionBars")->height());
         const int centre = int(testCase.windowHeight);
         // Negative: a map height that leaves that much for the chat.
@@ -194,10 +196,14 @@ TEST_F(GameWindowFaces, TheMapTakesTheHeightAndTheChatStaysAStrip)
                                                          : centre - between + testCase.storedMapHeight;
         m_pOptions->setIntOption(config::EClientOption::MapWindowHeight, stored);
         const int mapHeight = centre - between - testCase.chatHeight;
-        EXPECT_TRUE(QTest::qWaitFor([this, mapHeight] {
-            return int(item("gamewindowUpperPane")->height()) == mapHeight;
-        })) << "the map pane is "
-            << item("gamewindowUpperPane")->height() << ", not " << mapHeight;
+        // The chat takes what the map leaves in the same layout: both are waited for.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this, mapHeight, &testCase] {
+                return int(item("gamewindowUpperPane")->height()) == mapHeight
+                    && int(item("chat")->height()) == testCase.chatHeight;
+            },
+            marok::test::waitLimitMilliseconds()))
+            << "the map pane is " << item("gamewindowUpperPane")->height() << ", not " << mapHeight;
         EXPECT_EQ(int(item("chat")->height()), testCase.chatHeight);
         // The height the pane reports back (its next change) is one it keeps.
         m_pOptions->setIntOption(config::EClientOption::MapWindowHeight, mapHeight);
