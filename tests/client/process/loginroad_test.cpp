@@ -366,8 +366,11 @@ class LoginAnswerProcessTest
 
 TEST_P(LoginAnswerProcessTest, ThePlayerReadsWhyAndTheMemoryStaysWithinTheLimit)
 {
-    // The login answer's limit, and what the client's drawing of the dialog and Qt's buffers cost.
-    constexpr qint64 allowedGrowth = (1 + 64) * 1024 * 1024;
+    // The login answer's limit, and what the client's drawing of the dialog and Qt's buffers cost;
+    // under the address sanitizer also its quarantine and shadow, which grow with what the client
+    // allocates and frees, not with the answer (a gigabyte): the bound still catches a client that
+    // reads it whole.
+    constexpr qint64 allowedGrowth = (1 + 64) * 1024 * 1024 + marok::test::SANITIZER_MEMORY_MARGIN;
     // A client that reads without a limit is stopped here, far below what takes the machine down.
     constexpr qint64 runaway = qint64(2) * 1024 * 1024 * 1024;
     ASSERT_TRUE(m_display.start(VIRTUAL_SCREEN_WIDTH, VIRTUAL_SCREEN_HEIGHT));

@@ -24,7 +24,7 @@ using marok::test::TFakeClock;
 using systemsurvey::TFPSCounter;
 using systemsurvey::TFPSHistory;
 
-// Records the documents instead of sending them.
+// Records the documents and the addresses they are posted to instead of sending them.
 class TRecordingSender : public ::shared::TJsonDocumentHttpPostSender
 {
 public:

@@ -34,12 +34,16 @@ constexpr qint64 RECORDING_BUFFER = 5 * MEGABYTE;
 // probe that reads without a limit ends at it, not with the machine.
 constexpr rlim_t PROBE_ADDRESS_SPACE = rlim_t(3) * 1024 * MEGABYTE;
 
-// The probe, with an address space of its own that no runaway answer can pass.
+// The probe, with an address space of its own that no runaway answer can pass. The address
+// sanitizer reserves terabytes of address space for its shadow memory and cannot start under such
+// a cap: there the test watches what the probe holds instead and ends it at the same bound.
 class TCappedProcess : public QProcess
 {
 protected:
     void setupChildProcess() override
     {
+        if (marok::test::ADDRESS_SANITIZED)
+            return;
         const rlimit limit{PROBE_ADDRESS_SPACE, PROBE_ADDRESS_SPACE};
         setrlimit(RLIMIT_AS, &limit);
     }
@@ -102,19 +106,27 @@ TEST_P(WebAnswerLimits, EndsTheAnswerWithItsReasonAndAMemoryWithinTheLimit)
     probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     probe.start(marok::test::buildPath(QStringLiteral("tests/bin/web_answer_probe")), probeArguments());
     ASSERT_TRUE(probe.waitForStarted(waitLimitMilliseconds()));
+    bool ranAway = false;
+    // Whether the probe still runs within the bound; a probe past it is ended.
+    const auto runningWithinTheBound = [&] {
+        ranAway = ranAway || marok::test::processMemoryBytes(probe.processId(), "VmRSS") > qint64(PROBE_ADDRESS_SPACE);
+        if (ranAway && probe.state() == QProcess::Running)
+            probe.kill();
+        return !ranAway && probe.state() == QProcess::Running;
+    };
     QList<QJsonObject> lines;
     const auto readLines = [&] {
         while (probe.canReadLine())
             lines.append(QJsonDocument::fromJson(probe.readLine()).object());
         return lines;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !readLines().isEmpty() || probe.state() != QProcess::Running; },
-                                waitLimitMilliseconds()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !readLines().isEmpty() || !runningWithinTheBound(); }, waitLimitMilliseconds()));
     ASSERT_TRUE(lines.value(0).value("ready").toBool());
     const qint64 startingMemory = marok::test::processMemoryBytes(probe.processId(), "VmRSS");
     ASSERT_GT(startingMemory, 0);
 
-    const bool ended = QTest::qWaitFor([&] { return readLines().size() >= 2 || probe.state() != QProcess::Running; },
+    const bool ended = QTest::qWaitFor([&] { return readLines().size() >= 2 || !runningWithinTheBound(); },
                                        waitLimitMilliseconds());
     // Read while the probe waits for its end: the peak of the whole answer.
     const qint64 peakMemory = marok::test::processMemoryBytes(probe.processId(), "VmHWM");
@@ -122,13 +134,14 @@ TEST_P(WebAnswerLimits, EndsTheAnswerWithItsReasonAndAMemoryWithinTheLimit)
     const bool exited = probe.waitForFinished(waitLimitMilliseconds());
     if (!exited)
         probe.kill();
+    ASSERT_FALSE(ranAway) << "the probe's memory passed " << PROBE_ADDRESS_SPACE / MEGABYTE << " MB";
     ASSERT_TRUE(ended) << "the answer did not end";
     ASSERT_EQ(lines.size(), 2) << "the probe ended without an outcome, exit code " << probe.exitCode();
     const QJsonObject outcome = lines.at(1);
     EXPECT_EQ(outcome.value("outcome").toString(), "failed");
     EXPECT_TRUE(outcome.value("text").toString().contains(QString::fromLatin1(GetParam().reason)))
         << outcome.value("text").toString().toStdString();
-    EXPECT_LE(peakMemory - startingMemory, GetParam().limit + MEMORY_MARGIN)
+    EXPECT_LE(peakMemory - startingMemory, GetParam().limit + MEMORY_MARGIN + marok::test::SANITIZER_MEMORY_MARGIN)
         << "peak " << peakMemory / MEGABYTE << " MB, from " << startingMemory / MEGABYTE << " MB";
     EXPECT_TRUE(exited);
 }
