@@ -238,10 +238,11 @@ TEST_F(AuthenticationProcessControllerTest, AnUnreachableOrSilentServiceIsToldIn
         const char* name;
         QUrl url;
         QString expectedText;
+        bool silent = false;
     };
     const TCase cases[] = {
         {"silent", QUrl(QStringLiteral("http://127.0.0.1:%1/login").arg(silent.serverPort())),
-         "login_service_no_answer"},
+         "login_service_no_answer", true},
         {"refused", QUrl(QStringLiteral("http://127.0.0.1:%1/login").arg(closedPort)), "login_service_unreachable"},
         // Reached, but its certificate names 127.0.0.1 only: not a service that cannot be reached.
         {"certificate of another name",
@@ -254,7 +255,9 @@ TEST_F(AuthenticationProcessControllerTest, AnUnreachableOrSilentServiceIsToldIn
     for (const TCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         auto pSender = std::make_unique<::shared::TJsonDocumentHttpPostSender>();
-        pSender->setTransferTimeout(300);
+        // Only the silent service is meant to meet the deadline; the others end for their own
+        // reason, which a loaded machine's handshake may take longer than a short deadline to reach.
+        pSender->setTransferTimeout(testCase.silent ? 300 : marok::test::waitLimitMilliseconds() / 2);
         TLoginRequestUploader uploader(testCase.url, std::make_shared<TAuthenticationJsonDocumentHelper>(),
                                        std::move(pSender), m_pClock, m_pOptions.get());
         TAuthenticationProcessController controller(*m_pOptions, *m_pPremium, *m_pNews, *m_pSelection, uploader,

@@ -392,11 +392,15 @@ TEST_F(MapWindowPanePixels, TheFrameAfterOneWhoseWorkChangedThePictureAgainIsDra
             m_kit.pSession->onPrepareNextFrameToRender(start + 2 * pixel);
             EXPECT_TRUE(m_pController->updateBeforeRenderFrame()) << "the walk changed the picture";
         });
+        // The world's rest, whose change of layer would draw a frame of its own, is held off
+        // while the frames are counted, however long a loaded machine takes to draw them.
+        m_pController->setWorldRestMilliseconds(2 * marok::test::waitLimitMilliseconds());
         m_kit.pSession->onPrepareNextFrameToRender(start + pixel);
         ASSERT_TRUE(m_pController->updateBeforeRenderFrame()) << "the walk changed the picture";
-        // Well before the world rests, whose change of layer would draw a frame of its own.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return swapped.count() >= 2; }, WORLD_REST_MSEC / 2))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return swapped.count() >= 2; }, marok::test::waitLimitMilliseconds()))
             << swapped.count() << " frames swapped, " << worksInFrames << " frames began";
+        EXPECT_FALSE(m_pController->isWorldAtRest());
+        m_pController->setWorldRestMilliseconds(WORLD_REST_MSEC);
         QObject::disconnect(work);
         // The step ends before the next case.
         m_kit.pSession->onPrepareNextFrameToRender(pWalker->getMovementEndTime());
