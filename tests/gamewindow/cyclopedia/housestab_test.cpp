@@ -257,13 +257,19 @@ TEST_F(HousesTabTest, SortingOrdersByNameNumbersAndTheBidRanks)
 TEST_F(HousesTabTest, TownChoicesWithinFiveMillisecondsAskOnce)
 {
     EXPECT_EQ(tab().getTownFilterModel(), (QStringList{qtTrId("houses_my_houses_town_name"), "Ashford", "Harbour"}));
+    // The request comes when a loaded machine gets round to it; a second one would follow within
+    // a few of the choices' milliseconds.
+    const auto requestsAfterTheChoices = [this] {
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return !m_pRequests->lines().isEmpty(); }, marok::test::waitLimitMilliseconds()));
+        QTest::qWait(30);
+        return m_pRequests->take();
+    };
     for (const char* town : {"Ashford", "Harbour", "Ashford", "Harbour"})
         tab().setTownFilter(QString::fromLatin1(town));
-    QTest::qWait(30);
-    EXPECT_EQ(m_pRequests->take(), QStringList{"house 0 'Harbour'"});
+    EXPECT_EQ(requestsAfterTheChoices(), QStringList{"house 0 'Harbour'"});
     tab().setTownFilter(qtTrId("houses_my_houses_town_name"));
-    QTest::qWait(30);
-    EXPECT_EQ(m_pRequests->take(), QStringList{"house 0 ''"});
+    EXPECT_EQ(requestsAfterTheChoices(), QStringList{"house 0 ''"});
 }
 
 TEST_F(HousesTabTest, ABidIsConfirmedSentAndAnswered)
