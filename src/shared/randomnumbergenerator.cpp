@@ -74,11 +74,18 @@ quint64 TRandomNumberGenerator::getRandomNumber(quint64 minimum, quint64 maximum
 float TRandomNumberGenerator::getRandomNumber(float minimum, float maximum)
 {
     checkOrder(minimum <= maximum);
-    float canonical = std::generate_canonical<float, 24>(m_engine);
+    return floatInRange(std::generate_canonical<float, 24>(m_engine), minimum, maximum);
+}
+
+float floatInRange(float canonical, float minimum, float maximum)
+{
     // Some standard libraries round the canonical draw up to 1 now and then.
     if (canonical >= 1.0f)
         canonical = std::nextafter(1.0f, 0.0f);
-    return minimum + canonical * (maximum - minimum);
+    const float value = minimum + canonical * (maximum - minimum);
+    // The sum rounds a draw just below 1 onto the maximum itself wherever the range's floats lie
+    // further apart than the draw's own steps, as between 1 and 2.
+    return value < maximum || minimum == maximum ? value : std::nextafter(maximum, minimum);
 }
 
 }  // namespace shared

@@ -41,4 +41,8 @@ private:
     std::mt19937 m_engine;
 };
 
+// A canonical draw in [0, 1] carried onto [minimum, maximum): the float draw's arithmetic, on its
+// own so that the draws next to 1 can be tried.
+float floatInRange(float canonical, float minimum, float maximum);
+
 }  // namespace shared

@@ -5,6 +5,7 @@
 #include <limits>
 #include <set>
 
+using shared::floatInRange;
 using shared::TRandomNumberGenerator;
 
 namespace {
@@ -81,6 +82,29 @@ TEST(RandomNumberGeneratorTest, FloatDrawsExcludeTheirMaximum)
     }
     EXPECT_LT(lowest, 1.1f);
     EXPECT_GT(highest, 1.9f);
+}
+
+// The rare draws at the top of the canonical range, which a loop of random draws meets once in
+// millions, stay below the maximum in ranges whose floats lie wider apart than the draw's steps.
+TEST(RandomNumberGeneratorTest, TheTopmostCanonicalDrawsStayBelowTheMaximum)
+{
+    const float belowOne = std::nextafter(1.0f, 0.0f);
+    struct TRange
+    {
+        float minimum;
+        float maximum;
+    };
+    for (const TRange range : {TRange{1.0f, 2.0f}, TRange{0.0f, 1.0f}, TRange{-3.0f, 5.0f}, TRange{1e6f, 1e6f + 1.0f},
+                               TRange{-2.0f, -1.0f}}) {
+        SCOPED_TRACE(testing::Message() << "[" << range.minimum << ", " << range.maximum << ")");
+        for (const float canonical : {0.0f, 0.5f, belowOne, 1.0f}) {
+            const float value = floatInRange(canonical, range.minimum, range.maximum);
+            EXPECT_GE(value, range.minimum) << canonical;
+            EXPECT_LT(value, range.maximum) << canonical;
+        }
+        EXPECT_EQ(floatInRange(0.0f, range.minimum, range.maximum), range.minimum);
+    }
+    EXPECT_EQ(floatInRange(belowOne, 4.0f, 4.0f), 4.0f) << "an empty range gives its one value";
 }
 
 TEST(RandomNumberGeneratorDeathTest, ReversedRangeStopsTheProcess)
