@@ -244,17 +244,23 @@ class OptionsCategoryView
     : public OptionsMenuDialogTest
     , public ::testing::WithParamInterface<CategoryCase>
 {
+protected:
+    // Opens the dialog at the case's page, showing the advanced categories unless it is the basic one.
+    void openShownPage()
+    {
+        m_pOptions->setBoolOption(EClientOption::OptionsShowAdvanced,
+                                  GetParam().category != TOptionsMenuDialogController::Basic);
+        open();
+        m_pDialog->setDialogCategory(GetParam().category);
+        ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pDialog));
+        ASSERT_NE(page(), nullptr);
+    }
 };
 
 TEST_P(OptionsCategoryView, ShowsItsPage)
 {
     const CategoryCase& shown = GetParam();
-    m_pOptions->setBoolOption(EClientOption::OptionsShowAdvanced,
-                              shown.category != TOptionsMenuDialogController::Basic);
-    open();
-    m_pDialog->setDialogCategory(shown.category);
-    ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pDialog));
-    ASSERT_NE(page(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openShownPage());
     EXPECT_NE(findItem(m_pDialog->dialogItem(), QStringLiteral("category%1").arg(int(shown.category))), nullptr);
     bool found = false;
     const QString expected = englishText(shown.textId);
@@ -302,12 +308,7 @@ void collectControls(QQuickItem* pItem, QStringList& names)
 TEST_P(OptionsCategoryView, TabGoesRoundItsControlsAndTheDialogs)
 {
     const CategoryCase& shown = GetParam();
-    m_pOptions->setBoolOption(EClientOption::OptionsShowAdvanced,
-                              shown.category != TOptionsMenuDialogController::Basic);
-    open();
-    m_pDialog->setDialogCategory(shown.category);
-    ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pDialog));
-    ASSERT_NE(page(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openShownPage());
     QTest::keyClick(&window(), Qt::Key_Tab);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return item("categoryList") != nullptr && item("categoryList")->hasActiveFocus();
