@@ -465,6 +465,16 @@ TEST_F(OptionsMenuDialogTest, TheKeyboardAloneChoosesCategoriesValuesAndKeys)
     EXPECT_TRUE(m_pDialog->isDialogOpen()) << "Return in the list is not the dialog's Ok";
     pHotkeys->recordShortcutDialog().hideDialog();
 
+    // The button bar's lists: Down in a list without a choice chooses its first button, and Space on
+    // Hide hides it.
+    m_pDialog->setDialogCategory(TOptionsMenuDialogController::ButtonBar);
+    ASSERT_TRUE(tabTo("enabledButtonsList"));
+    QTest::keyClick(&window(), Qt::Key_Down);
+    ASSERT_TRUE(tabTo("disableButton"));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    const auto* pButtonBar = static_cast<marok::config::TButtonBarQMLOptionsPage*>(m_pDialog->buttonBarOptions());
+    EXPECT_EQ(pButtonBar->disabledButtons(), QStringList{marok::config::TButtonBarQMLOptionsPage::buttonText(0)});
+
     // The last control of a long page, reached from the dialog's buttons, scrolls into sight.
     m_pDialog->setDialogCategory(TOptionsMenuDialogController::Screenshots);
     ASSERT_TRUE(tabTo("showAdvancedOptionsCheckBox"));
