@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // Finds an object type in the character's depot, inbox and stash. The search view lists every
 // object type by category or name; the detail view shows where the chosen type lies and offers
@@ -21,6 +22,7 @@ MarokSidebarWidget {
         MarokSidebarWidgetButton {
             objectName: "depotSearchRefreshButton"
             symbol: "\u21bb"
+            takesTabFocus: true
             ToolTip.visible: refreshMouse.containsMouse
             ToolTip.delay: MarokStyle.tooltipDelay
             ToolTip.text: qsTrId("depot_search_refresh_tooltip")
@@ -36,6 +38,7 @@ MarokSidebarWidget {
             objectName: "depotSearchLevelUpButton"
             visible: depotSearch.detailShown
             symbol: "\u2191"
+            takesTabFocus: true
             ToolTip.visible: levelUpMouse.containsMouse
             ToolTip.delay: MarokStyle.tooltipDelay
             ToolTip.text: qsTrId("depot_search_level_up_tooltip")
@@ -104,7 +107,7 @@ MarokSidebarWidget {
                                                        ? model[currentIndex].categoryIdentifier : -1
                 width: parent.width
                 height: 22
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 font.pixelSize: MarokStyle.fontSizeSmall
                 model: depotSearch.controller ? depotSearch.controller.categories : []
                 textRole: "text"
@@ -130,7 +133,7 @@ MarokSidebarWidget {
                     objectName: "depotSearchClassificationBox"
                     width: (parent.width - parent.spacing) / 2
                     height: 22
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
                     font.pixelSize: MarokStyle.fontSizeSmall
                     model: depotSearch.controller ? depotSearch.controller.classificationListModel : []
                     textRole: "display"
@@ -143,7 +146,7 @@ MarokSidebarWidget {
                     objectName: "depotSearchTierBox"
                     width: (parent.width - parent.spacing) / 2
                     height: 22
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
                     font.pixelSize: MarokStyle.fontSizeSmall
                     // Before the forge has told its tiers there are none to choose.
                     enabled: depotSearch.controller ? depotSearch.controller.enableTierSelection
@@ -163,7 +166,7 @@ MarokSidebarWidget {
                 objectName: "depotSearchTraderBox"
                 width: parent.width
                 height: 22
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 font.pixelSize: MarokStyle.fontSizeSmall
                 model: depotSearch.controller ? depotSearch.controller.traderListModel : []
                 textRole: "display"
@@ -207,6 +210,8 @@ MarokSidebarWidget {
                                                                          : "depot_search_start_caption")
             }
 
+            // Tab stops at a list with types, framed; the arrows choose a type and Return or Space
+            // looks for it in the depot.
             ListView {
                 id: resultList
                 objectName: "depotSearchResultList"
@@ -216,68 +221,91 @@ MarokSidebarWidget {
                 boundsBehavior: Flickable.StopAtBounds
                 model: depotSearch.controller ? depotSearch.controller.appearanceTypeListModel : null
                 ScrollBar.vertical: ScrollBar {}
+                activeFocusOnTab: count > 0
+                keyNavigationEnabled: true
+                Keys.onTabPressed: event.accepted = TabFocus.move(resultList, true)
+                Keys.onBacktabPressed: event.accepted = TabFocus.move(resultList, false)
+                Keys.onReturnPressed: if (currentItem) currentItem.choose()
+                Keys.onEnterPressed: if (currentItem) currentItem.choose()
+                Keys.onSpacePressed: if (currentItem) currentItem.choose()
+                onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
 
-                delegate: Rectangle {
-                    id: resultRow
-                    objectName: "depotSearchResult_" + model.typeID + "_" + model.upgradeTier
+                MarokListFocusFrame { list: resultList }
+
+                // The row takes the list's focus as its current item; the list, framed, shows it.
+                delegate: Item {
+                    id: resultEntry
+
+                    function choose() {
+                        if (depotSearch.controller)
+                            depotSearch.controller.requestItemChosen(model.typeID, model.upgradeTier)
+                    }
+
                     width: resultList.width - 12
                     height: 24
-                    color: resultMouse.containsMouse ? MarokStyle.tableRowSelected
-                                                     : (index % 2 === 0 ? MarokStyle.tableRowEven : MarokStyle.tableRowOdd)
-                    // A long name with its tier is cut in a narrow sidebar.
-                    ToolTip.visible: resultMouse.containsMouse && resultName.truncated
-                    ToolTip.delay: MarokStyle.tooltipDelay
-                    ToolTip.text: resultName.text
 
-                    SingleObjecAppearanceInstanceRenderer {
-                        id: resultObject
-                        anchors.left: parent.left
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 22
-                        height: 22
-                        typeid: model.typeID
-                        cumulativeCount: model.cumulativeCount
-                    }
-                    Text {
-                        id: resultName
-                        objectName: "resultName"
-                        anchors.left: resultObject.right
-                        anchors.leftMargin: MarokStyle.spacing
-                        anchors.right: resultCount.left
-                        anchors.verticalCenter: parent.verticalCenter
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                        text: model.upgradeTier > 0 ? model.typeName + " (" + model.upgradeTier + ")" : model.typeName
-                        color: model.highlightText ? MarokStyle.gold2 : MarokStyle.textDefault
-                        font.pixelSize: MarokStyle.fontSizeSmall
-                    }
-                    Text {
-                        id: resultCount
-                        objectName: "resultCount"
-                        anchors.right: parent.right
-                        anchors.rightMargin: MarokStyle.spacing
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 40
-                        horizontalAlignment: Text.AlignRight
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                        text: model.typeCount > 0 ? model.countString : ""
-                        color: MarokStyle.white2
-                        font.pixelSize: MarokStyle.fontSizeSmall
-                    }
-                    MouseArea {
-                        id: resultMouse
+                    Rectangle {
+                        id: resultRow
+                        objectName: "depotSearchResult_" + model.typeID + "_" + model.upgradeTier
                         anchors.fill: parent
-                        hoverEnabled: true
-                        acceptedButtons: Qt.LeftButton | Qt.RightButton
-                        onClicked: {
-                            if (!depotSearch.controller)
-                                return
-                            if (mouse.button === Qt.LeftButton && mouse.modifiers === Qt.NoModifier)
-                                depotSearch.controller.requestItemChosen(model.typeID, model.upgradeTier)
-                            else
-                                depotSearch.controller.onSearchedItemClicked(model.typeID, model.upgradeTier,
-                                                                             mouse.button, mouse.modifiers)
+                        color: resultMouse.containsMouse || resultEntry.ListView.isCurrentItem && resultList.activeFocus
+                               ? MarokStyle.tableRowSelected
+                               : (index % 2 === 0 ? MarokStyle.tableRowEven : MarokStyle.tableRowOdd)
+                        // A long name with its tier is cut in a narrow sidebar.
+                        ToolTip.visible: resultMouse.containsMouse && resultName.truncated
+                        ToolTip.delay: MarokStyle.tooltipDelay
+                        ToolTip.text: resultName.text
+
+                        SingleObjecAppearanceInstanceRenderer {
+                            id: resultObject
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 22
+                            height: 22
+                            typeid: model.typeID
+                            cumulativeCount: model.cumulativeCount
+                        }
+                        Text {
+                            id: resultName
+                            objectName: "resultName"
+                            anchors.left: resultObject.right
+                            anchors.leftMargin: MarokStyle.spacing
+                            anchors.right: resultCount.left
+                            anchors.verticalCenter: parent.verticalCenter
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            text: model.upgradeTier > 0 ? model.typeName + " (" + model.upgradeTier + ")" : model.typeName
+                            color: model.highlightText ? MarokStyle.gold2 : MarokStyle.textDefault
+                            font.pixelSize: MarokStyle.fontSizeSmall
+                        }
+                        Text {
+                            id: resultCount
+                            objectName: "resultCount"
+                            anchors.right: parent.right
+                            anchors.rightMargin: MarokStyle.spacing
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 40
+                            horizontalAlignment: Text.AlignRight
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            text: model.typeCount > 0 ? model.countString : ""
+                            color: MarokStyle.white2
+                            font.pixelSize: MarokStyle.fontSizeSmall
+                        }
+                        MouseArea {
+                            id: resultMouse
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            acceptedButtons: Qt.LeftButton | Qt.RightButton
+                            onClicked: {
+                                if (!depotSearch.controller)
+                                    return
+                                if (mouse.button === Qt.LeftButton && mouse.modifiers === Qt.NoModifier)
+                                    depotSearch.controller.requestItemChosen(model.typeID, model.upgradeTier)
+                                else
+                                    depotSearch.controller.onSearchedItemClicked(model.typeID, model.upgradeTier,
+                                                                                 mouse.button, mouse.modifiers)
+                            }
                         }
                     }
                 }

@@ -34,7 +34,8 @@ Column {
         id: box
         objectName: filterBox.objectName + "Combo"
         width: parent.width
-        focusPolicy: Qt.NoFocus
+        // Tab reaches it and the arrows choose; a click leaves the keyboard where it was.
+        focusPolicy: Qt.TabFocus
         model: filterBox.choices
         currentIndex: filterBox.selectedIndex
         onModelChanged: Qt.callLater(filterBox.showSelectedIndex)

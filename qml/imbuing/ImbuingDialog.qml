@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // The imbuing shrine: the object and its three slots on the left; on the right the imbuements
 // on offer for a free slot, with costs, success rate and astral sources, or the imbuement in an
@@ -40,6 +41,23 @@ MarokDialog {
 
     function imbuementSlotSelectionChanged() {
         useProtectionCharm = false
+    }
+
+    // The arrows step from the chosen slot to the one beside it.
+    function selectSlotBeside(step) {
+        var slots = controller ? controller.imbuementSlots : []
+        for (var index = 0; index < slots.length; ++index) {
+            var beside = index + step
+            if (slots[index].isActiveInUi && beside >= 0 && beside < slots.length) {
+                controller.requestSelectImbuementSlot(slots[beside].slotId)
+                return
+            }
+        }
+    }
+
+    function openPremiumStore() {
+        if (imbuingDialog.controller)
+            imbuingDialog.controller.requestOpenStoreWithPremiumCategory()
     }
 
     function close() {
@@ -94,34 +112,59 @@ MarokDialog {
                 color: MarokStyle.textCaption
                 font.pixelSize: MarokStyle.fontSizeNormal
             }
-            Row {
-                spacing: 4
-                Repeater {
-                    model: imbuingDialog.controller ? imbuingDialog.controller.imbuementSlots : []
-                    Rectangle {
-                        objectName: "slotButton" + index
-                        width: 38
-                        height: 38
-                        color: MarokStyle.inputBackground
-                        border.width: modelData.isActiveInUi ? 2 : 1
-                        border.color: modelData.isActiveInUi ? MarokStyle.focusFrame : MarokStyle.buttonBackground
-                        Image {
-                            anchors.centerIn: parent
-                            width: 32
-                            height: 32
-                            source: modelData.imageSource
+            // Tab stops at the slots, framed, and the arrows choose the slot to imbue or clear.
+            Item {
+                id: slotChooser
+                objectName: "slotChooser"
+                width: slotRow.width + 6
+                height: slotRow.height + 6
+                activeFocusOnTab: true
+                Keys.onTabPressed: event.accepted = TabFocus.move(slotChooser, true)
+                Keys.onBacktabPressed: event.accepted = TabFocus.move(slotChooser, false)
+                Keys.onLeftPressed: imbuingDialog.selectSlotBeside(-1)
+                Keys.onRightPressed: imbuingDialog.selectSlotBeside(1)
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 2
+                    color: "transparent"
+                    border.width: MarokStyle.borderWidth
+                    border.color: MarokStyle.focusFrame
+                    visible: slotChooser.activeFocus
+                }
+
+                Row {
+                    id: slotRow
+                    x: 3
+                    y: 3
+                    spacing: 4
+                    Repeater {
+                        model: imbuingDialog.controller ? imbuingDialog.controller.imbuementSlots : []
+                        Rectangle {
+                            objectName: "slotButton" + index
+                            width: 38
+                            height: 38
+                            color: MarokStyle.inputBackground
+                            border.width: modelData.isActiveInUi ? 2 : 1
+                            border.color: modelData.isActiveInUi ? MarokStyle.focusFrame : MarokStyle.buttonBackground
+                            Image {
+                                anchors.centerIn: parent
+                                width: 32
+                                height: 32
+                                source: modelData.imageSource
+                            }
+                            MouseArea {
+                                id: slotMouse
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onClicked: if (imbuingDialog.controller)
+                                               imbuingDialog.controller.requestSelectImbuementSlot(modelData.slotId)
+                            }
+                            ToolTip.visible: slotMouse.containsMouse
+                            ToolTip.delay: MarokStyle.tooltipDelay
+                            ToolTip.text: modelData.isAvailableForImbuement ? qsTrId("imbuing_time_available_slot_tooltip")
+                                                                            : qsTrId("imbuing_time_locked_slot_tooltip")
                         }
-                        MouseArea {
-                            id: slotMouse
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            onClicked: if (imbuingDialog.controller)
-                                           imbuingDialog.controller.requestSelectImbuementSlot(modelData.slotId)
-                        }
-                        ToolTip.visible: slotMouse.containsMouse
-                        ToolTip.delay: MarokStyle.tooltipDelay
-                        ToolTip.text: modelData.isAvailableForImbuement ? qsTrId("imbuing_time_available_slot_tooltip")
-                                                                        : qsTrId("imbuing_time_locked_slot_tooltip")
                     }
                 }
             }
@@ -149,7 +192,7 @@ MarokDialog {
                     id: categoryBox
                     objectName: "categoryBox"
                     width: (parent.width - parent.spacing) / 2
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
                     enabled: imbuingDialog.existing === null
                     model: imbuingDialog.controller ? imbuingDialog.controller.imbuementCategories : []
                     onActivated: if (imbuingDialog.controller)
@@ -159,7 +202,7 @@ MarokDialog {
                     id: imbuementBox
                     objectName: "imbuementBox"
                     width: (parent.width - parent.spacing) / 2
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
                     enabled: imbuingDialog.existing === null
                     model: imbuingDialog.controller ? imbuingDialog.controller.imbuementNamesForCategory : []
                     onActivated: if (imbuingDialog.controller) imbuingDialog.controller.requestSelectImbuement(index)
@@ -187,12 +230,25 @@ MarokDialog {
                     visible: imbuingDialog.imbuement !== null && imbuingDialog.imbuement.premiumOnly
                     source: imbuingDialog.controller && imbuingDialog.controller.isPremium
                             ? "/images/imbuing/imbuing-icon-premium.png" : "/images/imbuing/imbuing-icon-nopremium.png"
+                    // A button: Tab reaches it, framed, and Space or Return presses it.
+                    activeFocusOnTab: true
+                    Keys.onTabPressed: event.accepted = TabFocus.move(premiumButton, true)
+                    Keys.onBacktabPressed: event.accepted = TabFocus.move(premiumButton, false)
+                    Keys.onSpacePressed: imbuingDialog.openPremiumStore()
+                    Keys.onReturnPressed: imbuingDialog.openPremiumStore()
+                    Keys.onEnterPressed: imbuingDialog.openPremiumStore()
+                    Rectangle {
+                        anchors.fill: parent
+                        color: "transparent"
+                        border.width: 2 * MarokStyle.borderWidth
+                        border.color: MarokStyle.focusFrame
+                        visible: premiumButton.activeFocus
+                    }
                     MouseArea {
                         id: premiumMouse
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: if (imbuingDialog.controller)
-                                       imbuingDialog.controller.requestOpenStoreWithPremiumCategory()
+                        onClicked: imbuingDialog.openPremiumStore()
                     }
                     ToolTip.visible: premiumMouse.containsMouse
                     ToolTip.delay: MarokStyle.tooltipDelay

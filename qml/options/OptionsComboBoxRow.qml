@@ -26,7 +26,8 @@ Row {
     ComboBox {
         objectName: comboBoxRow.indexProperty + "ComboBox"
         width: 220
-        focusPolicy: Qt.NoFocus
+        // Tab reaches it and the arrows choose; a click leaves the keyboard where it was.
+        focusPolicy: Qt.TabFocus
         model: comboBoxRow.page ? comboBoxRow.page[comboBoxRow.listProperty] : []
         currentIndex: comboBoxRow.page ? comboBoxRow.page[comboBoxRow.indexProperty] : -1
         onActivated: {

@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // The options: the categories on the left, the chosen category's page on the right, advanced
 // options, the resets, and OK, Apply and Cancel.
@@ -43,6 +45,18 @@ MarokDialog {
         return ""
     }
 
+    // The arrows step from the chosen category to the one shown above or below it.
+    function chooseCategoryBeside(step) {
+        var shown = categories.filter(function(entry) { return advanced ? entry.advanced : entry.basic })
+        for (var index = 0; index < shown.length; ++index) {
+            var beside = index + step
+            if (shown[index].value === category && beside >= 0 && beside < shown.length && controller) {
+                controller.dialogCategory = shown[beside].value
+                return
+            }
+        }
+    }
+
     function accept() {
         if (controller)
             controller.okButtonClicked()
@@ -65,12 +79,20 @@ MarokDialog {
         height: 460
         spacing: 8
 
+        // Tab stops at the categories, framed, and the arrows choose the category.
         Rectangle {
+            id: categoryList
+            objectName: "categoryList"
             width: 200
             height: parent.height
             color: MarokStyle.panelBackground
-            border.color: MarokStyle.dialogBorder
+            border.color: activeFocus ? MarokStyle.focusFrame : MarokStyle.dialogBorder
             border.width: MarokStyle.borderWidth
+            activeFocusOnTab: true
+            Keys.onTabPressed: event.accepted = TabFocus.move(categoryList, true)
+            Keys.onBacktabPressed: event.accepted = TabFocus.move(categoryList, false)
+            Keys.onUpPressed: optionsMenuDialog.chooseCategoryBeside(-1)
+            Keys.onDownPressed: optionsMenuDialog.chooseCategoryBeside(1)
 
             Column {
                 anchors.fill: parent
@@ -125,6 +147,20 @@ MarokDialog {
                 contentHeight: pageLoader.item ? pageLoader.item.implicitHeight : 0
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
+
+                // A control of the page that takes the keyboard scrolls into sight, so that Tab
+                // never moves the focus to a control the player cannot see.
+                readonly property Item focusedItem: optionsMenuDialog.Window.activeFocusItem
+                onFocusedItemChanged: {
+                    if (!focusedItem || !pageLoader.item || !TabFocus.isInside(focusedItem, pageLoader.item))
+                        return
+                    var top = focusedItem.mapToItem(contentItem, 0, 0).y
+                    var bottom = top + focusedItem.height
+                    if (top < contentY)
+                        contentY = Math.max(0, top)
+                    else if (bottom > contentY + height)
+                        contentY = Math.min(bottom - height, Math.max(0, contentHeight - height))
+                }
 
                 Loader {
                     id: pageLoader

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // Which buttons the button bar shows and in which order: the shown list with its order, the
 // hidden list, and the buttons that move a chosen button between them.
@@ -34,12 +35,22 @@ Column {
                     border.color: MarokStyle.dialogBorder
                     border.width: MarokStyle.borderWidth
 
+                    // Tab stops at the list, framed, and the arrows choose its button.
                     ListView {
+                        id: buttonList
                         objectName: modelData.list + "List"
                         anchors.fill: parent
                         anchors.margins: 2
                         clip: true
                         model: optionsPage.page ? optionsPage.page[modelData.list] : []
+                        activeFocusOnTab: true
+                        keyNavigationEnabled: true
+                        Keys.onTabPressed: event.accepted = TabFocus.move(buttonList, true)
+                        Keys.onBacktabPressed: event.accepted = TabFocus.move(buttonList, false)
+                        onActiveFocusChanged: if (activeFocus) currentIndex = model.indexOf(optionsPage.chosenButton)
+                        onCurrentItemChanged: if (activeFocus && currentIndex >= 0) optionsPage.chosenButton = model[currentIndex]
+
+                        MarokListFocusFrame { list: buttonList }
 
                         delegate: Rectangle {
                             width: ListView.view.width

@@ -34,7 +34,8 @@ Row {
         from: sliderRow.from
         to: sliderRow.to
         stepSize: 1
-        focusPolicy: Qt.NoFocus
+        // Tab reaches it and the arrows move it; a click leaves the keyboard where it was.
+        focusPolicy: Qt.TabFocus
         value: sliderRow.page ? sliderRow.page[sliderRow.propertyName] : 0
         onMoved: {
             if (sliderRow.page)

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // A boss podium: the unlocked bosses by name, the preview of the chosen one, whether the boss,
 // the podium and the floor show, and the way the boss looks.
@@ -17,6 +18,17 @@ MarokDialog {
     function accept() {
         if (podiumDialog.controller)
             podiumDialog.controller.onOkClicked()
+    }
+
+    // The row of the chosen boss in the list as it is sorted and filtered, -1 for none.
+    function chosenRow() {
+        return podiumDialog.controller ? podiumDialog.controller.bossSkinsModel.rowOfRace(podiumDialog.controller.chosenRace)
+                                       : -1
+    }
+
+    function chooseRow(row, race) {
+        var skins = podiumDialog.controller.bossSkinsModel
+        podiumDialog.controller.onIndexChanged(skins.mapToSource(skins.index(row, 0)).row, race)
     }
 
     function cancel() {
@@ -94,33 +106,52 @@ MarokDialog {
             }
 
             ListView {
+                id: bossList
                 objectName: "bossList"
                 width: parent.width
                 height: 230
                 clip: true
                 model: podiumDialog.controller ? podiumDialog.controller.bossSkinsModel : null
                 ScrollBar.vertical: ScrollBar {}
-                delegate: Rectangle {
-                    objectName: "bossRow" + index
+                // Tab stops at the list, framed, and the arrows choose the boss from the chosen one on.
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                Keys.onTabPressed: event.accepted = TabFocus.move(bossList, true)
+                Keys.onBacktabPressed: event.accepted = TabFocus.move(bossList, false)
+                onActiveFocusChanged: if (activeFocus) currentIndex = podiumDialog.chosenRow()
+                onCurrentItemChanged: if (activeFocus && currentItem) currentItem.choose()
+
+                MarokListFocusFrame { list: bossList }
+
+                // The row takes the list's focus as its current item; the list, framed, shows it.
+                delegate: Item {
+                    function choose() {
+                        podiumDialog.chooseRow(index, race)
+                    }
+
                     width: ListView.view.width
                     height: MarokStyle.tableRowHeight
-                    color: podiumDialog.controller && race === podiumDialog.controller.chosenRace
-                           ? MarokStyle.tableRowSelected : index % 2 ? MarokStyle.tableRowOdd : MarokStyle.tableRowEven
-                    Text {
-                        anchors.left: parent.left
-                        anchors.leftMargin: 4
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: outfitName
-                        textFormat: Text.PlainText
-                        color: MarokStyle.textDefault
-                        font.pixelSize: MarokStyle.fontSizeNormal
-                    }
-                    MouseArea {
+
+                    Rectangle {
+                        objectName: "bossRow" + index
                         anchors.fill: parent
-                        onClicked: {
-                            var sourceIndex = podiumDialog.controller.bossSkinsModel.mapToSource(
-                                        podiumDialog.controller.bossSkinsModel.index(index, 0)).row
-                            podiumDialog.controller.onIndexChanged(sourceIndex, race)
+                        color: podiumDialog.controller && race === podiumDialog.controller.chosenRace
+                               ? MarokStyle.tableRowSelected : index % 2 ? MarokStyle.tableRowOdd : MarokStyle.tableRowEven
+                        Text {
+                            anchors.left: parent.left
+                            anchors.leftMargin: 4
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: outfitName
+                            textFormat: Text.PlainText
+                            color: MarokStyle.textDefault
+                            font.pixelSize: MarokStyle.fontSizeNormal
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: {
+                                bossList.currentIndex = index
+                                parent.parent.choose()
+                            }
                         }
                     }
                 }

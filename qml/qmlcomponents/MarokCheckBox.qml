@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // A check box of a dialog: plain-text label; a click never takes the keyboard from the dialog's
 // fields, Tab reaches it and Space toggles it.
@@ -8,8 +7,6 @@ CheckBox {
     id: checkBox
 
     focusPolicy: Qt.TabFocus
-    Keys.onTabPressed: event.accepted = TabFocus.move(checkBox, true)
-    Keys.onBacktabPressed: event.accepted = TabFocus.move(checkBox, false)
     spacing: 6
     padding: 2
 

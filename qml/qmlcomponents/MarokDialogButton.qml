@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents/MarokControls" as MarokControls
-import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // A button of a dialog's button row: plain-text label, with its picture beside it where it has
 // one. A click never takes the keyboard from the dialog's fields; Tab reaches it, and then
@@ -11,8 +10,6 @@ Button {
     id: dialogButton
 
     focusPolicy: Qt.TabFocus
-    Keys.onTabPressed: event.accepted = TabFocus.move(dialogButton, true)
-    Keys.onBacktabPressed: event.accepted = TabFocus.move(dialogButton, false)
     Keys.onReturnPressed: if (enabled) dialogButton.clicked()
     Keys.onEnterPressed: if (enabled) dialogButton.clicked()
     implicitWidth: Math.max(86, implicitContentWidth + leftPadding + rightPadding)

@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
-import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // One choice of several, drawn like the dialogs' check boxes; plain-text label. A click never
 // takes the keyboard from the dialog's fields; Tab reaches it and Space chooses it.
@@ -10,8 +9,6 @@ RadioButton {
     property color disabledTextColor: MarokStyle.textDisabled
 
     focusPolicy: Qt.TabFocus
-    Keys.onTabPressed: event.accepted = TabFocus.move(radioButton, true)
-    Keys.onBacktabPressed: event.accepted = TabFocus.move(radioButton, false)
     spacing: 6
     padding: 2
 

@@ -67,6 +67,9 @@ protected:
     // The stops of a Shift+Tab round from those of the Tab round from the same item: the same
     // stops in the opposite order, ending where it began.
     static QStringList backwardRound(const QStringList& forwardRound);
+    // From the item with the focus, Tab goes round `stops` (the last the item it starts from) and
+    // Shift+Tab the same way back, each stop drawing its focus; fails the test where it does not.
+    void expectTabRoundBothWays(const QStringList& stops, int limit = 30);
 
 private:
     std::unique_ptr<QQmlEngine> m_pEngine;

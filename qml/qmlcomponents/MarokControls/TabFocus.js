@@ -35,8 +35,11 @@ function focusNextInside(from, holder, forward) {
     return true
 }
 
-// The key handler of a control: moves from it.
+// The key handler of a control: moves from it. A control whose type and base type both handle
+// the key gets it twice; once the focus has left it, the key is used.
 function move(control, forward) {
+    if (!control.activeFocus)
+        return true
     var holder = holderOf(control.parent)
     return holder ? focusNextInside(control, holder, forward) : false
 }

@@ -85,6 +85,15 @@ void TBossSkinSortProxyModel::resetFilter()
     invalidateFilter();
 }
 
+int TBossSkinSortProxyModel::rowOfRace(int race) const
+{
+    for (int row = 0; row < rowCount(); ++row) {
+        if (data(index(row, 0), TBossSkinModel::RACE_ROLE).toInt() == race)
+            return row;
+    }
+    return -1;
+}
+
 bool TBossSkinSortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 {
     const auto& rows = m_model.entries();

@@ -54,6 +54,8 @@ public:
     QString getOutfitNameFilter() const { return m_outfitNameFilter; }
     void setOutfitNameFilter(const QString& value);
     Q_INVOKABLE void resetFilter();
+    // The first row (as sorted and filtered) of a skin of that race, -1 for none.
+    Q_INVOKABLE int rowOfRace(int race) const;
 
 Q_SIGNALS:
     void filterChanged();

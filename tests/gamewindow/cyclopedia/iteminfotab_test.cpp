@@ -603,4 +603,67 @@ TEST_F(ItemInfoTabTest, WithoutASessionTheValuesReadTheirDefaults)
     EXPECT_EQ(tab().npcBuyData().size(), 1);
 }
 
+// A state of the page, and the Tab round from its name search there.
+struct TItemInfoTabCase
+{
+    const char* name;
+    int category;  // chosen first where not 0
+    bool itemChosen;
+    bool premium;
+    QStringList stops;
+};
+
+// From the name search, Tab goes round the picker's filters, the chosen item's price source, own
+// value and switches, and the bottom bar's buttons, each drawing its focus; the keyboard alone
+// sets them.
+TEST_F(ItemInfoTabTest, TabGoesRoundThePickerTheItemsValuesAndSwitchesAndTheButtons)
+{
+    open(0);
+    const QStringList filters{"levelSwitch", "vocationSwitch", "oneHandSwitch", "twoHandSwitch"};
+    const QStringList bottomBar{"manageLootContainerButton", "closeButton", "nameField"};
+    const TItemInfoTabCase cases[] = {
+        {"no item chosen", 0, false, false, filters + bottomBar},
+        {"a classified category offers its classes", ALL_WEAPONS, false, false,
+         filters + QStringList{"classificationBox"} + bottomBar},
+        {"an item without premium offers the store for an own value", 0, true, false,
+         filters
+             + QStringList{"npcPriceButton", "marketPriceButton", "premiumStoreButton", "trackingBox", "quickLootBox"}
+             + bottomBar},
+        {"an item with premium takes an own value", 0, true, true,
+         filters + QStringList{"npcPriceButton", "marketPriceButton", "customValueField", "trackingBox", "quickLootBox"}
+             + bottomBar},
+    };
+    for (const TItemInfoTabCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        setPremium(testCase.premium);
+        if (testCase.category != 0)
+            tab().requestCategorySelect(testCase.category, false, false, false, false);
+        if (testCase.itemChosen && tab().selectedAppearanceTypeId() != BEAST_PELT) {
+            clickItem(item(QStringLiteral("category%1").arg(CREATURE_PRODUCTS)));
+            clickItem(item(QStringLiteral("item%1_0").arg(BEAST_PELT)));
+        }
+        clickItem(item(QStringLiteral("nameField")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("nameField"))->hasActiveFocus(); }));
+        expectTabRoundBothWays(testCase.stops);
+    }
+
+    // The keyboard alone: Space takes the market price and tracks the item, digits give its own value.
+    const auto tabTo = [&](const char* name) {
+        QQuickItem* pTarget = item(QString::fromLatin1(name));
+        for (int press = 0; press < 20 && pTarget != nullptr && !pTarget->hasActiveFocus(); ++press)
+            QTest::keyClick(&window(), Qt::Key_Tab);
+        return pTarget != nullptr && pTarget->hasActiveFocus();
+    };
+    ASSERT_TRUE(tabTo("marketPriceButton"));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_EQ(tab().primaryLootValueSource(), 1);
+    ASSERT_TRUE(tabTo("customValueField"));
+    typeLatin1(QStringLiteral("75"));
+    EXPECT_EQ(m_services.pItemPriceStorage->getCustomSalePrice(BEAST_PELT), 75u);
+    ASSERT_TRUE(tabTo("trackingBox"));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_TRUE(tracking().isItemTracked(BEAST_PELT));
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("item-info-tab-tracking"));
+}
+
 }  // namespace iteminfotab_test

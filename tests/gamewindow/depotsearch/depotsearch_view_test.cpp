@@ -639,4 +639,74 @@ TEST_F(DepotSearchView, ValuesFromQmlThatDoNotFitAreLoggedAndDoNothing)
     EXPECT_EQ(capture.messages(QtWarningMsg, "marok.gamewindow.depotsearch").size(), 14);
 }
 
+namespace depotsearch_view_test {
+
+// A choice the search view shows, made by the controller, and the Tab round from the name field
+// that the widget's opening focuses.
+struct TSearchTabCase
+{
+    const char* name;
+    int category;  // 0: none chosen
+    QStringList stops;
+};
+
+}  // namespace depotsearch_view_test
+
+TEST_F(DepotSearchView, TabGoesRoundTheSearchViewsControlsAndTheKeysChooseACategoryAndAType)
+{
+    TDepotSearchWidgetController& search = openWidget();
+    QQuickItem* pName = item(QStringLiteral("depotSearchNameField"));
+    ASSERT_NE(pName, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pName->hasActiveFocus(); }));
+    // The opening's own focus request runs first.
+    QTest::qWait(0);
+    const TSearchTabCase cases[] = {
+        {"nothing chosen: no list to stop at",
+         0,
+         {"depotSearchCategoryBox", "depotSearchTraderBox", "depotSearchLockerOnly", "depotSearchRefreshButton",
+          "depotSearchNameField"}},
+        {"a category lists its types",
+         CREATURE_PRODUCTS,
+         {"depotSearchCategoryBox", "depotSearchTraderBox", "depotSearchLockerOnly", "depotSearchResultList",
+          "depotSearchRefreshButton", "depotSearchNameField"}},
+        {"a classified category offers its classes and tiers",
+         SWORDS,
+         {"depotSearchCategoryBox", "depotSearchClassificationBox", "depotSearchTierBox", "depotSearchTraderBox",
+          "depotSearchLockerOnly", "depotSearchResultList", "depotSearchRefreshButton", "depotSearchNameField"}},
+    };
+    for (const TSearchTabCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        if (testCase.category != 0)
+            search.requestCategorySelect(testCase.category, false, false, false, false, false);
+        ASSERT_TRUE(pName->hasActiveFocus());
+        expectTabRoundBothWays(testCase.stops);
+        EXPECT_TRUE(search.hasFocus()) << "the widget kept the keyboard all round";
+    }
+
+    // The arrows choose a category in its box, and a type in the list, which Return looks for.
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QQuickItem* pCategories = item(QStringLiteral("depotSearchCategoryBox"));
+    ASSERT_TRUE(pCategories->hasActiveFocus());
+    for (int press = 0; press < 40 && pCategories->property("currentIndex").toInt() > 0; ++press)
+        QTest::keyClick(&window(), Qt::Key_Up);
+    for (int press = 0; press < 40 && pCategories->property("currentCategory").toInt() != CREATURE_PRODUCTS; ++press)
+        QTest::keyClick(&window(), Qt::Key_Down);
+    ASSERT_EQ(pCategories->property("currentCategory").toInt(), CREATURE_PRODUCTS);
+    EXPECT_TRUE(pCategories->property("chosen").toBool()) << "the box shows the category it chose";
+    ASSERT_EQ(search.searchList().rowCount(), 10) << "the list shows the category the box shows";
+    for (int press = 0; press < 6 && !item(QStringLiteral("depotSearchResultList"))->hasActiveFocus(); ++press)
+        QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(item(QStringLiteral("depotSearchResultList"))->hasActiveFocus());
+    QQuickItem* pTypes = item(QStringLiteral("depotSearchResultList"));
+    EXPECT_EQ(pTypes->property("currentIndex").toInt(), 0) << "reaching the list marks its first type";
+    QTest::keyClick(&window(), Qt::Key_Down);
+    ASSERT_EQ(pTypes->property("currentIndex").toInt(), 1);
+    saveScreenshot(QStringLiteral("depotsearch"), QStringLiteral("depotsearch_tab_list"));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    const auto pSearch = std::dynamic_pointer_cast<ga::TGameActionRequestSearchTypeInDepot>(lastPublished());
+    ASSERT_NE(pSearch, nullptr);
+    EXPECT_EQ(pSearch->getObjectTypeId(),
+              search.searchList().index(1, 0).data(TAppearanceTypeListModel::TypeIdRole).toUInt());
+}
+
 }  // namespace marok::gamewindow::test

@@ -207,6 +207,40 @@ TEST_F(HighscoresDialogTest, PagesAtTheEndsSendNothingAndAnAnswerWhileClosedIsRe
     EXPECT_TRUE(m_pHighscores->dataAvailable());
 }
 
+// The filters, the world types, apply, the paging and close take Tab in reading order, each
+// drawing its focus, and the keyboard alone chooses a filter and applies it.
+TEST_F(HighscoresDialogTest, TabGoesRoundTheFiltersAndButtonsAndTheArrowsChooseAFilter)
+{
+    startWith({answer(OPENING_REQUEST, {ALPHA_PAGE})});
+    ASSERT_TRUE(waitForWorldEntry());
+    open();
+    ASSERT_TRUE(waitForAnswer());
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogItem("worldFilterCombo")->hasActiveFocus(); }))
+        << "Tab from the dialog reaches its first filter";
+    expectTabRoundBothWays({"protectionFilterCombo", "vocationFilterCombo", "categoryFilterCombo", "worldType0",
+                            "worldType1", "worldType2", "worldType3", "worldType4", "submitButton", "showMeButton",
+                            "firstPageButton", "previousPageButton", "nextPageButton", "lastPageButton", "closeButton",
+                            "worldFilterCombo"},
+                           40);
+
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(dialogItem("vocationFilterCombo")->hasActiveFocus());
+    QTest::keyClick(&window(), Qt::Key_Up);
+    EXPECT_EQ(m_pHighscores->indexOfSelectedVocation(), 0);
+    saveScreenshot(QStringLiteral("highscores"), QStringLiteral("tab_vocation_filter"));
+    for (int press = 0; press < 7 && !dialogItem("submitButton")->hasActiveFocus(); ++press)
+        QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(dialogItem("submitButton")->hasActiveFocus());
+    const int framesBefore = m_server.events("frame").size();
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_TRUE(m_pHighscores->showLoadingComponent());
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return m_server.events("frame").size() > framesBefore; }, waitLimitMilliseconds()))
+        << "Space on apply sends the filters";
+}
+
 struct TValueTypeCase
 {
     std::string name;

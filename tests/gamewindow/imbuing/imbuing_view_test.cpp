@@ -433,4 +433,69 @@ TEST_F(ImbuingDialogView, ThePremiumButtonOpensTheStoresPremiumCategoryAndFollow
     saveScreenshot(QStringLiteral("imbuing"), QStringLiteral("imbuing_premium"));
 }
 
+namespace {
+
+// A state of the dialog the keyboard alone brings it to from its slots, and the Tab round from the
+// slots there.
+struct TImbuingTabCase
+{
+    const char* name;
+    std::vector<Qt::Key> keys;
+    QStringList stops;
+};
+
+}  // namespace
+
+TEST_F(ImbuingDialogView, TabGoesRoundTheSlotsTheChoicesAndTheButtonsAndTheArrowsChooseThem)
+{
+    receive(bladeRefresh());
+    ASSERT_TRUE(dialogShows(*m_pImbuing));
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return item("slotChooser") != nullptr && item("slotChooser")->hasActiveFocus();
+    })) << "Tab from the dialog reaches its slots, not "
+        << window().activeFocusItem()->objectName().toStdString();
+    const TImbuingTabCase cases[] = {
+        {"the occupied slot offers its clearing", {}, {"clearButton", "closeButton", "slotChooser"}},
+        {"the free slot beside it offers its imbuements",
+         {Qt::Key_Right},
+         {"categoryBox", "imbuementBox", "protectionCharmBox", "imbueButton", "closeButton", "slotChooser"}},
+        {"a premium imbuement offers the store, not imbuing",
+         {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Backtab},
+         {"categoryBox", "imbuementBox", "premiumButton", "protectionCharmBox", "closeButton", "slotChooser"}},
+    };
+    for (const TImbuingTabCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        for (const Qt::Key key : testCase.keys)
+            QTest::keyClick(&window(), key);
+        ASSERT_TRUE(item("slotChooser")->hasActiveFocus());
+        expectTabRoundBothWays(testCase.stops);
+    }
+    saveScreenshot(QStringLiteral("imbuing"), QStringLiteral("imbuing_tab_slots"));
+    EXPECT_EQ(m_pImbuing->selectedSlot(), 1u) << "Right chose the free slot";
+    EXPECT_EQ(item("categoryBox")->property("currentIndex").toInt(), 1) << "Down chose the second category";
+
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(item("premiumButton")->hasActiveFocus());
+    saveScreenshot(QStringLiteral("imbuing"), QStringLiteral("imbuing_tab_premium"));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    ASSERT_EQ(m_published.size(), 1u) << "Space on the premium mark opens the store";
+    EXPECT_NE(dynamic_cast<const marok::gameactions::TGameActionOpenStore*>(m_published[0].get()), nullptr);
+
+    // Back in the first category, Space on the price imbues after the question.
+    QTest::keyClick(&window(), Qt::Key_Backtab);
+    QTest::keyClick(&window(), Qt::Key_Backtab);
+    ASSERT_TRUE(item("categoryBox")->hasActiveFocus());
+    QTest::keyClick(&window(), Qt::Key_Up);
+    for (int press = 0; press < 4 && !item("imbueButton")->hasActiveFocus(); ++press)
+        QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(item("imbueButton")->hasActiveFocus());
+    QTest::keyClick(&window(), Qt::Key_Space);
+    ASSERT_TRUE(dialogShows(m_pImbuing->imbueConfirmation()));
+    EXPECT_EQ(messageOf(m_pImbuing->imbueConfirmation()),
+              englishText("imbuing_confirm_imbuing_text").arg("Strike").arg(29).arg("12,500"));
+}
+
 }  // namespace imbuing_view_test

@@ -244,17 +244,23 @@ class OptionsCategoryView
     : public OptionsMenuDialogTest
     , public ::testing::WithParamInterface<CategoryCase>
 {
+protected:
+    // Opens the dialog at the case's page, showing the advanced categories unless it is the basic one.
+    void openShownPage()
+    {
+        m_pOptions->setBoolOption(EClientOption::OptionsShowAdvanced,
+                                  GetParam().category != TOptionsMenuDialogController::Basic);
+        open();
+        m_pDialog->setDialogCategory(GetParam().category);
+        ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pDialog));
+        ASSERT_NE(page(), nullptr);
+    }
 };
 
 TEST_P(OptionsCategoryView, ShowsItsPage)
 {
     const CategoryCase& shown = GetParam();
-    m_pOptions->setBoolOption(EClientOption::OptionsShowAdvanced,
-                              shown.category != TOptionsMenuDialogController::Basic);
-    open();
-    m_pDialog->setDialogCategory(shown.category);
-    ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pDialog));
-    ASSERT_NE(page(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openShownPage());
     EXPECT_NE(findItem(m_pDialog->dialogItem(), QStringLiteral("category%1").arg(int(shown.category))), nullptr);
     bool found = false;
     const QString expected = englishText(shown.textId);
@@ -277,6 +283,49 @@ TEST_P(OptionsCategoryView, ShowsItsPage)
         EXPECT_TRUE(faults.isEmpty()) << size.width() << "x" << size.height() << ":\n"
                                       << faults.join('\n').toStdString();
     }
+}
+
+// The controls a player sets on a page, in the order of the page's items: every visible, usable
+// button, box, slider, field and list, each a whole (a list's rows and a box's parts are its own).
+void collectControls(QQuickItem* pItem, QStringList& names)
+{
+    if (!pItem->isVisible() || !pItem->isEnabled())
+        return;
+    for (const char* kind : {"QQuickAbstractButton", "QQuickComboBox", "QQuickSlider", "QQuickSpinBox",
+                             "QQuickTextInput", "QQuickItemView"}) {
+        if (pItem->inherits(kind)) {
+            names.append(pItem->objectName().isEmpty() ? QStringLiteral("<a nameless %1>").arg(kind)
+                                                       : pItem->objectName());
+            return;
+        }
+    }
+    for (QQuickItem* pChild : pItem->childItems())
+        collectControls(pChild, names);
+}
+
+// Tab from the dialog reaches the categories; from there it goes through every control of the page
+// and then the dialog's own, each drawing its focus, and back; Shift+Tab the same way back.
+TEST_P(OptionsCategoryView, TabGoesRoundItsControlsAndTheDialogs)
+{
+    const CategoryCase& shown = GetParam();
+    ASSERT_NO_FATAL_FAILURE(openShownPage());
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return item("categoryList") != nullptr && item("categoryList")->hasActiveFocus();
+    })) << "Tab from the dialog reaches the categories, not "
+        << window().activeFocusItem()->objectName().toStdString();
+    QStringList stops;
+    collectControls(page(), stops);
+    EXPECT_FALSE(stops.isEmpty());
+    stops << "showAdvancedOptionsCheckBox";
+    if (shown.category != TOptionsMenuDialogController::Help)
+        stops << "resetPageButton";
+    stops << "resetAllButton"
+          << "okButton"
+          << "applyButton"
+          << "cancelButton"
+          << "categoryList";
+    expectTabRoundBothWays(stops, stops.size() + 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -372,6 +421,72 @@ TEST_F(OptionsMenuDialogTest, ACheckBoxASliderAndAListReachTheirPages)
     const auto* pButtonBar = static_cast<marok::config::TButtonBarQMLOptionsPage*>(m_pDialog->buttonBarOptions());
     EXPECT_EQ(pButtonBar->disabledButtons(), QStringList{marok::config::TButtonBarQMLOptionsPage::buttonText(0)});
     saveScreenshot(QStringLiteral("options"), QStringLiteral("ButtonBarAfterHiding"));
+}
+
+// The keyboard alone chooses the category, moves a slider, chooses an action's key to record, and
+// brings a control below the page's fold into sight.
+TEST_F(OptionsMenuDialogTest, TheKeyboardAloneChoosesCategoriesValuesAndKeys)
+{
+    m_pOptions->setBoolOption(EClientOption::OptionsShowAdvanced, true);
+    open();
+    m_pDialog->setDialogCategory(TOptionsMenuDialogController::Controls);
+    const auto focused = [&](const char* name) {
+        QQuickItem* pItem = item(QString::fromLatin1(name));
+        return pItem != nullptr && pItem->hasActiveFocus();
+    };
+    const auto tabTo = [&](const char* name) {
+        for (int press = 0; press < 40 && !focused(name); ++press)
+            QTest::keyClick(&window(), Qt::Key_Tab);
+        return focused(name);
+    };
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(focused("categoryList"));
+    QTest::keyClick(&window(), Qt::Key_Down);
+    EXPECT_EQ(m_pDialog->dialogCategory(), TOptionsMenuDialogController::DefaultHotkeys);
+    QTest::keyClick(&window(), Qt::Key_Up);
+    EXPECT_EQ(m_pDialog->dialogCategory(), TOptionsMenuDialogController::Controls);
+
+    m_pDialog->setDialogCategory(TOptionsMenuDialogController::Sound);
+    ASSERT_TRUE(tabTo("masterVolumeSlider"));
+    const uint volume = m_pDialog->soundOptions()->property("masterVolume").toUInt();
+    QTest::keyClick(&window(), volume < 100 ? Qt::Key_Right : Qt::Key_Left);
+    EXPECT_EQ(m_pDialog->soundOptions()->property("masterVolume").toUInt(), volume < 100 ? volume + 1 : volume - 1);
+    saveScreenshot(QStringLiteral("options"), QStringLiteral("SoundTabSlider"));
+
+    m_pDialog->setDialogCategory(TOptionsMenuDialogController::DefaultHotkeys);
+    ASSERT_TRUE(tabTo("hotkeyList"));
+    QTest::keyClick(&window(), Qt::Key_Down);
+    QTest::keyClick(&window(), Qt::Key_Right);
+    saveScreenshot(QStringLiteral("options"), QStringLiteral("HotkeysTabList"));
+    auto* pHotkeys = static_cast<marok::config::THotkeysQMLOptionsPage*>(m_pDialog->hotkeyOptions());
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_TRUE(pHotkeys->recordShortcutDialog().isDialogOpen())
+        << "Return records the second key of the second action";
+    EXPECT_TRUE(m_pDialog->isDialogOpen()) << "Return in the list is not the dialog's Ok";
+    pHotkeys->recordShortcutDialog().hideDialog();
+
+    // The button bar's lists: Down in a list without a choice chooses its first button, and Space on
+    // Hide hides it.
+    m_pDialog->setDialogCategory(TOptionsMenuDialogController::ButtonBar);
+    ASSERT_TRUE(tabTo("enabledButtonsList"));
+    QTest::keyClick(&window(), Qt::Key_Down);
+    ASSERT_TRUE(tabTo("disableButton"));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    const auto* pButtonBar = static_cast<marok::config::TButtonBarQMLOptionsPage*>(m_pDialog->buttonBarOptions());
+    EXPECT_EQ(pButtonBar->disabledButtons(), QStringList{marok::config::TButtonBarQMLOptionsPage::buttonText(0)});
+
+    // The last control of a long page, reached from the dialog's buttons, scrolls into sight.
+    m_pDialog->setDialogCategory(TOptionsMenuDialogController::Screenshots);
+    ASSERT_TRUE(tabTo("showAdvancedOptionsCheckBox"));
+    QTest::keyClick(&window(), Qt::Key_Backtab);
+    QQuickItem* pLast = window().activeFocusItem();
+    ASSERT_NE(pLast, nullptr);
+    QQuickItem* pFlickable = page()->parentItem()->parentItem()->parentItem();  // the loader in the flickable
+    const QRectF shown = pFlickable->mapRectToScene(QRectF(0, 0, pFlickable->width(), pFlickable->height()));
+    const QRectF lastRect = pLast->mapRectToScene(QRectF(0, 0, pLast->width(), pLast->height()));
+    EXPECT_TRUE(shown.contains(lastRect)) << pLast->objectName().toStdString() << " lies out of sight";
+    EXPECT_GT(pFlickable->property("contentY").toReal(), 0.0) << "the page is longer than its place";
+    saveScreenshot(QStringLiteral("options"), QStringLiteral("ScreenshotsTabLastControl"));
 }
 
 // The arc width acts only on arcs: its slider is usable while the player's HUD shows them.

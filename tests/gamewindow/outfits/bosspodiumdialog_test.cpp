@@ -114,4 +114,29 @@ TEST_F(BossPodiumDialogTest, OpeningTakesTheServersChoiceAndARaceWithoutSkinShow
     EXPECT_FALSE(m_pDialog->isDialogOpen());
 }
 
+// From the name filter, Tab goes round the list, the buttons, the turns and the switches, each
+// drawing its focus, and the arrows in the list choose the boss that Return sends.
+TEST_F(BossPodiumDialogTest, TabGoesRoundTheDialogAndTheArrowsChooseTheBossReturnSends)
+{
+    openBossPodiumDialog(podiumData(201, 501, true, true));
+    ASSERT_EQ(m_pDialog->getChosenRace(), 501);
+    QQuickItem* pDialog = m_pDialog->dialogItem();
+    clickItem(findItem(pDialog, QStringLiteral("bossFilter")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(pDialog, QStringLiteral("bossFilter"))->hasActiveFocus(); }));
+    expectTabRoundBothWays({"bossList", "okButton", "cancelButton", "rotateLeftButton", "rotateRightButton",
+                            "showOutfitCheckBox", "showSocketCheckBox", "showFloorCheckBox", "bossFilter"});
+
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(findItem(pDialog, QStringLiteral("bossList"))->hasActiveFocus());
+    EXPECT_EQ(m_pDialog->getChosenRace(), 501) << "reaching the list chooses nothing new";
+    QTest::keyClick(&window(), Qt::Key_Down);
+    EXPECT_EQ(m_pDialog->getChosenRace(), 600) << "Down chose the boss below the chosen one";
+    saveScreenshot(QStringLiteral("outfits"), QStringLiteral("boss-podium-tab-list"));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_EQ(m_published.size(), 1u);
+    const auto* pSet = dynamic_cast<const marok::gameactions::TGameActionSetBossConfiguration*>(m_published[0].get());
+    ASSERT_NE(pSet, nullptr);
+    EXPECT_EQ(pSet->getConfiguration().bossId, 600u);
+}
+
 }  // namespace bosspodiumdialog_test
