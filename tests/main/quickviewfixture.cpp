@@ -228,6 +228,19 @@ QStringList QuickViewTest::backwardRound(const QStringList& forwardRound)
     return backward;
 }
 
+void QuickViewTest::expectTabRounds(const QStringList& stops, int limit)
+{
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+        QStringList names;
+        for (const TTabStop& stop : tabRound(forward, limit)) {
+            names.append(stop.name);
+            EXPECT_TRUE(stop.focusDrawn) << stop.name.toStdString() << " draws no focus";
+        }
+        EXPECT_EQ(names, forward ? stops : backwardRound(stops));
+    }
+}
+
 QImage grabItemImage(QQuickItem* pItem)
 {
     QImage image;

@@ -67,6 +67,10 @@ protected:
     // The stops of a Shift+Tab round from those of the Tab round from the same item: the same
     // stops in the opposite order, ending where it began.
     static QStringList backwardRound(const QStringList& forwardRound);
+    // A Tab round, then a Shift+Tab round, from the item with the focus: the Tab round goes
+    // through `stops` in their order (the last the item it starts from), the other the opposite
+    // way, and every stop draws its focus. Fails the test where they do not.
+    void expectTabRounds(const QStringList& stops, int limit = 30);
 
 private:
     std::unique_ptr<QQmlEngine> m_pEngine;
