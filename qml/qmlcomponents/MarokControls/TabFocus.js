@@ -19,19 +19,30 @@ function isInside(item, holder) {
     return false
 }
 
+function takesTab(item, holder) {
+    return item.visible && item.enabled && isInside(item, holder)
+}
+
 // Focuses the next control of the holder after `from` (or before it); true when the key is
 // used, which it is whenever there is a holder: with nothing else to take it, the focus stays.
+// The way back is found going forward round the chain, as the last control before `from`: the
+// chain's own backward steps pass over a control that holds items of its own (a combo box's
+// text) and can circle among them without coming back.
 function focusNextInside(from, holder, forward) {
+    var target = null
     var first = null
-    for (var next = from.nextItemInFocusChain(forward); next && next !== from && next !== first;
-         next = next.nextItemInFocusChain(forward)) {
+    for (var next = from.nextItemInFocusChain(true); next && next !== from && next !== first;
+         next = next.nextItemInFocusChain(true)) {
         if (first === null)
             first = next
-        if (next.visible && next.enabled && isInside(next, holder)) {
-            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
-            return true
+        if (takesTab(next, holder)) {
+            target = next
+            if (forward)
+                break
         }
     }
+    if (target)
+        target.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
     return true
 }
 
