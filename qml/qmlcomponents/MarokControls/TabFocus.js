@@ -23,26 +23,61 @@ function takesTab(item, holder) {
     return item.visible && item.enabled && isInside(item, holder)
 }
 
-// Focuses the next control of the holder after `from` (or before it); true when the key is
-// used, which it is whenever there is a holder: with nothing else to take it, the focus stays.
-// The way back is found going forward round the chain, as the last control before `from`: the
-// chain's own backward steps pass over a control that holds items of its own (a combo box's
-// text) and can circle among them without coming back.
+// Where an item stands in the reading order of its holder: the places of it and its parents
+// among their siblings, from the holder down. A view makes its rows' delegates in the order it
+// needs them, not that of the rows, so a delegate that names its row (`tabRow`) stands at it.
+function readingPlace(item, holder) {
+    var place = []
+    for (; item && item !== holder && item.parent; item = item.parent) {
+        var siblings = item.parent.children
+        var position = typeof item.tabRow === "number" ? item.tabRow : -1
+        for (var i = 0; position < 0 && i < siblings.length; ++i) {
+            if (siblings[i] === item)
+                position = i
+        }
+        place.unshift(position)
+    }
+    return place
+}
+
+function comparePlaces(first, second) {
+    for (var i = 0; i < first.length && i < second.length; ++i) {
+        if (first[i] !== second[i])
+            return first[i] - second[i]
+    }
+    return first.length - second.length
+}
+
+// Focuses the next control of the holder after `from` (or before it) in reading order, coming
+// round at the ends; true when the key is used, which it is whenever there is a holder: with
+// nothing else to take it, the focus stays. The chain gives the controls that take Tab; their
+// order is the reading order, which the chain's own steps miss inside views (and backwards they
+// pass over a control that holds items of its own, such as a combo box's text).
 function focusNextInside(from, holder, forward) {
-    var target = null
+    var controls = []
     var first = null
     for (var next = from.nextItemInFocusChain(true); next && next !== from && next !== first;
          next = next.nextItemInFocusChain(true)) {
         if (first === null)
             first = next
-        if (takesTab(next, holder)) {
-            target = next
-            if (forward)
-                break
-        }
+        if (takesTab(next, holder))
+            controls.push({ "item": next, "place": readingPlace(next, holder) })
     }
-    if (target)
-        target.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    if (controls.length === 0)
+        return true
+    controls.sort(function(a, b) { return comparePlaces(a.place, b.place) })
+    var fromPlace = readingPlace(from, holder)
+    var target = forward ? controls[0] : controls[controls.length - 1]
+    for (var i = 0; i < controls.length; ++i) {
+        var after = comparePlaces(controls[i].place, fromPlace) > 0
+        if (forward && after) {
+            target = controls[i]
+            break
+        }
+        if (!forward && !after && controls[i].item !== from)
+            target = controls[i]
+    }
+    target.item.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
     return true
 }
 
