@@ -248,19 +248,38 @@ protected:
         DialogViewTest::TearDown();
     }
 
+    using TSpellRequest = std::tuple<TActionButtonID, quint16, QString>;
+    using TTextRequest = std::tuple<TActionButtonID, QString, bool>;
+
+    // The requests the dialog makes from now on, for as long as the test runs.
+    const std::vector<TSpellRequest>& recordRequests(marok::gamewindow::TAssignSpellActionDialogController& dialog)
+    {
+        QObject::connect(&dialog, &marok::gamewindow::TAssignSpellActionDialogController::requestAssignSpell,
+                         [this](TActionButtonID button, quint16 spell, QString parameters) {
+                             m_spellRequests.emplace_back(button, spell, parameters);
+                         });
+        return m_spellRequests;
+    }
+    const std::vector<TTextRequest>& recordRequests(marok::gamewindow::TAssignTextActionDialogController& dialog)
+    {
+        QObject::connect(&dialog, &marok::gamewindow::TAssignTextActionDialogController::requestAssignText,
+                         [this](TActionButtonID button, QString text, bool send) {
+                             m_textRequests.emplace_back(button, text, send);
+                         });
+        return m_textRequests;
+    }
+
     marok::game::TSpellInfoStorage m_spells;
     marok::game::TPassiveAbilityInfoStorage m_passives;
     marok::test::TActionBarTexts m_texts;
+    std::vector<TSpellRequest> m_spellRequests;
+    std::vector<TTextRequest> m_textRequests;
 };
 
 TEST_F(AssignSpellAndTextDialogTest, SpellSelectionParametersAndRequests)
 {
     marok::gamewindow::TAssignSpellActionDialogController dialog(&m_spells, 2, &engine(), m_pDialogPlaceholder);
-    std::vector<std::tuple<TActionButtonID, quint16, QString>> requests;
-    QObject::connect(&dialog, &marok::gamewindow::TAssignSpellActionDialogController::requestAssignSpell,
-                     [&](TActionButtonID button, quint16 spell, QString parameters) {
-                         requests.emplace_back(button, spell, parameters);
-                     });
+    const std::vector<TSpellRequest>& requests = recordRequests(dialog);
     dialog.openWithAction(5, 9, QStringLiteral("Rat"));
     ASSERT_TRUE(dialogShows(dialog));
     EXPECT_EQ(dialog.getButtonName(), QStringLiteral("Bar 2 button 05"));
@@ -335,10 +354,7 @@ TEST_F(AssignSpellAndTextDialogTest, PassiveAbilitySelectionAndRequests)
 TEST_F(AssignSpellAndTextDialogTest, TextDialogRequestsWhatTheViewHolds)
 {
     marok::gamewindow::TAssignTextActionDialogController dialog(1, &engine(), m_pDialogPlaceholder);
-    std::vector<std::tuple<TActionButtonID, QString, bool>> requests;
-    QObject::connect(
-        &dialog, &marok::gamewindow::TAssignTextActionDialogController::requestAssignText,
-        [&](TActionButtonID button, QString text, bool send) { requests.emplace_back(button, text, send); });
+    const std::vector<TTextRequest>& requests = recordRequests(dialog);
     dialog.openForButton(6);
     ASSERT_TRUE(dialogShows(dialog));
     EXPECT_TRUE(
@@ -358,11 +374,7 @@ TEST_F(AssignSpellAndTextDialogTest, TextDialogRequestsWhatTheViewHolds)
 TEST_F(AssignSpellAndTextDialogTest, TabGoesRoundTheSpellDialogAndTheArrowsChooseTheSpellReturnAssigns)
 {
     marok::gamewindow::TAssignSpellActionDialogController dialog(&m_spells, 2, &engine(), m_pDialogPlaceholder);
-    std::vector<std::tuple<TActionButtonID, quint16, QString>> requests;
-    QObject::connect(&dialog, &marok::gamewindow::TAssignSpellActionDialogController::requestAssignSpell,
-                     [&](TActionButtonID button, quint16 spell, QString parameters) {
-                         requests.emplace_back(button, spell, parameters);
-                     });
+    const std::vector<TSpellRequest>& requests = recordRequests(dialog);
     dialog.setShowOnlyKnownSpells(false);
     struct TSpellCase
     {
@@ -413,10 +425,7 @@ TEST_F(AssignSpellAndTextDialogTest, TabGoesRoundTheSpellDialogAndTheArrowsChoos
 TEST_F(AssignSpellAndTextDialogTest, TabGoesRoundTheTextDialogAndSpaceSetsTheBoxReturnSends)
 {
     marok::gamewindow::TAssignTextActionDialogController dialog(1, &engine(), m_pDialogPlaceholder);
-    std::vector<std::tuple<TActionButtonID, QString, bool>> requests;
-    QObject::connect(
-        &dialog, &marok::gamewindow::TAssignTextActionDialogController::requestAssignText,
-        [&](TActionButtonID button, QString text, bool send) { requests.emplace_back(button, text, send); });
+    const std::vector<TTextRequest>& requests = recordRequests(dialog);
     dialog.openForButton(6);
     ASSERT_TRUE(dialogShows(dialog));
     ASSERT_TRUE(
