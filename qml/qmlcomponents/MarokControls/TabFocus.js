@@ -1,8 +1,8 @@
 .pragma library
 
 // Tab and Shift+Tab move the focus among the controls of a dialog or sidebar widget (the nearest
-// item that holds the tab focus), in the order of the focus chain, which is the reading order of
-// the items; they never leave it for the rest of the window and come round at its ends.
+// item that holds the tab focus), in reading order: the order of the items, with a view's rows in
+// their own order; they never leave it for the rest of the window and come round at its ends.
 function holderOf(control) {
     for (var item = control; item; item = item.parent) {
         if (item.holdsTabFocus === true)
