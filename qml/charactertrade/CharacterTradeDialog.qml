@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // The auction of the own character in three steps: the sell conditions, the configuration
 // (bid, end, up to four objects and five highlights, chosen in pickers) and the server's check
@@ -32,11 +33,18 @@ MarokDialog {
     property int pickedItemId: -1
     property int pickedItemTier: 0
     property int pickedHighlightId: -1
+    // The control that opened the picker, which has the keys again when it closes.
+    property Item pickerOpener: null
 
     caption: qsTrId("charactertrade_dialog_caption").arg(step + 1)
     width: 780
 
-    onStepChanged: picker = pickerNone
+    onStepChanged: {
+        picker = pickerNone
+        // The configuration's first field takes the keys, once it is enabled for the step.
+        if (step === stepConfiguration)
+            Qt.callLater(function() { bidField.forceActiveFocus(Qt.TabFocusReason) })
+    }
 
     function dateTimeText(seconds) {
         return Qt.formatDateTime(new Date(seconds * 1000), "yyyy-MM-dd, HH:mm:ss")
@@ -45,11 +53,13 @@ MarokDialog {
         if (!tradeDialog.configuration || !bidField.acceptableInput)
             return
         tradeDialog.configuration.minimumBid = parseInt(bidField.text, 10)
-        bidField.text = tradeDialog.configuration.minimumBid
+        // The field shows the bid that goes out, also when the configuration changes it later.
+        bidField.text = Qt.binding(function() { return tradeDialog.configuration ? tradeDialog.configuration.minimumBid : "" })
     }
-    function openPicker(which) {
+    function openPicker(which, opener) {
         if (!tradeDialog.overviewEditable)
             return
+        tradeDialog.pickerOpener = opener
         tradeDialog.pickedItemId = -1
         tradeDialog.pickedItemTier = 0
         tradeDialog.pickedHighlightId = -1
@@ -61,6 +71,27 @@ MarokDialog {
             tradeDialog.controller.highlightsModel.filterString = ""
         }
         tradeDialog.picker = which
+        // The picker's first control takes the keys.
+        if (which === tradeDialog.pickerAuctionEnd)
+            endCalendar.takeKeys()
+        else
+            searchField.forceActiveFocus(Qt.TabFocusReason)
+    }
+    function closePicker() {
+        tradeDialog.picker = tradeDialog.pickerNone
+        var opener = tradeDialog.pickerOpener
+        tradeDialog.pickerOpener = null
+        if (opener && opener.visible && opener.enabled)
+            opener.forceActiveFocus(Qt.TabFocusReason)
+        else
+            bidField.forceActiveFocus(Qt.TabFocusReason)
+    }
+    // Return takes what an open picker shows chosen; it does nothing else.
+    function acceptPickerWithReturn() {
+        if (tradeDialog.picker === tradeDialog.pickerItems && tradeDialog.pickedItemId > 0
+                || tradeDialog.picker === tradeDialog.pickerHighlights && tradeDialog.pickedHighlightId > -1
+                || tradeDialog.picker === tradeDialog.pickerAuctionEnd)
+            tradeDialog.acceptPicker()
     }
     function acceptPicker() {
         if (tradeDialog.picker === tradeDialog.pickerItems && tradeDialog.pickedItemId > 0)
@@ -69,7 +100,7 @@ MarokDialog {
             tradeDialog.controller.addHighlight(tradeDialog.pickedHighlightId)
         else if (tradeDialog.picker === tradeDialog.pickerAuctionEnd)
             tradeDialog.configuration.auctionEndTimestamp = tradeDialog.pickedEnd
-        tradeDialog.picker = tradeDialog.pickerNone
+        tradeDialog.closePicker()
     }
     function clampedEnd(seconds) {
         if (!tradeDialog.configuration)
@@ -100,6 +131,7 @@ MarokDialog {
     }
 
     Component.onCompleted: {
+        tradeDialog.onReturnPressedFunction = tradeDialog.acceptPickerWithReturn
         tradeDialog.onCancelPressedFunction = function() {
             if (tradeDialog.controller)
                 tradeDialog.controller.requestClose()
@@ -194,11 +226,12 @@ MarokDialog {
                     text: tradeDialog.configuration ? tradeDialog.dateTimeText(tradeDialog.configuration.auctionEndTimestamp) : ""
                 }
                 MarokDialogButton {
+                    id: editEndButton
                     objectName: "editAuctionEndButton"
                     implicitWidth: 50
                     text: qsTrId("charactertrade_edit")
                     enabled: tradeDialog.overviewEditable
-                    onClicked: tradeDialog.openPicker(tradeDialog.pickerAuctionEnd)
+                    onClicked: tradeDialog.openPicker(tradeDialog.pickerAuctionEnd, editEndButton)
                 }
             }
             Text {
@@ -257,6 +290,7 @@ MarokDialog {
             Repeater {
                 model: Math.max(0, 4 - (tradeDialog.configuration ? tradeDialog.configuration.selectedItemCount : 0))
                 delegate: MarokDialogButton {
+                    id: addItemButton
                     objectName: "addItemButton" + index
                     implicitWidth: 72
                     implicitHeight: 44
@@ -264,7 +298,7 @@ MarokDialog {
                     enabled: tradeDialog.overviewEditable
                     ToolTip.visible: hovered
                     ToolTip.text: qsTrId("charactertrade_add_item_tooltip")
-                    onClicked: tradeDialog.openPicker(tradeDialog.pickerItems)
+                    onClicked: tradeDialog.openPicker(tradeDialog.pickerItems, addItemButton)
                 }
             }
         }
@@ -290,6 +324,7 @@ MarokDialog {
                         text: model.highlight
                     }
                     MarokDialogButton {
+                        objectName: "removeHighlight" + model.highlightid
                         implicitWidth: 22
                         implicitHeight: 20
                         text: "x"
@@ -314,6 +349,7 @@ MarokDialog {
                               .arg((tradeDialog.configuration ? tradeDialog.configuration.selectedHighlightCount : 0) + index + 1)
                     }
                     MarokDialogButton {
+                        id: addHighlightButton
                         objectName: "addHighlightButton" + index
                         implicitWidth: 22
                         implicitHeight: 20
@@ -321,7 +357,7 @@ MarokDialog {
                         enabled: tradeDialog.overviewEditable
                         ToolTip.visible: hovered
                         ToolTip.text: qsTrId("charactertrade_add_highlight_tooltip")
-                        onClicked: tradeDialog.openPicker(tradeDialog.pickerHighlights)
+                        onClicked: tradeDialog.openPicker(tradeDialog.pickerHighlights, addHighlightButton)
                     }
                 }
             }
@@ -405,6 +441,7 @@ MarokDialog {
                 onTextChanged: searchTimer.restart()
             }
             MarokDialogButton {
+                objectName: "pickerSearchClearButton"
                 implicitWidth: 30
                 text: "x"
                 onClicked: searchField.text = ""
@@ -435,13 +472,35 @@ MarokDialog {
             cellWidth: 44
             cellHeight: 44
             model: tradeDialog.controller ? tradeDialog.controller.itemsModel : null
+            // Tab stops at the objects, whose current one is framed; the arrows pick it.
+            activeFocusOnTab: true
+            Keys.onTabPressed: event.accepted = TabFocus.move(itemPicker, true)
+            Keys.onBacktabPressed: event.accepted = TabFocus.move(itemPicker, false)
+            Keys.onLeftPressed: pickAfter(moveCurrentIndexLeft)
+            Keys.onRightPressed: pickAfter(moveCurrentIndexRight)
+            Keys.onUpPressed: pickAfter(moveCurrentIndexUp)
+            Keys.onDownPressed: pickAfter(moveCurrentIndexDown)
+            Keys.onSpacePressed: pickAfter(function() {})
+            // The focus shows on the current object, the first one when there was none.
+            onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
+            function pickAfter(step) {
+                step()
+                if (currentItem) {
+                    tradeDialog.pickedItemId = currentItem.itemId
+                    tradeDialog.pickedItemTier = currentItem.itemTier
+                }
+            }
             delegate: Rectangle {
                 objectName: "pickItem" + model.id
+                readonly property int itemId: model.id
+                readonly property int itemTier: model.upgradetier
+                readonly property bool picked: tradeDialog.pickedItemId === model.id && tradeDialog.pickedItemTier === model.upgradetier
                 width: 40
                 height: 40
                 color: MarokStyle.panelBackground
-                border.color: tradeDialog.pickedItemId === model.id && tradeDialog.pickedItemTier === model.upgradetier
-                              ? MarokStyle.focusFrame : MarokStyle.dialogBorder
+                border.width: GridView.isCurrentItem && itemPicker.activeFocus ? 3 : 1
+                border.color: GridView.isCurrentItem && itemPicker.activeFocus ? MarokStyle.white1
+                            : picked ? MarokStyle.focusFrame : MarokStyle.dialogBorder
                 SingleObjecAppearanceInstanceRenderer {
                     anchors.centerIn: parent
                     width: 32
@@ -474,6 +533,19 @@ MarokDialog {
             anchors.margins: MarokStyle.margin
             clip: true
             model: tradeDialog.controller ? tradeDialog.controller.highlightsModel : null
+            // Tab stops at the highlights, whose current one is framed; the arrows pick it.
+            activeFocusOnTab: true
+            Keys.onTabPressed: event.accepted = TabFocus.move(highlightPicker, true)
+            Keys.onBacktabPressed: event.accepted = TabFocus.move(highlightPicker, false)
+            Keys.onUpPressed: pickAfter(decrementCurrentIndex)
+            Keys.onDownPressed: pickAfter(incrementCurrentIndex)
+            Keys.onSpacePressed: pickAfter(function() {})
+            onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
+            function pickAfter(step) {
+                step()
+                if (currentItem)
+                    tradeDialog.pickedHighlightId = currentItem.highlightId
+            }
             section.property: "category"
             section.delegate: Text {
                 textFormat: Text.PlainText
@@ -484,8 +556,11 @@ MarokDialog {
             }
             delegate: Rectangle {
                 objectName: "pickHighlight" + model.highlightid
+                readonly property int highlightId: model.highlightid
                 width: highlightPicker.width
                 height: MarokStyle.tableRowHeight
+                border.width: ListView.isCurrentItem && highlightPicker.activeFocus ? 2 : 0
+                border.color: MarokStyle.focusFrame
                 color: tradeDialog.pickedHighlightId === model.highlightid ? MarokStyle.tableRowSelected
                        : index % 2 === 0 ? MarokStyle.tableRowEven : MarokStyle.tableRowOdd
                 Image {
@@ -553,7 +628,7 @@ MarokDialog {
                             objectName: "hourBox"
                             width: 70
                             font.pixelSize: MarokStyle.fontSizeNormal
-                            focusPolicy: Qt.NoFocus
+                            focusPolicy: Qt.TabFocus
                             model: 24
                             displayText: ("0" + currentIndex).slice(-2)
                             delegate: ItemDelegate { text: ("0" + index).slice(-2); width: hourBox.width }
@@ -564,7 +639,7 @@ MarokDialog {
                             objectName: "minuteBox"
                             width: 70
                             font.pixelSize: MarokStyle.fontSizeNormal
-                            focusPolicy: Qt.NoFocus
+                            focusPolicy: Qt.TabFocus
                             model: ["00", "15", "30", "45"]
                             onActivated: tradeDialog.pickTime(hourBox.currentIndex, index)
                         }
@@ -668,7 +743,7 @@ MarokDialog {
             MarokDialogButton {
                 objectName: "pickerCancelButton"
                 text: qsTrId("cancel")
-                onClicked: tradeDialog.picker = tradeDialog.pickerNone
+                onClicked: tradeDialog.closePicker()
             }
         }
     }

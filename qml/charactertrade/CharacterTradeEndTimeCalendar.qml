@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // A month calendar for picking the auction's last day: only the days from the earliest to the
 // latest allowed end can be clicked, and the months before and after them cannot be shown. Days
-// are local days, as the player reads the end time.
+// are local days, as the player reads the end time. Tab stops at the days, where the arrows pick
+// the day before or after (a week with up and down) within the allowed range.
 Item {
     id: calendar
 
@@ -38,6 +40,20 @@ Item {
         var date = new Date(seconds * 1000)
         shownYear = date.getFullYear()
         shownMonth = date.getMonth()
+    }
+    // The days take the keys.
+    function takeKeys() {
+        days.forceActiveFocus(Qt.TabFocusReason)
+    }
+    // Picks the day `step` days from the chosen one, where the range allows it.
+    function pickDayFrom(step) {
+        var chosen = new Date(selectedSeconds * 1000)
+        var date = new Date(chosen.getFullYear(), chosen.getMonth(), chosen.getDate() + step)
+        var number = dayNumber(date)
+        if (number < firstDayNumber || number > lastDayNumber)
+            return
+        showMonthOf(date.getTime() / 1000)
+        dayPicked(date.getFullYear(), date.getMonth(), date.getDate())
     }
     function showMonth(step) {
         var month = shownYear * 12 + shownMonth + step
@@ -100,9 +116,18 @@ Item {
         }
     }
     Grid {
+        id: days
         objectName: "calendarDays"
         anchors.top: weekDays.bottom
         columns: 7
+        activeFocusOnTab: true
+        Keys.onTabPressed: event.accepted = TabFocus.move(days, true)
+        Keys.onBacktabPressed: event.accepted = TabFocus.move(days, false)
+        Keys.onLeftPressed: calendar.pickDayFrom(-1)
+        Keys.onRightPressed: calendar.pickDayFrom(1)
+        Keys.onUpPressed: calendar.pickDayFrom(-7)
+        Keys.onDownPressed: calendar.pickDayFrom(7)
+        onActiveFocusChanged: if (activeFocus) calendar.showMonthOf(calendar.selectedSeconds)
 
         Repeater {
             model: 42
@@ -123,7 +148,9 @@ Item {
                 height: calendar.cellHeight
                 color: selected ? MarokStyle.tableRowSelected : dayArea.containsMouse && inRange ? MarokStyle.tableRowOdd
                                                                                                   : "transparent"
-                border.color: selected ? MarokStyle.focusFrame : "transparent"
+                // The chosen day shows the focus of the days in white.
+                border.width: selected && days.activeFocus ? 2 : 1
+                border.color: !selected ? "transparent" : days.activeFocus ? MarokStyle.white1 : MarokStyle.focusFrame
                 visible: inMonth
 
                 Text {

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // The containers that collect each category of loot, whether the main backpack takes the rest,
 // and the list of object types quick loot skips or alone takes.
@@ -59,6 +60,9 @@ MarokDialog {
                     anchors.fill: parent
                     anchors.margins: 2
                     clip: true
+                    // Every row is kept made, so that Tab reaches each one, also from below; the
+                    // categories are few.
+                    cacheBuffer: count * 38
                     boundsBehavior: Flickable.StopAtBounds
                     model: manageLoot.controller ? manageLoot.controller.lootContainers : []
                     ScrollBar.vertical: ScrollBar {}
@@ -66,6 +70,12 @@ MarokDialog {
                     delegate: Rectangle {
                         id: categoryRow
                         objectName: "lootContainerRow" + index
+                        // Tab goes through the rows in their order, and the list follows it.
+                        readonly property int tabRow: index
+                        function showRow(focused) {
+                            if (focused)
+                                containerList.positionViewAtIndex(index, ListView.Contain)
+                        }
                         // The row outlives its category object for a moment when the dialog goes.
                         readonly property var info: modelData
                         readonly property bool locked: info ? info.isLockedByPremium && !manageLoot.premium : true
@@ -112,6 +122,7 @@ MarokDialog {
                             spacing: 2
                             MarokDialogButton {
                                 objectName: "lootContainerSelect"
+                                onActiveFocusChanged: categoryRow.showRow(activeFocus)
                                 width: 44
                                 height: 18
                                 text: qsTrId("managelootcontainer_select")
@@ -120,6 +131,7 @@ MarokDialog {
                             }
                             MarokDialogButton {
                                 objectName: "lootContainerClear"
+                                onActiveFocusChanged: categoryRow.showRow(activeFocus)
                                 width: 44
                                 height: 18
                                 text: qsTrId("managelootcontainer_clear")
@@ -128,6 +140,7 @@ MarokDialog {
                             }
                             MarokDialogButton {
                                 objectName: "lootContainerOpen"
+                                onActiveFocusChanged: categoryRow.showRow(activeFocus)
                                 width: 44
                                 height: 18
                                 text: qsTrId("managelootcontainer_open")
@@ -231,12 +244,18 @@ MarokDialog {
                     anchors.fill: parent
                     anchors.margins: 2
                     clip: true
+                    // Every row is kept made, so that Tab reaches each one, also from below; the
+                    // list holds at most a few hundred types.
+                    cacheBuffer: count * 22
                     boundsBehavior: Flickable.StopAtBounds
                     model: manageLoot.controller ? manageLoot.controller.listItems : null
                     ScrollBar.vertical: ScrollBar {}
 
                     delegate: Rectangle {
+                        id: typeRow
                         objectName: "lootListItem_" + model.typeID
+                        readonly property int tabRow: index
+
                         width: typeList.width - 12
                         height: 22
                         color: index % 2 === 0 ? MarokStyle.tableRowEven : MarokStyle.tableRowOdd
@@ -266,6 +285,7 @@ MarokDialog {
                         MarokDialogButton {
                             id: removeButton
                             objectName: "lootListRemove"
+                            onActiveFocusChanged: if (activeFocus) typeList.positionViewAtIndex(index, ListView.Contain)
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             width: 20

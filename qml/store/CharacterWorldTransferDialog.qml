@@ -14,16 +14,23 @@ MarokDialog {
     readonly property bool canTransfer: controller !== null && controller.canTransfer
     readonly property QtObject selectedWorld: worldBox.currentIndex >= 0 && worldBox.currentIndex < worlds.length
                                               ? worlds[worldBox.currentIndex] : null
-    readonly property bool defaultEnabled: page === 1 ? canTransfer && worlds.length > 0 : confirmBox.checked
+    // A world locked for transfers cannot be bought; the first page says why.
+    readonly property bool defaultEnabled: page === 1 ? canTransfer && selectedWorld !== null && !selectedWorld.lockedForTransfer
+                                                      : confirmBox.checked
 
     caption: qsTrId(controller && controller.isExpressWorldTransfer ? "characterworldtransfer_express_caption"
                                                                       : "characterworldtransfer_caption")
              .arg(Math.max(1, page)).arg(2)
     width: 450
 
+    // The keys go to the page's first control, as Tab would bring them there.
     function showPage(target) {
         transferDialog.page = -1
         transferDialog.page = target
+        if (target === 2)
+            confirmBox.forceActiveFocus(Qt.TabFocusReason)
+        else if (worldBox.visible)
+            worldBox.forceActiveFocus(Qt.TabFocusReason)
     }
     function proceed() {
         if (!transferDialog.defaultEnabled || !transferDialog.controller)
@@ -122,7 +129,9 @@ MarokDialog {
                 id: worldBox
                 objectName: "worldBox"
                 width: parent.width
-                focusPolicy: Qt.NoFocus
+                // Tab reaches it and the arrows choose the world; a click opens it without
+                // taking the keyboard.
+                focusPolicy: Qt.TabFocus
                 model: transferDialog.worlds
                 textRole: "detailedWorldName"
             }

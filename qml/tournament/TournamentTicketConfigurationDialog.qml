@@ -31,6 +31,8 @@ MarokDialog {
         ticketDialog.onCancelPressedFunction = ticketDialog.close
     }
 
+    // Each choice takes Tab, draws its focus and takes the arrows; a click opens it without
+    // taking the keyboard.
     GridLayout {
         width: parent.width
         columns: 2
@@ -71,7 +73,7 @@ MarokDialog {
             id: regionBox
             objectName: "regionBox"
             Layout.fillWidth: true
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             model: ticketDialog.controller ? ticketDialog.controller.regions : []
             currentIndex: ticketDialog.controller ? ticketDialog.controller.initialRegionId : 0
         }
@@ -84,7 +86,7 @@ MarokDialog {
             id: vocationBox
             objectName: "vocationBox"
             Layout.fillWidth: true
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             model: ticketDialog.controller ? ticketDialog.controller.vocations : []
             currentIndex: ticketDialog.controller ? ticketDialog.controller.initialVocationId : 0
         }
@@ -97,7 +99,7 @@ MarokDialog {
             id: locationBox
             objectName: "startingLocationBox"
             Layout.fillWidth: true
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             model: ticketDialog.controller ? ticketDialog.controller.startingLocations : []
             currentIndex: ticketDialog.controller ? ticketDialog.controller.initialStartingLocationId : 0
         }

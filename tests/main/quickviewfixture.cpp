@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlError>
 #include <QQuickItem>
@@ -193,27 +194,30 @@ QString QuickViewTest::shownContentText(QQuickItem* pControl)
 
 std::vector<QuickViewTest::TTabStop> QuickViewTest::tabRound(bool forward, int limit)
 {
-    QQuickItem* pStart = namedItemOrParent(m_pWindow->activeFocusItem());
-    std::vector<QQuickItem*> stops;
-    std::vector<QImage> focused;
+    const QPointer<QQuickItem> pStart = namedItemOrParent(m_pWindow->activeFocusItem());
     QImage startWithoutFocus;
+    std::vector<TTabStop> round;
+    // A stop's picture without the focus is taken as soon as the focus has left it: a view may
+    // drop the rows it scrolled away from, the stop's among them, a few stops later.
+    QPointer<QQuickItem> pPrevious;
+    QImage previousWithFocus;
     for (int press = 0; press < limit; ++press) {
         QTest::keyClick(m_pWindow.get(), forward ? Qt::Key_Tab : Qt::Key_Backtab);
         QQuickItem* pNow = namedItemOrParent(m_pWindow->activeFocusItem());
         if (pNow == nullptr)
             break;
-        if (stops.empty() && pStart != nullptr)
+        if (round.empty() && pStart)
             startWithoutFocus = grabItemImage(pStart);
-        stops.push_back(pNow);
-        focused.push_back(grabItemImage(pNow));
-        if (pNow == pStart)
+        if (!round.empty())
+            round.back().focusDrawn = pPrevious && pPrevious != pNow && grabItemImage(pPrevious) != previousWithFocus;
+        pPrevious = pNow;
+        previousWithFocus = grabItemImage(pNow);
+        round.push_back(TTabStop{pNow->objectName(), false});
+        if (pNow == pStart) {
+            // Back where it began, which showed itself without the focus at the round's first step.
+            round.back().focusDrawn = startWithoutFocus != previousWithFocus;
             break;
-    }
-    std::vector<TTabStop> round;
-    for (std::size_t i = 0; i < stops.size(); ++i) {
-        // Every stop but the last has lost the focus again by now; the last is where it began.
-        const QImage withoutFocus = stops[i] == pStart ? startWithoutFocus : grabItemImage(stops[i]);
-        round.push_back(TTabStop{stops[i]->objectName(), withoutFocus != focused[i]});
+        }
     }
     return round;
 }

@@ -1,8 +1,8 @@
 .pragma library
 
 // Tab and Shift+Tab move the focus among the controls of a dialog or sidebar widget (the nearest
-// item that holds the tab focus), in the order of the focus chain, which is the reading order of
-// the items; they never leave it for the rest of the window and come round at its ends.
+// item that holds the tab focus), in reading order: the order of the items, with a view's rows in
+// their own order; they never leave it for the rest of the window and come round at its ends.
 function holderOf(control) {
     for (var item = control; item; item = item.parent) {
         if (item.holdsTabFocus === true)
@@ -19,19 +19,65 @@ function isInside(item, holder) {
     return false
 }
 
-// Focuses the next control of the holder after `from` (or before it); true when the key is
-// used, which it is whenever there is a holder: with nothing else to take it, the focus stays.
+function takesTab(item, holder) {
+    return item.visible && item.enabled && isInside(item, holder)
+}
+
+// Where an item stands in the reading order of its holder: the places of it and its parents
+// among their siblings, from the holder down. A view makes its rows' delegates in the order it
+// needs them, not that of the rows, so a delegate that names its row (`tabRow`) stands at it.
+function readingPlace(item, holder) {
+    var place = []
+    for (; item && item !== holder && item.parent; item = item.parent) {
+        var siblings = item.parent.children
+        var position = typeof item.tabRow === "number" ? item.tabRow : -1
+        for (var i = 0; position < 0 && i < siblings.length; ++i) {
+            if (siblings[i] === item)
+                position = i
+        }
+        place.unshift(position)
+    }
+    return place
+}
+
+function comparePlaces(first, second) {
+    for (var i = 0; i < first.length && i < second.length; ++i) {
+        if (first[i] !== second[i])
+            return first[i] - second[i]
+    }
+    return first.length - second.length
+}
+
+// Focuses the next control of the holder after `from` (or before it) in reading order, coming
+// round at the ends; true when the key is used, which it is whenever there is a holder: with
+// nothing else to take it, the focus stays. The chain gives the controls that take Tab; their
+// order is the reading order, which the chain's own steps miss inside views (and backwards they
+// pass over a control that holds items of its own, such as a combo box's text).
 function focusNextInside(from, holder, forward) {
+    var controls = []
     var first = null
-    for (var next = from.nextItemInFocusChain(forward); next && next !== from && next !== first;
-         next = next.nextItemInFocusChain(forward)) {
+    for (var next = from.nextItemInFocusChain(true); next && next !== from && next !== first;
+         next = next.nextItemInFocusChain(true)) {
         if (first === null)
             first = next
-        if (next.visible && next.enabled && isInside(next, holder)) {
-            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
-            return true
-        }
+        if (takesTab(next, holder))
+            controls.push({ "item": next, "place": readingPlace(next, holder) })
     }
+    if (controls.length === 0)
+        return true
+    controls.sort(function(a, b) { return comparePlaces(a.place, b.place) })
+    var fromPlace = readingPlace(from, holder)
+    var target = forward ? controls[0] : controls[controls.length - 1]
+    for (var i = 0; i < controls.length; ++i) {
+        var after = comparePlaces(controls[i].place, fromPlace) > 0
+        if (forward && after) {
+            target = controls[i]
+            break
+        }
+        if (!forward && !after && controls[i].item !== from)
+            target = controls[i]
+    }
+    target.item.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
     return true
 }
 

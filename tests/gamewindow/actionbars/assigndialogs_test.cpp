@@ -248,19 +248,38 @@ protected:
         DialogViewTest::TearDown();
     }
 
+    using TSpellRequest = std::tuple<TActionButtonID, quint16, QString>;
+    using TTextRequest = std::tuple<TActionButtonID, QString, bool>;
+
+    // The requests the dialog makes from now on, for as long as the test runs.
+    const std::vector<TSpellRequest>& recordRequests(marok::gamewindow::TAssignSpellActionDialogController& dialog)
+    {
+        QObject::connect(&dialog, &marok::gamewindow::TAssignSpellActionDialogController::requestAssignSpell,
+                         [this](TActionButtonID button, quint16 spell, QString parameters) {
+                             m_spellRequests.emplace_back(button, spell, parameters);
+                         });
+        return m_spellRequests;
+    }
+    const std::vector<TTextRequest>& recordRequests(marok::gamewindow::TAssignTextActionDialogController& dialog)
+    {
+        QObject::connect(&dialog, &marok::gamewindow::TAssignTextActionDialogController::requestAssignText,
+                         [this](TActionButtonID button, QString text, bool send) {
+                             m_textRequests.emplace_back(button, text, send);
+                         });
+        return m_textRequests;
+    }
+
     marok::game::TSpellInfoStorage m_spells;
     marok::game::TPassiveAbilityInfoStorage m_passives;
     marok::test::TActionBarTexts m_texts;
+    std::vector<TSpellRequest> m_spellRequests;
+    std::vector<TTextRequest> m_textRequests;
 };
 
 TEST_F(AssignSpellAndTextDialogTest, SpellSelectionParametersAndRequests)
 {
     marok::gamewindow::TAssignSpellActionDialogController dialog(&m_spells, 2, &engine(), m_pDialogPlaceholder);
-    std::vector<std::tuple<TActionButtonID, quint16, QString>> requests;
-    QObject::connect(&dialog, &marok::gamewindow::TAssignSpellActionDialogController::requestAssignSpell,
-                     [&](TActionButtonID button, quint16 spell, QString parameters) {
-                         requests.emplace_back(button, spell, parameters);
-                     });
+    const std::vector<TSpellRequest>& requests = recordRequests(dialog);
     dialog.openWithAction(5, 9, QStringLiteral("Rat"));
     ASSERT_TRUE(dialogShows(dialog));
     EXPECT_EQ(dialog.getButtonName(), QStringLiteral("Bar 2 button 05"));
@@ -335,10 +354,7 @@ TEST_F(AssignSpellAndTextDialogTest, PassiveAbilitySelectionAndRequests)
 TEST_F(AssignSpellAndTextDialogTest, TextDialogRequestsWhatTheViewHolds)
 {
     marok::gamewindow::TAssignTextActionDialogController dialog(1, &engine(), m_pDialogPlaceholder);
-    std::vector<std::tuple<TActionButtonID, QString, bool>> requests;
-    QObject::connect(
-        &dialog, &marok::gamewindow::TAssignTextActionDialogController::requestAssignText,
-        [&](TActionButtonID button, QString text, bool send) { requests.emplace_back(button, text, send); });
+    const std::vector<TTextRequest>& requests = recordRequests(dialog);
     dialog.openForButton(6);
     ASSERT_TRUE(dialogShows(dialog));
     EXPECT_TRUE(
@@ -350,6 +366,78 @@ TEST_F(AssignSpellAndTextDialogTest, TextDialogRequestsWhatTheViewHolds)
     ASSERT_EQ(requests.size(), 1U);
     EXPECT_EQ(requests[0], std::make_tuple(6U, QStringLiteral("hello"), false));
     EXPECT_FALSE(dialog.isDialogOpen());
+}
+
+// The spell dialog as the player opens it for a spell: Tab from its first control, the spell
+// list, goes once through the list, the filter, the parameters where the spell takes some and the
+// buttons that can act, each drawing its focus; the arrows then choose the spell Return assigns.
+TEST_F(AssignSpellAndTextDialogTest, TabGoesRoundTheSpellDialogAndTheArrowsChooseTheSpellReturnAssigns)
+{
+    marok::gamewindow::TAssignSpellActionDialogController dialog(&m_spells, 2, &engine(), m_pDialogPlaceholder);
+    const std::vector<TSpellRequest>& requests = recordRequests(dialog);
+    dialog.setShowOnlyKnownSpells(false);
+    struct TSpellCase
+    {
+        const char* name;
+        quint16 spell;
+        QStringList stops;
+    };
+    const TSpellCase cases[] = {
+        {"a spell with parameters",
+         9,
+         {"showOnlyKnownSpellsCheckBox", "parametersField", "okButton", "applyButton", "closeButton", "spellList"}},
+        {"a spell without", 1, {"showOnlyKnownSpellsCheckBox", "okButton", "applyButton", "closeButton", "spellList"}},
+        {"no spell chosen", 0, {"showOnlyKnownSpellsCheckBox", "closeButton", "spellList"}},
+    };
+    for (const TSpellCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        dialog.openWithAction(5, testCase.spell, QString());
+        ASSERT_TRUE(dialogShows(dialog));
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        ASSERT_TRUE(findItem(dialog.dialogItem(), QStringLiteral("spellList"))->hasActiveFocus())
+            << "Tab enters the dialog at its list";
+        expectTabRoundBothWays(testCase.stops);
+        dialog.onCloseClicked();
+    }
+
+    // The arrows go down and up the list, Return assigns what it shows chosen.
+    dialog.openWithAction(5, 0, QString());
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    const auto spellAtRow = [&](int row) {
+        return quint16(
+            dialog.spellListProxy().index(row, 0).data(marok::gamewindow::TSpellListDataModel::SpellIdRole).toUInt());
+    };
+    QTest::keyClick(&window(), Qt::Key_Down);
+    EXPECT_EQ(dialog.getSelectedSpell(), spellAtRow(0)) << "the first row, from no choice";
+    QTest::keyClick(&window(), Qt::Key_Down);
+    QTest::keyClick(&window(), Qt::Key_Down);
+    QTest::keyClick(&window(), Qt::Key_Up);
+    EXPECT_EQ(dialog.getSelectedSpell(), spellAtRow(1));
+    saveScreenshot(QStringLiteral("actionbars"), QStringLiteral("assign-spell-list-focus"));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(std::get<1>(requests[0]), spellAtRow(1));
+    EXPECT_FALSE(dialog.isDialogOpen());
+}
+
+// The text dialog opens in its field; Tab goes once round it, the check box and the buttons, and
+// Space on the box changes what Return sends.
+TEST_F(AssignSpellAndTextDialogTest, TabGoesRoundTheTextDialogAndSpaceSetsTheBoxReturnSends)
+{
+    marok::gamewindow::TAssignTextActionDialogController dialog(1, &engine(), m_pDialogPlaceholder);
+    const std::vector<TTextRequest>& requests = recordRequests(dialog);
+    dialog.openForButton(6);
+    ASSERT_TRUE(dialogShows(dialog));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return findItem(dialog.dialogItem(), QStringLiteral("textField"))->hasActiveFocus(); }));
+    typeLatin1(QStringLiteral("hi"));
+    expectTabRoundBothWays({"sendAutomaticallyCheckBox", "okButton", "applyButton", "closeButton", "textField"});
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    saveScreenshot(QStringLiteral("actionbars"), QStringLiteral("assign-text-checkbox-focus"));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0], std::make_tuple(6U, QStringLiteral("hi"), false));
 }
 
 }  // namespace assigndialogs_test

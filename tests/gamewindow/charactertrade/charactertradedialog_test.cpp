@@ -345,4 +345,92 @@ TEST_F(CharacterTradeDialogTest, RowsShowTheirStatusIconsAndAnOutdatedCheckLeads
               englishText("charactertrade_dialog_caption").arg(2));
 }
 
+// Each step and picker as the keyboard alone goes through it: Tab enters at its first control and
+// goes once round every control that can act, each drawing its focus; the arrows pick in the
+// pickers, and Return takes what an open picker shows picked.
+TEST_F(CharacterTradeDialogTest, TabGoesRoundEveryStepAndPickerAndTheKeyboardAlonePicks)
+{
+    open();
+    arriveBaseData();
+    arriveHighlights();
+    const auto tabTo = [&](const char* name) {
+        for (int press = 0; press < 30 && !item(QString::fromLatin1(name))->hasActiveFocus(); ++press)
+            QTest::keyClick(&window(), Qt::Key_Tab);
+        return item(QString::fromLatin1(name))->hasActiveFocus();
+    };
+    {
+        SCOPED_TRACE("the conditions");
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        ASSERT_TRUE(item(QStringLiteral("nextButton"))->hasActiveFocus());
+        expectTabRoundBothWays({"cancelButton", "nextButton"});
+        QTest::keyClick(&window(), Qt::Key_Return);
+    }
+    dialog().addItem(130, 0);
+    dialog().addHighlight(12);
+    {
+        SCOPED_TRACE("the configuration");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("minimumBidField"))->hasActiveFocus(); },
+                                    marok::test::waitLimitMilliseconds()))
+            << "the step's first field takes the keys";
+        expectTabRoundBothWays({"editAuctionEndButton", "removeItem130", "addItemButton0", "addItemButton1", "addItemButton2",
+                         "removeHighlight12", "addHighlightButton0", "addHighlightButton1", "addHighlightButton2",
+                         "addHighlightButton3", "previousButton", "nextButton", "cancelButton", "minimumBidField"});
+    }
+    {
+        SCOPED_TRACE("the object picker");
+        ASSERT_TRUE(tabTo("addItemButton0"));
+        QTest::keyClick(&window(), Qt::Key_Return);
+        ASSERT_TRUE(item(QStringLiteral("pickerSearchField"))->hasActiveFocus()) << "the picker takes the keys";
+        // The picker's current object, framed, holds the focus: the only one left, the shield.
+        expectTabRoundBothWays(
+            {"pickerSearchClearButton", "pickItem134", "pickerOkButton", "pickerCancelButton", "pickerSearchField"});
+        ASSERT_TRUE(tabTo("itemPicker"));
+        QTest::keyClick(&window(), Qt::Key_Space);
+        saveScreenshot(QStringLiteral("charactertrade"), QStringLiteral("auction-item-picker-focus"));
+        QTest::keyClick(&window(), Qt::Key_Return);
+        EXPECT_EQ(column(model(dialog().characterOverviewItemsModel()), "id"), (QStringList{"130", "134"}));
+        EXPECT_TRUE(item(QStringLiteral("minimumBidField"))->hasActiveFocus()
+                    || findItem(dialog().dialogItem(), QStringLiteral("addItemButton0"))->hasActiveFocus());
+    }
+    {
+        SCOPED_TRACE("the highlight picker");
+        ASSERT_TRUE(tabTo("addHighlightButton0"));
+        QTest::keyClick(&window(), Qt::Key_Return);
+        ASSERT_TRUE(item(QStringLiteral("pickerSearchField"))->hasActiveFocus());
+        // The current highlight, framed, holds the focus: the first, the store's token.
+        expectTabRoundBothWays({"pickerSearchClearButton", "pickHighlight65640", "pickerOkButton", "pickerCancelButton",
+                         "pickerSearchField"});
+        ASSERT_TRUE(tabTo("highlightPicker"));
+        QTest::keyClick(&window(), Qt::Key_Return);
+        EXPECT_TRUE(item(QStringLiteral("highlightPicker"))->isVisible()) << "nothing picked, Return takes nothing";
+        QTest::keyClick(&window(), Qt::Key_Down);
+        const int picked = dialog().dialogItem()->property("pickedHighlightId").toInt();
+        EXPECT_GE(picked, 0);
+        saveScreenshot(QStringLiteral("charactertrade"), QStringLiteral("auction-highlight-picker-focus"));
+        QTest::keyClick(&window(), Qt::Key_Return);
+        EXPECT_TRUE(column(model(dialog().characterOverviewHighlightsModel()), "highlightid")
+                        .contains(QString::number(picked)));
+    }
+    {
+        SCOPED_TRACE("the end-time picker");
+        ASSERT_TRUE(tabTo("editAuctionEndButton"));
+        QTest::keyClick(&window(), Qt::Key_Return);
+        ASSERT_TRUE(item(QStringLiteral("calendarDays"))->hasActiveFocus()) << "the days take the keys";
+        expectTabRoundBothWays(
+            {"hourBox", "minuteBox", "pickerOkButton", "pickerCancelButton", "previousMonthButton", "calendarDays"});
+        QTest::keyClick(&window(), Qt::Key_Left);
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        QTest::keyClick(&window(), Qt::Key_Down);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return item(QStringLiteral("pickedEndText"))->property("text") == "2029-12-31, 01:00:00"; },
+            marok::test::waitLimitMilliseconds()))
+            << item(QStringLiteral("pickedEndText"))->property("text").toString().toStdString();
+        saveScreenshot(QStringLiteral("charactertrade"), QStringLiteral("auction-end-picker-focus"));
+        QTest::keyClick(&window(), Qt::Key_Backtab);
+        QTest::keyClick(&window(), Qt::Key_Return);
+        EXPECT_EQ(dialog().configuration().auctionEndTimestamp(), 1893373200) << "2029-12-31 01:00 UTC";
+        EXPECT_FALSE(item(QStringLiteral("calendarDays"))->isVisible());
+    }
+}
+
 }  // namespace charactertradedialog_test

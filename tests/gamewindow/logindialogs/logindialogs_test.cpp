@@ -445,4 +445,43 @@ TEST_F(LoginDialogsTest, TheWelcomeBackNoticeShowsAndEachWayToContinueLetsTheLog
     }
 }
 
+// The code dialog opens in its field; Tab goes once round the field and the buttons it shows,
+// each drawing its focus, and Return on the new-code button asks for a new code, not the login.
+TEST_F(LoginDialogsTest, TabGoesRoundTheCodeFieldAndTheButtonsItShows)
+{
+    struct TCodeCase
+    {
+        const char* name;
+        const char* user;
+        // The service refuses more codes after the first request, which hides the button.
+        bool codesUsedUp;
+        QStringList stops;
+    };
+    const TCodeCase cases[] = {
+        {"a new code allowed", "emailcode", false, {"newCodeButton", "okButton", "cancelButton", "codeField"}},
+        {"too many requests", "emailcodetoomany", true, {"okButton", "cancelButton", "codeField"}},
+    };
+    for (const TCodeCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        reachCodeDialog(QString::fromLatin1(testCase.user));
+        if (testCase.codesUsedUp) {
+            clickItem(codeItem("newCodeButton"));
+            ASSERT_TRUE(waitFor([this] { return !codeItem("newCodeButton")->isVisible(); }));
+        }
+        ASSERT_TRUE(waitFor([this] { return codeItem("codeField")->hasActiveFocus(); }));
+        expectTabRoundBothWays(testCase.stops);
+        if (!testCase.codesUsedUp) {
+            const int requestsBefore = s_pService->requests().size();
+            QTest::keyClick(&window(), Qt::Key_Tab);
+            saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("email-code-new-code-focus"));
+            QTest::keyClick(&window(), Qt::Key_Return);
+            ASSERT_TRUE(waitFor([this] { return codeItem("additionalInfoText")->isVisible(); }));
+            EXPECT_EQ(s_pService->requestBody(requestsBefore).value("type").toString(), "emailcoderequest");
+            EXPECT_TRUE(marok::gamewindow::test::dialogShows(codeDialog()));
+        }
+        QTest::keyClick(&window(), Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([this] { return !m_pLogin->isRunning(); }));
+    }
+}
+
 }  // namespace logindialogs_test

@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace managelootcontainer_view_test {
@@ -410,6 +411,62 @@ TEST_F(ManageLootContainerView, TheNextDialogShowsTheWholeListUnderItsEmptyFilte
         EXPECT_EQ(m_pDialog->listModel().rowCount(), 2) << "a filter the field does not show";
         m_pDialog->closeDialog();
     }
+}
+
+// Tab enters the dialog at the first category's button and goes once through every button of
+// every category (the list follows it down and up), the fallback, both lists' modes, the filter,
+// each listed type's button and the rest, each drawing its focus; the keys press what they reach.
+TEST_F(ManageLootContainerView, TabGoesOnceThroughEveryCategoryAndListControlAndTheKeysPressThem)
+{
+    m_pPremium->setPremiumData(true, 0);
+    m_pSession->getQuickLootStorage()->setLootContainers({{30, LEATHER_SATCHEL}});
+    lists().addObjectType(BEAST_PELT);
+    lists().addObjectType(TEMPERED_BLADE);
+    open();
+    ASSERT_TRUE(dialogShows(*m_pDialog));
+    QTest::qWait(0);
+    QStringList stops;
+    for (const auto& pInfo : m_pDialog->lootContainerInfos()) {
+        stops << QStringLiteral("lootContainerSelect");
+        if (pInfo->isLootContainerSet())
+            stops << QStringLiteral("lootContainerClear") << QStringLiteral("lootContainerOpen");
+    }
+    stops << QStringLiteral("lootFallbackCheckBox") << QStringLiteral("lootBlacklistButton")
+          << QStringLiteral("lootWhitelistButton") << QStringLiteral("lootListFilter")
+          << QStringLiteral("lootListRemove") << QStringLiteral("lootListRemove") << QStringLiteral("lootListAdd")
+          << QStringLiteral("lootListClear") << QStringLiteral("manageLootCloseButton");
+    stops.append(stops.takeFirst());
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(rowButton(0, "lootContainerSelect")->hasActiveFocus()) << "Tab enters at the first category";
+    expectTabRoundBothWays(stops, 2 * stops.size());
+
+    // Down the list to its last category, which the list shows, and on to the fallback.
+    const int categories = int(m_pDialog->lootContainerInfos().size());
+    for (int press = 0; press < stops.indexOf(QStringLiteral("lootFallbackCheckBox")); ++press)
+        QTest::keyClick(&window(), Qt::Key_Tab);
+    QQuickItem* pLastSelect = rowButton(categories - 1, "lootContainerSelect");
+    ASSERT_TRUE(pLastSelect != nullptr && pLastSelect->hasActiveFocus());
+    QQuickItem* pList = item(QStringLiteral("lootContainerList"));
+    const QPointF shownAt = pLastSelect->mapToItem(pList, QPointF(0, pLastSelect->height()));
+    EXPECT_LE(shownAt.y(), pList->height()) << "the focused category is in sight";
+    saveScreenshot(QStringLiteral("quickloot"), QStringLiteral("manage_loot_last_category_focus"));
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    m_published.clear();
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_EQ(lastType(), 258) << "Space on the fallback asks the server";
+    // Shift+Tab back up to the category with a container: Return on its Clear clears it.
+    const auto& infos = m_pDialog->lootContainerInfos();
+    const auto setRow = std::find_if(infos.begin(), infos.end(),
+                                     [](const auto& pInfo) { return pInfo->category() == 30; });
+    ASSERT_NE(setRow, infos.end());
+    QQuickItem* pClear = rowButton(int(setRow - infos.begin()), "lootContainerClear");
+    ASSERT_NE(pClear, nullptr);
+    for (int press = 0; press < stops.size() && !pClear->hasActiveFocus(); ++press)
+        QTest::keyClick(&window(), Qt::Key_Backtab);
+    ASSERT_TRUE(pClear->hasActiveFocus());
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(lastType(), 256);
+    EXPECT_EQ(std::dynamic_pointer_cast<ga::TGameActionClearLootContainer>(m_published.back())->getContainerId(), 30);
 }
 
 }  // namespace managelootcontainer_view_test

@@ -168,4 +168,42 @@ TEST_F(StoreConfigurationDialogsTest, TheHirelingDialogCancelsWithEscapeAndRefus
     EXPECT_EQ(done, 0);
 }
 
+// The hireling dialog opens in its name field; Tab goes once round the field, both sexes and the
+// buttons that can act, each drawing its focus, and Space chooses the sex that Return then buys.
+TEST_F(StoreConfigurationDialogsTest, TabGoesRoundTheHirelingDialogAndTheKeyboardAloneBuys)
+{
+    struct TNameCase
+    {
+        const char* name;
+        const char* typed;
+        QStringList stops;
+    };
+    const TNameCase cases[] = {
+        {"no name yet", "", {"maleButton", "femaleButton", "cancelButton", "nameField"}},
+        {"a name", "Tamsin", {"maleButton", "femaleButton", "buyButton", "cancelButton", "nameField"}},
+    };
+    for (const TNameCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        m_pHireling->showDialog(91);
+        ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pHireling));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return findItem(m_pHireling->dialogItem(), QStringLiteral("nameField"))->hasActiveFocus(); }));
+        typeLatin1(QString::fromLatin1(testCase.typed));
+        expectTabRoundBothWays(testCase.stops);
+    }
+    std::vector<std::pair<QString, ECreatureSex>> done;
+    QObject::connect(
+        m_pHireling.get(), &THirelingConfigurationDialogController::hirelingConfigurationDone,
+        [&done](marok::store::TOfferID, const QString& name, ECreatureSex sex) { done.emplace_back(name, sex); });
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_TRUE(findItem(m_pHireling->dialogItem(), QStringLiteral("femaleButton"))->property("checked").toBool());
+    EXPECT_FALSE(findItem(m_pHireling->dialogItem(), QStringLiteral("maleButton"))->property("checked").toBool());
+    saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("hireling-configuration-sex-focus"));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(done, (std::vector<std::pair<QString, ECreatureSex>>{{QStringLiteral("Tamsin"), ECreatureSex::FEMALE}}));
+    EXPECT_FALSE(m_pHireling->isDialogOpen());
+}
+
 }  // namespace storeconfigurationdialogs_test

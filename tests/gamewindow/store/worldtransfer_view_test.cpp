@@ -157,4 +157,38 @@ TEST_F(WorldTransferView, AnEmptyWorldListKeepsNextDisabledAndASecondShowingRebu
     EXPECT_TRUE(firstCondition.isNull());
 }
 
+// Tab enters the first page at its world box and goes once round the page's controls that can
+// act, each drawing its focus: a world locked for transfers leaves Next out. The arrows choose
+// the world; on the second page Tab goes round the confirmation, and Space and Return buy the
+// transfer to the world the first page showed.
+TEST_F(WorldTransferView, TabGoesRoundEachPageAndTheKeyboardAloneChoosesAndConfirmsTheWorld)
+{
+    std::vector<QString> confirmed;
+    QObject::connect(m_pDialog.get(), &TCharacterWorldTransferDialogController::targetWorldConfirmed,
+                     [&](marok::store::TOfferID, const QString& world) { confirmed.push_back(world); });
+    m_pDialog->showDialog(89, QStringLiteral("Ayla"), openWorlds());
+    ASSERT_TRUE(dialogShows(*m_pDialog));
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(item("worldBox")->hasActiveFocus()) << "Tab enters the dialog at the world";
+    expectTabRoundBothWays({"defaultButton", "cancelButton", "worldBox"});
+    QTest::keyClick(&window(), Qt::Key_Down);
+    ASSERT_EQ(item("worldBox")->property("currentIndex").toInt(), 1);
+    EXPECT_EQ(item("lockedText")->opacity(), 1.0) << "the reason Next is disabled";
+    expectTabRoundBothWays({"cancelButton", "worldBox"});
+    saveScreenshot(QStringLiteral("store"), QStringLiteral("worldtransfer_world_focus"));
+    QTest::keyClick(&window(), Qt::Key_Up);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_TRUE(item("secondPage")->isVisible());
+    EXPECT_TRUE(item("confirmBox")->hasActiveFocus()) << "the page's first control takes the keys";
+    expectTabRoundBothWays({"backButton", "cancelButton", "confirmBox"});
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_TRUE(confirmed.empty()) << "nothing is bought before the box is ticked";
+    QTest::keyClick(&window(), Qt::Key_Space);
+    expectTabRoundBothWays({"backButton", "defaultButton", "cancelButton", "confirmBox"});
+    saveScreenshot(QStringLiteral("store"), QStringLiteral("worldtransfer_confirm_focus"));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(confirmed, std::vector<QString>{QStringLiteral("Solvia")});
+}
+
 }  // namespace worldtransfer_view_test

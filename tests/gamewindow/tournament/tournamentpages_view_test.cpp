@@ -375,4 +375,29 @@ TEST_F(TournamentTicketView, TheStoresRequestClosesItsMessageAndBuysTheOffer)
               QStringList{"fc1d0c00000505004e6f727468030700486172626f7572"});
 }
 
+// Tab enters the ticket dialog at its first choice and goes once round the three choices and the
+// buttons, each drawing its focus; the arrows set a choice, and the accept button sends it.
+TEST_F(TournamentTicketView, TabGoesRoundTheChoicesAndButtonsAndTheArrowsSetWhatIsSent)
+{
+    fillTournament();
+    open(1, false);
+    ASSERT_TRUE(marok::gamewindow::test::dialogShows(ticketDialog()));
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(ticketItem("regionBox")->hasActiveFocus()) << "Tab enters the dialog at the region";
+    expectTabRoundBothWays({"vocationBox", "startingLocationBox", "acceptButton", "closeButton", "regionBox"});
+    QTest::keyClick(&window(), Qt::Key_Down);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Down);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Down);
+    EXPECT_EQ(shownContentText(ticketItem("regionBox")), "North");
+    EXPECT_EQ(shownContentText(ticketItem("vocationBox")), englishText("knight"));
+    EXPECT_EQ(shownContentText(ticketItem("startingLocationBox")), "Harbour");
+    saveScreenshot(QStringLiteral("tournament"), QStringLiteral("ticket_configuration_location_focus"));
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(ticketItem("acceptButton")->hasActiveFocus());
+    EXPECT_EQ(sentDuring([&] { QTest::keyClick(&window(), Qt::Key_Return); }),
+              QStringList{"c80005004e6f727468010700486172626f7572"});
+}
+
 }  // namespace tournamentpages_view_test
