@@ -35,8 +35,12 @@ function focusNextInside(from, holder, forward) {
     return true
 }
 
-// The key handler of a control: moves from it.
+// The key handler of a control: moves from it. A control styled twice (a dialog's button on the
+// style's button) runs two handlers for one key: the second finds the focus already moved and
+// leaves it, or a list, whose rows take its focus, would be passed over going backwards.
 function move(control, forward) {
+    if (!control.activeFocus)
+        return true
     var holder = holderOf(control.parent)
     return holder ? focusNextInside(control, holder, forward) : false
 }
