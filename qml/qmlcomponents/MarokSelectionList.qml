@@ -83,6 +83,8 @@ Item {
         }
         event.accepted = true
     }
+    // A row the owner picks is where the keyboard goes on from.
+    onSelectedIndexChanged: if (selectedIndex >= 0 && selectedIndex < count) currentIndex = selectedIndex
     onActiveFocusChanged: {
         if (!activeFocus)
             return
