@@ -1,9 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // The form of one house action: what it concerns, the player's entries, and the confirm button
-// that hands them to the controller, which asks once more before anything is sent.
+// that hands them to the controller, which asks once more before anything is sent. While it shows
+// it holds the keyboard: Tab goes round its own controls, Return confirms a complete form, Escape
+// cancels.
 Rectangle {
     id: form
 
@@ -17,15 +20,55 @@ Rectangle {
     readonly property bool needsTransfer: action === 3
     readonly property bool isGuildHall: house.isGuildHall === true
     // The day chosen: 1 to 30 days after the last server save.
-    readonly property date chosenDate: {
-        var base = controller ? controller.lastServerSave : new Date()
-        var day = new Date(base.getTime())
-        day.setDate(day.getDate() + daysAhead.value)
+    readonly property date lastServerSave: controller ? controller.lastServerSave : new Date()
+    readonly property date chosenDate: dayAfter(lastServerSave, daysAhead.value)
+    // The day as the field shows it, which is what goes to the controller: a script date would be
+    // read in another zone than the one it is shown in, a day off near midnight.
+    readonly property string chosenDay: Qt.formatDate(chosenDate, "yyyy-MM-dd")
+    // The spin box writes its day anew only when its count changes: a save day arriving after it
+    // was made (with the controller) would leave it showing a day after another save.
+    onLastServerSaveChanged: {
+        const days = daysAhead.value
+        daysAhead.value = days === daysAhead.to ? days - 1 : days + 1
+        daysAhead.value = days
+    }
+    function dayAfter(save, days) {
+        var day = new Date(save.getTime())
+        day.setDate(day.getDate() + days)
         return day
     }
     readonly property bool complete: (!needsBid || bidField.text.length > 0)
                                      && (!needsTransfer || (ownerField.text.trim().length > 0 && priceField.text.length > 0
                                                             && (!isGuildHall || guildHallRead.checked)))
+
+    // Tab moves among the form's own controls while it shows.
+    readonly property bool holdsTabFocus: visible
+
+    function confirm() {
+        if (!form.complete)
+            return
+        var c = form.controller
+        switch (form.action) {
+        case 1: c.onActionBidClicked(Number(bidField.text)); break
+        case 2: c.onActionMoveOutClicked(form.chosenDay); break
+        case 3: c.onActionTransferClicked(form.chosenDay, ownerField.text, Number(priceField.text)); break
+        case 4: c.onActionCancelMoveOutClicked(); break
+        case 5: c.onActionCancelTransferClicked(); break
+        case 6: c.onActionAcceptTransferClicked(); break
+        case 7: c.onActionRejectTransferClicked(); break
+        }
+    }
+
+    // Once its controls for the action show: the keyboard goes to the first of them.
+    onVisibleChanged: if (visible) Qt.callLater(form.takeKeyboard)
+    onActionChanged: if (visible) Qt.callLater(form.takeKeyboard)
+    function takeKeyboard() {
+        if (form.visible)
+            TabFocus.enter(form, true)
+    }
+    Keys.onReturnPressed: form.confirm()
+    Keys.onEnterPressed: form.confirm()
+    Keys.onEscapePressed: form.cancelled()
 
     width: 380
     height: formColumn.implicitHeight + 2 * MarokStyle.margin
@@ -95,12 +138,18 @@ Rectangle {
                 to: 30
                 value: 1
                 editable: false
-                focusPolicy: Qt.NoFocus
+                // Tab reaches it and the arrows step the day; a click on its steps leaves the keyboard.
+                focusPolicy: Qt.TabFocus
+                // The spin box reads its text back before each step: the day shown is its count.
+                valueFromText: function(text, locale) {
+                    for (var days = from; days <= to; ++days) {
+                        if (textFromValue(days, locale) === text)
+                            return days
+                    }
+                    return value
+                }
                 textFromValue: function(value) {
-                    var base = form.controller ? form.controller.lastServerSave : new Date()
-                    var day = new Date(base.getTime())
-                    day.setDate(day.getDate() + value)
-                    return Qt.formatDate(day, "yyyy-MM-dd")
+                    return Qt.formatDate(form.dayAfter(form.lastServerSave, value), "yyyy-MM-dd")
                 }
             }
         }
@@ -136,11 +185,12 @@ Rectangle {
                 validator: RegularExpressionValidator { regularExpression: /[0-9]{0,11}/ }
             }
         }
-        CyclopediaMapToggle {
+        MarokCheckBox {
             id: guildHallRead
             objectName: "guildHallRead"
             visible: form.needsTransfer && form.isGuildHall
-            textId: "houses_action_dialog_guhildhall_info_read_information"
+            width: parent.width
+            text: qsTrId("houses_action_dialog_guhildhall_info_read_information")
         }
 
         // The actions without entries.
@@ -165,18 +215,7 @@ Rectangle {
                 enabled: form.complete
                 ToolTip.visible: hovered && !form.complete
                 ToolTip.text: qsTrId("houses_action_dialog_form_not_completed_tooltip")
-                onClicked: {
-                    var c = form.controller
-                    switch (form.action) {
-                    case 1: c.onActionBidClicked(Number(bidField.text)); break
-                    case 2: c.onActionMoveOutClicked(form.chosenDate); break
-                    case 3: c.onActionTransferClicked(form.chosenDate, ownerField.text, Number(priceField.text)); break
-                    case 4: c.onActionCancelMoveOutClicked(); break
-                    case 5: c.onActionCancelTransferClicked(); break
-                    case 6: c.onActionAcceptTransferClicked(); break
-                    case 7: c.onActionRejectTransferClicked(); break
-                    }
-                }
+                onClicked: form.confirm()
             }
             MarokDialogButton {
                 objectName: "formCancel"

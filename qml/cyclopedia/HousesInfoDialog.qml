@@ -16,6 +16,8 @@ CyclopediaPage {
     property var house: ({})
     // The action whose form shows, or -1.
     property int formAction: -1
+    // The keyboard the closed form held goes back to the list.
+    onFormActionChanged: if (formAction === -1) houseList.forceActiveFocus()
 
     function readHouse() {
         house = houses && currentHouseId !== 0 ? houses.rowOfHouse(currentHouseId) : ({})

@@ -23,9 +23,9 @@ ColumnLayout {
     property bool countsShown: true
 
     property alias nameText: nameField.text
-    // The chosen category's row, -1 for none; a list view would make its first row current by itself.
-    property int categoryIndex: -1
-    property alias itemIndex: itemView.currentIndex
+    // The chosen category's row and item's row, -1 for none.
+    property alias categoryIndex: categoryView.selectedIndex
+    property alias itemIndex: itemView.selectedIndex
     readonly property bool filterByLevel: levelSwitch.checked
     readonly property bool filterByVocation: vocationSwitch.checked
     readonly property bool onlyOneHandWeapons: oneHandSwitch.checked
@@ -55,22 +55,23 @@ ColumnLayout {
     }
 
     function selectItemRow(row) {
-        itemView.currentIndex = row
+        itemView.selectedIndex = row
         if (row >= 0)
             itemView.positionViewAtIndex(row, ListView.Contain)
     }
 
     spacing: MarokStyle.spacing
 
-    ListView {
+    MarokSelectionList {
         id: categoryView
         objectName: "categoryView"
         Layout.fillWidth: true
         Layout.preferredHeight: 130
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
         model: picker.categories
-        ScrollBar.vertical: ScrollBar { }
+        onPicked: {
+            nameField.text = ""
+            picker.categoryChosen(picker.categories[index].categoryIdentifier)
+        }
 
         delegate: Rectangle {
             objectName: "category" + modelData.categoryIdentifier
@@ -90,11 +91,7 @@ ColumnLayout {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: {
-                    picker.categoryIndex = index
-                    nameField.text = ""
-                    picker.categoryChosen(modelData.categoryIdentifier)
-                }
+                onClicked: categoryView.pick(index)
             }
         }
     }
@@ -172,16 +169,14 @@ ColumnLayout {
         }
     }
 
-    ListView {
+    MarokSelectionList {
         id: itemView
         objectName: "itemView"
         Layout.fillWidth: true
         Layout.fillHeight: true
-        clip: true
-        currentIndex: -1
-        boundsBehavior: Flickable.StopAtBounds
         model: picker.itemModel
-        ScrollBar.vertical: ScrollBar { }
+        // The picked row is the current one, whose delegate holds what the owner is told.
+        onPicked: picker.itemChosen(currentItem.displayTypeId, currentItem.upgradeTier)
 
         // Over the view, not in its scrolling content.
         MarokEmptyListText {
@@ -191,9 +186,11 @@ ColumnLayout {
 
         delegate: Rectangle {
             objectName: "item" + model.displayTypeID + "_" + model.upgradeTier
+            readonly property int displayTypeId: model.displayTypeID
+            readonly property int upgradeTier: model.upgradeTier
             width: itemView.width
             height: MarokStyle.tableRowHeight + 4
-            color: ListView.isCurrentItem ? MarokStyle.tableRowSelected
+            color: index === picker.itemIndex ? MarokStyle.tableRowSelected
                                           : index % 2 === 0 ? MarokStyle.tableRowEven : MarokStyle.tableRowOdd
             Text {
                 anchors.left: parent.left
@@ -223,10 +220,7 @@ ColumnLayout {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: {
-                    itemView.currentIndex = index
-                    picker.itemChosen(model.displayTypeID, model.upgradeTier)
-                }
+                onClicked: itemView.pick(index)
             }
         }
     }

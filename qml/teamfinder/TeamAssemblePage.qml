@@ -141,24 +141,24 @@ SocialPage {
                         assemblePage.controller.activityList.nameFilter = text
                 }
             }
-            ListView {
+            MarokSelectionList {
                 id: activityTable
                 objectName: "activityTable"
                 visible: !assemblePage.listed
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.minimumHeight: 60
-                clip: true
-                currentIndex: -1
                 model: assemblePage.controller ? assemblePage.controller.activityList : null
                 // A new filter leaves nothing chosen.
-                onCountChanged: currentIndex = -1
-                ScrollBar.vertical: ScrollBar {}
+                onCountChanged: {
+                    currentIndex = -1
+                    selectedIndex = -1
+                }
                 delegate: Rectangle {
                     objectName: "activityRow_" + index
                     width: activityTable.width
                     height: MarokStyle.tableRowHeight
-                    color: ListView.isCurrentItem ? MarokStyle.tableRowSelected
+                    color: index === activityTable.selectedIndex ? MarokStyle.tableRowSelected
                          : index % 2 === 0 ? MarokStyle.tableRowEven : MarokStyle.tableRowOdd
                     Row {
                         x: MarokStyle.spacing
@@ -191,7 +191,7 @@ SocialPage {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: activityTable.currentIndex = index
+                        onClicked: activityTable.pick(index)
                     }
                 }
             }
@@ -219,11 +219,11 @@ SocialPage {
                 MarokDialogButton {
                     objectName: "startTeamButton"
                     visible: assemblePage.premium && !assemblePage.listed
-                    enabled: activityTable.currentIndex >= 0
+                    enabled: activityTable.selectedIndex >= 0
                     text: qsTrId("teamfinder_start_team")
                     onClicked: {
                         assemblePage.forwordTeamSettingsToController()
-                        assemblePage.controller.onStartAssembleTeamClicked(activityTable.currentIndex)
+                        assemblePage.controller.onStartAssembleTeamClicked(activityTable.selectedIndex)
                     }
                 }
                 MarokDialogButton {

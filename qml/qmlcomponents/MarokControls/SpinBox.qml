@@ -47,6 +47,9 @@ T.SpinBox {
         horizontalAlignment: Qt.AlignHCenter
         verticalAlignment: Qt.AlignVCenter
         readOnly: !control.editable
+        // A spin box that takes no typing keeps the keyboard itself, where its arrows step it: its
+        // text would take them for its cursor.
+        enabled: control.editable
         validator: control.validator
         inputMethodHints: control.inputMethodHints
         selectByMouse: true

@@ -7,6 +7,8 @@
 #include "cyclopediarequests.h"
 #include "wirebytes.h"
 
+#include "clientkeyfilters.h"
+
 #include "assets/staticdata.h"
 #include "cyclopedia/housesstorage.h"
 #include "gamewindow/cyclopedia/housesinfodialogcontroller.h"
@@ -21,14 +23,19 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace housestab_test {
 
+using marok::gamewindow::houseActionTimestamp;
 using marok::gamewindow::TCyclopediaDialogController;
 using marok::gamewindow::THousesInfoDialogController;
 using marok::gamewindow::THousesModel;
 using marok::gamewindow::THousesSortProxyModel;
+using marok::gamewindow::test::makeClientEventFilterManager;
 
 marok::cyclopedia::TStaticHouseData staticHouse(quint32 id, const char* name, const char* town, int rent,
                                                 bool guildHall = false, quint16 size = 40)
@@ -371,6 +378,129 @@ TEST_F(HousesTabTest, ThePageListsTheTownAndItsButtonsReachTheTab)
     clickItem(item(QStringLiteral("house_1003")));
     EXPECT_EQ(tab().getCurrentHouseId(), 1003u);
 }
+
+// A house action's form opened by its button, the keys that fill it, the Tab round from where they
+// leave the keyboard, and what Return then asks to send, "%date" standing for the day the date
+// field shows.
+struct THouseFormCase
+{
+    const char* name;
+    quint32 houseId;
+    const char* actionButton;
+    const char* firstControl;
+    // Each a key, or the text typed with Qt::Key_unknown.
+    std::vector<std::pair<Qt::Key, const char*>> fill;
+    QStringList round;
+    const char* request;
+};
+
+const THouseFormCase HOUSE_FORM_CASES[] = {
+    {"Bid",
+     1001,
+     "houseAction1",
+     "bidLimitField",
+     {{Qt::Key_unknown, "5000"}},
+     {"formConfirm", "formCancel", "bidLimitField"},
+     "house 1 1001 5000"},
+    {"MoveOutOnTheFirstDay",
+     1002,
+     "houseAction2",
+     "daysAhead",
+     {},
+     {"formConfirm", "formCancel", "daysAhead"},
+     "house 2 1002 %date"},
+    {"MoveOutTwoDaysLater",
+     1002,
+     "houseAction2",
+     "daysAhead",
+     {{Qt::Key_Up, nullptr}, {Qt::Key_Up, nullptr}, {Qt::Key_Up, nullptr}, {Qt::Key_Down, nullptr}},
+     {"formConfirm", "formCancel", "daysAhead"},
+     "house 2 1002 %date"},
+    {"TransferOfTheGuildHall",
+     1002,
+     "houseAction3",
+     "daysAhead",
+     {{Qt::Key_Up, nullptr},
+      {Qt::Key_Tab, nullptr},
+      {Qt::Key_unknown, "Brina Holt"},
+      {Qt::Key_Tab, nullptr},
+      {Qt::Key_unknown, "1000"},
+      {Qt::Key_Tab, nullptr},
+      {Qt::Key_Space, nullptr}},
+     {"formConfirm", "formCancel", "daysAhead", "newOwnerField", "transferPriceField", "guildHallRead"},
+     "house 3 1002 %date 1000 Brina Holt"},
+};
+
+class HousesFormKeysTest
+    : public HousesTabTest
+    , public ::testing::WithParamInterface<THouseFormCase>
+{
+protected:
+    void SetUp() override
+    {
+        // Its keys meet the filters a player's keys meet.
+        m_pEventFilterManager = makeClientEventFilterManager();
+        HousesTabTest::SetUp();
+    }
+};
+
+// The form takes the keyboard when it opens; Tab goes once round its controls and comes back, each
+// drawing its focus, Shift+Tab the other way; the arrows step the day, and Return confirms what
+// the form shows.
+TEST_P(HousesFormKeysTest, TabGoesRoundTheFormAndReturnAsksForWhatItShows)
+{
+    const THouseFormCase& testCase = GetParam();
+    sendHouses();
+    open(TCyclopediaDialogController::OPEN_HOUSES, testCase.houseId);
+    const QString actionButton = QString::fromLatin1(testCase.actionButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QQuickItem* pButton = item(actionButton);
+            return tab().getCurrentHouseId() == testCase.houseId && pButton != nullptr && pButton->isVisible()
+                && pButton->isEnabled();
+        },
+        marok::test::waitLimitMilliseconds()));
+    awaitTownRequest();
+    clickItem(item(actionButton));
+    QQuickItem* pFirst = item(QString::fromLatin1(testCase.firstControl));
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pFirst->hasActiveFocus(); }, marok::test::waitLimitMilliseconds()))
+        << "the form took no keyboard";
+    QQuickItem* pDays = item(QStringLiteral("daysAhead"));
+    const QString firstDay = shownContentText(pDays);
+    for (const auto& [key, text] : testCase.fill) {
+        if (key == Qt::Key_unknown)
+            typeLatin1(QString::fromLatin1(text));
+        else
+            QTest::keyClick(&window(), key);
+    }
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+        QStringList names;
+        for (const TTabStop& stop : tabRound(forward)) {
+            names << stop.name;
+            EXPECT_TRUE(stop.focusDrawn) << stop.name.toStdString() << " draws no focus";
+        }
+        EXPECT_EQ(names, forward ? testCase.round : backwardRound(testCase.round));
+    }
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("houses-form-keys-%1").arg(testCase.name));
+
+    QString request = QString::fromLatin1(testCase.request);
+    if (request.contains(QLatin1String("%date"))) {
+        const QDate shownDay = QDate::fromString(shownContentText(pDays), Qt::ISODate);
+        ASSERT_TRUE(shownDay.isValid()) << shownContentText(pDays).toStdString();
+        if (!testCase.fill.empty() && testCase.fill.front().first == Qt::Key_Up)
+            EXPECT_NE(shownContentText(pDays), firstDay) << "the arrows stepped the day";
+        request.replace(QLatin1String("%date"), QString::number(houseActionTimestamp(shownDay)));
+    }
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_TRUE(marok::gamewindow::test::dialogShows(tab().confirmDialog()));
+    answer(tab().confirmDialog(), "button0");
+    EXPECT_EQ(m_pRequests->take(), QStringList{request});
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, HousesFormKeysTest, ::testing::ValuesIn(HOUSE_FORM_CASES),
+                         [](const ::testing::TestParamInfo<THouseFormCase>& info) { return info.param.name; });
 
 TEST_F(HousesTabTest, AHouseMarkerOnTheMapOpensTheHousesTabOnThatHouse)
 {

@@ -392,12 +392,14 @@ TEST_F(MarketLiveViewTest, TheOfferFormSendsWhatItShowsWhateverTheOrder)
                            "getCoinsButton",
                            "refreshButton",
                            "closeButton",
+                           "categoryView",
                            "nameField",
                            "levelSwitch",
                            "vocationSwitch",
                            "oneHandSwitch",
                            "twoHandSwitch",
                            "depotOnlySwitch",
+                           "itemView",
                            "offersTab",
                            "historyTab",
                            "ownOffersTab",
@@ -407,6 +409,74 @@ TEST_F(MarketLiveViewTest, TheOfferFormSendsWhatItShowsWhateverTheOrder)
                            "offerKindBuy",
                            "offerKindSell",
                            "offerAmount"}));
+}
+
+// The keyboard alone, from the market's opening: Tab to the category list, the arrows to the
+// creature products and a key to pick them, Tab to the item list, the arrows to the pelts and a key
+// to pick them, the amount and the price typed, Tab to Create and Return: the offer goes out.
+TEST_F(MarketLiveViewTest, AnOfferIsMadeFromTheKeyboardAlone)
+{
+    struct TCase
+    {
+        const char* name;
+        Qt::Key pickKey;
+        const char* amount;
+        const char* price;
+        // The create body's amount and price.
+        const char* sentAmountAndPrice;
+    };
+    const TCase cases[] = {
+        {"Return picks", Qt::Key_Return, "2", "17", "02001100000000000000"},
+        {"Space picks", Qt::Key_Space, "4", "9", "04000900000000000000"},
+    };
+    ASSERT_TRUE(waitForDialogProperty("canCreateNewOffer", true));
+    const auto hasKeyboard = [this](const char* name) {
+        QQuickItem* pItem = marketItem(QString::fromLatin1(name));
+        return pItem != nullptr && pItem->hasActiveFocus();
+    };
+    // Tab until the control has the keyboard; false when it never gets it.
+    const auto tabTo = [&](const char* name) {
+        for (int press = 0; press < 80 && !hasKeyboard(name); ++press)
+            QTest::keyClick(&window(), Qt::Key_Tab);
+        return hasKeyboard(name);
+    };
+    // The arrows from the top until the list's keyboard row is the named one.
+    const auto arrowTo = [&](const char* list, const QString& row) {
+        QQuickItem* pList = marketItem(QString::fromLatin1(list));
+        QTest::keyClick(&window(), Qt::Key_Home);
+        for (int press = 0; press < 200; ++press) {
+            auto* pCurrent = pList->property("currentItem").value<QQuickItem*>();
+            if (pCurrent != nullptr && pCurrent->objectName() == row)
+                return true;
+            QTest::keyClick(&window(), Qt::Key_Down);
+        }
+        return false;
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        ASSERT_TRUE(tabTo("categoryView"));
+        ASSERT_TRUE(arrowTo("categoryView", QStringLiteral("category%1").arg(CREATURE_PRODUCTS_CATEGORY)));
+        QTest::keyClick(&window(), testCase.pickKey);
+        ASSERT_TRUE(tabTo("itemView"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return marketItem(QStringLiteral("item140_0")) != nullptr; },
+                                    waitLimitMilliseconds()));
+        ASSERT_TRUE(arrowTo("itemView", QStringLiteral("item140_0")));
+        saveScreenshot(QStringLiteral("market"), QStringLiteral("keyboard-item-list"));
+        QTest::keyClick(&window(), testCase.pickKey);
+        ASSERT_TRUE(serverSees({"f5038c00"}));
+        EXPECT_EQ(dialogProperty("selectedAppearanceTypeID").toInt(), 140);
+        ASSERT_TRUE(tabTo("offerAmount"));
+        QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+        typeLatin1(QString::fromLatin1(testCase.amount));
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        ASSERT_TRUE(hasKeyboard("offerPrice"));
+        QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+        typeLatin1(QString::fromLatin1(testCase.price));
+        ASSERT_TRUE(tabTo("createOfferButton"));
+        const QString body = QStringLiteral("f6008c00") + QString::fromLatin1(testCase.sentAmountAndPrice) + "00";
+        QTest::keyClick(&window(), Qt::Key_Return);
+        ASSERT_TRUE(serverSees({body})) << body.toStdString();
+    }
 }
 
 }  // namespace marketlive_view_test

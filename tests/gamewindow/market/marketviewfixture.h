@@ -71,8 +71,8 @@ protected:
                 row = i;
         }
         ASSERT_GE(row, 0) << category;
-        // ListView.Beginning
-        QMetaObject::invokeMethod(pView, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 1));
+        // ListView.Beginning; the list's own function takes script values.
+        QMetaObject::invokeMethod(pView, "positionViewAtIndex", Q_ARG(QVariant, row), Q_ARG(QVariant, 1));
         clickMarketItem(QStringLiteral("category%1").arg(category));
     }
 

@@ -13,6 +13,9 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <map>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace teamfinderview_test {
@@ -320,8 +323,9 @@ TEST_F(TeamFinderViewTest, TabGoesOnceRoundTheAssembleFormDrawingEachFocus)
                             "startHour",           "startMinute",
                             "showBosses",          "showHunts",
                             "showQuests",          "showOther",
-                            "activitySearchField", "startTeamButton",
-                            "closeButton",         "minLevelField"};
+                            "activitySearchField", "activityTable",
+                            "startTeamButton",     "closeButton",
+                            "minLevelField"};
     for (const bool forward : {true, false}) {
         SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
         const QStringList expected = forward ? stops : backwardRound(stops);
@@ -333,5 +337,88 @@ TEST_F(TeamFinderViewTest, TabGoesOnceRoundTheAssembleFormDrawingEachFocus)
         EXPECT_EQ(names, expected);
     }
 }
+
+}  // namespace teamfinderview_test
+
+namespace teamfinderview_test {
+
+// Keys pressed on the activity list after Tab reached it from the search, and the activity the
+// start then goes out for; none when the keys only walked the rows without picking one.
+struct TActivityKeysCase
+{
+    const char* name;
+    std::vector<Qt::Key> keys;
+    const char* startedActivity;
+};
+
+// The search "maze" lists the maze's three hunts and the maze itself, in that order.
+const TActivityKeysCase ACTIVITY_KEYS_CASES[] = {
+    {"DownAndSpacePickTheFirst", {Qt::Key_Down, Qt::Key_Space}, "Maze Depths"},
+    {"DownTwiceAndReturn", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "Maze Gate"},
+    {"EndAndEnterPickTheLast", {Qt::Key_End, Qt::Key_Enter}, "Stone Maze"},
+    {"UpFromTheEnd", {Qt::Key_End, Qt::Key_Up, Qt::Key_Space}, "Maze Heart"},
+    {"HomeAfterEnd", {Qt::Key_End, Qt::Key_Home, Qt::Key_Return}, "Maze Depths"},
+    {"DownStopsAtTheLast",
+     {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Space},
+     "Stone Maze"},
+    {"WalkingPicksNothing", {Qt::Key_Down, Qt::Key_Down}, nullptr},
+};
+
+class TeamFinderActivityKeysTest
+    : public TeamFinderViewTest
+    , public ::testing::WithParamInterface<TActivityKeysCase>
+{
+protected:
+    // Presses Tab until the named item has the keyboard; false when a whole round never reaches it.
+    bool tabTo(const char* objectName)
+    {
+        for (int press = 0; press < 60; ++press) {
+            QQuickItem* pItem = item(QString::fromLatin1(objectName));
+            if (pItem != nullptr && pItem->hasActiveFocus())
+                return true;
+            QTest::keyClick(&window(), Qt::Key_Tab);
+        }
+        return false;
+    }
+};
+
+// The team started with the keyboard alone: Tab to the search, type, Tab to the list, its keys,
+// Tab to Start Team and Return.
+TEST_P(TeamFinderActivityKeysTest, StartTeamWorksFromTheKeyboardAlone)
+{
+    const TActivityKeysCase& testCase = GetParam();
+    dialog().showDialog(Tab::AssembleTeam);
+    ASSERT_TRUE(tabTo("activitySearchField"));
+    typeLatin1(QStringLiteral("maze"));
+    ASSERT_TRUE(waitFor([&] { return assemblePage().activitiesProxy().rowCount() == 4; }));
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(item(QStringLiteral("activityTable"))->hasActiveFocus());
+    for (const Qt::Key key : testCase.keys)
+        QTest::keyClick(&window(), key);
+    if (testCase.startedActivity == nullptr) {
+        EXPECT_FALSE(item(QStringLiteral("startTeamButton"))->isEnabled());
+        EXPECT_TRUE(sentDuring([&] { QTest::keyClick(&window(), Qt::Key_Return); }).isEmpty());
+        return;
+    }
+    const int picked = item(QStringLiteral("activityTable"))->property("selectedIndex").toInt();
+    ASSERT_GE(picked, 0);
+    EXPECT_EQ(textIn(QStringLiteral("activityRow_%1").arg(picked), "activityName"),
+              QString::fromLatin1(testCase.startedActivity));
+    saveScreenshot(QStringLiteral("teamfinder"),
+                   QStringLiteral("activity-keys-%1").arg(QString::fromLatin1(testCase.name)));
+    ASSERT_TRUE(tabTo("startTeamButton"));
+    const QStringList sent = sentDuring([&] { QTest::keyClick(&window(), Qt::Key_Return); });
+    ASSERT_EQ(sent.size(), 1);
+    ASSERT_TRUE(sent[0].startsWith(QStringLiteral("2c03"))) << sent[0].toStdString();
+    // The body ends with the activity's kind (a hunt) and its area.
+    const std::map<QString, QString> areas{{"Maze Gate", "0204002900"},
+                                           {"Maze Heart", "0204002a00"},
+                                           {"Maze Depths", "0204002b00"},
+                                           {"Stone Maze", "0204000000"}};
+    EXPECT_TRUE(sent[0].endsWith(areas.at(QString::fromLatin1(testCase.startedActivity)))) << sent[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TeamFinderActivityKeysTest, ::testing::ValuesIn(ACTIVITY_KEYS_CASES),
+                         [](const ::testing::TestParamInfo<TActivityKeysCase>& info) { return info.param.name; });
 
 }  // namespace teamfinderview_test
