@@ -72,5 +72,7 @@ std::vector<TFieldKind> dialogFields();
 std::vector<TFieldKind> teamFinderFields();
 std::vector<TFieldKind> marketFields();
 std::vector<TFieldKind> npcTradeFields();
+std::vector<TFieldKind> textEntryFields();
+std::vector<TFieldKind> characterTradeFields();
 
 }  // namespace marok::gamewindow::test::numberfields
