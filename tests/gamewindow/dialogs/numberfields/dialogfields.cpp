@@ -3,6 +3,7 @@
 #include "fixturefield.h"
 #include "pickitemsdialogfixture.h"
 #include "storeviewfixture.h"
+#include "typingdialogfixture.h"
 
 #include "dialogviewfixture.h"
 #include "gamesessiondouble.h"
@@ -24,14 +25,12 @@ constexpr quint32 STASHED_PELTS = 20000;
 
 // The amount dialog over a session double, asked by a split or a retrieval; what OK moves or
 // retrieves is the action it publishes.
-class AmountDialogTest : public DialogViewTest
+class AmountDialogTest : public TypingDialogTest
 {
 protected:
     void SetUp() override
     {
-        m_pEventFilterManager = makeClientEventFilterManager();
-        DialogViewTest::SetUp();
-        ASSERT_TRUE(marok::test::installClientTranslation());
+        TypingDialogTest::SetUp();
         marok::test::useKitAppearances(m_services);
         m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
         m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
@@ -40,12 +39,11 @@ protected:
         QObject::connect(
             m_pDialog.get(), &TSelectObjectAmountDialogController::publishGameAction,
             [this](std::shared_ptr<gameactions::IGameAction> pAction) { m_published.push_back(std::move(pAction)); });
-        showWindow(QSize(800, 600));
     }
     void TearDown() override
     {
         m_pDialog.reset();
-        DialogViewTest::TearDown();
+        TypingDialogTest::TearDown();
     }
 
     marok::test::TGameSessionServices m_services;

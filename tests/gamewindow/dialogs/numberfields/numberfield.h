@@ -74,5 +74,6 @@ std::vector<TFieldKind> marketFields();
 std::vector<TFieldKind> npcTradeFields();
 std::vector<TFieldKind> textEntryFields();
 std::vector<TFieldKind> characterTradeFields();
+std::vector<TFieldKind> cyclopediaFields();
 
 }  // namespace marok::gamewindow::test::numberfields

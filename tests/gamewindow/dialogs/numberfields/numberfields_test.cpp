@@ -35,8 +35,8 @@ const std::vector<TFieldKind>& allFields()
 {
     static const std::vector<TFieldKind> fields = [] {
         std::vector<TFieldKind> all;
-        for (auto part :
-             {dialogFields, teamFinderFields, marketFields, npcTradeFields, textEntryFields, characterTradeFields}) {
+        for (auto part : {dialogFields, teamFinderFields, marketFields, npcTradeFields, textEntryFields,
+                          characterTradeFields, cyclopediaFields}) {
             for (TFieldKind& kind : part())
                 all.push_back(std::move(kind));
         }

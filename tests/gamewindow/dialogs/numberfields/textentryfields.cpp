@@ -1,8 +1,7 @@
 // The text-entry dialogs in their digits-only mode: the generic prompt and the e-mailed login
 // code. What Ok (or Return) hands its owner is the text, read as a number.
 #include "fixturefield.h"
-
-#include "dialogviewfixture.h"
+#include "typingdialogfixture.h"
 
 #include "gamewindow/dialogs/genericentertextdialogcontroller.h"
 #include "gamewindow/logindialogs/twofactoremailcodedialogcontroller.h"
@@ -15,21 +14,9 @@ constexpr qint64 MOST_PROMPT_DIGITS = 999999999;
 constexpr int CODE_LENGTH = 6;
 constexpr qint64 MOST_CODE = 999999;
 
-class TextEntryDialogTest : public DialogViewTest
-{
-protected:
-    void SetUp() override
-    {
-        m_pEventFilterManager = makeClientEventFilterManager();
-        DialogViewTest::SetUp();
-        ASSERT_TRUE(marok::test::installClientTranslation());
-        showWindow(QSize(800, 600));
-    }
-};
-
 // One digits-only dialog: its controller, the name of its field, and how it opens.
 template <class TController>
-class TTextEntryField : public TFixtureField<TextEntryDialogTest>
+class TTextEntryField : public TFixtureField<TypingDialogTest>
 {
 public:
     explicit TTextEntryField(const char* fieldName)

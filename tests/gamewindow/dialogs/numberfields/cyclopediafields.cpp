@@ -1,0 +1,111 @@
+// The cyclopedia's number fields: the bid limit of the houses tab's bid form and the gold donated
+// to an area of the map tab. Each asks to confirm, which the player does, and then goes out.
+#include "fixturefield.h"
+#include "housestabfixture.h"
+#include "maptabfixture.h"
+
+namespace marok::gamewindow::test::numberfields {
+
+namespace {
+
+// Eleven digits, as many as the bid field takes.
+constexpr qint64 MOST_BID = 99999999999;
+// Nine digits, as many as the donation field takes.
+constexpr qint64 MOST_DONATION = 999999999;
+
+// The number after `lead` in the first request line that begins with it.
+std::optional<qint64> numberInRequest(const QStringList& lines, const QString& lead)
+{
+    for (const QString& line : lines) {
+        if (line.startsWith(lead))
+            return line.mid(lead.size()).section(QLatin1Char(' '), 0, 0).toLongLong();
+    }
+    return std::nullopt;
+}
+
+// Runs `act`, says YES to the confirmation it raised, and hands back the requests that went.
+template <class TFixture>
+QStringList requestsAfterYes(TFixture& fixture, marok::gamewindow::TMessageDialogController& confirmation,
+                             const std::function<void()>& act, const std::function<void(QQuickItem*)>& click)
+{
+    fixture.requests().take();
+    act();
+    if (dialogShows(confirmation))
+        click(marok::test::findItemNamed(confirmation.dialogItem(), QStringLiteral("button0")));
+    return fixture.requests().take();
+}
+
+// The bid form of 1001 "Lantern Row 1" in Harbour, which is auctioned.
+class THouseBidField : public TFixtureField<HousesTabTest>
+{
+public:
+    bool setUp() override
+    {
+        if (!TFixtureField::setUp())
+            return false;
+        sendHouses();
+        CyclopediaDialogTest::open(TCyclopediaDialogController::OPEN_HOUSES, 1001);
+        return QTest::qWaitFor([this] { return item(QStringLiteral("houseAction1")) != nullptr; },
+                               marok::test::waitLimitMilliseconds());
+    }
+
+    void open() override
+    {
+        if (!item(QStringLiteral("houseActionForm"))->isVisible())
+            playerClicks(item(QStringLiteral("houseAction1")));
+        ASSERT_TRUE(item(QStringLiteral("houseActionForm"))->isVisible());
+    }
+    QQuickItem* field() override { return item(QStringLiteral("bidLimitField")); }
+    QString shownText() override { return textOf(field()); }
+    QQuickItem* actButton() override { return item(QStringLiteral("formConfirm")); }
+    marok::gamewindow::test::TCyclopediaRequests& requests() { return *m_pRequests; }
+
+    std::optional<qint64> valueSentBy(const std::function<void()>& act, bool) override
+    {
+        // The bid's request: its action, the house, then the limit.
+        const QStringList sent = requestsAfterYes(*this, tab().confirmDialog(), act,
+                                                  [this](QQuickItem* pButton) { playerClicks(pButton); });
+        return numberInRequest(sent, QStringLiteral("house 1 1001 "));
+    }
+};
+
+// The donation of area 1 "Harbour", chosen on the map.
+class TAreaDonationField : public TFixtureField<MapTabTest>
+{
+public:
+    bool setUp() override
+    {
+        if (!TFixtureField::setUp())
+            return false;
+        sendMapData();
+        showMap();
+        tab().selectArea(1);
+        return QTest::qWaitFor([this] { return item(QStringLiteral("donationField")) != nullptr; },
+                               marok::test::waitLimitMilliseconds());
+    }
+
+    void open() override { ASSERT_TRUE(field()->isVisible()); }
+    QQuickItem* field() override { return item(QStringLiteral("donationField")); }
+    QString shownText() override { return textOf(field()); }
+    QQuickItem* actButton() override { return item(QStringLiteral("donateButton")); }
+    marok::gamewindow::test::TCyclopediaRequests& requests() { return *m_pRequests; }
+
+    std::optional<qint64> valueSentBy(const std::function<void()>& act, bool) override
+    {
+        const QStringList sent = requestsAfterYes(*this, tab().confirmDialog(), act,
+                                                  [this](QQuickItem* pButton) { playerClicks(pButton); });
+        return numberInRequest(sent, QStringLiteral("donate 1 "));
+    }
+};
+
+}  // namespace
+
+std::vector<TFieldKind> cyclopediaFields()
+{
+    return {
+        {"HouseBidLimit", 1, MOST_BID, [] { return std::make_unique<THouseBidField>(); }},
+        {"MapAreaDonation", 1, MOST_DONATION, [] { return std::make_unique<TAreaDonationField>(); }},
+    };
+}
+
+}  // namespace marok::gamewindow::test::numberfields
