@@ -1,7 +1,9 @@
 // The cyclopedia's number fields: the bid limit of the houses tab's bid form and the gold donated
-// to an area of the map tab. Each asks to confirm, which the player does, and then goes out.
+// to an area of the map tab, each confirmed before it goes out, and the own loot value of the item
+// info tab, which counts as it is typed.
 #include "fixturefield.h"
 #include "housestabfixture.h"
+#include "iteminfotabfixture.h"
 #include "maptabfixture.h"
 
 namespace marok::gamewindow::test::numberfields {
@@ -12,6 +14,8 @@ namespace {
 constexpr qint64 MOST_BID = 99999999999;
 // Nine digits, as many as the donation field takes.
 constexpr qint64 MOST_DONATION = 999999999;
+// Nine digits, as many as the own value field takes.
+constexpr qint64 MOST_LOOT_VALUE = 999999999;
 
 // The number after `lead` in the first request line that begins with it.
 std::optional<qint64> numberInRequest(const QStringList& lines, const QString& lead)
@@ -98,6 +102,34 @@ public:
     }
 };
 
+// The own value of the pelt for a premium player: each typed digit is the value, so the click
+// that ends the typing goes to the item's loot value frame beside it.
+class TOwnLootValueField : public TFixtureField<ItemInfoTabTest>
+{
+public:
+    bool setUp() override
+    {
+        if (!TFixtureField::setUp())
+            return false;
+        CyclopediaDialogTest::open(0);
+        playerClicks(item(QStringLiteral("category%1").arg(CREATURE_PRODUCTS)));
+        playerClicks(item(QStringLiteral("item%1_0").arg(BEAST_PELT)));
+        setPremium(true);
+        return tab().selectedAppearanceTypeId() == BEAST_PELT;
+    }
+
+    void open() override { ASSERT_TRUE(field()->isEnabled()); }
+    QQuickItem* field() override { return item(QStringLiteral("customValueField")); }
+    QString shownText() override { return textOf(field()); }
+    QQuickItem* actButton() override { return item(QStringLiteral("lootValueFrame")); }
+
+    std::optional<qint64> valueSentBy(const std::function<void()>& act, bool) override
+    {
+        act();
+        return m_services.pItemPriceStorage->getCustomSalePrice(BEAST_PELT);
+    }
+};
+
 }  // namespace
 
 std::vector<TFieldKind> cyclopediaFields()
@@ -105,6 +137,7 @@ std::vector<TFieldKind> cyclopediaFields()
     return {
         {"HouseBidLimit", 1, MOST_BID, [] { return std::make_unique<THouseBidField>(); }},
         {"MapAreaDonation", 1, MOST_DONATION, [] { return std::make_unique<TAreaDonationField>(); }},
+        {"ItemOwnLootValue", 0, MOST_LOOT_VALUE, [] { return std::make_unique<TOwnLootValueField>(); }},
     };
 }
 
