@@ -21,6 +21,10 @@ public:
     }
     void tearDown() override { TFixture::TearDown(); }
     QQuickWindow& window() override { return TFixture::window(); }
+    void saveFieldScreenshot(const QString& name) override
+    {
+        marok::test::QuickViewTest::saveScreenshot(QStringLiteral("numberfields"), name);
+    }
 
 protected:
     void TestBody() override { }

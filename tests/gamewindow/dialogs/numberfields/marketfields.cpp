@@ -13,6 +13,8 @@ using marok::test::marketview::MarketLiveViewTest;
 
 constexpr qint64 DEPOT_PELTS = 7;
 constexpr qint64 MOST_OFFERED = 64000;
+// The catalogue's seller offers 20 pelts at 15 each, which the bank's gold pays many times over.
+constexpr qint64 SOLD_BY_SELLER = 20;
 // Twelve digits, as many as the price field takes.
 constexpr qint64 MOST_PRICE = 999999999999;
 
@@ -96,22 +98,28 @@ private:
     bool m_typedFirst;
 };
 
-// The amount of the catalogue's buyer's offer, which takes as many pelts as the depot holds.
+// The amount to accept of the catalogue's offer in one of the two tables: the buyer's takes as
+// many pelts as the depot holds, the seller's as many as Brina Holt sells.
 class TAcceptAmountField : public TMarketField
 {
 public:
+    explicit TAcceptAmountField(const char* table)
+        : m_table(QString::fromLatin1(table))
+    {
+    }
+
     void open() override
     {
         closeServerMessage();
         // The offers come a moment after the item was chosen.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return marketItem("buyOffersRow0") != nullptr; },
-                                    marok::test::waitLimitMilliseconds()));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return tableItem("Row0") != nullptr; }, marok::test::waitLimitMilliseconds()));
         if (!actButton()->isEnabled())
-            clickMarketItem(QStringLiteral("buyOffersRow0"));
+            playerClicks(tableItem("Row0"));
     }
-    QQuickItem* field() override { return marketItem("buyOffersAcceptAmount"); }
+    QQuickItem* field() override { return tableItem("AcceptAmount"); }
     QString shownText() override { return contentText(field()); }
-    QQuickItem* actButton() override { return marketItem("buyOffersActionButton"); }
+    QQuickItem* actButton() override { return tableItem("ActionButton"); }
 
     std::optional<qint64> valueSentBy(const std::function<void()>& act, bool waitForIt) override
     {
@@ -121,10 +129,9 @@ public:
     }
 
 private:
-    QQuickItem* marketItem(const char* objectName) const
-    {
-        return MarketLiveViewTest::marketItem(QString::fromLatin1(objectName));
-    }
+    QQuickItem* tableItem(const char* part) const { return marketItem(m_table + QLatin1String(part)); }
+
+    QString m_table;
 };
 
 }  // namespace
@@ -143,7 +150,10 @@ std::vector<TFieldKind> marketFields()
         {"MarketSellAmountAfterPrice", 1, DEPOT_PELTS, form(true, true, false)},
         {"MarketSellPriceBeforeAmount", 1, MOST_PRICE, form(true, false, true)},
         {"MarketSellPriceAfterAmount", 1, MOST_PRICE, form(true, false, false)},
-        {"MarketAcceptAmount", 1, DEPOT_PELTS, [] { return std::make_unique<TAcceptAmountField>(); }},
+        {"MarketAcceptBuyOfferAmount", 1, DEPOT_PELTS,
+         [] { return std::make_unique<TAcceptAmountField>("buyOffers"); }},
+        {"MarketAcceptSellOfferAmount", 1, SOLD_BY_SELLER,
+         [] { return std::make_unique<TAcceptAmountField>("sellOffers"); }},
     };
 }
 

@@ -41,6 +41,9 @@ public:
     // `waitForIt` what it sends may still be on its way (a server that hears it later).
     virtual std::optional<qint64> valueSentBy(const std::function<void()>& act, bool waitForIt) = 0;
 
+    // The window's picture, saved under the table's name.
+    virtual void saveFieldScreenshot(const QString& name) = 0;
+
     // Keys as a player types them, through the application's filters.
     void playerTypes(const QString& text);
     void playerPresses(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -69,10 +69,9 @@ void PrintTo(const TRow& row, std::ostream* pOut)
     *pOut << row.pField->name << ": " << row.typed.typed << (row.pressReturn ? " and Return" : "");
 }
 
-std::string rowName(const ::testing::TestParamInfo<TRow>& info)
+std::string rowName(const TRow& row)
 {
-    return std::string(info.param.pField->name) + "_" + info.param.typed.name
-        + (info.param.pressReturn ? "_AndReturn" : "");
+    return std::string(row.pField->name) + "_" + row.typed.name + (row.pressReturn ? "_AndReturn" : "");
 }
 
 // The number a field shows, read as the client's locale writes it; none for an empty field or
@@ -132,6 +131,9 @@ TEST_P(NumberFieldsTest, TheFieldShowsWhatItsButtonSends)
     field.focusForTyping();
     field.playerTypes(QString::number(row.typed.typed));
     field.typeOtherFields();
+    // Each field as it shows a number above its range, before the button acts on it.
+    if (QLatin1String(row.typed.name) == QLatin1String("AboveMaximum") && !row.pressReturn)
+        field.saveFieldScreenshot(QString::fromStdString(rowName(row)));
     std::optional<qint64> shown = shownNumber(field.shownText());
     if (row.pressReturn) {
         // Where Return acts, it acts on what the field showed.
@@ -163,7 +165,8 @@ TEST_P(NumberFieldsTest, TheFieldShowsWhatItsButtonSends)
     EXPECT_TRUE(*sent >= least && *sent <= most) << *sent;
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, NumberFieldsTest, ::testing::ValuesIn(allRows()), rowName);
+INSTANTIATE_TEST_SUITE_P(Fields, NumberFieldsTest, ::testing::ValuesIn(allRows()),
+                         [](const ::testing::TestParamInfo<TRow>& info) { return rowName(info.param); });
 
 void INumberField::focusForTyping()
 {

@@ -3,7 +3,10 @@
 #include "fixturefield.h"
 #include "teamfinderpagefixture.h"
 
+#include "gamewindow/teamfinder/teamslistmodels.h"
+#include "gamewindow/teamfinder/teamstarttimemanager.h"
 #include "main/scopedtimezone.h"
+#include "main/testwaits.h"
 
 #include <QDateTime>
 
@@ -102,7 +105,8 @@ public:
             dialog().showDialog(Tab::JoinTeam);
         ASSERT_NE(field(), nullptr);
     }
-    QQuickItem* field() override { return item(m_fieldName); }
+    // The join page's own, where the assemble page has controls of the same names.
+    QQuickItem* field() override { return findItem(item(QStringLiteral("joinPage")), m_fieldName); }
     QString shownText() override { return textOf(field()); }
     QQuickItem* actButton() override { return item(QStringLiteral("teamTable")); }
 
@@ -118,9 +122,44 @@ public:
         return value;
     }
 
-private:
+protected:
     QString m_fieldName;
     const char* m_filterName;
+};
+
+// A start-time picker of the join page: the list takes the picked time a moment after the last
+// change, as it does with a search, so the check waits until the list's time has come to the
+// picker's.
+class TJoinStartTimeField : public TJoinFilterField
+{
+public:
+    TJoinStartTimeField(const char* fieldName, bool hour)
+        : TJoinFilterField(fieldName, nullptr)
+        , m_hour(hour)
+    {
+    }
+
+    void open() override
+    {
+        TJoinFilterField::open();
+        playerClicks(findItem(item(QStringLiteral("joinPage")), QStringLiteral("startAtTime")));
+    }
+    QString shownText() override { return contentText(field()); }
+
+    std::optional<qint64> valueSentBy(const std::function<void()>& act, bool) override
+    {
+        act();
+        auto& manager = joinPage().teamsProxy().startTime();
+        const auto taken = [&] { return m_hour ? manager.hour() : manager.minute(); };
+        const int picked = field()->property("value").toInt();
+        static_cast<void>(QTest::qWaitFor([&] { return taken() == picked; }, marok::test::waitLimitMilliseconds()));
+        if (taken() < 0)
+            return std::nullopt;
+        return taken();
+    }
+
+private:
+    bool m_hour;
 };
 
 template <class TField, class... TArguments>
@@ -145,6 +184,8 @@ std::vector<TFieldKind> teamFinderFields()
         {"TeamFinderJoinLevel", 0, 9999, makeField<TJoinFilterField>("levelFilterField", "filterLevel")},
         {"TeamFinderJoinMinTeamSize", 0, 999, makeField<TJoinFilterField>("minTeamSizeField", "minTeamSize")},
         {"TeamFinderJoinMaxTeamSize", 0, 999, makeField<TJoinFilterField>("maxTeamSizeField", "maxTeamSize")},
+        {"TeamFinderJoinStartHour", 0, 23, makeField<TJoinStartTimeField>("startHour", true)},
+        {"TeamFinderJoinStartMinute", 0, 59, makeField<TJoinStartTimeField>("startMinute", false)},
     };
 }
 
