@@ -10,19 +10,19 @@ namespace marok::gamewindow::test::numberfields {
 
 namespace {
 
-// Eleven digits, as many as the bid field takes.
+// Eleven digits, as many as the bid and the price fields take.
 constexpr qint64 MOST_BID = 99999999999;
 // Nine digits, as many as the donation field takes.
 constexpr qint64 MOST_DONATION = 999999999;
 // Nine digits, as many as the own value field takes.
 constexpr qint64 MOST_LOOT_VALUE = 999999999;
 
-// The number after `lead` in the first request line that begins with it.
-std::optional<qint64> numberInRequest(const QStringList& lines, const QString& lead)
+// The number `skipped` words after `lead` in the first request line that begins with it.
+std::optional<qint64> numberInRequest(const QStringList& lines, const QString& lead, int skipped = 0)
 {
     for (const QString& line : lines) {
         if (line.startsWith(lead))
-            return line.mid(lead.size()).section(QLatin1Char(' '), 0, 0).toLongLong();
+            return line.mid(lead.size()).section(QLatin1Char(' '), skipped, skipped).toLongLong();
     }
     return std::nullopt;
 }
@@ -70,6 +70,45 @@ public:
         const QStringList sent = requestsAfterYes(*this, tab().confirmDialog(), act,
                                                   [this](QQuickItem* pButton) { playerClicks(pButton); });
         return numberInRequest(sent, QStringLiteral("house 1 1001 "));
+    }
+};
+
+// The transfer price in the transfer form of the character's own house 1002 "Old Granary", a guild
+// hall, to Ann, on the first day the form offers.
+class THouseTransferPriceField : public TFixtureField<HousesTabTest>
+{
+public:
+    bool setUp() override
+    {
+        if (!TFixtureField::setUp())
+            return false;
+        sendHouses();
+        CyclopediaDialogTest::open(TCyclopediaDialogController::OPEN_HOUSES, 1002);
+        return QTest::qWaitFor([this] { return item(QStringLiteral("houseAction3")) != nullptr; },
+                               marok::test::waitLimitMilliseconds());
+    }
+
+    void open() override
+    {
+        if (!item(QStringLiteral("houseActionForm"))->isVisible()) {
+            playerClicks(item(QStringLiteral("houseAction3")));
+            playerClicks(item(QStringLiteral("newOwnerField")));
+            playerTypes(QStringLiteral("Ann"));
+            playerClicks(item(QStringLiteral("guildHallRead")));
+        }
+        ASSERT_TRUE(item(QStringLiteral("houseActionForm"))->isVisible());
+    }
+    QQuickItem* field() override { return item(QStringLiteral("transferPriceField")); }
+    QString shownText() override { return textOf(field()); }
+    QQuickItem* actButton() override { return item(QStringLiteral("formConfirm")); }
+    marok::gamewindow::test::TCyclopediaRequests& requests() { return *m_pRequests; }
+
+    std::optional<qint64> valueSentBy(const std::function<void()>& act, bool) override
+    {
+        // The transfer's request: its action, the house, the date, then the price and the owner.
+        const QStringList sent = requestsAfterYes(*this, tab().confirmDialog(), act,
+                                                  [this](QQuickItem* pButton) { playerClicks(pButton); });
+        return numberInRequest(sent, QStringLiteral("house 3 1002 "), 1);
     }
 };
 
@@ -136,6 +175,7 @@ std::vector<TFieldKind> cyclopediaFields()
 {
     return {
         {"HouseBidLimit", 1, MOST_BID, [] { return std::make_unique<THouseBidField>(); }},
+        {"HouseTransferPrice", 0, MOST_BID, [] { return std::make_unique<THouseTransferPriceField>(); }},
         {"MapAreaDonation", 1, MOST_DONATION, [] { return std::make_unique<TAreaDonationField>(); }},
         {"ItemOwnLootValue", 0, MOST_LOOT_VALUE, [] { return std::make_unique<TOwnLootValueField>(); }},
     };
