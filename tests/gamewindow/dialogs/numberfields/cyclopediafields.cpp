@@ -93,8 +93,11 @@ public:
         if (!item(QStringLiteral("houseActionForm"))->isVisible()) {
             playerClicks(item(QStringLiteral("houseAction3")));
             playerClicks(item(QStringLiteral("newOwnerField")));
+            playerPresses(Qt::Key_A, Qt::ControlModifier);
             playerTypes(QStringLiteral("Ann"));
-            playerClicks(item(QStringLiteral("guildHallRead")));
+            // The form keeps what it held when it was open last.
+            if (!item(QStringLiteral("guildHallRead"))->property("checked").toBool())
+                playerClicks(item(QStringLiteral("guildHallRead")));
         }
         ASSERT_TRUE(item(QStringLiteral("houseActionForm"))->isVisible());
     }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -92,11 +93,26 @@ std::optional<qint64> shownNumber(const QString& text)
 class NumberFieldsTest : public ::testing::TestWithParam<TRow>
 {
 protected:
-    static void TearDownTestSuite() { dropField(); }
+    static void TearDownTestSuite()
+    {
+        dropField();
+        // A field whose button acted in none of its rows checked nothing: its fixture no longer
+        // reaches the state the rows expect. A filter that ran only some of them proves nothing.
+        std::map<std::string, int> rowsOfField;
+        for (const TRow& row : allRows())
+            ++rowsOfField[row.pField->name];
+        for (const auto& [name, acted] : s_actedRows) {
+            if (s_ranRows[name] == rowsOfField[name]) {
+                EXPECT_GT(acted, 0) << name << ": no row's button acted";
+            }
+        }
+    }
 
     void SetUp() override
     {
         const TFieldKind* pKind = GetParam().pField;
+        ++s_ranRows[pKind->name];
+        s_actedRows.try_emplace(pKind->name, 0);
         if (s_pKind == pKind && s_pField && !pKind->freshFixturePerRow)
             return;
         dropField();
@@ -116,6 +132,9 @@ protected:
 
     static inline const TFieldKind* s_pKind = nullptr;
     static inline std::unique_ptr<INumberField> s_pField;
+    // How many rows of each field ran, and in how many its button (or Return) acted.
+    static inline std::map<std::string, int> s_actedRows;
+    static inline std::map<std::string, int> s_ranRows;
 };
 
 TEST_P(NumberFieldsTest, TheFieldShowsWhatItsButtonSends)
@@ -140,6 +159,7 @@ TEST_P(NumberFieldsTest, TheFieldShowsWhatItsButtonSends)
         if (const std::optional<qint64> sent = field.valueSentBy([&field] { field.playerPresses(Qt::Key_Return); },
                                                                  false)) {
             EXPECT_EQ(sent, shown) << "Return sent another number than the field showed";
+            ++s_actedRows[row.pField->name];
             EXPECT_TRUE(*sent >= least && *sent <= most) << *sent;
             return;
         }
@@ -160,6 +180,7 @@ TEST_P(NumberFieldsTest, TheFieldShowsWhatItsButtonSends)
         }
         return;
     }
+    ++s_actedRows[row.pField->name];
     ASSERT_TRUE(sent.has_value()) << "the enabled button sent nothing for " << field.shownText().toStdString();
     EXPECT_EQ(sent, shown) << "shown " << field.shownText().toStdString();
     EXPECT_TRUE(*sent >= least && *sent <= most) << *sent;
