@@ -44,7 +44,8 @@ MarokDialog {
     function commitBid() {
         if (!tradeDialog.configuration || !bidField.acceptableInput)
             return
-        tradeDialog.configuration.minimumBid = parseInt(bidField.text, 10)
+        // Read as the validator that took it, whose locale groups thousands with a comma.
+        tradeDialog.configuration.minimumBid = Number.fromLocaleString(Qt.locale(bidField.validator.locale), bidField.text)
         bidField.text = tradeDialog.configuration.minimumBid
     }
     function openPicker(which) {

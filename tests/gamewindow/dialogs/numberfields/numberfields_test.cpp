@@ -22,6 +22,8 @@ struct TTypedCase
 {
     const char* name;
     qint64 typed;
+    // The keys, where they are other than the number's digits.
+    const char* keys = nullptr;
 };
 
 // A row: a field, a number typed into it, and whether Return ends the typing.
@@ -56,6 +58,9 @@ std::vector<TRow> allRows()
         cases.push_back({"Maximum", field.most});
         cases.push_back({"AboveMaximum", field.most + 1});
         cases.push_back({"Zero", 0});
+        // The client's locale groups thousands with a comma; a field either takes it or refuses it.
+        if (field.most >= 1234)
+            cases.push_back({"WithGroupSeparator", 1234, "1,234"});
         for (const TTypedCase& typed : cases) {
             for (const bool pressReturn : {false, true})
                 rows.push_back({&field, typed, pressReturn});
@@ -148,7 +153,7 @@ TEST_P(NumberFieldsTest, TheFieldShowsWhatItsButtonSends)
     ASSERT_NE(field.field(), nullptr);
     ASSERT_NE(field.actButton(), nullptr);
     field.focusForTyping();
-    field.playerTypes(QString::number(row.typed.typed));
+    field.playerTypes(row.typed.keys ? QString::fromLatin1(row.typed.keys) : QString::number(row.typed.typed));
     field.typeOtherFields();
     // Each field as it shows a number above its range, before the button acts on it.
     if (QLatin1String(row.typed.name) == QLatin1String("AboveMaximum") && !row.pressReturn)
