@@ -52,7 +52,8 @@ MarokDialog {
     function commitBid() {
         if (!tradeDialog.configuration || !bidField.acceptableInput)
             return
-        tradeDialog.configuration.minimumBid = parseInt(bidField.text, 10)
+        // Read as the validator that took it, whose locale groups thousands with a comma.
+        tradeDialog.configuration.minimumBid = Number.fromLocaleString(Qt.locale(bidField.validator.locale), bidField.text)
         // The field shows the bid that goes out, also when the configuration changes it later.
         bidField.text = Qt.binding(function() { return tradeDialog.configuration ? tradeDialog.configuration.minimumBid : "" })
     }

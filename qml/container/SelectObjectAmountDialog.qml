@@ -4,8 +4,8 @@ import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
 // How many objects of a stack to move, stow or retrieve: the object with the chosen amount, a
-// slider from 1 to all of them, and OK or Cancel. Digits type an amount, the arrows and page
-// keys step it, Return confirms and Escape cancels.
+// slider from 1 to all of them, and OK or Cancel. Digits type an amount (a comma between them
+// groups thousands), the arrows and page keys step it, Return confirms and Escape cancels.
 MarokDialog {
     id: amountDialog
     objectName: "selectObjectAmountDialog"
@@ -40,6 +40,9 @@ MarokDialog {
             setAmount(parseInt(typedDigits, 10))
             return
         }
+        // The client's English groups thousands with a comma: "1,234" is one amount.
+        if (key === Qt.Key_Comma && typedDigits.length > 0)
+            return
         typedDigits = ""
         var pageStep = Math.max(1, Math.round(maxAmount / 10))
         if (key === Qt.Key_Right || key === Qt.Key_Up)

@@ -37,7 +37,8 @@ Rectangle {
         day.setDate(day.getDate() + days)
         return day
     }
-    readonly property bool complete: (!needsBid || bidField.text.length > 0)
+    // A bid limit of no gold bids nothing: the form waits for one of at least 1.
+    readonly property bool complete: (!needsBid || Number(bidField.text) > 0)
                                      && (!needsTransfer || (ownerField.text.trim().length > 0 && priceField.text.length > 0
                                                             && (!isGuildHall || guildHallRead.checked)))
 

@@ -135,7 +135,8 @@ Column {
         MarokDialogButton {
             objectName: "donateButton"
             text: qsTrId("donation_button_text")
-            enabled: donationField.text.length > 0
+            // A donation of no gold gives nothing, and the map refuses it.
+            enabled: parseInt(donationField.text, 10) > 0
             onClicked: selectionView.controller.donateMoneyForArea(selectionView.value("areaID", 0),
                                                                   parseInt(donationField.text, 10))
         }

@@ -53,12 +53,12 @@ SocialPage {
                     spacing: MarokStyle.spacing
                     RowLayout {
                         PageText { text: qsTrId("level") }
-                        MarokTextField {
+                        TeamFinderNumberFilterField {
                             objectName: "levelFilterField"
                             Layout.preferredWidth: 70
                             validator: RegularExpressionValidator { regularExpression: /[0-9]{0,4}/ }
-                            text: joinPage.teams ? joinPage.teams.filterLevel : ""
-                            onTextEdited: joinPage.writeFilter("filterLevel", text)
+                            list: joinPage.teams
+                            filterName: "filterLevel"
                         }
                     }
                     TeamFinderVocations {
@@ -78,20 +78,20 @@ SocialPage {
                     spacing: MarokStyle.spacing
                     RowLayout {
                         PageText { text: qsTrId("teamfinder_team_size") }
-                        MarokTextField {
+                        TeamFinderNumberFilterField {
                             objectName: "minTeamSizeField"
                             Layout.preferredWidth: 56
                             validator: RegularExpressionValidator { regularExpression: /[0-9]{0,3}/ }
-                            text: joinPage.teams ? joinPage.teams.minTeamSize : ""
-                            onTextEdited: joinPage.writeFilter("minTeamSize", text)
+                            list: joinPage.teams
+                            filterName: "minTeamSize"
                         }
                         PageText { text: "-" }
-                        MarokTextField {
+                        TeamFinderNumberFilterField {
                             objectName: "maxTeamSizeField"
                             Layout.preferredWidth: 56
                             validator: RegularExpressionValidator { regularExpression: /[0-9]{0,3}/ }
-                            text: joinPage.teams ? joinPage.teams.maxTeamSize : ""
-                            onTextEdited: joinPage.writeFilter("maxTeamSize", text)
+                            list: joinPage.teams
+                            filterName: "maxTeamSize"
                         }
                     }
                     TeamFinderStartTime {

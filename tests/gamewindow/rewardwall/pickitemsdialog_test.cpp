@@ -1,8 +1,7 @@
 // The daily reward pick dialog with its real view over a session double: the objects of the
 // reward at the next position (premium or free half), the amounts and their limits, the weight
 // against the free capacity, the choice handed back, and closing.
-#include "dialogviewfixture.h"
-#include "rewardobjectid.h"
+#include "pickitemsdialogfixture.h"
 
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "dailyreward/dailyrewardqmlobjects.h"
@@ -30,68 +29,7 @@ using marok::gamewindow::TDailyRewardPickItemsDialogController;
 
 using marok::test::rewardObjectId;
 
-class PickItemsDialogTest : public marok::gamewindow::test::DialogViewTest
-{
-protected:
-    void SetUp() override
-    {
-        // Its picker is typed into through the filters a player's keys meet.
-        m_pEventFilterManager = marok::gamewindow::test::makeClientEventFilterManager();
-        DialogViewTest::SetUp();
-        ASSERT_TRUE(marok::test::installClientTranslation());
-        m_pSession = std::make_shared<marok::test::TGameSessionDouble>(m_services);
-        m_pSession->initialize(std::make_shared<marok::game::TSessiondumpGameSessionMetaInfo>());
-        m_pPremium = std::make_shared<marok::game::TPremiumTimeStorage>(m_services.pClock);
-        m_pPremium->setPremium(true, 0);
-        // Slot 0: free = fixed coins, premium = pick 3 of the pelt (1.50 oz) and the wing (20.00 oz).
-        auto& rewards = *m_pSession->getDailyRewardStorage();
-        rewards.addFixedItemsReward(false, 0, 0, {rewardObjectId(3031)}, {50});
-        rewards.addPickItemsReward(true, 3, {rewardObjectId(140), rewardObjectId(141)});
-        rewards.finishAddReward();
-        rewards.setNextDailyRewardPosition(0);
-        auto& infos = *m_pSession->getObjectAppearanceInstanceInfoStorage();
-        infos.setName(rewardObjectId(140), QStringLiteral("Beast Pelt"));
-        infos.setValue(rewardObjectId(140), 150);
-        infos.setName(rewardObjectId(141), QStringLiteral("Bat <b>Wing</b>"));
-        infos.setValue(rewardObjectId(141), 2000);
-        m_pSession->getPlayerData()->setFreeCapacity(45000);
-        m_pDialog = std::make_unique<TDailyRewardPickItemsDialogController>(&engine(), m_pDialogPlaceholder);
-        m_pDialog->connectToGameSession(m_pSession);
-        m_pDialog->setPremiumTimeStorage(m_pPremium);
-        QObject::connect(m_pDialog.get(), &TDailyRewardPickItemsDialogController::itemsPicked,
-                         [this](const TDailyRewardItemWithCountList& picked) { m_picked.push_back(picked); });
-        showWindow(QSize(900, 700));
-    }
-    void TearDown() override
-    {
-        m_pDialog.reset();
-        DialogViewTest::TearDown();
-    }
-
-    QQuickItem* item(const QString& objectName) const { return findItem(m_pDialog->dialogItem(), objectName); }
-    QQuickItem* rowItem(int row, const char* objectName) const
-    {
-        return findItem(item(QStringLiteral("pickRow%1").arg(row)), QString::fromLatin1(objectName));
-    }
-    TQmlObjectToPick* object(int row) const
-    {
-        return qobject_cast<TQmlObjectToPick*>(m_pDialog->objectToPickModel().value(row));
-    }
-    void typeAmount(int row, const QString& text)
-    {
-        QQuickItem* pField = rowItem(row, "amountField");
-        pField->forceActiveFocus();
-        pField->setProperty("text", QString());
-        typeLatin1(text);
-        QTest::keyClick(&window(), Qt::Key_Tab);
-    }
-
-    marok::test::TGameSessionServices m_services;
-    std::shared_ptr<marok::test::TGameSessionDouble> m_pSession;
-    std::shared_ptr<marok::game::TPremiumTimeStorage> m_pPremium;
-    std::unique_ptr<TDailyRewardPickItemsDialogController> m_pDialog;
-    std::vector<TDailyRewardItemWithCountList> m_picked;
-};
+using marok::gamewindow::test::PickItemsDialogTest;
 
 TEST_F(PickItemsDialogTest, ThePlayerPicksExactlyTheCountWithinTheCapacityAndTheChoiceGoesBack)
 {

@@ -27,15 +27,6 @@
 
 #include <gtest/gtest.h>
 
-namespace marok::test::storeview {
-
-QString graphicsResourcesFile()
-{
-    return marok::test::graphicsResourcesFile();
-}
-
-}  // namespace marok::test::storeview
-
 namespace storedialog_view_test {
 
 using namespace marok::test::storeview;

@@ -16,6 +16,7 @@
 #include "gamewindow/qmlregistrations/everyfeatureqml.h"
 #include "gamewindow/store/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/store/storedialogcontroller.h"
+#include "main/checkoutpaths.h"
 #include "protocol/protocolmessagequeue.h"
 #include "shared/randomnumbergenerator.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
@@ -33,7 +34,7 @@
 namespace marok::test::storeview {
 
 // The graphics resources of the build, behind the views' "image://" strips.
-QString graphicsResourcesFile();
+using marok::test::graphicsResourcesFile;
 
 // Draws the same number each time: the featured offer the test expects.
 class TFixedRandomNumbers : public ::shared::TRandomNumberGenerator
