@@ -294,9 +294,10 @@ TEST_F(CharacterTradeDialogTest, TabGoesRoundEveryStepAndPickerAndTheKeyboardAlo
         ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("minimumBidField"))->hasActiveFocus(); },
                                     marok::test::waitLimitMilliseconds()))
             << "the step's first field takes the keys";
-        expectTabRoundBothWays({"editAuctionEndButton", "removeItem130", "addItemButton0", "addItemButton1", "addItemButton2",
-                         "removeHighlight12", "addHighlightButton0", "addHighlightButton1", "addHighlightButton2",
-                         "addHighlightButton3", "previousButton", "nextButton", "cancelButton", "minimumBidField"});
+        expectTabRoundBothWays({"editAuctionEndButton", "removeItem130", "addItemButton0", "addItemButton1",
+                                "addItemButton2", "removeHighlight12", "addHighlightButton0", "addHighlightButton1",
+                                "addHighlightButton2", "addHighlightButton3", "previousButton", "nextButton",
+                                "cancelButton", "minimumBidField"});
     }
     {
         SCOPED_TRACE("the object picker");
@@ -321,7 +322,7 @@ TEST_F(CharacterTradeDialogTest, TabGoesRoundEveryStepAndPickerAndTheKeyboardAlo
         ASSERT_TRUE(item(QStringLiteral("pickerSearchField"))->hasActiveFocus());
         // The current highlight, framed, holds the focus: the first, the store's token.
         expectTabRoundBothWays({"pickerSearchClearButton", "pickHighlight65640", "pickerOkButton", "pickerCancelButton",
-                         "pickerSearchField"});
+                                "pickerSearchField"});
         ASSERT_TRUE(tabTo("highlightPicker"));
         QTest::keyClick(&window(), Qt::Key_Return);
         EXPECT_TRUE(item(QStringLiteral("highlightPicker"))->isVisible()) << "nothing picked, Return takes nothing";

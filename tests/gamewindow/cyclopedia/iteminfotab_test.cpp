@@ -533,17 +533,21 @@ TEST_F(ItemInfoTabTest, TabGoesRoundThePickerTheItemsValuesAndSwitchesAndTheButt
 {
     open(0);
     const QStringList filters{"levelSwitch", "vocationSwitch", "oneHandSwitch", "twoHandSwitch"};
-    const QStringList bottomBar{"manageLootContainerButton", "closeButton", "nameField"};
+    // The category list stands above the name search, so the round from the search ends there.
+    const QStringList bottomBar{"manageLootContainerButton", "closeButton", "categoryView", "nameField"};
     const TItemInfoTabCase cases[] = {
-        {"no item chosen", 0, false, false, filters + bottomBar},
+        {"no item chosen", 0, false, false, filters + QStringList{"itemView"} + bottomBar},
         {"a classified category offers its classes", ALL_WEAPONS, false, false,
-         filters + QStringList{"classificationBox"} + bottomBar},
+         filters + QStringList{"classificationBox", "itemView"} + bottomBar},
         {"an item without premium offers the store for an own value", 0, true, false,
          filters
-             + QStringList{"npcPriceButton", "marketPriceButton", "premiumStoreButton", "trackingBox", "quickLootBox"}
+             + QStringList{"itemView", "npcPriceButton", "marketPriceButton", "premiumStoreButton", "trackingBox",
+                           "quickLootBox"}
              + bottomBar},
         {"an item with premium takes an own value", 0, true, true,
-         filters + QStringList{"npcPriceButton", "marketPriceButton", "customValueField", "trackingBox", "quickLootBox"}
+         filters
+             + QStringList{"itemView", "npcPriceButton", "marketPriceButton", "customValueField", "trackingBox",
+                           "quickLootBox"}
              + bottomBar},
     };
     for (const TItemInfoTabCase& testCase : cases) {
