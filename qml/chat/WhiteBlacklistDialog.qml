@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // The chat filter: the switches of both lists and their names, each name kept for this session
 // or permanently. Nothing reaches the filter before "ok".
@@ -23,6 +24,11 @@ MarokDialog {
     function cancel() {
         if (whiteBlacklistDialog.controller)
             whiteBlacklistDialog.controller.onCancelClicked()
+    }
+
+    // The lists' inline component does not see this document's imports.
+    function moveFocus(control, forward) {
+        return TabFocus.move(control, forward)
     }
 
     Component.onCompleted: {
@@ -125,6 +131,7 @@ MarokDialog {
                     }
 
                     TextInput {
+                        id: nameInput
                         objectName: section.listName + "NameInput" + index
                         anchors.left: parent.left
                         anchors.right: permanentBox.left
@@ -148,6 +155,8 @@ MarokDialog {
                         // A new delegate is not in the scene yet when it completes.
                         Component.onCompleted: Qt.callLater(takeKeyboard)
                         onTextEdited: modelData.name = text
+                        Keys.onTabPressed: event.accepted = whiteBlacklistDialog.moveFocus(nameInput, true)
+                        Keys.onBacktabPressed: event.accepted = whiteBlacklistDialog.moveFocus(nameInput, false)
                         // Return ends the row's editing and stays with the row: it does not
                         // press "ok".
                         Keys.onReturnPressed: {
@@ -168,6 +177,8 @@ MarokDialog {
                         text: qsTrId(section.permanentTextId)
                         checked: modelData.permanently
                         onClicked: modelData.permanently = checked
+                        // The keyboard chooses a row by its box, which is what delete removes.
+                        onActiveFocusChanged: if (activeFocus) section.selectedRow = index
                     }
                 }
             }
@@ -183,6 +194,7 @@ MarokDialog {
             spacing: 8
 
             MarokDialogButton {
+                id: addButton
                 objectName: section.listName + "AddButton"
                 text: qsTrId("add")
                 onClicked: {
@@ -196,8 +208,12 @@ MarokDialog {
                 enabled: section.selectedRow >= 0
                 opacity: enabled ? 1 : 0.5
                 onClicked: {
+                    // Without a chosen row the button is off; the keyboard stays beside it.
+                    var fromKeyboard = activeFocus
                     section.deleteClicked(section.selectedRow)
                     section.selectedRow = -1
+                    if (fromKeyboard)
+                        addButton.forceActiveFocus(Qt.TabFocusReason)
                 }
             }
         }

@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import "qrc:/qmlcomponents"
 
 // The client's message box: the message, an optional check box and one button per entry of
 // `buttons`. A click and the frame's keys go to the controller, which decides what they mean.
@@ -41,23 +41,13 @@ MarokDialog {
         text: messageDialog.message
     }
 
-    CheckBox {
+    MarokCheckBox {
         id: checkBox
         objectName: "checkBox"
         visible: messageDialog.checkBoxText.length > 0
-        focusPolicy: Qt.NoFocus
         checked: messageDialog.checkBoxIsChecked
         onToggled: messageDialog.checkBoxIsChecked = checked
         text: messageDialog.checkBoxText
-
-        contentItem: Text {
-            leftPadding: checkBox.indicator.width + checkBox.spacing
-            verticalAlignment: Text.AlignVCenter
-            textFormat: Text.PlainText
-            color: MarokStyle.textDefault
-            font.pixelSize: MarokStyle.fontSizeNormal
-            text: checkBox.text
-        }
     }
 
     Item {

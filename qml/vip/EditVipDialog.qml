@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // One VIP entry: its icon, a description, the notice at login and the groups it belongs to.
 // Return or ok keeps the settings, Escape or cancel drops them.
@@ -51,7 +52,21 @@ MarokDialog {
     }
 
     Row {
+        id: iconRow
+        objectName: "iconRow"
         spacing: 4
+        // One Tab stop, whose arrows move the choice; the chosen icon's frame shows the focus.
+        activeFocusOnTab: true
+        Keys.onTabPressed: event.accepted = TabFocus.move(iconRow, true)
+        Keys.onBacktabPressed: event.accepted = TabFocus.move(iconRow, false)
+        Keys.onLeftPressed: vipDialog.vipIconID = Math.max(0, vipDialog.vipIconID - 1)
+        Keys.onRightPressed: vipDialog.vipIconID = Math.min(vipDialog.iconCount - 1, vipDialog.vipIconID + 1)
+        Keys.onPressed: {
+            if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
+                vipDialog.vipIconID = event.key === Qt.Key_Home ? 0 : vipDialog.iconCount - 1
+                event.accepted = true
+            }
+        }
 
         Repeater {
             model: vipDialog.iconCount
@@ -62,8 +77,9 @@ MarokDialog {
                 width: 26
                 height: 26
                 color: checked ? MarokStyle.tableRowSelected : MarokStyle.inputBackground
-                border.width: checked ? 2 : 1
-                border.color: checked ? MarokStyle.focusFrame : MarokStyle.dialogBorder
+                border.width: checked ? (iconRow.activeFocus ? 3 : 2) : 1
+                border.color: checked ? (iconRow.activeFocus ? MarokStyle.white1 : MarokStyle.focusFrame)
+                                      : MarokStyle.dialogBorder
 
                 Image {
                     anchors.centerIn: parent
@@ -106,6 +122,9 @@ MarokDialog {
             selectionColor: MarokStyle.tableRowSelected
             font.pixelSize: MarokStyle.fontSizeNormal
             background: null
+            // Tab moves on to the next control rather than typing a tab into the description.
+            Keys.onTabPressed: event.accepted = TabFocus.move(descriptionArea, true)
+            Keys.onBacktabPressed: event.accepted = TabFocus.move(descriptionArea, false)
             Keys.onReturnPressed: vipDialog.accept()
             Keys.onEnterPressed: vipDialog.accept()
             Keys.onEscapePressed: vipDialog.cancel()

@@ -232,6 +232,48 @@ TEST_F(AssignObjectDialogTest, TheViewOffersTheUseTypesTheObjectAllows)
     EXPECT_FALSE(m_pDialog->isDialogOpen());
 }
 
+// Tab enters the object dialog at "Select object" and goes once round the use types the object
+// allows and the buttons that can act; Space picks the use type Return assigns.
+TEST_F(AssignObjectDialogTest, TabGoesRoundTheUseTypesTheObjectAllowsAndSpacePicksWhatReturnAssigns)
+{
+    struct TObjectCase
+    {
+        const char* name;
+        quint16 typeId;
+        QStringList stops;
+    };
+    const TObjectCase cases[] = {
+        {"a rope, used in every way but worn",
+         KIT_ROPE,
+         {"useTypeRadioButton0", "useTypeRadioButton1", "useTypeRadioButton2", "useTypeRadioButton3", "okButton",
+          "applyButton", "closeButton", "selectObjectButton"}},
+        {"a helm, used or worn",
+         KIT_HELM,
+         {"useTypeRadioButton0", "useTypeRadioButton4", "okButton", "applyButton", "closeButton",
+          "selectObjectButton"}},
+    };
+    for (const TObjectCase& objectCase : cases) {
+        SCOPED_TRACE(objectCase.name);
+        m_pDialog->assignFromObjectContext(4, plainObject(objectCase.typeId), false);
+        ASSERT_TRUE(dialogShows(*m_pDialog));
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        ASSERT_TRUE(findItem(m_pDialog->dialogItem(), QStringLiteral("selectObjectButton"))->hasActiveFocus());
+        expectTabRoundBothWays(objectCase.stops);
+        m_pDialog->onCloseClicked();
+    }
+
+    m_pDialog->assignFromObjectContext(4, plainObject(KIT_ROPE), false);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Space);
+    saveScreenshot(QStringLiteral("actionbars"), QStringLiteral("assign-object-use-type-focus"));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_EQ(m_requests.size(), 1U);
+    EXPECT_EQ(m_requests[0].useType, EHotkeyUseObjectType::UseOnYourself);
+    EXPECT_FALSE(m_pDialog->isDialogOpen());
+}
+
 class AssignSpellAndTextDialogTest : public marok::gamewindow::test::DialogViewTest
 {
 protected:

@@ -106,6 +106,49 @@ TEST_F(WhiteBlacklistDialogTest, TheViewShowsTheFilterAndAddingTwiceWithoutNamin
     EXPECT_EQ(whiteBlacklistPairs(m_pFilter->getWhitelist()), whitelistBefore);
 }
 
+// Tab enters the filter at its first switch and goes once round both lists: their switches, each
+// row's check box and the add button, and delete once a row is chosen, which a row's box chooses
+// when it takes the focus; then ok and cancel.
+TEST_F(WhiteBlacklistDialogTest, TabGoesRoundBothListsAndARowsBoxChoosesTheRowDeleteRemoves)
+{
+    open();
+    ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pDialog));
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(item(QStringLiteral("blacklistActiveCheckBox"))->hasActiveFocus());
+    expectTabRoundBothWays({"ignoreYellingCheckBox", "ignorePrivateMessagesCheckBox", "blacklistPermanent0",
+                            "blacklistPermanent1", "blacklistAddButton", "blacklistDeleteButton",
+                            "whitelistActiveCheckBox", "allowVipsCheckBox", "whitelistPermanent0", "whitelistAddButton",
+                            "whitelistDeleteButton", "okButton", "cancelButton", "blacklistActiveCheckBox"});
+    for (int press = 0; press < 3; ++press)
+        QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(item(QStringLiteral("blacklistPermanent0"))->hasActiveFocus());
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(item(QStringLiteral("blacklistDeleteButton"))->hasActiveFocus());
+    saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("white-blacklist-delete-focus"));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_EQ(m_pDialog->blacklistEntries().size(), 1);
+
+    // Delete, off now, leaves the keyboard beside it at add; the row added is named there, and
+    // Tab goes on to its box.
+    ASSERT_TRUE(item(QStringLiteral("blacklistAddButton"))->hasActiveFocus());
+    QTest::keyClick(&window(), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        QQuickItem* pInput = item(QStringLiteral("blacklistNameInput1"));
+        return pInput != nullptr && pInput->hasActiveFocus();
+    }));
+    for (const char character : {'R', 'a', 't'})
+        QTest::keyClick(&window(), character);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    EXPECT_TRUE(item(QStringLiteral("blacklistPermanent1"))->hasActiveFocus());
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_FALSE(m_pDialog->isDialogOpen());
+    EXPECT_EQ(
+        whiteBlacklistPairs(m_pFilter->getBlacklist()),
+        (std::vector<std::pair<QString, bool>>{{QStringLiteral("annoyer"), false}, {QStringLiteral("Rat"), false}}));
+}
+
 // Each list says in its own words that it is empty; the words go with its first row.
 TEST_F(WhiteBlacklistDialogTest, EmptyListsSaySoInTheirOwnWords)
 {

@@ -139,4 +139,22 @@ TEST_F(BalancingNewsViewTest, TheLoginDialogsShowOurNewsAndReportItClosedOnce)
     EXPECT_FALSE(dialogs.emergencyDialog()->isDialogOpen());
 }
 
+// Tab enters the news at its check box and goes round it and close; Space ticks the box, and
+// Return then keeps the news from coming again.
+TEST_F(BalancingNewsViewTest, TabGoesRoundTheCheckBoxAndCloseAndSpaceTicksWhatReturnKeeps)
+{
+    m_pOptions->setIntOption(EClientOption::EmergencyDialogVersion, 0);
+    const auto pDialog = openNews(kBalancingNewsJson);
+    ASSERT_TRUE(marok::gamewindow::test::dialogShows(*pDialog));
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(itemOf(*pDialog, QStringLiteral("dontShowAgainCheckBox"))->hasActiveFocus());
+    expectTabRoundBothWays({"closeButton", "dontShowAgainCheckBox"});
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_FALSE(pDialog->getShowAgain());
+    saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("balancing-news-checkbox-focus"));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_FALSE(pDialog->isDialogOpen());
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::EmergencyDialogVersion), 7);
+}
+
 }  // namespace balancingnews_test

@@ -484,4 +484,24 @@ TEST_F(LoginDialogsTest, TabGoesRoundTheCodeFieldAndTheButtonsItShows)
     }
 }
 
+// Tab enters the reminder at its check box and goes round it and close; Space ticks the box, and
+// Return then keeps the reminder silent for a day.
+TEST_F(LoginDialogsTest, TabGoesRoundTheDuePaymentReminderAndSpaceTicksWhatReturnKeeps)
+{
+    marok::test::TScopedTimeZone zone("UTC");
+    m_pOptions->setIntOption(EClientOption::CharTradePaymentRemindAgain, 0);
+    m_pLogin->loginWithCredentials(QStringLiteral("player@players.example"), QStringLiteral("correct horse"));
+    ASSERT_TRUE(waitFor([this] { return marok::gamewindow::test::dialogShows(duePaymentDialog()); }));
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(duePaymentItem("doNotRemindCheckBox")->hasActiveFocus());
+    expectTabRoundBothWays({"closeButton", "doNotRemindCheckBox"});
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_TRUE(duePaymentItem("doNotRemindCheckBox")->property("checked").toBool());
+    saveScreenshot(QStringLiteral("charactertrade"), QStringLiteral("due-payment-checkbox-focus"));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([this] { return m_selection.shown > 0; }));
+    EXPECT_EQ(m_pOptions->getIntOption(EClientOption::CharTradePaymentRemindAgain), NOW + 86400);
+    m_pLogin->stopAuthentication();
+}
+
 }  // namespace logindialogs_test

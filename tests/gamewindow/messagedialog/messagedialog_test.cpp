@@ -207,5 +207,43 @@ TEST_F(MessageDialogViewTest, AHandlerMayShowTheNextMessageAndAKeyWithoutItemRea
     EXPECT_FALSE(withoutItem.isCheckBoxChecked());
 }
 
+// Tab from the dialog goes to its first control and then once round the check box, where it
+// shows one, and the buttons; Space sets the box, and the button Space presses reports it.
+TEST_F(MessageDialogViewTest, TabGoesRoundTheCheckBoxAndButtonsAndSpaceSetsWhatTheButtonReports)
+{
+    struct TRoundCase
+    {
+        const char* name;
+        const char* checkBoxText;
+        QStringList stops;
+    };
+    const TRoundCase cases[] = {
+        {"with a check box", "Do not ask again", {"button0", "button1", "checkBox"}},
+        {"without", "", {"button1", "button0"}},
+    };
+    for (const TRoundCase& roundCase : cases) {
+        SCOPED_TRACE(roundCase.name);
+        dialog().setCheckBox(QString::fromLatin1(roundCase.checkBoxText), false);
+        dialog().showMessage(QStringLiteral("Ask"), QStringLiteral("Leave the game?"), createYesNoButtons());
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        ASSERT_TRUE(item(roundCase.stops.last().toLatin1().constData())->hasActiveFocus());
+        expectTabRoundBothWays(roundCase.stops);
+        dialog().closeDialog();
+    }
+
+    dialog().setCheckBox(QStringLiteral("Do not ask again"), false);
+    dialog().showMessage(QStringLiteral("Ask"), QStringLiteral("Leave the game?"), createYesNoButtons());
+    std::vector<bool> reported;
+    QObject::connect(&dialog(), &TMessageDialogController::buttonClicked,
+                     [&reported](EId, bool checked) { reported.push_back(checked); });
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_TRUE(dialog().isCheckBoxChecked());
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("message-dialog-button-focus"));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_EQ(reported, std::vector<bool>{true});
+}
+
 }  // namespace
 }  // namespace marok::gamewindow::test

@@ -130,4 +130,31 @@ TEST_F(EditVipDialogViewTest, OkReportsAChangeAndAbortsWithoutOne)
     EXPECT_FALSE(m_pDialog->isDialogOpen());
 }
 
+// Tab enters the dialog at its icons and goes once round them, the description, the notice and
+// the groups to the buttons; the arrows choose the icon, Tab leaves the description without
+// typing into it, and Return keeps what the dialog shows.
+TEST_F(EditVipDialogViewTest, TabGoesRoundTheEntryAndTheArrowsChooseTheIconReturnKeeps)
+{
+    m_pDialog->showDialogWithVipData(vipTestEntry({1}), vipTestGroups());
+    ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pDialog));
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QQuickItem* pIcons = item(QStringLiteral("iconRow"));
+    ASSERT_TRUE(pIcons != nullptr && pIcons->hasActiveFocus()) << "Tab enters the dialog at its icons";
+    expectTabRoundBothWays({"descriptionArea", "notifyCheckBox", "groupCheckBox0", "groupCheckBox1", "groupCheckBox2",
+                            "okButton", "cancelButton", "iconRow"});
+    QTest::keyClick(&window(), Qt::Key_Right);
+    QTest::keyClick(&window(), Qt::Key_Right);
+    QTest::keyClick(&window(), Qt::Key_Left);
+    saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("edit-vip-icon-focus"));
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    EXPECT_TRUE(item(QStringLiteral("notifyCheckBox"))->hasActiveFocus());
+    QTest::keyClick(&window(), Qt::Key_Space);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_EQ(m_updates.size(), 1U);
+    EXPECT_EQ(m_updates[0].icon, 3);
+    EXPECT_FALSE(m_updates[0].notifyOnLogin);
+    EXPECT_EQ(m_updates[0].description, QStringLiteral("sells runes")) << "Tab typed nothing";
+}
+
 }  // namespace editvipdialog_test

@@ -174,6 +174,31 @@ TEST_F(StartFaceView, RememberAndShowEmailWriteTheirOptions)
     EXPECT_EQ(item("emailField")->property("echoMode").toInt(), 2);
 }
 
+// From the e-mail field, Tab goes once round the login mask's fields, boxes and buttons, then the
+// start face's own buttons, and Shift+Tab back; Space sets a box and Return on the login button
+// sends what the fields show.
+TEST_F(StartFaceView, TabGoesRoundTheLoginMaskAndSpaceSetsItsBoxes)
+{
+    m_pController->setRememberEmail(false);
+    typeInto("emailField", QStringLiteral("knight@example.org"));
+    expectTabRoundBothWays({"passwordField", "rememberEmailCheckBox", "showEmailCheckBox", "loginButton",
+                            "recoverAccountButton", "createAccountButton", "manageAccountButton", "manageClientsButton",
+                            "muteAnthemButton", "optionsButton", "quitButton", "emailField"});
+    QSignalSpy login(m_pController.get(), &TGameWindowController::loginRequested);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    for (const QChar character : QStringLiteral("s3cret"))
+        QTest::keyClick(&window(), character.toLatin1());
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::RememberLoginEmail));
+    saveScreenshot(QStringLiteral("gamewindow"), QStringLiteral("login-mask-checkbox-focus"));
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_EQ(login.count(), 1);
+    EXPECT_EQ(login.first(), (QVariantList{QStringLiteral("knight@example.org"), QStringLiteral("s3cret")}));
+}
+
 TEST_F(StartFaceView, MuteFlipsTheAnthemOptionAndItsLabel)
 {
     m_pOptions->setBoolOption(EClientOption::SoundAnthemEnabled, true);
