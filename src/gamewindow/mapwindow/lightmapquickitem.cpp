@@ -8,6 +8,8 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include <algorithm>
+
 namespace marok::worldmap {
 
 TLightmapQuickItem::TLightmapQuickItem(QQuickItem* pParent)
@@ -21,7 +23,7 @@ TLightmapQuickItem::TLightmapQuickItem(QQuickItem* pParent)
     m_frameWait.setInterval(FRAME_WAIT_MSEC);
     connect(&m_frameWait, &QTimer::timeout, this, [this] {
         if (m_imageChanged)
-            update();
+            askForFrame();
     });
 }
 
@@ -66,6 +68,12 @@ bool TLightmapQuickItem::repaint(bool inWindowFrame)
 void TLightmapQuickItem::pictureChanged()
 {
     m_imageChanged = true;
+    askForFrame();
+}
+
+void TLightmapQuickItem::askForFrame()
+{
+    ++m_askedFrames;
     update();
 }
 
@@ -94,6 +102,7 @@ void TLightmapQuickItem::takePictureIntoFrame()
     if (!m_imageChanged || m_pNode == nullptr || window() == nullptr || m_image.isNull())
         return;
     m_pNode->setTexture(window()->createTextureFromImage(m_image, QQuickWindow::CreateTextureOptions()));
+    m_pNode->setWhite(isWhite(m_image));
     m_imageChanged = false;
 }
 
@@ -124,6 +133,16 @@ void TLightmapQuickItem::forgetNode()
 {
     m_pNode = nullptr;
     m_imageChanged = true;
+}
+
+bool TLightmapQuickItem::isWhite(const QImage& picture)
+{
+    for (int row = 0; row < picture.height(); ++row) {
+        const auto* pLine = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+        if (!std::all_of(pLine, pLine + picture.width(), [](QRgb pixel) { return pixel == 0xffffffffu; }))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace marok::worldmap

@@ -42,6 +42,10 @@ public:
     bool repaint(bool inWindowFrame = false);
     // The picture drawn: one pixel per field, premultiplied; null while nothing is drawn.
     const QImage& picture() const { return m_image; }
+    // How many frames the item asked for so far, and whether it waits for a frame to take a new
+    // picture (before it asks for one): what the frame checks look at.
+    int askedFrames() const { return m_askedFrames; }
+    bool waitsForFrame() const { return m_frameWait.isActive(); }
 
 protected:
     QSGNode* updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeData* pData) override;
@@ -50,6 +54,10 @@ protected:
 
 private:
     void pictureChanged();
+    void askForFrame();
+    // Multiplying by a picture of full light everywhere (format ARGB32, premultiplied) leaves
+    // the world as it is.
+    static bool isWhite(const QImage& picture);
     // At the synchronisation of a frame: the picture changed inside it goes to the drawn node.
     void takePictureIntoFrame();
     void forgetNode();
@@ -66,6 +74,7 @@ private:
     QMetaObject::Connection m_invalidated;
     // Asks for a frame for a new picture that no frame took meanwhile.
     QTimer m_frameWait;
+    int m_askedFrames = 0;
 };
 
 }  // namespace marok::worldmap

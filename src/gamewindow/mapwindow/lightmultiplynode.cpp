@@ -124,7 +124,20 @@ void TLightMultiplyNode::setRect(const QRectF& rect, bool smooth)
     if (rect == m_rect)
         return;
     m_rect = rect;
+    if (m_white)
+        return;
     QSGGeometry::updateTexturedRectGeometry(&m_geometry, rect, QRectF(0, 0, 1, 1));
+    markDirty(DirtyGeometry);
+}
+
+void TLightMultiplyNode::setWhite(bool white)
+{
+    if (white == m_white)
+        return;
+    m_white = white;
+    m_geometry.allocate(white ? 0 : 4);
+    if (!white)
+        QSGGeometry::updateTexturedRectGeometry(&m_geometry, m_rect, QRectF(0, 0, 1, 1));
     markDirty(DirtyGeometry);
 }
 

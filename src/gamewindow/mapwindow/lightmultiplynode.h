@@ -41,12 +41,16 @@ public:
     void setTexture(QSGTexture* pTexture);
     // The rectangle the whole texture covers, sampled smoothly or by the nearest texel.
     void setRect(const QRectF& rect, bool smooth);
+    // Whether the texture is white everywhere, where multiplying changes no pixel: the node then
+    // holds no vertices, and the rasteriser fills none of the pixels it covers.
+    void setWhite(bool white);
 
 private:
     QSGGeometry m_geometry;
     TLightMultiplyMaterial m_material;
     std::unique_ptr<QSGTexture> m_pTexture;
     QRectF m_rect;
+    bool m_white = false;
 };
 
 }  // namespace marok::worldmap

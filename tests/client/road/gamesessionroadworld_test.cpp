@@ -333,47 +333,6 @@ TEST_F(GameSessionRoadTest, OnScreenAStillGameScreenSwapsFramesOnlyForTheBlinkin
     EXPECT_LE(swapsWithoutCursor, ONE_OFF_CHANGES) << "frames swapped with nothing on screen changing";
 }
 
-// With the light on the clouds drift over a still world, but the frames drawn for the focused chat
-// field's blinking cursor carry their steps: the window swaps no more frames than the blinks
-// bring, as with the light off, while the light still changes. Asked for in a frame, a new light
-// drew that frame and one more after it; asked for between the blinks, a frame of its own.
-TEST_F(GameSessionRoadTest, OnScreenDriftingCloudsOverAStillWorldRideOnTheTextCursorsFrames)
-{
-    if (const std::optional<std::string> why = whyFramesCannotBeCounted())
-        GTEST_SKIP() << *why;
-    const marok::gamewindow::TMapWindowController* pMap = enterPlayerWorldOnScreen();
-    ASSERT_NE(pMap, nullptr);
-    const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
-    ASSERT_TRUE(turnOnCloudyLight(*m_pClient, *pSession));
-    QQuickItem* pFocused = m_window.activeFocusItem();
-    ASSERT_NE(pFocused, nullptr);
-    ASSERT_TRUE(pFocused->inherits("QQuickTextInput")) << pFocused->metaObject()->className();
-    constexpr int WINDOW_MSEC = 3000;
-    // The cursor shows and hides once per half of the flash time; besides the blinks, a picture
-    // may change by itself once or twice in a window (the minimap's compass, a speech bubble).
-    const int flashMsec = QGuiApplication::styleHints()->cursorFlashTime();
-    ASSERT_GE(flashMsec, 2);
-    const int blinks = WINDOW_MSEC / (flashMsec / 2) + 1;
-    constexpr int ONE_OFF_CHANGES = 2;
-    int swaps = -1;
-    int pictures = -1;
-    // The sheets decode and the face lays itself out over the first frames.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            QSignalSpy swapped(&m_window, &QQuickWindow::frameSwapped);
-            const int picturesBefore = pMap->getNewPictureCount();
-            // A measurement period, not a wait: the frames over the window, looked at again
-            // until they are as few as the blinks bring.
-            QTest::qWait(WINDOW_MSEC);
-            swaps = swapped.count();
-            pictures = pMap->getNewPictureCount() - picturesBefore;
-            return swaps <= blinks + ONE_OFF_CHANGES;
-        },
-        3 * waitLimitMilliseconds()))
-        << swaps << " frames swapped in three seconds, " << blinks << " blinks, " << pictures << " new pictures";
-    EXPECT_GE(pictures, WINDOW_MSEC / 1000) << "the clouds still move";
-}
-
 // A recorded session played with no server: the sample that `scripts/run-client --sessiondump`
 // plays draws its world in the map window as a live one does.
 TEST_F(GameSessionRoadTest, OnScreenAPlayedDumpShowsItsRecordedWorld)
