@@ -112,6 +112,10 @@ TLightMultiplyNode::~TLightMultiplyNode() = default;
 
 void TLightMultiplyNode::setTexture(QSGTexture* pTexture)
 {
+    // A texture handed over while the window synchronises, without the item's node update,
+    // samples as the one before it did.
+    if (pTexture != nullptr)
+        pTexture->setFiltering(m_filtering);
     m_pTexture.reset(pTexture);
     m_material.setTexture(pTexture);
     markDirty(DirtyMaterial);
@@ -119,8 +123,9 @@ void TLightMultiplyNode::setTexture(QSGTexture* pTexture)
 
 void TLightMultiplyNode::setRect(const QRectF& rect, bool smooth)
 {
+    m_filtering = smooth ? QSGTexture::Linear : QSGTexture::Nearest;
     if (m_pTexture)
-        m_pTexture->setFiltering(smooth ? QSGTexture::Linear : QSGTexture::Nearest);
+        m_pTexture->setFiltering(m_filtering);
     if (rect == m_rect)
         return;
     m_rect = rect;

@@ -259,6 +259,7 @@ protected:
         // Long enough for a second picture asked for by the first.
         QTest::qWait(300);
         QObject::disconnect(reading);
+        m_pController->getLightMapItem()->update();
         pictures.settled = m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
         return pictures;
     }
@@ -337,7 +338,7 @@ TEST_P(MapWindowPanePixelsLightStep, ANewLightGoesToTheNextFrameAndAsksForOneOnl
         },
         marok::test::waitLimitMilliseconds()));
     const QImage day = frame();
-    const marok::worldmap::TLightmapQuickItem* pLight = m_pController->getLightMapItem();
+    marok::worldmap::TLightmapQuickItem* pLight = m_pController->getLightMapItem();
     ASSERT_NE(pLight, nullptr);
     // What the first frames asked for is drawn before the step.
     QSignalSpy swapped(&m_window, &QQuickWindow::frameSwapped);
@@ -380,6 +381,9 @@ TEST_P(MapWindowPanePixelsLightStep, ANewLightGoesToTheNextFrameAndAsksForOneOnl
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pLight->waitsForFrame(); }, marok::test::waitLimitMilliseconds()));
     EXPECT_EQ(pLight->askedFrames() - askedBefore, testCase.askedFrames) << "frames the light asked for";
 
+    // Drawn once more through the item's own node update, which sets everything the node
+    // draws with: a picture handed over without it looks the same, smoothing included.
+    pLight->update();
     const QImage settled = m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
     EXPECT_NE(settled, day) << "night darkens the world";
     ASSERT_EQ(drawn.size(), settled.size());
