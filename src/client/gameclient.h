@@ -449,9 +449,10 @@ private:
     int frameWatchdogPeriod() const;
     // Runs a frame when none ran for a whole period, else waits out the rest of it.
     void onFrameWatchdogTimeout();
-    // After a frame's work that asked for no new picture: the frame's work runs again when the
-    // session says the world changes by itself next; nothing is armed when it never does.
-    void scheduleFrameWorkWhenDue(const game::IGameSession& session);
+    // After a frame's work whose picture does not change with the next frame: the frame's work
+    // runs again `due` ms on, when the session says the world changes by itself next; nothing is
+    // armed when it never does (negative).
+    void scheduleFrameWorkWhenDue(qint64 due);
     // Starts the wake-up unless it already comes within `milliseconds`; restarting a timer
     // registers it anew, an allocation a frame.
     void wakeFrameWorkWithin(int milliseconds);
@@ -519,6 +520,9 @@ private:
     QTimer m_frameLimiterTimer;
     QTimer m_frameWatchdogTimer;
     QTimer m_frameDueTimer;
+    // Whether the frame's work runs inside a window's frame (its animation step) rather than
+    // from a timer: a picture changed there is drawn by that frame.
+    bool m_frameWorkInWindowFrame = false;
     QElapsedTimer m_sinceLastFrame;
     TFrameLimiter m_frameLimiter;
     TFrameSleeper m_frameSleeper;

@@ -120,23 +120,23 @@ void TGameClient::runFrame()
     if (!pSession)
         return;
     pSession->onPrepareNextFrameToRender(timestamp);
-    const bool newPicture = m_pMapWindow != nullptr && m_pMapWindow->updateBeforeRenderFrame();
+    const bool newPicture = m_pMapWindow != nullptr && m_pMapWindow->updateBeforeRenderFrame(m_frameWorkInWindowFrame);
     pSession->wakeUpPlayerMovementIntentHandler();
     pSession->wakeUpPlayerMovementIntentHandler();
     // After the map has placed its markers for this frame.
     if (m_pTutorial != nullptr)
         m_pTutorial->updateBeforeRenderFrame();
-    // A new picture brings the next frame, whose work looks again; without one the world rests
-    // until it changes by itself or news arrive.
-    if (newPicture)
+    // A picture that changes with every frame brings the next frame, whose work looks again;
+    // otherwise the world rests until it changes by itself or news arrive.
+    const qint64 due = pSession->msecUntilChangeByTime();
+    if (newPicture && due == 0)
         m_frameDueTimer.stop();
     else
-        scheduleFrameWorkWhenDue(*pSession);
+        scheduleFrameWorkWhenDue(due);
 }
 
-void TGameClient::scheduleFrameWorkWhenDue(const game::IGameSession& session)
+void TGameClient::scheduleFrameWorkWhenDue(qint64 due)
 {
-    const qint64 due = session.msecUntilChangeByTime();
     if (due < 0) {
         m_frameDueTimer.stop();
         return;

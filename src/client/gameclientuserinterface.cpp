@@ -317,8 +317,14 @@ void TGameClient::attachMainWindow()
 void TGameClient::connectFrameSignals(QQuickWindow* pWindow)
 {
     if (pWindow != nullptr) {
-        connect(pWindow, &QQuickWindow::afterAnimating, this, &TGameClient::onBeforeRenderFrameMainThread,
-                Qt::DirectConnection);
+        connect(
+            pWindow, &QQuickWindow::afterAnimating, this,
+            [this] {
+                m_frameWorkInWindowFrame = true;
+                onBeforeRenderFrameMainThread();
+                m_frameWorkInWindowFrame = false;
+            },
+            Qt::DirectConnection);
         connect(pWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped,
                 Qt::DirectConnection);
     }

@@ -449,9 +449,11 @@ qint64 TGameSessionBase::msecUntilChangeByTime() const
     qint64 delay = next == NEVER ? NEVER : std::max<qint64>(0, next - m_preparedFrameTimestamp);
     // The clouds drift all the time, but the picture changes only once they have moved by a pixel,
     // and frames for them alone come no closer than their own interval (held so by the frame).
+    // Any frame drawn once they may move takes their step: a frame of their own is asked for only
+    // when none came for a while.
     const qint64 clouds = m_pWorldMapRenderProvider->msecUntilCloudsMove();
     if (clouds >= 0)
-        delay = std::min(delay, clouds);
+        delay = std::min(delay, std::max(clouds, marok::worldmap::TLightMap::cloudsOwnFrameSpacingMsec()));
     return delay == NEVER ? -1 : delay;
 }
 

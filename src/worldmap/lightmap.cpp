@@ -246,6 +246,19 @@ qint64 TLightMap::cloudsOnlyFrameIntervalMsec()
     return CLOUDS_ONLY_FRAME_INTERVAL_MSEC;
 }
 
+qint64 TLightMap::cloudsOwnFrameSpacingMsec()
+{
+    // A still world is drawn anyway for the focused text field's cursor, which blinks every
+    // 500 ms with the usual flash time, as often as the frame's work runs without frames. Asked
+    // for 400 ms after their last step, the clouds' frames fell between the blinks and doubled a
+    // still world's frames; counted from the last frame of any kind they land on the blinks, or
+    // close enough before one that the light's item waits for it. Their steps then come every
+    // 500 ms instead of 400: a pixel's light changes by at most 5.7 of 256 levels a step
+    // instead of 4.5, by half a level on average.
+    constexpr qint64 CLOUDS_OWN_FRAME_SPACING_MSEC = 500;
+    return CLOUDS_OWN_FRAME_SPACING_MSEC;
+}
+
 float TLightMap::cloudValue(double x, double y, qint64 cloudTime) const
 {
     const double driftedX = x - double(cloudTime) / 950.0;

@@ -160,6 +160,9 @@ public:
     // frame, so the pixel alone would keep a still world drawing back to back. The frame that
     // moves them places them at its own time, never on a grid of these intervals.
     static qint64 cloudsOnlyFrameIntervalMsec();
+    // The least time from any frame to one that the clouds ask for themselves: they move on with
+    // any frame drawn once their interval is over, and ask for one only when none came that long.
+    static qint64 cloudsOwnFrameSpacingMsec();
 
     // The builder's road through a frame: the steps of the operations above over plain 16-bit
     // channels kept with the map, by fields of a floor's area (row r, column c: the field of that

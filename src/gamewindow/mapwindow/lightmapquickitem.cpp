@@ -8,12 +8,23 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include <algorithm>
+
 namespace marok::worldmap {
 
 TLightmapQuickItem::TLightmapQuickItem(QQuickItem* pParent)
     : QQuickItem(pParent)
 {
     setFlag(ItemHasContents, true);
+    // Long enough for the coarse timers of the window (the text cursor's blink) and of the
+    // frame's work to miss each other by, short enough that nothing shows late.
+    constexpr int FRAME_WAIT_MSEC = 60;
+    m_frameWait.setSingleShot(true);
+    m_frameWait.setInterval(FRAME_WAIT_MSEC);
+    connect(&m_frameWait, &QTimer::timeout, this, [this] {
+        if (m_imageChanged)
+            askForFrame();
+    });
 }
 
 TLightmapQuickItem::~TLightmapQuickItem() = default;
@@ -26,7 +37,7 @@ void TLightmapQuickItem::setGameSession(const std::shared_ptr<marok::game::IGame
     pictureChanged();
 }
 
-bool TLightmapQuickItem::repaint()
+bool TLightmapQuickItem::repaint(bool inWindowFrame)
 {
     const std::shared_ptr<TLightMap> pLightMap = m_pRenderProvider ? m_pRenderProvider->getLightMap() : nullptr;
     if (!pLightMap) {
@@ -39,16 +50,30 @@ bool TLightmapQuickItem::repaint()
     // The light map is built anew every frame, mostly with the same colours: it is compared with
     // the picture drawn last in place, and only a change is written and uploaded.
     const bool changed = pLightMap->writeImage(m_image);
-    if (!m_image.isNull() && (width() != m_image.width() || height() != m_image.height()))
+    const bool resized = !m_image.isNull() && (width() != m_image.width() || height() != m_image.height());
+    if (resized)
         setSize(QSizeF(m_image.width(), m_image.height()));
-    if (changed)
+    if (!changed)
+        return false;
+    if (m_pNode == nullptr || resized || !m_synchronizing) {
         pictureChanged();
-    return changed;
+        return true;
+    }
+    m_imageChanged = true;
+    if (!inWindowFrame && !m_frameWait.isActive())
+        m_frameWait.start();
+    return true;
 }
 
 void TLightmapQuickItem::pictureChanged()
 {
     m_imageChanged = true;
+    askForFrame();
+}
+
+void TLightmapQuickItem::askForFrame()
+{
+    ++m_askedFrames;
     update();
 }
 
@@ -60,17 +85,64 @@ QSGNode* TLightmapQuickItem::updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeD
         && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
     if (!drawn) {
         delete pNode;
+        m_pNode = nullptr;
         m_imageChanged = true;
         return nullptr;
     }
     if (pNode == nullptr)
         pNode = new TLightMultiplyNode;
-    if (m_imageChanged) {
-        pNode->setTexture(window()->createTextureFromImage(m_image, QQuickWindow::CreateTextureOptions()));
-        m_imageChanged = false;
-    }
+    m_pNode = pNode;
+    takePictureIntoFrame();
     pNode->setRect(QRectF(0, 0, m_image.width(), m_image.height()), smooth());
     return pNode;
+}
+
+void TLightmapQuickItem::takePictureIntoFrame()
+{
+    if (!m_imageChanged || m_pNode == nullptr || window() == nullptr || m_image.isNull())
+        return;
+    m_pNode->setTexture(window()->createTextureFromImage(m_image, QQuickWindow::CreateTextureOptions()));
+    m_pNode->setWhite(isWhite(m_image));
+    m_imageChanged = false;
+}
+
+void TLightmapQuickItem::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    if (change == ItemSceneChange) {
+        // The render thread calls in while the window synchronises, when this thread waits.
+        QObject::disconnect(m_synchronizing);
+        QObject::disconnect(m_invalidated);
+        m_pNode = nullptr;
+        m_imageChanged = true;
+        if (value.window != nullptr) {
+            m_synchronizing = connect(value.window, &QQuickWindow::beforeSynchronizing, this,
+                                      &TLightmapQuickItem::takePictureIntoFrame, Qt::DirectConnection);
+            m_invalidated = connect(value.window, &QQuickWindow::sceneGraphInvalidated, this,
+                                    &TLightmapQuickItem::forgetNode, Qt::DirectConnection);
+        }
+    }
+    QQuickItem::itemChange(change, value);
+}
+
+void TLightmapQuickItem::releaseResources()
+{
+    forgetNode();
+}
+
+void TLightmapQuickItem::forgetNode()
+{
+    m_pNode = nullptr;
+    m_imageChanged = true;
+}
+
+bool TLightmapQuickItem::isWhite(const QImage& picture)
+{
+    for (int row = 0; row < picture.height(); ++row) {
+        const auto* pLine = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+        if (!std::all_of(pLine, pLine + picture.width(), [](QRgb pixel) { return pixel == 0xffffffffu; }))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace marok::worldmap

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QQuickItem>
+#include <QTimer>
 
 #include <memory>
 
@@ -11,6 +12,7 @@ class IGameSession;
 
 namespace marok::worldmap {
 
+class TLightMultiplyNode;
 class TWorldMapRenderProvider;
 class TWorldMapViewport;
 
@@ -32,16 +34,33 @@ public:
     const std::shared_ptr<TWorldMapViewport>& getViewport() const { return m_pViewport; }
     // Takes the size of the current light map and asks for a frame when its picture changed: an
     // item without a size is never drawn, so it cannot wait for its frame to learn the size, and
-    // an unchanged picture is not uploaded again. Whether it asked for a frame.
-    bool repaint();
+    // an unchanged picture is not uploaded again. A drawn item hands a new picture to the next
+    // frame instead: inside a window's frame (`inWindowFrame`, before its synchronisation) that
+    // very frame, where asking would add a frame that draws the same picture again; elsewhere
+    // the first frame to come within a few milliseconds, for anything (a blink of the text
+    // cursor), or else the one it asks for then. Whether the picture changed.
+    bool repaint(bool inWindowFrame = false);
     // The picture drawn: one pixel per field, premultiplied; null while nothing is drawn.
     const QImage& picture() const { return m_image; }
+    // How many frames the item asked for so far, and whether it waits for a frame to take a new
+    // picture (before it asks for one): what the frame checks look at.
+    int askedFrames() const { return m_askedFrames; }
+    bool waitsForFrame() const { return m_frameWait.isActive(); }
 
 protected:
     QSGNode* updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeData* pData) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void releaseResources() override;
 
 private:
     void pictureChanged();
+    void askForFrame();
+    // Multiplying by a picture of full light everywhere (format ARGB32, premultiplied) leaves
+    // the world as it is.
+    static bool isWhite(const QImage& picture);
+    // At the synchronisation of a frame: the picture changed inside it goes to the drawn node.
+    void takePictureIntoFrame();
+    void forgetNode();
 
     std::shared_ptr<TWorldMapViewport> m_pViewport;
     std::shared_ptr<TWorldMapRenderProvider> m_pRenderProvider;
@@ -49,6 +68,13 @@ private:
     QImage m_image;
     // Whether the picture changed since the scene graph took it.
     bool m_imageChanged = false;
+    // The node drawn, while the scene graph holds it; touched only while the window synchronises.
+    TLightMultiplyNode* m_pNode = nullptr;
+    QMetaObject::Connection m_synchronizing;
+    QMetaObject::Connection m_invalidated;
+    // Asks for a frame for a new picture that no frame took meanwhile.
+    QTimer m_frameWait;
+    int m_askedFrames = 0;
 };
 
 }  // namespace marok::worldmap

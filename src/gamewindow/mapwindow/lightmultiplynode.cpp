@@ -112,6 +112,10 @@ TLightMultiplyNode::~TLightMultiplyNode() = default;
 
 void TLightMultiplyNode::setTexture(QSGTexture* pTexture)
 {
+    // A texture handed over while the window synchronises, without the item's node update,
+    // samples as the one before it did.
+    if (pTexture != nullptr)
+        pTexture->setFiltering(m_filtering);
     m_pTexture.reset(pTexture);
     m_material.setTexture(pTexture);
     markDirty(DirtyMaterial);
@@ -119,12 +123,26 @@ void TLightMultiplyNode::setTexture(QSGTexture* pTexture)
 
 void TLightMultiplyNode::setRect(const QRectF& rect, bool smooth)
 {
+    m_filtering = smooth ? QSGTexture::Linear : QSGTexture::Nearest;
     if (m_pTexture)
-        m_pTexture->setFiltering(smooth ? QSGTexture::Linear : QSGTexture::Nearest);
+        m_pTexture->setFiltering(m_filtering);
     if (rect == m_rect)
         return;
     m_rect = rect;
+    if (m_white)
+        return;
     QSGGeometry::updateTexturedRectGeometry(&m_geometry, rect, QRectF(0, 0, 1, 1));
+    markDirty(DirtyGeometry);
+}
+
+void TLightMultiplyNode::setWhite(bool white)
+{
+    if (white == m_white)
+        return;
+    m_white = white;
+    m_geometry.allocate(white ? 0 : 4);
+    if (!white)
+        QSGGeometry::updateTexturedRectGeometry(&m_geometry, m_rect, QRectF(0, 0, 1, 1));
     markDirty(DirtyGeometry);
 }
 

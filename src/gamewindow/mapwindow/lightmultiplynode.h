@@ -3,10 +3,9 @@
 #include <QSGGeometry>
 #include <QSGGeometryNode>
 #include <QSGMaterial>
+#include <QSGTexture>
 
 #include <memory>
-
-class QSGTexture;
 
 namespace marok::worldmap {
 
@@ -37,16 +36,21 @@ public:
     TLightMultiplyNode();
     ~TLightMultiplyNode() override;
 
-    // Takes the texture over and deletes the one it had.
+    // Takes the texture over, sampled as the last rectangle asked, and deletes the one it had.
     void setTexture(QSGTexture* pTexture);
     // The rectangle the whole texture covers, sampled smoothly or by the nearest texel.
     void setRect(const QRectF& rect, bool smooth);
+    // Whether the texture is white everywhere, where multiplying changes no pixel: the node then
+    // holds no vertices, and the rasteriser fills none of the pixels it covers.
+    void setWhite(bool white);
 
 private:
     QSGGeometry m_geometry;
     TLightMultiplyMaterial m_material;
     std::unique_ptr<QSGTexture> m_pTexture;
     QRectF m_rect;
+    QSGTexture::Filtering m_filtering = QSGTexture::Linear;
+    bool m_white = false;
 };
 
 }  // namespace marok::worldmap

@@ -327,7 +327,7 @@ void TMapWindowController::applyScaleFactor()
     m_pCamera->moveSubfieldCoordinateToPoint(underReference, reference);
 }
 
-bool TMapWindowController::placeLightMap()
+bool TMapWindowController::placeLightMap(bool inWindowFrame)
 {
     if (!m_useLightMap || m_pLightMapItem.isNull())
         return false;
@@ -340,19 +340,22 @@ bool TMapWindowController::placeLightMap()
         m_pLightMapItem->setPosition(QPointF(origin.x * worldmap::TWorldMapViewport::FIELD_SIZE - topLeft.x,
                                              origin.y * worldmap::TWorldMapViewport::FIELD_SIZE - topLeft.y));
     }
-    return m_pLightMapItem->repaint();
+    return m_pLightMapItem->repaint(inWindowFrame);
 }
 
-bool TMapWindowController::updateBeforeRenderFrame()
+bool TMapWindowController::updateBeforeRenderFrame(bool inWindowFrame)
 {
     bool newPicture = false;
     atSlotBoundary("frame step", [&] {
         applyScaleFactor();
-        newPicture = placeLightMap();
+        newPicture = placeLightMap(inWindowFrame);
         const bool worldChanged = !m_pWorldMapItem.isNull() && m_pWorldMapItem->requestPaintIfChanged();
         newPicture = worldChanged || newPicture;
         followWorldRest(worldChanged);
-        if (newPicture)
+        // A picture that changes again at once needs the next frame; one that changed once was
+        // taken by this frame, or by the one its items asked for, and the next change has its
+        // time: another frame would draw the same picture again.
+        if (newPicture && m_pGameSession && m_pGameSession->msecUntilChangeByTime() == 0)
             askForNextFrame();
         m_pOverlays->updateFrame(m_showNumericalEffects);
         // Without a world item nothing tells whether the picture changed.

@@ -93,8 +93,9 @@ public:
     // The session's world goes to the items; an empty session blanks the map.
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession);
     // Once per frame, after the session's frame and before rendering. The world and its light
-    // ask for a new picture only where it differs from the one drawn; whether they asked.
-    bool updateBeforeRenderFrame();
+    // ask for a new picture only where it differs from the one drawn; whether they asked. Run
+    // inside a window's frame (`inWindowFrame`), a new light is taken by that very frame.
+    bool updateBeforeRenderFrame(bool inWindowFrame = false);
     // How many frame steps asked for a new picture of the world or its light.
     int getNewPictureCount() const { return m_newPictureCount; }
     // The pane's scale factor to the session camera, keeping the world under its reference point,
@@ -131,7 +132,7 @@ private:
     void connectMapWindowSignal(const char* signature, const char* slot);
     void applyScaleFactor();
     // Whether the light asked for a new picture.
-    bool placeLightMap();
+    bool placeLightMap(bool inWindowFrame);
     // Makes sure that a frame follows the one whose work asked for a new picture.
     void askForNextFrame();
     void followWorldRest(bool worldChanged);

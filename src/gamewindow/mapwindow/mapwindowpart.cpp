@@ -44,9 +44,9 @@ void TMapWindowPart::connectToGameSession(const std::shared_ptr<game::IGameSessi
     m_pController->connectToGameSession(pGameSession);
 }
 
-bool TMapWindowPart::updateBeforeRenderFrame()
+bool TMapWindowPart::updateBeforeRenderFrame(bool inWindowFrame)
 {
-    return m_pController && m_pController->updateBeforeRenderFrame();
+    return m_pController && m_pController->updateBeforeRenderFrame(inWindowFrame);
 }
 
 }  // namespace marok::gamewindow

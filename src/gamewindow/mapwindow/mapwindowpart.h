@@ -35,8 +35,9 @@ public:
     const std::shared_ptr<TLenshelpManager>& lenshelpManager() const { return m_pLenshelpManager; }
 
     void connectToGameSession(const std::shared_ptr<game::IGameSession>& pGameSession) override;
-    // The per-frame step of the map window; whether it asked for a new picture.
-    bool updateBeforeRenderFrame();
+    // The per-frame step of the map window, inside a window's frame or not; whether it asked for
+    // a new picture.
+    bool updateBeforeRenderFrame(bool inWindowFrame = false);
 
 private:
     QQuickItem* m_pPaneItem;

@@ -157,6 +157,15 @@ std::optional<std::string> whyFramesCannotBeCounted()
     return std::nullopt;
 #endif
 }
+
+// The light on, as a new player has it, and its first map come with drifting clouds.
+bool turnOnCloudyLight(marok::client::TGameClient& client, const IGameSession& session)
+{
+    client.getClientOptions()->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, true);
+    const auto pRender = session.getWorldMapRenderProvider();
+    return QTest::qWaitFor([&] { return pRender->getLightMap() != nullptr; }, waitLimitMilliseconds())
+        && pRender->getLightMap()->hasClouds();
+}
 }  // namespace
 
 // A world where nothing moves asks for no new picture: once the world of the player on plain
@@ -240,10 +249,7 @@ TEST_F(GameSessionRoadTest, OnScreenDriftingCloudsOverAStillWorldAskForAPictureO
     const marok::gamewindow::TMapWindowController* pMap = enterPlayerWorldOnScreen();
     ASSERT_NE(pMap, nullptr);
     const std::shared_ptr<IGameSession> pSession = m_pClient->getPrimaryGameSession();
-    m_pClient->getClientOptions()->setBoolOption(marok::config::EClientOption::LightEffectsEnabled, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pSession->getWorldMapRenderProvider()->getLightMap() != nullptr; },
-                                waitLimitMilliseconds()));
-    ASSERT_TRUE(pSession->getWorldMapRenderProvider()->getLightMap()->hasClouds());
+    ASSERT_TRUE(turnOnCloudyLight(*m_pClient, *pSession));
     constexpr qint64 WINDOW_MSEC = 2000;
     // The sheets decode and the face lays itself out over the first frames; the clouds' speed
     // turns over minutes, so the drift's time at the start holds for the whole window.

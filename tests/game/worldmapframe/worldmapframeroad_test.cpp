@@ -159,10 +159,12 @@ TEST_F(WorldMapFrameRoad, TheSessionSaysWhenItsWorldChangesByItself)
     // Where the renderer can light the world at all.
     if (m_pSession->getWorldMapRenderProvider()->getLightMap() != nullptr) {
         // The camera at scale 1: a pixel is a 32nd of a field, less than a tenth of a second away;
-        // frames for the clouds alone come no closer than their own interval.
+        // the clouds move no closer than their own interval, and ask for a frame of their own no
+        // sooner than their spacing after the last frame.
         ASSERT_EQ(m_pSession->getWorldMapCamera()->getScaleFactor(), 1.0f);
-        const qint64 clouds = std::max(marok::worldmap::TLightMap::msecUntilCloudsDrift(1.0 / 32, TEXT_GONE),
-                                       marok::worldmap::TLightMap::cloudsOnlyFrameIntervalMsec());
+        const qint64 clouds = std::max({marok::worldmap::TLightMap::msecUntilCloudsDrift(1.0 / 32, TEXT_GONE),
+                                        marok::worldmap::TLightMap::cloudsOnlyFrameIntervalMsec(),
+                                        marok::worldmap::TLightMap::cloudsOwnFrameSpacingMsec()});
         EXPECT_EQ(m_pSession->msecUntilChangeByTime(), std::min(withoutClouds < 0 ? NEVER : withoutClouds, clouds))
             << "clouds drift by a pixel at scale 1";
     }

@@ -45,7 +45,9 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 
 namespace mapwindowlight_test {
 
@@ -137,6 +139,16 @@ protected:
         image.save(
             QStringLiteral("%1/%2-%3.png")
                 .arg(directory, name, lightTestUsesOpenGl() ? QStringLiteral("gl") : QStringLiteral("software")));
+    }
+
+    // The picture just rendered, read from the frame buffer before it is shown; on the render
+    // thread, after rendering.
+    QImage frameBufferPicture() const
+    {
+        QImage picture(m_window.width(), m_window.height(), QImage::Format_RGBA8888);
+        QOpenGLContext::currentContext()->functions()->glReadPixels(0, 0, picture.width(), picture.height(), GL_RGBA,
+                                                                    GL_UNSIGNED_BYTE, picture.bits());
+        return picture.mirrored().convertToFormat(QImage::Format_RGB32);
     }
 
     // The top-left view pixel of a field of the camera's floor.
@@ -234,12 +246,8 @@ protected:
         const QMetaObject::Connection reading = QObject::connect(
             &m_window, &QQuickWindow::afterRendering, &m_window,
             [&] {
-                if (pictures.count++ > 0)
-                    return;
-                QImage picture(m_window.width(), m_window.height(), QImage::Format_RGBA8888);
-                QOpenGLContext::currentContext()->functions()->glReadPixels(0, 0, picture.width(), picture.height(),
-                                                                            GL_RGBA, GL_UNSIGNED_BYTE, picture.bits());
-                pictures.first = picture.mirrored().convertToFormat(QImage::Format_RGB32);
+                if (pictures.count++ == 0)
+                    pictures.first = frameBufferPicture();
             },
             Qt::DirectConnection);
         change();
@@ -251,6 +259,7 @@ protected:
         // Long enough for a second picture asked for by the first.
         QTest::qWait(300);
         QObject::disconnect(reading);
+        m_pController->getLightMapItem()->update();
         pictures.settled = m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
         return pictures;
     }
@@ -272,6 +281,121 @@ TEST_F(MapWindowPanePixelsOnePicture, AChangeOfTheLightIsOnePictureThatShowsIt)
     EXPECT_NE(pictures.settled, day) << "night darkens the world";
     EXPECT_EQ(pictures.first, pictures.settled) << "the first picture already shows the new light";
 }
+
+// A new light goes to the next frame drawn, whatever it is drawn for: a step of the frame's work
+// inside a window's frame is drawn by that frame, one before a frame drawn for anything else (a
+// blink of the text cursor) by that one, and only one that no frame follows asks for a frame,
+// once. Each picture drawn after the step shows the new light.
+enum class EFrameAfterStep {
+    TheStepsOwn,
+    DrawnForSomethingElse,
+    None,
+};
+
+struct TLightStepCase
+{
+    const char* name;
+    EFrameAfterStep frame;
+    int askedFrames;
+};
+
+void PrintTo(const TLightStepCase& testCase, std::ostream* pOut)
+{
+    *pOut << testCase.name;
+}
+
+class MapWindowPanePixelsLightStep
+    : public MapWindowPanePixels
+    , public ::testing::WithParamInterface<TLightStepCase>
+{
+protected:
+    // Night falls, and the frame's work takes it into the light.
+    void stepIntoNight(bool inWindowFrame)
+    {
+        m_kit.services.pClientOptions->setFloatOption(EClientOption::LightAmbientLevel, 0.0f);
+        m_frameTime += 100;
+        m_kit.pSession->onPrepareNextFrameToRender(m_frameTime);
+        m_pController->updateBeforeRenderFrame(inWindowFrame);
+    }
+};
+
+TEST_P(MapWindowPanePixelsLightStep, ANewLightGoesToTheNextFrameAndAsksForOneOnlyWhenNoneComes)
+{
+    if (!lightTestUsesOpenGl())
+        GTEST_SKIP() << "the software renderer multiplies no light";
+    const TLightStepCase& testCase = GetParam();
+    m_kit.services.pClientOptions->setFloatOption(EClientOption::LightAmbientLevel, 1.0f);
+    // The world still but for the light: the pointer away from the map, where a hovered field
+    // would pulse, and the effects of the world entry ended, or the frame's work would ask for
+    // every next frame itself.
+    QCursor::setPos(m_window.mapToGlobal(QPoint(m_window.width() + 50, m_window.height() + 50)));
+    m_pController->onMapWindowExited();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            m_frameTime += 100;
+            m_kit.pSession->onPrepareNextFrameToRender(m_frameTime);
+            return m_kit.pSession->msecUntilChangeByTime() != 0;
+        },
+        marok::test::waitLimitMilliseconds()));
+    const QImage day = frame();
+    marok::worldmap::TLightmapQuickItem* pLight = m_pController->getLightMapItem();
+    ASSERT_NE(pLight, nullptr);
+    // What the first frames asked for is drawn before the step.
+    QSignalSpy swapped(&m_window, &QQuickWindow::frameSwapped);
+    m_window.update();
+    ASSERT_TRUE(swapped.wait(marok::test::waitLimitMilliseconds()));
+    const int askedBefore = pLight->askedFrames();
+
+    QImage drawn;
+    int rendered = 0;
+    const QMetaObject::Connection reading = QObject::connect(
+        &m_window, &QQuickWindow::afterRendering, &m_window,
+        [&] {
+            if (rendered++ == 0)
+                drawn = frameBufferPicture();
+        },
+        Qt::DirectConnection);
+    switch (testCase.frame) {
+    case EFrameAfterStep::TheStepsOwn: {
+        bool stepped = false;
+        const QMetaObject::Connection work = QObject::connect(&m_window, &QQuickWindow::afterAnimating, &m_window, [&] {
+            if (!std::exchange(stepped, true))
+                stepIntoNight(true);
+        });
+        m_window.update();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rendered > 0; }, marok::test::waitLimitMilliseconds()));
+        QObject::disconnect(work);
+        break;
+    }
+    case EFrameAfterStep::DrawnForSomethingElse:
+        stepIntoNight(false);
+        QObject::disconnect(reading);
+        drawn = m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
+        break;
+    case EFrameAfterStep::None:
+        stepIntoNight(false);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rendered > 0; }, marok::test::waitLimitMilliseconds()));
+        break;
+    }
+    QObject::disconnect(reading);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pLight->waitsForFrame(); }, marok::test::waitLimitMilliseconds()));
+    EXPECT_EQ(pLight->askedFrames() - askedBefore, testCase.askedFrames) << "frames the light asked for";
+
+    // Drawn once more through the item's own node update, which sets everything the node
+    // draws with: a picture handed over without it looks the same, smoothing included.
+    pLight->update();
+    const QImage settled = m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    EXPECT_NE(settled, day) << "night darkens the world";
+    ASSERT_EQ(drawn.size(), settled.size());
+    EXPECT_EQ(drawn, settled) << "the frame after the step shows the new light";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, MapWindowPanePixelsLightStep,
+    ::testing::Values(TLightStepCase{"InsideTheWindowsFrame", EFrameAfterStep::TheStepsOwn, 0},
+                      TLightStepCase{"BeforeAFrameDrawnForSomethingElse", EFrameAfterStep::DrawnForSomethingElse, 0},
+                      TLightStepCase{"WithNoFrameComing", EFrameAfterStep::None, 1}),
+    [](const ::testing::TestParamInfo<TLightStepCase>& info) { return std::string(info.param.name); });
 
 // A world that stopped changing is shown from the texture it was drawn into, pixel for pixel
 // the picture it showed while it changed, with the light off and with the light multiplied over
