@@ -270,7 +270,9 @@ TEST_F(SocialViewTest, TabGoesRoundEachPageAndItsKeysActAsItsClicks)
         for (int press = 0; press < testCase.stops.size() && !item(keyStop)->hasActiveFocus(); ++press)
             QTest::keyClick(&window(), Qt::Key_Tab);
         ASSERT_TRUE(item(keyStop)->hasActiveFocus());
-        saveScreenshot(QStringLiteral("social"), QStringLiteral("tab-") + QString::fromLatin1(testCase.name));
+        saveScreenshot(QStringLiteral("social"),
+                       QStringLiteral("tab-")
+                           + QString::fromLatin1(testCase.name).replace(QLatin1Char(' '), QLatin1Char('-')));
         EXPECT_EQ(sentDuring([&] { QTest::keyClick(&window(), testCase.key); }), testCase.sent);
     }
 }
