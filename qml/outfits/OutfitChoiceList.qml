@@ -3,7 +3,8 @@ import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // One list of the outfit dialog: a name filter, the only-own switch and the rows of the
-// controller's proxy. A click chooses a row; a row sold in the store offers its store button.
+// controller's proxy. A click, or Space on the framed row, chooses a row; a row sold in the
+// store offers its store button.
 Column {
     id: choiceList
 
@@ -45,14 +46,14 @@ Column {
         }
     }
 
-    ListView {
+    // The arrows walk the rows and Space or Return chooses the framed one, as a click does.
+    MarokSelectionList {
         id: choices
         objectName: choiceList.objectName + "View"
         width: choiceList.width
         height: 110
-        clip: true
         model: choiceList.listModel
-        ScrollBar.vertical: ScrollBar {}
+        onPicked: choiceList.chosen(currentItem.outfitId, currentItem.colourable)
 
         MarokEmptyListText {
             parent: choices
@@ -61,6 +62,8 @@ Column {
 
         delegate: Rectangle {
             objectName: choiceList.objectName + "Row" + index
+            readonly property int outfitId: outfitID
+            readonly property bool colourable: canBeColorized
             width: ListView.view.width
             height: MarokStyle.tableRowHeight
             color: outfitID === choiceList.chosenId ? MarokStyle.tableRowSelected
@@ -80,11 +83,12 @@ Column {
 
             MouseArea {
                 anchors.fill: parent
-                onClicked: choiceList.chosen(outfitID, canBeColorized)
+                onClicked: choices.pick(index)
             }
 
             MarokDialogButton {
                 id: storeButton
+                objectName: choiceList.objectName + "StoreButton" + index
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 height: parent.height

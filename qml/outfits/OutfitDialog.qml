@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // The outfit dialog: the preview of the choice, the outfit, mount and familiar lists, the four
 // colour parts over the palette, the add-ons, the presets of the mode and the clipboard. OK
@@ -202,23 +203,43 @@ MarokDialog {
                 }
             }
 
+            // Tab stops at the palette, whose arrows move the part's colour through the rows; the
+            // chosen colour's frame shows the focus.
             Grid {
+                id: palette
                 objectName: "palette"
                 columns: 19
                 spacing: 1
                 enabled: outfitDialog.outfitColourable
                 opacity: enabled ? 1 : 0.4
+                readonly property int chosenIndex: outfitDialog.workingPreset
+                                                   ? outfitDialog.workingPreset.outfitColor[outfitDialog.colourPart + "ColorIndex"] : -1
+
+                function step(by) {
+                    var next = Math.max(0, chosenIndex) + by
+                    if (next >= 0 && next < colours.count)
+                        outfitDialog.setColour(next)
+                }
+
+                activeFocusOnTab: true
+                Keys.onTabPressed: event.accepted = TabFocus.move(palette, true)
+                Keys.onBacktabPressed: event.accepted = TabFocus.move(palette, false)
+                Keys.onLeftPressed: step(-1)
+                Keys.onRightPressed: step(1)
+                Keys.onUpPressed: step(-columns)
+                Keys.onDownPressed: step(columns)
+
                 Repeater {
+                    id: colours
                     model: outfitDialog.controller ? outfitDialog.controller.hsvColors : []
                     Rectangle {
                         objectName: "paletteColour" + index
+                        readonly property bool chosen: palette.chosenIndex === index
                         width: 15
                         height: 15
                         color: modelData
-                        border.width: outfitDialog.workingPreset
-                                      && outfitDialog.workingPreset.outfitColor[outfitDialog.colourPart + "ColorIndex"] === index
-                                      ? 2 : 0
-                        border.color: MarokStyle.focusFrame
+                        border.width: chosen ? (palette.activeFocus ? 3 : 2) : 0
+                        border.color: palette.activeFocus ? MarokStyle.white1 : MarokStyle.focusFrame
                         MouseArea {
                             anchors.fill: parent
                             onClicked: outfitDialog.setColour(index)
@@ -250,14 +271,16 @@ MarokDialog {
                 font.pixelSize: MarokStyle.fontSizeNormal
             }
 
-            ListView {
+            // The arrows walk the presets and Space or Return chooses the framed one, as a click does.
+            MarokSelectionList {
                 id: presetList
                 objectName: "presetList"
                 visible: outfitDialog.presetsAvailable
                 Layout.fillWidth: true
                 Layout.preferredHeight: 90
-                clip: true
                 model: outfitDialog.controller ? outfitDialog.controller.presetsModel : null
+                selectedIndex: outfitDialog.selectedPresetIndex
+                onPicked: outfitDialog.selectedPresetIndex = index
 
                 MarokEmptyListText {
                     parent: presetList
@@ -283,7 +306,7 @@ MarokDialog {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: outfitDialog.selectedPresetIndex = index
+                        onClicked: presetList.pick(index)
                         onDoubleClicked: outfitDialog.workingPreset.fromJsonObject(jsondata)
                     }
                 }

@@ -71,14 +71,17 @@ Rectangle {
                 placeholderText: qsTrId("type_to_search_placeholder")
                 onTextChanged: if (taskView.task) taskView.task.setRacesFilter(text)
             }
-            ListView {
+            // The arrows walk the races and Space or Return chooses the framed one, as a click does.
+            MarokSelectionList {
+                id: raceList
                 objectName: "raceList"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 140
-                clip: true
                 model: helper.selecting ? taskView.task.races : null
+                onPicked: taskView.selectedRaceId = currentItem.raceId
                 delegate: Rectangle {
                     objectName: "race_" + model.id
+                    readonly property int raceId: model.id
                     width: ListView.view.width
                     height: MarokStyle.tableRowHeight
                     color: model.id === taskView.selectedRaceId ? MarokStyle.tableRowSelected
@@ -95,7 +98,7 @@ Rectangle {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: taskView.selectedRaceId = model.id
+                        onClicked: raceList.pick(index)
                     }
                 }
             }
@@ -109,7 +112,7 @@ Rectangle {
                 spacing: 2
                 RadioButton {
                     objectName: "smallAmountButton"
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
                     checked: !taskView.bigAmount
                     onClicked: taskView.bigAmount = false
                 }
@@ -123,7 +126,7 @@ Rectangle {
                     id: bigAmountButton
                     objectName: "bigAmountButton"
                     Layout.leftMargin: 12
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
                     enabled: taskView.selectedRace !== null && taskView.selectedRace.bigHuntAmountUnlocked
                     checked: taskView.bigAmount
                     onClicked: taskView.bigAmount = true

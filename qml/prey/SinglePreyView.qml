@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // One prey slot: its caption, the creature with bonus, grade and time left, the creatures to
 // choose from (offered list or bestiary), and the slot's buttons with their prices. The prices
@@ -142,22 +143,46 @@ Rectangle {
         }
 
         // The offered creatures.
-        GridLayout {
+        // Tab stops at the creatures, whose arrows move the choice through the rows and Space
+        // chooses the framed one; the framed cell (the chosen one, or the first) shows the focus.
+        Grid {
+            id: creatureGrid
             objectName: "creatureGrid"
             visible: m !== null && m.isGridSelecting
             Layout.alignment: Qt.AlignHCenter
             columns: 3
             columnSpacing: 4
             rowSpacing: 4
+            readonly property int count: creatures.count
+            readonly property int keyIndex: Math.max(0, preyView.selectedGridIndex)
+
+            function step(by) {
+                var next = keyIndex + by
+                if (next >= 0 && next < count)
+                    preyView.selectedGridIndex = next
+            }
+
+            activeFocusOnTab: true
+            Keys.onTabPressed: event.accepted = TabFocus.move(creatureGrid, true)
+            Keys.onBacktabPressed: event.accepted = TabFocus.move(creatureGrid, false)
+            Keys.onLeftPressed: step(-1)
+            Keys.onRightPressed: step(1)
+            Keys.onUpPressed: step(-columns)
+            Keys.onDownPressed: step(columns)
+            Keys.onSpacePressed: if (count > 0) preyView.selectedGridIndex = keyIndex
 
             Repeater {
+                id: creatures
                 model: m && m.isGridSelecting ? m.listRerollData : []
                 delegate: Rectangle {
                     objectName: "gridCreature" + index
+                    readonly property bool framed: creatureGrid.activeFocus && index === creatureGrid.keyIndex
                     width: 68
                     height: 68
                     color: index === preyView.selectedGridIndex ? MarokStyle.tableRowSelected : MarokStyle.inputBackground
-                    border.color: index === preyView.selectedGridIndex ? MarokStyle.focusFrame : MarokStyle.grey2
+                    border.width: framed ? 3 : 1
+                    border.color: framed ? MarokStyle.white1
+                                : index === preyView.selectedGridIndex ? MarokStyle.focusFrame : MarokStyle.grey2
                     PreyCreatureLook {
                         anchors.fill: parent
                         anchors.margins: 2
@@ -203,14 +228,17 @@ Rectangle {
                 placeholderText: qsTrId("type_to_search_placeholder")
                 onTextChanged: if (preyView.m) preyView.m.setMonsterRacesFilter(text)
             }
-            ListView {
+            // The arrows walk the races and Space or Return chooses the framed one, as a click does.
+            MarokSelectionList {
+                id: raceList
                 objectName: "raceList"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 150
-                clip: true
                 model: m && m.isBestiarySelecting ? m.bestiarySelectionModel : null
+                onPicked: preyView.selectedRaceId = currentItem.raceId
                 delegate: Rectangle {
                     objectName: "race_" + model.id
+                    readonly property int raceId: model.id
                     width: ListView.view.width
                     height: MarokStyle.tableRowHeight
                     color: model.id === preyView.selectedRaceId ? MarokStyle.tableRowSelected
@@ -226,7 +254,7 @@ Rectangle {
                     }
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: preyView.selectedRaceId = model.id
+                        onClicked: raceList.pick(index)
                     }
                 }
             }

@@ -117,18 +117,20 @@ SocialPage {
             }
         }
 
-        ListView {
+        // The arrows walk the characters and Space or Return opens the framed one, as a click does.
+        MarokSelectionList {
             id: characterList
             objectName: "characterList"
             anchors.left: accountColumn.right
             anchors.leftMargin: MarokStyle.margin
             anchors.right: parent.right
             height: parent.height
-            clip: true
             model: searchPage.controller && searchPage.controller.accountCharacterList
                    ? searchPage.controller.accountCharacterList.accountCharactersModel : null
+            onPicked: searchPage.controller.openCyclopediaCharacterInfo(currentItem.characterID)
             delegate: Rectangle {
                 objectName: "characterRow_" + model.characterName
+                readonly property int characterID: model.characterID
                 width: characterList.width
                 height: 36
                 color: index % 2 === 0 ? MarokStyle.tableRowEven : MarokStyle.tableRowOdd
@@ -152,7 +154,7 @@ SocialPage {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: searchPage.controller.openCyclopediaCharacterInfo(model.characterID)
+                    onClicked: characterList.pick(index)
                 }
             }
         }

@@ -42,6 +42,7 @@ SocialPage {
         model: badgesPage.controller ? badgesPage.controller.badges : null
         delegate: Rectangle {
             objectName: "badgeRow_" + model.badgeID
+            readonly property int tabRow: index
             width: badgeList.width
             height: 40
             color: index % 2 === 0 ? MarokStyle.tableRowEven : MarokStyle.tableRowOdd

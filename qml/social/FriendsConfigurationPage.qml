@@ -45,6 +45,7 @@ SocialPage {
         delegate: Row {
             id: settingRow
             objectName: "settingRow_" + model.settingType
+            readonly property int tabRow: index
             spacing: MarokStyle.spacing
             height: 28
 

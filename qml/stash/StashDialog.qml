@@ -30,7 +30,7 @@ MarokDialog {
         ComboBox {
             objectName: "categoryFilterBox"
             width: (parent.width - parent.spacing) / 2
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             model: stashDialog.controller ? stashDialog.controller.categoryFilterModel : []
             currentIndex: stashDialog.controller ? stashDialog.controller.categoryFilterIndex : 0
             onActivated: if (stashDialog.controller) stashDialog.controller.categoryFilterIndex = index
@@ -38,7 +38,7 @@ MarokDialog {
         ComboBox {
             objectName: "traderFilterBox"
             width: (parent.width - parent.spacing) / 2
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             model: stashDialog.controller ? stashDialog.controller.traderFilterModel : []
             currentIndex: stashDialog.controller ? stashDialog.controller.traderFilterIndex : 0
             onActivated: if (stashDialog.controller) stashDialog.controller.traderFilterIndex = index

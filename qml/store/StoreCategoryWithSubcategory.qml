@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // One category of the store's list with its subcategories below it, shown while it or one of
 // them is selected. Home and the search results have icons of their own; the others show the
@@ -34,15 +35,30 @@ Column {
                                            categoryItem.expanded ? categoryItem.category.subcategoryList : [])
                                      : []
         Rectangle {
+            id: categoryRow
             objectName: "category_" + modelData.name
             readonly property bool isSubcategory: index > 0
             readonly property bool selected: modelData.name === categoryItem.selectedName
+            // The search results come from a search, not from a click or a key.
+            readonly property bool selectable: categoryItem.staticIcon !== "search"
+
+            function select() {
+                if (categoryItem.controller && selectable)
+                    categoryItem.controller.selectCategory(modelData.name)
+            }
+
             width: categoryItem.width
             height: 28
             color: selected ? MarokStyle.tableRowSelected : mouse.containsMouse ? MarokStyle.buttonBackgroundHovered
                                                                                : MarokStyle.panelBackground
-            border.color: MarokStyle.dialogBorder
-            border.width: isSubcategory ? 0 : 1
+            border.color: activeFocus ? MarokStyle.focusFrame : MarokStyle.dialogBorder
+            border.width: isSubcategory && !activeFocus ? 0 : 1
+            activeFocusOnTab: selectable
+            Keys.onTabPressed: event.accepted = TabFocus.move(categoryRow, true)
+            Keys.onBacktabPressed: event.accepted = TabFocus.move(categoryRow, false)
+            Keys.onSpacePressed: categoryRow.select()
+            Keys.onReturnPressed: categoryRow.select()
+            Keys.onEnterPressed: categoryRow.select()
 
             Rectangle {
                 id: icon
@@ -85,9 +101,7 @@ Column {
                 id: mouse
                 anchors.fill: parent
                 hoverEnabled: true
-                // The search results come from a search, not from a click.
-                onClicked: if (categoryItem.controller && categoryItem.staticIcon !== "search")
-                               categoryItem.controller.selectCategory(modelData.name)
+                onClicked: categoryRow.select()
             }
         }
     }

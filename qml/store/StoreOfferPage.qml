@@ -41,7 +41,7 @@ Item {
         ComboBox {
             objectName: "filterBox"
             width: 200
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             model: offerPage.controller ? offerPage.controller.filterTagsModel : []
             currentIndex: offerPage.controller ? offerPage.controller.selectedFilterTagIndex : 0
             onActivated: if (offerPage.controller) offerPage.controller.selectedFilterTagIndex = index
@@ -49,24 +49,24 @@ Item {
         ComboBox {
             objectName: "sortBox"
             width: 190
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             model: offerPage.controller ? offerPage.controller.sortOrderModel : []
             currentIndex: offerPage.controller ? offerPage.controller.selectedSortOrderIndex : 0
             onActivated: if (offerPage.controller) offerPage.controller.selectedSortOrderIndex = index
         }
     }
 
-    ListView {
+    // The arrows walk the offers and Space or Return picks one, as a click does.
+    MarokSelectionList {
         id: offerList
         objectName: "offerList"
         anchors.top: filterRow.bottom
         anchors.topMargin: 6
         anchors.bottom: parent.bottom
         width: 230
-        clip: true
         model: offerPage.offers
-        currentIndex: offerPage.selectedIndex
-        ScrollBar.vertical: ScrollBar {}
+        selectedIndex: offerPage.selectedIndex
+        onPicked: if (offerPage.controller) offerPage.controller.selectedOfferIndex = index
         delegate: Rectangle {
             objectName: "offer" + index
             width: offerList.width - 12
@@ -96,7 +96,7 @@ Item {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: if (offerPage.controller) offerPage.controller.selectedOfferIndex = index
+                onClicked: offerList.pick(index)
             }
         }
     }

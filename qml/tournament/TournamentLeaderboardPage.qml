@@ -57,7 +57,7 @@ Item {
             ComboBox {
                 objectName: "worldBox"
                 width: 260
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 model: leaderboardPage.controller ? leaderboardPage.controller.availableWorlds : []
                 currentIndex: leaderboardPage.controller ? leaderboardPage.controller.indexOfSelectedWorld : 0
                 onActivated: if (leaderboardPage.controller) leaderboardPage.controller.onSelectedWorldChanged(index)

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
 // The unlocked bosses with the time until each can be fought again. The field on top narrows
-// the list by name; a click opens the boss's bosstiary page.
+// the list by name; a click, or Return on the framed row, opens the boss's bosstiary page.
 MarokSidebarWidget {
     id: tracker
 
@@ -55,7 +55,8 @@ MarokSidebarWidget {
         font.pixelSize: MarokStyle.fontSizeSmall + 1
     }
 
-    ListView {
+    // The arrows walk the bosses and Space or Return opens the framed one, as a click does.
+    MarokSelectionList {
         id: list
         objectName: "bossTrackerList"
         anchors.top: searchField.bottom
@@ -63,13 +64,13 @@ MarokSidebarWidget {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        clip: true
         visible: tracker.widgetController !== null && tracker.widgetController.hasUnlockedAnyBosses
         model: tracker.widgetController ? tracker.widgetController.bosses : null
-        boundsBehavior: Flickable.StopAtBounds
+        onPicked: if (tracker.widgetController) tracker.widgetController.requestOpenBosstiary(currentItem.bossRaceId)
 
         delegate: Item {
             objectName: "bossTrackerRow_" + model.bossRaceId
+            readonly property int bossRaceId: model.bossRaceId
             width: list.width
             height: 34
 
@@ -110,7 +111,7 @@ MarokSidebarWidget {
 
             MouseArea {
                 anchors.fill: parent
-                onClicked: if (tracker.widgetController) tracker.widgetController.requestOpenBosstiary(model.bossRaceId)
+                onClicked: list.pick(index)
             }
         }
     }

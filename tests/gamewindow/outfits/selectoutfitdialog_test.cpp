@@ -269,4 +269,87 @@ TEST_F(SelectOutfitDialogTest, OnlyTheChoosingModesConfirmAndANullPresetIsIgnore
     EXPECT_FALSE(m_pDialog->isDialogOpen());
 }
 
+// Tab goes round the preview's buttons and switches, the three lists with their filters, the
+// colour parts, the palette, the clipboard and the presets and the dialog's buttons, each
+// drawing its focus; the arrows choose an outfit and a colour, and Return sends what is shown.
+TEST_F(SelectOutfitDialogTest, TabGoesRoundTheDialogAndTheKeysChooseTheOutfitAndColourReturnSends)
+{
+    openOutfitDialog(outfitData(marok::game::SelectOutfit, true));
+    ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pDialog));
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("rotateLeftButton")->hasActiveFocus(); }))
+        << "Tab enters the dialog at its first button";
+    expectTabRoundBothWays({"rotateRightButton",
+                            "showMovementCheckBox",
+                            "showFloorCheckBox",
+                            "showSummonCheckBox",
+                            "randomMountCheckBox",
+                            "firstAddOnCheckBox",
+                            "secondAddOnCheckBox",
+                            "outfitListFilter",
+                            "outfitListOnlyOwn",
+                            "outfitListView",
+                            "outfitListStoreButton2",
+                            "mountListFilter",
+                            "mountListOnlyOwn",
+                            "mountListView",
+                            "summonListFilter",
+                            "summonListView",
+                            "headPartButton",
+                            "torsoPartButton",
+                            "legsPartButton",
+                            "detailPartButton",
+                            "palette",
+                            "copyButton",
+                            "pasteButton",
+                            "presetList",
+                            "savePresetButton",
+                            "okButton",
+                            "cancelButton",
+                            "rotateLeftButton"},
+                           40);
+
+    auto tabTo = [&](const char* name) {
+        for (int press = 0; press < 40 && !item(name)->hasActiveFocus(); ++press)
+            QTest::keyClick(&window(), Qt::Key_Tab);
+        return item(name)->hasActiveFocus();
+    };
+    // What the dialog shows and will send.
+    auto shown = [&](const char* property) {
+        QObject* pPreset = m_pDialog->dialogItem()->property("workingPreset").value<QObject*>();
+        if (QByteArray(property) == "outfitID")
+            return pPreset->property("outfitID").toInt();
+        return pPreset->property("outfitColor").value<QObject*>()->property(property).toInt();
+    };
+    ASSERT_TRUE(tabTo("outfitListView"));
+    // The arrows walk the rows to an outfit, which Space chooses: one without colours, then back
+    // to the one with them.
+    auto framedOutfit = [&] {
+        auto* pRow = item("outfitListView")->property("currentItem").value<QQuickItem*>();
+        return pRow != nullptr ? pRow->property("outfitId").toInt() : -1;
+    };
+    for (const auto& [outfit, key] : {std::pair{202, Qt::Key_Down}, std::pair{201, Qt::Key_Up}}) {
+        for (int press = 0; press < 5 && framedOutfit() != outfit; ++press)
+            QTest::keyClick(&window(), key);
+        ASSERT_EQ(framedOutfit(), outfit);
+        QTest::keyClick(&window(), Qt::Key_Space);
+        EXPECT_EQ(shown("outfitID"), outfit) << "Space chose the framed outfit";
+        EXPECT_EQ(item("palette")->isEnabled(), outfit == 201) << "the palette follows the outfit's colours";
+    }
+
+    ASSERT_TRUE(tabTo("palette"));
+    const int headBefore = shown("headColorIndex");
+    QTest::keyClick(&window(), Qt::Key_Down);
+    QTest::keyClick(&window(), Qt::Key_Right);
+    const int head = shown("headColorIndex");
+    EXPECT_EQ(head, headBefore + 19 + 1) << "a row down and one to the right";
+    saveScreenshot(QStringLiteral("outfits"), QStringLiteral("outfit-dialog-tab-palette"));
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_EQ(m_published.size(), 1u);
+    const auto* pSet = dynamic_cast<const marok::gameactions::TGameActionSetPlayerOutfit*>(m_published[0].get());
+    ASSERT_NE(pSet, nullptr);
+    EXPECT_EQ(pSet->getOutfit().lookType, 201);
+    EXPECT_EQ(int(pSet->getOutfit().lookColours & 0xff), head);
+}
+
 }  // namespace selectoutfitdialog_test

@@ -214,4 +214,84 @@ TEST_F(PreyDialogView, RefusalsTabsReopeningAndServerTexts)
     EXPECT_EQ(wildcards.count(), 0);
 }
 
+// A tab of the dialog: the stop Tab enters it at and its round, slot by slot (an active prey, a
+// grid to choose from and a bestiary list; a hunt to choose, one running and a locked slot).
+struct TTabRoundCase
+{
+    const char* name;
+    const char* tab;
+    const char* slot;
+    const char* entry;
+    QStringList stops;
+};
+
+// Tab goes round each tab's slots, their choices and buttons and the dialog's, each drawing its
+// focus; the arrows choose a grid creature or a race and the confirming button then sends it.
+TEST_F(PreyDialogView, TabGoesRoundBothTabsAndTheKeysChooseAndConfirmACreature)
+{
+    fillPreyWorld();
+    openOn(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogItem("preySlot2") != nullptr; }));
+    const TTabRoundCase cases[] = {
+        {"prey",
+         "tab1",
+         "preySlot0",
+         "listRerollButton",
+         {"choosePreyButton", "bonusRerollButton", "autoRerollBox", "lockPreyBox", "creatureGrid", "listRerollButton",
+          "choosePreyButton", "raceFilter", "raceList", "listRerollButton", "choosePreyButton", "moreWildcardsButton",
+          "closeButton", "listRerollButton"}},
+        {"hunting tasks",
+         "tab2",
+         "huntingTaskSlot0",
+         "raceList",
+         {"smallAmountButton", "listRerollButton", "selectAllButton", "rewardRerollButton", "unlockPermanentlyButton",
+          "unlockTemporarilyButton", "moreWildcardsButton", "closeButton", "raceList"}},
+    };
+    for (const TTabRoundCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        clickItem(dialogItem(testCase.tab));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogItem(testCase.slot) != nullptr; }));
+        QQuickItem* pEntry = findItem(dialogItem(testCase.slot), QString::fromLatin1(testCase.entry));
+        ASSERT_NE(pEntry, nullptr);
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pEntry->hasActiveFocus(); })) << "Tab enters the tab there";
+        expectTabRoundBothWays(testCase.stops);
+    }
+
+    // The hunting tasks: Down walks the races to the one Space chooses, Space on Start asks.
+    QQuickItem* pHunt = dialogItem("huntingTaskSlot0");
+    QQuickItem* pRaces = findItem(pHunt, "raceList");
+    ASSERT_TRUE(pRaces->hasActiveFocus());
+    auto framedRace = [&] {
+        auto* pRow = pRaces->property("currentItem").value<QQuickItem*>();
+        return pRow != nullptr ? pRow->objectName() : QString();
+    };
+    for (int press = 0; press < 10 && framedRace() != QStringLiteral("race_3"); ++press)
+        QTest::keyClick(&window(), Qt::Key_Down);
+    ASSERT_EQ(framedRace(), QStringLiteral("race_3"));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    saveScreenshot(QStringLiteral("prey"), QStringLiteral("hunting_tasks_tab_race_list"));
+    for (int press = 0; press < 4 && !findItem(pHunt, "startHuntButton")->hasActiveFocus(); ++press)
+        QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(findItem(pHunt, "startHuntButton")->hasActiveFocus()) << "Start is enabled for the chosen race";
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_EQ(messageOf(tasksPage().confirmation()), englishText("preyhuntingtask_confirm_start_task"));
+    EXPECT_EQ(yes(tasksPage().confirmation()), QStringList{"ba0003000300"});
+
+    // The prey: Right twice chooses the third creature of the grid, which its confirm button sends.
+    clickItem(dialogItem("tab1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogItem("preySlot1") != nullptr; }));
+    QQuickItem* pSlot = dialogItem("preySlot1");
+    QQuickItem* pGrid = findItem(pSlot, "creatureGrid");
+    pGrid->forceActiveFocus(Qt::TabFocusReason);
+    saveScreenshot(QStringLiteral("prey"), QStringLiteral("prey_tab_grid_unchosen"));
+    QTest::keyClick(&window(), Qt::Key_Right);
+    QTest::keyClick(&window(), Qt::Key_Right);
+    saveScreenshot(QStringLiteral("prey"), QStringLiteral("prey_tab_grid"));
+    EXPECT_EQ(pSlot->property("selectedGridIndex").toInt(), 2);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(findItem(pSlot, "confirmSelectionButton")->hasActiveFocus());
+    EXPECT_EQ(sentDuring([&] { QTest::keyClick(&window(), Qt::Key_Space); }), QStringList{"eb010202"});
+}
+
 }  // namespace preydialog_view_test

@@ -197,4 +197,84 @@ TEST_F(SocialViewTest, BadgesAndPrivacyBoxesAskTheServerAndFollowItsAnswer)
     EXPECT_EQ(sentDuring([&] { clickItem(item(QStringLiteral("characterInfoBox_3"))); }), QStringList{"811003010101"});
 }
 
+// A friend-system page with fields: where Tab enters it, its round, and a key on one of its
+// stops with what that sends.
+struct TPageTabCase
+{
+    const char* name;
+    Tab tab;
+    const char* entry;
+    QStringList stops;
+    const char* keyStop;
+    Qt::Key key;
+    QStringList sent;
+};
+
+// Each page with fields: Tab goes round its fields, boxes and buttons and the dialog's, each
+// drawing its focus, and a key on a stop does what a click on it does.
+TEST_F(SocialViewTest, TabGoesRoundEachPageAndItsKeysActAsItsClicks)
+{
+    friendsStorage().setBadges(
+        {marok::friends::TFriendBadge{2, QStringLiteral("Explorer"), QStringLiteral("Saw it all"), true, false},
+         marok::friends::TFriendBadge{3, QStringLiteral("Hoarder"), QStringLiteral("Kept it all"), false, false}});
+    friendsStorage().setVisibilitySettings(
+        {{0, false, false, true}, {1, false, false, false}, {2, true, false, false}, {3, false, true, false}});
+    marok::friends::TFriendAccountSearchResult result;
+    result.accountID = 78;
+    marok::friends::TFriendCharacterData character;
+    character.characterID = 5;
+    character.characterName = QStringLiteral("Ann");
+    result.characters = {character};
+    const TPageTabCase cases[] = {
+        {"account search",
+         Tab::AccountSearch,
+         "searchField",
+         {"searchButton", "inviteButton", "blacklistButton", "characterList", "closeButton", "searchField"},
+         "characterList",
+         Qt::Key_Return,
+         {"e50500000000", "e50500000009"}},
+        {"badges",
+         Tab::Badges,
+         "badgeFilter0",
+         {"badgeFilter1", "badgeFilter2", "badgeFilter3", "badgeFilter4", "visibleBox_2", "closeButton",
+          "badgeFilter0"},
+         "visibleBox_2",
+         Qt::Key_Space,
+         {"810d0200000001"}},
+        {"privacy",
+         Tab::FriendsConfiguration,
+         "characterInfoBox_0",
+         {"accountInfoBox_0", "inspectBox_0", "characterInfoBox_1", "accountInfoBox_1", "characterInfoBox_2",
+          "accountInfoBox_2", "characterInfoBox_3", "accountInfoBox_3", "closeButton", "characterInfoBox_0"},
+         "characterInfoBox_3",
+         Qt::Key_Space,
+         {"811003010101"}},
+    };
+    for (const TPageTabCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        dialog().showDialog(testCase.tab);
+        if (testCase.tab == Tab::AccountSearch) {
+            friendsStorage().getFriendsAccountSearchStorage()->setSearchResult(result);
+            Q_EMIT friendsStorage().getFriendsAccountSearchStorage()->receivedAccountSearchResults();
+        }
+        const QString entry = QString::fromLatin1(testCase.entry);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(entry) != nullptr; }, marok::test::waitLimitMilliseconds()));
+        if (testCase.tab == Tab::AccountSearch)
+            clickItem(item(entry));
+        else
+            QTest::keyClick(&window(), Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(entry)->hasActiveFocus(); })) << "the page is entered at it";
+        expectTabRoundBothWays(testCase.stops);
+
+        const QString keyStop = QString::fromLatin1(testCase.keyStop);
+        for (int press = 0; press < testCase.stops.size() && !item(keyStop)->hasActiveFocus(); ++press)
+            QTest::keyClick(&window(), Qt::Key_Tab);
+        ASSERT_TRUE(item(keyStop)->hasActiveFocus());
+        saveScreenshot(QStringLiteral("social"),
+                       QStringLiteral("tab-")
+                           + QString::fromLatin1(testCase.name).replace(QLatin1Char(' '), QLatin1Char('-')));
+        EXPECT_EQ(sentDuring([&] { QTest::keyClick(&window(), testCase.key); }), testCase.sent);
+    }
+}
+
 }  // namespace socialview_test

@@ -122,4 +122,26 @@ TEST_F(ConfirmMoveToStashView, NoAndForeignActionsPublishNothing)
     EXPECT_EQ(capture.messages(QtWarningMsg, "marok.gamewindow.confirmstash").size(), 2);
 }
 
+// Tab enters the question at its box and goes round the box and the answers; Space ticks the box
+// and Return then answers "yes" with it, as the click on "yes" does.
+TEST_F(ConfirmMoveToStashView, TabGoesRoundTheQuestionAndReturnAnswersYesWithTheBoxAsShown)
+{
+    const auto pMove = satchelOntoCrate();
+    ask(pMove);
+    ASSERT_TRUE(dialogShows(*m_pDialog));
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("confirmMoveToStashDoNotAskAgain")->hasActiveFocus(); }))
+        << "Tab enters the question at its box";
+    expectTabRoundBothWays({"confirmMoveToStashYes", "confirmMoveToStashNo", "confirmMoveToStashDoNotAskAgain"});
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    saveScreenshot(QStringLiteral("stash"), QStringLiteral("confirm_move_to_stash_tab_yes"));
+    QTest::keyClick(&window(), Qt::Key_Backtab);
+    QTest::keyClick(&window(), Qt::Key_Space);
+    ASSERT_TRUE(item("confirmMoveToStashDoNotAskAgain")->property("checked").toBool()) << "Space ticks the box";
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_EQ(m_published.size(), 1u);
+    EXPECT_TRUE(pMove->isStashConfirmed());
+    EXPECT_FALSE(asking()) << "the ticked box went with the answer";
+}
+
 }  // namespace confirmmovetostash_view_test

@@ -342,4 +342,22 @@ TEST_F(StashDialogView, MessagesTheMarketBrowseTheServerAndANewSessionCloseIt)
     EXPECT_TRUE(m_pStash->stashContent().isEmpty());
 }
 
+// From the name search, Tab goes round the filters, the search, its clear button and the
+// stash's buttons, each drawing its focus; the arrows on a focused filter choose its entry.
+TEST_F(StashDialogView, TabGoesRoundTheFiltersTheSearchAndTheButtonsAndTheArrowsChooseAFilter)
+{
+    receiveTheKitStash();
+    ASSERT_TRUE(dialogShows(*m_pStash));
+    clickItem(stashItem("searchField"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stashItem("searchField")->hasActiveFocus(); }));
+    expectTabRoundBothWays({"clearSearchButton", "manageLootContainersButton", "closeButton", "categoryFilterBox",
+                            "traderFilterBox", "searchField"});
+    QTest::keyClick(&window(), Qt::Key_Backtab);
+    ASSERT_TRUE(stashItem("traderFilterBox")->hasActiveFocus());
+    saveScreenshot(QStringLiteral("stash"), QStringLiteral("stash_tab_trader_filter"));
+    QTest::keyClick(&window(), Qt::Key_Down);
+    EXPECT_EQ(m_pStash->traderFilterIndex(), 1) << "Down chose the next trader";
+    EXPECT_EQ(stashItem("traderFilterBox")->property("currentIndex").toInt(), 1);
+}
+
 }  // namespace stash_view_test

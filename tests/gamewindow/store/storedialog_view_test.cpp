@@ -170,6 +170,67 @@ TEST_F(StoreDialogView, APurchaseAsksFirstThenGoesOutOnceAndWaitsForTheServer)
               QStringList());
 }
 
+// From the search, Tab goes round the categories, the offer page's filters, its list and buy
+// button and the store's buttons, each drawing its focus; Space opens a category, the arrows
+// and Return pick an offer.
+TEST_F(StoreDialogView, TabGoesRoundTheStoreAndTheKeysOpenACategoryAndPickAnOffer)
+{
+    openStoreAtHome();
+    // The most popular first.
+    auto mana = storeOffer("Mana", {77});
+    mana.popularity = 10;
+    showPotions({mana, storeOffer("Health", {78})});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storeItem("buyButton0") != nullptr; }));
+    clickItem(storeItem("searchField"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storeItem("searchField")->hasActiveFocus(); }));
+    expectTabRoundBothWays({"category_Home", "category_Consumables", "category_Potions", "filterBox", "sortBox",
+                            "offerList", "buyButton0", "transferCoinsButton", "tradeCharacterButton", "getCoinsButton",
+                            "historyButton", "closeButton", "searchField"});
+
+    for (int press = 0; press < 6; ++press)
+        QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(storeItem("offerList")->hasActiveFocus());
+    QTest::keyClick(&window(), Qt::Key_Down);
+    saveScreenshot(QStringLiteral("store"), QStringLiteral("offers-tab-list"));
+    EXPECT_EQ(m_pStore->selectedOfferIndex(), 0) << "walking the offers picks none";
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(m_pStore->selectedOfferIndex(), 1) << "Return picked the offer below";
+    EXPECT_EQ(textOf(storeItem("selectedOfferName")), QStringLiteral("Health"));
+
+    for (int press = 0; press < 5; ++press)
+        QTest::keyClick(&window(), Qt::Key_Backtab);
+    ASSERT_TRUE(storeItem("category_Home")->hasActiveFocus());
+    EXPECT_EQ(sentDuring([&] { QTest::keyClick(&window(), Qt::Key_Space); }), QStringList{"fb000001"})
+        << "Space opened the home page";
+}
+
+// Tab enters the purchase question at its box and goes round it and the buttons; Space ticks the
+// box and Return then buys with it, as the click on Buy does.
+TEST_F(StoreDialogView, TabGoesRoundThePurchaseQuestionAndReturnBuysWithTheBoxAsShown)
+{
+    m_services.pClientOptions->setBoolOption(marok::config::EClientOption::StoreAskBeforeBuyingProducts, true);
+    openStoreAtHome();
+    showPotions({storeOffer("Mana", {77})});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return storeItem("buyButton0") != nullptr; }));
+    clickItem(storeItem("buyButton0"));
+    auto& confirmation = m_pStore->purchaseConfirmationDialog();
+    ASSERT_TRUE(dialogShows(confirmation));
+    QQuickItem* pConfirmation = confirmation.dialogItem();
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(pConfirmation, "askAgainBox")->hasActiveFocus(); }))
+        << "Tab enters the question at its box";
+    expectTabRoundBothWays({"buyButton", "cancelButton", "askAgainBox"});
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    saveScreenshot(QStringLiteral("store"), QStringLiteral("confirmation-tab-buy"));
+    QTest::keyClick(&window(), Qt::Key_Backtab);
+    QTest::keyClick(&window(), Qt::Key_Space);
+    ASSERT_TRUE(findItem(pConfirmation, "askAgainBox")->property("checked").toBool()) << "Space ticks the box";
+    EXPECT_EQ(sentDuring([&] { QTest::keyClick(&window(), Qt::Key_Return); }),
+              (QStringList{"e9004d000000", "fc4d00000000"}));
+    EXPECT_FALSE(m_services.pClientOptions->getBoolOption(marok::config::EClientOption::StoreAskBeforeBuyingProducts))
+        << "the ticked box went with the purchase";
+}
+
 TEST_F(StoreDialogView, ClosingReportsTheWholeSecondsTheStoreWasOpen)
 {
     // Never opened: no event, but the handler learns that the store is closed.

@@ -89,6 +89,22 @@ TEST_F(TournamentLeaderboardView, PagesSearchesAndRefreshesTheRanking)
     press(leaderboardPage().messageDialog(), TMessageDialogButton::OK);
 }
 
+// From the search, Tab goes round the world, the search and the page's buttons, each drawing its
+// focus, and the arrows on the world choose the world whose ranking is asked for.
+TEST_F(TournamentLeaderboardView, TabGoesRoundTheRankingsControlsAndTheArrowsChooseTheWorld)
+{
+    answerLeaderboard({leaderboardRow(41, "Ann", 125000, 1, true), leaderboardRow(42, "Bob", 99000, 2)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row(1) != nullptr; }));
+    clickItem(dialogItem("searchField"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogItem("searchField")->hasActiveFocus(); }));
+    expectTabRoundBothWays({"searchButton", "showMeButton", "firstPageButton", "previousPageButton", "nextPageButton",
+                            "lastPageButton", "newsButton", "closeButton", "worldBox", "searchField"});
+    QTest::keyClick(&window(), Qt::Key_Backtab);
+    ASSERT_TRUE(dialogItem("worldBox")->hasActiveFocus());
+    saveScreenshot(QStringLiteral("tournament"), QStringLiteral("leaderboard_tab_world"));
+    EXPECT_EQ(sentDuring([&] { QTest::keyClick(&window(), Qt::Key_Down); }), QStringList{"c700040042657461010014"});
+}
+
 // Before the first answer there is no page to count and none to go to.
 TEST_F(TournamentLeaderboardView, BeforeItsFirstAnswerThePageCountsNothingAndItsPageButtonsWait)
 {

@@ -222,4 +222,41 @@ TEST_F(BossTracker, TheSecondTrackerTakesTheFocusAndAClickOutsideGivesItBack)
     EXPECT_EQ(released.count(), 1);
 }
 
+// The shown tracker's field has the keys; Tab goes round it and the list of bosses, each drawing
+// its focus, the arrows walk the bosses and Return opens the bosstiary page of the framed one.
+TEST_F(BossTracker, TabGoesRoundTheFieldAndTheBossesAndReturnOpensTheFramedBoss)
+{
+    TSidebarManager& manager = createManager();
+    m_pSession->getBossTrackerStorage()->setBossEntries(fourBosses());
+    auto pTracker = createBossTracker();
+    pTracker->connectToGameSession(m_pSession);
+    std::vector<quint32> opened;
+    QObject::connect(pTracker.get(), &TSidebarWidgetControllerBase::publishGameAction,
+                     [&opened](const std::shared_ptr<gameactions::IGameAction>& pAction) {
+                         if (auto pOpen = std::dynamic_pointer_cast<gameactions::TGameActionOpenCyclopedia>(pAction))
+                             opened.push_back(pOpen->getValue());
+                     });
+    manager.addWidget(0, pTracker.get());
+    pTracker->showWidget();
+    QQuickItem* pField = findItem(pTracker->getWidgetQuickItem(), QStringLiteral("bossTrackerSearchField"));
+    ASSERT_NE(pField, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pField->hasActiveFocus(); }));
+    expectTabRoundBothWays({"bossTrackerList", "bossTrackerSearchField"});
+    EXPECT_TRUE(pTracker->hasFocus()) << "the widget kept the keyboard all round";
+
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QQuickItem* pList = findItem(pTracker->getWidgetQuickItem(), QStringLiteral("bossTrackerList"));
+    ASSERT_TRUE(pList->hasActiveFocus());
+    QTest::keyClick(&window(), Qt::Key_Down);
+    QTest::keyClick(&window(), Qt::Key_Down);
+    saveScreenshot(QStringLiteral("trackers"), QStringLiteral("boss-tracker-tab-list"));
+    EXPECT_TRUE(opened.empty()) << "walking the bosses opens none";
+    auto* pFramed = pList->property("currentItem").value<QQuickItem*>();
+    ASSERT_NE(pFramed, nullptr);
+    const quint32 framedRace = pFramed->objectName().section(QLatin1Char('_'), 1).toUInt();
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(opened, std::vector<quint32>{framedRace});
+    EXPECT_EQ(pList->property("currentIndex").toInt(), 1) << "the second row is framed";
+}
+
 }  // namespace marok::gamewindow::test
