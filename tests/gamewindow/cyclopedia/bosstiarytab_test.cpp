@@ -462,4 +462,26 @@ TEST_F(BossViewsTest, ABoostedBossWithoutAResetPriceShowsNoFigure)
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("bossslots-boosted-without-price"));
 }
 
+// From the first filter switch, Tab goes round the switches, the search and the page buttons that
+// have a page to go to, then the dialog's own buttons, each drawing its focus; Space sets a switch.
+TEST_F(BossViewsTest, TabGoesRoundTheBosstiarysSwitchesSearchAndPageButtons)
+{
+    open(6);
+    std::vector<marok::bossbestiary::TBosstiaryEntry> entries;
+    for (quint16 race = 501; race <= 509; ++race)
+        entries.push_back({race, QStringLiteral("Boss %1").arg(race), 1, 30});
+    storage().setBosstiaryEntries(entries);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageItem("bosstiaryPage", QStringLiteral("boss_501")) != nullptr; }));
+    const QStringList switches{"filter_showBaneBosses",      "filter_showArchfoeBosses",  "filter_showNemesisBosses",
+                               "filter_showNoKillBosses",    "filter_showFewKillsBosses", "filter_showProwessBosses",
+                               "filter_showExpertiseBosses", "filter_showMasteryBosses"};
+    pageItem("bosstiaryPage", switches.first())->forceActiveFocus(Qt::TabFocusReason);
+    expectTabRoundBothWays(switches.mid(1) + QStringList{"bossSearchField", "nextBossPageButton", "closeButton"}
+                           + switches.mid(0, 1));
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("bosstiary-tab-switch"));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_FALSE(bosstiary().showArchfoeBosses());
+}
+
 }  // namespace bosstiarytab_test
