@@ -484,4 +484,32 @@ TEST_F(BossViewsTest, TabGoesRoundTheBosstiarysSwitchesSearchAndPageButtons)
     EXPECT_FALSE(bosstiary().showArchfoeBosses());
 }
 
+// In a slot to fill, Tab goes round its search, its list and (once a boss is chosen) its select
+// button, then the dialog's own, each drawing its focus; the arrows and Space choose a boss from
+// the list and Return on the select button sends it.
+TEST_F(BossViewsTest, TabGoesRoundASlotToFillAndTheKeyboardChoosesItsBoss)
+{
+    open(7);
+    storage().setBossSlotsData(slotsData());
+    requests();
+    QQuickItem* pFirst = pageItem("bossSlotsPage", QStringLiteral("firstSlotView"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(pFirst, QStringLiteral("selectableBoss_501")) != nullptr; }));
+    findItem(pFirst, QStringLiteral("bossFilterField"))->forceActiveFocus(Qt::TabFocusReason);
+    expectTabRoundBothWays({"bossListView", "closeButton", "bossFilterField"});
+
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Space})
+        QTest::keyClick(&window(), key);
+    QTest::keyClick(&window(), Qt::Key_Backtab);
+    expectTabRoundBothWays({"bossListView", "selectBossButton", "closeButton", "bossFilterField"});
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(findItem(pFirst, QStringLiteral("selectBossButton"))->hasActiveFocus());
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("bossslots-tab-select"));
+    // The list goes by name: its top row is the Dragon Mother.
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(requests(), QStringList{"slot 1 502"});
+    EXPECT_FALSE(findItem(pFirst, QStringLiteral("selectBossButton"))->isEnabled()) << "a boss sent, none is chosen";
+}
+
 }  // namespace bosstiarytab_test
