@@ -550,6 +550,18 @@ TEST_F(BestiaryViewTest, TabGoesRoundTheTilesAndSpaceOrReturnOpensOne)
     QTest::keyClick(&window(), Qt::Key_Tab);
     QTest::keyClick(&window(), Qt::Key_Return);
     EXPECT_EQ(requests(), QStringList{"race 1"});
+
+    // The race's page: its tracking, the charm choice and its button, then the dialog's buttons.
+    charms().setBonusEffects({charm(5, "Wound", true)});
+    raceStorage().putRaceDetails(greyRat());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageItem(QStringLiteral("monsterRacePage"))->isVisible(); }));
+    pageItem(QStringLiteral("trackMonsterCheckBox"))->forceActiveFocus(Qt::TabFocusReason);
+    expectTabRoundBothWays({"bonusEffectChoice", "bonusEffectButton", "openTrackerButton", "closeButton",
+                            "monstersBackButton", "monsterSearchField", "trackMonsterCheckBox"});
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_EQ(requests(), QStringList{"track 1 1"});
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("monsters-race-tab"));
 }
 
 // A race whose page comes while the player has no charm unlocked shows the list's placeholder and
