@@ -21,6 +21,9 @@ Rectangle {
     color: MarokStyle.tableRowOdd
     border.color: MarokStyle.dialogBorder
 
+    // A boss sent or a new list leaves no row picked.
+    onSelectedRaceIdChanged: if (selectedRaceId === 0) bossListView.selectedIndex = -1
+
     Text {
         id: caption
         objectName: "slotCaption"
@@ -79,14 +82,16 @@ Rectangle {
             text: slotView.bossList ? slotView.bossList.nameFilter : ""
             onTextEdited: slotView.bossList.nameFilter = text
         }
-        ListView {
+        MarokSelectionList {
             id: bossListView
             objectName: "bossListView"
             width: parent.width
             height: 150
-            clip: true
             model: slotView.bossList
+            // The picked row's boss is the one the select button sends.
+            onPicked: slotView.selectedRaceId = currentItem.raceId
             delegate: Rectangle {
+                readonly property int raceId: model.bossRaceId
                 objectName: "selectableBoss_" + model.bossRaceId
                 width: bossListView.width
                 height: MarokStyle.tableRowHeight
@@ -111,7 +116,7 @@ Rectangle {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: slotView.selectedRaceId = model.bossRaceId
+                    onClicked: bossListView.pick(index)
                 }
             }
         }

@@ -121,7 +121,8 @@ Item {
                 width: 120
                 height: MarokStyle.buttonHeight + 8
                 font.pixelSize: MarokStyle.fontSizeNormal
-                focusPolicy: Qt.NoFocus
+                // Tab reaches the sorting, a click leaves the keyboard where it is.
+                focusPolicy: Qt.TabFocus
                 textRole: "text"
                 valueRole: "value"
                 model: [{ value: AchievementController.Name, text: qsTrId("charinfo_achievement_sorting_alphabetically") },

@@ -112,12 +112,9 @@ CyclopediaPage {
         Repeater {
             id: classificationRepeater
             model: monstersPage.controller ? monstersPage.controller.monsterClassificationSummary : []
-            delegate: Rectangle {
+            delegate: MonsterTile {
                 objectName: "classification_" + modelData.name
-                width: 140
-                height: 100
-                color: classificationMouse.containsMouse ? MarokStyle.tableRowSelected : MarokStyle.tableRowOdd
-                border.color: MarokStyle.dialogBorder
+                onActivated: monstersPage.controller.requestClassificationSelection(modelData.name)
 
                 Image {
                     anchors.top: parent.top
@@ -149,12 +146,6 @@ CyclopediaPage {
                     text: qsTrId("monsters_classification_count").arg(modelData.knownMonsters)
                           .arg(modelData.totalMonsters)
                 }
-                MouseArea {
-                    id: classificationMouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: monstersPage.controller.requestClassificationSelection(modelData.name)
-                }
             }
         }
     }
@@ -172,12 +163,10 @@ CyclopediaPage {
         Repeater {
             id: raceRepeater
             model: monstersPage.controller ? monstersPage.controller.monsterRaceSummary : []
-            delegate: Rectangle {
+            delegate: MonsterTile {
+                id: raceTile
                 objectName: "race_" + modelData.raceID
-                width: 140
-                height: 100
-                color: raceMouse.containsMouse ? MarokStyle.tableRowSelected : MarokStyle.tableRowOdd
-                border.color: MarokStyle.dialogBorder
+                onActivated: monstersPage.controller.onMonsterRaceClicked(modelData.raceID)
 
                 Image {
                     objectName: "unknownRaceMark"
@@ -222,17 +211,11 @@ CyclopediaPage {
                     font.pixelSize: MarokStyle.fontSizeNormal
                     text: modelData.isUnknown ? "?" : modelData.name
                 }
-                MouseArea {
-                    id: raceMouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: monstersPage.controller.onMonsterRaceClicked(modelData.raceID)
-                }
                 // Below the cell: above the first row it would cover the page's title.
                 ToolTip {
                     objectName: "raceUnlockStateToolTip"
                     y: parent.height + 3
-                    visible: raceMouse.containsMouse
+                    visible: raceTile.hovered
                     delay: MarokStyle.tooltipDelay
                     text: modelData.unlockState
                 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // Who may locate the player: everyone, or only the chosen groups and the names of both
 // whitelists. "apply" keeps the dialog open; "ok" applies and closes.
@@ -118,7 +119,7 @@ MarokDialog {
                     width: parent.width
                     height: 100
                     color: MarokStyle.inputBackground
-                    border.color: whitelistArea.activeFocus ? MarokStyle.focusFrame : MarokStyle.dialogBorder
+                    border.color: MarokStyle.dialogBorder
                     border.width: 1
 
                     ScrollView {
@@ -133,10 +134,12 @@ MarokDialog {
                             selectByMouse: true
                             color: MarokStyle.white2
                             font.pixelSize: MarokStyle.fontSizeNormal
-                            background: null
                             text: exivaOptionsDialog.controller ? exivaOptionsDialog.controller[modelData.name] : ""
                             Keys.onReturnPressed: insert(cursorPosition, "\n")
                             Keys.onEnterPressed: insert(cursorPosition, "\n")
+                            // Names hold no tab, so Tab goes on to the next stop of the dialog.
+                            Keys.onTabPressed: event.accepted = TabFocus.move(whitelistArea, true)
+                            Keys.onBacktabPressed: event.accepted = TabFocus.move(whitelistArea, false)
                             onTextChanged: if (length > exivaOptionsDialog.whitelistMaximumLength) remove(exivaOptionsDialog.whitelistMaximumLength, length)
                             Component.onCompleted: {
                                 if (modelData.name === "characterWhitelist")

@@ -24,10 +24,14 @@ MarokDialog {
     function openQuestLine(row) {
         if (!controller || row < 0 || row >= questLines.length)
             return
+        // The keyboard on the hidden lines goes on to the parts of the line it opened.
+        var keyboardOnLines = lineTable.hasKeyboard
         selectedLineRow = row
         questLineName = questLines[row].questLineName
         selectedPartRow = -1
         showingQuestLine = true
+        if (keyboardOnLines)
+            partTable.takeKeyboard()
         controller.questLineDetailsRequest(questLines[row].questLineID)
     }
 
@@ -39,8 +43,11 @@ MarokDialog {
     }
 
     function back() {
+        var keyboardOnLinePage = backButton.activeFocus || partTable.hasKeyboard
         showingQuestLine = false
         selectedPartRow = -1
+        if (keyboardOnLinePage)
+            lineTable.takeKeyboard()
     }
 
     function closeQuestlog() {
@@ -60,6 +67,7 @@ MarokDialog {
     }
 
     QuestlogTable {
+        id: lineTable
         objectName: "questLineTable"
         visible: !questlogDialog.showingQuestLine
         width: parent.width
@@ -90,6 +98,7 @@ MarokDialog {
         }
 
         QuestlogTable {
+            id: partTable
             objectName: "questLinePartTable"
             width: parent.width
             height: 150
@@ -207,6 +216,7 @@ MarokDialog {
                 onClicked: questlogDialog.openQuestLine(questlogDialog.selectedLineRow)
             }
             MarokDialogButton {
+                id: backButton
                 objectName: "backButton"
                 visible: questlogDialog.showingQuestLine
                 text: qsTrId("back")

@@ -2,8 +2,9 @@ import QtQuick 2.15
 import "qrc:/qmlcomponents"
 
 // A framed one-column table of the quest log: rows of plain text from `rows`, the text of each
-// read through `textOf`, the current row highlighted. A click selects a row, a double click or
-// Return activates it.
+// read through `textOf`, the current row highlighted. A click, or Space or Return on another row,
+// selects a row; a double click, or Space or Return on the selected row, activates it. The table is
+// one stop of the dialog's Tab round.
 Rectangle {
     id: table
 
@@ -13,6 +14,11 @@ Rectangle {
     property int currentRow: -1
     signal rowSelected(int row)
     signal rowActivated(int row)
+    readonly property bool hasKeyboard: rowList.activeFocus
+
+    function takeKeyboard() {
+        rowList.forceActiveFocus(Qt.OtherFocusReason)
+    }
 
     color: MarokStyle.inputBackground
     border.color: MarokStyle.dialogBorder
@@ -22,14 +28,17 @@ Rectangle {
         visible: rowList.count === 0
     }
 
-    ListView {
+    onCurrentRowChanged: rowList.selectedIndex = currentRow
+
+    MarokSelectionList {
         id: rowList
         objectName: table.rowNamePrefix + "List"
         anchors.fill: parent
         anchors.margins: 1
-        clip: true
         model: table.rows
-        currentIndex: table.currentRow
+        selectedIndex: table.currentRow
+        // The owner has not taken the pick yet, so the current row is still the one chosen before.
+        onPicked: index === table.currentRow ? table.rowActivated(index) : table.rowSelected(index)
 
         delegate: Rectangle {
             objectName: table.rowNamePrefix + index

@@ -522,6 +522,48 @@ TEST_F(BestiaryViewTest, TheViewsShowTheGridsAndTheRacesPageAndPassClicksOn)
     EXPECT_EQ(requests(), QStringList{"races 1"});
 }
 
+// From the search, Tab goes round the tiles of the page shown (the classifications, then a
+// classification's races with the way back) and the dialog's buttons, each drawing its focus;
+// Space or Return on a tile opens it as a click does.
+TEST_F(BestiaryViewTest, TabGoesRoundTheTilesAndSpaceOrReturnOpensOne)
+{
+    open(1);
+    requests();
+    raceStorage().setClassificationSummary({{QStringLiteral("Vermin"), 3, 1}, {QStringLiteral("Amphibic"), 2, 0}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageItem(QStringLiteral("classification_Vermin")) != nullptr; }));
+    pageItem(QStringLiteral("monsterSearchField"))->forceActiveFocus(Qt::TabFocusReason);
+    expectTabRoundBothWays(
+        {"classification_Vermin", "classification_Amphibic", "openTrackerButton", "closeButton", "monsterSearchField"});
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("monsters-classifications-tab"));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_EQ(requests(), QStringList{"classification Vermin"});
+
+    std::vector<TMonsterRace> list;
+    list.push_back(greyRat());
+    list.emplace_back(4464);
+    raceStorage().setClassificationRaces(QStringLiteral("Vermin"), std::move(list));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageItem(QStringLiteral("race_4464")) != nullptr; }));
+    pageItem(QStringLiteral("monsterSearchField"))->forceActiveFocus(Qt::TabFocusReason);
+    expectTabRoundBothWays(
+        {"race_1", "race_4464", "openTrackerButton", "closeButton", "monstersBackButton", "monsterSearchField"});
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(requests(), QStringList{"race 1"});
+
+    // The race's page: its tracking, the charm choice and its button, then the dialog's buttons.
+    charms().setBonusEffects({charm(5, "Wound", true)});
+    raceStorage().putRaceDetails(greyRat());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageItem(QStringLiteral("monsterRacePage"))->isVisible(); }));
+    pageItem(QStringLiteral("trackMonsterCheckBox"))->forceActiveFocus(Qt::TabFocusReason);
+    expectTabRoundBothWays({"bonusEffectChoice", "bonusEffectButton", "openTrackerButton", "closeButton",
+                            "monstersBackButton", "monsterSearchField", "trackMonsterCheckBox"});
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_EQ(requests(), QStringList{"track 1 1"});
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("monsters-race-tab"));
+}
+
 // A race whose page comes while the player has no charm unlocked shows the list's placeholder and
 // asks for no charm: the placeholder is no charm the server sent.
 TEST_F(BestiaryViewTest, ARaceWithoutUnlockedCharmsAsksForNoCharm)

@@ -462,4 +462,54 @@ TEST_F(BossViewsTest, ABoostedBossWithoutAResetPriceShowsNoFigure)
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("bossslots-boosted-without-price"));
 }
 
+// From the first filter switch, Tab goes round the switches, the search and the page buttons that
+// have a page to go to, then the dialog's own buttons, each drawing its focus; Space sets a switch.
+TEST_F(BossViewsTest, TabGoesRoundTheBosstiarysSwitchesSearchAndPageButtons)
+{
+    open(6);
+    std::vector<marok::bossbestiary::TBosstiaryEntry> entries;
+    for (quint16 race = 501; race <= 509; ++race)
+        entries.push_back({race, QStringLiteral("Boss %1").arg(race), 1, 30});
+    storage().setBosstiaryEntries(entries);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageItem("bosstiaryPage", QStringLiteral("boss_501")) != nullptr; }));
+    const QStringList switches{"filter_showBaneBosses",      "filter_showArchfoeBosses",  "filter_showNemesisBosses",
+                               "filter_showNoKillBosses",    "filter_showFewKillsBosses", "filter_showProwessBosses",
+                               "filter_showExpertiseBosses", "filter_showMasteryBosses"};
+    pageItem("bosstiaryPage", switches.first())->forceActiveFocus(Qt::TabFocusReason);
+    expectTabRoundBothWays(switches.mid(1) + QStringList{"bossSearchField", "nextBossPageButton", "closeButton"}
+                           + switches.mid(0, 1));
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("bosstiary-tab-switch"));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_FALSE(bosstiary().showArchfoeBosses());
+}
+
+// In a slot to fill, Tab goes round its search, its list and (once a boss is chosen) its select
+// button, then the dialog's own, each drawing its focus; the arrows and Space choose a boss from
+// the list and Return on the select button sends it.
+TEST_F(BossViewsTest, TabGoesRoundASlotToFillAndTheKeyboardChoosesItsBoss)
+{
+    open(7);
+    storage().setBossSlotsData(slotsData());
+    requests();
+    QQuickItem* pFirst = pageItem("bossSlotsPage", QStringLiteral("firstSlotView"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(pFirst, QStringLiteral("selectableBoss_501")) != nullptr; }));
+    findItem(pFirst, QStringLiteral("bossFilterField"))->forceActiveFocus(Qt::TabFocusReason);
+    expectTabRoundBothWays({"bossListView", "closeButton", "bossFilterField"});
+
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Space})
+        QTest::keyClick(&window(), key);
+    QTest::keyClick(&window(), Qt::Key_Backtab);
+    expectTabRoundBothWays({"bossListView", "selectBossButton", "closeButton", "bossFilterField"});
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(findItem(pFirst, QStringLiteral("selectBossButton"))->hasActiveFocus());
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("bossslots-tab-select"));
+    // The list goes by name: its top row is the Dragon Mother.
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(requests(), QStringList{"slot 1 502"});
+    EXPECT_FALSE(findItem(pFirst, QStringLiteral("selectBossButton"))->isEnabled()) << "a boss sent, none is chosen";
+}
+
 }  // namespace bosstiarytab_test

@@ -319,4 +319,58 @@ TEST_F(CharacterInfoViewTest, EveryCategoryShowsItsDataAndItsControlsReachTheTab
     marok::gamewindow::contextMenuControllerInstance.reset();
 }
 
+// From a page's first field, Tab goes round the page's fields and buttons and the dialog's own,
+// each drawing its focus, and Shift+Tab the same way back.
+TEST_F(CharacterInfoViewTest, TabGoesRoundTheFieldsOfEachPage)
+{
+    struct TCase
+    {
+        const char* name;
+        TCharacterInfoDialogController::EDialogCategory category;
+        ECharacterInfoDataType data;
+        QString firstField;
+        QStringList fields;  // after the first
+    };
+    const TCase cases[] = {
+        {"achievements",
+         TCharacterInfoDialogController::Achievements,
+         CharacterInfoPageAchievements,
+         "achievementFilter0",
+         {"achievementFilter1", "achievementFilter2", "achievementSorting"}},
+        {"items",
+         TCharacterInfoDialogController::Items,
+         CharacterInfoPageItems,
+         "showInventory",
+         {"showStash", "showDepot", "showInbox", "showStoreInbox", "itemNameFilter", "itemsListLayout",
+          "itemsGridLayout"}},
+        {"titles",
+         TCharacterInfoDialogController::Titles,
+         CharacterInfoPageTitles,
+         "titleFilter0",
+         {"titleFilter1", "titleFilter2", "titleFilter3", "titleFilter4", "titleNameFilter"}},
+    };
+    // The categories beside every page, after the dialog's close button.
+    QStringList categories{"closeButton"};
+    for (int category = 2; category <= 11; ++category)
+        categories << QStringLiteral("category%1").arg(category);
+    open(2);
+    storage().getAchievements()->setTotals(30, 4);
+    storage().getAchievements()->addAchievement({2, 1719820800, false, {}, {}, 0});
+    storage().getAchievements()->setReceived(true);
+    storage().setItems({});
+    TCharacterTitlesInfoStorage titles;
+    titles.titles = {{1, QStringLiteral("Alpha"), QString(), true, true}};
+    storage().setTitles(titles);
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        chooseCategory(testCase.category);
+        arrive(testCase.data);
+        QQuickItem* pFirst = item(testCase.firstField);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pFirst != nullptr && pFirst->isVisible(); }));
+        pFirst->forceActiveFocus(Qt::TabFocusReason);
+        expectTabRoundBothWays(testCase.fields + categories + QStringList{testCase.firstField});
+        saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("characterinfo-tab-%1").arg(testCase.name));
+    }
+}
+
 }  // namespace characterinfoview_test

@@ -166,4 +166,25 @@ TEST_F(ExivaOptionsDialogTest, AnUnappliedEditSurvivesReopeningUntilTheStorageSp
     EXPECT_FALSE(m_pDialog->isDialogOpen());
 }
 
+// From the first switch, Tab goes once round the switches, both whitelists and the buttons, each
+// drawing its focus, and Shift+Tab the same way back; Tab in a whitelist leaves it for the next
+// stop instead of typing into the names.
+TEST_F(ExivaOptionsDialogTest, TabGoesRoundTheSwitchesTheWhitelistsAndTheButtons)
+{
+    open();
+    ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pDialog));
+    item(QStringLiteral("allowEveryoneButton"))->forceActiveFocus(Qt::TabFocusReason);
+    expectTabRoundBothWays({"allowSelectedGroupsButton", "allowGuildCheckBox", "allowPartyCheckBox",
+                            "allowVIPsCheckBox", "allowCharacterWhitelistCheckBox", "allowGuildWhitelistCheckBox",
+                            "characterWhitelistArea", "guildWhitelistArea", "okButton", "applyButton", "closeButton",
+                            "allowEveryoneButton"});
+    EXPECT_EQ(m_pDialog->characterWhitelist(), QStringLiteral("\n"));
+    for (int press = 0; press < 8; ++press)
+        QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(item(QStringLiteral("guildWhitelistArea"))->hasActiveFocus());
+    saveScreenshot(QStringLiteral("dialogs"), QStringLiteral("exiva-options-tab-guild-whitelist"));
+    EXPECT_FALSE(
+        item(QStringLiteral("characterWhitelistArea"))->property("text").toString().contains(QLatin1Char('\t')));
+}
+
 }  // namespace exivaoptionsdialog_test

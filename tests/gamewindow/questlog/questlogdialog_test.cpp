@@ -152,4 +152,52 @@ TEST_F(QuestLogDialogTest, OpeningListsTheLinesByNameAndALineShowsItsPartsToTrac
     EXPECT_EQ(m_pQuestLog->dialogItem(), nullptr);
 }
 
+// The keyboard alone: Tab goes once round each page's list and buttons (the controls that act
+// only on a chosen row join once a row is chosen), each drawing its focus; the arrows and Space
+// choose a line, Return on it opens it, Space ticks the chosen part's tracking, and the keyboard
+// follows the page it opens or goes back to.
+TEST_F(QuestLogDialogTest, TabGoesRoundEachPageAndTheKeyboardOpensALineAndTracksAPart)
+{
+    ASSERT_TRUE(serverSees({"d000"}));
+    m_pQuestLog->handleGameAction(std::make_shared<marok::gameactions::TGameActionSimple>(147));
+    ASSERT_TRUE(marok::gamewindow::test::dialogShows(*m_pQuestLog));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pQuestLog->questLines().size() == 3; }, waitLimitMilliseconds()));
+    QTest::qWait(0);
+    dialogItem("questLineList")->forceActiveFocus(Qt::TabFocusReason);
+    expectTabRoundBothWays({"questTrackerButton", "closeButton", "questLineList"});
+
+    // Row 1 is "alpha", line 3: chosen by Space, opened by Return.
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Down, Qt::Key_Space})
+        QTest::keyClick(&window(), key);
+    expectTabRoundBothWays({"questTrackerButton", "showButton", "closeButton", "questLineList"});
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_TRUE(serverSees({"f10300"}));
+    EXPECT_EQ(m_pQuestLog->requestedQuestLineID(), 3);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_pQuestLog->selectedQuestLineParts().size() == 2; }, waitLimitMilliseconds()));
+    QTest::qWait(0);
+    ASSERT_TRUE(dialogItem("questPartList")->hasActiveFocus()) << "the opened line's parts take the keyboard";
+    expectTabRoundBothWays({"questTrackerButton", "backButton", "closeButton", "questPartList"});
+
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Space})
+        QTest::keyClick(&window(), key);
+    EXPECT_EQ(m_pQuestLog->selectedQuestflagID(), 8);
+    expectTabRoundBothWays(
+        {"trackQuestflagCheckBox", "questTrackerButton", "backButton", "closeButton", "questPartList"});
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(dialogItem("trackQuestflagCheckBox")->hasActiveFocus());
+    saveScreenshot(QStringLiteral("questlog"), QStringLiteral("quest_line_tab_track"));
+    m_published.clear();
+    QTest::keyClick(&window(), Qt::Key_Space);
+    ASSERT_TRUE(serverSees({"d00205000800"}));
+
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(dialogItem("backButton")->hasActiveFocus());
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_TRUE(dialogItem("questLineList")->hasActiveFocus()) << "back on the lines, the lines take the keyboard";
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_TRUE(dialogItem("questPartList")->hasActiveFocus());
+}
+
 }  // namespace questlogdialog_test
