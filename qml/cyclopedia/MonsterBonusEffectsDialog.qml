@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/GridKeys.js" as GridKeys
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // The charms page of the cyclopedia; `controller` is its tab's controller. The grid of charms on
 // the left, the chosen charm with its one action and the creatures to give it on the right.
@@ -13,73 +15,103 @@ CyclopediaPage {
     readonly property int selectedRow: controller ? controller.selectedBonusEffectId : 0
     readonly property QtObject selected: selectedRow >= 0 && selectedRow < charms.length ? charms[selectedRow] : null
 
-    GridView {
+    // Tab stops at the grid, whose arrows move the chosen charm and whose Space or Return chooses
+    // the framed one; the chosen charm shows the focus while the grid has it. The keyboard stays
+    // with the grid itself, not with a cell as in a bare grid view, so that it is one stop.
+    Item {
         id: charmGrid
         objectName: "bonusEffectGrid"
-        width: 5 * cellWidth
+        readonly property int columns: 5
+        width: columns * charmView.cellWidth
         height: parent.height
-        clip: true
-        cellWidth: 90
-        cellHeight: 96
-        model: charmsPage.charms
 
-        // Over the view, not in its scrolling content.
-        MarokEmptyListText {
-            parent: charmGrid
-            visible: charmGrid.count === 0
+        activeFocusOnTab: true
+        Keys.onTabPressed: event.accepted = TabFocus.move(charmGrid, true)
+        Keys.onBacktabPressed: event.accepted = TabFocus.move(charmGrid, false)
+        Keys.onPressed: {
+            if (charmView.count === 0)
+                return
+            var next = GridKeys.arrowTarget(event.key, charmsPage.selectedRow, columns, charmView.count)
+            if (next < 0 && [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].indexOf(event.key) >= 0)
+                next = charmsPage.selectedRow
+            if (next < 0)
+                return
+            charmsPage.controller.selectedBonusEffectId = next
+            charmView.positionViewAtIndex(next, GridView.Contain)
+            event.accepted = true
         }
-        delegate: Rectangle {
-            objectName: "bonusEffect_" + modelData.id
-            width: charmGrid.cellWidth - MarokStyle.spacing
-            height: charmGrid.cellHeight - MarokStyle.spacing
-            color: index === charmsPage.selectedRow ? MarokStyle.tableRowSelected : MarokStyle.tableRowOdd
-            border.color: index === charmsPage.selectedRow ? MarokStyle.focusFrame : MarokStyle.dialogBorder
+        onActiveFocusChanged: if (activeFocus) TabFocus.claimKeyboard(charmGrid)
 
-            Image {
-                anchors.top: parent.top
-                anchors.topMargin: 6
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 32
-                height: 32
-                opacity: modelData.unlocked ? 1.0 : 0.35
-                source: modelData.imageSource
+        GridView {
+            id: charmView
+            anchors.fill: parent
+            clip: true
+            cellWidth: 90
+            cellHeight: 96
+            model: charmsPage.charms
+            keyNavigationEnabled: false
+
+            // Over the view, not in its scrolling content.
+            MarokEmptyListText {
+                parent: charmView
+                visible: charmView.count === 0
             }
-            Text {
-                anchors.top: parent.top
-                anchors.topMargin: 42
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-                textFormat: Text.PlainText
-                color: modelData.unlocked ? MarokStyle.white2 : MarokStyle.grey1
-                font.pixelSize: MarokStyle.fontSizeNormal
-                text: modelData.name
-            }
-            Row {
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 6
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 3
+            delegate: Rectangle {
+                objectName: "bonusEffect_" + modelData.id
+                width: charmView.cellWidth - MarokStyle.spacing
+                height: charmView.cellHeight - MarokStyle.spacing
+                readonly property bool framed: charmGrid.activeFocus && index === charmsPage.selectedRow
+                color: index === charmsPage.selectedRow ? MarokStyle.tableRowSelected : MarokStyle.tableRowOdd
+                border.width: framed ? 3 : 1
+                border.color: framed ? MarokStyle.white1
+                            : index === charmsPage.selectedRow ? MarokStyle.focusFrame : MarokStyle.dialogBorder
+
+                Image {
+                    anchors.top: parent.top
+                    anchors.topMargin: 6
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 32
+                    height: 32
+                    opacity: modelData.unlocked ? 1.0 : 0.35
+                    source: modelData.imageSource
+                }
                 Text {
-                    objectName: "cost"
-                    width: Math.min(implicitWidth, 56)
+                    anchors.top: parent.top
+                    anchors.topMargin: 42
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    color: modelData.notEnoughResource ? MarokStyle.red1 : MarokStyle.gold2
-                    font.pixelSize: MarokStyle.fontSizeSmall
-                    text: modelData.resourceCostString
+                    color: modelData.unlocked ? MarokStyle.white2 : MarokStyle.grey1
+                    font.pixelSize: MarokStyle.fontSizeNormal
+                    text: modelData.name
                 }
-                Text {
-                    textFormat: Text.PlainText
-                    color: MarokStyle.grey1
-                    font.pixelSize: MarokStyle.fontSizeSmall
-                    text: modelData.unlocked ? qsTrId("monster_bonus_effects_gold")
-                                             : qsTrId("monster_bonus_effects_charm_points")
+                Row {
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 6
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 3
+                    Text {
+                        objectName: "cost"
+                        width: Math.min(implicitWidth, 56)
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        color: modelData.notEnoughResource ? MarokStyle.red1 : MarokStyle.gold2
+                        font.pixelSize: MarokStyle.fontSizeSmall
+                        text: modelData.resourceCostString
+                    }
+                    Text {
+                        textFormat: Text.PlainText
+                        color: MarokStyle.grey1
+                        font.pixelSize: MarokStyle.fontSizeSmall
+                        text: modelData.unlocked ? qsTrId("monster_bonus_effects_gold")
+                                                 : qsTrId("monster_bonus_effects_charm_points")
+                    }
                 }
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: charmsPage.controller.selectedBonusEffectId = index
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: charmsPage.controller.selectedBonusEffectId = index
+                }
             }
         }
     }
@@ -163,20 +195,25 @@ CyclopediaPage {
             font.pixelSize: MarokStyle.fontSizeNormal
             text: visible ? charmsPage.controller.findMonsterNameByRaceID(charmsPage.selected.assignedMonsterRaceID) : ""
         }
-        ListView {
+        MarokSelectionList {
             id: creatureList
             objectName: "creatureList"
             width: infoPanel.width
             height: 140
-            clip: true
             visible: !(charmsPage.selected && charmsPage.selected.assigned)
             model: charmsPage.controller ? charmsPage.controller.monsterInfos : []
+            // The picked row's creature is the one the action button sends.
+            onPicked: {
+                charmsPage.controller.temporarySelectedMonsterRaceID = currentItem.raceId
+                charmsPage.controller.temporarySelectedMonsterIndex = index
+            }
 
             MarokEmptyListText {
                 parent: creatureList
                 visible: creatureList.count === 0
             }
             delegate: Rectangle {
+                readonly property int raceId: modelData.id
                 objectName: "creature_" + modelData.id
                 width: creatureList.width
                 height: MarokStyle.tableRowHeight
@@ -193,10 +230,7 @@ CyclopediaPage {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: {
-                        charmsPage.controller.temporarySelectedMonsterRaceID = modelData.id
-                        charmsPage.controller.temporarySelectedMonsterIndex = index
-                    }
+                    onClicked: creatureList.pick(index)
                 }
             }
         }

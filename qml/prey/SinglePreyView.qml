@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/GridKeys.js" as GridKeys
 import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // One prey slot: its caption, the creature with bonus, grade and time left, the creatures to
@@ -156,19 +157,18 @@ Rectangle {
             readonly property int count: creatures.count
             readonly property int keyIndex: Math.max(0, preyView.selectedGridIndex)
 
-            function step(by) {
-                var next = keyIndex + by
-                if (next >= 0 && next < count)
-                    preyView.selectedGridIndex = next
-            }
-
             activeFocusOnTab: true
             Keys.onTabPressed: event.accepted = TabFocus.move(creatureGrid, true)
             Keys.onBacktabPressed: event.accepted = TabFocus.move(creatureGrid, false)
-            Keys.onLeftPressed: step(-1)
-            Keys.onRightPressed: step(1)
-            Keys.onUpPressed: step(-columns)
-            Keys.onDownPressed: step(columns)
+            Keys.onPressed: {
+                var next = GridKeys.arrowTarget(event.key, keyIndex, columns, count)
+                if (next < 0)
+                    return
+                // A move off the grid keeps the choice, or leaves none chosen.
+                if (count > 0 && next !== keyIndex)
+                    preyView.selectedGridIndex = next
+                event.accepted = true
+            }
             Keys.onSpacePressed: if (count > 0) preyView.selectedGridIndex = keyIndex
 
             Repeater {

@@ -334,4 +334,49 @@ TEST_F(CharmsTabTest, TheViewShowsTheCharmsAndPassesClicksOn)
     EXPECT_EQ(m_published[0]->getType(), 223);
 }
 
+// From the grid, Tab goes round the charm grid, the chosen charm's action, the creatures and the
+// buttons, each drawing its focus; arrows move the charm, the list's keys pick a creature, and the
+// action then sends the charm and the creature chosen by keys alone.
+TEST_F(CharmsTabTest, TabGoesRoundThePageAndKeysAloneAssignACharm)
+{
+    showCharms();
+    QQuickItem* pPage = item(QStringLiteral("bonusEffectsPage"));
+    ASSERT_NE(pPage, nullptr);
+    QQuickItem* pGrid = findItem(pPage, QStringLiteral("bonusEffectGrid"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(pPage, QStringLiteral("bonusEffect_9")) != nullptr; }));
+    pGrid->forceActiveFocus(Qt::TabFocusReason);
+    // Dodge, chosen and assigned, offers only to clear it.
+    expectTabRoundBothWays({"bonusEffectActionButton", "charmsStoreButton", "closeButton", "bonusEffectGrid"});
+
+    QTest::keyClick(&window(), Qt::Key_Right);
+    EXPECT_EQ(tab().selectedBonusEffectIdValue(), 5) << "the arrow moves the choice to Wound";
+    QTest::keyClick(&window(), Qt::Key_Right);
+    QTest::keyClick(&window(), Qt::Key_Left);
+    QTest::keyClick(&window(), Qt::Key_Space);
+    EXPECT_EQ(tab().selectedBonusEffectIdValue(), 5);
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("charms-grid-tab"));
+    // No creature yet: the action waits, so the round skips it.
+    expectTabRoundBothWays(
+        {"creatureFilterField", "creatureList", "charmsStoreButton", "closeButton", "bonusEffectGrid"});
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(findItem(pPage, QStringLiteral("creatureList"))->hasActiveFocus());
+    QTest::keyClick(&window(), Qt::Key_Home);
+    QTest::keyClick(&window(), Qt::Key_Down);
+    EXPECT_EQ(tab().temporarySelectedMonsterRaceID(), 0) << "walking the rows picks nothing";
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(tab().temporarySelectedMonsterRaceID(), 1) << "the second row, the grey rat";
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("charms-creatures-tab"));
+
+    QQuickItem* pAction = findItem(pPage, QStringLiteral("bonusEffectActionButton"));
+    ASSERT_TRUE(pAction->isEnabled());
+    QTest::keyClick(&window(), Qt::Key_Backtab);
+    QTest::keyClick(&window(), Qt::Key_Backtab);
+    ASSERT_TRUE(pAction->hasActiveFocus());
+    QTest::keyClick(&window(), Qt::Key_Return);
+    ASSERT_TRUE(marok::gamewindow::test::dialogShows(tab().confirmationDialog()));
+    clickItem(findItem(tab().confirmationDialog().dialogItem(), QStringLiteral("button0")));
+    EXPECT_EQ(requests(), QStringList{"assign 5 1"});
+}
+
 }  // namespace charmstab_test
