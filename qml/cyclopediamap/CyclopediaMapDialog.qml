@@ -254,10 +254,21 @@ CyclopediaPage {
                             x: compass.width / 2 - 4 + 20 * Math.sin(angle)
                             y: compass.height / 2 - 4 + 20 * Math.cos(angle)
                         }
-                        MouseArea {
+                        // The rose is the button that brings the map back to the player.
+                        Button {
+                            id: centerToPlayer
                             objectName: "centerToPlayer"
                             anchors.fill: parent
+                            Keys.onReturnPressed: clicked()
+                            Keys.onEnterPressed: clicked()
                             onClicked: if (mapPage.controller) mapPage.controller.centerToPlayer()
+                            contentItem: Item {}
+                            background: Rectangle {
+                                radius: width / 2
+                                color: "transparent"
+                                border.color: centerToPlayer.visualFocus ? MarokStyle.focusFrame : "transparent"
+                                border.width: 2 * MarokStyle.borderWidth
+                            }
                         }
                     }
                     Column {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
 // A collapsible panel of the map's side bar: a caption that toggles, and its content below.
@@ -16,26 +17,29 @@ Rectangle {
     border.color: MarokStyle.dialogBorder
     clip: true
 
-    Rectangle {
+    // The caption is a button, so that the keyboard opens and closes the panel as a click does.
+    Button {
         id: header
-        objectName: "panelHeader"
+        objectName: panel.objectName + "Header"
         width: parent.width
         height: 24
-        color: MarokStyle.buttonBackground
-        border.color: MarokStyle.dialogBorder
-        Text {
-            anchors.left: parent.left
-            anchors.leftMargin: 6
-            anchors.verticalCenter: parent.verticalCenter
+        padding: 0
+        Keys.onReturnPressed: panel.toggled()
+        Keys.onEnterPressed: panel.toggled()
+        onClicked: panel.toggled()
+        background: Rectangle {
+            color: MarokStyle.buttonBackground
+            border.color: header.visualFocus ? MarokStyle.focusFrame : MarokStyle.dialogBorder
+            border.width: header.visualFocus ? 2 * MarokStyle.borderWidth : MarokStyle.borderWidth
+        }
+        contentItem: Text {
+            leftPadding: 6
+            verticalAlignment: Text.AlignVCenter
             textFormat: Text.PlainText
             color: MarokStyle.white2
             font.pixelSize: MarokStyle.fontSizeNormal
             font.bold: true
             text: (panel.expanded ? "\u25BE " : "\u25B8 ") + qsTrId(panel.captionTextId)
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: panel.toggled()
         }
     }
 

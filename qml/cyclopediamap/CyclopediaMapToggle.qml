@@ -2,11 +2,11 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
-// A marker kind the map shows or hides: a small box and its name.
+// A marker kind the map shows or hides: a small box and its name; Tab reaches it and Space
+// turns it on or off.
 CheckBox {
     id: toggle
     property string textId: ""
-    focusPolicy: Qt.NoFocus
     padding: 0
     implicitHeight: 20
     indicator: Rectangle {
@@ -15,7 +15,8 @@ CheckBox {
         width: 14
         height: 14
         color: MarokStyle.buttonBackground
-        border.color: MarokStyle.dialogBorder
+        border.color: toggle.visualFocus ? MarokStyle.focusFrame : MarokStyle.dialogBorder
+        border.width: toggle.visualFocus ? 2 * MarokStyle.borderWidth : MarokStyle.borderWidth
         Rectangle {
             anchors.centerIn: parent
             width: 8

@@ -640,4 +640,77 @@ TEST_F(MapLiveTest, TheServersMapDataShowsInTheSelectionAndTheConfirmedRequestsR
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("map-live-market"));
 }
 
+// From the first control of the side bar, Tab goes round every control of the page in reading
+// order (the panels' captions, the selection's buttons and donation row, the display choices, the
+// navigation) and the dialog's buttons, each drawing its focus; the map itself stays a mouse
+// surface.
+TEST_F(MapTabTest, TabGoesRoundThePageInEveryState)
+{
+    const QStringList display{
+        "displayPanelHeader", "npcMarkerToggle", "passageMarkerToggle", "houseMarkerToggle", "showAllMarkers",
+        "surfaceView",        "mapView",         "levelSeparator"};
+    const QStringList navigation{
+        "navigationPanelHeader", "centerToPlayer", "zoomIn", "zoomOut", "floorUp", "floorDown"};
+    const QStringList dialogButtons{"closeButton"};
+    struct TCase
+    {
+        const char* name;
+        std::function<void(TCyclopediaMapDialogController&)> select;
+        QStringList selection;
+    };
+    const std::vector<TCase> cases{
+        {"nothing selected", [](auto&) {}, {}},
+        // Donate waits for gold in its field.
+        {"a sub-area with its donation row",
+         [](auto& tab) { tab.selectSubArea(11); },
+         {"startExploring", "resetViewpoints", "donationField"}},
+    };
+    sendMapData();
+    showMap();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.select(tab());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.selection.isEmpty() || item(c.selection.first())->isVisible(); }));
+        // From the display panel's first button, so that the round ends on a control every state has.
+        const QStringList stops = QStringList{"selectionPanelHeader"} + c.selection + display + navigation
+            + dialogButtons;
+        const int start = int(stops.indexOf("showAllMarkers"));
+        item(stops.at(start))->forceActiveFocus(Qt::TabFocusReason);
+        expectTabRoundBothWays(stops.mid(start + 1) + stops.mid(0, start + 1));
+    }
+    item("donationField")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("map-tab-round"));
+}
+
+// A donation typed and sent by keys alone (Tab to the field, the digits, Tab to Donate, Return or
+// Space, Return on the confirmation) sends the gold the field shows, and nothing before yes.
+TEST_F(MapTabTest, ADonationTypedAndSentByKeysSendsWhatTheFieldShows)
+{
+    sendMapData();
+    showMap();
+    tab().selectSubArea(11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("donationField")->isVisible(); }));
+    for (const auto& [name, press] :
+         {std::make_pair("Return", Qt::Key_Return), std::make_pair("Space", Qt::Key_Space)}) {
+        SCOPED_TRACE(name);
+        item("resetViewpoints")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        ASSERT_TRUE(item("donationField")->hasActiveFocus());
+        QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+        for (const char digit : {'1', '5', '0', '0'})
+            QTest::keyClick(&window(), digit);
+        EXPECT_EQ(itemText("donationField"), "1500");
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        ASSERT_TRUE(item("donateButton")->hasActiveFocus());
+        QTest::keyClick(&window(), press);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return marok::gamewindow::test::dialogShows(tab().confirmDialog()); }));
+        EXPECT_EQ(confirmationText(), qtTrId("cyclopediamap_confirm_donate_area").arg("Harbour", "1,500"));
+        EXPECT_TRUE(m_pRequests->take().isEmpty()) << "nothing is sent before yes";
+        QTest::keyClick(&window(), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !marok::gamewindow::test::dialogShows(tab().confirmDialog()); }));
+        EXPECT_EQ(m_pRequests->take(), QStringList{"donate 1 1500"});
+    }
+}
+
 }  // namespace maptab_test
