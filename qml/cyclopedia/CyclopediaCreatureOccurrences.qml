@@ -1,7 +1,9 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "qrc:/qmlcomponents"
 
-// The creatures of one sub-area in three groups; a click opens the creature's bestiary page.
+// The creatures of one sub-area in three groups; a click or a key opens the
+// creature's bestiary page.
 Column {
     id: occurrencesView
 
@@ -36,23 +38,29 @@ Column {
                 spacing: 4
                 Repeater {
                     model: creatures
-                    delegate: Rectangle {
+                    // A button, so that Tab reaches the creature and Space or Return opens it.
+                    delegate: Button {
+                        id: creatureButton
                         objectName: "creature_" + modelData.raceID
                         width: creatureName.implicitWidth + 10
                         height: 20
-                        color: MarokStyle.buttonBackground
-                        border.color: MarokStyle.dialogBorder
-                        Text {
+                        padding: 0
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
+                        onClicked: if (occurrencesView.controller) occurrencesView.controller.onCreatureClicked(modelData.raceID)
+                        background: Rectangle {
+                            color: MarokStyle.buttonBackground
+                            border.color: creatureButton.visualFocus ? MarokStyle.focusFrame : MarokStyle.dialogBorder
+                            border.width: creatureButton.visualFocus ? 2 * MarokStyle.borderWidth : MarokStyle.borderWidth
+                        }
+                        contentItem: Text {
                             id: creatureName
-                            anchors.centerIn: parent
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
                             textFormat: Text.PlainText
                             color: modelData.isUnknown ? MarokStyle.grey1 : MarokStyle.white2
                             font.pixelSize: MarokStyle.fontSizeSmall
                             text: modelData.raceName
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: if (occurrencesView.controller) occurrencesView.controller.onCreatureClicked(modelData.raceID)
                         }
                     }
                 }

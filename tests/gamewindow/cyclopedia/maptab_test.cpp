@@ -508,11 +508,7 @@ TEST_F(MapTabTest, AHouseMarkerOpensTheHousesTabOnThatHouse)
                                                     quint32(marok::worldmap::WORLD_MAP_AREA_DATA_HOUSE_MARKER), 1001}));
     EXPECT_TRUE(takePublishedTypes().empty()) << "on the next turn of the event loop";
     QTest::qWait(0);
-    ASSERT_EQ(m_published.size(), 1u);
-    const auto* pOpen = dynamic_cast<marok::gameactions::TGameActionOpenCyclopedia*>(m_published.front().get());
-    ASSERT_NE(pOpen, nullptr);
-    EXPECT_EQ(pOpen->getTab(), TCyclopediaDialogController::OPEN_HOUSES);
-    EXPECT_EQ(pOpen->getValue(), 1001u);
+    expectOneOpening(TCyclopediaDialogController::OPEN_HOUSES, 1001u);
 }
 
 TEST_F(MapTabTest, TheRememberedSelectionComesBackWhenTheTabShows)
@@ -663,7 +659,7 @@ TEST_F(MapTabTest, TabGoesRoundThePageInEveryState)
         // Donate waits for gold in its field.
         {"a sub-area with its donation row",
          [](auto& tab) { tab.selectSubArea(11); },
-         {"startExploring", "resetViewpoints", "donationField"}},
+         {"startExploring", "resetViewpoints", "creature_1", "creature_3", "donationField"}},
     };
     sendMapData();
     showMap();
@@ -681,6 +677,14 @@ TEST_F(MapTabTest, TabGoesRoundThePageInEveryState)
     item("donationField")->forceActiveFocus(Qt::TabFocusReason);
     QTest::keyClick(&window(), Qt::Key_Tab);
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("map-tab-round"));
+
+    // Space on a creature opens its bestiary page, as a click does.
+    m_published.clear();
+    item("creature_1")->forceActiveFocus(Qt::TabFocusReason);
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("map-tab-creature"));
+    QTest::keyClick(&window(), Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_published.empty(); }));
+    expectOneOpening(TCyclopediaDialogController::OPEN_MONSTERS, 1u);
 }
 
 // A donation typed and sent by keys alone (Tab to the field, the digits, Tab to Donate, Return or
@@ -694,7 +698,7 @@ TEST_F(MapTabTest, ADonationTypedAndSentByKeysSendsWhatTheFieldShows)
     for (const auto& [name, press] :
          {std::make_pair("Return", Qt::Key_Return), std::make_pair("Space", Qt::Key_Space)}) {
         SCOPED_TRACE(name);
-        item("resetViewpoints")->forceActiveFocus(Qt::TabFocusReason);
+        item("creature_3")->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(&window(), Qt::Key_Tab);
         ASSERT_TRUE(item("donationField")->hasActiveFocus());
         QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);

@@ -133,6 +133,15 @@ protected:
     {
         return *tab().minimapRenderer()->getRenderInfoStorage();
     }
+    // The one action published since the last was taken opens the cyclopedia on that tab and value.
+    void expectOneOpening(int tabId, quint32 value)
+    {
+        ASSERT_EQ(m_published.size(), 1u);
+        const auto* pOpen = dynamic_cast<marok::gameactions::TGameActionOpenCyclopedia*>(m_published.front().get());
+        ASSERT_NE(pOpen, nullptr);
+        EXPECT_EQ(pOpen->getTab(), tabId);
+        EXPECT_EQ(pOpen->getValue(), value);
+    }
     // Clicks YES or NO in the shown confirmation.
     void answer(bool yes)
     {
