@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
 import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
 
@@ -125,6 +126,26 @@ CyclopediaPage {
         width: 270
         contentHeight: sideColumn.implicitHeight
         clip: true
+
+        // The control the keyboard moves to comes into view, as the side bar is taller than the page.
+        function showFocusedControl() {
+            var focused = Window.activeFocusItem
+            var inside = focused
+            while (inside && inside !== sideColumn)
+                inside = inside.parent
+            if (!inside)
+                return
+            var top = focused.mapToItem(sideColumn, 0, 0).y
+            var bottom = top + focused.height
+            if (top < contentY)
+                contentY = Math.max(0, top - MarokStyle.spacing)
+            else if (bottom > contentY + height)
+                contentY = Math.min(Math.max(0, contentHeight - height), bottom - height + MarokStyle.spacing)
+        }
+        Connections {
+            target: sideBar.Window.window
+            function onActiveFocusItemChanged() { sideBar.showFocusedControl() }
+        }
 
         Column {
             id: sideColumn

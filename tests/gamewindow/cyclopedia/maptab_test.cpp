@@ -678,6 +678,23 @@ TEST_F(MapTabTest, TabGoesRoundThePageInEveryState)
     QTest::keyClick(&window(), Qt::Key_Tab);
     saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("map-tab-round"));
 
+    // The side bar is taller than the page: the control Tab reaches scrolls into its view.
+    QQuickItem* pSideBar = item("mapSideBar");
+    const auto shownInSideBar = [&](const QString& name) {
+        const QRectF place = item(name)->mapRectToItem(pSideBar,
+                                                       QRectF(0, 0, item(name)->width(), item(name)->height()));
+        return place.top() >= 0 && place.bottom() <= pSideBar->height();
+    };
+    item("floorUp")->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(item("floorDown")->hasActiveFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownInSideBar("floorDown"); }));
+    saveScreenshot(QStringLiteral("cyclopedia"), QStringLiteral("map-tab-navigation"));
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    ASSERT_TRUE(item("selectionPanelHeader")->hasActiveFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownInSideBar("selectionPanelHeader"); }));
+
     // Space on a creature opens its bestiary page, as a click does.
     m_published.clear();
     item("creature_1")->forceActiveFocus(Qt::TabFocusReason);
