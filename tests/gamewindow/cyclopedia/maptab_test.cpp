@@ -695,6 +695,15 @@ TEST_F(MapTabTest, TabGoesRoundThePageInEveryState)
     ASSERT_TRUE(item("selectionPanelHeader")->hasActiveFocus());
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownInSideBar("selectionPanelHeader"); }));
 
+    // Space on a marker toggle turns its markers on and off on the map.
+    QQuickItem* pRenderer = item("minimapRenderer");
+    const bool npcsShown = pRenderer->property("showNPCMarkers").toBool();
+    item("npcMarkerToggle")->forceActiveFocus(Qt::TabFocusReason);
+    for (const bool shown : {!npcsShown, npcsShown}) {
+        QTest::keyClick(&window(), Qt::Key_Space);
+        EXPECT_EQ(pRenderer->property("showNPCMarkers").toBool(), shown);
+    }
+
     // Space on a creature opens its bestiary page, as a click does.
     m_published.clear();
     item("creature_1")->forceActiveFocus(Qt::TabFocusReason);
