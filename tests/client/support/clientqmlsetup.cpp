@@ -2,6 +2,7 @@
 
 #include "client/qmlresources.h"
 #include "gamewindow/qmlregistrations/everyfeatureqml.h"
+#include "qmlcomponents/controlsstyle.h"
 #include "qmlcomponents/registerqmltypes.h"
 
 #include <QString>
@@ -34,6 +35,8 @@ void prepareClientQml()
     std::call_once(prepared, [] {
         initClientQmlResources();
         qmlcomponents::initQmlComponentsResources();
+        // Without it the road tests' dialogs drew Qt's own light controls, not the player's.
+        qmlcomponents::useClientControlsStyle();
         marok::gamewindow::registerEveryFeatureQml();
         previousHandler = qInstallMessageHandler(failOnUnmadePart);
     });
