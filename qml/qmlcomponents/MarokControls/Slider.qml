@@ -25,6 +25,18 @@ T.Slider {
         border.color: control.visualFocus || control.hovered ? MarokStyle.white2 : MarokStyle.dialogBorder
     }
 
+    // The handle is too small for a border to show the keyboard's place: the whole control is framed,
+    // as the style frames its other controls.
+    Rectangle {
+        objectName: "sliderFocusFrame"
+        anchors.fill: parent
+        visible: control.visualFocus
+        color: "transparent"
+        radius: 3
+        border.width: MarokStyle.borderWidth
+        border.color: MarokStyle.focusFrame
+    }
+
     background: Rectangle {
         x: control.leftPadding + (control.horizontal ? 0 : (control.availableWidth - width) / 2)
         y: control.topPadding + (control.horizontal ? (control.availableHeight - height) / 2 : 0)
