@@ -234,27 +234,45 @@ public:
     {
     }
 
-    TOfferMessages next()
+    TOfferMessages next() { return m_next < m_overwritten ? nextOverwritten() : nextMade(); }
+
+    // The offers of the page before come first: this many of them.
+    quint32 overwrittenCount() const { return m_overwritten; }
+
+    // Only while offers of the page before are left.
+    TOfferMessages nextOverwritten()
     {
-        if (m_next >= m_overwritten) {
-            ++m_next;
-            return m_maker.next();
-        }
-        MarketOffer* pOffer = m_offers.Mutable(static_cast<int>(m_next++));
+        return overwrite(*m_offers.Mutable(static_cast<int>(m_next++)), m_offersHaveType);
+    }
+
+    // The offers of the page before, in order, for a loop that hands them to overwrite itself:
+    // the first overwrittenCount() of them.
+    MarketOffer* const* overwrittenOffers() { return m_offers.mutable_data(); }
+
+    // An offer of the page before, made ready for this page's values.
+    static TOfferMessages overwrite(MarketOffer& offer, bool offerHasType)
+    {
         // Checked first: clearing an unset text still calls into the library.
-        if (pOffer->has_state())
-            pOffer->clear_state();
-        if (pOffer->has_character_name())
-            pOffer->clear_character_name();
-        TOfferMessages parts{pOffer, pOffer->mutable_offer_id(), nullptr};
-        if (m_offersHaveType) {
-            parts.pObjectType = pOffer->mutable_object_type();
+        if (offer.has_state())
+            offer.clear_state();
+        if (offer.has_character_name())
+            offer.clear_character_name();
+        TOfferMessages parts{&offer, offer.mutable_offer_id(), nullptr};
+        if (offerHasType) {
+            parts.pObjectType = offer.mutable_object_type();
             if (parts.pObjectType->has_tier())
                 parts.pObjectType->clear_tier();
-        } else if (pOffer->has_object_type()) {
-            pOffer->clear_object_type();
+        } else if (offer.has_object_type()) {
+            offer.clear_object_type();
         }
         return parts;
+    }
+
+    // Only once no offer of the page before is left.
+    TOfferMessages nextMade()
+    {
+        ++m_next;
+        return m_maker.next();
     }
 
     // Kept offers beyond this page's are cleared and stay for a later page.
@@ -275,23 +293,49 @@ private:
 
 // The offers of an expired or active browse, the long pages, read with the translator's own
 // readers: the loop knows the page's kind and holds no call through the translator, so that it
-// does little more per offer than write its values.
+// does little more per offer than write its values. An offer's values are all read before its
+// messages are touched, so that the writes to each message follow one another with no read's
+// check between them, and a page cut short leaves no offer half written. `nextOffer` hands out
+// the offers.
+template <bool Expired, typename TNextOffer>
+void readTypedOffersInto(marok::shared::TByteCursor& cursor, const marok::appearances::TAppearanceKindTable& kinds,
+                         TEnumerationGuard& enumerations, quint32 count, TNextOffer&& nextOffer)
+{
+    for (quint32 i = 0; i < count; ++i) {
+        const quint32 timestamp = cursor.readUInt32();
+        const quint16 counter = cursor.readUInt16();
+        const quint16 typeId = cursor.readUInt16();
+        const bool tiered = kinds.kindOf(typeId) == marok::appearances::EAppearanceTypeKind::Upgradeable;
+        const quint8 tier = tiered ? cursor.readUInt8() : 0;
+        const quint16 amount = cursor.readUInt16();
+        const quint64 piecePrice = cursor.readUInt64();
+        const quint8 state = Expired ? cursor.readUInt8() : 0;
+        const TOfferMessages parts = nextOffer();
+        parts.pOfferId->set_timestamp(timestamp);
+        parts.pOfferId->set_counter(counter);
+        parts.pObjectType->set_type_id(typeId);
+        if (tiered)
+            parts.pObjectType->set_tier(tier);
+        parts.pOffer->set_amount(amount);
+        parts.pOffer->set_piece_price(piecePrice);
+        if (Expired)
+            enumerations.setCheckedEnum(*parts.pOffer, &MarketOffer::set_state, &MARKET_OFFER_IsValid, state,
+                                        "MarketOffer.state");
+    }
+}
+
+// The offers of the page before in a loop of their own, which makes nothing: the loop over the
+// new ones calls into the arena, after which everything the loop holds is read again.
 template <bool Expired>
 void readTypedOffers(marok::shared::TByteCursor& cursor, const marok::appearances::TAppearanceKindTable& kinds,
                      TEnumerationGuard& enumerations, TPageOffers& pageOffers, quint32 count)
 {
-    for (quint32 i = 0; i < count; ++i) {
-        // The offer first: its memory is on its way while its values are read.
-        const TOfferMessages parts = pageOffers.next();
-        parts.pOfferId->set_timestamp(cursor.readUInt32());
-        parts.pOfferId->set_counter(cursor.readUInt16());
-        detail::readTypeAndTier(cursor, kinds, *parts.pObjectType);
-        parts.pOffer->set_amount(cursor.readUInt16());
-        parts.pOffer->set_piece_price(cursor.readUInt64());
-        if (Expired)
-            enumerations.setCheckedEnum(*parts.pOffer, &MarketOffer::set_state, &MARKET_OFFER_IsValid,
-                                        cursor.readUInt8(), "MarketOffer.state");
-    }
+    const quint32 overwritten = pageOffers.overwrittenCount();
+    MarketOffer* const* ppOverwritten = pageOffers.overwrittenOffers();
+    readTypedOffersInto<Expired>(cursor, kinds, enumerations, overwritten,
+                                 [&ppOverwritten] { return TPageOffers::overwrite(**ppOverwritten++, true); });
+    readTypedOffersInto<Expired>(cursor, kinds, enumerations, count - overwritten,
+                                 [&pageOffers] { return pageOffers.nextMade(); });
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ using marok::test::marketSets;
 enum class EOfferTail {
     None,
     State,
+    // Every other state outside its enumeration, which leaves it unset.
+    StateOutsideItsEnumeration,
     Name,
 };
 
@@ -51,6 +53,8 @@ void browseOffers(TWireBytes& bytes, unsigned count, unsigned seed, bool carryTy
         bytes.u16(i % 90).u64(1000ULL * seed + i);
         if (tail == EOfferTail::State)
             bytes.u8(1 + i % 3);
+        else if (tail == EOfferTail::StateOutsideItsEnumeration)
+            bytes.u8(i % 2 == 0 ? 7 : 2);
         else if (tail == EOfferTail::Name)
             bytes.text("Trader " + QByteArray::number(seed + i));
     }
@@ -70,6 +74,15 @@ QByteArray typedBrowse(unsigned browseType, unsigned buy, unsigned sell, unsigne
 QByteArray expiredBrowse(unsigned buy, unsigned sell, unsigned seed)
 {
     return typedBrowse(1, buy, sell, seed);
+}
+
+QByteArray expiredBrowseWithOddStates(unsigned buy, unsigned sell, unsigned seed)
+{
+    TWireBytes bytes;
+    bytes.u8(249).u8(1);
+    browseOffers(bytes, buy, seed, true, EOfferTail::StateOutsideItsEnumeration);
+    browseOffers(bytes, sell, seed + 1, true, EOfferTail::StateOutsideItsEnumeration);
+    return bytes.bytes();
 }
 
 QByteArray activeBrowse(unsigned buy, unsigned sell, unsigned seed)
@@ -205,6 +218,64 @@ TEST(PageRecycling, APageReadIntoAKeptEnvelopeEqualsAFreshlyReadOne)
             EXPECT_EQ(pPage.get(), pEnvelopeBefore);
         }
         pEnvelopeBefore = pPage.get();
+    }
+}
+
+namespace {
+
+// A page of a sequence read into the envelopes of those before it; a cut one is its first
+// `cutAt` bytes and fails.
+struct TSequencePage
+{
+    QByteArray message;
+    int cutAt = -1;
+};
+
+struct TPageSequence
+{
+    const char* name;
+    std::vector<TSequencePage> pages;
+};
+
+}  // namespace
+
+// A page cut short gives up its envelope with the offers it was overwriting half read: the
+// whole page after it, read into that envelope, equals a freshly read one. So does every page
+// after one whose offers left their states unset, being outside their enumeration.
+TEST(PageRecycling, APageAfterACutOrOddOneEqualsAFreshlyReadOne)
+{
+    const QByteArray expired = expiredBrowse(40, 30, 1);
+    const QByteArray active = activeBrowse(45, 20, 2);
+    const std::vector<TPageSequence> sequences = {
+        {"expired, expired cut inside its buy list, active",
+         {{expired}, {expiredBrowse(40, 30, 3), expired.size() / 3}, {active}}},
+        {"active, active cut inside its sell list, longer active",
+         {{active}, {activeBrowse(45, 20, 4), active.size() - 20}, {activeBrowse(60, 25, 5)}}},
+        {"active, expired cut before its last state, shorter expired",
+         {{active}, {expired, expired.size() - 1}, {expiredBrowse(10, 5, 6)}}},
+        {"active cut after its first offer's type, active",
+         {{active}, {active, 2 + 4 + 4 + 2 + 2}, {activeBrowse(45, 20, 7)}}},
+        {"expired, expired with states outside, expired, active",
+         {{expired}, {expiredBrowseWithOddStates(40, 30, 8)}, {expiredBrowse(40, 30, 9)}, {active}}},
+    };
+    for (const TPageSequence& sequence : sequences) {
+        SCOPED_TRACE(sequence.name);
+        marok::test::TServerPipeline pipeline(marketSets());
+        const GameserverMessage* pEnvelopeBefore = nullptr;
+        for (const TSequencePage& page : sequence.pages) {
+            if (page.cutAt >= 0) {
+                EXPECT_THROW(translate(pipeline, page.message.left(page.cutAt)), std::runtime_error);
+                pipeline.pStream->seek(pipeline.pStream->size());
+                continue;
+            }
+            const TGameserverMessagePointer pPage = translate(pipeline, page.message);
+            EXPECT_EQ(pipeline.unreadBytes(), 0);
+            EXPECT_EQ(pPage->SerializeAsString(), freshlyRead(page.message));
+            if (pEnvelopeBefore) {
+                EXPECT_EQ(pPage.get(), pEnvelopeBefore) << "read into the kept envelope";
+            }
+            pEnvelopeBefore = pPage.get();
+        }
     }
 }
 
