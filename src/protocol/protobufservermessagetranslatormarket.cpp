@@ -294,9 +294,8 @@ private:
 // The offers of an expired or active browse, the long pages, read with the translator's own
 // readers: the loop knows the page's kind and holds no call through the translator, so that it
 // does little more per offer than write its values. An offer's values are all read before its
-// messages are touched, so that the writes to each message follow one another with no read's
-// check between them, and a page cut short leaves no offer half written. `nextOffer` hands out
-// the offers.
+// messages are touched: a page cut short leaves no offer half written. `nextOffer` hands out the
+// offers.
 template <bool Expired, typename TNextOffer>
 void readTypedOffersInto(marok::shared::TByteCursor& cursor, const marok::appearances::TAppearanceKindTable& kinds,
                          TEnumerationGuard& enumerations, quint32 count, TNextOffer&& nextOffer)
@@ -325,7 +324,9 @@ void readTypedOffersInto(marok::shared::TByteCursor& cursor, const marok::appear
 }
 
 // The offers of the page before in a loop of their own, which makes nothing: the loop over the
-// new ones calls into the arena, after which everything the loop holds is read again.
+// new ones calls into the arena, after which everything the loop holds is read again. They are
+// taken straight from the list, and are known to have their type, so that the loop tests
+// neither how far the list's offers go nor whether the page's offers carry a type.
 template <bool Expired>
 void readTypedOffers(marok::shared::TByteCursor& cursor, const marok::appearances::TAppearanceKindTable& kinds,
                      TEnumerationGuard& enumerations, TPageOffers& pageOffers, quint32 count)
