@@ -39,12 +39,17 @@ std::vector<TSpeechBubbleEntry> TTextOverlayRenderProvider::updateFixedTextEntri
         return changed;
     for (int kind = 0; kind < FIXED_MESSAGE_COUNT; ++kind) {
         TSpeechBubbleEntry& cached = m_fixedEntries[static_cast<std::size_t>(kind)];
-        const TSpeechBubbleEntry current = readFixedTextEntry(kind);
+        const bool shown = isFixedTextShown(kind);
+        // Nothing of a hidden text shows: the map's still frames read no text and no colour.
+        if (m_fixedEntriesReported && !shown && !cached.shown)
+            continue;
+        const TSpeechBubbleEntry current = readFixedTextEntry(kind, shown);
         if (!current.showsDifferentlyFrom(cached))
             continue;
         cached = current;
         changed.push_back(current);
     }
+    m_fixedEntriesReported = true;
     return changed;
 }
 
@@ -71,31 +76,43 @@ std::vector<TSpeechBubbleEntry> TTextOverlayRenderProvider::getSpeechBubbleEntri
     return entries;
 }
 
-TSpeechBubbleEntry TTextOverlayRenderProvider::readFixedTextEntry(int kind) const
+bool TTextOverlayRenderProvider::isFixedTextShown(int kind) const
+{
+    const TTextStorage& storage = *m_pTextStorage;
+    switch (kind) {
+    case TSpeechBubbleEntry::STATUS_LINE:
+        return storage.isStatusLineMessageVisible();
+    case TSpeechBubbleEntry::INFO_LINE:
+        return storage.isInfoMessageVisible();
+    case TSpeechBubbleEntry::BENEATH_MIDDLE:
+        return storage.isBeneathMiddleMessageVisible();
+    default:
+        return storage.isPrivateMessageVisible();
+    }
+}
+
+TSpeechBubbleEntry TTextOverlayRenderProvider::readFixedTextEntry(int kind, bool shown) const
 {
     const TTextStorage& storage = *m_pTextStorage;
     TSpeechBubbleEntry entry;
     entry.kind = kind;
+    entry.shown = shown;
     switch (kind) {
     case TSpeechBubbleEntry::STATUS_LINE:
-        entry.shown = storage.isStatusLineMessageVisible();
         entry.text = storage.getStatusLineMessageText();
         entry.color = storage.getStatusLineMessageColor();
         entry.containsColorCodings = storage.statusLineMessageContainsColorCodings();
         break;
     case TSpeechBubbleEntry::INFO_LINE:
-        entry.shown = storage.isInfoMessageVisible();
         entry.text = storage.getInfoMessageText();
         entry.color = storage.getInfoMessageColor();
         entry.containsColorCodings = storage.infoMessageContainsColorCodings();
         break;
     case TSpeechBubbleEntry::BENEATH_MIDDLE:
-        entry.shown = storage.isBeneathMiddleMessageVisible();
         entry.text = storage.getBeneathMiddleMessageText();
         entry.color = storage.getBeneathMiddleMessageColor();
         break;
     default:
-        entry.shown = storage.isPrivateMessageVisible();
         entry.text = storage.getPrivateMessageText();
         entry.color = storage.getPrivateMessageColor();
         break;

@@ -23,16 +23,20 @@ public:
 
     std::shared_ptr<marok::chat::TTextStorage> getTextStorage() const { return m_pTextStorage; }
 
-    // The fixed messages that changed since the last call, in area order.
+    // The fixed messages that changed since the last call, in area order. Every area comes with
+    // the first call; after it, a hidden message that stays hidden is no change, whatever its
+    // text.
     std::vector<TSpeechBubbleEntry> updateFixedTextEntries();
     // Every speech bubble that has a line, in the storage's order.
     std::vector<TSpeechBubbleEntry> getSpeechBubbleEntries() const;
 
 private:
-    TSpeechBubbleEntry readFixedTextEntry(int kind) const;
+    bool isFixedTextShown(int kind) const;
+    TSpeechBubbleEntry readFixedTextEntry(int kind, bool shown) const;
 
     std::shared_ptr<marok::chat::TTextStorage> m_pTextStorage;
     std::array<TSpeechBubbleEntry, FIXED_MESSAGE_COUNT> m_fixedEntries;
+    bool m_fixedEntriesReported = false;
 };
 
 }  // namespace marok::chat

@@ -155,7 +155,13 @@ void TMouseInputToGameActionMapper::setControlScheme(quint8 scheme)
         return;
     }
     m_controlScheme = scheme;
-    m_activeBindings = found->second;
+    setActiveBindings(found->second);
+}
+
+void TMouseInputToGameActionMapper::setActiveBindings(TMouseBindings bindings)
+{
+    m_activeBindings = std::move(bindings);
+    ++m_activeBindingsRevision;
 }
 
 void TMouseInputToGameActionMapper::applyLootControlScheme(int lootScheme)
@@ -187,7 +193,7 @@ void TMouseInputToGameActionMapper::applyLootControlScheme(int lootScheme)
         if (shiftRightClick != rows.end())
             rows.erase(shiftRightClick);
     }
-    m_activeBindings = std::move(rows);
+    setActiveBindings(std::move(rows));
 }
 
 void insertBuiltInControlSchemes(TMouseInputToGameActionMapper& mapper)

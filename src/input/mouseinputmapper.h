@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -89,10 +90,16 @@ public:
     // The loot scheme last asked for, whether or not the current scheme uses it.
     int getLootScheme() const { return m_lootScheme; }
     const TMouseBindings& getActiveBindings() const { return m_activeBindings; }
+    // Changes whenever the bindings in force change, so that a caller may keep an answer for as
+    // long as it stays.
+    std::uint64_t getActiveBindingsRevision() const { return m_activeBindingsRevision; }
 
 private:
+    void setActiveBindings(TMouseBindings bindings);
+
     quint8 m_controlScheme = 0;
     TMouseBindings m_activeBindings;
+    std::uint64_t m_activeBindingsRevision = 0;
     std::map<quint8, TMouseBindings> m_schemeBindings;
     int m_lootScheme = LOOT_SCHEME_RIGHT;
 };

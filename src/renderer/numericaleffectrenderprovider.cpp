@@ -41,4 +41,9 @@ std::vector<TNumericalEffectRenderGroup> TNumericalEffectRenderProvider::getNume
     return groups;
 }
 
+bool TNumericalEffectRenderProvider::hasAnyNumericalEffect() const
+{
+    return m_pEffectStorage && m_pEffectStorage->getNumericalEffectCount() > 0;
+}
+
 }  // namespace marok::effects

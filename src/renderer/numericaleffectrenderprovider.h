@@ -46,6 +46,8 @@ public:
     // no ground above hides it.
     virtual std::vector<TNumericalEffectRenderGroup> getNumericalEffects(
         const marok::worldmap::TWorldMapCuboid& renderVolume, std::int32_t playerFloor) const;
+    // Whether there is any number anywhere: a frame without one has none to look up.
+    bool hasAnyNumericalEffect() const;
 
     std::shared_ptr<marok::effects::TEffectStorage> getEffectStorage() const { return m_pEffectStorage; }
     std::shared_ptr<marok::worldmap::TWorldMapStorage> getWorldMapStorage() const { return m_pWorldMapStorage; }

@@ -71,19 +71,25 @@ void TCreatureHUDOverlayController::update()
     ++m_frame;
     const float scale = m_pCamera->getScaleFactor();
     const QSizeF fieldSize(FIELD_SIZE * scale, FIELD_SIZE * scale);
+    int seen = 0;
     for (const TCreatureHUDRenderInfo& info : infos) {
         auto found = m_controllers.find(info.creatureId);
         if (found == m_controllers.end())
             found = m_controllers.insert(
                 info.creatureId,
                 {std::make_shared<TCreatureHUDController>(qmlcomponents::startIncubation(*m_pComponent), m_pParentItem),
-                 m_frame});
+                 0});
+        if (found->seenInFrame != m_frame)
+            ++seen;
         found->seenInFrame = m_frame;
         const QPointF topLeft = m_pCamera->getViewMatrix().map(
             QPointF(info.position.x + FIELD_SIZE * info.position.z, info.position.y + FIELD_SIZE * info.position.z));
         found->pController->setRenderInfo(info, QRectF(topLeft, fieldSize), scale);
         found->pController->update();
     }
+    // A frame that saw every HUD it kept has none to drop.
+    if (seen == m_controllers.size())
+        return;
     for (auto entry = m_controllers.begin(); entry != m_controllers.end();)
         entry = entry->seenInFrame == m_frame ? std::next(entry) : m_controllers.erase(entry);
 }

@@ -120,8 +120,12 @@ TMapWindowController::TMapWindowController(QQmlEngine* pEngine, QQuickItem* pPan
             connect(m_pPaneItem, pPaneMeta->method(unusedWidthSignal), this,
                     metaObject()->method(metaObject()->indexOfSlot("onUnusedWidthChanged()")));
         connect(m_pPaneItem, &QQuickItem::heightChanged, this, &TMapWindowController::refreshScaleFactor);
-        // Found once: every frame reads it.
+        // Found once: every frame may read it.
         m_scaleFactorProperty = pPaneMeta->property(pPaneMeta->indexOfProperty("mapWindowScaleFactor"));
+        if (m_scaleFactorProperty.hasNotifySignal())
+            m_scaleFactorAnnounced = static_cast<bool>(
+                connect(m_pPaneItem, m_scaleFactorProperty.notifySignal(), this,
+                        metaObject()->method(metaObject()->indexOfSlot("onScaleFactorAnnounced()"))));
     }
 }
 
@@ -150,6 +154,8 @@ void TMapWindowController::connectToGameSession(const std::shared_ptr<game::IGam
     m_pRenderProvider = pGameSession ? pGameSession->getWorldMapRenderProvider() : nullptr;
     m_pStorage = pGameSession ? pGameSession->getWorldMapStorage() : nullptr;
     m_lenshelpShown = false;
+    m_hoverChoice = THoverChoice();
+    m_scaleFactorStale = true;
     if (!m_pWorldMapItem.isNull())
         m_pWorldMapItem->setGameSession(m_pRenderProvider, m_pViewport, m_pCamera);
     m_pOverlays->setGameSession(pGameSession);
@@ -302,9 +308,15 @@ void TMapWindowController::onMapWindowTargetSelected(int MouseX, int MouseY)
     });
 }
 
+void TMapWindowController::onScaleFactorAnnounced()
+{
+    m_scaleFactorStale = true;
+}
+
 void TMapWindowController::refreshScaleFactor()
 {
     atSlotBoundary("scale", [&] {
+        m_scaleFactorStale = true;
         applyScaleFactor();
         if (m_pGameSession && m_pOverlays)
             m_pOverlays->updateCreatureHUDs();
@@ -315,16 +327,23 @@ void TMapWindowController::applyScaleFactor()
 {
     if (!m_pGameSession || !m_pCamera || m_pPaneItem.isNull())
         return;
+    // Read again only when the pane announces a new factor or the camera was given another: a
+    // QML property read through the meta-object at every frame of a still world is a share of
+    // its step that buys nothing.
+    if (m_scaleFactorAnnounced && !m_scaleFactorStale && m_scaledCameraFactor == m_pCamera->getScaleFactor())
+        return;
+    m_scaleFactorStale = false;
     bool readable = false;
     const float factor = m_scaleFactorProperty.read(m_pPaneItem).toFloat(&readable);
     // A factor the camera cannot use would be handed over again every frame.
-    if (!readable || !std::isfinite(factor) || factor <= 0.0f || factor == m_pCamera->getScaleFactor())
-        return;
-    const QPoint reference = m_pCamera->getReferencePoint();
-    const worldmap::TWorldMapSubfieldCoordinate underReference = m_pCamera->subfieldCoordinateAtPoint(reference);
-    m_pCamera->setScaleFactor(factor);
-    m_pCamera->updateTransformations();
-    m_pCamera->moveSubfieldCoordinateToPoint(underReference, reference);
+    if (readable && std::isfinite(factor) && factor > 0.0f && factor != m_pCamera->getScaleFactor()) {
+        const QPoint reference = m_pCamera->getReferencePoint();
+        const worldmap::TWorldMapSubfieldCoordinate underReference = m_pCamera->subfieldCoordinateAtPoint(reference);
+        m_pCamera->setScaleFactor(factor);
+        m_pCamera->updateTransformations();
+        m_pCamera->moveSubfieldCoordinateToPoint(underReference, reference);
+    }
+    m_scaledCameraFactor = m_pCamera->getScaleFactor();
 }
 
 bool TMapWindowController::placeLightMap(bool inWindowFrame)
@@ -420,17 +439,14 @@ void TMapWindowController::followPointer(bool pictureChanged)
     if (highlight && m_pHighlightCreature)
         publishHoverAction(m_pHighlightCreature);
 
-    const auto pAction = m_pMouseMapper
-        ? m_pMouseMapper->getGameActionForMouseInput(CONTEXT_KIND_MAP_WINDOW, Qt::LeftButton,
-                                                     int(QGuiApplication::queryKeyboardModifiers()), hoverActions)
-        : nullptr;
-    const auto& pStorage = m_pStorage;
+    const std::shared_ptr<gameactions::IGameAction>& pAction = chooseHoverAction(
+        hoverActions, int(QGuiApplication::queryKeyboardModifiers()));
     if (pAction) {
         if (optionOn(m_pOptions, config::EClientOption::MouseAnimatedCursor))
             pCursor->setCursorForRegion(MOUSE_CURSOR_REGION_MAP_WINDOW, cursorTypeForGameAction(pAction));
-        if (highlight && m_pRenderProvider && m_pGameActionProvider && pStorage)
-            m_pRenderProvider->setHoveredAppearanceInstance(
-                m_pGameActionProvider->getHighlightedAppearanceInstance(pAction.get(), *pStorage));
+        if (highlight && m_pRenderProvider)
+            if (const auto pHighlighted = hoverChoiceHighlight())
+                m_pRenderProvider->setHoveredAppearanceInstance(*pHighlighted);
     } else {
         pCursor->setCursorForRegion(MOUSE_CURSOR_REGION_MAP_WINDOW, CURSOR_SHAPE_NO_ACTION);
         if (m_pRenderProvider)
@@ -446,6 +462,31 @@ void TMapWindowController::followPointer(bool pictureChanged)
             m_pRenderProvider->setHoveredAppearanceInstance(nullptr);
     }
     followLenshelp(hoverActions);
+}
+
+const std::shared_ptr<gameactions::IGameAction>& TMapWindowController::chooseHoverAction(
+    const gameactions::TGameActions& hoverActions, int modifiers)
+{
+    const std::uint64_t bindings = m_pMouseMapper ? m_pMouseMapper->getActiveBindingsRevision() : 0;
+    if (m_hoverChoice.valid && m_pHover->keptUnlooked() && modifiers == m_hoverChoice.modifiers
+        && bindings == m_hoverChoice.bindingsRevision)
+        return m_hoverChoice.pAction;
+    m_hoverChoice.valid = true;
+    m_hoverChoice.modifiers = modifiers;
+    m_hoverChoice.bindingsRevision = bindings;
+    m_hoverChoice.pAction = m_pMouseMapper
+        ? m_pMouseMapper->getGameActionForMouseInput(CONTEXT_KIND_MAP_WINDOW, Qt::LeftButton, modifiers, hoverActions)
+        : nullptr;
+    m_hoverChoice.pHighlighted.reset();
+    return m_hoverChoice.pAction;
+}
+
+std::optional<const appearances::TAppearanceInstance*> TMapWindowController::hoverChoiceHighlight()
+{
+    if (!m_hoverChoice.pHighlighted && m_pGameActionProvider && m_pStorage)
+        m_hoverChoice.pHighlighted = m_pGameActionProvider->getHighlightedAppearanceInstance(
+            m_hoverChoice.pAction.get(), *m_pStorage);
+    return m_hoverChoice.pHighlighted;
 }
 
 void TMapWindowController::publishHoverAction(const std::shared_ptr<gameactions::IGameAction>& pAction)

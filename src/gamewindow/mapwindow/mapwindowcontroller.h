@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -17,6 +18,9 @@ class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
 
+namespace marok::appearances {
+class TAppearanceInstance;
+}
 namespace marok::config {
 class TClientOptions;
 }
@@ -127,6 +131,7 @@ private Q_SLOTS:
     void onMapWindowStartDrag(int ScaledMouseX, int ScaledMouseY, QObject* pSource);
     void onMapWindowDragDropped(int MouseX, int MouseY);
     void onMapWindowTargetSelected(int MouseX, int MouseY);
+    void onScaleFactorAnnounced();
 
 private:
     void connectMapWindowSignal(const char* signature, const char* slot);
@@ -139,6 +144,12 @@ private:
     void setWorldAtRest(bool atRest);
     // `pictureChanged`: whether the world or its light asked for a new picture this frame.
     void followPointer(bool pictureChanged);
+    // What a left click at the resting pointer would do, kept while the hover actions were kept
+    // unlooked and neither the modifiers nor the mouse bindings changed.
+    const std::shared_ptr<gameactions::IGameAction>& chooseHoverAction(const gameactions::TGameActions& hoverActions,
+                                                                       int modifiers);
+    // What the chosen action highlights on the map; none without a session.
+    std::optional<const appearances::TAppearanceInstance*> hoverChoiceHighlight();
     // Publishes an action of the hover step, which changes nothing under the pointer.
     void publishHoverAction(const std::shared_ptr<gameactions::IGameAction>& pAction);
     // Publishes the lens help of the first hover action that has one, or hides the help shown
@@ -154,6 +165,13 @@ private:
     QPointer<QQuickItem> m_pPaneItem;
     // The pane's "mapWindowScaleFactor"; invalid when the pane has none.
     QMetaProperty m_scaleFactorProperty;
+    // Whether the pane announces a new factor; without that it is read at every frame.
+    bool m_scaleFactorAnnounced = false;
+    // Whether the pane announced a factor that was not read since.
+    bool m_scaleFactorStale = true;
+    // The camera's factor after the pane's was last read: a camera given another factor by any
+    // other hand reads it again.
+    float m_scaledCameraFactor = 0.0f;
     QPointer<QQuickItem> m_pMapWindowItem;
     QPointer<worldmap::TWorldMapQuickItem> m_pWorldMapItem;
     QPointer<worldmap::TLightmapQuickItem> m_pLightMapItem;
@@ -171,6 +189,16 @@ private:
     bool m_publishingHover = false;
     // The creature highlight among the kept hover actions.
     std::shared_ptr<gameactions::IGameAction> m_pHighlightCreature;
+    struct THoverChoice
+    {
+        bool valid = false;
+        int modifiers = 0;
+        std::uint64_t bindingsRevision = 0;
+        std::shared_ptr<gameactions::IGameAction> pAction;
+        // Found when first asked for.
+        std::optional<const appearances::TAppearanceInstance*> pHighlighted;
+    };
+    THoverChoice m_hoverChoice;
     int m_newPictureCount = 0;
     // Runs from the world's last request for a new picture; the world rests when it ends.
     QTimer m_worldRestTimer;

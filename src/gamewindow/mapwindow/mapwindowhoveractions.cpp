@@ -60,7 +60,8 @@ void TMapWindowHoverActions::refresh(const QPoint& mapWindowPoint, bool reachabl
     m_rebuilt = false;
     // A creature walking under a resting pointer and the light going out change no field, but
     // they change the picture.
-    if (placeKept && !pictureChanged)
+    m_keptUnlooked = placeKept && !pictureChanged;
+    if (m_keptUnlooked)
         return;
     const bool wasValid = m_valid;
     const bool hadWorldPoint = m_worldPoint.has_value();

@@ -60,6 +60,10 @@ public:
     const worldmap::TWorldMapCoordinate& field() const { return m_field; }
     // Whether the last refresh built the actions anew.
     bool rebuilt() const { return m_rebuilt; }
+    // Whether the last refresh kept everything without looking: the point, the camera, the
+    // picture, the map and the session were as at the refresh before, so that nothing found from
+    // the actions and the map can differ either.
+    bool keptUnlooked() const { return m_keptUnlooked; }
     // How many refreshes built the actions anew.
     std::uint64_t rebuildCount() const { return m_rebuildCount; }
 
@@ -89,6 +93,7 @@ private:
     gameactions::TGameActions m_actions;
     worldmap::TWorldMapCoordinate m_field;
     bool m_rebuilt = false;
+    bool m_keptUnlooked = false;
     std::uint64_t m_rebuildCount = 0;
 };
 

@@ -70,7 +70,10 @@ worldmap::TNumericalEffectOverlayQuickItem* TMapWindowOverlays::numericalEffects
 void TMapWindowOverlays::useWindowIncubation() const
 {
     // The overlays create their items in slices; the window drives the slices between frames.
-    QQmlEngine* pEngine = m_pPaneItem.isNull() ? nullptr : qmlEngine(m_pPaneItem);
+    // The pane's engine is looked up once: every frame asks.
+    if (m_pEngine.isNull() && !m_pPaneItem.isNull())
+        m_pEngine = qmlEngine(m_pPaneItem);
+    QQmlEngine* pEngine = m_pEngine;
     QQuickWindow* pWindow = m_pPaneItem.isNull() ? nullptr : m_pPaneItem->window();
     if (pEngine != nullptr && pWindow != nullptr && pEngine->incubationController() == nullptr)
         pEngine->setIncubationController(pWindow->incubationController());

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QQmlEngine;
 class QQuickItem;
 
 namespace marok::game {
@@ -48,6 +49,7 @@ private:
     void useWindowIncubation() const;
 
     QPointer<QQuickItem> m_pPaneItem;
+    mutable QPointer<QQmlEngine> m_pEngine;
     std::unique_ptr<worldmap::TCreatureHUDOverlayController> m_pCreatureHUDs;
     std::unique_ptr<worldmap::TWorldMapTutorialMarkerOverlayController> m_pTutorialMarkers;
     QPointer<worldmap::TSpeechBubbleOvelayQuickItem> m_pSpeechBubbles;

@@ -58,6 +58,9 @@ void TNumericalEffectOverlayQuickItem::updateNumericalEffects()
 {
     if (!m_pRenderProvider || !m_pComponent || !m_pRenderVolumeProvider || !m_pCamera)
         return;
+    // Most frames show no number and have none to show: nothing to look up or place.
+    if (m_controllers.empty() && !m_pRenderProvider->hasAnyNumericalEffect())
+        return;
     const auto groups = m_pRenderProvider->getNumericalEffects(m_pRenderVolumeProvider->getRenderVolume(),
                                                                m_pRenderVolumeProvider->getPlayerFloor());
     std::map<TWorldMapCoordinate, std::shared_ptr<TNumericEffecstItemController>> notSeen = m_controllers;

@@ -180,6 +180,9 @@ void TSpeechBubbleOvelayQuickItem::placeFixedAreas()
     const double H = height();
     for (int area = 0; area < FIXED_AREA_COUNT; ++area) {
         TSpeechBubbleController& controller = *m_fixedControllers[static_cast<std::size_t>(area)];
+        // A hidden message is placed in the frame that shows it, after its text came.
+        if (controller.isIdleThisFrame())
+            continue;
         const double w = controller.getCalculatedSize().width();
         const double h = controller.getCalculatedSize().height();
         const int x = floorOf(W / 2 - w / 2);

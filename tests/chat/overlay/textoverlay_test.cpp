@@ -111,6 +111,33 @@ TEST_F(TPrimedTextOverlayTest, ChangesAreReportedInAreaOrderAndHidingCountsAsACh
     EXPECT_FALSE(hidden[1].shown);
 }
 
+// A still map asks at every frame; a hidden message is not read, but what shows next must be the
+// storage's text of then.
+TEST_F(TPrimedTextOverlayTest, AHiddenMessageStaysUnreportedUntilItShowsWithItsTextOfThen)
+{
+    m_pStorage->setStatusLineMessage(QStringLiteral("a"), YELLOW, false);
+    ASSERT_EQ(changedKinds(), (std::vector<int>{0}));
+    m_pClock->advanceMilliseconds(60'000);
+    m_pStorage->updateTexts(m_pClock->currentTimestampMilliseconds());
+    ASSERT_EQ(changedKinds(), (std::vector<int>{0})) << "hiding is a change";
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_TRUE(changedKinds().empty()) << "frame " << frame;
+
+    m_pStorage->setStatusLineMessage(QStringLiteral("a"), YELLOW, false);
+    const std::vector<TSpeechBubbleEntry> again = m_overlay.updateFixedTextEntries();
+    ASSERT_EQ(again.size(), 1u) << "the same text shown again";
+    EXPECT_TRUE(again[0].shown);
+    EXPECT_EQ(again[0].text, QStringLiteral("a"));
+
+    m_pStorage->addBeneathMiddleMessage(QStringLiteral("Server save"), WHITE);
+    const std::vector<TSpeechBubbleEntry> middle = m_overlay.updateFixedTextEntries();
+    ASSERT_EQ(middle.size(), 1u);
+    EXPECT_EQ(middle[0].kind, TSpeechBubbleEntry::BENEATH_MIDDLE);
+    EXPECT_TRUE(middle[0].shown);
+    EXPECT_EQ(middle[0].text, QStringLiteral("Server save"));
+    EXPECT_EQ(middle[0].color, WHITE);
+}
+
 TEST_F(TPrimedTextOverlayTest, TheColourCodingFlagAloneIsNoChange)
 {
     m_pStorage->setStatusLineMessage(QStringLiteral("a"), YELLOW, false);

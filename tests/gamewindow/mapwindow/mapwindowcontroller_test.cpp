@@ -413,6 +413,10 @@ TEST_F(MapWindowControllerView, TheKeptHoverActionsFollowEveryChangeUnderTheRest
         {"Shift is pressed: the same actions, another choice",
          [&] { QTest::keyPress(&m_window, Qt::Key_Shift, Qt::ShiftModifier); }, false},
         {"Shift is let go", [&] { QTest::keyRelease(&m_window, Qt::Key_Shift, Qt::NoModifier); }, false},
+        {"the player takes the smart-click scheme: the same actions, another choice",
+         [&] { m_pMapper->setControlScheme(marok::input::CONTROL_SCHEME_LEFT_SMART_CLICK); }, false},
+        {"and goes back to the classic scheme",
+         [&] { m_pMapper->setControlScheme(marok::input::CONTROL_SCHEME_CLASSIC); }, false},
         {"an object of the field is taken away",
          [&] { feed(marok::test::TWireBytes().u8(108).coordinate(pebble.x, pebble.y, pebble.z).u8(1)); }, true},
         {"the monster walks onto the field", [&] { moveMonsterTo(pebble); }, true},
@@ -589,6 +593,19 @@ TEST_F(MapWindowControllerView, TheScaleFactorReachesTheCameraOnlyWhenItChanges)
     EXPECT_EQ(pCamera->getScaleFactor(), 2.0f) << "a new height refreshes the factor at once";
     EXPECT_EQ(pCamera->subfieldCoordinateAtPoint(reference), before);
     EXPECT_EQ(m_pPane->property("unusedWidth").toInt(), 40);
+
+    // The factor is not read at every frame: the pane's announcement and a camera given another
+    // factor must still bring it.
+    pCamera->setScaleFactor(3.0f);
+    m_pController->updateBeforeRenderFrame();
+    EXPECT_EQ(pCamera->getScaleFactor(), 2.0f) << "the pane's factor comes back to a camera another hand changed";
+    m_window.resize(700, 760);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pPane->property("mapWindowScaleFactor").toFloat() == 1.0f; },
+                                marok::test::waitLimitMilliseconds()));
+    m_pController->updateBeforeRenderFrame();
+    EXPECT_EQ(pCamera->getScaleFactor(), 1.0f) << "a narrower pane, of the same height, takes the next frame";
+    m_pController->updateBeforeRenderFrame();
+    EXPECT_EQ(pCamera->subfieldCoordinateAtPoint(reference), before);
 
     // The software renderer never multiplies a light map, whatever the option says.
     const auto renderer = marok::config::activeRenderer();

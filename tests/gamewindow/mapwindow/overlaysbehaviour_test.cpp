@@ -119,6 +119,21 @@ TEST_F(MapWindowOverlays, AScreenMessageShowsInItsAreaUntilItGoes)
     m_pane.advanceClock(60000);
     ASSERT_TRUE(m_pane.framesUntil([&] { return !pStatus->getIsVisible(); }));
     EXPECT_EQ(visibleBubbles(), 0);
+
+    // Frames with the message hidden leave its place alone; shown again, it stands where its new
+    // text puts it.
+    for (int frame = 0; frame < 3; ++frame)
+        m_pane.frame();
+    texts().setStatusLineMessage(QStringLiteral("Ok."), Qt::white, false);
+    const auto placedForItsText = [&] {
+        const QSize shown = pStatus->getCalculatedSize();
+        return pStatus->getIsVisible() && pStatus->getText() == QStringLiteral("Ok.") && shown.width() < size.width()
+            && pStatus->getPosition()
+            == QPoint(int(std::floor(bubbles().width() / 2 - shown.width() / 2.0)),
+                      int(std::floor(bubbles().height() - shown.height() - 3)));
+    };
+    EXPECT_TRUE(m_pane.framesUntil(placedForItsText))
+        << "at " << pStatus->getPosition().x() << ", " << pStatus->getPosition().y();
 }
 
 TEST_F(MapWindowOverlays, ATradersBubbleShowsItsKeywordsInColourNeverAsTags)
@@ -252,6 +267,20 @@ TEST_F(MapWindowOverlays, NumbersOfOneFieldShareOneItemInArrivalOrder)
     EXPECT_EQ(pFlat->getTextForIndex(2), QString());
     EXPECT_FALSE(pFlat->getColorForIndex(-1).isValid());
     EXPECT_EQ(pFlat->getEffectPercentForIndex(7), 0.0);
+}
+
+TEST_F(MapWindowOverlays, ANumberOverAStillWorldComesWithTheNextFrameAndGoesWhenItEnds)
+{
+    for (int frame = 0; frame < 3; ++frame)
+        m_pane.frame();
+    ASSERT_EQ(numbers().count(), 0u);
+    const TWorldMapCoordinate field(centre().x + 1, centre().y, centre().z);
+    heal(field, 12, 30);
+    m_pane.frame();
+    EXPECT_EQ(numbers().count(), 1u) << "frames without numbers look for them again";
+    EXPECT_NE(numbers().controllerAt(field), nullptr);
+    m_pane.advanceClock(60000);
+    EXPECT_TRUE(m_pane.framesUntil([&] { return numbers().count() == 0u; })) << "its item outlives the number";
 }
 
 TEST_F(MapWindowOverlays, WithNumbersSwitchedOffOnlyAGeometryChangeUpdatesThem)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,6 +123,35 @@ TEST(MouseInputMapper, AnUnknownSchemeKeepsSchemeAndTable)
     mapper.setControlScheme(9);
     EXPECT_EQ(mapper.getControlScheme(), 2);
     EXPECT_EQ(mapper.getActiveBindings(), legacyMouseBindings());
+}
+
+// A caller keeps an answer while the revision stays: every change of the table in force must move
+// it, and nothing else may.
+TEST(MouseInputMapper, TheBindingsRevisionMovesWithEveryChangeOfTheTableInForce)
+{
+    TMouseInputToGameActionMapper mapper;
+    insertBuiltInControlSchemes(mapper);
+    struct TStep
+    {
+        const char* name;
+        std::function<void()> change;
+        bool moves;
+    };
+    const TStep steps[] = {
+        {"another scheme", [&] { mapper.setControlScheme(2); }, true},
+        {"an unknown scheme", [&] { mapper.setControlScheme(9); }, false},
+        {"a loot scheme outside the classic one", [&] { mapper.applyLootControlScheme(2); }, false},
+        {"back to the classic scheme", [&] { mapper.setControlScheme(1); }, true},
+        {"a loot scheme in the classic one", [&] { mapper.applyLootControlScheme(0); }, true},
+        {"a table inserted for a scheme not in force", [&] { mapper.insertSchemeBindings(3, {}); }, false},
+        {"an answer asked for", [&] { mapper.getGameActionTypes(0, RIGHT, NONE); }, false},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        const std::uint64_t before = mapper.getActiveBindingsRevision();
+        step.change();
+        EXPECT_EQ(mapper.getActiveBindingsRevision() != before, step.moves);
+    }
 }
 
 TEST(MouseInputMapper, PicksTheCandidateOfTheEarliestListedType)
