@@ -28,6 +28,8 @@
 #include "shared/survey/slidingfpscounter.h"
 #include "worldmap/nextframetimestamppredictor.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QThread>
 #include <QtDebug>
 
@@ -149,6 +151,20 @@ void TGameClient::wakeFrameWorkWithin(int milliseconds)
 {
     if (!m_frameDueTimer.isActive() || m_frameDueTimer.remainingTime() > milliseconds)
         m_frameDueTimer.start(milliseconds);
+}
+
+void TGameClient::runFrameWorkDueBeforeNextBlink()
+{
+    // At rest the work comes due by itself (the clouds' next step, an animation's phase) at any
+    // time between two blinks: run inside a frame, or on its own, a changed name or bar colour
+    // of a creature costs a frame of its own. What is due before the next blink runs now and is
+    // drawn by this blink's frame; run early, the work finds what is not due yet unchanged.
+    const int blinkMsec = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    if (m_pPrimaryGameSession && blinkMsec > 0 && m_frameDueTimer.isActive()
+        && m_frameDueTimer.remainingTime() <= blinkMsec) {
+        m_frameDueTimer.stop();
+        onBeforeRenderFrameMainThread();
+    }
 }
 
 void TGameClient::requestFrameWork()

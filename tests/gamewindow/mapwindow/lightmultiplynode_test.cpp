@@ -155,14 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
                            {0xffffffff, 0xff808080, 0xffffa000, 0xff2050c0},
                            {0xff40ff40, 0xff000000, 0xffffffff, 0xff804020}},
                           true},
-        TLightPictureCase{"greys_smoothly",
-                          {{0xff000000, 0xff404040, 0xfffafafa},
-                           {0xffffffff, 0xff808080, 0xff101010}},
-                          true},
+        TLightPictureCase{
+            "greys_smoothly", {{0xff000000, 0xff404040, 0xfffafafa}, {0xffffffff, 0xff808080, 0xff101010}}, true},
         TLightPictureCase{"one_pixel_smoothly", {{0xff8040c0}}, true},
-        TLightPictureCase{"colours_by_the_nearest_pixel",
-                          {{0xff000000, 0xffff8000}, {0xff2040ff, 0xffc0c0c0}},
-                          false},
+        TLightPictureCase{"colours_by_the_nearest_pixel", {{0xff000000, 0xffff8000}, {0xff2040ff, 0xffc0c0c0}}, false},
         TLightPictureCase{"full_light_leaves_the_background", {{0xffffffff, 0xffffffff}}, true}),
     [](const ::testing::TestParamInfo<TLightPictureCase>& info) { return info.param.name; });
 
