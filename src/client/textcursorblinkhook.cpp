@@ -1,7 +1,10 @@
 #include "client/textcursorblinkhook.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QStyleHints>
 
+#include <algorithm>
 #include <utility>
 
 namespace marok::client {
@@ -20,6 +23,19 @@ TTextCursorBlinkHook::~TTextCursorBlinkHook()
         m_pWatched->removeEventFilter(this);
 }
 
+int TTextCursorBlinkHook::blinkIntervalMsec()
+{
+    return std::max(0, QGuiApplication::styleHints()->cursorFlashTime() / 2);
+}
+
+int TTextCursorBlinkHook::msecUntilNextBlink() const
+{
+    const int interval = blinkIntervalMsec();
+    if (interval == 0 || !m_sinceBlink.isValid() || m_sinceBlink.elapsed() > 2 * qint64(interval))
+        return -1;
+    return int(std::max<qint64>(0, interval - m_sinceBlink.elapsed()));
+}
+
 void TTextCursorBlinkHook::followFocus()
 {
     if (!m_pWatched.isNull())
@@ -32,8 +48,11 @@ void TTextCursorBlinkHook::followFocus()
 bool TTextCursorBlinkHook::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     // A text field's cursor blinks while it shows; other items' timers draw nothing by themselves.
-    if (pEvent->type() == QEvent::Timer && pWatched == m_pWatched.data() && m_afterBlink
-        && m_pWatched->property("cursorVisible").toBool())
+    if (pEvent->type() != QEvent::Timer || pWatched != m_pWatched.data()
+        || !m_pWatched->property("cursorVisible").toBool())
+        return QObject::eventFilter(pWatched, pEvent);
+    m_sinceBlink.start();
+    if (m_afterBlink)
         QMetaObject::invokeMethod(
             this,
             [this] {

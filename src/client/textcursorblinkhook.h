@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -22,6 +23,12 @@ public:
     TTextCursorBlinkHook(QQuickWindow& window, std::function<void()> afterBlink);
     ~TTextCursorBlinkHook() override;
 
+    // The time between two blinks, by the platform's flash time; 0 where the cursor never blinks.
+    static int blinkIntervalMsec();
+    // How long until the cursor blinks next, by the last blink seen: 0 when the blink is late,
+    // -1 when no cursor blinked within two blinks' time.
+    int msecUntilNextBlink() const;
+
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
@@ -31,6 +38,7 @@ private:
     QPointer<QQuickWindow> m_pWindow;
     std::function<void()> m_afterBlink;
     QPointer<QQuickItem> m_pWatched;
+    QElapsedTimer m_sinceBlink;
 };
 
 }  // namespace marok::client

@@ -21,13 +21,14 @@
 namespace {
 
 // Two text fields and a swatch whose colour the cases change.
-constexpr const char* FIELDS_QML = "import QtQuick 2.15\n"
-                                   "Item {\n"
-                                   "    width: 200; height: 100\n"
-                                   "    TextInput { objectName: \"first\"; width: 100; height: 20; text: \"a\" }\n"
-                                   "    TextInput { objectName: \"second\"; y: 30; width: 100; height: 20; text: \"b\" }\n"
-                                   "    Rectangle { objectName: \"swatch\"; y: 60; width: 20; height: 20; color: \"red\" }\n"
-                                   "}\n";
+constexpr const char* FIELDS_QML =
+    "import QtQuick 2.15\n"
+    "Item {\n"
+    "    width: 200; height: 100\n"
+    "    TextInput { objectName: \"first\"; width: 100; height: 20; text: \"a\" }\n"
+    "    TextInput { objectName: \"second\"; y: 30; width: 100; height: 20; text: \"b\" }\n"
+    "    Rectangle { objectName: \"swatch\"; y: 60; width: 20; height: 20; color: \"red\" }\n"
+    "}\n";
 
 class TextCursorBlinkHook : public ::testing::Test
 {
@@ -98,6 +99,20 @@ TEST_F(TextCursorBlinkHook, TheHookFollowsTheFocusToAnotherField)
     focus("second");
     const int before = blinks;
     EXPECT_TRUE(QTest::qWaitFor([&] { return blinks >= before + 2; }, 2 * marok::test::waitLimitMilliseconds()));
+}
+
+TEST_F(TextCursorBlinkHook, TheNextBlinkIsExpectedAnIntervalAfterTheLastOneSeen)
+{
+    const int interval = marok::client::TTextCursorBlinkHook::blinkIntervalMsec();
+    ASSERT_GT(interval, 0);
+    int untilNext = -2;
+    std::unique_ptr<marok::client::TTextCursorBlinkHook> pHook;
+    pHook = std::make_unique<marok::client::TTextCursorBlinkHook>(m_window,
+                                                                  [&] { untilNext = pHook->msecUntilNextBlink(); });
+    EXPECT_EQ(pHook->msecUntilNextBlink(), -1) << "before any blink";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return untilNext != -2; }, marok::test::waitLimitMilliseconds()));
+    EXPECT_GT(untilNext, 0);
+    EXPECT_LE(untilNext, interval);
 }
 
 }  // namespace
