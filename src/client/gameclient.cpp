@@ -215,7 +215,7 @@ void TGameClient::initialize()
     connect(&m_frameLimiterTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
     m_frameDueTimer.setSingleShot(true);
     m_frameDueTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_frameDueTimer, &QTimer::timeout, this, &TGameClient::onBeforeRenderFrameMainThread);
+    connect(&m_frameDueTimer, &QTimer::timeout, this, &TGameClient::onFrameWorkDue);
     m_frameWatchdogTimer.setSingleShot(true);
     connect(&m_frameWatchdogTimer, &QTimer::timeout, this, &TGameClient::onFrameWatchdogTimeout);
 

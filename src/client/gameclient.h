@@ -4,6 +4,7 @@
 #include "client/framelimiter.h"
 #include "client/gameclientbase.h"
 #include "client/loginpart.h"
+#include "client/textcursorblinkhook.h"
 #include "gameactions/gameaction.h"
 #include "gamewindow/messagedialog/messagedialogcontroller.h"
 #include "shared/assets/asset.h"
@@ -454,8 +455,13 @@ private:
     // armed when it never does (negative).
     void scheduleFrameWorkWhenDue(qint64 due);
     // Starts the wake-up unless it already comes within `milliseconds`; restarting a timer
-    // registers it anew, an allocation a frame.
-    void wakeFrameWorkWithin(int milliseconds);
+    // registers it anew, an allocation a frame. Whether it started it.
+    bool wakeFrameWorkWithin(int milliseconds);
+    // The wake-up's end: the frame's work, or a short wait for the text cursor's blink.
+    void onFrameWorkDue();
+    // Right after the focused text field's cursor blinked, before the blink's frame: the frame's
+    // work due before the next blink runs now, so that what it changes is drawn by this one.
+    void runFrameWorkDueBeforeNextBlink();
     // Whether the frame may run now; a frame that waits has its wake-up timer started.
     bool applyFrameLimit();
     // 0 while no limit applies.
@@ -520,6 +526,11 @@ private:
     QTimer m_frameLimiterTimer;
     QTimer m_frameWatchdogTimer;
     QTimer m_frameDueTimer;
+    std::unique_ptr<TTextCursorBlinkHook> m_pBlinkHook;
+    // Whether the wake-up runs work that only time brings due (not a request, not the next frame
+    // of a moving picture), and whether it waited for a blink since the frame's work last ran.
+    bool m_frameDueByTimeAlone = false;
+    bool m_frameDueWaitedForBlink = false;
     // Whether the frame's work runs inside a window's frame (its animation step) rather than
     // from a timer: a picture changed there is drawn by that frame.
     bool m_frameWorkInWindowFrame = false;

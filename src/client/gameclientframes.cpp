@@ -45,6 +45,9 @@ constexpr int FRAME_WATCHDOG_WITHOUT_SESSION_MSEC = 100;
 constexpr qint64 NANOSECONDS_PER_MICROSECOND = 1000;
 // What "at the next frame" means while no frame is drawn: one frame of a 60 Hz screen.
 constexpr int FRAME_INTERVAL_MSEC = 16;
+// How late a blink of the text cursor may come for work due just before it to wait for it: the
+// blink's timer is a coarse one, within 5 % of its 500 ms.
+constexpr int BLINK_WAIT_MSEC = 60;
 
 }  // namespace
 
@@ -87,6 +90,7 @@ void TGameClient::runFrame()
 {
     if (!m_initialized)
         return;
+    m_frameDueWaitedForBlink = false;
     restartFrameWatchdog();
     if (!applyFrameLimit())
         return;
@@ -142,18 +146,52 @@ void TGameClient::scheduleFrameWorkWhenDue(qint64 due)
         return;
     }
     const qint64 delay = due == 0 ? FRAME_INTERVAL_MSEC : due;
-    wakeFrameWorkWithin(int(std::min<qint64>(delay, frameWatchdogPeriod())));
+    if (wakeFrameWorkWithin(int(std::min<qint64>(delay, frameWatchdogPeriod()))))
+        m_frameDueByTimeAlone = due > 0;
 }
 
-void TGameClient::wakeFrameWorkWithin(int milliseconds)
+bool TGameClient::wakeFrameWorkWithin(int milliseconds)
 {
-    if (!m_frameDueTimer.isActive() || m_frameDueTimer.remainingTime() > milliseconds)
-        m_frameDueTimer.start(milliseconds);
+    if (m_frameDueTimer.isActive() && m_frameDueTimer.remainingTime() <= milliseconds)
+        return false;
+    m_frameDueTimer.start(milliseconds);
+    return true;
+}
+
+void TGameClient::onFrameWorkDue()
+{
+    // Work that time alone brings due just before the text cursor blinks waits for the blink, once
+    // and no longer than a late blink takes: the blink's frame draws what it changes, where the
+    // work's own frame and the blink's would follow each other by a few milliseconds.
+    if (m_frameDueByTimeAlone && !m_frameDueWaitedForBlink && m_pBlinkHook) {
+        const int untilBlink = m_pBlinkHook->msecUntilNextBlink();
+        if (untilBlink >= 0 && untilBlink <= BLINK_WAIT_MSEC) {
+            m_frameDueWaitedForBlink = true;
+            m_frameDueTimer.start(untilBlink + BLINK_WAIT_MSEC);
+            return;
+        }
+    }
+    onBeforeRenderFrameMainThread();
+}
+
+void TGameClient::runFrameWorkDueBeforeNextBlink()
+{
+    // At rest the work comes due by itself (the clouds' next step, an animation's phase) at any
+    // time between two blinks: run inside a frame, or on its own, a changed name or bar colour
+    // of a creature costs a frame of its own. What is due before the next blink runs now and is
+    // drawn by this blink's frame; run early, the work finds what is not due yet unchanged.
+    const int blinkMsec = TTextCursorBlinkHook::blinkIntervalMsec();
+    if (m_pPrimaryGameSession && blinkMsec > 0 && m_frameDueTimer.isActive()
+        && m_frameDueTimer.remainingTime() <= blinkMsec) {
+        m_frameDueTimer.stop();
+        onBeforeRenderFrameMainThread();
+    }
 }
 
 void TGameClient::requestFrameWork()
 {
     wakeFrameWorkWithin(0);
+    m_frameDueByTimeAlone = false;
 }
 
 int TGameClient::frameWatchdogPeriod() const

@@ -327,6 +327,9 @@ void TGameClient::connectFrameSignals(QQuickWindow* pWindow)
             Qt::DirectConnection);
         connect(pWindow, &QQuickWindow::frameSwapped, this, &TGameClient::onRenderThreadFrameSwapped,
                 Qt::DirectConnection);
+        m_pBlinkHook = std::make_unique<TTextCursorBlinkHook>(*pWindow, [this] { runFrameWorkDueBeforeNextBlink(); });
+    } else {
+        m_pBlinkHook.reset();
     }
     // A window that renders nothing never animates: the watchdog starts the frames regardless.
     restartFrameWatchdog();

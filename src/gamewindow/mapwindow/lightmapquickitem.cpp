@@ -8,8 +8,6 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
-#include <algorithm>
-
 namespace marok::worldmap {
 
 TLightmapQuickItem::TLightmapQuickItem(QQuickItem* pParent)
@@ -92,8 +90,9 @@ QSGNode* TLightmapQuickItem::updatePaintNode(QSGNode* pOldNode, UpdatePaintNodeD
     if (pNode == nullptr)
         pNode = new TLightMultiplyNode;
     m_pNode = pNode;
+    if (smooth() != m_drawnSmooth)
+        m_imageChanged = true;
     takePictureIntoFrame();
-    pNode->setRect(QRectF(0, 0, m_image.width(), m_image.height()), smooth());
     return pNode;
 }
 
@@ -101,8 +100,8 @@ void TLightmapQuickItem::takePictureIntoFrame()
 {
     if (!m_imageChanged || m_pNode == nullptr || window() == nullptr || m_image.isNull())
         return;
-    m_pNode->setTexture(window()->createTextureFromImage(m_image, QQuickWindow::CreateTextureOptions()));
-    m_pNode->setWhite(isWhite(m_image));
+    m_drawnSmooth = smooth();
+    m_pNode->setPicture(m_image, m_drawnSmooth);
     m_imageChanged = false;
 }
 
@@ -133,16 +132,6 @@ void TLightmapQuickItem::forgetNode()
 {
     m_pNode = nullptr;
     m_imageChanged = true;
-}
-
-bool TLightmapQuickItem::isWhite(const QImage& picture)
-{
-    for (int row = 0; row < picture.height(); ++row) {
-        const auto* pLine = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
-        if (!std::all_of(pLine, pLine + picture.width(), [](QRgb pixel) { return pixel == 0xffffffffu; }))
-            return false;
-    }
-    return true;
 }
 
 }  // namespace marok::worldmap

@@ -55,9 +55,6 @@ protected:
 private:
     void pictureChanged();
     void askForFrame();
-    // Multiplying by a picture of full light everywhere (format ARGB32, premultiplied) leaves
-    // the world as it is.
-    static bool isWhite(const QImage& picture);
     // At the synchronisation of a frame: the picture changed inside it goes to the drawn node.
     void takePictureIntoFrame();
     void forgetNode();
@@ -66,8 +63,9 @@ private:
     std::shared_ptr<TWorldMapRenderProvider> m_pRenderProvider;
     // The picture drawn last; null draws nothing.
     QImage m_image;
-    // Whether the picture changed since the scene graph took it.
+    // Whether the picture changed since the scene graph took it, and how it was drawn then.
     bool m_imageChanged = false;
+    bool m_drawnSmooth = true;
     // The node drawn, while the scene graph holds it; touched only while the window synchronises.
     TLightMultiplyNode* m_pNode = nullptr;
     QMetaObject::Connection m_synchronizing;

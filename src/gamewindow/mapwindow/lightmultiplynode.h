@@ -3,54 +3,46 @@
 #include <QSGGeometry>
 #include <QSGGeometryNode>
 #include <QSGMaterial>
-#include <QSGTexture>
 
-#include <memory>
+class QImage;
 
 namespace marok::worldmap {
 
-// A texture that multiplies what is drawn below it: each pixel of the frame buffer times the
-// texture's colour (premultiplied), alpha unchanged, by the blending of the OpenGL renderer. The
-// opacity fades the texture towards white.
+// Multiplies what is drawn below it by the light of its vertices, alpha unchanged, by the
+// blending of the OpenGL renderer; a grey material takes the red channel for all three. The
+// opacity fades the light towards white.
 class TLightMultiplyMaterial : public QSGMaterial
 {
 public:
-    TLightMultiplyMaterial();
+    explicit TLightMultiplyMaterial(bool grey);
 
     QSGMaterialType* type() const override;
     QSGMaterialShader* createShader() const override;
     int compare(const QSGMaterial* pOther) const override;
 
-    void setTexture(QSGTexture* pTexture) { m_pTexture = pTexture; }
-    QSGTexture* texture() const { return m_pTexture; }
-
 private:
-    QSGTexture* m_pTexture = nullptr;
+    bool m_grey;
 };
 
-// One rectangle of the texture multiplied over the frame buffer; owns its texture, which it
-// deletes on the render thread with itself.
+// A small picture multiplied over the frame buffer, stretched over the rectangle of its own
+// size: sampled smoothly, the bilinear blend of the pixel centres around each point as a texture
+// with linear filtering clamped to its edges gives it; otherwise each pixel a rectangle of its
+// colour. The blend is worked out from the vertices, without a texture to sample: on a software
+// rasteriser, sampling a texture over the whole map cost a third more than the rest of the light.
 class TLightMultiplyNode : public QSGGeometryNode
 {
 public:
     TLightMultiplyNode();
     ~TLightMultiplyNode() override;
 
-    // Takes the texture over, sampled as the last rectangle asked, and deletes the one it had.
-    void setTexture(QSGTexture* pTexture);
-    // The rectangle the whole texture covers, sampled smoothly or by the nearest texel.
-    void setRect(const QRectF& rect, bool smooth);
-    // Whether the texture is white everywhere, where multiplying changes no pixel: the node then
-    // holds no vertices, and the rasteriser fills none of the pixels it covers.
-    void setWhite(bool white);
+    // The picture (ARGB32, premultiplied, opaque); white everywhere, multiplying changes no pixel
+    // and the node holds no vertices, so the rasteriser fills none of the pixels it covers.
+    void setPicture(const QImage& picture, bool smooth);
 
 private:
     QSGGeometry m_geometry;
-    TLightMultiplyMaterial m_material;
-    std::unique_ptr<QSGTexture> m_pTexture;
-    QRectF m_rect;
-    QSGTexture::Filtering m_filtering = QSGTexture::Linear;
-    bool m_white = false;
+    TLightMultiplyMaterial m_greyMaterial{true};
+    TLightMultiplyMaterial m_colourMaterial{false};
 };
 
 }  // namespace marok::worldmap
