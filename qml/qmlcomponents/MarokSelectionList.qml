@@ -117,12 +117,5 @@ Item {
     }
 
     // The whole list framed while it has the keyboard, which also shows it without rows.
-    Rectangle {
-        anchors.fill: parent
-        z: 4
-        color: "transparent"
-        visible: list.activeFocus
-        border.width: MarokStyle.borderWidth
-        border.color: MarokStyle.focusFrame
-    }
+    MarokListFocusFrame { list: list }
 }
