@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
 import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // The world map page of the cyclopedia; `controller` is its tab's controller. The map fills the
 // left; the side bar holds the display choices, the navigation and what is selected.
@@ -128,23 +129,11 @@ CyclopediaPage {
         clip: true
 
         // The control the keyboard moves to comes into view, as the side bar is taller than the page.
-        function showFocusedControl() {
-            var focused = Window.activeFocusItem
-            var inside = focused
-            while (inside && inside !== sideColumn)
-                inside = inside.parent
-            if (!inside)
-                return
-            var top = focused.mapToItem(sideColumn, 0, 0).y
-            var bottom = top + focused.height
-            if (top < contentY)
-                contentY = Math.max(0, top - MarokStyle.spacing)
-            else if (bottom > contentY + height)
-                contentY = Math.min(Math.max(0, contentHeight - height), bottom - height + MarokStyle.spacing)
-        }
         Connections {
             target: sideBar.Window.window
-            function onActiveFocusItemChanged() { sideBar.showFocusedControl() }
+            function onActiveFocusItemChanged() {
+                TabFocus.showInside(sideBar, sideColumn, sideBar.Window.activeFocusItem, MarokStyle.spacing)
+            }
         }
 
         Column {

@@ -151,16 +151,7 @@ MarokDialog {
                 // A control of the page that takes the keyboard scrolls into sight, so that Tab
                 // never moves the focus to a control the player cannot see.
                 readonly property Item focusedItem: optionsMenuDialog.Window.activeFocusItem
-                onFocusedItemChanged: {
-                    if (!focusedItem || !pageLoader.item || !TabFocus.isInside(focusedItem, pageLoader.item))
-                        return
-                    var top = focusedItem.mapToItem(contentItem, 0, 0).y
-                    var bottom = top + focusedItem.height
-                    if (top < contentY)
-                        contentY = Math.max(0, top)
-                    else if (bottom > contentY + height)
-                        contentY = Math.min(bottom - height, Math.max(0, contentHeight - height))
-                }
+                onFocusedItemChanged: TabFocus.showInside(pageFlickable, pageLoader.item, focusedItem, 0)
 
                 Loader {
                     id: pageLoader

@@ -90,6 +90,20 @@ function move(control, forward) {
     return holder ? focusNextInside(control, holder, forward) : false
 }
 
+// Scrolls `flickable` until `item`, when it lies inside `content` (what the flickable scrolls),
+// shows whole with `margin` around it, so that the focus never moves to a control out of sight.
+function showInside(flickable, content, item, margin) {
+    if (!item || !content || !isInside(item, content))
+        return
+    var top = item.mapToItem(flickable.contentItem, 0, 0).y
+    var bottom = top + item.height
+    var lowest = Math.max(0, flickable.contentHeight - flickable.height)
+    if (top < flickable.contentY)
+        flickable.contentY = Math.max(0, top - margin)
+    else if (bottom > flickable.contentY + flickable.height)
+        flickable.contentY = Math.min(lowest, bottom - flickable.height + margin)
+}
+
 // The key handler of the holder itself, when it has the focus and none of its controls has.
 function enter(holder, forward) {
     return focusNextInside(holder, holder, forward)
