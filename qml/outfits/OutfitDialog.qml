@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import com.brantel.qmlcomponents 1.0
 import "qrc:/qmlcomponents"
+import "qrc:/qmlcomponents/MarokControls/GridKeys.js" as GridKeys
 import "qrc:/qmlcomponents/MarokControls/TabFocus.js" as TabFocus
 
 // The outfit dialog: the preview of the choice, the outfit, mount and familiar lists, the four
@@ -215,19 +216,18 @@ MarokDialog {
                 readonly property int chosenIndex: outfitDialog.workingPreset
                                                    ? outfitDialog.workingPreset.outfitColor[outfitDialog.colourPart + "ColorIndex"] : -1
 
-                function step(by) {
-                    var next = Math.max(0, chosenIndex) + by
-                    if (next >= 0 && next < colours.count)
-                        outfitDialog.setColour(next)
-                }
-
                 activeFocusOnTab: true
                 Keys.onTabPressed: event.accepted = TabFocus.move(palette, true)
                 Keys.onBacktabPressed: event.accepted = TabFocus.move(palette, false)
-                Keys.onLeftPressed: step(-1)
-                Keys.onRightPressed: step(1)
-                Keys.onUpPressed: step(-columns)
-                Keys.onDownPressed: step(columns)
+                Keys.onPressed: {
+                    var from = Math.max(0, chosenIndex)
+                    var next = GridKeys.arrowTarget(event.key, from, columns, colours.count)
+                    if (next < 0)
+                        return
+                    if (next !== from)
+                        outfitDialog.setColour(next)
+                    event.accepted = true
+                }
 
                 Repeater {
                     id: colours
