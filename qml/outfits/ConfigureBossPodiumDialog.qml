@@ -125,6 +125,8 @@ MarokDialog {
 
                 // The row takes the list's focus as its current item; the list, framed, shows it.
                 delegate: Item {
+                    id: bossEntry
+
                     function choose() {
                         podiumDialog.chooseRow(index, race)
                     }
@@ -149,8 +151,11 @@ MarokDialog {
                         MouseArea {
                             anchors.fill: parent
                             onClicked: {
+                                // With the keyboard on the list, a new current row chooses itself.
+                                var choosesItself = bossList.activeFocus && bossList.currentIndex !== index
                                 bossList.currentIndex = index
-                                parent.parent.choose()
+                                if (!choosesItself)
+                                    bossEntry.choose()
                             }
                         }
                     }

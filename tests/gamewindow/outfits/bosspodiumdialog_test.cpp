@@ -131,6 +131,14 @@ TEST_F(BossPodiumDialogTest, TabGoesRoundTheDialogAndTheArrowsChooseTheBossRetur
     EXPECT_EQ(m_pDialog->getChosenRace(), 501) << "reaching the list chooses nothing new";
     QTest::keyClick(&window(), Qt::Key_Down);
     EXPECT_EQ(m_pDialog->getChosenRace(), 600) << "Down chose the boss below the chosen one";
+    // A click with the keyboard on the list chooses the row clicked, and the keys go on from it.
+    for (int click = 0; click < 2; ++click) {
+        clickItem(findItem(pDialog, QStringLiteral("bossRow0")));
+        EXPECT_EQ(m_pDialog->getChosenRace(), 501) << "click " << click;
+        EXPECT_TRUE(findItem(pDialog, QStringLiteral("bossList"))->hasActiveFocus());
+    }
+    QTest::keyClick(&window(), Qt::Key_Down);
+    EXPECT_EQ(m_pDialog->getChosenRace(), 600) << "Down went on from the clicked row";
     saveScreenshot(QStringLiteral("outfits"), QStringLiteral("boss-podium-tab-list"));
     QTest::keyClick(&window(), Qt::Key_Return);
     ASSERT_EQ(m_published.size(), 1u);
