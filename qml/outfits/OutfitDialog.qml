@@ -279,7 +279,13 @@ MarokDialog {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 90
                 model: outfitDialog.controller ? outfitDialog.controller.presetsModel : null
-                selectedIndex: outfitDialog.selectedPresetIndex
+                // A Binding, which a pick writing the list's own index leaves in place: the list goes on
+                // from every row chosen for it later.
+                Binding {
+                    target: presetList
+                    property: "selectedIndex"
+                    value: outfitDialog.selectedPresetIndex
+                }
                 onPicked: outfitDialog.selectedPresetIndex = index
 
                 MarokEmptyListText {

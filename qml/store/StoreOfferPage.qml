@@ -65,7 +65,13 @@ Item {
         anchors.bottom: parent.bottom
         width: 230
         model: offerPage.offers
-        selectedIndex: offerPage.selectedIndex
+        // A Binding, which a pick writing the list's own index leaves in place: the list goes on
+        // from every row chosen for it later.
+        Binding {
+            target: offerList
+            property: "selectedIndex"
+            value: offerPage.selectedIndex
+        }
         onPicked: if (offerPage.controller) offerPage.controller.selectedOfferIndex = index
         delegate: Rectangle {
             objectName: "offer" + index

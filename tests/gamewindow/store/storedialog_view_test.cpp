@@ -196,6 +196,10 @@ TEST_F(StoreDialogView, TabGoesRoundTheStoreAndTheKeysOpenACategoryAndPickAnOffe
     QTest::keyClick(&window(), Qt::Key_Return);
     EXPECT_EQ(m_pStore->selectedOfferIndex(), 1) << "Return picked the offer below";
     EXPECT_EQ(textOf(storeItem("selectedOfferName")), QStringLiteral("Health"));
+    // An offer the store selects itself is where the keys go on from, also after one was picked.
+    m_pStore->setSelectedOfferIndex(0);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    EXPECT_EQ(m_pStore->selectedOfferIndex(), 0) << "Return picked the offer the store selected";
 
     for (int press = 0; press < 5; ++press)
         QTest::keyClick(&window(), Qt::Key_Backtab);
