@@ -45,9 +45,14 @@ MarokDialog {
         return ""
     }
 
+    // Whether the list shows the category in the chosen mode.
+    function shows(entry) {
+        return advanced ? entry.advanced : entry.basic
+    }
+
     // The arrows step from the chosen category to the one shown above or below it.
     function chooseCategoryBeside(step) {
-        var shown = categories.filter(function(entry) { return advanced ? entry.advanced : entry.basic })
+        var shown = categories.filter(shows)
         for (var index = 0; index < shown.length; ++index) {
             var beside = index + step
             if (shown[index].value === category && beside >= 0 && beside < shown.length && controller) {
@@ -103,7 +108,7 @@ MarokDialog {
 
                     Rectangle {
                         objectName: "category" + modelData.value
-                        readonly property bool shown: optionsMenuDialog.advanced ? modelData.advanced : modelData.basic
+                        readonly property bool shown: optionsMenuDialog.shows(modelData)
                         visible: shown
                         width: parent.width
                         height: shown ? MarokStyle.tableRowHeight : 0
