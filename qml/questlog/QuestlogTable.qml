@@ -28,15 +28,18 @@ Rectangle {
         visible: rowList.count === 0
     }
 
-    onCurrentRowChanged: rowList.selectedIndex = currentRow
-
     MarokSelectionList {
         id: rowList
         objectName: table.rowNamePrefix + "List"
         anchors.fill: parent
         anchors.margins: 1
         model: table.rows
-        selectedIndex: table.currentRow
+        // A Binding, which a pick writing the list's own index leaves in place.
+        Binding {
+            target: rowList
+            property: "selectedIndex"
+            value: table.currentRow
+        }
         // The owner has not taken the pick yet, so the current row is still the one chosen before.
         onPicked: index === table.currentRow ? table.rowActivated(index) : table.rowSelected(index)
 
