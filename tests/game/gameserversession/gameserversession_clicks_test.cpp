@@ -65,11 +65,7 @@ protected:
         m_pSession->initialize(marok::test::loopbackMetaInfo(m_server, modulus, SESSION_KEY, CHARACTER_NAME));
         // The walk finds its path over the minimap the map fills.
         m_pSession->setMinimapStorages(std::make_shared<marok::minimap::TMinimapTileStorage>(), nullptr, nullptr);
-        QObject::connect(m_pSession.get(), &marok::game::IGameSession::connectionError, m_pSession.get(),
-                         [](const QString& error) { ADD_FAILURE() << error.toStdString(); });
-        m_pSession->connectToGameserver();
-        m_pSession->start();
-        marok::test::startNetworkTick(m_tick, *m_pSession);
+        marok::test::connectAndStartLiveSession(*m_pSession, m_tick);
         ASSERT_TRUE(m_server.waitForEvents("login", 1));
         ASSERT_TRUE(m_server.waitForTheClientToReadTheScript());
         m_pSession->onPrepareNextFrameToRender(QDateTime::currentMSecsSinceEpoch());

@@ -184,6 +184,15 @@ void startNetworkTick(QTimer& tick, TLiveSession& session)
     tick.start(50);
 }
 
+void connectAndStartLiveSession(TLiveSession& session, QTimer& tick)
+{
+    QObject::connect(&session, &marok::game::IGameSession::connectionError, &session,
+                     [](const QString& error) { ADD_FAILURE() << error.toStdString(); });
+    session.connectToGameserver();
+    session.start();
+    startNetworkTick(tick, session);
+}
+
 void slowTheReader(marok::game::IGameSession& session, std::chrono::microseconds perMessage)
 {
     QObject::connect(session.getProtocolMessageQueue().get(), &marok::protocol::TProtocolMessageQueue::receivedMessage,

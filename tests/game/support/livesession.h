@@ -90,6 +90,10 @@ bool serverSawBodies(TFakeLoginGameServer& server, const QStringList& bodies);
 // Lets the session read its links every 50 ms, as the client's frame loop does.
 void startNetworkTick(QTimer& tick, TLiveSession& session);
 
+// Connects the session to its server and starts it, its links read on `tick`; an error of its
+// connection fails the test.
+void connectAndStartLiveSession(TLiveSession& session, QTimer& tick);
+
 // Makes the session's reader take at least `perMessage` for each server message, as a loaded
 // machine does now and then. Beyond the receive road's turn budget every message gets a turn of
 // its own, so a test's look between two turns must find what it waits for, or fail.

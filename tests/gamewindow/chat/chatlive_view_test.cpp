@@ -57,11 +57,7 @@ protected:
         QObject::connect(m_pChat.get(), &TChatController::publishGameAction, m_pLive->getGameActionRouter().get(),
                          &marok::game::TGameActionRouter::handleGameAction);
         m_pChat->connectToGameSession(m_pLive);
-        QObject::connect(m_pLive.get(), &marok::game::IGameSession::connectionError, m_pLive.get(),
-                         [](const QString& error) { ADD_FAILURE() << error.toStdString(); });
-        m_pLive->connectToGameserver();
-        m_pLive->start();
-        marok::test::startNetworkTick(m_tick, *m_pLive);
+        marok::test::connectAndStartLiveSession(*m_pLive, m_tick);
         showWindow(QSize(800, 600));
     }
 

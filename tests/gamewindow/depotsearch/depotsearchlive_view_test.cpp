@@ -108,11 +108,7 @@ protected:
         m_pAmountPart->connectToGameSession(m_pLive);
         m_pConfirmPart->connectToGameSession(m_pLive);
         m_pLootPart->connectToGameSession(m_pLive);
-        QObject::connect(m_pLive.get(), &game::IGameSession::connectionError, m_pLive.get(),
-                         [](const QString& error) { ADD_FAILURE() << error.toStdString(); });
-        m_pLive->connectToGameserver();
-        m_pLive->start();
-        marok::test::startNetworkTick(m_tick, *m_pLive);
+        marok::test::connectAndStartLiveSession(*m_pLive, m_tick);
     }
 
     void TearDown() override

@@ -56,11 +56,7 @@ protected:
         m_pSession->initialize(marok::test::loopbackMetaInfo(m_server, modulus, sessionKey, characterName));
         attach();
         m_detach = std::move(detach);
-        QObject::connect(m_pSession.get(), &marok::game::IGameSession::connectionError, m_pSession.get(),
-                         [](const QString& error) { ADD_FAILURE() << error.toStdString(); });
-        m_pSession->connectToGameserver();
-        m_pSession->start();
-        marok::test::startNetworkTick(m_tick, *m_pSession);
+        marok::test::connectAndStartLiveSession(*m_pSession, m_tick);
     }
 
     // The client's router passes a controller's publications on to the session's.

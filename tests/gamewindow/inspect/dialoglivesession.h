@@ -75,11 +75,7 @@ protected:
                         {"expect", QJsonObject{{"session_key", sessionKey}, {"character_name", CHARACTER}}}}));
         m_pSession = std::make_shared<TLiveSession>(m_services);
         m_pSession->initialize(loopbackMetaInfo(m_server, modulus, sessionKey, QString::fromLatin1(CHARACTER)));
-        QObject::connect(m_pSession.get(), &marok::game::IGameSession::connectionError, m_pSession.get(),
-                         [](const QString& error) { ADD_FAILURE() << error.toStdString(); });
-        m_pSession->connectToGameserver();
-        m_pSession->start();
-        startNetworkTick(m_tick, *m_pSession);
+        connectAndStartLiveSession(*m_pSession, m_tick);
         showWindow(QSize(900, 700));
         ASSERT_TRUE(
             QTest::qWaitFor([this] { return !m_pSession->getPlayerCreature().expired(); }, waitLimitMilliseconds()))

@@ -102,11 +102,7 @@ protected:
         QObject::connect(m_pMarket.get(), &marok::market::TMarketController::publishGameAction,
                          m_pSession->getGameActionRouter().get(), &marok::game::TGameActionRouter::handleGameAction);
         m_pMarket->connectToGameSession(m_pSession);
-        QObject::connect(m_pSession.get(), &marok::game::IGameSession::connectionError, m_pSession.get(),
-                         [](const QString& error) { ADD_FAILURE() << error.toStdString(); });
-        m_pSession->connectToGameserver();
-        m_pSession->start();
-        marok::test::startNetworkTick(m_tick, *m_pSession);
+        marok::test::connectAndStartLiveSession(*m_pSession, m_tick);
     }
 
     void TearDown() override

@@ -76,11 +76,7 @@ protected:
             marok::test::loopbackMetaInfo(m_server, modulus, TRADE_VIEW_SESSION_KEY, TRADE_VIEW_CHARACTER));
         m_pLive->getPlayerData()->setFreeCapacity(100000);
         m_pWidgets->connectToGameSession(m_pLive);
-        QObject::connect(m_pLive.get(), &game::IGameSession::connectionError, m_pLive.get(),
-                         [](const QString& error) { ADD_FAILURE() << error.toStdString(); });
-        m_pLive->connectToGameserver();
-        m_pLive->start();
-        marok::test::startNetworkTick(m_tick, *m_pLive);
+        marok::test::connectAndStartLiveSession(*m_pLive, m_tick);
     }
 
     void TearDown() override

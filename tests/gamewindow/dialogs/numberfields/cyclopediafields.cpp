@@ -27,101 +27,120 @@ std::optional<qint64> numberInRequest(const QStringList& lines, const QString& l
     return std::nullopt;
 }
 
-// Runs `act`, says YES to the confirmation it raised, and hands back the requests that went.
+// A field of a tab whose act the tab confirms first: the player says YES, and the number is read
+// from the request that went.
 template <class TFixture>
-QStringList requestsAfterYes(TFixture& fixture, marok::gamewindow::TMessageDialogController& confirmation,
-                             const std::function<void()>& act, const std::function<void(QQuickItem*)>& click)
-{
-    fixture.requests().take();
-    act();
-    if (dialogShows(confirmation))
-        click(marok::test::findItemNamed(confirmation.dialogItem(), QStringLiteral("button0")));
-    return fixture.requests().take();
-}
-
-// The bid form of 1001 "Lantern Row 1" in Harbour, which is auctioned.
-class THouseBidField : public TFixtureField<HousesTabTest>
+class TConfirmedField : public TFixtureField<TFixture>
 {
 public:
-    bool setUp() override
-    {
-        if (!TFixtureField::setUp())
-            return false;
-        sendHouses();
-        CyclopediaDialogTest::open(TCyclopediaDialogController::OPEN_HOUSES, 1001);
-        return QTest::qWaitFor([this] { return item(QStringLiteral("houseAction1")) != nullptr; },
-                               marok::test::waitLimitMilliseconds());
-    }
+    QString shownText() override { return textOf(this->field()); }
+    marok::gamewindow::test::TCyclopediaRequests& requests() { return *this->m_pRequests; }
 
-    void open() override
+protected:
+    // The number `skipped` words after `lead` in what went while `act` ran and YES was said.
+    std::optional<qint64> numberSentAfterYes(const std::function<void()>& act, const QString& lead, int skipped = 0)
     {
-        if (!item(QStringLiteral("houseActionForm"))->isVisible())
-            playerClicks(item(QStringLiteral("houseAction1")));
-        ASSERT_TRUE(item(QStringLiteral("houseActionForm"))->isVisible());
-    }
-    QQuickItem* field() override { return item(QStringLiteral("bidLimitField")); }
-    QString shownText() override { return textOf(field()); }
-    QQuickItem* actButton() override { return item(QStringLiteral("formConfirm")); }
-    marok::gamewindow::test::TCyclopediaRequests& requests() { return *m_pRequests; }
-
-    std::optional<qint64> valueSentBy(const std::function<void()>& act, bool) override
-    {
-        // The bid's request: its action, the house, then the limit.
-        const QStringList sent = requestsAfterYes(*this, tab().confirmDialog(), act,
-                                                  [this](QQuickItem* pButton) { playerClicks(pButton); });
-        return numberInRequest(sent, QStringLiteral("house 1 1001 "));
+        marok::gamewindow::TMessageDialogController& confirmation = this->tab().confirmDialog();
+        requests().take();
+        act();
+        if (dialogShows(confirmation))
+            this->playerClicks(marok::test::findItemNamed(confirmation.dialogItem(), QStringLiteral("button0")));
+        return numberInRequest(requests().take(), lead, skipped);
     }
 };
 
-// The transfer price in the transfer form of the character's own house 1002 "Old Granary", a guild
-// hall, to Ann, on the first day the form offers.
-class THouseTransferPriceField : public TFixtureField<HousesTabTest>
+// A field in the action form of one house of the houses tab, which the form's action opens.
+class THouseFormField : public TConfirmedField<HousesTabTest>
 {
 public:
+    THouseFormField(quint32 houseId, int action, const char* fieldName)
+        : m_houseId(houseId)
+        , m_actionName(QStringLiteral("houseAction%1").arg(action))
+        , m_fieldName(QString::fromLatin1(fieldName))
+    {
+    }
+
     bool setUp() override
     {
-        if (!TFixtureField::setUp())
+        if (!TConfirmedField::setUp())
             return false;
         sendHouses();
-        CyclopediaDialogTest::open(TCyclopediaDialogController::OPEN_HOUSES, 1002);
-        return QTest::qWaitFor([this] { return item(QStringLiteral("houseAction3")) != nullptr; },
-                               marok::test::waitLimitMilliseconds());
+        CyclopediaDialogTest::open(TCyclopediaDialogController::OPEN_HOUSES, m_houseId);
+        return QTest::qWaitFor([this] { return item(m_actionName) != nullptr; }, marok::test::waitLimitMilliseconds());
     }
 
     void open() override
     {
         if (!item(QStringLiteral("houseActionForm"))->isVisible()) {
-            playerClicks(item(QStringLiteral("houseAction3")));
-            playerClicks(item(QStringLiteral("newOwnerField")));
-            playerPresses(Qt::Key_A, Qt::ControlModifier);
-            playerTypes(QStringLiteral("Ann"));
-            // The form keeps what it held when it was open last.
-            if (!item(QStringLiteral("guildHallRead"))->property("checked").toBool())
-                playerClicks(item(QStringLiteral("guildHallRead")));
+            playerClicks(item(m_actionName));
+            fillForm();
         }
         ASSERT_TRUE(item(QStringLiteral("houseActionForm"))->isVisible());
     }
-    QQuickItem* field() override { return item(QStringLiteral("transferPriceField")); }
-    QString shownText() override { return textOf(field()); }
+    QQuickItem* field() override { return item(m_fieldName); }
     QQuickItem* actButton() override { return item(QStringLiteral("formConfirm")); }
-    marok::gamewindow::test::TCyclopediaRequests& requests() { return *m_pRequests; }
+
+protected:
+    // What the form needs besides the field, once it has opened.
+    virtual void fillForm() { }
+
+private:
+    quint32 m_houseId;
+    QString m_actionName;
+    QString m_fieldName;
+};
+
+// The bid form of 1001 "Lantern Row 1" in Harbour, which is auctioned.
+class THouseBidField : public THouseFormField
+{
+public:
+    THouseBidField()
+        : THouseFormField(1001, 1, "bidLimitField")
+    {
+    }
+
+    std::optional<qint64> valueSentBy(const std::function<void()>& act, bool) override
+    {
+        // The bid's request: its action, the house, then the limit.
+        return numberSentAfterYes(act, QStringLiteral("house 1 1001 "));
+    }
+};
+
+// The transfer price in the transfer form of the character's own house 1002 "Old Granary", a guild
+// hall, to Ann, on the first day the form offers.
+class THouseTransferPriceField : public THouseFormField
+{
+public:
+    THouseTransferPriceField()
+        : THouseFormField(1002, 3, "transferPriceField")
+    {
+    }
 
     std::optional<qint64> valueSentBy(const std::function<void()>& act, bool) override
     {
         // The transfer's request: its action, the house, the date, then the price and the owner.
-        const QStringList sent = requestsAfterYes(*this, tab().confirmDialog(), act,
-                                                  [this](QQuickItem* pButton) { playerClicks(pButton); });
-        return numberInRequest(sent, QStringLiteral("house 3 1002 "), 1);
+        return numberSentAfterYes(act, QStringLiteral("house 3 1002 "), 1);
+    }
+
+protected:
+    void fillForm() override
+    {
+        playerClicks(item(QStringLiteral("newOwnerField")));
+        playerPresses(Qt::Key_A, Qt::ControlModifier);
+        playerTypes(QStringLiteral("Ann"));
+        // The form keeps what it held when it was open last.
+        if (!item(QStringLiteral("guildHallRead"))->property("checked").toBool())
+            playerClicks(item(QStringLiteral("guildHallRead")));
     }
 };
 
 // The donation of area 1 "Harbour", chosen on the map.
-class TAreaDonationField : public TFixtureField<MapTabTest>
+class TAreaDonationField : public TConfirmedField<MapTabTest>
 {
 public:
     bool setUp() override
     {
-        if (!TFixtureField::setUp())
+        if (!TConfirmedField::setUp())
             return false;
         sendMapData();
         showMap();
@@ -132,15 +151,11 @@ public:
 
     void open() override { ASSERT_TRUE(field()->isVisible()); }
     QQuickItem* field() override { return item(QStringLiteral("donationField")); }
-    QString shownText() override { return textOf(field()); }
     QQuickItem* actButton() override { return item(QStringLiteral("donateButton")); }
-    marok::gamewindow::test::TCyclopediaRequests& requests() { return *m_pRequests; }
 
     std::optional<qint64> valueSentBy(const std::function<void()>& act, bool) override
     {
-        const QStringList sent = requestsAfterYes(*this, tab().confirmDialog(), act,
-                                                  [this](QQuickItem* pButton) { playerClicks(pButton); });
-        return numberInRequest(sent, QStringLiteral("donate 1 "));
+        return numberSentAfterYes(act, QStringLiteral("donate 1 "));
     }
 };
 

@@ -84,10 +84,8 @@ public:
     {
         // The create body: kind, type, the amount's two bytes, the price's eight, anonymity.
         const QString opcode = QStringLiteral("f6") + (m_sell ? "01" : "00") + QStringLiteral("8c00");
-        const bool amount = m_amount;
-        return numberInBodySentBy(m_server, act, waitForIt, opcode, [amount](const QString& body) {
-            return amount ? littleEndianNumber(body, 0, 2) : littleEndianNumber(body, 2, 8);
-        });
+        return m_amount ? littleEndianInBodySentBy(m_server, act, waitForIt, opcode, 0, 2)
+                        : littleEndianInBodySentBy(m_server, act, waitForIt, opcode, 2, 8);
     }
 
 private:
@@ -124,8 +122,7 @@ public:
     std::optional<qint64> valueSentBy(const std::function<void()>& act, bool waitForIt) override
     {
         // The accept body: the offer's time stamp and counter, then the amount.
-        return numberInBodySentBy(m_server, act, waitForIt, QStringLiteral("f8"),
-                                  [](const QString& body) { return littleEndianNumber(body, 6, 2); });
+        return littleEndianInBodySentBy(m_server, act, waitForIt, QStringLiteral("f8"), 6, 2);
     }
 
 private:

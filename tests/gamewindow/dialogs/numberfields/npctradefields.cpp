@@ -31,8 +31,7 @@ public:
     std::optional<qint64> valueSentBy(const std::function<void()>& act, bool waitForIt) override
     {
         // The purchase body: the helm's type and subtype, then the amount's two bytes.
-        return numberInBodySentBy(m_server, act, waitForIt, QStringLiteral("7a"),
-                                  [](const QString& body) { return littleEndianNumber(body, 3, 2); });
+        return littleEndianInBodySentBy(m_server, act, waitForIt, QStringLiteral("7a"), 3, 2);
     }
 
 private:

@@ -37,4 +37,15 @@ inline std::optional<qint64> numberInBodySentBy(marok::test::TFakeLoginGameServe
     return value;
 }
 
+// The little-endian number of `bytes` bytes at `byteOffset` after `opcode` in the first body the
+// fake game server hears after `act` that begins with it.
+inline std::optional<qint64> littleEndianInBodySentBy(marok::test::TFakeLoginGameServer& server,
+                                                      const std::function<void()>& act, bool waitForIt,
+                                                      const QString& opcode, int byteOffset, int bytes)
+{
+    return numberInBodySentBy(server, act, waitForIt, opcode, [byteOffset, bytes](const QString& body) {
+        return littleEndianNumber(body, byteOffset, bytes);
+    });
+}
+
 }  // namespace marok::gamewindow::test::numberfields

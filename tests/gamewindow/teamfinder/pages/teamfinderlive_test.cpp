@@ -55,11 +55,7 @@ protected:
                         {"expect", QJsonObject{{"session_key", SESSION_KEY}, {"character_name", CHARACTER}}}}));
         m_pLive = std::make_shared<marok::test::TLiveSession>(m_services, std::make_shared<::shared::TClockService>());
         m_pLive->initialize(marok::test::loopbackMetaInfo(m_server, modulus, SESSION_KEY, CHARACTER));
-        QObject::connect(m_pLive.get(), &marok::game::IGameSession::connectionError, m_pLive.get(),
-                         [](const QString& error) { ADD_FAILURE() << error.toStdString(); });
-        m_pLive->connectToGameserver();
-        m_pLive->start();
-        marok::test::startNetworkTick(m_tick, *m_pLive);
+        marok::test::connectAndStartLiveSession(*m_pLive, m_tick);
         m_pPart->connectToGameSession(m_pLive);
         // What the client hands the dialog beside the session.
         dialog().setCyclopediaMapStaticDataStorage(m_pMap);
