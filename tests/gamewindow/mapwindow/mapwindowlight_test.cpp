@@ -132,6 +132,12 @@ protected:
         return picture.convertToFormat(QImage::Format_RGB32);
     }
 
+    // For the rest of the case, however long a loaded machine takes: the world's change of layer
+    // when it rests draws a frame of its own, which takes a new light before anything else could,
+    // and the world drawn from its texture may round a lit channel one step apart from a picture
+    // grabbed while it changed.
+    void holdOffWorldRest() { m_pController->setWorldRestMilliseconds(marok::test::waitLimitMilliseconds(4)); }
+
     void save(const QImage& image, const QString& name) const
     {
         const QString directory = marok::test::buildPath(QStringLiteral("tests/screenshots/mapwindow"));
@@ -270,12 +276,14 @@ TEST_F(MapWindowPanePixelsOnePicture, AChangeOfTheLightIsOnePictureThatShowsIt)
     if (!lightTestUsesOpenGl())
         GTEST_SKIP() << "the software renderer multiplies no light";
     m_kit.services.pClientOptions->setFloatOption(EClientOption::LightAmbientLevel, 1.0f);
+    holdOffWorldRest();
     const QImage day = frame();
     // Night falls between two frames; nothing else changes.
     const TPicturesAfterChange pictures = picturesAfter(
         [&] { m_kit.services.pClientOptions->setFloatOption(EClientOption::LightAmbientLevel, 0.0f); });
     save(pictures.first, QStringLiteral("light-change-first-picture"));
 
+    ASSERT_FALSE(m_pController->isWorldAtRest()) << "every picture drew the world itself";
     EXPECT_EQ(pictures.count, 1) << "one change, one picture";
     ASSERT_EQ(pictures.first.size(), pictures.settled.size());
     EXPECT_NE(pictures.settled, day) << "night darkens the world";
@@ -330,6 +338,7 @@ TEST_P(MapWindowPanePixelsLightStep, ANewLightGoesToTheNextFrameAndAsksForOneOnl
     // every next frame itself.
     QCursor::setPos(m_window.mapToGlobal(QPoint(m_window.width() + 50, m_window.height() + 50)));
     m_pController->onMapWindowExited();
+    holdOffWorldRest();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             m_frameTime += 100;
@@ -385,6 +394,7 @@ TEST_P(MapWindowPanePixelsLightStep, ANewLightGoesToTheNextFrameAndAsksForOneOnl
     // draws with: a picture handed over without it looks the same, smoothing included.
     pLight->update();
     const QImage settled = m_window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(m_pController->isWorldAtRest()) << "every picture drew the world itself";
     EXPECT_NE(settled, day) << "night darkens the world";
     ASSERT_EQ(drawn.size(), settled.size());
     EXPECT_EQ(drawn, settled) << "the frame after the step shows the new light";
