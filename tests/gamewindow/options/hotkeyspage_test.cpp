@@ -9,6 +9,7 @@
 #include "main/messagecapture.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -211,7 +212,7 @@ TEST_F(HotkeysPageTest, ANameOfOnlySpacesTypedIntoTheNameDialogMakesNoPreset)
         (m_pPage.get()->*requestCase.request)();
         QQuickItem* pField = findItem(m_pPage->enterTextDialog().dialogItem(), QStringLiteral("textField"));
         ASSERT_NE(pField, nullptr) << requestCase.name;
-        QTRY_VERIFY(pField->hasActiveFocus());
+        ASSERT_TRUE(QTest::qWaitFor([pField] { return pField->hasActiveFocus(); })) << requestCase.name;
         QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
         typeLatin1(QStringLiteral("   "));
         QTest::keyClick(&window(), Qt::Key_Return);
