@@ -91,6 +91,38 @@ TEST_F(EnterTextDialogViewTest, ReturnReportsTheTypedTextAndAnEmptyOneAbortsUnle
     }
 }
 
+// Spaces alone read as no text at all, a name the player cannot see in a caption or a list: Return
+// takes them as an empty text, and only where an empty one is accepted do they go on as typed.
+TEST_F(EnterTextDialogViewTest, ReturnOnNothingButSpacesAbortsUnlessAnEmptyTextIsAccepted)
+{
+    TGenericEnterTextDialogController dialog(QStringLiteral("Rename"), QString(), 20, &engine(), m_pDialogPlaceholder);
+    QSignalSpy entered(&dialog, &TGenericEnterTextDialogController::textEntered);
+    QSignalSpy aborted(&dialog, &TGenericEnterTextDialogController::abort);
+    struct TSpacesCase
+    {
+        const char* name;
+        bool acceptEmpty;
+        int textEntered;
+        int aborts;
+    };
+    for (const TSpacesCase& spacesCase : {TSpacesCase{"refused", false, 0, 1}, TSpacesCase{"accepted", true, 1, 0}}) {
+        entered.clear();
+        aborted.clear();
+        dialog.m_acceptEmpty = spacesCase.acceptEmpty;
+        dialog.showDialogWithText(QStringLiteral("Hunt"));
+        QQuickItem* pField = itemOf(dialog, "textField");
+        ASSERT_NE(pField, nullptr) << spacesCase.name;
+        ASSERT_TRUE(QTest::qWaitFor([pField] { return pField->hasActiveFocus(); })) << spacesCase.name;
+        QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+        typeText(QStringLiteral("   "));
+        EXPECT_EQ(pField->property("text").toString(), QStringLiteral("   ")) << spacesCase.name;
+        QTest::keyClick(&window(), Qt::Key_Return);
+        EXPECT_FALSE(dialog.isDialogOpen()) << spacesCase.name;
+        EXPECT_EQ(entered.count(), spacesCase.textEntered) << spacesCase.name;
+        EXPECT_EQ(aborted.count(), spacesCase.aborts) << spacesCase.name;
+    }
+}
+
 TEST_F(EnterTextDialogViewTest, AnItemStillThereKeepsItsTextAndDigitsOnlyRefusesLetters)
 {
     TGenericEnterTextDialogController dialog(&engine(), m_pDialogPlaceholder);
