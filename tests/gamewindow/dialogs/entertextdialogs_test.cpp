@@ -24,6 +24,16 @@ namespace entertextdialogs_test {
 using marok::gamewindow::TGenericEnterTextDialogController;
 using marok::gamewindow::THirelingNameChangeController;
 
+// Whether the dialog accepts an empty text, and what its ok then reports.
+struct TEmptyCase
+{
+    const char* name;
+    bool acceptEmpty;
+    int textEntered;
+    int aborts;
+};
+const TEmptyCase EMPTY_CASES[] = {{"refused", false, 0, 1}, {"accepted", true, 1, 0}};
+
 class EnterTextDialogViewTest : public marok::gamewindow::test::DialogViewTest
 {
 protected:
@@ -73,14 +83,7 @@ TEST_F(EnterTextDialogViewTest, ReturnReportsTheTypedTextAndAnEmptyOneAbortsUnle
     EXPECT_EQ(entered.front().front().toString(), QStringLiteral("abcde")) << "the field keeps the limit";
     EXPECT_FALSE(dialog.isDialogOpen());
 
-    struct TEmptyCase
-    {
-        const char* name;
-        bool acceptEmpty;
-        int textEntered;
-        int aborts;
-    };
-    for (const TEmptyCase& emptyCase : {TEmptyCase{"refused", false, 0, 1}, TEmptyCase{"accepted", true, 1, 0}}) {
+    for (const TEmptyCase& emptyCase : EMPTY_CASES) {
         entered.clear();
         aborted.clear();
         dialog.m_acceptEmpty = emptyCase.acceptEmpty;
@@ -98,14 +101,7 @@ TEST_F(EnterTextDialogViewTest, ReturnOnNothingButSpacesAbortsUnlessAnEmptyTextI
     TGenericEnterTextDialogController dialog(QStringLiteral("Rename"), QString(), 20, &engine(), m_pDialogPlaceholder);
     QSignalSpy entered(&dialog, &TGenericEnterTextDialogController::textEntered);
     QSignalSpy aborted(&dialog, &TGenericEnterTextDialogController::abort);
-    struct TSpacesCase
-    {
-        const char* name;
-        bool acceptEmpty;
-        int textEntered;
-        int aborts;
-    };
-    for (const TSpacesCase& spacesCase : {TSpacesCase{"refused", false, 0, 1}, TSpacesCase{"accepted", true, 1, 0}}) {
+    for (const TEmptyCase& spacesCase : EMPTY_CASES) {
         entered.clear();
         aborted.clear();
         dialog.m_acceptEmpty = spacesCase.acceptEmpty;
