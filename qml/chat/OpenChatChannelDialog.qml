@@ -18,8 +18,10 @@ MarokDialog {
     function open() {
         if (!openChannelDialog.controller)
             return
-        if (recipientField.text.length > 0)
-            openChannelDialog.controller.onOpenPrivateChannelTo(recipientField.text)
+        // No name has spaces at its ends: spaces alone name no one, and the chosen channel opens.
+        var recipient = recipientField.text.trim()
+        if (recipient.length > 0)
+            openChannelDialog.controller.onOpenPrivateChannelTo(recipient)
         else if (channelList.currentIndex >= 0)
             openChannelDialog.controller.onOpenChannelFromList(channelList.currentIndex)
     }

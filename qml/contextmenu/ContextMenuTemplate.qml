@@ -78,7 +78,8 @@ Rectangle {
                     visible: modelData.checkable
                     anchors.verticalCenter: parent.verticalCenter
                     x: 4
-                    width: visible ? 10 : 0
+                    // Not `visible`: the menu is laid out while it is hidden, when no child is visible.
+                    width: modelData.checkable ? 10 : 0
                     height: 10
                     color: "transparent"
                     border.color: MarokStyle.white4

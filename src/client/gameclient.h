@@ -479,9 +479,10 @@ private:
     bool playsTutorialOfACharacter() const;
     bool playsTutorialWithoutACharacter() const;
     // A character's tutorial is left as the world is: Ctrl+G shows the character list over it,
-    // and its logout returns to that list instead of going on into the game server.
+    // a character chosen there logs in, and its logout returns to that list; neither goes on into
+    // the game server behind the tutorial.
     void connectTutorialOfACharacter(game::IGameSession& session);
-    void dropQueuedSessionsOnTutorialLogout(const gameactions::IGameAction& gameAction);
+    void dropQueuedSessionsOnTutorialQuit(const gameactions::IGameAction& gameAction);
     void detachPrimaryGameSession();
     void connectSessionSignalToWrapper(const game::IGameSession& session, void (game::IGameSession::*pSignal)(),
                                        ::shared::TQtConnectionWrapper& wrapper);

@@ -70,7 +70,7 @@ void TGameClient::onRequestLoginWithCredentials(QString EMailAddress, QString Pa
 void TGameClient::handleGameAction(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
     if (pGameAction)
-        dropQueuedSessionsOnTutorialLogout(*pGameAction);
+        dropQueuedSessionsOnTutorialQuit(*pGameAction);
     if (!pGameAction || pGameAction->getType() != gameactions::TGameActionSessiondumpStart::TYPE_ID)
         return;
     const auto pStart = std::dynamic_pointer_cast<gameactions::TGameActionSessiondumpStart>(pGameAction);

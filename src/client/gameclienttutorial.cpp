@@ -46,13 +46,20 @@ void TGameClient::connectTutorialOfACharacter(game::IGameSession& session)
                 &TGameClient::onShowCharacterSelectionDialogRequested);
 }
 
-void TGameClient::dropQueuedSessionsOnTutorialLogout(const gameactions::IGameAction& gameAction)
+void TGameClient::dropQueuedSessionsOnTutorialQuit(const gameactions::IGameAction& gameAction)
 {
     if (gameAction.getType() != gameactions::TGameActionQuitGame::TYPE_ID || !playsTutorialOfACharacter())
         return;
     const auto* pQuit = dynamic_cast<const gameactions::TGameActionQuitGame*>(&gameAction);
-    if (pQuit == nullptr || !pQuit->isLogout() || m_SessionQueue.empty())
+    if (pQuit == nullptr || m_SessionQueue.empty())
         return;
+    if (!pQuit->isLogout()) {
+        // The quit of a character chosen over the tutorial: the reconnect after its end logs that
+        // character in, which the game server's session queued behind the tutorial would forestall.
+        qInfo() << "Another character during the tutorial: its login follows instead of the game world";
+        m_SessionQueue.clear();
+        return;
+    }
     // The game server's session waits behind the tutorial; a logout leaves both, and the end of
     // the tutorial then returns to the character list.
     qInfo() << "Logout during the tutorial: the character list follows instead of the game world";

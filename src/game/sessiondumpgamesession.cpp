@@ -146,8 +146,9 @@ void TSessiondumpGameSession::startPlaybackTimer()
 
 void TSessiondumpGameSession::onGameActionPublished(std::shared_ptr<marok::gameactions::IGameAction> pGameAction)
 {
-    const auto* pQuit = dynamic_cast<const marok::gameactions::TGameActionQuitGame*>(pGameAction.get());
-    if (pQuit != nullptr && pQuit->isLogout())
+    // No server ends a playback: a logout ends it here, and so does the quit that a reconnect with
+    // another character waits for.
+    if (dynamic_cast<const marok::gameactions::TGameActionQuitGame*>(pGameAction.get()) != nullptr)
         endPlayback();
 }
 
@@ -155,7 +156,7 @@ void TSessiondumpGameSession::endPlayback()
 {
     if (m_playbackEnded)
         return;
-    qInfo().noquote() << QStringLiteral("Logout: the playback of %1 ends").arg(m_pMetaInfo->sessiondumpUrl.toString());
+    qInfo().noquote() << QStringLiteral("Quit: the playback of %1 ends").arg(m_pMetaInfo->sessiondumpUrl.toString());
     m_playbackEnded = true;
     m_PlaybackTimer.stop();
     if (m_pSessiondumpPlayer)

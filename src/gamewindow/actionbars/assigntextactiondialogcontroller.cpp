@@ -29,7 +29,8 @@ void TAssignTextActionDialogController::openWithAction(TActionButtonID buttonId,
 
 void TAssignTextActionDialogController::onApplyClicked(const QString& Text, bool SendAutomatically)
 {
-    m_text = Text;
+    // Spaces alone say nothing and show as no text: they clear the text as an empty field does.
+    m_text = Text.trimmed().isEmpty() ? QString() : Text;
     m_sendAutomatically = SendAutomatically;
     Q_EMIT changed();
     Q_EMIT requestAssignText(getButtonId(), m_text, m_sendAutomatically);

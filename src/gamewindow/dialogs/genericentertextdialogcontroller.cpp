@@ -61,7 +61,8 @@ void TGenericEnterTextDialogController::createDialogItem()
 void TGenericEnterTextDialogController::onOkClicked(const QString& EnteredText)
 {
     closeDialog();
-    if (EnteredText.isEmpty() && !m_acceptEmpty) {
+    // Spaces alone show as no text, in a caption or a list, so they count as none.
+    if (EnteredText.trimmed().isEmpty() && !m_acceptEmpty) {
         m_enteredText.clear();
         Q_EMIT abort();
         return;

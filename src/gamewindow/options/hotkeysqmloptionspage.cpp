@@ -594,7 +594,8 @@ void THotkeysQMLOptionsPage::requestRemoveCurrentPreset()
 
 void THotkeysQMLOptionsPage::onPresetTextEntered(const QString& EnteredText)
 {
-    if (EnteredText.isEmpty())
+    // Spaces alone show as no name in the preset box, so they count as none.
+    if (EnteredText.trimmed().isEmpty())
         return;
     const QString current = m_hotkeyOptions.currentHotkeySetName();
     switch (m_pendingPresetRequest) {

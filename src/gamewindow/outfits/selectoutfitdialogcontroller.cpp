@@ -517,7 +517,8 @@ void TSelectOutfitDialogController::onPresetNameEntered(const QString& Name)
     std::vector<QJsonObject>* pPresets = currentPresets();
     if (pPresets == nullptr || m_presetNameIndex < 0 || std::size_t(m_presetNameIndex) >= pPresets->size())
         return;
-    (*pPresets)[std::size_t(m_presetNameIndex)].insert(QStringLiteral("name"), Name);
+    // Spaces at the ends are no part of a name; alone they leave the preset unnamed, as an empty name does.
+    (*pPresets)[std::size_t(m_presetNameIndex)].insert(QStringLiteral("name"), Name.trimmed());
     emitPresetsChanged();
 }
 

@@ -628,8 +628,37 @@ struct TLeaveCase
     ELeaveRoad road;
 };
 
+// On screen, the tutorial of a character chosen from the list, with Ctrl+G and Ctrl+Q bound.
+class CharacterTutorialTest : public GameSessionRoadTest
+{
+protected:
+    // Plays the tutorial character's tutorial until its overlay takes the window's keys; the game
+    // server expects `serverCharacter` to log in.
+    void enterTheTutorial(const QString& serverCharacter)
+    {
+        bindRoadHotkey(*m_pOptions, QStringLiteral("Ctrl+G"), QStringLiteral("ChangeCharacter"));
+        bindRoadHotkey(*m_pOptions, QStringLiteral("Ctrl+Q"), QStringLiteral("Logout"));
+        ASSERT_TRUE(marok::test::installClientTranslation());
+        ASSERT_TRUE(registerGraphicsResources());
+        // The product's own catalogue: the bundled tutorial.
+        m_pFileSystemHelper->tutorialCatalog = m_pFileSystemHelper->TMarokFileSystemHelper::readTutorialCatalog();
+        ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
+        ASSERT_TRUE(startRoad(QJsonObject{}, QStringLiteral("success"), serverCharacter));
+        ASSERT_TRUE(loginAndChoose(TUTORIAL_CHARACTER_NAME));
+        m_pTutorial = waitForTutorialSession();
+        ASSERT_NE(m_pTutorial, nullptr);
+        ASSERT_NE(waitForShownMapWindow(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return m_pClient->getEventFilterManager()->tutorialOverlayActive(); },
+                                    waitLimitMilliseconds()));
+        m_window.requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    }
+
+    std::shared_ptr<marok::game::TTutorialSessiondumpGameSession> m_pTutorial;
+};
+
 class CharacterTutorialRoadTest
-    : public GameSessionRoadTest
+    : public CharacterTutorialTest
     , public ::testing::WithParamInterface<TLeaveCase>
 {
 };
@@ -643,22 +672,9 @@ TEST_P(CharacterTutorialRoadTest, OnScreenTheTutorialIsLeftForTheCharacterListAs
     if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
         GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
     const TLeaveCase& c = GetParam();
-    bindRoadHotkey(*m_pOptions, QStringLiteral("Ctrl+G"), QStringLiteral("ChangeCharacter"));
-    bindRoadHotkey(*m_pOptions, QStringLiteral("Ctrl+Q"), QStringLiteral("Logout"));
-    ASSERT_TRUE(marok::test::installClientTranslation());
-    ASSERT_TRUE(registerGraphicsResources());
-    // The product's own catalogue: the bundled tutorial.
-    m_pFileSystemHelper->tutorialCatalog = m_pFileSystemHelper->TMarokFileSystemHelper::readTutorialCatalog();
-    ASSERT_TRUE(showMapSizedWindow(m_window, *m_pPlaceholder));
-    ASSERT_TRUE(startRoad(QJsonObject{}, QStringLiteral("success"), TUTORIAL_CHARACTER_NAME));
-    ASSERT_TRUE(loginAndChoose(TUTORIAL_CHARACTER_NAME));
-    const auto pSession = waitForTutorialSession();
-    ASSERT_NE(pSession, nullptr);
-    ASSERT_NE(waitForShownMapWindow(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_pClient->getEventFilterManager()->tutorialOverlayActive(); },
-                                waitLimitMilliseconds()));
-    m_window.requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    enterTheTutorial(TUTORIAL_CHARACTER_NAME);
+    if (HasFatalFailure())
+        return;
     const auto& ended = recordEndedSessions();
     const int shownBefore = m_pCharacterSelection->shown;
 
@@ -667,7 +683,7 @@ TEST_P(CharacterTutorialRoadTest, OnScreenTheTutorialIsLeftForTheCharacterListAs
         QTest::keyClick(&m_window, Qt::Key_G, Qt::ControlModifier);
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return m_pCharacterSelection->shown == shownBefore + 1; }, waitLimitMilliseconds()));
-        EXPECT_EQ(m_pClient->getPrimaryGameSession(), pSession);
+        EXPECT_EQ(m_pClient->getPrimaryGameSession(), m_pTutorial);
         EXPECT_TRUE(ended.empty());
         return;
     case ELeaveRoad::CtrlQ:
@@ -705,6 +721,33 @@ INSTANTIATE_TEST_SUITE_P(Roads, CharacterTutorialRoadTest,
                                            TLeaveCase{"ButtonBarLogout", ELeaveRoad::ButtonBarLogout},
                                            TLeaveCase{"CtrlG", ELeaveRoad::CtrlG}),
                          marok::test::TCaseNameMember());
+
+// Ctrl+G over a character's tutorial and another character chosen in the list: the tutorial ends
+// as a world's session does for a change of character, and the chosen character logs in to the
+// game server instead of the tutorial's own, which waited behind the tutorial.
+TEST_F(CharacterTutorialTest, OnScreenAnotherCharacterChosenOverTheTutorialLogsInInsteadOfIt)
+{
+    if (qgetenv("MAROK_TEST_SCENEGRAPH") != "gl")
+        GTEST_SKIP() << "drawn on a virtual display by the entry client_road.gl";
+    // The game server takes the character chosen over the tutorial, not the tutorial's.
+    enterTheTutorial(CHARACTER_NAME);
+    if (HasFatalFailure())
+        return;
+    const auto& ended = recordEndedSessions();
+    const int shownBefore = m_pCharacterSelection->shown;
+
+    QTest::keyClick(&m_window, Qt::Key_G, Qt::ControlModifier);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m_pCharacterSelection->shown == shownBefore + 1; }, waitLimitMilliseconds()));
+    m_pCharacterSelection->choose({CHARACTER_NAME});
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, waitLimitMilliseconds()))
+        << "the tutorial plays on after another character was chosen";
+    ASSERT_TRUE(m_server.waitForEvents(QStringLiteral("login"), 1)) << "the chosen character does not log in";
+    const QJsonObject login = m_server.events(QStringLiteral("login")).at(0).toObject();
+    EXPECT_TRUE(login.value(QStringLiteral("ok")).toBool())
+        << QJsonDocument(login.value(QStringLiteral("problems")).toArray()).toJson().toStdString();
+    EXPECT_FALSE(m_pClient->getEventFilterManager()->tutorialOverlayActive());
+}
 
 }  // namespace charactertutorial_test
 

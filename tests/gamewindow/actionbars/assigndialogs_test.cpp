@@ -410,6 +410,20 @@ TEST_F(AssignSpellAndTextDialogTest, TextDialogRequestsWhatTheViewHolds)
     EXPECT_FALSE(dialog.isDialogOpen());
 }
 
+// Spaces alone say nothing: Ok asks for the button's text to be cleared, as with an empty field,
+// instead of a text that the chat would never send and the button's row could not show.
+TEST_F(AssignSpellAndTextDialogTest, TextDialogTakesATextOfOnlySpacesAsNoText)
+{
+    marok::gamewindow::TAssignTextActionDialogController dialog(1, &engine(), m_pDialogPlaceholder);
+    const std::vector<TTextRequest>& requests = recordRequests(dialog);
+    dialog.openForButton(6);
+    ASSERT_TRUE(dialogShows(dialog));
+    typeLatin1(QStringLiteral("   "));
+    clickItem(findItem(dialog.dialogItem(), QStringLiteral("okButton")));
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(requests[0], std::make_tuple(6U, QString(), true));
+}
+
 // The spell dialog as the player opens it for a spell: Tab from its first control, the spell
 // list, goes once through the list, the filter, the parameters where the spell takes some and the
 // buttons that can act, each drawing its focus; the arrows then choose the spell Return assigns.

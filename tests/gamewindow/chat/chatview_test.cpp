@@ -344,5 +344,42 @@ TEST_F(ChatConsoleViewTest, TheOpenChannelDialogListsTheServersChannelsAndOpensT
     EXPECT_EQ(pPrivate->getChannel()->getName(), QStringLiteral("Ann"));
 }
 
+// Spaces are no part of a name: alone they are no recipient, and Return opens the chosen channel,
+// not a conversation under a tab without a name; around a name they are left out of it.
+TEST_F(ChatConsoleViewTest, SpacesInTheRecipientFieldAreNoPartOfTheNameItOpens)
+{
+    struct TRecipientCase
+    {
+        const char* name;
+        QString typed;
+        int channelType;
+        QString channelName;
+    };
+    const TRecipientCase cases[] = {
+        {"only spaces", QStringLiteral("   "), chat::TChatChannelIdentifierBase::ChannelId, QStringLiteral("Trade")},
+        {"spaces around a name", QStringLiteral("  Ann "), chat::TChatChannelIdentifierBase::MessageTo,
+         QStringLiteral("Ann")},
+    };
+    TOpenChatChannelDialogController& dialog = openChannelDialogWithTradeAndHelp();
+    for (const TRecipientCase& recipientCase : cases) {
+        if (!dialog.isDialogOpen())
+            dialog.showChannelList({std::make_shared<chat::TChannelIDChatChannelIdentifier>(5, QStringLiteral("Trade")),
+                                    std::make_shared<chat::THelpChannelIdentifier>()});
+        QQuickItem* pRecipient = findItem(dialog.dialogItem(), QStringLiteral("privateMessageRecipient"));
+        ASSERT_NE(pRecipient, nullptr) << recipientCase.name;
+        pRecipient->forceActiveFocus();
+        QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+        typeLatin1(recipientCase.typed);
+        takePublished();
+        QTest::keyClick(&window(), Qt::Key_Return);
+        const auto published = takePublished();
+        ASSERT_EQ(published.size(), 1u) << recipientCase.name;
+        const auto pOpen = std::dynamic_pointer_cast<gameactions::TGameActionChatChannel>(published.front());
+        ASSERT_NE(pOpen, nullptr) << recipientCase.name;
+        EXPECT_EQ(pOpen->getChannel()->getType(), recipientCase.channelType) << recipientCase.name;
+        EXPECT_EQ(pOpen->getChannel()->getDisplayName(), recipientCase.channelName) << recipientCase.name;
+    }
+}
+
 }  // namespace
 }  // namespace marok::gamewindow::test

@@ -245,6 +245,31 @@ TEST_F(ContextMenuViewTest, AClickTypeBoundToShiftAndAltShowsAlt)
     saveScreenshot(QStringLiteral("contextmenu"), QStringLiteral("game-actions"));
 }
 
+// The menu is laid out before it shows; a row's width must count the tick box all the same, or the
+// widest entry's text runs into the border.
+TEST_F(ContextMenuViewTest, EveryTextEndsInsideTheMenuWithItsTickBoxOrWithout)
+{
+    showWindow();
+    putCursorAt({100, 100});
+    m_pMenu->clearEntries();
+    m_pMenu->addEntry(QStringLiteral("Rename"));
+    m_pMenu->addSeparator();
+    for (const bool checked : {true, false}) {
+        TContextMenuEntryItem* pEntry = m_pMenu->addEntry(QStringLiteral("Sort by Display Time (descending)"));
+        pEntry->setCheckable(true);
+        pEntry->setChecked(checked);
+    }
+    m_pMenu->showContextMenu();
+    waitUntilShown();
+    for (const int index : {0, 2, 3}) {
+        QQuickItem* pRow = findItem(m_pMenu->menuItem(), QStringLiteral("entry%1").arg(index));
+        ASSERT_NE(pRow, nullptr) << index;
+        const QQuickItem* pText = findItem(pRow, QStringLiteral("entryText"));
+        EXPECT_LE(pText->x() + pText->width(), pRow->width() - 4) << "entry " << index;
+    }
+    saveScreenshot(QStringLiteral("contextmenu"), QStringLiteral("tick-boxes"));
+}
+
 TEST_F(ContextMenuViewTest, AnEntryClosesTheMenuBeforeItsActionGoesOut)
 {
     showWindow();

@@ -24,6 +24,16 @@ namespace entertextdialogs_test {
 using marok::gamewindow::TGenericEnterTextDialogController;
 using marok::gamewindow::THirelingNameChangeController;
 
+// Whether the dialog accepts an empty text, and what its ok then reports.
+struct TEmptyCase
+{
+    const char* name;
+    bool acceptEmpty;
+    int textEntered;
+    int aborts;
+};
+const TEmptyCase EMPTY_CASES[] = {{"refused", false, 0, 1}, {"accepted", true, 1, 0}};
+
 class EnterTextDialogViewTest : public marok::gamewindow::test::DialogViewTest
 {
 protected:
@@ -73,14 +83,7 @@ TEST_F(EnterTextDialogViewTest, ReturnReportsTheTypedTextAndAnEmptyOneAbortsUnle
     EXPECT_EQ(entered.front().front().toString(), QStringLiteral("abcde")) << "the field keeps the limit";
     EXPECT_FALSE(dialog.isDialogOpen());
 
-    struct TEmptyCase
-    {
-        const char* name;
-        bool acceptEmpty;
-        int textEntered;
-        int aborts;
-    };
-    for (const TEmptyCase& emptyCase : {TEmptyCase{"refused", false, 0, 1}, TEmptyCase{"accepted", true, 1, 0}}) {
+    for (const TEmptyCase& emptyCase : EMPTY_CASES) {
         entered.clear();
         aborted.clear();
         dialog.m_acceptEmpty = emptyCase.acceptEmpty;
@@ -88,6 +91,31 @@ TEST_F(EnterTextDialogViewTest, ReturnReportsTheTypedTextAndAnEmptyOneAbortsUnle
         click(itemOf(dialog, "okButton"));
         EXPECT_EQ(entered.count(), emptyCase.textEntered) << emptyCase.name;
         EXPECT_EQ(aborted.count(), emptyCase.aborts) << emptyCase.name;
+    }
+}
+
+// Spaces alone read as no text at all, a name the player cannot see in a caption or a list: Return
+// takes them as an empty text, and only where an empty one is accepted do they go on as typed.
+TEST_F(EnterTextDialogViewTest, ReturnOnNothingButSpacesAbortsUnlessAnEmptyTextIsAccepted)
+{
+    TGenericEnterTextDialogController dialog(QStringLiteral("Rename"), QString(), 20, &engine(), m_pDialogPlaceholder);
+    QSignalSpy entered(&dialog, &TGenericEnterTextDialogController::textEntered);
+    QSignalSpy aborted(&dialog, &TGenericEnterTextDialogController::abort);
+    for (const TEmptyCase& spacesCase : EMPTY_CASES) {
+        entered.clear();
+        aborted.clear();
+        dialog.m_acceptEmpty = spacesCase.acceptEmpty;
+        dialog.showDialogWithText(QStringLiteral("Hunt"));
+        QQuickItem* pField = itemOf(dialog, "textField");
+        ASSERT_NE(pField, nullptr) << spacesCase.name;
+        ASSERT_TRUE(QTest::qWaitFor([pField] { return pField->hasActiveFocus(); })) << spacesCase.name;
+        QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+        typeText(QStringLiteral("   "));
+        EXPECT_EQ(pField->property("text").toString(), QStringLiteral("   ")) << spacesCase.name;
+        QTest::keyClick(&window(), Qt::Key_Return);
+        EXPECT_FALSE(dialog.isDialogOpen()) << spacesCase.name;
+        EXPECT_EQ(entered.count(), spacesCase.textEntered) << spacesCase.name;
+        EXPECT_EQ(aborted.count(), spacesCase.aborts) << spacesCase.name;
     }
 }
 

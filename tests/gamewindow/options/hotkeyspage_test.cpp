@@ -9,6 +9,7 @@
 #include "main/messagecapture.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,36 @@ TEST_F(HotkeysPageTest, PresetsAreAddedCopiedAndRenamed)
     m_pPage->onPresetTextEntered(QStringLiteral("New"));
     EXPECT_EQ(m_pPage->hotkeySetNamesModel(), (QStringList{"New", "Renamed", SET}));
     EXPECT_EQ(entryWith(chatText("hi")), nullptr);
+}
+
+// A name of nothing but spaces reads as none in the preset box: the name dialog's Return takes it
+// as it takes an empty one, whichever button asked for the name.
+TEST_F(HotkeysPageTest, ANameOfOnlySpacesTypedIntoTheNameDialogMakesNoPreset)
+{
+    struct TRequestCase
+    {
+        const char* name;
+        void (THotkeysQMLOptionsPage::*request)();
+    };
+    const TRequestCase requests[] = {
+        {"add", &THotkeysQMLOptionsPage::requestAddPreset},
+        {"copy", &THotkeysQMLOptionsPage::requestCloneCurrentPreset},
+        {"rename", &THotkeysQMLOptionsPage::requestRenameCurrentPreset},
+    };
+    showWindow();
+    for (const TRequestCase& requestCase : requests) {
+        load({{"F1", chatText("hi")}});
+        (m_pPage.get()->*requestCase.request)();
+        QQuickItem* pField = findItem(m_pPage->enterTextDialog().dialogItem(), QStringLiteral("textField"));
+        ASSERT_NE(pField, nullptr) << requestCase.name;
+        ASSERT_TRUE(QTest::qWaitFor([pField] { return pField->hasActiveFocus(); })) << requestCase.name;
+        QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+        typeLatin1(QStringLiteral("   "));
+        QTest::keyClick(&window(), Qt::Key_Return);
+        EXPECT_FALSE(m_pPage->enterTextDialog().isDialogOpen()) << requestCase.name;
+        EXPECT_EQ(m_pPage->hotkeySetNamesModel(), QStringList{SET}) << requestCase.name;
+        EXPECT_EQ(m_pPage->hotkeySetNamesModel().value(m_pPage->hotkeySetNamesIndex()), SET) << requestCase.name;
+    }
 }
 
 TEST_F(HotkeysPageTest, ALowerCaseFilterMatchesAnUpperCaseKeyText)

@@ -203,6 +203,14 @@ TEST_F(SelectOutfitDialogTest, PresetsBelongToTheirModeAndIndexesOutsideTheListC
     ASSERT_TRUE(m_pDialog->presetNameDialog().isDialogOpen());
     m_pDialog->presetNameDialog().onOkClicked(QString());
     EXPECT_EQ(storage().customiseCharacterPresets()[1].value("name"), QJsonValue(QString()));
+    // Spaces alone are no name either, which the list shows as an unnamed preset instead of a blank
+    // row; around a name they are no part of it.
+    for (const auto& [typed, stored] : {std::pair{"   ", ""}, std::pair{" Hunt  ", "Hunt"}}) {
+        m_pDialog->outfitPresetsRenameIndex(1);
+        m_pDialog->presetNameDialog().onOkClicked(QString::fromLatin1(typed));
+        EXPECT_EQ(storage().customiseCharacterPresets()[1].value("name"), QJsonValue(QString::fromLatin1(stored)))
+            << typed;
+    }
 }
 
 TEST_F(SelectOutfitDialogTest, TheClipboardCarriesColoursAndPresetsAsBase64CborWithoutPadding)
