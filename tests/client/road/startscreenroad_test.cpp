@@ -329,6 +329,10 @@ TEST_F(StartScreenRoadTest, OnScreenADamagedAnswersSingleTutorialCharacterLogsIn
     EXPECT_EQ(login.value("problems").toArray(), QJsonArray({"character name"}))
         << QJsonDocument(login).toJson().toStdString();
     EXPECT_EQ(item("characterList"), nullptr);
+    // Refused with the world's reason, not a closed connection.
+    const auto pReaction = m_pClient->getGameSessionDisconnectReactionController();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pReaction->loginErrorDialog().isDialogOpen(); }, waitLimitMilliseconds()));
+    EXPECT_FALSE(pReaction->connectionErrorDialog().isDialogOpen());
 }
 
 // The account's page has an address of its own, with a user part that the player is never shown.
